@@ -1,0 +1,101 @@
+#pragma once
+// The object model: Ref<T> (a shared reference that throws instead of crashing on null)
+// and Object, the base of every runtime and game class.
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "rt/String.h"
+
+namespace rt {
+
+class ClassInfo;
+class DynObject;
+
+// Throws rt::TypeError "Cannot access a property or method of a null object reference."
+[[noreturn]] void throwNullReference();
+
+template <class T>
+class Ref {
+public:
+    using element_type = T;
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) : p_(o.shared()) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(std::shared_ptr<U> o) : p_(std::move(o)) {}
+
+    T* operator->() const {
+        if (!p_) throwNullReference();
+        return p_.get();
+    }
+    T& operator*() const {
+        if (!p_) throwNullReference();
+        return *p_;
+    }
+    T* get() const { return p_.get(); }
+    explicit operator bool() const { return static_cast<bool>(p_); }
+    bool isNull() const { return !p_; }
+    const std::shared_ptr<T>& shared() const { return p_; }
+    void reset() { p_.reset(); }
+
+    template <class U>
+    friend bool operator==(const Ref& a, const Ref<U>& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return !a.p_; }
+
+private:
+    std::shared_ptr<T> p_;
+};
+
+template <class T, class... Args>
+Ref<T> make(Args&&... args) {
+    return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+// "x as T": the object taken as T, or null when it is not one.
+template <class T, class U>
+Ref<T> as(const Ref<U>& r) {
+    return Ref<T>(std::dynamic_pointer_cast<T>(r.shared()));
+}
+
+// "x is T".
+template <class T, class U>
+bool is(const Ref<U>& r) {
+    return r && dynamic_cast<T*>(r.get()) != nullptr;
+}
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    Object(const Object&) = default;
+    Object& operator=(const Object&) = default;
+    virtual ~Object() = default;
+
+    // The reflected class of this object (see rt/Reflection.h).
+    virtual const ClassInfo& classInfo() const;
+    static const ClassInfo& staticClassInfo();
+
+    // "[object ShortName]" unless the class says otherwise.
+    virtual String toString() const;
+
+    // The dynamic members of a dynamic object (DynObject, or a typed class declared dynamic);
+    // null for a sealed object.
+    virtual DynObject* dynamicMembers() { return nullptr; }
+    virtual const DynObject* dynamicMembers() const { return nullptr; }
+
+    // A reference to this object; null when it is not held by a Ref.
+    template <class T = Object>
+    Ref<T> self() {
+        std::shared_ptr<Object> s = weak_from_this().lock();
+        return Ref<T>(std::dynamic_pointer_cast<T>(s));
+    }
+    template <class T = Object>
+    Ref<const T> self() const {
+        std::shared_ptr<const Object> s = weak_from_this().lock();
+        return Ref<const T>(std::dynamic_pointer_cast<const T>(s));
+    }
+};
+
+}  // namespace rt

@@ -1,0 +1,221 @@
+#include "rt/Reflection.h"
+
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <unordered_map>
+
+#include "rt/DynObject.h"
+
+namespace rt {
+
+// ---- Object ---------------------------------------------------------------------------
+
+const ClassInfo& Object::staticClassInfo() {
+    static const ClassInfo& info = buildClass<Object>(u"Object", [](auto& c) { c.constructible(); });
+    return info;
+}
+const ClassInfo& Object::classInfo() const { return staticClassInfo(); }
+String Object::toString() const { return String(u"[object ") + classInfo().shortName() + String(u"]"); }
+static const ClassRegistrar objectRegistrar(&Object::staticClassInfo);
+
+// ---- MemberInfo / ClassInfo ------------------------------------------------------------
+
+String MemberInfo::typeName() const {
+    if (classOf_) return classOf_().qualifiedName();
+    return primitiveType_.isNull() ? String(u"*") : primitiveType_;
+}
+
+ClassInfo::ClassInfo(const String& dottedName) {
+    // Accept "a.b::C" as well as "a.b.C".
+    String dotted = dottedName.replaceAll(u"::", u".");
+    name_ = dotted;
+    int dot = dotted.lastIndexOf(u".");
+    if (dot < 0) {
+        short_ = dotted;
+        package_ = String::empty();
+        qualified_ = dotted;
+    } else {
+        short_ = dotted.substring(dot + 1);
+        package_ = dotted.substring(0, dot);
+        qualified_ = package_ + String(u"::") + short_;
+    }
+}
+
+bool ClassInfo::isA(const ClassInfo& other) const {
+    for (const ClassInfo* c = this; c; c = c->base_) {
+        if (c == &other) return true;
+        for (const ClassInfo* i : c->interfaces_)
+            if (i->isA(other)) return true;
+    }
+    return false;
+}
+
+MemberInfo& ClassInfo::addMember(MemberInfo m) {
+    own_.push_back(std::make_unique<MemberInfo>(std::move(m)));
+    allBuilt_ = false;
+    return *own_.back();
+}
+
+const std::vector<const MemberInfo*>& ClassInfo::members() const {
+    if (!allBuilt_) {
+        // Tables are complete once their class is built (single-threaded start-up).
+        std::vector<const ClassInfo*> chain;
+        for (const ClassInfo* c = this; c; c = c->base_) chain.insert(chain.begin(), c);
+        std::vector<const MemberInfo*> vars, accessors;
+        auto seen = [&](const String& n) {
+            for (auto* m : vars) if (m->name == n) return true;
+            for (auto* m : accessors) if (m->name == n) return true;
+            return false;
+        };
+        for (const ClassInfo* c : chain) {
+            for (const auto& m : c->own_) {
+                if (m->hidden) continue;
+                if (seen(m->name)) {
+                    // An override: the derived definition replaces the inherited one in place.
+                    for (auto*& p : vars) if (p->name == m->name) p = m.get();
+                    for (auto*& p : accessors) if (p->name == m->name) p = m.get();
+                    continue;
+                }
+                (m->kind == MemberInfo::Kind::Variable ? vars : accessors).push_back(m.get());
+            }
+        }
+        all_ = std::move(vars);
+        all_.insert(all_.end(), accessors.begin(), accessors.end());
+        allBuilt_ = true;
+    }
+    return all_;
+}
+
+const MemberInfo* ClassInfo::findMember(const String& name) const {
+    for (const ClassInfo* c = this; c; c = c->base_)
+        for (auto it = c->own_.rbegin(); it != c->own_.rend(); ++it)
+            if ((*it)->name == name) return it->get();
+    return nullptr;
+}
+
+Ref<Object> ClassInfo::create() const {
+    if (!factory_) return Ref<Object>();
+    try {
+        return factory_();
+    } catch (...) {
+        return Ref<Object>();
+    }
+}
+
+// ---- ClassRegistry ----------------------------------------------------------------------
+
+namespace {
+struct Registry {
+    std::unordered_map<String, const ClassInfo*> byName;
+    std::vector<const ClassInfo*> order;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+void ClassRegistry::define(const ClassInfo& info) {
+    Registry& r = registry();
+    auto [it, inserted] = r.byName.emplace(info.name(), &info);
+    if (inserted) {
+        r.order.push_back(&info);
+    } else if (it->second != &info) {
+        std::fprintf(stderr, "[ClassRegistry] %s is already defined; the later definition is ignored\n",
+                     info.name().toUtf8().c_str());
+    }
+}
+
+const ClassInfo* ClassRegistry::find(const String& name) {
+    if (name.isEmpty()) return nullptr;
+    Registry& r = registry();
+    auto it = r.byName.find(name);
+    if (it != r.byName.end()) return it->second;
+    if (name.contains(u"::")) {
+        it = r.byName.find(name.replaceAll(u"::", u"."));
+        if (it != r.byName.end()) return it->second;
+    }
+    return nullptr;
+}
+
+Ref<Object> ClassRegistry::create(const String& name) {
+    const ClassInfo* c = find(name);
+    return c ? c->create() : Ref<Object>();
+}
+
+std::vector<const ClassInfo*> ClassRegistry::all() { return registry().order; }
+
+// ---- by-name access -------------------------------------------------------------------
+
+String getQualifiedClassName(const Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Undefined: return u"void";
+        case Value::Kind::Null: return u"null";
+        case Value::Kind::Boolean: return u"Boolean";
+        case Value::Kind::String: return u"String";
+        case Value::Kind::Number: {
+            double d = v.asNumber();
+            if (std::isfinite(d) && d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0 &&
+                !(d == 0 && std::signbit(d)))
+                return u"int";
+            return u"Number";
+        }
+        case Value::Kind::Object: return v.asObject()->classInfo().qualifiedName();
+    }
+    return u"*";
+}
+
+[[noreturn]] void throwCoercion(const Value& v, const String& typeName) {
+    throw TypeError(String(u"Error #1034: Type Coercion failed: cannot convert ") + toString(v) +
+                        String(u" to ") + typeName + String(u"."),
+                    1034);
+}
+
+Value getProperty(const Object& o, const String& name) {
+    const ClassInfo& ci = o.classInfo();
+    if (const MemberInfo* m = ci.findMember(name)) {
+        if (!m->readable || !m->get)
+            throw ReferenceError(String(u"Error #1077: Illegal read of write-only property ") + name +
+                                     String(u" on ") + ci.qualifiedName() + String(u"."),
+                                 1077);
+        return m->get(o);
+    }
+    if (const DynObject* d = o.dynamicMembers()) return d->get(name);
+    throw ReferenceError(String(u"Error #1069: Property ") + name + String(u" not found on ") +
+                             ci.qualifiedName() + String(u" and there is no default value."),
+                         1069);
+}
+
+void setProperty(Object& o, const String& name, const Value& v) {
+    const ClassInfo& ci = o.classInfo();
+    if (const MemberInfo* m = ci.findMember(name)) {
+        if (!m->writable || !m->set)
+            throw ReferenceError(String(u"Error #1074: Illegal write to read-only property ") + name +
+                                     String(u" on ") + ci.qualifiedName() + String(u"."),
+                                 1074);
+        m->set(o, v);
+        return;
+    }
+    if (DynObject* d = o.dynamicMembers()) {
+        d->set(name, v);
+        return;
+    }
+    throw ReferenceError(String(u"Error #1056: Cannot create property ") + name + String(u" on ") +
+                             ci.qualifiedName() + String(u"."),
+                         1056);
+}
+
+bool hasProperty(const Object& o, const String& name) {
+    if (o.classInfo().findMember(name)) return true;
+    if (const DynObject* d = o.dynamicMembers()) return d->hasOwn(name);
+    return false;
+}
+
+Value getProperty(const Value& target, const String& name) {
+    if (target.isNullish()) throwNullReference();
+    if (!target.isObject()) return Value();
+    return getProperty(*target.asObject(), name);
+}
+
+}  // namespace rt

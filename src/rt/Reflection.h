@@ -1,0 +1,366 @@
+#pragma once
+// Reflection and classes by name. Each class registers once, in its own .cpp, a table built
+// from member pointers:
+//
+//   // Ship.h
+//   class ShipSimpleVO : public rt::Object {
+//       RT_CLASS(ShipSimpleVO)
+//   public:
+//       std::uint32_t ship_id = 0;
+//       rt::String name;
+//       rt::Value hashMapKey() const;
+//   };
+//   // Ship.cpp
+//   RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO", [](auto& c) {
+//       c.var(u"ship_id", &ShipSimpleVO::ship_id)
+//        .var(u"name", &ShipSimpleVO::name)
+//        .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
+//        .constructible();
+//   })
+//
+// The one table serves every by-name use: copying reply rows into value objects, dressing
+// objects from attributes, sortOn, JSON output, deep copies, descriptions, tween targets and
+// creation by name.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "rt/Error.h"
+#include "rt/Value.h"
+
+namespace rt {
+
+class Array;
+class DynObject;
+
+struct MemberInfo {
+    enum class Kind : std::uint8_t { Variable, Accessor };
+    String name;
+    Kind kind = Kind::Variable;
+    bool readable = true;
+    bool writable = true;
+    // Hidden members (backing fields) are reachable by name but not enumerated.
+    bool hidden = false;
+    // The declared type name: "int", "uint", "Number", "String", "Boolean", "Array", "*",
+    // or a class's qualified name "pkg::Name".
+    String typeName() const;
+
+    std::function<Value(const Object&)> get;
+    // Converts to the declared type; a wrong object type throws TypeError.
+    std::function<void(Object&, const Value&)> set;
+
+    String primitiveType_;                       // set for primitive kinds
+    const class ClassInfo& (*classOf_)() = nullptr;  // set for class-typed members
+};
+
+class ClassInfo {
+public:
+    using Factory = std::function<Ref<Object>()>;
+
+    explicit ClassInfo(const String& dottedName);
+
+    // "game.vo.shipyard.ShipSimpleVO"
+    const String& name() const { return name_; }
+    // "game.vo.shipyard::ShipSimpleVO" (a top-level class: just its name)
+    const String& qualifiedName() const { return qualified_; }
+    // "ShipSimpleVO"
+    const String& shortName() const { return short_; }
+    // "game.vo.shipyard" ("" for a top-level class)
+    const String& packageName() const { return package_; }
+
+    const ClassInfo* base() const { return base_; }
+    const std::vector<const ClassInfo*>& interfaces() const { return interfaces_; }
+    bool isDynamic() const { return dynamic_; }
+    bool isInterface() const { return interface_; }
+    // This class, one of its bases, or an interface of any of them.
+    bool isA(const ClassInfo& other) const;
+
+    // Inherited then own members: variables first, then accessors, each in declaration order.
+    // Hidden members are left out.
+    const std::vector<const MemberInfo*>& members() const;
+    // Any member by name, hidden ones included; null when there is none.
+    const MemberInfo* findMember(const String& name) const;
+
+    bool constructible() const { return static_cast<bool>(factory_); }
+    // A new instance; null without a factory or when the constructor throws.
+    Ref<Object> create() const;
+
+    // Used by ClassBuilder and by runtime-defined classes (asset symbols).
+    void setBase(const ClassInfo* base) { base_ = base; }
+    void addInterface(const ClassInfo* i) { interfaces_.push_back(i); }
+    void setDynamic(bool d) { dynamic_ = d; }
+    void setInterface(bool i) { interface_ = i; }
+    void setFactory(Factory f) { factory_ = std::move(f); }
+    MemberInfo& addMember(MemberInfo m);
+
+private:
+    String name_, qualified_, short_, package_;
+    const ClassInfo* base_ = nullptr;
+    std::vector<const ClassInfo*> interfaces_;
+    bool dynamic_ = false;
+    bool interface_ = false;
+    Factory factory_;
+    std::vector<std::unique_ptr<MemberInfo>> own_;
+    mutable std::vector<const MemberInfo*> all_;
+    mutable bool allBuilt_ = false;
+};
+
+// The process-wide table of classes by name. Names are dotted ("a.b.C"); "a.b::C" is accepted
+// too. The first definition of a name wins; a different later one is logged and ignored.
+class ClassRegistry {
+public:
+    static void define(const ClassInfo& info);
+    static const ClassInfo* find(const String& name);
+    static Ref<Object> create(const String& name);  // null on a miss or a failing constructor
+    static std::vector<const ClassInfo*> all();
+};
+
+// getDefinitionByName: null on a miss.
+inline const ClassInfo* getDefinitionByName(const String& name) { return ClassRegistry::find(name); }
+// "pkg::Name" of a value: the qualified class name of an object, "int" for an integral
+// number in int32 range, "Number", "String", "Boolean", "null", "void".
+String getQualifiedClassName(const Value& v);
+
+// By-name access on any object (dynamic members of DynObject and of dynamic classes included).
+// get: a missing member of a sealed class throws ReferenceError; write-only likewise.
+Value getProperty(const Object& o, const String& name);
+// set: converts to the declared type; missing on a sealed class or read-only: ReferenceError;
+// a wrong object type: TypeError.
+void setProperty(Object& o, const String& name, const Value& v);
+bool hasProperty(const Object& o, const String& name);
+// Value-level forms: reading a member of null/undefined throws the null-reference TypeError.
+Value getProperty(const Value& target, const String& name);
+
+// ---- declared-type traits ------------------------------------------------------------
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type { using element = T; };
+
+[[noreturn]] void throwCoercion(const Value& v, const String& typeName);
+
+template <class M, class = void>
+struct TypeTraits;
+
+template <> struct TypeTraits<double> {
+    static String name() { return u"Number"; }
+    static double from(const Value& v) { return toNumber(v); }
+    static Value to(double d) { return Value(d); }
+};
+template <> struct TypeTraits<float> {
+    static String name() { return u"Number"; }
+    static float from(const Value& v) { return static_cast<float>(toNumber(v)); }
+    static Value to(float d) { return Value(static_cast<double>(d)); }
+};
+template <> struct TypeTraits<std::int32_t> {
+    static String name() { return u"int"; }
+    static std::int32_t from(const Value& v) { return toInt32(v); }
+    static Value to(std::int32_t d) { return Value(d); }
+};
+template <> struct TypeTraits<std::uint32_t> {
+    static String name() { return u"uint"; }
+    static std::uint32_t from(const Value& v) { return toUint32(v); }
+    static Value to(std::uint32_t d) { return Value(d); }
+};
+// Sums of money and goods: 64-bit, declared as Number; NaN and infinities give 0.
+template <> struct TypeTraits<std::int64_t> {
+    static String name() { return u"Number"; }
+    static std::int64_t from(const Value& v) {
+        double d = toNumber(v);
+        if (!std::isfinite(d)) return 0;
+        if (d >= 9.2e18) return INT64_MAX;
+        if (d <= -9.2e18) return INT64_MIN;
+        return static_cast<std::int64_t>(d);
+    }
+    static Value to(std::int64_t d) { return Value(static_cast<double>(d)); }
+};
+template <> struct TypeTraits<bool> {
+    static String name() { return u"Boolean"; }
+    static bool from(const Value& v) { return toBoolean(v); }
+    static Value to(bool b) { return Value(b); }
+};
+template <> struct TypeTraits<String> {
+    static String name() { return u"String"; }
+    static String from(const Value& v) { return toStringOrNull(v); }
+    static Value to(const String& s) { return s.isNull() ? Value(null) : Value(s); }
+};
+template <> struct TypeTraits<Value> {
+    static String name() { return u"*"; }
+    static Value from(const Value& v) { return v; }
+    static Value to(const Value& v) { return v; }
+};
+template <class T>
+struct TypeTraits<Ref<T>> {
+    static const ClassInfo& classOf() { return T::staticClassInfo(); }
+    static Ref<T> from(const Value& v) {
+        if (v.isNullish()) return Ref<T>();
+        Ref<T> r = v.as<T>();
+        if (!r) throwCoercion(v, T::staticClassInfo().qualifiedName());
+        return r;
+    }
+    static Value to(const Ref<T>& r) { return Value(r); }
+};
+
+template <class M>
+using Bare = std::remove_cvref_t<M>;
+
+template <class M>
+void fillType(MemberInfo& m) {
+    if constexpr (IsRef<Bare<M>>::value) {
+        m.classOf_ = &TypeTraits<Bare<M>>::classOf;
+    } else {
+        m.primitiveType_ = TypeTraits<Bare<M>>::name();
+    }
+}
+
+// ---- the builder ---------------------------------------------------------------------
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class B>
+    ClassBuilder& base() {
+        static_assert(std::is_base_of_v<B, T>);
+        info_.setBase(&B::staticClassInfo());
+        return *this;
+    }
+    template <class I>
+    ClassBuilder& implements() {
+        static_assert(std::is_base_of_v<I, T>);
+        info_.addInterface(&I::staticClassInfo());
+        return *this;
+    }
+    ClassBuilder& dynamic() {
+        info_.setDynamic(true);
+        return *this;
+    }
+    ClassBuilder& constructible() {
+        if constexpr (std::is_default_constructible_v<T>)
+            info_.setFactory([] { return Ref<Object>(make<T>()); });
+        return *this;
+    }
+    ClassBuilder& factory(ClassInfo::Factory f) {
+        info_.setFactory(std::move(f));
+        return *this;
+    }
+
+    // A public variable (declared type deduced from the field's C++ type).
+    template <class M, class C>
+    ClassBuilder& var(const String& name, M C::*field) {
+        static_assert(std::is_base_of_v<C, T>);
+        MemberInfo m;
+        m.name = name;
+        m.kind = MemberInfo::Kind::Variable;
+        fillType<M>(m);
+        m.get = [field](const Object& o) { return TypeTraits<M>::to(cast(o).*field); };
+        m.set = [field](Object& o, const Value& v) { cast(o).*field = TypeTraits<M>::from(v); };
+        last_ = &info_.addMember(std::move(m));
+        return *this;
+    }
+    // A variable reachable by name but not enumerated (backing fields such as "_info").
+    template <class M, class C>
+    ClassBuilder& hiddenVar(const String& name, M C::*field) {
+        var(name, field);
+        last_->hidden = true;
+        return *this;
+    }
+    // A read-only accessor.
+    template <class R, class C>
+    ClassBuilder& getter(const String& name, R (C::*get)() const) {
+        MemberInfo m;
+        m.name = name;
+        m.kind = MemberInfo::Kind::Accessor;
+        m.writable = false;
+        fillType<R>(m);
+        m.get = [get](const Object& o) { return TypeTraits<Bare<R>>::to((cast(o).*get)()); };
+        last_ = &info_.addMember(std::move(m));
+        return *this;
+    }
+    // A read-write accessor.
+    template <class R, class C, class A, class C2>
+    ClassBuilder& accessor(const String& name, R (C::*get)() const, void (C2::*set)(A)) {
+        getter(name, get);
+        last_->writable = true;
+        last_->set = [set](Object& o, const Value& v) { (cast(o).*set)(TypeTraits<Bare<A>>::from(v)); };
+        return *this;
+    }
+    // A write-only accessor.
+    template <class A, class C>
+    ClassBuilder& setter(const String& name, void (C::*set)(A)) {
+        MemberInfo m;
+        m.name = name;
+        m.kind = MemberInfo::Kind::Accessor;
+        m.readable = false;
+        fillType<A>(m);
+        m.set = [set](Object& o, const Value& v) { (cast(o).*set)(TypeTraits<Bare<A>>::from(v)); };
+        last_ = &info_.addMember(std::move(m));
+        return *this;
+    }
+    // Overrides the declared type name of the last member (e.g. a Value field declared "Object").
+    ClassBuilder& declaredAs(const String& typeName) {
+        if (last_) {
+            last_->primitiveType_ = typeName;
+            last_->classOf_ = nullptr;
+        }
+        return *this;
+    }
+
+    static T& cast(Object& o) { return dynamic_cast<T&>(o); }
+    static const T& cast(const Object& o) { return dynamic_cast<const T&>(o); }
+
+private:
+    ClassInfo& info_;
+    MemberInfo* last_ = nullptr;
+};
+
+// Builds a class table once; used by RT_DEFINE_CLASS.
+template <class T, class F>
+const ClassInfo& buildClass(const char16_t* dottedName, F&& describe) {
+    auto* info = new ClassInfo(String(dottedName));  // lives for the whole run
+    if constexpr (std::is_base_of_v<Object, T>) {
+        if constexpr (!std::is_same_v<T, Object>) info->setBase(&Object::staticClassInfo());
+    } else {
+        info->setInterface(true);
+    }
+    ClassBuilder<T> builder(*info);
+    describe(builder);
+    return *info;
+}
+
+struct ClassRegistrar {
+    explicit ClassRegistrar(const ClassInfo& (*get)()) { ClassRegistry::define(get()); }
+};
+
+}  // namespace rt
+
+#define RT_PP_CAT_(a, b) a##b
+#define RT_PP_CAT(a, b) RT_PP_CAT_(a, b)
+
+// In the class body of an Object subclass. Leaves the access public.
+#define RT_CLASS(T)                                                                 \
+public:                                                                             \
+    static const ::rt::ClassInfo& staticClassInfo();                                \
+    const ::rt::ClassInfo& classInfo() const override { return staticClassInfo(); }
+
+// In the body of an interface (an abstract class that is not an Object).
+#define RT_INTERFACE(T) \
+public:                 \
+    static const ::rt::ClassInfo& staticClassInfo();
+
+// In the class's .cpp, inside its namespace. The last argument describes the members:
+// a callable taking rt::ClassBuilder<T>&.
+#define RT_DEFINE_CLASS(T, dottedName, ...)                                                  \
+    const ::rt::ClassInfo& T::staticClassInfo() {                                            \
+        static const ::rt::ClassInfo& info = ::rt::buildClass<T>(u"" dottedName, __VA_ARGS__); \
+        return info;                                                                         \
+    }                                                                                        \
+    static const ::rt::ClassRegistrar RT_PP_CAT(rtClassRegistrar_, __LINE__)(&T::staticClassInfo);
+
+// A class with no members to describe.
+#define RT_DEFINE_PLAIN_CLASS(T, dottedName) RT_DEFINE_CLASS(T, dottedName, [](auto&) {})

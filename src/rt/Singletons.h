@@ -1,0 +1,46 @@
+#pragma once
+// The process-wide registry of singletons (managers, model locators). Tests reset it between
+// cases, so every test starts from a fresh client.
+#include <functional>
+#include <vector>
+
+#include "rt/Object.h"
+
+namespace rt {
+
+class Singletons {
+public:
+    // The one instance of T, made by create() on first use after each reset. create() runs
+    // inside T's own getInstance(), so private constructors stay private.
+    template <class T, class F>
+    static const Ref<T>& instance(F&& create) {
+        if (Slot<T>::generation != generation_) {
+            Slot<T>::generation = generation_;  // before create(): a recursive call sees the slot
+            Slot<T>::ref = create();
+            onReset([] {
+                Slot<T>::ref.reset();
+                Slot<T>::generation = 0;
+            });
+        }
+        return Slot<T>::ref;
+    }
+    // Is there a live instance of T?
+    template <class T>
+    static bool exists() { return Slot<T>::generation == generation_ && Slot<T>::ref; }
+
+    // Runs fn at the next reset (static state that must start fresh in every test).
+    static void onReset(std::function<void()> fn);
+    // Drops every instance (the last made first) and runs the reset hooks.
+    static void reset();
+
+private:
+    template <class T>
+    struct Slot {
+        static inline Ref<T> ref;
+        static inline unsigned generation = 0;
+    };
+    static inline unsigned generation_ = 1;
+    static std::vector<std::function<void()>>& hooks();
+};
+
+}  // namespace rt

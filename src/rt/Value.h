@@ -1,0 +1,105 @@
+#pragma once
+// The dynamic value at the seams (JSON, attributes, event payloads, the store, keys):
+// undefined | null | Boolean | Number (double) | String | object reference.
+// Conversions and equalities are explicit, with ECMAScript semantics; Value has no operator==.
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+
+#include "rt/Object.h"
+#include "rt/String.h"
+
+namespace rt {
+
+struct Undefined {};
+struct Null {};
+inline constexpr Undefined undefined{};
+inline constexpr Null null{};
+
+class Value {
+public:
+    enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, String, Object };
+
+    Value() : v_(Undefined{}) {}
+    Value(Undefined) : v_(Undefined{}) {}
+    Value(Null) : v_(Null{}) {}
+    Value(std::nullptr_t) : v_(Null{}) {}
+    Value(bool b) : v_(b) {}
+    template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool> &&
+                                            !std::is_same_v<N, char16_t>, int> = 0>
+    Value(N n) : v_(static_cast<double>(n)) {}
+    Value(const String& s) : v_(s) {}
+    Value(String&& s) : v_(std::move(s)) {}
+    Value(const char16_t* s) : v_(String(s)) {}
+    // An object reference; a null Ref becomes the null value.
+    template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
+    Value(const Ref<T>& r) {
+        if (r) v_ = Ref<Object>(r); else v_ = Null{};
+    }
+    Value(const char*) = delete;  // use u"…" or String::fromUtf8
+
+    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    bool isUndefined() const { return kind() == Kind::Undefined; }
+    bool isNull() const { return kind() == Kind::Null; }
+    // null or undefined
+    bool isNullish() const { return kind() <= Kind::Null; }
+    bool isBoolean() const { return kind() == Kind::Boolean; }
+    bool isNumber() const { return kind() == Kind::Number; }
+    bool isString() const { return kind() == Kind::String; }
+    bool isObject() const { return kind() == Kind::Object; }
+
+    // Direct access; the caller has checked the kind (a wrong kind throws TypeError).
+    bool asBoolean() const;
+    double asNumber() const;
+    const String& asString() const;
+    const Ref<Object>& asObject() const;
+
+    // The object taken as T; null when this is not an object of class T.
+    template <class T>
+    Ref<T> as() const {
+        if (!isObject()) return Ref<T>();
+        return rt::as<T>(std::get<Ref<Object>>(v_));
+    }
+    template <class T>
+    bool is() const { return static_cast<bool>(as<T>()); }
+
+private:
+    std::variant<Undefined, Null, bool, double, String, Ref<Object>> v_;
+};
+
+// ECMAScript conversions.
+bool toBoolean(const Value& v);
+double toNumber(const Value& v);
+double toNumber(const String& s);
+std::int32_t toInt32(double d);
+std::uint32_t toUint32(double d);
+inline std::int32_t toInt32(const Value& v) { return toInt32(toNumber(v)); }
+inline std::uint32_t toUint32(const Value& v) { return toUint32(toNumber(v)); }
+// Text form: numbers by Number::toString, "true"/"false", "null", "undefined", objects by toString().
+String toString(const Value& v);
+// As toString, but null and undefined stay a null text (the typed String slot rule).
+String toStringOrNull(const Value& v);
+String numberToString(double d);
+// Number::toString(radix) for radix 2..36 (integers exact; fractions approximated).
+String numberToString(double d, int radix);
+// Number::toFixed: digits 0..20; ties go away from zero; |d| >= 1e21 gives toString.
+String toFixed(double d, int digits);
+// parseInt(text, radix): optional sign, "0x" hex when radix is 0 or 16; NaN when no digit.
+double parseInt(const String& s, int radix = 0);
+// parseFloat(text)
+double parseFloat(const String& s);
+// Math.round: floor(x + 0.5).
+double jsRound(double x);
+bool isNaN(double d);
+// The primitive of an object for comparisons: its toString() text.
+Value toPrimitive(const Value& v);
+
+// == and ===
+bool looseEquals(const Value& a, const Value& b);
+bool strictEquals(const Value& a, const Value& b);
+
+// "typeof"-like class name used by descriptions: "int" for an integral Number in int32 range,
+// "Number", "String", "Boolean", "null", "void", or the object's short class name.
+String typeNameOf(const Value& v);
+
+}  // namespace rt

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "rt/DynObject.h"
+#include "rt/Reflection.h"
+#include "rt/Singletons.h"
+
+namespace testvo {
+
+class IKeyed {
+    RT_INTERFACE(IKeyed)
+public:
+    virtual ~IKeyed() = default;
+    virtual rt::Value hashMapKey() const = 0;
+};
+
+class BaseVO : public rt::Object {
+    RT_CLASS(BaseVO)
+    std::int32_t id = 0;
+};
+
+class ShipVO : public BaseVO, public IKeyed {
+    RT_CLASS(ShipVO)
+    std::uint32_t ship_id = 0;
+    double speed = 0;
+    rt::String name;
+    bool locked = false;
+    rt::Ref<ShipVO> escort;
+    rt::Value extra;
+    std::int64_t gold = 0;
+
+    rt::Value hashMapKey() const override { return rt::Value(ship_id); }
+    int level() const { return level_; }
+    void setLevel(int v) { level_ = v < 0 ? 0 : v; }
+
+private:
+    int level_ = 1;
+};
+
+class Throws : public rt::Object {
+    RT_CLASS(Throws)
+    Throws() { throw rt::Error(u"no"); }
+};
+
+class Bag : public rt::Object {
+    RT_CLASS(Bag)
+    rt::String title;
+    rt::DynObject* dynamicMembers() override { return &extra_; }
+    const rt::DynObject* dynamicMembers() const override { return &extra_; }
+
+private:
+    rt::DynObject extra_;
+};
+
+RT_DEFINE_CLASS(IKeyed, "testvo.IKeyed", [](auto&) {})
+RT_DEFINE_CLASS(BaseVO, "testvo.BaseVO", [](auto& c) { c.var(u"id", &BaseVO::id).constructible(); })
+RT_DEFINE_CLASS(ShipVO, "testvo.ships.ShipVO", [](auto& c) {
+    c.template base<BaseVO>()
+        .template implements<IKeyed>()
+        .accessor(u"level", &ShipVO::level, &ShipVO::setLevel)
+        .var(u"ship_id", &ShipVO::ship_id)
+        .var(u"speed", &ShipVO::speed)
+        .var(u"name", &ShipVO::name)
+        .var(u"locked", &ShipVO::locked)
+        .var(u"escort", &ShipVO::escort)
+        .var(u"extra", &ShipVO::extra)
+        .var(u"gold", &ShipVO::gold)
+        .getter(u"hashMapKey", &ShipVO::hashMapKey)
+        .constructible();
+})
+RT_DEFINE_CLASS(Throws, "testvo.Throws", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(Bag, "testvo.Bag", [](auto& c) { c.dynamic().var(u"title", &Bag::title).constructible(); })
+
+}  // namespace testvo
+
+namespace {
+
+using rt::String;
+using rt::Value;
+using testvo::ShipVO;
+
+TEST(Reflection, NamesAndRelations) {
+    const rt::ClassInfo& ci = ShipVO::staticClassInfo();
+    EXPECT_EQ(ci.name(), String(u"testvo.ships.ShipVO"));
+    EXPECT_EQ(ci.qualifiedName(), String(u"testvo.ships::ShipVO"));
+    EXPECT_EQ(ci.shortName(), String(u"ShipVO"));
+    EXPECT_EQ(ci.packageName(), String(u"testvo.ships"));
+    EXPECT_TRUE(ci.isA(testvo::BaseVO::staticClassInfo()));
+    EXPECT_TRUE(ci.isA(testvo::IKeyed::staticClassInfo()));
+    EXPECT_TRUE(ci.isA(rt::Object::staticClassInfo()));
+    EXPECT_FALSE(testvo::BaseVO::staticClassInfo().isA(ci));
+    EXPECT_TRUE(testvo::IKeyed::staticClassInfo().isInterface());
+
+    auto ship = rt::make<ShipVO>();
+    EXPECT_EQ(ship->toString(), String(u"[object ShipVO]"));
+    EXPECT_EQ(rt::getQualifiedClassName(Value(ship)), String(u"testvo.ships::ShipVO"));
+}
+
+TEST(Reflection, QualifiedNameOfPrimitives) {
+    struct Case { Value v; const char16_t* name; };
+    const Case cases[] = {
+        {Value(3), u"int"},          {Value(-2147483648.0), u"int"}, {Value(2147483648.0), u"Number"},
+        {Value(1.5), u"Number"},     {Value(u"x"), u"String"},       {Value(true), u"Boolean"},
+        {Value(rt::null), u"null"},  {Value(), u"void"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::getQualifiedClassName(c.v), String(c.name)) << String(c.name);
+}
+
+TEST(Reflection, MembersEnumerateVariablesThenAccessorsInheritedFirst) {
+    std::vector<String> names, types;
+    for (const rt::MemberInfo* m : ShipVO::staticClassInfo().members()) {
+        names.push_back(m->name);
+        types.push_back(m->typeName());
+    }
+    std::vector<String> wantNames = {u"id", u"ship_id", u"speed", u"name", u"locked", u"escort",
+                                     u"extra", u"gold", u"level", u"hashMapKey"};
+    std::vector<String> wantTypes = {u"int", u"uint", u"Number", u"String", u"Boolean",
+                                     u"testvo.ships::ShipVO", u"*", u"Number", u"int", u"*"};
+    EXPECT_EQ(names, wantNames);
+    EXPECT_EQ(types, wantTypes);
+}
+
+TEST(Reflection, ByNameWritesConvertToTheDeclaredType) {
+    auto ship = rt::make<ShipVO>();
+    struct Case { const char16_t* member; Value in; Value out; };
+    const Case cases[] = {
+        {u"ship_id", Value(u"42"), Value(42)},
+        {u"ship_id", Value(-1), Value(4294967295.0)},
+        {u"id", Value(u"7.9"), Value(7)},
+        {u"id", Value(std::nan("")), Value(0)},
+        {u"speed", Value(u" 1.5 "), Value(1.5)},
+        {u"name", Value(12), Value(u"12")},
+        {u"name", Value(rt::null), Value(rt::null)},
+        {u"locked", Value(u"0"), Value(true)},
+        {u"locked", Value(0), Value(false)},
+        {u"level", Value(u"-5"), Value(0)},  // through the setter
+        {u"gold", Value(1e12), Value(1e12)},
+        {u"extra", Value(u"kept"), Value(u"kept")},
+    };
+    for (const auto& c : cases) {
+        rt::setProperty(*ship, c.member, c.in);
+        EXPECT_TRUE(rt::strictEquals(rt::getProperty(*ship, c.member), c.out))
+            << rt::String(c.member).toUtf8() << " <- " << rt::toString(c.in).toUtf8();
+    }
+    EXPECT_EQ(ship->name, String());
+    EXPECT_TRUE(ship->name.isNull());
+}
+
+TEST(Reflection, RefusalsRaiseTheRightErrors) {
+    auto ship = rt::make<ShipVO>();
+    EXPECT_THROW(rt::setProperty(*ship, u"missing", Value(1)), rt::ReferenceError);
+    EXPECT_THROW(rt::getProperty(*ship, u"missing"), rt::ReferenceError);
+    EXPECT_THROW(rt::setProperty(*ship, u"hashMapKey", Value(1)), rt::ReferenceError);
+    EXPECT_THROW(rt::setProperty(*ship, u"escort", Value(rt::make<testvo::BaseVO>())), rt::TypeError);
+    auto other = rt::make<ShipVO>();
+    rt::setProperty(*ship, u"escort", Value(other));
+    EXPECT_EQ(ship->escort, other);
+    rt::setProperty(*ship, u"escort", Value());
+    EXPECT_TRUE(ship->escort.isNull());
+    EXPECT_THROW(rt::getProperty(Value(rt::null), u"x"), rt::TypeError);
+}
+
+TEST(Reflection, DynamicClassesGainMembers) {
+    auto bag = rt::make<testvo::Bag>();
+    rt::setProperty(*bag, u"title", Value(u"t"));
+    rt::setProperty(*bag, u"colour", Value(3));
+    EXPECT_EQ(bag->title, String(u"t"));
+    EXPECT_TRUE(rt::hasProperty(*bag, u"colour"));
+    EXPECT_TRUE(rt::strictEquals(rt::getProperty(*bag, u"colour"), Value(3)));
+    EXPECT_TRUE(rt::getProperty(*bag, u"absent").isUndefined());
+
+    auto obj = rt::make<rt::DynObject>();
+    rt::setProperty(*obj, u"a", Value(1));
+    EXPECT_TRUE(rt::strictEquals(rt::getProperty(Value(obj), u"a"), Value(1)));
+}
+
+TEST(Reflection, CreateByName) {
+    auto a = rt::ClassRegistry::create(u"testvo.ships.ShipVO");
+    auto b = rt::ClassRegistry::create(u"testvo.ships::ShipVO");
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(b);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(rt::is<ShipVO>(a));
+    EXPECT_EQ(rt::getDefinitionByName(u"testvo.ships::ShipVO"), &ShipVO::staticClassInfo());
+    EXPECT_FALSE(rt::ClassRegistry::create(u"testvo.ships.Unknown"));
+    EXPECT_FALSE(rt::ClassRegistry::create(u""));
+    EXPECT_FALSE(rt::ClassRegistry::create(u"testvo.IKeyed"));   // an interface
+    EXPECT_FALSE(rt::ClassRegistry::create(u"testvo.Throws"));   // a failing constructor
+    EXPECT_EQ(rt::getDefinitionByName(u"Object"), &rt::Object::staticClassInfo());
+}
+
+TEST(Reflection, NullReferenceThrowsTypeError) {
+    rt::Ref<ShipVO> none;
+    try {
+        (void)none->ship_id;
+        FAIL() << "no throw";
+    } catch (const rt::TypeError& e) {
+        EXPECT_EQ(e.message(), String(rt::messages::nullReference));
+    }
+}
+
+struct Counter {
+    int n = 0;
+    static int made;
+    static const rt::Ref<Counter>& getInstance() {
+        return rt::Singletons::instance<Counter>([] {
+            ++made;
+            return rt::Ref<Counter>(std::shared_ptr<Counter>(new Counter()));
+        });
+    }
+};
+int Counter::made = 0;
+
+TEST(Singletons, OneInstanceUntilReset) {
+    Counter::made = 0;
+    Counter::getInstance()->n = 5;
+    EXPECT_EQ(Counter::getInstance()->n, 5);
+    EXPECT_EQ(Counter::made, 1);
+    rt::Singletons::reset();
+    EXPECT_FALSE(rt::Singletons::exists<Counter>());
+    EXPECT_EQ(Counter::getInstance()->n, 0);
+    EXPECT_EQ(Counter::made, 2);
+}
+
+}  // namespace
