@@ -12,7 +12,9 @@ namespace rt {
 // ---- Object ---------------------------------------------------------------------------
 
 const ClassInfo& Object::staticClassInfo() {
-    static const ClassInfo& info = buildClass<Object>(u"Object", [](auto& c) { c.constructible(); });
+    static const ClassInfo& info = buildClass<Object>(u"Object", [](auto& c) {
+        c.dynamic().factory([] { return Ref<Object>(make<DynObject>()); });
+    });
     return info;
 }
 const ClassInfo& Object::classInfo() const { return staticClassInfo(); }

@@ -56,8 +56,8 @@ public:
     bool contains(const String& needle) const { return indexOf(needle) >= 0; }
     bool startsWith(const String& prefix) const;
     bool endsWith(const String& suffix) const;
-    // split by a literal separator; an empty separator splits into code units;
-    // limit < 0 means no limit.
+    // split by a literal separator; an empty separator splits into code units; a null
+    // separator gives the whole text as one part; limit < 0 means no limit.
     std::vector<String> split(const String& separator, int limit = -1) const;
     String toUpperCase() const;
     String toLowerCase() const;

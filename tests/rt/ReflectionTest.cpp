@@ -186,6 +186,10 @@ TEST(Reflection, CreateByName) {
     EXPECT_FALSE(rt::ClassRegistry::create(u"testvo.IKeyed"));   // an interface
     EXPECT_FALSE(rt::ClassRegistry::create(u"testvo.Throws"));   // a failing constructor
     EXPECT_EQ(rt::getDefinitionByName(u"Object"), &rt::Object::staticClassInfo());
+    // A plain object made by name is a dynamic one, and names itself "Object".
+    auto plain = rt::ClassRegistry::create(u"Object");
+    ASSERT_TRUE(rt::is<rt::DynObject>(plain));
+    EXPECT_EQ(rt::getQualifiedClassName(Value(plain)), String(u"Object"));
 }
 
 TEST(Reflection, NullReferenceThrowsTypeError) {

@@ -1,0 +1,93 @@
+#include "rt/DynObject.h"
+
+#include <algorithm>
+
+#include "rt/Reflection.h"
+
+namespace rt {
+
+// A plain object is the platform's "Object": its class is Object's (which is dynamic and makes
+// a DynObject when created by name).
+const ClassInfo& DynObject::staticClassInfo() { return Object::staticClassInfo(); }
+
+const ClassInfo& DynObject::classInfo() const { return staticClassInfo(); }
+
+String DynObject::toString() const { return u"[object Object]"; }
+
+DynObject::DynObject(std::initializer_list<std::pair<String, Value>> members) {
+    members_.reserve(members.size());
+    for (const auto& [name, value] : members) set(name, value);
+}
+
+namespace {
+inline bool sameName(const String& a, const String& b) {
+    return a.length() == b.length() && a.isNull() == b.isNull() && a.view() == b.view();
+}
+}  // namespace
+
+std::size_t DynObject::find(const String& name) const {
+    if (members_.size() <= kLinearMax) {
+        for (std::size_t i = 0; i < members_.size(); ++i)
+            if (sameName(members_[i].first, name)) return i;
+        return npos;
+    }
+    auto it = index_.find(name);
+    return it == index_.end() ? npos : it->second;
+}
+
+void DynObject::rebuildIndexFrom(std::size_t first) {
+    if (members_.size() <= kLinearMax) {
+        index_.clear();
+        return;
+    }
+    if (index_.empty()) {
+        first = 0;
+        index_.reserve(std::max<std::size_t>(32, members_.size() * 2));
+    }
+    for (std::size_t i = first; i < members_.size(); ++i) index_[members_[i].first] = i;
+}
+
+Value DynObject::get(const String& name) const {
+    std::size_t i = find(name);
+    return i == npos ? Value() : members_[i].second;
+}
+
+void DynObject::set(const String& name, const Value& v) {
+    std::size_t i = find(name);
+    if (i != npos) {
+        members_[i].second = v;
+        return;
+    }
+    members_.emplace_back(name, v);
+    if (members_.size() > kLinearMax) {
+        if (index_.empty())
+            rebuildIndexFrom(0);
+        else
+            index_.emplace(name, members_.size() - 1);
+    }
+}
+
+bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }
+
+bool DynObject::remove(const String& name) {
+    std::size_t i = find(name);
+    if (i == npos) return false;
+    if (!index_.empty()) index_.erase(name);
+    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+    rebuildIndexFrom(i);  // the members after i moved one place forward
+    return true;
+}
+
+void DynObject::clear() {
+    members_.clear();
+    index_.clear();
+}
+
+std::vector<String> DynObject::keys() const {
+    std::vector<String> out;
+    out.reserve(members_.size());
+    for (const auto& m : members_) out.push_back(m.first);
+    return out;
+}
+
+}  // namespace rt
