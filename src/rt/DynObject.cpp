@@ -21,7 +21,9 @@ DynObject::DynObject(std::initializer_list<std::pair<String, Value>> members) {
 
 namespace {
 inline bool sameName(const String& a, const String& b) {
-    return a.length() == b.length() && a.isNull() == b.isNull() && a.view() == b.view();
+    if (a.length() != b.length() || a.isNull() != b.isNull()) return false;
+    // Names decoded from one reply share their buffers: the same buffer is the same name.
+    return a.data() == b.data() || a.view() == b.view();
 }
 }  // namespace
 
@@ -31,20 +33,19 @@ std::size_t DynObject::find(const String& name) const {
             if (sameName(members_[i].first, name)) return i;
         return npos;
     }
+    if (!indexed_) {
+        index_.clear();
+        index_.reserve(members_.size() * 2);
+        for (std::size_t i = 0; i < members_.size(); ++i) index_[members_[i].first] = i;
+        indexed_ = true;
+    }
     auto it = index_.find(name);
     return it == index_.end() ? npos : it->second;
 }
 
-void DynObject::rebuildIndexFrom(std::size_t first) {
-    if (members_.size() <= kLinearMax) {
-        index_.clear();
-        return;
-    }
-    if (index_.empty()) {
-        first = 0;
-        index_.reserve(std::max<std::size_t>(32, members_.size() * 2));
-    }
-    for (std::size_t i = first; i < members_.size(); ++i) index_[members_[i].first] = i;
+void DynObject::dropIndex() const {
+    index_.clear();
+    indexed_ = false;
 }
 
 Value DynObject::get(const String& name) const {
@@ -59,12 +60,7 @@ void DynObject::set(const String& name, const Value& v) {
         return;
     }
     members_.emplace_back(name, v);
-    if (members_.size() > kLinearMax) {
-        if (index_.empty())
-            rebuildIndexFrom(0);
-        else
-            index_.emplace(name, members_.size() - 1);
-    }
+    if (indexed_) index_.emplace(name, members_.size() - 1);
 }
 
 bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }
@@ -72,15 +68,14 @@ bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }
 bool DynObject::remove(const String& name) {
     std::size_t i = find(name);
     if (i == npos) return false;
-    if (!index_.empty()) index_.erase(name);
     members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
-    rebuildIndexFrom(i);  // the members after i moved one place forward
+    dropIndex();  // the members after i moved one place forward
     return true;
 }
 
 void DynObject::clear() {
     members_.clear();
-    index_.clear();
+    dropIndex();
 }
 
 std::vector<String> DynObject::keys() const {

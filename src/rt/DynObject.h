@@ -27,6 +27,7 @@ public:
     bool hasOwn(const String& name) const;
     bool remove(const String& name);               // "delete"; false when absent
     std::size_t size() const { return members_.size(); }
+    void reserve(std::size_t n) { members_.reserve(n); }
     bool empty() const { return members_.empty(); }
     void clear();
 
@@ -44,15 +45,17 @@ public:
     std::vector<String> keys() const;
 
 private:
-    // Small objects are searched linearly; from kLinearMax members on, index_ maps each name
-    // to its place (it is empty while the object is small).
-    static constexpr std::size_t kLinearMax = 8;
+    // Small objects are searched linearly; above kLinearMax members, index_ maps each name to
+    // its place. The index is built on the first lookup that needs it (not while an object is
+    // being filled), and kept in step from then on; indexed_ says whether it is live.
+    static constexpr std::size_t kLinearMax = 16;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t find(const String& name) const;
-    void rebuildIndexFrom(std::size_t first);
+    void dropIndex() const;
 
     std::vector<std::pair<String, Value>> members_;
-    std::unordered_map<String, std::size_t> index_;
+    mutable std::unordered_map<String, std::size_t> index_;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace rt
