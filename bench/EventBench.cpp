@@ -1,0 +1,61 @@
+// Dispatch and loop costs: one event to 1,000 listeners, the frame broadcast to 1,000
+// dispatchers, and 10,000 timers falling due in one advance of the manual clock.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "rt/Event.h"
+#include "rt/EventDispatcher.h"
+#include "rt/EventLoop.h"
+#include "rt/Timing.h"
+
+namespace {
+
+void BM_DispatchTo1000Listeners(benchmark::State& state) {
+    rt::EventDispatcher d;
+    long sum = 0;
+    for (int i = 0; i < 1000; ++i)
+        d.addEventListener(rt::Event::CHANGE, [&sum, i](rt::Event&) { sum += i; });
+    for (auto _ : state) {
+        d.dispatchEvent(rt::make<rt::Event>(rt::Event::CHANGE));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_DispatchTo1000Listeners);
+
+void BM_EnterFrameTo1000Dispatchers(benchmark::State& state) {
+    rt::EventLoop& loop = rt::EventLoop::installManual();
+    std::vector<std::unique_ptr<rt::EventDispatcher>> objects;
+    long frames = 0;
+    for (int i = 0; i < 1000; ++i) {
+        objects.push_back(std::make_unique<rt::EventDispatcher>());
+        objects.back()->addEventListener(rt::Event::ENTER_FRAME, [&frames](rt::Event&) { ++frames; });
+    }
+    for (auto _ : state) {
+        loop.advance(50);  // one frame at 20 fps
+        benchmark::DoNotOptimize(frames);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    objects.clear();
+}
+BENCHMARK(BM_EnterFrameTo1000Dispatchers);
+
+void BM_10000TimersDueInOneAdvance(benchmark::State& state) {
+    long fired = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::EventLoop& loop = rt::EventLoop::installManual();
+        for (int i = 0; i < 10000; ++i) rt::setTimeout([&fired] { ++fired; }, (i * 7919) % 1000);
+        state.ResumeTiming();
+        loop.advance(1000);
+        benchmark::DoNotOptimize(fired);
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_10000TimersDueInOneAdvance);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,202 @@
+#pragma once
+// Synchronous event dispatch with listener identity.
+//
+// A listener is a callable plus an identity, so it can be removed as it was added:
+//
+//   // a member function (identity = owner + member function); the handler may take the
+//   // concrete event class, which is checked on delivery (a mismatch throws TypeError 1034)
+//   timer->on(TimerEvent::TIMER, this, &Panel::onTick);
+//   timer->off(TimerEvent::TIMER, this, &Panel::onTick);
+//
+//   // a callable under a key (identity = owner + key, a text or an integer)
+//   model->addEventListener(Event::CHANGE, this, u"refresh", [this](Event&) { refresh(); });
+//   model->removeEventListener(Event::CHANGE, ListenerId::key(this, u"refresh"));
+//
+//   // an anonymous callable: the identity is the returned token
+//   ListenerId id = loader->addEventListener(Event::COMPLETE, [](Event& e) { ... });
+//   loader->removeEventListener(Event::COMPLETE, id);
+//
+// Rules: higher priority first, then registration order; the same (type, identity, capture)
+// is not added twice (the first registration and its priority stay); adding or removing
+// listeners during a dispatch does not change that dispatch (a listener removed meanwhile
+// still runs in it, one added meanwhile runs from the next dispatch); a listener's exception
+// leaves dispatchEvent to its caller. A listener holds a plain `this`: its owner removes it
+// before going away. Never capture a shared_ptr/Ref to the owner itself.
+//
+// Capture and bubbling follow eventParent() (null here; the display list overrides it):
+// capture listeners of the ancestors root first, then the target's own non-capture listeners,
+// then, for a bubbling event, the ancestors' non-capture listeners parent first.
+//
+// ENTER_FRAME and EXIT_FRAME listeners register the dispatcher with the event loop's frame
+// broadcast, whether or not it is on the display list; the registration ends with the last
+// such listener or the dispatcher's destruction.
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "rt/Error.h"
+#include "rt/Event.h"
+
+namespace rt {
+
+class ListenerId {
+public:
+    ListenerId() = default;
+
+    // owner + member function (any member pointer type).
+    template <class C, class M>
+    static ListenerId member(const void* owner, M C::*fn) {
+        static_assert(sizeof(fn) <= kBits, "member pointer too large");
+        ListenerId id;
+        id.kind_ = Kind::Member;
+        id.owner_ = owner;
+        id.tag_ = &typeid(fn);
+        std::memcpy(id.bits_, &fn, sizeof(fn));
+        return id;
+    }
+    // owner + text key.
+    static ListenerId key(const void* owner, const String& key);
+    // owner + integer key.
+    static ListenerId key(const void* owner, std::int64_t key);
+    // A fresh identity, equal only to itself and its copies (never reused within a run).
+    static ListenerId token();
+
+    bool isNull() const { return kind_ == Kind::None; }
+    const void* owner() const { return owner_; }
+
+    friend bool operator==(const ListenerId& a, const ListenerId& b);
+    friend bool operator!=(const ListenerId& a, const ListenerId& b) { return !(a == b); }
+
+private:
+    enum class Kind : std::uint8_t { None, Member, TextKey, IntKey, Token };
+    static constexpr std::size_t kBits = 2 * sizeof(void*);
+    Kind kind_ = Kind::None;
+    const void* owner_ = nullptr;
+    const std::type_info* tag_ = nullptr;
+    alignas(void*) unsigned char bits_[kBits] = {};
+    String text_;
+};
+
+class EventDispatcher : public Object {
+    RT_CLASS(EventDispatcher)
+public:
+    using Handler = std::function<void(Event&)>;
+
+    // target: the object events name as their target (a wrapping dispatcher); null = this.
+    explicit EventDispatcher(Object* target = nullptr);
+    // A copy has no listeners and is not registered for frames.
+    EventDispatcher(const EventDispatcher& other);
+    EventDispatcher& operator=(const EventDispatcher&);
+    ~EventDispatcher() override;
+
+    // The full form: an identity and a handler. Returns the identity. useWeak is accepted and
+    // has no effect (a listener never keeps its owner alive here).
+    ListenerId addEventListener(const String& type, const ListenerId& id, Handler fn,
+                                bool useCapture = false, int priority = 0, bool useWeak = false);
+    // An anonymous handler; the returned token removes it.
+    ListenerId addEventListener(const String& type, Handler fn, bool useCapture = false,
+                                int priority = 0, bool useWeak = false);
+    // A handler under (owner, key); key is a text or an integer.
+    template <class K>
+        requires(std::is_convertible_v<K, String> || std::is_integral_v<K>)
+    ListenerId addEventListener(const String& type, const void* owner, const K& key, Handler fn,
+                                bool useCapture = false, int priority = 0, bool useWeak = false) {
+        return addEventListener(type, keyId(owner, key), std::move(fn), useCapture, priority,
+                                useWeak);
+    }
+    // Removing a listener that is not registered does nothing.
+    void removeEventListener(const String& type, const ListenerId& id, bool useCapture = false);
+    template <class K>
+        requires(std::is_convertible_v<K, String> || std::is_integral_v<K>)
+    void removeEventListener(const String& type, const void* owner, const K& key,
+                             bool useCapture = false) {
+        removeEventListener(type, keyId(owner, key), useCapture);
+    }
+
+    // A member function of owner; E is Event or a subclass (checked on each delivery).
+    template <class O, class C, class E>
+    ListenerId on(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false,
+                  int priority = 0) {
+        static_assert(std::is_base_of_v<C, O>, "the member function must belong to the owner");
+        static_assert(std::is_base_of_v<Event, std::remove_const_t<E>>, "handlers take an event");
+        C* obj = static_cast<C*>(owner);
+        return addEventListener(type, ListenerId::member<C>(obj, fn),
+                                Handler([obj, fn](Event& e) { (obj->*fn)(eventAs<E>(e)); }),
+                                useCapture, priority);
+    }
+    template <class O, class C, class E>
+    void off(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false) {
+        removeEventListener(type, ListenerId::member<C>(static_cast<C*>(owner), fn), useCapture);
+    }
+
+    // Any listener for type on this object (either phase).
+    bool hasEventListener(const String& type) const;
+    // A listener for type on this object or on an ancestor (eventParent chain).
+    bool willTrigger(const String& type) const;
+
+    // Dispatches the event (a clone of it when it was dispatched before). Returns false when
+    // a listener called preventDefault on a cancelable event.
+    bool dispatchEvent(const Ref<Event>& event);
+    bool dispatchEvent(Event& event);
+
+    // The parent for capture and bubbling (the display list overrides it).
+    virtual EventDispatcher* eventParent() const { return nullptr; }
+
+    // The object events from this dispatcher name as their target.
+    Object* eventTarget() { return target_ ? target_ : this; }
+
+    // Delivers event to this object's own listeners only, at target (the loop's frame
+    // broadcast; the event is reset for the delivery, it is not cloned).
+    void dispatchAtTarget(Event& event);
+
+private:
+    friend class EventLoop;
+    struct Entry {
+        ListenerId id;
+        Handler fn;
+        int priority = 0;
+        bool capture = false;
+    };
+    using List = std::vector<Entry>;
+    struct TypeSlot {
+        String type;
+        std::shared_ptr<List> list;  // shared with running dispatches (copy on write)
+    };
+
+    template <class E>
+    static E& eventAs(Event& e) {
+        if constexpr (std::is_same_v<std::remove_const_t<E>, Event>) {
+            return e;
+        } else {
+            auto* p = dynamic_cast<E*>(&e);
+            if (!p) throwEventCoercion(e, std::remove_const_t<E>::staticClassInfo());
+            return *p;
+        }
+    }
+    [[noreturn]] static void throwEventCoercion(const Event& e, const ClassInfo& to);
+    static ListenerId keyId(const void* owner, const String& key) { return ListenerId::key(owner, key); }
+    template <class K>
+        requires std::is_integral_v<K>
+    static ListenerId keyId(const void* owner, K key) {
+        return ListenerId::key(owner, static_cast<std::int64_t>(key));
+    }
+
+    TypeSlot* findSlot(const String& type);
+    const TypeSlot* findSlot(const String& type) const;
+    bool dispatchOne(Event& event);
+    // Runs the listeners of one phase on this object; false when propagation stopped.
+    void runListeners(Event& event, bool capturePhase);
+    void frameListenersChanged(const String& type, bool nowPresent);
+
+    std::vector<TypeSlot> slots_;
+    Object* target_ = nullptr;
+    // Frame broadcast registrations with the current loop (index + 1; 0 = none).
+    std::uint32_t enterFrameSlot_ = 0;
+    std::uint32_t exitFrameSlot_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,19 @@
+#pragma once
+#include "rt/ErrorEvent.h"
+
+namespace rt {
+
+class SecurityErrorEvent : public ErrorEvent {
+    RT_CLASS(SecurityErrorEvent)
+public:
+    static constexpr const char16_t* SECURITY_ERROR = u"securityError";
+
+    explicit SecurityErrorEvent(const String& type, bool bubbles = false, bool cancelable = false,
+                                const String& text = String::empty(), std::int32_t id = 0)
+        : ErrorEvent(type, bubbles, cancelable, text, id) {}
+
+    Ref<Event> clone() const override;
+    String toString() const override;
+};
+
+}  // namespace rt

@@ -1,0 +1,296 @@
+// Event dispatch: order, listener identity, snapshots, exceptions, phases, re-dispatch.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/ErrorEvent.h"
+#include "rt/EventDispatcher.h"
+#include "rt/HTTPStatusEvent.h"
+#include "rt/ProgressEvent.h"
+#include "rt/Reflection.h"
+#include "rt/TimerEvent.h"
+
+using namespace rt;
+
+namespace {
+
+// A listener owner that records which of its handlers ran.
+struct Recorder {
+    std::vector<std::string>* log;
+    std::string name;
+    void onEvent(Event&) { log->push_back(name); }
+    void onOther(Event&) { log->push_back(name + ".other"); }
+    void onTimer(TimerEvent&) { log->push_back(name + ".timer"); }
+};
+
+// A dispatcher with a parent, for capture and bubbling.
+class Node : public EventDispatcher {
+public:
+    explicit Node(std::string n, Node* parent = nullptr) : name(std::move(n)), parent_(parent) {}
+    EventDispatcher* eventParent() const override { return parent_; }
+    std::string name;
+
+private:
+    Node* parent_;
+};
+
+std::string phaseName(std::uint32_t p) {
+    return p == Event::CAPTURING_PHASE ? "capture" : p == Event::AT_TARGET ? "target" : "bubble";
+}
+
+}  // namespace
+
+TEST(EventDispatcherTest, OrderIsPriorityThenRegistration) {
+    struct Case {
+        std::vector<std::pair<std::string, int>> listeners;  // name, priority
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{{"a", 0}, {"b", 0}, {"c", 0}}, "abc"},
+        {{{"a", 0}, {"b", 5}, {"c", 0}}, "bac"},
+        {{{"a", -1}, {"b", 0}, {"c", 1}}, "cba"},
+        {{{"a", 3}, {"b", 3}, {"c", 7}, {"d", 3}}, "cabd"},
+    };
+    for (const Case& c : cases) {
+        EventDispatcher d;
+        std::string out;
+        for (const auto& [name, prio] : c.listeners)
+            d.addEventListener(u"x", [&out, n = name](Event&) { out += n; }, false, prio);
+        d.dispatchEvent(make<Event>(u"x"));
+        EXPECT_EQ(out, c.expected);
+    }
+}
+
+TEST(EventDispatcherTest, ListenerIdentity) {
+    std::vector<std::string> log;
+    Recorder r1{&log, "r1"}, r2{&log, "r2"};
+    EventDispatcher d;
+
+    d.on(u"x", &r1, &Recorder::onEvent);
+    d.on(u"x", &r1, &Recorder::onEvent, false, 10);  // same listener: ignored, priority kept
+    d.on(u"x", &r2, &Recorder::onEvent);              // another owner: another listener
+    d.on(u"x", &r1, &Recorder::onOther);              // another member: another listener
+    d.on(u"x", &r1, &Recorder::onEvent, true);        // capture flag: another registration
+    d.addEventListener(u"x", &r2, u"k", [&](Event&) { log.push_back("r2.k"); });
+    d.addEventListener(u"x", &r2, u"k", [&](Event&) { log.push_back("r2.k again"); });
+    d.addEventListener(u"x", &r2, 7, [&](Event&) { log.push_back("r2.7"); });
+    ListenerId token = d.addEventListener(u"x", [&](Event&) { log.push_back("anon"); });
+
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(log, (std::vector<std::string>{"r1", "r2", "r1.other", "r2.k", "r2.7", "anon"}));
+
+    log.clear();
+    d.off(u"x", &r1, &Recorder::onEvent);
+    d.removeEventListener(u"x", &r2, u"k");
+    d.removeEventListener(u"x", token);
+    d.removeEventListener(u"x", ListenerId::key(&r1, u"never added"));  // no-op
+    d.removeEventListener(u"y", token);                                  // no-op
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(log, (std::vector<std::string>{"r2", "r1.other", "r2.7"}));
+
+    d.off(u"x", &r2, &Recorder::onEvent);
+    d.off(u"x", &r1, &Recorder::onOther);
+    d.removeEventListener(u"x", &r2, 7);
+    EXPECT_TRUE(d.hasEventListener(u"x"));  // the capture registration is still there
+    d.off(u"x", &r1, &Recorder::onEvent, true);
+    EXPECT_FALSE(d.hasEventListener(u"x"));
+}
+
+TEST(EventDispatcherTest, SubclassHandlerChecksTheEventClass) {
+    std::vector<std::string> log;
+    Recorder r{&log, "r"};
+    EventDispatcher d;
+    d.on(TimerEvent::TIMER, &r, &Recorder::onTimer);
+    d.dispatchEvent(make<TimerEvent>(TimerEvent::TIMER));
+    EXPECT_EQ(log, std::vector<std::string>{"r.timer"});
+    try {
+        d.dispatchEvent(make<Event>(TimerEvent::TIMER));
+        FAIL() << "a plain Event reached a TimerEvent handler";
+    } catch (const TypeError& e) {
+        EXPECT_EQ(e.errorID(), 1034);
+    }
+}
+
+TEST(EventDispatcherTest, ChangesDuringADispatchWaitForTheNextOne) {
+    EventDispatcher d;
+    std::string out;
+    ListenerId b;
+    d.addEventListener(u"x", [&](Event&) {
+        out += "a";
+        d.removeEventListener(u"x", b);                                // b still runs now
+        d.addEventListener(u"x", [&](Event&) { out += "late"; }, false, 100);  // runs next time
+    });
+    b = d.addEventListener(u"x", [&](Event&) { out += "b"; });
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(out, "ab");
+    out.clear();
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(out, "latea");
+}
+
+TEST(EventDispatcherTest, NestedDispatchRunsInside) {
+    EventDispatcher d;
+    std::string out;
+    d.addEventListener(u"outer", [&](Event&) {
+        out += "(";
+        d.dispatchEvent(make<Event>(u"inner"));
+        out += ")";
+    });
+    d.addEventListener(u"outer", [&](Event&) { out += "o2"; });
+    d.addEventListener(u"inner", [&](Event&) { out += "i"; });
+    d.dispatchEvent(make<Event>(u"outer"));
+    EXPECT_EQ(out, "(i)o2");
+}
+
+TEST(EventDispatcherTest, ListenerExceptionReachesTheCaller) {
+    EventDispatcher d;
+    int after = 0;
+    d.addEventListener(u"x", [](Event&) { throw ArgumentError(u"bad"); });
+    d.addEventListener(u"x", [&](Event&) { ++after; });
+    EXPECT_THROW(d.dispatchEvent(make<Event>(u"x")), ArgumentError);
+    EXPECT_EQ(after, 0);
+    // The dispatcher is unharmed.
+    EXPECT_THROW(d.dispatchEvent(make<Event>(u"x")), ArgumentError);
+    EXPECT_TRUE(d.hasEventListener(u"x"));
+}
+
+TEST(EventDispatcherTest, ListenerMayDestroyItsDispatcher) {
+    auto d = std::make_unique<EventDispatcher>();
+    int later = 0;
+    d->addEventListener(u"x", [&](Event&) { d.reset(); });
+    d->addEventListener(u"x", [&](Event&) { ++later; });  // snapshot: still runs, touches nothing
+    Ref<Event> e = make<Event>(u"x");
+    d->dispatchEvent(e);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(d, nullptr);
+}
+
+TEST(EventDispatcherTest, CaptureTargetBubble) {
+    auto root = make<Node>("root");
+    auto mid = make<Node>("mid", root.get());
+    auto leaf = make<Node>("leaf", mid.get());
+    std::vector<std::string> log;
+    for (Node* n : {root.get(), mid.get(), leaf.get()}) {
+        for (bool capture : {true, false}) {
+            n->addEventListener(u"x", [&log, n, capture](Event& e) {
+                log.push_back(n->name + (capture ? ":c:" : ":b:") + phaseName(e.eventPhase()) + ":" +
+                              e.targetAs<Node>()->name + ":" + e.currentTargetAs<Node>()->name);
+            }, capture);
+        }
+    }
+    leaf->dispatchEvent(make<Event>(u"x", true));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "root:c:capture:leaf:root", "mid:c:capture:leaf:mid",
+                       "leaf:b:target:leaf:leaf", "mid:b:bubble:leaf:mid", "root:b:bubble:leaf:root"}));
+
+    log.clear();
+    leaf->dispatchEvent(make<Event>(u"x", false));  // no bubbling; capture still runs
+    EXPECT_EQ(log, (std::vector<std::string>{"root:c:capture:leaf:root", "mid:c:capture:leaf:mid",
+                                             "leaf:b:target:leaf:leaf"}));
+    EXPECT_TRUE(leaf->willTrigger(u"x"));
+    auto lone = make<Node>("lone", mid.get());
+    EXPECT_FALSE(lone->hasEventListener(u"x"));
+    EXPECT_TRUE(lone->willTrigger(u"x"));
+    EXPECT_FALSE(lone->willTrigger(u"y"));
+}
+
+TEST(EventDispatcherTest, StopPropagationFinishesTheCurrentObject) {
+    auto root = make<Node>("root");
+    auto leaf = make<Node>("leaf", root.get());
+    std::string out;
+    // A capture listener with high priority on the ancestor runs first and still runs when the
+    // target stops propagation.
+    root->addEventListener(u"x", [&](Event&) { out += "C"; }, true, 100);
+    leaf->addEventListener(u"x", [&](Event& e) { out += "1"; e.stopPropagation(); });
+    leaf->addEventListener(u"x", [&](Event&) { out += "2"; });
+    root->addEventListener(u"x", [&](Event&) { out += "B"; });
+    leaf->dispatchEvent(make<Event>(u"x", true));
+    EXPECT_EQ(out, "C12");
+
+    out.clear();
+    auto leaf2 = make<Node>("leaf2", root.get());
+    leaf2->addEventListener(u"x", [&](Event& e) { out += "1"; e.stopImmediatePropagation(); });
+    leaf2->addEventListener(u"x", [&](Event&) { out += "2"; });
+    leaf2->dispatchEvent(make<Event>(u"x", true));
+    EXPECT_EQ(out, "C1");
+}
+
+TEST(EventDispatcherTest, BubblingKeepsAncestorsAliveWhenAListenerDropsThem) {
+    auto root = make<Node>("root");
+    auto mid = make<Node>("mid", root.get());
+    Node leaf("leaf", mid.get());
+    int reachedRoot = 0;
+    leaf.addEventListener(u"x", [&](Event&) { mid.reset(); });  // the last reference goes
+    root->addEventListener(u"x", [&](Event&) { ++reachedRoot; });
+    leaf.dispatchEvent(make<Event>(u"x", true));
+    EXPECT_EQ(reachedRoot, 1);
+}
+
+TEST(EventDispatcherTest, RedispatchSendsAClone) {
+    EventDispatcher inner, outer;
+    Object* seenTarget = nullptr;
+    double seenLoaded = 0;
+    inner.addEventListener(ProgressEvent::PROGRESS, [&](Event& e) { outer.dispatchEvent(e); });
+    outer.addEventListener(ProgressEvent::PROGRESS, [&](Event& e) {
+        seenTarget = e.target();
+        seenLoaded = dynamic_cast<ProgressEvent&>(e).bytesLoaded;
+    });
+    auto original = make<ProgressEvent>(ProgressEvent::PROGRESS, false, false, 40, 100);
+    inner.dispatchEvent(original);
+    EXPECT_EQ(seenTarget, &outer);
+    EXPECT_EQ(seenLoaded, 40);
+    EXPECT_EQ(original->target(), &inner);
+}
+
+TEST(EventDispatcherTest, PreventDefaultOnlyForCancelable) {
+    EventDispatcher d;
+    d.addEventListener(u"x", [](Event& e) { e.preventDefault(); });
+    EXPECT_TRUE(d.dispatchEvent(make<Event>(u"x", false, false)));
+    EXPECT_FALSE(d.dispatchEvent(make<Event>(u"x", false, true)));
+}
+
+TEST(EventDispatcherTest, WrappingDispatcherNamesItsTarget) {
+    EventDispatcher owner;
+    EventDispatcher wrapped(&owner);
+    Object* target = nullptr;
+    wrapped.addEventListener(u"x", [&](Event& e) { target = e.target(); });
+    wrapped.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(target, &owner);
+}
+
+TEST(EventTest, ClassesAndTexts) {
+    struct Case {
+        Ref<Event> event;
+        const char16_t* className;
+        const char16_t* text;
+    };
+    auto http = make<HTTPStatusEvent>(HTTPStatusEvent::HTTP_STATUS, false, false, 404);
+    const std::vector<Case> cases = {
+        {make<Event>(Event::COMPLETE), u"flash.events.Event",
+         u"[Event type=\"complete\" bubbles=false cancelable=false eventPhase=2]"},
+        {make<TimerEvent>(TimerEvent::TIMER_COMPLETE), u"flash.events.TimerEvent",
+         u"[TimerEvent type=\"timerComplete\" bubbles=false cancelable=false eventPhase=2]"},
+        {make<ProgressEvent>(ProgressEvent::PROGRESS, false, false, 5, 10),
+         u"flash.events.ProgressEvent",
+         u"[ProgressEvent type=\"progress\" bubbles=false cancelable=false eventPhase=2 "
+         u"bytesLoaded=5 bytesTotal=10]"},
+        {make<ErrorEvent>(ErrorEvent::ERROR, false, false, u"boom", 7), u"flash.events.ErrorEvent",
+         u"[ErrorEvent type=\"error\" bubbles=false cancelable=false eventPhase=2 text=\"boom\" "
+         u"errorID=7]"},
+        {http, u"flash.events.HTTPStatusEvent",
+         u"[HTTPStatusEvent type=\"httpStatus\" bubbles=false cancelable=false eventPhase=2 "
+         u"status=404 redirected=false responseURL=null]"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.event->classInfo().name(), String(c.className));
+        EXPECT_EQ(c.event->toString(), String(c.text)) << c.event->toString().toUtf8();
+        Ref<Event> copy = c.event->clone();
+        EXPECT_EQ(&copy->classInfo(), &c.event->classInfo());
+        EXPECT_EQ(copy->toString(), c.event->toString());
+        EXPECT_NE(getDefinitionByName(String(c.className)), nullptr);
+    }
+    EXPECT_TRUE(TimerEvent::staticClassInfo().isA(Event::staticClassInfo()));
+    EXPECT_NE(getDefinitionByName(u"flash.events.EventDispatcher"), nullptr);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A test fixture that gives each test a fresh event loop on a manual clock:
+//
+//   class MyTest : public ManualClockFixture {};
+//   TEST_F(MyTest, Fires) { rt::setTimeout(fn, 100); advance(100); ... }
+//
+// Date::now follows the manual clock (wall base ManualClock::kDefaultWallBase). Errors that
+// escape tasks and listeners are collected in loopErrors() instead of going to stderr.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rt/EventLoop.h"
+
+class ManualClockFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop_ = &rt::EventLoop::installManual();
+        loop_->setLogSink([this](const std::string& line) { errors_.push_back(line); });
+    }
+
+    void TearDown() override {
+        // The loop lives until the registry reset; it must not log into a finished fixture.
+        if (rt::EventLoop::currentIfAny() == loop_) loop_->setLogSink(nullptr);
+    }
+
+    rt::EventLoop& loop() { return *loop_; }
+    rt::ManualClock& clock() { return static_cast<rt::ManualClock&>(loop_->clock()); }
+    double now() const { return loop_->now(); }
+    void advance(double ms) { loop_->advance(ms); }
+    // For tests with real I/O (loopback servers): manual time stands still meanwhile.
+    bool runUntil(const std::function<bool()>& pred, int realTimeLimitMs = 5000) {
+        return loop_->runUntil(pred, realTimeLimitMs);
+    }
+    const std::vector<std::string>& loopErrors() const { return errors_; }
+
+private:
+    rt::EventLoop* loop_ = nullptr;
+    std::vector<std::string> errors_;
+};
