@@ -36,6 +36,13 @@ public:
     Value(const Ref<T>& r) {
         if (r) v_ = Ref<Object>(r); else v_ = Null{};
     }
+    // A reference held through an interface (an abstract class that is not an Object): the
+    // object behind it, or null when it is not an Object.
+    template <class T, std::enable_if_t<!std::is_base_of_v<Object, T> && std::is_polymorphic_v<T>, int> = 0>
+    Value(const Ref<T>& r) {
+        Ref<Object> o(std::dynamic_pointer_cast<Object>(r.shared()));
+        if (o) v_ = o; else v_ = Null{};
+    }
     Value(const char*) = delete;  // use u"…" or String::fromUtf8
 
     Kind kind() const { return static_cast<Kind>(v_.index()); }

@@ -192,6 +192,19 @@ TEST(Reflection, CreateByName) {
     EXPECT_EQ(rt::getQualifiedClassName(Value(plain)), String(u"Object"));
 }
 
+TEST(Reflection, InterfaceReferencesTravelAsValues) {
+    auto ship = rt::make<ShipVO>();
+    ship->ship_id = 9;
+    rt::Ref<testvo::IKeyed> keyed = ship;
+    Value v(keyed);
+    ASSERT_TRUE(v.isObject());
+    EXPECT_EQ(v.asObject().get(), static_cast<rt::Object*>(ship.get()));
+    auto back = v.as<testvo::IKeyed>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(rt::strictEquals(back->hashMapKey(), Value(9)));
+    EXPECT_TRUE(Value(rt::Ref<testvo::IKeyed>()).isNull());
+}
+
 TEST(Reflection, NullReferenceThrowsTypeError) {
     rt::Ref<ShipVO> none;
     try {

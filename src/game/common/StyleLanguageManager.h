@@ -1,0 +1,33 @@
+#pragma once
+// The few layout values that differ between the English texts and the other languages: the
+// letter spacing of window titles and of tab labels, and a vertical gap in the inn's reward
+// information panel. Fixed from the language in force at the first getInstance.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+
+namespace game::common {
+
+class StyleLanguageManager : public rt::Object {
+    RT_CLASS(StyleLanguageManager)
+    struct Private;  // the construction token; only getInstance can make one
+
+public:
+    static rt::Ref<StyleLanguageManager> getInstance();
+
+    // Fails with rt::Error "Singleton Class" without a token.
+    explicit StyleLanguageManager(const Private* token);
+
+    std::int32_t singleWindowPanelTitleLetterSpacing() const { return _singleWindowPanelTitleLetterSpacing; }
+    std::int32_t tabButtonLetterSpacing() const { return _tabButtonLetterSpacing; }
+    std::int32_t innIntelligenceRewardInfoTextYGap() const { return _innIntelligenceRewardInfoTextYGap; }
+
+private:
+    void init();
+
+    std::int32_t _singleWindowPanelTitleLetterSpacing = 0;
+    std::int32_t _tabButtonLetterSpacing = 0;
+    std::int32_t _innIntelligenceRewardInfoTextYGap = 0;
+};
+
+}  // namespace game::common

@@ -1,0 +1,47 @@
+#pragma once
+// The resource loader queue as its users hold it (CommonNew::res(), CommonNew::res2()).
+// Users queue named resources with addRes, start the queue with load and take each result out
+// with the getter of its type; the queue's progress and completion events are dispatched on
+// the queue object itself, so users listen on it directly.
+#include <functional>
+
+#include "rt/EventDispatcher.h"
+
+namespace rt {
+class Bitmap;
+class DisplayObject;
+class XML;
+}  // namespace rt
+
+namespace game::utils::zip {
+class ZipReader;
+}
+
+namespace game::common::interfaces {
+
+class IResource : public rt::EventDispatcher {
+    RT_CLASS(IResource)
+public:
+    ~IResource() override;
+
+    // The decoded JSON value of a loaded resource (null when there is none).
+    virtual rt::Value getJson(const rt::String& name, bool isDelete = true) = 0;
+    // The parsed XML document (null when there is none).
+    virtual rt::Ref<rt::XML> getXML(const rt::String& name, bool isDelete = true) = 0;
+    virtual void clearRes(const rt::String& name) = 0;
+    // A new bitmap over the loaded image.
+    virtual rt::Ref<rt::Bitmap> getImage(const rt::String& name, bool isDelete = false) = 0;
+    // Starts the queue; false when it was empty.
+    virtual bool load(std::function<void()> completeFun = nullptr, bool background = false) = 0;
+    // The reader of a loaded ZIP archive (null when there is none).
+    virtual rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String& name, bool isDelete = true) = 0;
+    virtual rt::String getText(const rt::String& name, bool isDelete = true) = 0;
+    // The loaded display object (null when there is none).
+    virtual rt::Ref<rt::DisplayObject> getSWF(const rt::String& name, bool isDelete = true) = 0;
+    // Queues a resource; true when it is already available and nothing was queued.
+    virtual bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,
+                        const rt::String& varsion = u"") = 0;
+    virtual bool hasRes(const rt::String& name) = 0;
+};
+
+}  // namespace game::common::interfaces

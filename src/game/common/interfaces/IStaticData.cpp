@@ -1,0 +1,10 @@
+#include "game/common/interfaces/IStaticData.h"
+
+namespace game::common::interfaces {
+
+RT_DEFINE_CLASS(IStaticData, "game.common.interfaces.IStaticData",
+                [](auto& c) { c.template base<rt::EventDispatcher>(); })
+
+IStaticData::~IStaticData() = default;
+
+}  // namespace game::common::interfaces

@@ -1,0 +1,7 @@
+#include "game/common/interfaces/ITimeManager.h"
+
+namespace game::common::interfaces {
+
+RT_DEFINE_CLASS(ITimeManager, "game.common.interfaces.ITimeManager", [](auto&) {})
+
+}  // namespace game::common::interfaces

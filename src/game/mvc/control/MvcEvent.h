@@ -1,0 +1,19 @@
+#pragma once
+// The event that carries a payload: the base of every request event and of the application
+// events posted on the named dispatcher channels.
+#include "rt/Event.h"
+
+namespace game::mvc::control {
+
+class MvcEvent : public rt::Event {
+    RT_CLASS(MvcEvent)
+public:
+    // Free payload, delivered unchanged to the listeners.
+    rt::Value data;
+
+    explicit MvcEvent(const rt::String& type, const rt::Value& data = rt::null, bool bubbles = false,
+                      bool cancelable = false);
+    ~MvcEvent() override;
+};
+
+}  // namespace game::mvc::control

@@ -1,0 +1,60 @@
+#pragma once
+// The ordered map: the collection type of every model. Values stand in a sequence (insertion
+// order unless sorted); keyed values (IHashData) are also indexed by their key.
+//
+// Two comparison rules apply: the key index compares keys as rt::Dictionary does (primitives
+// by their text form, objects by identity), the searches of the sequence (removeByKey,
+// removeByIndex, getIndexByHashData) by loose equality. For integer ids and plain texts they
+// agree. add never looks for an existing key; the key index names the value added (or
+// updated) last under a key. Writes into the sequence by position do not touch the key index.
+#include <functional>
+
+#include "game/utils/IHashMap.h"
+
+namespace rt {
+class Dictionary;
+}
+
+namespace game::utils {
+
+class HashMap : public rt::Object, public IHashMap {
+    RT_CLASS(HashMap)
+public:
+    // The sequence and the key index; public for typed serialisation and deep copies.
+    rt::Ref<rt::Array> _arr;
+    rt::Ref<rt::Dictionary> _dic;
+
+    HashMap();
+    ~HashMap() override;
+
+    rt::Value getValueByIndex(int value) const override;
+    rt::Ref<IHashMap> clone() const override;
+    void updataByValue(const rt::Value& value) override;
+    int getIndexByHashData(const rt::Value& value) const override;
+    void setValueByIndex(int index, const rt::Value& data) override;
+    rt::Value getValueByKey(const rt::Value& key) const override;
+    void clear() override;
+    void sortOn(const rt::Value& names, const rt::Value& options = rt::Value(0)) override;
+    int getIndexByValue(const rt::Value& value) const override;
+    void add(const rt::Value& value) override;
+    void removeByKey(const rt::Value& key, const rt::Value& value = rt::null) override;
+    void removeByIndex(int index) override;
+    int length() const override;
+    const rt::Ref<rt::Array>& arr() const override { return _arr; }
+
+    // Turns one decoded record into a value object (a value-object type's getInstanceByObject).
+    using RecordFactory = std::function<rt::Value(const rt::Value& record)>;
+    // One value object per record of the list `value`, in the records' order. A null list, or a
+    // null classType with a non-empty list, fails with the null-reference error before
+    // anything is added; a value that is not a list fails with a type error.
+    static rt::Ref<HashMap> getHashMapWithArray(const rt::Value& value, const RecordFactory& classType);
+    // The usual form: HashMap::getHashMapWithArray<ShipSimpleVO>(records).
+    template <class VO>
+    static rt::Ref<HashMap> getHashMapWithArray(const rt::Value& value) {
+        return getHashMapWithArray(value, RecordFactory([](const rt::Value& record) {
+                                       return rt::Value(VO::getInstanceByObject(record));
+                                   }));
+    }
+};
+
+}  // namespace game::utils

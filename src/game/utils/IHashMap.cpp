@@ -1,0 +1,7 @@
+#include "game/utils/IHashMap.h"
+
+namespace game::utils {
+
+RT_DEFINE_CLASS(IHashMap, "game.utils.IHashMap", [](auto&) {})
+
+}  // namespace game::utils

@@ -1,0 +1,49 @@
+#pragma once
+// Making and dressing objects: creation by class name, member-by-member copies from
+// attribute objects and JSON texts (logging and skipping what cannot be set), and placing a
+// dressed display object in its parent.
+//
+// Note: getInstance makes a new object of the named class on every call; it is not a
+// singleton accessor.
+#include "rt/Value.h"
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+namespace game::utils {
+
+class Initialization {
+public:
+    // Copies attribute onto source (initObject), then the JSON text config (initJsonString,
+    // when config is not ""), so members of config win; then, when parent is given and source
+    // is a display object, adds source to parent as its top-most child. Returns source (null
+    // for a null source, which touches nothing). A null or malformed config fails as
+    // initJsonString does.
+    static rt::Ref<rt::Object> init(const rt::Ref<rt::Object>& source,
+                                    const rt::Ref<rt::DisplayObjectContainer>& parent = nullptr,
+                                    const rt::Value& attribute = rt::null, const rt::String& config = u"");
+    template <class T>
+    static rt::Ref<T> init(const rt::Ref<T>& source, const rt::Ref<rt::DisplayObjectContainer>& parent = nullptr,
+                           const rt::Value& attribute = rt::null, const rt::String& config = u"") {
+        init(rt::Ref<rt::Object>(source), parent, attribute, config);
+        return source;
+    }
+
+    // Decodes dataString strictly and copies its members onto targetObject. "" does nothing;
+    // a null text fails with the null-reference error and a decoding failure passes up
+    // (rt::JSONError), leaving the target as it was.
+    static void initJsonString(const rt::Ref<rt::Object>& targetObject, const rt::String& dataString);
+
+    // Assigns each member of object (a dynamic object's members in their order, a list's
+    // positions; nothing for null or a value without members) to the property of that name on
+    // targetObject, converted to the property's declared type. Nothing is copied deeply. A
+    // write that fails is logged under "Initialization" and skipped; it never stops the copy.
+    static void initObject(const rt::Ref<rt::Object>& targetObject, const rt::Value& object);
+
+    // A new instance of the named class (made with no arguments); null when no known class
+    // bears the name or its constructor fails.
+    static rt::Ref<rt::Object> getInstance(const rt::String& className);
+};
+
+}  // namespace game::utils

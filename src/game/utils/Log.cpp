@@ -1,0 +1,100 @@
+#include "game/utils/Log.h"
+
+#include <cstdio>
+#include <deque>
+
+#include "rt/Array.h"
+#include "rt/Error.h"
+#include "rt/Reflection.h"
+#include "rt/Singletons.h"
+
+namespace game::utils {
+
+namespace {
+
+// The switch, the kept lines and the sink start fresh after every registry reset.
+struct LogState : rt::Object {
+    bool verbose = true;
+    std::deque<rt::String> logData;
+    Log::TraceSink sink;
+};
+
+LogState& state() {
+    return *rt::Singletons::instance<LogState>([] { return rt::make<LogState>(); });
+}
+
+// The class name after "::" in a qualified name; "null" when there is no "::".
+rt::String shortTag(const rt::String& qualified) {
+    int at = qualified.indexOf(u"::");
+    if (at < 0) return u"null";
+    return qualified.substring(at + 2);
+}
+
+}  // namespace
+
+Log::Tag::Tag(const rt::Value& v) {
+    if (v.isString()) {
+        text_ = v.asString();
+        if (text_.isNull()) text_ = u"null";
+        return;
+    }
+    text_ = shortTag(rt::getQualifiedClassName(v));
+}
+
+Log::Tag::Tag(const rt::Object* o) {
+    text_ = o ? shortTag(o->classInfo().qualifiedName()) : rt::String(u"null");
+}
+
+bool Log::verbose() { return state().verbose; }
+void Log::setVerbose(bool on) { state().verbose = on; }
+
+rt::String Log::text(const rt::Object* o) {
+    if (!o) return u"null";
+    return o->toString();
+}
+
+rt::String Log::text(const std::exception& e) {
+    if (auto* err = dynamic_cast<const rt::Error*>(&e)) return err->toString();
+    return rt::String::fromUtf8(e.what());
+}
+
+rt::String Log::getLogString(const Tag& instanceOrName, std::vector<rt::String> values) {
+    std::u16string line;
+    line += u'[';
+    line += instanceOrName.text().view();
+    line += u']';
+    for (const rt::String& v : values) {
+        line += u' ';
+        line += v.view();
+    }
+    return rt::String(std::move(line));
+}
+
+void Log::printLine(const rt::String& line) { trace(line); }
+
+void Log::trace(const rt::String& line) {
+    LogState& s = state();
+    if (s.sink) {
+        s.sink(line);
+        return;
+    }
+    std::string utf8 = line.toUtf8();
+    utf8 += '\n';
+    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+}
+
+void Log::setTraceSink(TraceSink sink) { state().sink = std::move(sink); }
+
+void Log::keepLine(const rt::String& line) {
+    LogState& s = state();
+    s.logData.push_back(line);
+    while (s.logData.size() > kMaxLogs) s.logData.pop_front();
+}
+
+rt::Ref<rt::Array> Log::logs() {
+    auto arr = rt::make<rt::Array>();
+    for (const rt::String& l : state().logData) arr->push(l);
+    return arr;
+}
+
+}  // namespace game::utils

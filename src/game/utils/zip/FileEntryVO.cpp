@@ -1,0 +1,160 @@
+#include "game/utils/zip/FileEntryVO.h"
+
+#include "game/utils/gzip/CRC32Generator.h"
+#include "game/utils/zip/PropertyChangeEvent.h"
+#include "game/utils/zip/ZipEntry.h"
+#include "game/utils/zip/ZipFile.h"
+#include "rt/ByteArray.h"
+#include "rt/Date.h"
+
+namespace game::utils::zip {
+
+RT_DEFINE_CLASS(FileEntryVO, "game.utils.zip.FileEntryVO", [](auto& c) {
+    c.template base<rt::EventDispatcher>()
+        .accessor(u"name", &FileEntryVO::name, &FileEntryVO::setName)
+        .accessor(u"size", &FileEntryVO::size, &FileEntryVO::setSize)
+        .accessor(u"compressedSize", &FileEntryVO::compressedSize, &FileEntryVO::setCompressedSize)
+        .accessor(u"time", &FileEntryVO::time, &FileEntryVO::setTime)
+        .accessor(u"method", &FileEntryVO::method, &FileEntryVO::setMethod)
+        .accessor(u"comment", &FileEntryVO::comment, &FileEntryVO::setComment)
+        .var(u"crc", &FileEntryVO::crc)
+        .var(u"isNew", &FileEntryVO::isNew);
+})
+
+FileEntryVO::FileEntryVO(const rt::String& name) : _name(name) {}
+FileEntryVO::~FileEntryVO() = default;
+
+void FileEntryVO::announce(const char16_t* property, const rt::Value& oldValue, const rt::Value& newValue) {
+    if (!hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE)) return;
+    dispatchEvent(PropertyChangeEvent::createUpdateEvent(this, rt::String(property), oldValue, newValue));
+}
+
+namespace {
+rt::Value textValue(const rt::String& s) { return s.isNull() ? rt::Value(rt::null) : rt::Value(s); }
+}  // namespace
+
+void FileEntryVO::setName(const rt::String& v) {
+    if (v == _name) return;
+    rt::String old = _name;
+    _name = v;
+    announce(u"name", textValue(old), textValue(v));
+}
+
+void FileEntryVO::setSize(std::int32_t v) {
+    if (v == _size) return;
+    std::int32_t old = _size;
+    _size = v;
+    announce(u"size", old, v);
+}
+
+void FileEntryVO::setCompressedSize(std::int32_t v) {
+    if (v == _compressedSize) return;
+    std::int32_t old = _compressedSize;
+    _compressedSize = v;
+    announce(u"compressedSize", old, v);
+}
+
+void FileEntryVO::setTime(double v) {
+    if (v == _time) return;  // NaN differs from everything, itself included
+    double old = _time;
+    _time = v;
+    announce(u"time", old, v);
+}
+
+void FileEntryVO::setMethod(std::int32_t v) {
+    if (v == _method) return;
+    std::int32_t old = _method;
+    _method = v;
+    announce(u"method", old, v);
+}
+
+void FileEntryVO::setComment(const rt::String& v) {
+    if (v == _comment) return;
+    rt::String old = _comment;
+    _comment = v;
+    announce(u"comment", textValue(old), textValue(v));
+}
+
+rt::Ref<rt::ByteArray> FileEntryVO::bytes() {
+    if (zipEntry) {
+        rt::Ref<rt::ByteArray> content;
+        if (_size != 0) {
+            if (!zipFile) rt::throwNullReference();
+            content = zipFile->getInput(zipEntry);  // a failure leaves the record pending
+        } else {
+            content = rt::make<rt::ByteArray>();
+        }
+        _bytes = content;
+        zipFile = nullptr;
+        zipEntry.reset();
+    }
+    return _bytes;
+}
+
+void FileEntryVO::setBytes(const rt::Ref<rt::ByteArray>& value) {
+    _bytes = value;
+    zipFile = nullptr;
+    zipEntry.reset();
+}
+
+const rt::String& FileEntryVO::checkedName() const {
+    if (_name.isNull()) rt::throwNullReference();
+    return _name;
+}
+
+rt::String FileEntryVO::localName() const {
+    std::vector<rt::String> parts = checkedName().split(u"/");
+    if (isDirectory() && parts.size() >= 2) return parts[parts.size() - 2];
+    return parts.back();
+}
+
+double FileEntryVO::compressedPerent() const {
+    if (_size == 0) return 0;
+    return static_cast<double>(_compressedSize) / static_cast<double>(_size);
+}
+
+bool FileEntryVO::isDirectory() const { return checkedName().endsWith(u"/"); }
+
+bool FileEntryVO::isBackDirectory() const { return checkedName().endsWith(u"/../"); }
+
+bool FileEntryVO::isChild(const rt::Ref<FileEntryVO>& parent) const {
+    const rt::String& mine = checkedName();
+    const rt::String& theirs = parent->checkedName();
+    if (mine == theirs) return false;
+    return mine.startsWith(theirs);
+}
+
+void FileEntryVO::importFromZipEntry(const rt::Ref<ZipEntry>& source, ZipFile* file) {
+    setName(source->name());
+    if (source->isDirectory()) return;
+    setSize(static_cast<std::int32_t>(source->size()));
+    setCompressedSize(static_cast<std::int32_t>(source->compressedSize()));
+    setTime(source->time());
+    setMethod(source->method());
+    crc = source->crc();
+    setComment(source->comment());
+    zipEntry = source;
+    zipFile = file;
+}
+
+void FileEntryVO::createData(const rt::Ref<rt::ByteArray>& data) {
+    setBytes(data);
+    setSize(static_cast<std::int32_t>(data->length()));
+    setTime(rt::Date::now());
+    crc = gzip::CRC32Generator::crc32(data->data(), data->size());
+    isNew = true;
+}
+
+rt::Ref<ZipEntry> FileEntryVO::createZipEntry() const {
+    auto entry = rt::make<ZipEntry>(_name);
+    if (_method == 0) {
+        entry->setSize(_size);
+        entry->setTime(_time);
+        entry->setCrc(crc);
+    }
+    entry->setMethod(_method);
+    entry->setComment(_comment);
+    return entry;
+}
+
+}  // namespace game::utils::zip

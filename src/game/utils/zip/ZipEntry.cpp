@@ -1,0 +1,7 @@
+#include "game/utils/zip/ZipEntry.h"
+
+namespace game::utils::zip {
+
+RT_DEFINE_PLAIN_CLASS(ZipEntry, "game.utils.zip.ZipEntry")
+
+}  // namespace game::utils::zip

@@ -1,0 +1,7 @@
+#include "rt/BitmapFilter.h"
+
+namespace rt {
+
+RT_DEFINE_PLAIN_CLASS(BitmapFilter, "flash.filters.BitmapFilter")
+
+}  // namespace rt

@@ -1,0 +1,11 @@
+#include "rt/FrameLabel.h"
+
+namespace rt {
+
+RT_DEFINE_CLASS(FrameLabel, "flash.display.FrameLabel", [](auto& c) {
+    c.getter(u"name", &FrameLabel::name).getter(u"frame", &FrameLabel::frame);
+})
+
+FrameLabel::~FrameLabel() = default;
+
+}  // namespace rt

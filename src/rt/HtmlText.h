@@ -1,0 +1,32 @@
+#pragma once
+// The HTML subset of text fields: a tolerant reader (server HTML is not well-formed XML) and
+// the writer of the normalised form that htmlText reads back.
+//
+// Read: <font color="#rrggbb" size="n|+n|-n" face letterSpacing kerning>, <b>, <i>, <u>,
+// <a href target>, <p align>, <br>, <textformat leading indent blockIndent leftMargin
+// rightMargin>; tag and attribute names in any letter case, values quoted or not. Entities
+// &lt; &gt; &amp; &quot; &apos; &nbsp; &#nn; &#xhh; are one unit each (an unknown or broken
+// entity stays as written). Unknown tags, comments and declarations are dropped, their text
+// kept; a "<" that does not start a tag and a tag left open at the end stay as text; a close
+// tag without its opener is ignored. A paragraph ends with "\r" between paragraphs (not after
+// the last one); <br> and a line break in the source give "\r".
+//
+// Write: per paragraph <P ALIGN="LEFT"> with a <FONT FACE SIZE COLOR LETTERSPACING KERNING> per
+// run of one character format, <A HREF TARGET> for links, <B>, <I>, <U>; <TEXTFORMAT> around a
+// paragraph whose leading, indent or margins are set. Text is escaped (& < >), attribute values
+// also (").
+#include "rt/TextFormat.h"
+
+namespace rt {
+
+class HtmlText {
+public:
+    // base: the format of text outside any tag (the field's default format).
+    static StyledText parse(const String& html, const FormatSpec& base);
+    // emptyFormat: the format shown for an empty text.
+    static String write(const StyledText& text, const FormatSpec& emptyFormat);
+    // Escapes & < > " ' for putting plain text into HTML.
+    static String escape(const String& plain);
+};
+
+}  // namespace rt

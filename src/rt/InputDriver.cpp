@@ -1,0 +1,355 @@
+#include "rt/InputDriver.h"
+
+#include <algorithm>
+
+#include "rt/EventLoop.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+
+namespace rt {
+
+namespace {
+
+// The outcome of picking in one subtree: nothing there, something there that leaves the target
+// to the enclosing container, or a target.
+struct Pick {
+    enum Kind { Miss, Propagate, Hit } kind = Miss;
+    InteractiveObject* target = nullptr;
+};
+
+Pick pickIn(DisplayObject& d, double px, double py, double gx, double gy);
+
+// (x, y) in d's content space; (gx, gy) on the stage.
+Pick pickContent(DisplayObject& d, double x, double y, double gx, double gy) {
+    if (const Rectangle* sr = d.scrollRectPtr())
+        if (!sr->contains(x, y)) return {};
+    if (DisplayObject* m = d.maskPtr())
+        if (!m->hitTestPoint(gx, gy, true)) return {};
+    InteractiveObject* io = d.asInteractive();
+    if (!io) return d.shapeHit(x, y) ? Pick{Pick::Propagate} : Pick{};
+    auto self = [io]() { return io->mouseEnabled() ? Pick{Pick::Hit, io} : Pick{Pick::Propagate}; };
+    if (SimpleButton* b = io->asSimpleButton()) return b->contentHit(x, y) ? self() : Pick{};
+
+    DisplayObjectContainer* c = io->asContainer();
+    if (!c) return io->shapeHit(x, y) ? self() : Pick{};
+
+    Sprite* sp = c->asSprite();
+    Sprite* area = sp ? sp->hitAreaPtr() : nullptr;
+    if (area && !area->hitTestPoint(gx, gy, true)) return {};
+
+    bool found = area != nullptr;
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& child = **it;
+        if (area && &child == area) continue;
+        Pick r = pickIn(child, x, y, gx, gy);
+        if (r.kind == Pick::Hit) return c->mouseChildren() ? r : self();
+        if (r.kind == Pick::Propagate) found = true;
+    }
+    if (!found && c->contentHit(x, y)) found = true;
+    return found ? self() : Pick{};
+}
+
+// (px, py) in the parent's content space.
+Pick pickIn(DisplayObject& d, double px, double py, double gx, double gy) {
+    if (!d.visible() || d.maskedObject()) return {};
+    if (!d.parentToContent(px, py)) return {};
+    return pickContent(d, px, py, gx, gy);
+}
+
+DisplayObject* topIn(DisplayObject& d, double px, double py, const DisplayObject* exclude) {
+    if (&d == exclude || !d.visible() || d.maskedObject()) return nullptr;
+    if (!d.parentToContent(px, py)) return nullptr;
+    if (const Rectangle* sr = d.scrollRectPtr())
+        if (!sr->contains(px, py)) return nullptr;
+    if (DisplayObjectContainer* c = d.asContainer()) {
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if (DisplayObject* r = topIn(**it, px, py, exclude)) return r;
+    }
+    return d.contentHit(px, py) ? &d : nullptr;
+}
+
+bool isRoll(const String& type) {
+    return type == MouseEvent::ROLL_OVER || type == MouseEvent::ROLL_OUT;
+}
+
+InteractiveObject* lockIn(const std::weak_ptr<Object>& w) {
+    auto p = w.lock();
+    return p ? dynamic_cast<InteractiveObject*>(p.get()) : nullptr;
+}
+
+}  // namespace
+
+InputDriver::InputDriver(Stage& stage) : stage_(stage) {}
+InputDriver::~InputDriver() = default;
+
+InteractiveObject* InputDriver::hitTarget(double x, double y) const {
+    Pick r = pickContent(stage_, x, y, x, y);
+    return r.kind == Pick::Hit ? r.target : &stage_;
+}
+
+DisplayObject* InputDriver::topObjectAt(double x, double y, const DisplayObject* exclude) const {
+    const auto& kids = stage_.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (DisplayObject* r = topIn(**it, x, y, exclude)) return r;
+    return nullptr;
+}
+
+InteractiveObject* InputDriver::overTarget() const { return lockIn(over_); }
+
+void InputDriver::dispatchMouse(InteractiveObject& target, const String& type, InteractiveObject* related,
+                                std::int32_t delta) {
+    Ref<InteractiveObject> keep = target.self<InteractiveObject>();
+    Point local = target.globalToLocal(Point(stage_.pointerX_, stage_.pointerY_));
+    Ref<InteractiveObject> rel = related ? related->self<InteractiveObject>() : Ref<InteractiveObject>();
+    MouseEvent e(type, !isRoll(type), false, local.x, local.y, rel, ctrl_, alt_, shift_, buttonDown_, delta);
+    e.stageX = stage_.pointerX_;
+    e.stageY = stage_.pointerY_;
+    target.dispatchEvent(e);
+}
+
+void InputDriver::pointerTo(double x, double y, InteractiveObject* forced) {
+    stage_.pointerX_ = x;
+    stage_.pointerY_ = y;
+    stage_.followPointer();
+    InteractiveObject* now = forced ? forced : hitTarget(x, y);
+    Ref<InteractiveObject> nowRef = now->self<InteractiveObject>();
+    InteractiveObject* before = lockIn(over_);
+    Ref<InteractiveObject> beforeRef = before ? before->self<InteractiveObject>() : Ref<InteractiveObject>();
+    if (before != now) {
+        // The chains of interactive objects from each target up to (not including) the stage.
+        auto chain = [this](InteractiveObject* t, std::vector<Ref<InteractiveObject>>& out) {
+            out.clear();
+            for (DisplayObject* p = t; p && p != &stage_; p = p->parentPtr())
+                if (InteractiveObject* io = p->asInteractive()) out.push_back(io->self<InteractiveObject>());
+        };
+        chain(before, oldChain_);
+        chain(now, newChain_);
+        auto has = [](const std::vector<Ref<InteractiveObject>>& v, const Ref<InteractiveObject>& o) {
+            return std::find(v.begin(), v.end(), o) != v.end();
+        };
+        over_ = now == &stage_ ? std::weak_ptr<Object>() : now->weak_from_this();
+        InteractiveObject* relNew = now == &stage_ ? nullptr : now;
+        InteractiveObject* relOld = before;
+        auto oldChain = oldChain_;
+        auto newChain = newChain_;
+        if (before) {
+            if (auto* b = dynamic_cast<SimpleButton*>(before)) b->pointerOver(false, false);
+            dispatchMouse(*before, MouseEvent::MOUSE_OUT, relNew);
+            for (const Ref<InteractiveObject>& o : oldChain)
+                if (!has(newChain, o)) dispatchMouse(*o, MouseEvent::ROLL_OUT, relNew);
+        }
+        if (now != &stage_) {
+            if (auto* b = dynamic_cast<SimpleButton*>(now))
+                b->pointerOver(true, buttonDown_ && lockIn(pressed_) == now);
+            dispatchMouse(*now, MouseEvent::MOUSE_OVER, relOld);
+            for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+                if (!has(oldChain, *it)) dispatchMouse(**it, MouseEvent::ROLL_OVER, relOld);
+        }
+    }
+    dispatchMouse(*now, MouseEvent::MOUSE_MOVE, nullptr);
+}
+
+void InputDriver::move(double x, double y) { pointerTo(x, y, nullptr); }
+
+void InputDriver::doPress(double x, double y, InteractiveObject* forced) {
+    pointerTo(x, y, forced);
+    InteractiveObject* t = forced ? forced : hitTarget(x, y);
+    Ref<InteractiveObject> keep = t->self<InteractiveObject>();
+    buttonDown_ = true;
+    pressed_ = t->weak_from_this();
+    if (auto* b = dynamic_cast<SimpleButton*>(t)) b->pointerOver(true, true);
+    for (DisplayObject* p = t; p; p = p->parentPtr()) {
+        InteractiveObject* io = p->asInteractive();
+        if (io && io->acceptsMouseFocus()) {
+            stage_.setFocus(io->self<InteractiveObject>());
+            break;
+        }
+    }
+    dispatchMouse(*t, MouseEvent::MOUSE_DOWN, nullptr);
+}
+
+void InputDriver::doRelease(double x, double y, InteractiveObject* forced) {
+    pointerTo(x, y, forced);
+    InteractiveObject* t = forced ? forced : hitTarget(x, y);
+    Ref<InteractiveObject> keep = t->self<InteractiveObject>();
+    bool wasDown = buttonDown_;
+    buttonDown_ = false;
+    InteractiveObject* pressed = lockIn(pressed_);
+    pressed_.reset();
+    if (pressed && pressed != t)
+        if (auto* b = dynamic_cast<SimpleButton*>(pressed)) b->pointerOver(false, false);
+    if (auto* b = dynamic_cast<SimpleButton*>(t)) b->pointerOver(true, false);
+    dispatchMouse(*t, MouseEvent::MOUSE_UP, nullptr);
+    if (!wasDown || pressed != t) return;
+    double now = EventLoop::current().now();
+    if (t->doubleClickEnabled() && lockIn(lastClick_) == t && now - lastClickAt_ <= kDoubleClickMs) {
+        lastClick_.reset();
+        dispatchMouse(*t, MouseEvent::DOUBLE_CLICK, nullptr);
+    } else {
+        lastClick_ = t->weak_from_this();
+        lastClickAt_ = now;
+        dispatchMouse(*t, MouseEvent::CLICK, nullptr);
+    }
+}
+
+void InputDriver::doWheel(double x, double y, std::int32_t delta, InteractiveObject* forced) {
+    pointerTo(x, y, forced);
+    InteractiveObject* t = forced ? forced : hitTarget(x, y);
+    dispatchMouse(*t, MouseEvent::MOUSE_WHEEL, nullptr, delta);
+}
+
+void InputDriver::press(double x, double y) { doPress(x, y, nullptr); }
+void InputDriver::release(double x, double y) { doRelease(x, y, nullptr); }
+void InputDriver::wheel(double x, double y, std::int32_t delta) { doWheel(x, y, delta, nullptr); }
+
+void InputDriver::drag(double fromX, double fromY, double toX, double toY, int steps) {
+    press(fromX, fromY);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        double f = static_cast<double>(i) / steps;
+        move(fromX + (toX - fromX) * f, fromY + (toY - fromY) * f);
+    }
+    release(toX, toY);
+}
+
+// ---- by name path ------------------------------------------------------------------------
+
+Ref<DisplayObject> InputDriver::find(const String& namePath) const {
+    std::vector<String> parts = namePath.split(u".");
+    DisplayObject* cur = &stage_;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        DisplayObjectContainer* c = cur->asContainer();
+        DisplayObject* next = c ? c->childByName(parts[i]) : nullptr;
+        if (!next && i == 0) {
+            Ref<DisplayObject> root = stage_.mainDocument();
+            if (root && root->asContainer()) next = root->asContainer()->childByName(parts[i]);
+        }
+        if (!next)
+            throw ArgumentError(String(u"No display object at \"") + namePath + u"\" (\"" + parts[i] +
+                                u"\" is missing).");
+        cur = next;
+    }
+    if (cur == &stage_) throw ArgumentError(String(u"No display object at \"") + namePath + u"\".");
+    return cur->self<DisplayObject>();
+}
+
+InputDriver::Point2 InputDriver::centreOf(DisplayObject& d) const {
+    DisplayObject* area = &d;
+    if (auto* sp = dynamic_cast<Sprite*>(&d))
+        if (sp->hitAreaPtr()) area = sp->hitAreaPtr();
+    Rectangle b = area->getBounds(&stage_);
+    return Point2{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double y) const {
+    auto unreachable = [&](const char16_t* why) {
+        throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": " + why + u".");
+    };
+    if (d.stagePtr() != &stage_) unreachable(u"it is not on the stage");
+    for (DisplayObject* p = &d; p; p = p->parentPtr())
+        if (!p->visible()) unreachable(u"it is not visible");
+    InteractiveObject* t = nullptr;
+    DisplayObjectContainer* par = d.parentPtr();
+    Point local = par ? par->globalToLocal(Point(x, y)) : Point(x, y);
+    Pick r = pickIn(d, local.x, local.y, x, y);
+    if (r.kind == Pick::Hit) t = r.target;
+    // Nothing hit inside: the object itself, or its nearest mouse-enabled interactive ancestor.
+    for (DisplayObject* p = &d; !t && p && p != &stage_; p = p->parentPtr()) {
+        InteractiveObject* io = p->asInteractive();
+        if (io && io->mouseEnabled()) t = io;
+    }
+    if (!t) unreachable(u"nothing in it takes mouse events");
+    // A container with mouseChildren false above the target takes its place (the outermost one).
+    for (DisplayObject* p = t->parentPtr(); p && p != &stage_; p = p->parentPtr())
+        if (DisplayObjectContainer* c = p->asContainer())
+            if (!c->mouseChildren()) t = c;
+    return t;
+}
+
+void InputDriver::moveOn(const String& namePath) {
+    Ref<DisplayObject> d = find(namePath);
+    Point2 p = centreOf(*d);
+    pointerTo(p.x, p.y, targetWithin(*d, p.x, p.y));
+}
+
+void InputDriver::pressOn(const String& namePath) {
+    Ref<DisplayObject> d = find(namePath);
+    Point2 p = centreOf(*d);
+    doPress(p.x, p.y, targetWithin(*d, p.x, p.y));
+}
+
+void InputDriver::releaseOn(const String& namePath) {
+    Ref<DisplayObject> d = find(namePath);
+    Point2 p = centreOf(*d);
+    doRelease(p.x, p.y, targetWithin(*d, p.x, p.y));
+}
+
+void InputDriver::clickOn(DisplayObject& d) {
+    Ref<DisplayObject> keep = d.self<DisplayObject>();
+    Point2 p = centreOf(d);
+    InteractiveObject* t = targetWithin(d, p.x, p.y);
+    Ref<InteractiveObject> keepT = t->self<InteractiveObject>();
+    doPress(p.x, p.y, t);
+    doRelease(p.x, p.y, t);
+}
+
+void InputDriver::clickOn(const String& namePath) { clickOn(*find(namePath)); }
+
+void InputDriver::doubleClickOn(const String& namePath) {
+    Ref<DisplayObject> d = find(namePath);
+    clickOn(*d);
+    clickOn(*d);
+}
+
+void InputDriver::wheelOn(const String& namePath, std::int32_t delta) {
+    Ref<DisplayObject> d = find(namePath);
+    Point2 p = centreOf(*d);
+    doWheel(p.x, p.y, delta, targetWithin(*d, p.x, p.y));
+}
+
+// ---- keyboard ----------------------------------------------------------------------------
+
+void InputDriver::sendKey(const String& type, std::uint32_t keyCode, std::uint32_t charCode, bool ctrl,
+                          bool alt, bool shift) {
+    Ref<InteractiveObject> target = stage_.focus();
+    if (!target) target = stage_.self<InteractiveObject>();
+    KeyboardEvent e(type, true, false, charCode, keyCode, 0, ctrl || ctrl_, alt || alt_, shift || shift_);
+    if (target) target->dispatchEvent(e);
+    else stage_.dispatchEvent(e);
+}
+
+void InputDriver::keyDown(std::uint32_t keyCode, std::uint32_t charCode, bool ctrl, bool alt, bool shift) {
+    sendKey(KeyboardEvent::KEY_DOWN, keyCode, charCode, ctrl, alt, shift);
+}
+
+void InputDriver::keyUp(std::uint32_t keyCode, std::uint32_t charCode, bool ctrl, bool alt, bool shift) {
+    sendKey(KeyboardEvent::KEY_UP, keyCode, charCode, ctrl, alt, shift);
+}
+
+void InputDriver::key(std::uint32_t keyCode, std::uint32_t charCode) {
+    keyDown(keyCode, charCode);
+    keyUp(keyCode, charCode);
+}
+
+void InputDriver::type(const String& text) {
+    for (std::size_t i = 0; i < text.length(); ++i) {
+        char16_t u = text[i];
+        std::uint32_t code = u;
+        if (u >= u'a' && u <= u'z') code = u - u'a' + u'A';
+        else if (!((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' ' || u == u'\r'))
+            code = 0;
+        keyDown(code, u);
+        if (InteractiveObject* f = stage_.focusPtr()) {
+            Ref<InteractiveObject> keep = f->self<InteractiveObject>();
+            f->acceptTypedText(String::fromCharCode(u));
+        }
+        keyUp(code, u);
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+#pragma once
+// navigateToURL: asks the system to open a page. Every call is recorded (tests read the
+// record); only http and https addresses are handed to the opener, anything else is recorded
+// as refused. The default opener does nothing (headless); the client installs one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rt/Object.h"
+
+namespace rt {
+
+class URLRequest;
+
+// A null request throws TypeError 2007.
+void navigateToURL(const Ref<URLRequest>& request, const String& window = String::null());
+
+struct NavigationRecord {
+    String url;     // the effective URL (GET data appended)
+    String window;  // as passed (null when none)
+    bool opened = false;
+};
+
+class Navigation {
+public:
+    using Opener = std::function<void(const std::string& utf8Url, const String& window)>;
+    // The calls since the last reset (Singletons::reset clears them), in order.
+    static const std::vector<NavigationRecord>& records();
+    static void clearRecords();
+    // Replaces the opener (null: none). Kept across resets.
+    static void setOpener(Opener opener);
+};
+
+}  // namespace rt

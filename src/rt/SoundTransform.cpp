@@ -1,0 +1,9 @@
+#include "rt/SoundTransform.h"
+
+namespace rt {
+
+RT_DEFINE_CLASS(SoundTransform, "flash.media.SoundTransform", [](auto& c) {
+    c.var(u"volume", &SoundTransform::volume).var(u"pan", &SoundTransform::pan).constructible();
+})
+
+}  // namespace rt

@@ -1,0 +1,9 @@
+#include "rt/URLRequestHeader.h"
+
+namespace rt {
+
+RT_DEFINE_CLASS(URLRequestHeader, "flash.net.URLRequestHeader", [](auto& c) {
+    c.var(u"name", &URLRequestHeader::name).var(u"value", &URLRequestHeader::value).constructible();
+})
+
+}  // namespace rt

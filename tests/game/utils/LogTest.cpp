@@ -1,0 +1,136 @@
+#include "game/utils/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/utils/MyDebug.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/Error.h"
+#include "rt/Reflection.h"
+#include "rt/Singletons.h"
+#include "support/ManualClockFixture.h"
+
+using game::utils::Log;
+using game::utils::MyDebug;
+
+namespace {
+
+// A class in a package and one outside any package, for the tags.
+class Packaged : public rt::Object {
+    RT_CLASS(Packaged)
+};
+RT_DEFINE_PLAIN_CLASS(Packaged, "game.test.Packaged")
+
+class TopLevel : public rt::Object {
+    RT_CLASS(TopLevel)
+};
+RT_DEFINE_PLAIN_CLASS(TopLevel, "TopLevel")
+
+// Captures the trace output.
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setTraceSink([this](const rt::String& line) { lines.push_back(line.toUtf8()); });
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(LogTest, LineIsTagInBracketsThenEachValueAfterABlank) {
+    Packaged packaged;
+    TopLevel top;
+    auto list = rt::make<rt::Array>(std::vector<rt::Value>{1, u"b", rt::null});
+    Log::print(&packaged, u"计时器开始!");
+    Log::print(&top, 1);
+    Log::print(u"sharedObject");
+    Log::print(u"shareObject", u"a", 2.5, true, rt::null, rt::Value(), list);
+    Log::print(rt::Value(7), rt::String());
+    Log::print(u"err", rt::ArgumentError(u"src can't be null."));
+    Log::print(rt::Value(rt::make<Packaged>()), rt::make<rt::DynObject>());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Packaged] 计时器开始!",
+                         "[null] 1",
+                         "[sharedObject]",
+                         "[shareObject] a 2.5 true null undefined 1,b,",
+                         "[null] null",
+                         "[err] ArgumentError: src can't be null.",
+                         "[Packaged] [object Object]",
+                     }));
+}
+
+TEST_F(LogTest, VerboseOffSilencesPrintButAddLogStillKeeps) {
+    Log::setVerbose(false);
+    Log::print(u"t", u"hidden");
+    Log::addLog(u"t", u"kept", 1);
+    EXPECT_TRUE(lines.empty());
+    auto logs = Log::logs();
+    ASSERT_EQ(logs->length(), 1u);
+    EXPECT_EQ(rt::toString(logs->get(0)), rt::String(u"[t] kept 1"));
+}
+
+TEST_F(LogTest, AddLogKeepsOldestFirstAndDropsBeyondTheCap) {
+    for (std::size_t i = 0; i < Log::kMaxLogs + 5; ++i) Log::addLog(u"n", static_cast<double>(i));
+    auto logs = Log::logs();
+    ASSERT_EQ(logs->length(), Log::kMaxLogs);
+    EXPECT_EQ(rt::toString(logs->get(0)), rt::String(u"[n] 5"));
+    EXPECT_EQ(rt::toString(logs->get(Log::kMaxLogs - 1)), rt::String(u"[n] 1004"));
+    EXPECT_TRUE(lines.empty());  // addLog never prints
+}
+
+TEST_F(LogTest, StateStartsFreshAfterReset) {
+    Log::setVerbose(false);
+    Log::addLog(u"t", 1);
+    rt::Singletons::reset();
+    EXPECT_TRUE(Log::verbose());
+    EXPECT_EQ(Log::logs()->length(), 0u);
+}
+
+class MyDebugTest : public ManualClockFixture {};
+
+TEST_F(MyDebugTest, DifferencesAndChainReports) {
+    MyDebug::addTime(u"a");
+    advance(30);
+    MyDebug::addTime(u"b");
+    advance(12);
+    MyDebug::addTime(u"c");
+    EXPECT_EQ(MyDebug::getDifference(u"a", u"b"), 30);
+    EXPECT_EQ(MyDebug::getDifference(u"c", u"a"), 42);   // order does not matter
+    EXPECT_EQ(MyDebug::getDifference(u"x", u"y"), 0);    // never stamped
+
+    struct Case {
+        std::vector<rt::Value> values;
+        const char* report;
+    } cases[] = {
+        {{u"a", u"b", u"c"}, "\n  a_b use Time:30\n  b_c use Time:12\n  a_c total Time:42"},
+        {{rt::make<rt::Array>(std::vector<rt::Value>{u"a", u"b", u"c"})},
+         "\n  a_b use Time:30\n  b_c use Time:12\n  a_c total Time:42"},
+        {{u"a", u"b"}, "\n  a_b use Time:30\n  a_b total Time:30"},
+        {{u"a"}, "error:length==1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MyDebug::getDifferenceList(c.values).toUtf8(), c.report);
+}
+
+TEST_F(MyDebugTest, GroupsReportTheirEntriesAndClearOnRequest) {
+    EXPECT_EQ(MyDebug::getGroup(u"load"), rt::String(u""));
+    MyDebug::addTimeInGroup(u"load", u"a");   // manual time 0
+    advance(5);
+    MyDebug::addTimeInGroup(u"load", u"b");
+    rt::String a = u"a(" + rt::numberToString(rt::ManualClock::kDefaultWallBase) + u")";
+    rt::String b = u"b(" + rt::numberToString(rt::ManualClock::kDefaultWallBase + 5) + u")";
+    rt::String expected = u"load\n  " + a + u"_" + b + u" use Time:5\n  " + a + u"_" + b + u" total Time:5";
+    EXPECT_EQ(MyDebug::getGroup(u"load", false), expected);
+    EXPECT_EQ(MyDebug::getGroup(u"load"), expected);  // kept by afterClear false, now dropped
+    EXPECT_EQ(MyDebug::getGroup(u"load"), rt::String(u""));
+}
+
+TEST_F(MyDebugTest, TestRunTimeCallsTheFunctionTimes) {
+    int calls = 0;
+    EXPECT_EQ(MyDebug::testRunTime([&] { ++calls; }, 3), 0u);  // the manual clock stands still
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(MyDebug::testRunTime([&] { ++calls; }, 0), 0u);
+    EXPECT_EQ(calls, 3);
+}
+
+}  // namespace

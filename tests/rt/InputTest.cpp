@@ -1,0 +1,259 @@
+// Synthesized input: event sequences, propagation, roll over/out, double clicks, drags, keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rt/FocusEvent.h"
+#include "rt/InputDriver.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "support/ManualClockFixture.h"
+
+using namespace rt;
+
+namespace {
+
+Ref<Sprite> box(const char16_t* name, double x, double y, double w, double h) {
+    auto s = make<Sprite>();
+    s->setName(name);
+    s->graphicsRef().beginFill(0x0000FF);
+    s->graphicsRef().drawRect(0, 0, w, h);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+const std::initializer_list<const char16_t*> kAllMouse = {
+    MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK,
+    MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT,
+    MouseEvent::MOUSE_WHEEL};
+
+class InputTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        stage = Stage::current();
+        hud = box(u"hud", 0, 0, 400, 300);
+        bar = box(u"bottomBar", 0, 200, 400, 100);
+        btn = box(u"btnFleet", 20, 20, 50, 30);  // stage (20..70, 220..250)
+        bar->addChild(btn);
+        hud->addChild(bar);
+        stage->addChild(hud);
+    }
+    // "<type>:<phase>@<current target>" on each of the objects, for the given types.
+    void watch(std::initializer_list<DisplayObject*> objs, std::initializer_list<const char16_t*> types,
+               bool capture = false) {
+        for (DisplayObject* d : objs)
+            for (const char16_t* t : types)
+                d->addEventListener(
+                    t,
+                    [this](Event& e) {
+                        auto* cur = e.currentTargetAs<DisplayObject>();
+                        std::string who = cur == stage.get() ? "stage" : cur->name().toUtf8();
+                        log.push_back(e.type().toUtf8() + ":" + std::to_string(e.eventPhase()) + "@" + who);
+                    },
+                    capture);
+    }
+    InputDriver& in() { return stage->input(); }
+
+    Ref<Stage> stage;
+    Ref<Sprite> hud, bar, btn;
+    std::vector<std::string> log;
+};
+
+TEST_F(InputTest, ClickSequenceCapturesTargetsAndBubbles) {
+    watch({stage.get()}, {MouseEvent::MOUSE_DOWN, MouseEvent::CLICK}, true);
+    watch({stage.get(), hud.get(), btn.get()}, {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    in().click(30, 230);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "mouseDown:1@stage", "mouseDown:2@btnFleet", "mouseDown:3@hud", "mouseDown:3@stage",
+                       "mouseUp:2@btnFleet", "mouseUp:3@hud", "mouseUp:3@stage",
+                       "click:1@stage", "click:2@btnFleet", "click:3@hud", "click:3@stage"}));
+}
+
+TEST_F(InputTest, StopPropagationEndsBubblingButCaptureStillRan) {
+    watch({stage.get()}, {MouseEvent::CLICK}, true);
+    watch({stage.get(), hud.get()}, {MouseEvent::CLICK});
+    bar->addEventListener(MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
+    in().clickOn(u"hud.bottomBar.btnFleet");
+    EXPECT_EQ(log, (std::vector<std::string>{"click:1@stage"}));
+}
+
+TEST_F(InputTest, MouseEventFields) {
+    btn->setScaleX(2);
+    Ref<MouseEvent> seen;
+    btn->addEventListener(MouseEvent::MOUSE_WHEEL, [&](Event& e) {
+        seen = as<MouseEvent>(e.clone());
+        auto& me = dynamic_cast<MouseEvent&>(e);
+        seen->stageX = me.stageX;
+        seen->stageY = me.stageY;
+    });
+    in().wheel(40, 230, -3);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->delta, -3);
+    EXPECT_DOUBLE_EQ(seen->localX, 10);  // (40 - 20) / 2
+    EXPECT_DOUBLE_EQ(seen->localY, 10);
+    EXPECT_DOUBLE_EQ(seen->stageX, 40);
+    EXPECT_FALSE(seen->buttonDown);
+    EXPECT_TRUE(seen->bubbles());
+}
+
+TEST_F(InputTest, RollOverAndOutAcrossTheTree) {
+    auto side = box(u"side", 500, 0, 100, 100);
+    stage->addChild(side);
+    watch({hud.get(), bar.get(), btn.get(), side.get()},
+          {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+    in().move(30, 230);  // onto the button: rolls into hud, bar, button (outermost first)
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseOver:2@btnFleet", "mouseOver:3@bottomBar", "mouseOver:3@hud",
+                                             "rollOver:2@hud", "rollOver:2@bottomBar", "rollOver:2@btnFleet"}));
+    log.clear();
+    in().move(300, 250);  // onto the bar: leaves only the button
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseOut:2@btnFleet", "mouseOut:3@bottomBar", "mouseOut:3@hud",
+                                             "rollOut:2@btnFleet", "mouseOver:2@bottomBar", "mouseOver:3@hud"}));
+    log.clear();
+    in().move(300, 251);  // same target: nothing but moves
+    EXPECT_TRUE(log.empty());
+    in().move(550, 50);
+    EXPECT_EQ(log, (std::vector<std::string>{"mouseOut:2@bottomBar", "mouseOut:3@hud", "rollOut:2@bottomBar",
+                                             "rollOut:2@hud", "mouseOver:2@side", "rollOver:2@side"}));
+}
+
+TEST_F(InputTest, DoubleClickNeedsTheFlagAndTheSameTarget) {
+    watch({btn.get()}, {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK});
+    in().doubleClick(30, 230);
+    EXPECT_EQ(log, (std::vector<std::string>{"click:2@btnFleet", "click:2@btnFleet"}));
+    log.clear();
+    btn->setDoubleClickEnabled(true);
+    advance(1000);
+    in().doubleClick(30, 230);
+    EXPECT_EQ(log, (std::vector<std::string>{"click:2@btnFleet", "doubleClick:2@btnFleet"}));
+    log.clear();
+    in().click(30, 230);
+    advance(InputDriver::kDoubleClickMs + 1);
+    in().click(30, 230);  // too late
+    EXPECT_EQ(log, (std::vector<std::string>{"click:2@btnFleet", "click:2@btnFleet"}));
+}
+
+TEST_F(InputTest, ReleaseElsewhereGivesNoClick) {
+    watch({stage.get()}, {MouseEvent::CLICK});
+    in().press(30, 230);
+    in().release(300, 100);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(InputTest, NamePathsAndTheirErrors) {
+    watch({btn.get()}, {MouseEvent::CLICK});
+    in().clickOn(u"hud.bottomBar.btnFleet");
+    in().clickOn(u"bottomBar.btnFleet");  // looked up in the main document
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_THROW(in().clickOn(u"hud.nothing"), ArgumentError);
+    btn->setVisible(false);
+    EXPECT_THROW(in().clickOn(u"hud.bottomBar.btnFleet"), ArgumentError);
+    btn->setVisible(true);
+    bar->setMouseChildren(false);
+    log.clear();
+    watch({bar.get()}, {MouseEvent::CLICK});
+    in().clickOn(u"hud.bottomBar.btnFleet");
+    EXPECT_EQ(log, (std::vector<std::string>{"click:2@bottomBar"}));
+}
+
+TEST_F(InputTest, DragFollowsThePointerWithinBounds) {
+    btn->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) {
+        btn->startDrag(false, make<Rectangle>(0, 0, 100, 50));
+    });
+    // The release happens away from the button: the stage hears it.
+    stage->addEventListener(MouseEvent::MOUSE_UP, [this](Event&) { btn->stopDrag(); });
+    in().press(30, 230);  // 10 px into the button
+    EXPECT_TRUE(btn->isDragging());
+    in().move(60, 240);
+    EXPECT_DOUBLE_EQ(btn->x(), 50);
+    EXPECT_DOUBLE_EQ(btn->y(), 30);
+    in().move(500, 500);  // clamped to the bounds (in the parent's space)
+    EXPECT_DOUBLE_EQ(btn->x(), 100);
+    EXPECT_DOUBLE_EQ(btn->y(), 50);
+    in().release(500, 500);
+    EXPECT_FALSE(btn->isDragging());
+    in().move(0, 0);
+    EXPECT_DOUBLE_EQ(btn->x(), 100);
+
+    // lockCenter puts the origin on the pointer; the drop target is what lies beneath.
+    btn->startDrag(true);
+    in().move(210, 260);
+    EXPECT_DOUBLE_EQ(btn->x(), 210);
+    EXPECT_DOUBLE_EQ(btn->y(), 60);
+    btn->stopDrag();
+    EXPECT_EQ(btn->dropTarget(), bar);
+}
+
+TEST_F(InputTest, SimpleButtonStatesFollowThePointer) {
+    auto b = make<SimpleButton>(box(u"up", 0, 0, 40, 40), box(u"over", 0, 0, 40, 40),
+                                box(u"down", 0, 0, 40, 40), box(u"hit", 0, 0, 40, 40));
+    b->setName(u"sb");
+    b->setX(600);
+    stage->addChild(b);
+    EXPECT_EQ(b->state(), SimpleButton::State::Up);
+    in().move(610, 10);
+    EXPECT_EQ(b->state(), SimpleButton::State::Over);
+    in().press(610, 10);
+    EXPECT_EQ(b->state(), SimpleButton::State::Down);
+    EXPECT_EQ(b->currentState(), b->downState());
+    in().release(610, 10);
+    EXPECT_EQ(b->state(), SimpleButton::State::Over);
+    in().move(900, 700);
+    EXPECT_EQ(b->state(), SimpleButton::State::Up);
+    b->setEnabled(false);
+    watch({b.get()}, {MouseEvent::CLICK});
+    in().click(610, 10);
+    EXPECT_EQ(b->state(), SimpleButton::State::Up);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(InputTest, KeysGoToTheFocusAndFocusEventsBubble) {
+    watch({stage.get(), btn.get()}, {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP});
+    watch({hud.get()}, {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT});
+    in().key(Keyboard::ENTER, 13);
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown:2@stage", "keyUp:2@stage"}));
+    log.clear();
+    stage->setFocus(btn);
+    EXPECT_EQ(log, (std::vector<std::string>{"focusIn:3@hud"}));
+    log.clear();
+    in().keyDown(Keyboard::UP);
+    EXPECT_EQ(log, (std::vector<std::string>{"keyDown:2@btnFleet", "keyDown:3@stage"}));
+    log.clear();
+    stage->setFocus(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"focusOut:3@hud"}));
+    // A focused object leaving the stage loses the focus.
+    stage->setFocus(btn);
+    bar->removeChild(btn);
+    EXPECT_EQ(stage->focus(), nullptr);
+}
+
+TEST_F(InputTest, StageResizeAndFrameRate) {
+    int resized = 0;
+    stage->addEventListener(Event::RESIZE, [&](Event&) { ++resized; });
+    stage->setStageSize(1024, 768);
+    stage->setStageSize(1024, 768);
+    stage->setStageWidth(800);
+    EXPECT_EQ(resized, 2);
+    EXPECT_DOUBLE_EQ(stage->stageWidth(), 800);
+    stage->setFrameRate(30);
+    EXPECT_DOUBLE_EQ(loop().frameRate(), 30);
+    // width/height of the stage are its content bounds.
+    EXPECT_DOUBLE_EQ(stage->width(), 400);
+}
+
+TEST_F(InputTest, EnterFrameReachesObjectsOnAndOffTheList) {
+    int onList = 0, offList = 0;
+    btn->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++onList; });
+    auto loose = make<Sprite>();
+    loose->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++offList; });
+    advance(1000.0 / loop().frameRate() * 3);
+    EXPECT_EQ(onList, 3);
+    EXPECT_EQ(offList, 3);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rt/ByteArray.h"
+#include "rt/Error.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/ProgressEvent.h"
+#include "rt/SecurityErrorEvent.h"
+#include "rt/Socket.h"
+#include "support/HttpTestServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/TcpTestServer.h"
+
+namespace {
+
+using rt::Ref;
+using rt::Socket;
+using rt::String;
+using testsupport::TcpScript;
+using testsupport::TcpTestServer;
+
+// A socket with a record of its events; SOCKET_DATA handlers read everything that arrived.
+class SocketTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        socket = rt::make<Socket>();
+        for (const char16_t* type : {rt::Event::CONNECT, rt::Event::CLOSE, rt::ProgressEvent::SOCKET_DATA,
+                                     rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR}) {
+            socket->addEventListener(type, [this](rt::Event& e) {
+                events.push_back(e.type().toUtf8());
+                if (auto* p = dynamic_cast<rt::ProgressEvent*>(&e)) {
+                    batches.push_back(static_cast<std::size_t>(p->bytesLoaded));
+                    if (readOnData) received += socket->readUTFBytes(socket->bytesAvailable()).toUtf8();
+                }
+                if (auto* err = dynamic_cast<rt::ErrorEvent*>(&e)) {
+                    errorText = err->text.toUtf8();
+                    errorID = err->errorID();
+                }
+            });
+        }
+    }
+
+    bool until(const std::function<bool()>& pred) { return runUntil(pred, 5000); }
+    bool connect() {
+        socket->connect(u"127.0.0.1", server.port());
+        return until([&] { return socket->connected(); });
+    }
+    void idle(int ms = 100) { runUntil([] { return false; }, ms); }
+    int count(const std::string& type) const { return static_cast<int>(std::count(events.begin(), events.end(), type)); }
+
+    TcpTestServer server;
+    Ref<Socket> socket;
+    std::vector<std::string> events;
+    std::vector<std::size_t> batches;
+    std::string received;
+    bool readOnData = true;
+    std::string errorText;
+    int errorID = 0;
+};
+
+TEST_F(SocketTest, ConnectsAndSendsWhatIsFlushed) {
+    server.addScript(TcpScript().waitForBytes(3).send("hello"));
+    socket->connect(u"localhost", server.port());
+    EXPECT_TRUE(events.empty()) << "no event inside connect()";
+    ASSERT_TRUE(until([&] { return socket->connected(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"connect"});
+
+    socket->writeUTFBytes(u"key");
+    EXPECT_EQ(socket->bytesPending(), 3u);
+    EXPECT_EQ(server.received(0), "") << "nothing goes out before flush";
+    socket->flush();
+    ASSERT_TRUE(server.waitForReceived(0, 3));
+    EXPECT_EQ(server.received(0), "key");
+    ASSERT_TRUE(until([&] { return received == "hello"; }));
+
+    socket->writeUTF(u"\xFC");
+    auto bytes = rt::make<rt::ByteArray>();
+    bytes->writeRaw(std::string("\x00\x01\x02", 3));
+    socket->writeBytes(bytes, 1, 2);
+    socket->flush();
+    ASSERT_TRUE(server.waitForReceived(0, 3 + 4 + 2));
+    EXPECT_EQ(server.received(0), std::string("key\x00\x02\xC3\xBC\x01\x02", 9));
+}
+
+TEST_F(SocketTest, ReassemblesAMessageSplitInTwoAndSplitsNothingMerged) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForConnections(1));
+    const std::string message = "{\"type\":33,\"body\":\"h\xC3\xA9\"}";
+    // One message in two parts: two data events, the text whole once both are read.
+    server.send(0, message.substr(0, 10));
+    ASSERT_TRUE(until([&] { return received.size() == 10; }));
+    server.send(0, message.substr(10));
+    ASSERT_TRUE(until([&] { return received.size() == message.size(); }));
+    EXPECT_EQ(received, message);
+    EXPECT_EQ(count("socketData"), 2);
+    EXPECT_EQ(batches, (std::vector<std::size_t>{10, message.size() - 10}));
+
+    // Two messages in one chunk arrive together.
+    received.clear();
+    server.send(0, message + message);
+    ASSERT_TRUE(until([&] { return received.size() == 2 * message.size(); }));
+    EXPECT_EQ(received, message + message);
+}
+
+TEST_F(SocketTest, ThePeerClosingGivesCloseAfterTheLastData) {
+    server.addScript(TcpScript().send("bye").close());
+    readOnData = false;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(until([&] { return count("close") == 1; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"connect", "socketData", "close"}));
+    EXPECT_FALSE(socket->connected());
+    EXPECT_EQ(socket->readUTFBytes(3).toUtf8(), "bye") << "what arrived stays readable";
+    EXPECT_THROW(socket->readByte(), rt::EOFError);
+    EXPECT_THROW(socket->writeUTFBytes(u"x"), rt::IOError);
+}
+
+TEST_F(SocketTest, ALocalCloseSendsNoCloseEventAndThePeerSeesIt) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForConnections(1));
+    socket->close();
+    EXPECT_FALSE(socket->connected());
+    EXPECT_TRUE(server.waitForPeerClose(0));
+    server.send(0, "late");
+    idle();
+    EXPECT_EQ(events, std::vector<std::string>{"connect"});
+    try {
+        socket->flush();
+        FAIL() << "flush on a closed socket must throw";
+    } catch (const rt::IOError& e) {
+        EXPECT_EQ(e.errorID(), 2002);
+    }
+}
+
+TEST_F(SocketTest, ARefusedConnectionIsAnIoError) {
+    socket->connect(u"127.0.0.1", testsupport::HttpTestServer::refusedPort());
+    ASSERT_TRUE(until([&] { return !events.empty(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"ioError"});
+    EXPECT_EQ(errorText, "Error #2031: Socket Error.");
+    EXPECT_EQ(errorID, 2031);
+    EXPECT_FALSE(socket->connected());
+}
+
+TEST_F(SocketTest, BadPortsAreSecurityErrorsAndAMissingHostAnIoError) {
+    struct Case {
+        const char16_t* host;
+        int port;
+        const char* event;
+    };
+    const std::vector<Case> cases = {
+        {u"127.0.0.1", 0, "securityError"},
+        {u"127.0.0.1", 70000, "securityError"},
+        {u"", 80, "ioError"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        events.clear();
+        socket->connect(c.host, c.port);
+        ASSERT_TRUE(until([&] { return !events.empty(); }));
+        EXPECT_EQ(events, std::vector<std::string>{c.event});
+    }
+}
+
+TEST_F(SocketTest, ReadsNumbersInTheChosenByteOrder) {
+    readOnData = false;
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForConnections(1));
+    server.send(0, std::string("\x00\x00\x01\x02\x02\x01\xFF", 7));
+    ASSERT_TRUE(until([&] { return socket->bytesAvailable() == 7; }));
+    EXPECT_EQ(socket->readInt(), 258);
+    socket->setEndian(u"littleEndian");
+    EXPECT_EQ(socket->readShort(), 0x0102);
+    EXPECT_EQ(socket->readByte(), -1);
+    EXPECT_THROW(socket->readUTFBytes(1), rt::EOFError);
+    EXPECT_THROW(socket->setEndian(u"middle"), rt::ArgumentError);
+}
+
+TEST_F(SocketTest, ReconnectingDropsTheOldConnectionSilently) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForConnections(1));
+    socket->connect(u"127.0.0.1", server.port());
+    ASSERT_TRUE(server.waitForPeerClose(0));
+    ASSERT_TRUE(until([&] { return count("connect") == 2; }));
+    ASSERT_TRUE(server.waitForConnections(2));
+    ASSERT_TRUE(server.send(1, "new"));
+    ASSERT_TRUE(until([&] { return received == "new"; }));
+    EXPECT_EQ(count("close"), 0);
+}
+
+TEST_F(SocketTest, DestroyingAConnectedSocketClosesIt) {
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(server.waitForConnections(1));
+    socket.reset();
+    EXPECT_TRUE(server.waitForPeerClose(0));
+    server.send(0, "nobody listens");
+    idle();
+}
+
+}  // namespace
