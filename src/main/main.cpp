@@ -1,11 +1,13 @@
 // The client executable: reads its settings, starts the loop on the real clock and runs the
 // start-up as far as it goes.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
+#include "rt/RuntimeSettings.h"
 
 namespace {
 constexpr const char* kClientVersion = "0.1.0";
@@ -22,9 +24,15 @@ int main(int argc, char** argv) {
         std::fputs(client::usage().c_str(), stdout);
         return 0;
     }
+    std::error_code ec;
+    std::filesystem::path content = std::filesystem::absolute(settings.contentDir, ec);
+    rt::RuntimeSettings::setApplicationRoot(content);
+    if (!settings.storageDir.empty())
+        rt::RuntimeSettings::setStorageRoot(std::filesystem::absolute(settings.storageDir, ec));
+
     std::printf("client %s\n", kClientVersion);
     std::printf("  content  %s\n", settings.contentDir.c_str());
-    std::printf("  storage  %s\n", settings.storageDir.empty() ? "(default)" : settings.storageDir.c_str());
+    std::printf("  storage  %s\n", rt::RuntimeSettings::storageRoot().string().c_str());
     std::printf("  fps      %g%s\n", settings.frameRate, settings.headless ? " (headless)" : "");
 
     rt::EventLoop& loop = rt::EventLoop::current();

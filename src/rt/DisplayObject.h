@@ -72,14 +72,14 @@ public:
     double rotation() const { return rotation_; }
     void setRotation(double degrees);
     double width() const;
-    void setWidth(double w);
+    virtual void setWidth(double w);
     double height() const;
-    void setHeight(double h);
+    virtual void setHeight(double h);
 
     double alpha() const { return alpha_; }
     void setAlpha(double a);
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    virtual void setVisible(bool v) { visible_ = v; }
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
     // Kept as data ("normal" by default).

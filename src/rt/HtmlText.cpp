@@ -221,6 +221,11 @@ private:
     };
 
     const FormatSpec& cur() const { return stack_.back().f; }
+    // The table index of cur(), looked up once per change of the open tags.
+    std::uint16_t curIndex() {
+        if (curIndex_ < 0) curIndex_ = out_.intern(cur());
+        return static_cast<std::uint16_t>(curIndex_);
+    }
 
     static std::size_t skipDeclaration(std::u16string_view s, std::size_t i) {
         if (s.substr(i, 4) == u"<!--") {
@@ -233,39 +238,46 @@ private:
 
     void flushPending() {
         if (pendingBreak_) {
-            out_.append(u"\r", cur());
+            out_.append(u"\r", curIndex());
             pendingBreak_ = false;
         }
     }
     void text(std::u16string_view t) {
         flushPending();
-        out_.append(t, cur());
+        out_.append(t, curIndex());
     }
     void lineBreakInSource() {
         // A line break right after a closed paragraph is that paragraph's break.
         if (pendingBreak_) flushPending();
-        else out_.append(u"\r", cur());
+        else out_.append(u"\r", curIndex());
     }
     void breakLine() {
-        flushPending();
-        out_.append(u"\r", cur());
+        // A <br> right after a closed paragraph is that paragraph's break.
+        if (pendingBreak_) flushPending();
+        else out_.append(u"\r", curIndex());
     }
-    void push(const std::u16string& tag, const FormatSpec& f) { stack_.push_back({tag, f}); }
-    void pop(const std::u16string& tag) {
+    void push(const std::u16string& tag, const FormatSpec& f) {
+        stack_.push_back({tag, f});
+        curIndex_ = -1;
+    }
+    // Closes the innermost open tag of this name and what was opened inside it; false when
+    // none is open.
+    bool pop(const std::u16string& tag) {
         for (std::size_t k = stack_.size(); k-- > 1;) {
             if (stack_[k].tag == tag) {
                 stack_.resize(k);
-                return;
+                curIndex_ = -1;
+                return true;
             }
         }
+        return false;
     }
 
     void handle(const Tag& t) {
         const std::u16string& n = t.name;
         if (t.closing) {
             if (n == u"p") {
-                pop(n);
-                pendingBreak_ = true;
+                if (pop(n)) pendingBreak_ = true;
             } else if (n == u"font" || n == u"b" || n == u"i" || n == u"u" || n == u"a" ||
                        n == u"textformat") {
                 pop(n);
@@ -280,7 +292,7 @@ private:
         if (n == u"p") {
             if (pendingBreak_) flushPending();
             else if (!out_.units.empty() && !textmetrics::isParagraphEnd(out_.units.back()))
-                out_.append(u"\r", cur());
+                out_.append(u"\r", curIndex());
             if (const auto* a = t.attr(u"align")) {
                 String al = alignOf(*a);
                 if (!al.isNull()) f.align = al;
@@ -338,6 +350,7 @@ private:
 
     std::vector<Level> stack_;
     StyledText out_;
+    int curIndex_ = -1;
     bool pendingBreak_ = false;
 };
 

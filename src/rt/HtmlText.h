@@ -9,7 +9,8 @@
 // entity stays as written). Unknown tags, comments and declarations are dropped, their text
 // kept; a "<" that does not start a tag and a tag left open at the end stay as text; a close
 // tag without its opener is ignored. A paragraph ends with "\r" between paragraphs (not after
-// the last one); <br> and a line break in the source give "\r".
+// the last one); <br> and a line break in the source give "\r", except right after a closed
+// paragraph, where they are that paragraph's break (so "<p>a</p><br>b" is "a\rb").
 //
 // Write: per paragraph <P ALIGN="LEFT"> with a <FONT FACE SIZE COLOR LETTERSPACING KERNING> per
 // run of one character format, <A HREF TARGET> for links, <B>, <I>, <U>; <TEXTFORMAT> around a

@@ -43,9 +43,10 @@ struct TimelinePulse {
     bool dirty = false;
     bool running = false;
 
+    // Never destroyed: clips held by static objects may leave it during exit.
     static TimelinePulse& get() {
-        static TimelinePulse p;
-        return p;
+        static TimelinePulse* p = new TimelinePulse;
+        return *p;
     }
 
     void ensureHook() {

@@ -114,7 +114,7 @@ void applyParagraphOnly(const TextFormat& f, FormatSpec& to) {
 
 }  // namespace
 
-TextField::TextField() { setTabEnabled(false); }
+TextField::TextField() = default;
 
 TextField::~TextField() = default;
 

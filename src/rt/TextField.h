@@ -71,8 +71,8 @@ public:
     void setTextColor(std::uint32_t c);
 
     // ---- box and appearance ----
-    void setWidth(double w);
-    void setHeight(double h);
+    void setWidth(double w) override;
+    void setHeight(double h) override;
     // The unscaled box.
     double boxWidth() const { return boxW_; }
     double boxHeight() const { return boxH_; }

@@ -214,6 +214,11 @@ void StyledText::append(std::u16string_view s, const FormatSpec& f) {
     fmt.insert(fmt.end(), s.size(), idx);
 }
 
+void StyledText::append(std::u16string_view s, std::uint16_t formatIndex) {
+    units.append(s);
+    fmt.insert(fmt.end(), s.size(), formatIndex);
+}
+
 void StyledText::replace(std::size_t begin, std::size_t end, std::u16string_view s,
                          const FormatSpec& f) {
     if (begin > units.size()) begin = units.size();

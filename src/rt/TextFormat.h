@@ -126,8 +126,9 @@ struct StyledText {
     const FormatSpec& formatAt(std::size_t i) const { return formats[fmt[i]]; }
     // The index of f in the table (added when new).
     std::uint16_t intern(const FormatSpec& f);
-    // Appends units with one format.
+    // Appends units with one format (or a format index of this table).
     void append(std::u16string_view s, const FormatSpec& f);
+    void append(std::u16string_view s, std::uint16_t formatIndex);
     // Replaces [begin, end) by s in format f.
     void replace(std::size_t begin, std::size_t end, std::u16string_view s, const FormatSpec& f);
     void clear();

@@ -178,7 +178,7 @@ TEST(TextFieldLayout, HangingSpacesDoNotCountInTheWidth) {
 
 struct AutoSizeCase {
     const char16_t* mode;
-    double x;  // after the text "abcd" (width 28) in a box of 100 at x 50
+    double x;  // "abcd" (width 28) in a box of 100 at x 50, then auto-sized
 };
 
 TEST(TextFieldLayout, AutoSizeFitsTheBoxAndKeepsTheAnchoredEdge) {
@@ -189,17 +189,26 @@ TEST(TextFieldLayout, AutoSizeFitsTheBoxAndKeepsTheAnchoredEdge) {
     };
     for (const AutoSizeCase& c : cases) {
         SCOPED_TRACE(String(c.mode));
-        auto tf = make<TextField>();
+        auto tf = field(u"abcd");
         tf->setX(50);
         tf->setAutoSize(c.mode);
-        EXPECT_EQ(tf->width(), 4);  // empty: gutters only
-        EXPECT_EQ(tf->height(), 4);
-        tf->setWidth(100);
-        tf->setText(u"abcd");
         EXPECT_DOUBLE_EQ(tf->width(), 28);
         EXPECT_DOUBLE_EQ(tf->height(), 19);
         EXPECT_DOUBLE_EQ(tf->x(), c.x);
+        // The anchor holds as the text changes.
+        double right = tf->x() + tf->width(), centre = tf->x() + tf->width() / 2, left = tf->x();
+        tf->setText(u"abcdefgh");
+        EXPECT_DOUBLE_EQ(tf->width(), 52);
+        const String mode = c.mode;
+        const double kept = mode == TextFieldAutoSize::LEFT     ? tf->x() - left
+                            : mode == TextFieldAutoSize::CENTER ? tf->x() + 26 - centre
+                                                                : tf->x() + 52 - right;
+        EXPECT_DOUBLE_EQ(kept, 0);
     }
+    auto empty = make<TextField>();
+    empty->setAutoSize(TextFieldAutoSize::LEFT);
+    EXPECT_EQ(empty->width(), 4);  // an empty text measures 0: gutters only
+    EXPECT_EQ(empty->height(), 4);
     auto none = field(u"abcd");
     EXPECT_EQ(none->width(), 100);
     EXPECT_EQ(none->height(), 100);
@@ -452,7 +461,9 @@ TEST(TextFieldHtml, ReadsBackTheNormalisedForm) {
     EXPECT_EQ(copy->getTextFormat(0)->target, String(u"_self"));
     EXPECT_EQ(copy->getTextFormat(3)->leading, 4);
     copy->setHtmlText(copy->htmlText() + String(u"<br>more"));
-    EXPECT_EQ(copy->text(), tf->text() + String(u"\r\rmore"));
+    EXPECT_EQ(copy->text(), tf->text() + String(u"\rmore"));
+    copy->setHtmlText(u"<p>line1</p><br>line2");
+    EXPECT_EQ(copy->text(), String(u"line1\rline2"));
 
     EXPECT_EQ(HtmlText::escape(u"<a href=\"x\">'&'"),
               String(u"&lt;a href=&quot;x&quot;&gt;&apos;&amp;&apos;"));
