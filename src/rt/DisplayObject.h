@@ -70,6 +70,16 @@ public:
     double scaleY() const { return scaleY_; }
     void setScaleY(double v);
     double rotation() const { return rotation_; }
+    // The 3D properties are kept as data: the headless display list draws nothing in depth,
+    // and they do not enter the 2D matrix, bounds or hit tests.
+    double rotationX() const { return rotationX_; }
+    void setRotationX(double v) { if (v == v) rotationX_ = v; }
+    double rotationY() const { return rotationY_; }
+    void setRotationY(double v) { if (v == v) rotationY_ = v; }
+    double rotationZ() const { return rotationZ_; }
+    void setRotationZ(double v) { if (v == v) rotationZ_ = v; }
+    double z() const { return z_; }
+    void setZ(double v) { if (v == v) z_ = v; }
     void setRotation(double degrees);
     double width() const;
     virtual void setWidth(double w);
@@ -186,6 +196,7 @@ private:
     double x_ = 0, y_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     double rotation_ = 0;
+    double rotationX_ = 0, rotationY_ = 0, rotationZ_ = 0, z_ = 0;
     double alpha_ = 1;
     mutable double cos_ = 1, sin_ = 0;
     bool visible_ = true;

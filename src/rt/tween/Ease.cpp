@@ -5,10 +5,6 @@
 
 namespace rt::tween {
 
-Ease::Ease(double (*f)(double, double, double, double)) {
-    if (f) custom_ = std::make_shared<const Fn>(f);
-}
-
 Ease::Ease(Fn f) {
     if (f) custom_ = std::make_shared<const Fn>(std::move(f));
 }

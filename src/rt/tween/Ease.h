@@ -18,6 +18,7 @@
 // own in-out forms.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace rt::tween {
@@ -32,8 +33,13 @@ public:
     // The null ease: tweens use the default (Quad::easeOut).
     Ease() = default;
     explicit constexpr Ease(Builtin b) : builtin_(b) {}
-    Ease(double (*f)(double, double, double, double));
     Ease(Fn f);
+    // Any callable (t, b, c, d) -> double: a function, a lambda.
+    template <class F>
+        requires(std::is_invocable_r_v<double, F&, double, double, double, double> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, Ease> &&
+                 !std::is_same_v<std::remove_cvref_t<F>, Fn>)
+    Ease(F f) : Ease(Fn(std::move(f))) {}
 
     explicit operator bool() const { return builtin_ || custom_; }
 

@@ -71,6 +71,8 @@ public:
     bool killed() const { return killed_; }
     double startTime() const { return startTime_; }
     SimpleTimeline* timeline() const { return timeline_; }
+    // Creation order (unique within the run).
+    std::uint64_t serial() const { return serial_; }
 
     void pause() { setPaused(true); }
     void resume() { setPaused(false); }
@@ -105,9 +107,8 @@ protected:
     void attachToRoot(double startTime);
     // Leaves the timeline it is on.
     void detach();
-    // For subclasses: completion / reverse completion side effects.
+    // Completion, reverse completion and kill release what the kit holds (idempotent).
     virtual void onDeactivated() {}
-    virtual void onReactivated() {}
     // The local time for a total time (sets cycle_), and whether it is the end.
     double cycleTime(double total, bool& isEnd);
     // Runs the end-of-render callbacks; false when killed meanwhile.
@@ -116,6 +117,7 @@ protected:
 
     TweenVars vars_;
     SimpleTimeline* timeline_ = nullptr;
+    std::uint64_t serial_ = 0;
     std::uint32_t attachGen_ = 0;
     double startTime_ = 0;
     double delay_ = 0;
@@ -134,6 +136,7 @@ protected:
     bool started_ = false;
     bool rendered_ = false;
     bool finished_ = false;
+    bool skipApply_ = false;
 };
 
 }  // namespace rt::tween

@@ -66,10 +66,12 @@ public:
     struct Entry {
         Entry(const String& n, const Value& v) : name(n), value(v) {}
         Entry(const String& n, const Ease& e) : name(n), ease(e), kind(Kind::Ease) {}
-        Entry(const String& n, double (*f)(double, double, double, double))
-            : name(n), ease(f), kind(Kind::Ease) {}
+        // A (t, b, c, d) function or lambda as the ease.
+        template <class F>
+            requires(std::is_invocable_r_v<double, F&, double, double, double, double> &&
+                     !std::is_same_v<std::remove_cvref_t<F>, Ease>)
+        Entry(const String& n, F f) : name(n), ease(Ease(std::move(f))), kind(Kind::Ease) {}
         Entry(const String& n, Callback c) : name(n), callback(std::move(c)), kind(Kind::Callback) {}
-        Entry(const String& n, std::nullptr_t) : name(n), value(null) {}
         enum class Kind : std::uint8_t { Value, Ease, Callback };
         String name;
         Value value;
