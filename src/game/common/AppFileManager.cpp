@@ -1,0 +1,150 @@
+#include "game/common/AppFileManager.h"
+
+#include <string>
+
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/AppReadFileVO.h"
+#include "rt/ByteArray.h"
+#include "rt/DynObject.h"
+#include "rt/Error.h"
+#include "rt/Function.h"
+#include "rt/Singletons.h"
+
+namespace game::common {
+
+using game::mvc::control::MvcEvent;
+using game::mvc::control::MvcEventDispatcher;
+using game::vo::AppReadFileVO;
+
+struct AppFileManager::Enforcer {};
+
+RT_DEFINE_PLAIN_CLASS(AppFileManager, "game.common.AppFileManager")
+
+rt::Ref<AppFileManager> AppFileManager::getInstance() {
+    return rt::Singletons::instance<AppFileManager>([] {
+        Enforcer token;
+        return rt::make<AppFileManager>(&token);
+    });
+}
+
+AppFileManager::AppFileManager(const Enforcer* token) {
+    if (!token) throw rt::Error(u"Singleton Class");
+    init();
+}
+
+AppFileManager::~AppFileManager() = default;
+
+void AppFileManager::post(const rt::String& type, const rt::Ref<rt::Object>& data,
+                          const Complete& complete) {
+    rt::Ref<rt::EventDispatcher> channel = MvcEventDispatcher::getInstance(CHANNEL);
+    if (!channel->hasEventListener(type)) {
+        if (complete) {
+            complete(rt::make<AppReadFileVO>(rt::as<rt::DynObject>(data)->getString(u"url"), u"", false,
+                                             nullptr, u"no handler for " + type));
+        }
+        return;
+    }
+    channel->dispatchEvent(rt::make<MvcEvent>(type, rt::Value(data)));
+}
+
+namespace {
+
+rt::Ref<rt::Function> wrap(AppFileManager::Complete complete) {
+    return rt::makeFunction([complete = std::move(complete)](const std::vector<rt::Value>& args) {
+        if (!complete) return;
+        complete(args.empty() ? rt::Ref<AppReadFileVO>() : args[0].as<AppReadFileVO>());
+    });
+}
+
+}  // namespace
+
+void AppFileManager::dispatchReadFileEvent(const rt::String& url, const rt::String& type,
+                                           Complete readComplete) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"url", url);
+    data->set(u"type", type);
+    data->set(u"complete", wrap(readComplete));
+    post(READ_FILE, data, readComplete);
+}
+
+void AppFileManager::dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::ByteArray>& bytes,
+                                            Complete writeComplete) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"url", url);
+    data->set(u"data", bytes);
+    data->set(u"complete", wrap(writeComplete));
+    post(WRITE_FILE, data, writeComplete);
+}
+
+void AppFileManager::addReadFileEvent(Handler fun) {
+    MvcEventDispatcher::getInstance(CHANNEL)->addEventListener(READ_FILE, std::move(fun));
+}
+
+void AppFileManager::addWriteFileEvent(Handler fun) {
+    MvcEventDispatcher::getInstance(CHANNEL)->addEventListener(WRITE_FILE, std::move(fun));
+}
+
+namespace {
+
+bool keptAsIs(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == '~';
+}
+
+int hexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;  // lower-case digits are never written, so they are not read either
+}
+
+}  // namespace
+
+rt::String AppFileManager::storageName(const rt::String& url) {
+    if (url.isEmpty()) throw rt::ArgumentError(u"The file url can't be empty.");
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string utf8 = url.toUtf8();
+    std::string out;
+    out.reserve(utf8.size() + 8);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (keptAsIs(c) && !(i == 0 && c == '.')) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return rt::String::fromUtf8(out);
+}
+
+rt::String AppFileManager::urlOfStorageName(const rt::String& name) {
+    const rt::ArgumentError bad(u"Not a storage file name: " + name);
+    if (name.isEmpty()) throw bad;
+    std::string bytes;
+    bytes.reserve(name.length());
+    for (std::size_t i = 0; i < name.length(); ++i) {
+        const char16_t c = name[i];
+        if (c == u'%') {
+            if (i + 2 >= name.length()) throw bad;
+            const int hi = hexValue(name[i + 1]);
+            const int lo = hexValue(name[i + 2]);
+            if (hi < 0 || lo < 0) throw bad;
+            const auto b = static_cast<unsigned char>(hi * 16 + lo);
+            // Only bytes that storageName escapes may appear escaped: one text, one name.
+            if (keptAsIs(b) && !(i == 0 && b == '.')) throw bad;
+            bytes.push_back(static_cast<char>(b));
+            i += 2;
+        } else if (c < 0x80 && keptAsIs(static_cast<unsigned char>(c)) && !(i == 0 && c == u'.')) {
+            bytes.push_back(static_cast<char>(c));
+        } else {
+            throw bad;
+        }
+    }
+    rt::String url = rt::String::fromUtf8(bytes);
+    if (url.toUtf8() != bytes) throw bad;  // not valid UTF-8: no URL maps to it
+    return url;
+}
+
+}  // namespace game::common

@@ -1,0 +1,72 @@
+#pragma once
+// The one way in which portable code reads or writes a file of the local storage folder. The
+// bridge touches no file itself: each request becomes an MvcEvent ("readFile" or "writeFile")
+// on the channel "AppMain", whose data object carries, in this order, `url`, `type` (read) or
+// `data` (write), and `complete`, an rt::Function taking one AppReadFileVO. The platform side
+// registers one handler per request type (addReadFileEvent, addWriteFileEvent) that serves the
+// requests one at a time and calls `complete` exactly once; the reply may arrive before the
+// posting call returns.
+//
+// A request posted while no handler of its type is registered is answered at once with
+// succeed false and the error "no handler for readFile" (or "writeFile"), so that a requester
+// never waits for a reply that cannot come.
+//
+// Storage names. A URL becomes the name of one file directly inside the storage folder through
+// storageName: every byte of its UTF-8 form outside A-Z a-z 0-9 "-" "_" "." "~" is written as
+// "%XX", and so is a leading "."; urlOfStorageName reverses it. Different URLs give different
+// names, and no name contains "/", "\" or NUL or is "." or "..", so a name from outside data
+// can never reach another file or folder.
+#include <functional>
+
+#include "rt/Reflection.h"
+
+namespace rt {
+class ByteArray;
+class Event;
+}  // namespace rt
+
+namespace game::vo {
+class AppReadFileVO;
+}
+
+namespace game::common {
+
+class AppFileManager : public rt::Object {
+    RT_CLASS(AppFileManager)
+    struct Enforcer;  // the construction token; only getInstance makes one
+
+public:
+    using Complete = std::function<void(const rt::Ref<game::vo::AppReadFileVO>&)>;
+    using Handler = std::function<void(rt::Event&)>;
+
+    static constexpr const char16_t* CHANNEL = u"AppMain";
+
+    static rt::Ref<AppFileManager> getInstance();
+    // Fails with rt::Error "Singleton Class" without a token.
+    explicit AppFileManager(const Enforcer* token);
+    ~AppFileManager() override;
+
+    // Posts a read request; readComplete gets the reply.
+    void dispatchReadFileEvent(const rt::String& url, const rt::String& type, Complete readComplete);
+    // Posts a write request of all bytes of data; writeComplete gets the reply.
+    void dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::ByteArray>& data,
+                                Complete writeComplete);
+    // Registers the handler of "readFile" / "writeFile" requests for the rest of the run.
+    void addReadFileEvent(Handler fun);
+    void addWriteFileEvent(Handler fun);
+
+    // The file name in the storage folder of a URL (see above); rt::ArgumentError for a null
+    // or empty URL.
+    static rt::String storageName(const rt::String& url);
+    // The URL of a storage name; rt::ArgumentError for a text that storageName cannot give.
+    static rt::String urlOfStorageName(const rt::String& name);
+
+private:
+    static constexpr const char16_t* READ_FILE = u"readFile";
+    static constexpr const char16_t* WRITE_FILE = u"writeFile";
+
+    void init() {}
+    void post(const rt::String& type, const rt::Ref<rt::Object>& data, const Complete& complete);
+};
+
+}  // namespace game::common

@@ -1,0 +1,522 @@
+#include "game/common/Resource.h"
+
+#include <cmath>
+#include <exception>
+
+#include "com/norrik/utils/MyString.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppFileManager.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/ResImageData.h"
+#include "game/common/Version.h"
+#include "game/events/core/LoadResEvent.h"
+#include "game/utils/Log.h"
+#include "game/utils/MyJson.h"
+#include "game/utils/zip/ZipReader.h"
+#include "game/vo/AppReadFileVO.h"
+#include "rt/Array.h"
+#include "rt/Bitmap.h"
+#include "rt/ByteArray.h"
+#include "rt/Error.h"
+#include "rt/File.h"
+#include "rt/FileStream.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/ProgressEvent.h"
+#include "rt/SecurityErrorEvent.h"
+#include "rt/Singletons.h"
+#include "rt/Timer.h"
+#include "rt/TimerEvent.h"
+#include "rt/Timing.h"
+#include "rt/URLLoader.h"
+#include "rt/URLRequest.h"
+#include "rt/XML.h"
+
+namespace game::common {
+
+using game::events::core::LoadResEvent;
+using game::utils::Log;
+using game::vo::AppReadFileVO;
+
+struct Resource::Enforcer {};
+
+struct Resource::Cache {
+    std::unordered_map<rt::String, rt::Value> values;
+};
+
+RT_DEFINE_CLASS(Resource, "game.common.Resource",
+                [](auto& c) { c.template base<interfaces::IResource>(); })
+
+namespace {
+
+constexpr std::uint32_t kMinZipBytes = 1000;
+constexpr double kRetryDelayMs = 2000;
+constexpr double kCheckDelayMs = 1000;
+
+// Class-wide state that starts fresh after every registry reset.
+struct Libraries {
+    Resource::LibraryDefiner definer;
+    std::vector<Resource::LibraryLoad> loaded;
+};
+Libraries& libraries() {
+    return *rt::Singletons::instance<Libraries>([] { return rt::Ref<Libraries>(std::make_shared<Libraries>()); });
+}
+
+struct Queue1 {
+    rt::Ref<Resource> res;
+};
+struct Queue2 {
+    rt::Ref<Resource> res;
+};
+
+rt::Ref<rt::DisplayObject> defineLibrary(const Resource::LibraryLoad& lib) {
+    Libraries& l = libraries();
+    if (l.definer) return l.definer(lib);
+    l.loaded.push_back(lib);
+    if (lib.type == rt::String(Constants::RES_TYPE_SWF)) return rt::make<rt::MovieClip>();
+    return nullptr;
+}
+
+bool isHttp(const rt::String& url) { return url.startsWith(u"http://") || url.startsWith(u"https://"); }
+
+bool is(const rt::String& type, const char16_t* constant) { return type == rt::String(constant); }
+
+bool isKnownType(const rt::String& t) {
+    for (const char16_t* k : {Constants::RES_TYPE_SWF, Constants::RES_TYPE_XML, Constants::RES_TYPE_CLA,
+                              Constants::RES_TYPE_IMG, Constants::RES_TYPE_ZIP, Constants::RES_TYPE_JSON,
+                              Constants::RES_TYPE_TEXT})
+        if (is(t, k)) return true;
+    return false;
+}
+
+}  // namespace
+
+rt::Ref<Resource> Resource::getInstance() {
+    return rt::Singletons::instance<Queue1>([] {
+               Enforcer token;
+               return rt::Ref<Queue1>(std::make_shared<Queue1>(Queue1{rt::make<Resource>(&token)}));
+           })->res;
+}
+
+rt::Ref<Resource> Resource::getInstance2() {
+    return rt::Singletons::instance<Queue2>([] {
+               Enforcer token;
+               return rt::Ref<Queue2>(std::make_shared<Queue2>(Queue2{rt::make<Resource>(&token)}));
+           })->res;
+}
+
+Resource::Resource(const Enforcer* token) {
+    if (!token) throw rt::Error(u"单例，请使用getInstance()获取实例");
+    static std::weak_ptr<Cache> shared;
+    _resList = shared.lock();
+    if (!_resList) {
+        _resList = std::make_shared<Cache>();
+        shared = _resList;
+    }
+    _urlLoader = rt::make<rt::URLLoader>();
+    _loader = rt::make<rt::URLLoader>();
+    _loader->dataFormat = u"binary";
+    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) {
+        l->on(rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
+        l->on(rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
+        l->on(rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
+        l->on(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
+    }
+}
+
+Resource::~Resource() {
+    if (_retryId) rt::clearTimeout(_retryId);
+    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) {
+        l->off(rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
+        l->off(rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
+        l->off(rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
+        l->off(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
+        if (l->loading()) l->close();
+    }
+    if (_checkTimer) {
+        _checkTimer->off(rt::TimerEvent::TIMER, this, &Resource::onCheckTick);
+        _checkTimer->stop();
+    }
+}
+
+void Resource::setLibraryDefiner(LibraryDefiner definer) { libraries().definer = std::move(definer); }
+
+const std::vector<Resource::LibraryLoad>& Resource::loadedLibraries() { return libraries().loaded; }
+
+// ---- the cache ---------------------------------------------------------------------------
+
+bool Resource::hasRes(const rt::String& name) {
+    auto it = _resList->values.find(name);
+    return it != _resList->values.end() && rt::toBoolean(it->second);
+}
+
+rt::Value Resource::take(const rt::String& name, bool isDelete) {
+    auto it = _resList->values.find(name);
+    if (it == _resList->values.end()) return rt::Value();
+    if (!isDelete) return it->second;
+    rt::Value v = std::move(it->second);
+    _resList->values.erase(it);
+    return v;
+}
+
+rt::Ref<rt::DisplayObject> Resource::getSWF(const rt::String& name, bool isDelete) {
+    return take(name, isDelete).as<rt::DisplayObject>();
+}
+
+rt::Ref<rt::XML> Resource::getXML(const rt::String& name, bool isDelete) {
+    return take(name, isDelete).as<rt::XML>();
+}
+
+rt::Value Resource::getJson(const rt::String& name, bool isDelete) {
+    rt::Value v = take(name, isDelete);
+    return v.isUndefined() ? rt::Value(rt::null) : v;
+}
+
+rt::String Resource::getText(const rt::String& name, bool isDelete) { return rt::toString(take(name, isDelete)); }
+
+rt::Ref<game::utils::zip::ZipReader> Resource::getZIP(const rt::String& name, bool isDelete) {
+    return take(name, isDelete).as<game::utils::zip::ZipReader>();
+}
+
+rt::Ref<rt::Bitmap> Resource::getImage(const rt::String& name, bool isDelete) {
+    return rt::make<rt::Bitmap>(take(name, isDelete).as<rt::BitmapData>(), u"auto", false);
+}
+
+void Resource::clearRes(const rt::String& name) { _resList->values.erase(name); }
+
+// ---- queueing ----------------------------------------------------------------------------
+
+bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::String& type,
+                      const rt::String& varsion) {
+    if (hasRes(name)) return true;
+    if (AppConfig::isApp()) {
+        auto masks = rt::make<rt::Array>();
+        masks->push(rt::Value(u"GameMain.swf"));
+        masks->push(rt::Value(u"game/module/"));
+        if (com::norrik::utils::MyString::hasMaskStringInList(url, masks)) return true;
+    }
+    if (_background) {
+        _background = false;
+        _loadList.clear();
+    } else {
+        for (const Item& it : _loadList) {
+            if (it.url == url) {
+                if (CommonNew::debug() && it.name != name)
+                    Log::print(this, u"addRes", u"same url queued under another name:", name, it.name, url);
+                return false;
+            }
+        }
+    }
+    _loadList.push_back(Item{name, url, type, varsion, rt::String()});
+    return false;
+}
+
+bool Resource::load(std::function<void()> completeFun, bool background) {
+    _background = background;
+    if (_nowLoad) {
+        // An item is in flight: it goes on, and this call joins the running queue.
+        if (completeFun) _callFun.push_back(std::move(completeFun));
+        _sum = static_cast<std::uint32_t>(_loadList.size()) + 1;
+        return true;
+    }
+    _callFun.clear();
+    if (completeFun) _callFun.push_back(std::move(completeFun));
+    if (_loadList.empty()) {
+        finishQueue();
+        return false;
+    }
+    _sum = static_cast<std::uint32_t>(_loadList.size());
+    startNext();
+    return true;
+}
+
+void Resource::startNext() {
+    if (_loadList.empty()) {
+        finishQueue();
+        return;
+    }
+    _nowTime = rt::getTimer();
+    _nowSize = 0;
+    _nowLoad = std::make_shared<Item>(std::move(_loadList.front()));
+    _loadList.pop_front();
+    Item& item = *_nowLoad;
+    item.url = item.url.replaceAll(u"{language}", CommonNew::language());
+    rt::String url = CommonNew::getHttpUrl(item.url);
+    if (!AppConfig::isApp() && !item.version.isEmpty()) {
+        const rt::String sep = url.contains(u"?") ? u"&" : u"?";
+        const double head = rt::parseInt(item.version);
+        if (!(head == 0) && rt::toNumber(item.version) > 0)
+            url = url + sep + u"version=" + Version::VER + u"_" + item.version;
+        else
+            url = url + sep + u"version=" + item.version;
+    }
+    item.newUrl = url;
+    fetch(item.type, url);
+}
+
+void Resource::sendProgress(double done, std::int32_t speed) {
+    const auto waiting = static_cast<std::uint32_t>(_loadList.size());
+    const double sum = _sum;
+    const double progress = sum > 0 ? (sum - waiting - 1 + done) / sum : 0;
+    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::PROGRESS, _nowLoad->name, progress, speed, _sum,
+                                         _sum - waiting));
+}
+
+void Resource::fetch(const rt::String& type, const rt::String& url) {
+    _retryId = 0;
+    if (!_nowLoad) return;
+    ++_gen;
+    startCheck();
+    sendProgress(0, 0);
+    if (!_nowLoad) return;  // a listener gave the queue up meanwhile
+    if (!isKnownType(type)) {
+        Log::trace(u"资源类型无法识别");
+        giveUp(_nowLoad->name);
+        return;
+    }
+    if (AppConfig::canReadLoaclFile(url) && !url.contains(u"http://") && !url.contains(u"https://") &&
+        !url.contains(u"asconfig")) {
+        const std::uint64_t gen = _gen;
+        AppFileManager::getInstance()->dispatchReadFileEvent(
+            url, type, [this, gen](const rt::Ref<AppReadFileVO>& reply) { onLocalReply(gen, reply); });
+        return;
+    }
+    if (isHttp(url)) {
+        fetchNetwork(type, url);
+    } else {
+        readAppFile(url);
+    }
+}
+
+void Resource::fetchNetwork(const rt::String& type, const rt::String& url) {
+    rt::URLLoader* loader = nullptr;
+    if (is(type, Constants::RES_TYPE_CLA) || is(type, Constants::RES_TYPE_SWF) || is(type, Constants::RES_TYPE_IMG)) {
+        loader = _loader.get();
+    } else {
+        loader = _urlLoader.get();
+        loader->dataFormat = is(type, Constants::RES_TYPE_ZIP) ? u"binary" : u"text";
+    }
+    _fetching = loader;
+    loader->load(rt::make<rt::URLRequest>(url));
+}
+
+// A URL that is not http or https names a file of the application folder ("app:/a/b.xml" or
+// "a/b.xml"); its query is not part of the file name. The read completes on a later turn, as
+// a fetch does.
+void Resource::readAppFile(const rt::String& url) {
+    rt::String path = url;
+    const int q = path.indexOf(u"?");
+    if (q >= 0) path = path.substring(0, q);
+    if (path.startsWith(u"app:/")) path = path.substring(5);
+    const std::uint64_t gen = _gen;
+    rt::Value payload;
+    rt::String error;
+    bool security = false;
+    try {
+        rt::Ref<rt::File> file = rt::File::applicationDirectory()->resolvePath(path);
+        if (path.isEmpty() || !file->exists() || file->isDirectory())
+            throw rt::IOError(u"File or directory does not exist.", 3003);
+        rt::FileStream stream;
+        stream.open(file, u"read");
+        auto bytes = rt::make<rt::ByteArray>();
+        stream.readBytes(bytes);
+        stream.close();
+        bytes->setPosition(0);
+        payload = bytes;
+    } catch (const rt::SecurityError& e) {
+        security = true;
+        error = Log::text(e);
+    } catch (const std::exception& e) {
+        error = Log::text(e);
+    }
+    rt::callLater([this, gen, payload, error, security] {
+        if (gen != _gen || !_nowLoad) return;
+        if (security) {
+            giveUp(_nowLoad->name + u"_SecurityErrorHandler!");
+        } else if (!error.isNull()) {
+            loadError(error);
+        } else {
+            completeItem(payload);
+        }
+    });
+}
+
+void Resource::onLocalReply(std::uint64_t gen, const rt::Ref<AppReadFileVO>& reply) {
+    if (gen != _gen || !_nowLoad) return;
+    if (!reply || !reply->succeed) {
+        const rt::String error = reply ? reply->error : rt::String(u"no reply");
+        loadError(error);
+        Log::print(this, u"doAndroidLoad", u"readError", error);
+        return;
+    }
+    rt::Ref<rt::ByteArray> bytes = reply->data;
+    completeItem(bytes ? rt::Value(bytes) : rt::Value(rt::null));
+}
+
+// ---- loader events -----------------------------------------------------------------------
+
+void Resource::onLoaderComplete(rt::Event& e) {
+    auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (!loader || loader != _fetching || !_nowLoad) return;
+    _fetching = nullptr;
+    completeItem(loader->data);
+}
+
+void Resource::onLoaderProgress(rt::ProgressEvent& e) {
+    auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (!loader || loader != _fetching || !_nowLoad) return;
+    _checkTimes = 0;
+    const double now = rt::getTimer();
+    const double elapsed = (now - _nowTime) / 1000;
+    if (!(elapsed >= 0.04)) return;
+    const double done = e.bytesTotal > 0 ? std::min(1.0, e.bytesLoaded / e.bytesTotal) : 0;
+    const double speed = std::ceil((e.bytesLoaded - _nowSize) / 1024 / elapsed);
+    _nowTime = now;
+    _nowSize = e.bytesLoaded;
+    sendProgress(done, rt::toInt32(speed));
+}
+
+void Resource::onLoaderIOError(rt::IOErrorEvent& e) {
+    auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (!loader || loader != _fetching || !_nowLoad) return;
+    _fetching = nullptr;
+    loadError(e.text);
+}
+
+void Resource::onLoaderSecurityError(rt::SecurityErrorEvent& e) {
+    auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (!loader || loader != _fetching || !_nowLoad) return;
+    _fetching = nullptr;
+    giveUp(_nowLoad->name + u"_SecurityErrorHandler!");
+}
+
+// ---- completion --------------------------------------------------------------------------
+
+rt::Value Resource::buildValue(const rt::Value& payload) {
+    const Item& item = *_nowLoad;
+    const rt::String& type = item.type;
+    auto bytesOf = [&]() -> rt::Ref<rt::ByteArray> {
+        if (rt::Ref<rt::ByteArray> b = payload.as<rt::ByteArray>()) return b;
+        if (payload.isString()) {  // a text reply of a binary type (never from these loaders)
+            auto b = rt::make<rt::ByteArray>();
+            b->writeUTFBytes(payload.asString());
+            b->setPosition(0);
+            return b;
+        }
+        return nullptr;
+    };
+    auto textOf = [&]() -> rt::String {
+        if (payload.isString()) return payload.asString();
+        if (rt::Ref<rt::ByteArray> b = payload.as<rt::ByteArray>()) {
+            b->setPosition(0);
+            return b->readUTFBytes(b->length());
+        }
+        throw rt::IOError(u"No data.");
+    };
+    if (is(type, Constants::RES_TYPE_XML)) return rt::XML::parse(textOf());
+    if (is(type, Constants::RES_TYPE_JSON)) return game::utils::MyJson::parse(textOf(), true);
+    if (is(type, Constants::RES_TYPE_TEXT)) return textOf();
+    if (is(type, Constants::RES_TYPE_ZIP)) {
+        rt::Ref<rt::ByteArray> b = bytesOf();
+        if (!b || b->length() < kMinZipBytes) throw rt::IOError(u"zip data size less 1000bit");
+        return rt::make<game::utils::zip::ZipReader>(b);
+    }
+    if (is(type, Constants::RES_TYPE_IMG)) return ResImageData::fromBytes(bytesOf());
+    // "class" and "swf": the library's symbols are defined; a "swf" keeps its display object.
+    rt::Ref<rt::DisplayObject> content = defineLibrary(LibraryLoad{item.name, item.newUrl, type, bytesOf()});
+    if (is(type, Constants::RES_TYPE_CLA)) return true;
+    return content ? rt::Value(content) : rt::Value();
+}
+
+void Resource::completeItem(rt::Value payload) {
+    rt::Value value;
+    try {
+        value = buildValue(payload);
+    } catch (const std::exception& e) {
+        loadError(Log::text(e));
+        return;
+    }
+    stopCheck();
+    const Item& item = *_nowLoad;
+    if (!value.isUndefined()) _resList->values[item.name] = value;
+    _errorDict.erase(item.newUrl);
+    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::FINISH, item.name));
+    if (!_nowLoad) return;  // a listener gave the queue up
+    startNext();
+}
+
+void Resource::finishQueue() {
+    stopCheck();
+    _nowLoad.reset();
+    std::vector<std::function<void()>> calls;
+    calls.swap(_callFun);
+    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::COMPLETE));
+    for (auto& fn : calls) rt::setTimeout(std::move(fn), 0);
+}
+
+// ---- failures ----------------------------------------------------------------------------
+
+void Resource::abortFetch() {
+    ++_gen;
+    if (_fetching && _fetching->loading()) _fetching->close();
+    _fetching = nullptr;
+    if (_retryId) rt::clearTimeout(_retryId);
+    _retryId = 0;
+}
+
+void Resource::loadError(const rt::String& why) {
+    abortFetch();
+    stopCheck();
+    if (!_nowLoad) return;
+    std::uint32_t& count = _errorDict[_nowLoad->newUrl];
+    if (count >= 2) {
+        giveUp(_nowLoad->name);
+        return;
+    }
+    ++count;
+    Log::print(this, u"loadError", _nowLoad->name, _nowLoad->newUrl, why);
+    const rt::String type = _nowLoad->type;
+    const rt::String url = _nowLoad->newUrl;
+    _retryId = rt::setTimeout([this, type, url] { fetch(type, url); }, kRetryDelayMs);
+}
+
+void Resource::giveUp(rt::String errorName) {
+    abortFetch();
+    stopCheck();
+    const Item item = *_nowLoad;
+    Log::print(this, u"加载{ name:" + item.name + u", url:" + item.url + u",newurl:" + item.newUrl + u" } \n");
+    _loadList.clear();
+    _errorDict.erase(item.newUrl);
+    _callFun.clear();
+    _nowLoad.reset();
+    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::ERROR, errorName));
+}
+
+// ---- stall check -------------------------------------------------------------------------
+
+void Resource::startCheck() {
+    if (AppConfig::isApp()) MAX_TIMES = 30;
+    if (!_checkTimer) {
+        _checkTimer = rt::make<rt::Timer>(kCheckDelayMs, 0);
+        _checkTimer->on(rt::TimerEvent::TIMER, this, &Resource::onCheckTick);
+    }
+    _checkTimes = 0;
+    if (!_checkTimer->running()) _checkTimer->start();
+}
+
+void Resource::stopCheck() {
+    _checkTimes = 0;
+    if (_checkTimer) _checkTimer->reset();
+}
+
+void Resource::onCheckTick(rt::TimerEvent&) {
+    if (_checkTimes > MAX_TIMES) {
+        stopCheck();
+        loadError(u"no progress");
+        return;
+    }
+    ++_checkTimes;
+}
+
+}  // namespace game::common

@@ -1,0 +1,163 @@
+#pragma once
+// The resource loader queue: loads named resources one after the other and keeps each result
+// in a cache by name until its user takes it out (the getters with isDelete). Two queue objects
+// exist (getInstance, getInstance2), each with its own list and loaders; they share the cache.
+//
+//   res->addRes(u"language", u"assets/language/{language}/xml/Language.xml", u"xml", u"3");
+//   res->load([&] { auto doc = res->getXML(u"language"); ... });
+//
+// Each item's URL gets the language code for "{language}", the resource server's address when
+// it is relative, and (outside the app build) a version suffix: "version=" + Version::VER +
+// "_" + version for a positive number, "version=" + version for any other non-empty text,
+// after "?", or after "&" when the URL already has a query. Items the file check has stored
+// on the device are read through the local file bridge (AppFileManager); http and https URLs
+// are fetched from the network; any other URL ("app:/…" or a path relative to the client) is
+// read from the application folder.
+//
+// Events on the queue object (LoadResEvent): PROGRESS when an item starts and while it
+// downloads (at most every 40 ms), FINISH when it is in the cache, COMPLETE when no item is
+// left, ERROR when the queue is given up.
+//
+// Failures. A failed fetch, a failed local read, a payload that does not build (a malformed
+// XML or JSON text, a ZIP of fewer than 1000 bytes or not readable, an image of no known
+// format) and a stall (no progress for MAX_TIMES + 2 ticks of the one-second check) are load
+// errors of the item: its URL is fetched again 2000 ms later, and the third failure in a row
+// gives the queue up. A security error and an unknown type give the queue up at once. Giving
+// up empties the waiting list, stops the check and sends one ERROR (the item's name; with the
+// suffix "_SecurityErrorHandler!" for a security error); the completion functions are dropped
+// and never called. A success clears the failure count of its URL.
+//
+// load() while an item is in flight neither cancels it nor drops earlier completion
+// functions: every completion function given since the queue was last idle is called once,
+// after the current event handling, when the queue has no item left.
+//
+// Libraries ("class", "swf") are data: their bytes go to the library definer, which defines
+// their symbols (the asset registry installs itself with setLibraryDefiner) and, for "swf",
+// gives the display object to keep. Until one is installed, the default definer records each
+// load (loadedLibraries) and gives an empty MovieClip for "swf". Images are kept as bitmap
+// data of the image's size (ResImageData, with the file's bytes kept for decoding).
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "game/common/interfaces/IResource.h"
+
+namespace rt {
+class ByteArray;
+class Timer;
+class TimerEvent;
+class URLLoader;
+class ProgressEvent;
+class IOErrorEvent;
+class SecurityErrorEvent;
+}  // namespace rt
+
+namespace game::vo {
+class AppReadFileVO;
+}
+
+namespace game::common {
+
+class Resource : public interfaces::IResource {
+    RT_CLASS(Resource)
+    struct Enforcer;  // the construction token; only the two accessors make one
+
+public:
+    // A loaded library handed to the library definer.
+    struct LibraryLoad {
+        rt::String name;
+        rt::String url;   // the URL fetched
+        rt::String type;  // "class" or "swf"
+        rt::Ref<rt::ByteArray> bytes;
+    };
+    // Defines the library's symbols; for "swf" returns the display object to keep (null keeps
+    // nothing). An exception is a load error of the item.
+    using LibraryDefiner = std::function<rt::Ref<rt::DisplayObject>(const LibraryLoad&)>;
+
+    static rt::Ref<Resource> getInstance();
+    static rt::Ref<Resource> getInstance2();
+    // Fails with rt::Error "单例，请使用getInstance()获取实例" without a token.
+    explicit Resource(const Enforcer* token);
+    ~Resource() override;
+
+    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,
+                const rt::String& varsion = u"") override;
+    bool load(std::function<void()> completeFun = nullptr, bool background = false) override;
+    bool hasRes(const rt::String& name) override;
+    rt::Ref<rt::DisplayObject> getSWF(const rt::String& name, bool isDelete = true) override;
+    rt::Ref<rt::XML> getXML(const rt::String& name, bool isDelete = true) override;
+    rt::Value getJson(const rt::String& name, bool isDelete = true) override;
+    // The kept value as text: "undefined" without a value, "null" for a null value.
+    rt::String getText(const rt::String& name, bool isDelete = true) override;
+    rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String& name, bool isDelete = true) override;
+    // A new Bitmap (pixel snapping "auto", no smoothing) over the kept bitmap data on every call.
+    rt::Ref<rt::Bitmap> getImage(const rt::String& name, bool isDelete = false) override;
+    void clearRes(const rt::String& name) override;
+
+    // Installs the library definer for the rest of the run (null: the default again).
+    static void setLibraryDefiner(LibraryDefiner definer);
+    // The libraries the default definer has seen, in load order.
+    static const std::vector<LibraryLoad>& loadedLibraries();
+
+    // Check ticks without progress after which an item fails (5; 30 once an item has started
+    // in the app build).
+    std::uint32_t MAX_TIMES = 5;
+
+private:
+    struct Item {
+        rt::String name;
+        rt::String url;
+        rt::String type;
+        rt::String version;
+        rt::String newUrl;
+    };
+    struct Cache;
+
+    void startNext();
+    void fetch(const rt::String& type, const rt::String& url);
+    void fetchNetwork(const rt::String& type, const rt::String& url);
+    void readAppFile(const rt::String& url);
+    void onLocalReply(std::uint64_t gen, const rt::Ref<game::vo::AppReadFileVO>& reply);
+    void completeItem(rt::Value payload);
+    rt::Value buildValue(const rt::Value& payload);
+    void finishQueue();
+    void loadError(const rt::String& why);
+    void giveUp(rt::String errorName);
+    void abortFetch();
+    void sendProgress(double done, std::int32_t speed);
+
+    void onLoaderComplete(rt::Event& e);
+    void onLoaderProgress(rt::ProgressEvent& e);
+    void onLoaderIOError(rt::IOErrorEvent& e);
+    void onLoaderSecurityError(rt::SecurityErrorEvent& e);
+
+    void startCheck();
+    void stopCheck();
+    void onCheckTick(rt::TimerEvent& e);
+
+    rt::Value take(const rt::String& name, bool isDelete);
+
+    // The completion functions of the current run.
+    std::vector<std::function<void()>> _callFun;
+    std::deque<Item> _loadList;
+    double _nowTime = 0;
+    std::uint32_t _sum = 0;
+    bool _background = false;
+    std::shared_ptr<Item> _nowLoad;
+    rt::Ref<rt::URLLoader> _urlLoader;  // xml, json, text, zip
+    rt::Ref<rt::URLLoader> _loader;     // class, swf, image (always binary)
+    double _nowSize = 0;
+    std::unordered_map<rt::String, std::uint32_t> _errorDict;
+    rt::Ref<rt::Timer> _checkTimer;
+    std::uint32_t _checkTimes = 0;
+
+    rt::URLLoader* _fetching = nullptr;  // the loader of the running network fetch
+    std::uint64_t _gen = 0;              // bumped by every fetch and abort: stale replies compare it
+    unsigned _retryId = 0;
+    std::shared_ptr<Cache> _resList;     // shared by both queue objects
+};
+
+}  // namespace game::common
