@@ -9,6 +9,9 @@ RT_DEFINE_CLASS(MvcEvent, "game.mvc.control.MvcEvent", [](auto& c) {
 MvcEvent::MvcEvent(const rt::String& type, const rt::Value& d, bool bubbles, bool cancelable)
     : rt::Event(type, bubbles, cancelable), data(d) {}
 
+MvcEvent::MvcEvent(const MvcEvent& other)
+    : rt::Event(other.type(), other.bubbles(), other.cancelable()), data(other.data) {}
+
 MvcEvent::~MvcEvent() = default;
 
 }  // namespace game::mvc::control

@@ -13,6 +13,9 @@ public:
 
     explicit MvcEvent(const rt::String& type, const rt::Value& data = rt::null, bool bubbles = false,
                       bool cancelable = false);
+    // A copy is a fresh event (never dispatched) with the same type, flags, payload and, in a
+    // subclass, fields: how a command sends its own request event again.
+    MvcEvent(const MvcEvent& other);
     ~MvcEvent() override;
 };
 

@@ -1,0 +1,9 @@
+#include "game/events/core/CloseEvent.h"
+
+namespace game::events::core {
+
+RT_DEFINE_CLASS(CloseEvent, "game.events.core.CloseEvent", [](auto& c) {
+    c.template base<rt::Event>().var(u"detail", &CloseEvent::detail).declaredAs(u"Object");
+})
+
+}  // namespace game::events::core

@@ -1,0 +1,9 @@
+#include "game/events/core/ItemEvent.h"
+
+namespace game::events::core {
+
+RT_DEFINE_CLASS(ItemEvent, "game.events.core.ItemEvent", [](auto& c) {
+    c.template base<rt::Event>().var(u"index", &ItemEvent::index).var(u"item", &ItemEvent::item).declaredAs(u"Object");
+})
+
+}  // namespace game::events::core

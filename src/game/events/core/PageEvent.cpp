@@ -1,0 +1,9 @@
+#include "game/events/core/PageEvent.h"
+
+namespace game::events::core {
+
+RT_DEFINE_CLASS(PageEvent, "game.events.core.PageEvent", [](auto& c) {
+    c.template base<rt::Event>().var(u"currentPage", &PageEvent::currentPage);
+})
+
+}  // namespace game::events::core

@@ -1,0 +1,88 @@
+#include "game/mvc/commands/CommandBase.h"
+
+#include <unordered_set>
+
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/net/NetNeighbours.h"
+#include "game/net/Service.h"
+#include "game/utils/Log.h"
+#include "rt/DynObject.h"
+
+namespace game::mvc::commands {
+
+namespace {
+
+rt::String language(const rt::String& id) {
+    auto& config = common::CommonNew::config();
+    return config ? config->getLanguage(id) : id;
+}
+
+}  // namespace
+
+CommandBase::~CommandBase() = default;
+
+void CommandBase::execute(control::MvcEvent& event) {
+    event_ = event.self<control::MvcEvent>();
+    if (rt::Object* target = event.currentTarget()) channel_ = target->self<rt::EventDispatcher>();
+    send();
+}
+
+rt::Ref<rt::DynObject> CommandBase::params() {
+    auto p = rt::make<rt::DynObject>();
+    if (!event_) return p;
+    std::unordered_set<rt::String> inherited;
+    for (const rt::MemberInfo* m : control::MvcEvent::staticClassInfo().members()) inherited.insert(m->name);
+    for (const rt::MemberInfo* m : event_->classInfo().members()) {
+        if (!m->readable || inherited.count(m->name)) continue;
+        p->set(m->name, m->get(*event_));
+    }
+    return p;
+}
+
+void CommandBase::send() {
+    const Record& r = record();
+    rt::Ref<CommandBase> self = this->self<CommandBase>();
+    if (!self) throw rt::IllegalOperationError(u"A command must be held by a reference to send its request.");
+    rt::Ref<net::Service> service = net::Service::getInstance(r.channelText(), isAlertError());
+    service->resultFun([self](bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& text) {
+        self->onReply(ok, data, text);
+    });
+    service->send(r.actionText(), rt::Value(params()), u"", sendsModuleID() ? r.moduleID() : 0);
+}
+
+void CommandBase::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String&) {
+    result(isSuccessful, data);
+}
+
+void CommandBase::onReply(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String& text) {
+    result(isSuccessful, data, text);
+    if (!isSuccessful) confirmAcquireExceed(data);
+}
+
+void CommandBase::confirmAcquireExceed(const rt::Ref<rt::DynObject>& data) {
+    rt::Ref<control::MvcEvent> again = acquireExceedCopy();
+    if (!again || !data) return;
+    auto error = data->getAs<rt::DynObject>(u"error");
+    if (!error || error->getString(u"type") != rt::String(u"ERROR_ACQUIRE_EXCEED")) return;
+    rt::Value message = error->get(u"message");
+    rt::String text = (message.isNullish() ? rt::String(u"") : rt::toString(message)) + language(u"190546");
+    rt::Ref<rt::EventDispatcher> channel = channel_;
+    rt::String okLabel = language(u"010301");
+    rt::String actionName = record().actionText();
+    net::NetNeighbours::get().alert.show(
+        text, {okLabel, language(u"010302")},
+        [channel, again, okLabel, actionName](events::core::CloseEvent& e) {
+            if (rt::toString(e.detail) != okLabel) return;
+            if (!channel) {
+                utils::Log::print(u"CommandBase", u"no channel to send again", actionName);
+                return;
+            }
+            channel->dispatchEvent(rt::Ref<rt::Event>(again));
+        },
+        u"alert3");
+}
+
+}  // namespace game::mvc::commands

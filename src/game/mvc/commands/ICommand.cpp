@@ -1,0 +1,7 @@
+#include "game/mvc/commands/ICommand.h"
+
+namespace game::mvc::commands {
+
+RT_DEFINE_PLAIN_CLASS(ICommand, "game.mvc.commands.ICommand")
+
+}  // namespace game::mvc::commands

@@ -1,0 +1,37 @@
+#pragma once
+// The template of a request command: its event class, its server action, and its result.
+//
+//   class CancelJoinGuildCommand
+//       : public RequestCommand<CancelJoinGuildEvent, ServiceList::CANCEL_JOIN_GUILD> {
+//       void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+//   };
+//
+// event() gives the event with its own type. The confirm-and-send-again of
+// "ERROR_ACQUIRE_EXCEED" applies to every event class with a Boolean `ignore_acquire_warn`.
+#include "game/mvc/commands/CommandBase.h"
+
+namespace game::mvc::commands {
+
+template <class E, const common::ServiceList::Record& R>
+class RequestCommand : public CommandBase {
+public:
+    using Event = E;
+    static constexpr const common::ServiceList::Record& RECORD = R;
+
+protected:
+    const Record& record() const override { return R; }
+    E& event() const { return static_cast<E&>(*event_); }
+
+    rt::Ref<control::MvcEvent> acquireExceedCopy() const override {
+        if constexpr (requires(E& e) { e.ignore_acquire_warn = true; }) {
+            if (!event_) return nullptr;
+            rt::Ref<E> copy = rt::make<E>(static_cast<const E&>(*event_));
+            copy->ignore_acquire_warn = true;
+            return copy;
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+}  // namespace game::mvc::commands

@@ -1,0 +1,66 @@
+#include "game/mvc/control/FrontController.h"
+
+#include <vector>
+
+#include "game/mvc/commands/ICommand.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "rt/Singletons.h"
+
+namespace game::mvc::control {
+
+RT_DEFINE_PLAIN_CLASS(FrontController, "game.mvc.control.FrontController")
+
+namespace {
+
+struct InstalledControllers {
+    std::vector<rt::Ref<FrontController>> all;
+};
+
+}  // namespace
+
+void FrontController::keep(const rt::Ref<FrontController>& controller) {
+    rt::Singletons::instance<InstalledControllers>([] { return rt::make<InstalledControllers>(); })
+        ->all.push_back(controller);
+}
+
+FrontController::FrontController() = default;
+
+FrontController::~FrontController() {
+    for (auto& [type, dispatcher] : listening_) dispatcher->off(type, this, &FrontController::executeCommand);
+}
+
+void FrontController::addCommand(const rt::String& type, CommandClass commandClass, bool /*useWeakReference*/) {
+    if (!eventDispatcher) throw rt::Error(u"请指定一个eventDispatcher", 0);
+    commands[type] = std::move(commandClass);
+    auto old = listening_.find(type);
+    if (old != listening_.end() && !(old->second == eventDispatcher)) {
+        old->second->off(type, this, &FrontController::executeCommand);
+    }
+    eventDispatcher->on(type, this, &FrontController::executeCommand);
+    listening_[type] = eventDispatcher;
+}
+
+void FrontController::removeCommand(const rt::String& type) {
+    commands.erase(type);
+    auto it = listening_.find(type);
+    if (it == listening_.end()) return;
+    it->second->off(type, this, &FrontController::executeCommand);
+    listening_.erase(it);
+}
+
+void FrontController::executeCommand(rt::Event& e) {
+    CommandClass make = getCommand(e.type());
+    if (!make) return;
+    auto* event = dynamic_cast<MvcEvent*>(&e);
+    if (!event) throw rt::TypeError(u"Error #1034: Type Coercion failed: the event is not an MvcEvent.", 1034);
+    rt::Ref<commands::ICommand> command = make();
+    if (!command) throw rt::TypeError(u"Error #1034: Type Coercion failed: the class made no ICommand.", 1034);
+    command->execute(*event);
+}
+
+FrontController::CommandClass FrontController::getCommand(const rt::String& type) const {
+    auto it = commands.find(type);
+    return it == commands.end() ? CommandClass() : it->second;
+}
+
+}  // namespace game::mvc::control

@@ -1,0 +1,238 @@
+#include "game/net/ResponseManager.h"
+
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/ServiceList.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/module/monitor/MonitorManager.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/NetNeighbours.h"
+#include "game/utils/Log.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/DynObject.h"
+#include "rt/Singletons.h"
+
+namespace game::net {
+
+using common::ServiceList;
+using vo::monitor::MonitorNetVO;
+
+struct ResponseManager::Private {};
+
+namespace {
+
+rt::String language(const rt::String& id) {
+    auto& config = common::CommonNew::config();
+    return config ? config->getLanguage(id) : id;
+}
+
+// The error's members; a value that is not an object reads as an empty one.
+struct ErrorView {
+    rt::Ref<rt::DynObject> obj;
+    rt::Value raw;
+    rt::Value get(const char16_t* key) const { return obj ? obj->get(key) : rt::Value(); }
+    rt::String text(const char16_t* key) const {
+        // An error given as a bare text is its own message.
+        if (!obj && raw.isString() && rt::String(key) == rt::String(u"message")) return raw.asString();
+        rt::Value v = get(key);
+        return v.isNullish() ? rt::String(u"") : rt::toString(v);
+    }
+};
+
+struct Context {
+    NetNeighbours& n;
+    const ErrorView& error;
+    const rt::Ref<MonitorNetVO>& monitor;
+    const ResultFun& resultFun;
+
+    void tip() const { n.feedback.addSingleData(rt::Value(error.text(u"message")), monitor->action); }
+    void shortage() const { n.panels.enoughDo(error.text(u"action")); }
+    void alert(const rt::String& text, NetNeighbours::Alerts::CloseHandler handler = nullptr) const {
+        n.alert.show(text, {}, std::move(handler), u"alert3");
+    }
+};
+
+void closeActivity(const Context& c, const char16_t* category) { c.n.world.closeWorldGameByCategory(category); }
+
+// First by error type: the reaction, and whether the action still counts.
+struct TypeRule {
+    const char16_t* type;
+    void (*react)(const Context&);
+    bool stop;
+};
+
+const TypeRule kTypeRules[] = {
+    {u"ERROR_ACTION_CARGO_SPACES_CHANGE",
+     [](const Context& c) {
+         c.n.alert.show(c.n.alert.getColor(language(u"200143"), u"ff1e00", false), {language(u"200144")}, nullptr,
+                        u"alert3");
+     },
+     true},
+    {u"ERROR_USER_NOT_EXISTS", [](const Context&) {}, true},
+    {u"ERROR_ACQUIRE_EXCEED", [](const Context&) {}, true},
+    {u"ERROR_QQ_LOGOUT", [](const Context& c) { c.n.qq.relogin(); }, true},
+    {u"ERROR_POPULAR_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_POPULAR"); }, false},
+    {u"ERROR_BOSS_DISAPPEARED", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_BOSS"); }, false},
+    {u"ERROR_CORPS_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_CORPS"); }, false},
+    {u"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", [](const Context& c) { c.n.panels.showVipPanel(); }, false},
+    {u"ERROR_NOT_ENOUGH_GOLDS",
+     [](const Context& c) {
+         if (!common::CommonNew::is_QQ()) c.n.panels.showVipPanel();
+     },
+     false},
+};
+
+// The message of a "GOLD" error shown in the app: its link made a link inside the client. Only
+// a message with "href" followed by "target" is rewritten; any other message stays as it is.
+rt::String inClientLink(const rt::String& message) {
+    int href = message.indexOf(u"href");
+    int target = message.indexOf(u"target");
+    if (href < 0 || target <= href) return message;
+    return message.substring(0, href) + u"href='event:#'" + message.substring(target - 1);
+}
+
+void exitFun(events::core::CloseEvent& e) {
+    if (rt::toString(e.detail) == language(u"010301")) NetNeighbours::get().panels.quitGame();
+}
+
+struct ActionRule {
+    const char16_t* action;
+    void (*react)(const Context&);
+};
+
+const ActionRule kActionRules[] = {
+    {u"TIP", [](const Context& c) { c.tip(); }},
+    {u"EXIT", [](const Context& c) { c.alert(c.error.text(u"message"), exitFun); }},
+    {u"IGNORE", [](const Context&) {}},
+    {u"SUPPLY",
+     [](const Context& c) {
+         c.tip();
+         c.shortage();
+         c.n.panels.closeQuickAttackPanel();
+         c.n.panels.showDockSupplyPanel();
+     }},
+    {u"GOLD",
+     [](const Context& c) {
+         if (common::CommonNew::is_QQ()) {
+             c.n.qq.qqBuyJsFun(c.error.text(u"url_param"), rt::toNumber(c.error.get(u"payid")), c.monitor,
+                               c.resultFun);
+             return;
+         }
+         rt::String message = c.error.text(u"message");
+         c.alert(common::AppConfig::isApp() ? inClientLink(message) : message);
+     }},
+    {u"COIN",
+     [](const Context& c) {
+         c.n.panels.showSupplementCoinsPanel();
+         c.tip();
+         c.shortage();
+     }},
+    {u"REPUTATION",
+     [](const Context& c) {
+         c.tip();
+         c.shortage();
+     }},
+    {u"MILITARY",
+     [](const Context& c) {
+         c.tip();
+         c.shortage();
+     }},
+    {u"SAILOR",
+     [](const Context& c) {
+         c.tip();
+         c.shortage();
+         c.n.panels.closeQuickAttackPanel();
+         c.n.panels.showInn(u"sailorsTab");
+     }},
+};
+
+void otherAction(const Context& c) {
+    rt::String text = c.error.text(u"message");
+    if (common::CommonNew::debug()) text = text + u"\n" + c.error.text(u"debug");
+    c.alert(text);
+}
+
+}  // namespace
+
+rt::Ref<ResponseManager> ResponseManager::getInstance() {
+    return rt::Singletons::instance<ResponseManager>([] {
+        static const Private token;
+        return rt::make<ResponseManager>(&token);
+    });
+}
+
+ResponseManager::ResponseManager(const Private* token) {
+    if (!token) throw rt::Error(u"Singleton Class", 6);
+}
+
+void ResponseManager::onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
+                                 const rt::Ref<MonitorNetVO>& monitor) {
+    try {
+        handle(isSuccess, data, resultFun, monitor);
+    } catch (const std::exception& e) {
+        utils::Log::print(u"ResponseManager", monitor ? monitor->action : rt::String(u""), utils::Log::text(e));
+    }
+}
+
+void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
+                             const rt::Ref<MonitorNetVO>& monitor) {
+    NetNeighbours& n = NetNeighbours::get();
+    data->set(u"action", monitor->action);
+    if (data->hasOwn(u"in")) monitor->serverGetDateTime = data->getNumber(u"in");
+    if (data->hasOwn(u"out")) {
+        monitor->serverResponeDateTime = data->getNumber(u"out");
+        _out = monitor->serverResponeDateTime;
+    }
+    if (common::CommonNew::is_QQ()) n.qq.parseResponse(data, monitor->action, monitor->moduleID);
+    if (data->hasOwn(u"compass") && data->get(u"compass").isObject()) {
+        rt::Value compass = data->get(u"compass");
+        n.qq.setCompass(rt::toUint32(rt::getProperty(compass, u"appid")),
+                        rt::toUint32(rt::getProperty(compass, u"domain")),
+                        rt::toString(rt::getProperty(compass, u"opopenid")),
+                        rt::toString(rt::getProperty(compass, u"source")));
+    }
+    if (data->hasOwn(u"time") && !data->hasOwn(u"timezone")) {
+        n.clock.fixTime(data->getNumber(u"time"), monitor->requestClintFixTime);
+    }
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, n.update.makeEvent(data));
+    if (resultFun) {
+        bool withText = monitor->action == ServiceList::FIGHT_GET_REPORT.actionText();
+        resultFun(isSuccess, data, withText ? monitor->responeString : rt::String());
+    }
+    monitor->clintRuningTime = n.clock.serverTime() - monitor->serverResponeDateTime + n.clock.gap();
+    module::monitor::MonitorManager::getInstance()->addMessage(monitor);
+    n.analytics.sendTimeOut(monitor);
+    n.hud.refreshActivityIcons();
+    n.hud.refreshGiftButton();
+    if (data->hasOwn(u"error")) {
+        onError(data->get(u"error"), monitor, resultFun);
+    } else if (data->hasOwn(u"result")) {
+        n.feedback.addResultData(data->get(u"result"), monitor->action);
+    }
+}
+
+void ResponseManager::onError(const rt::Value& error, const rt::Ref<MonitorNetVO>& monitor, const ResultFun& resultFun) {
+    ErrorView view{error.as<rt::DynObject>(), error};
+    Context c{NetNeighbours::get(), view, monitor, resultFun};
+    rt::String type = view.text(u"type");
+    for (const TypeRule& rule : kTypeRules) {
+        if (type == rt::String(rule.type)) {
+            rule.react(c);
+            if (rule.stop) return;
+            break;
+        }
+    }
+    rt::String action = view.text(u"action");
+    for (const ActionRule& rule : kActionRules) {
+        if (action == rt::String(rule.action)) {
+            rule.react(c);
+            return;
+        }
+    }
+    otherAction(c);
+}
+
+}  // namespace game::net

@@ -1,0 +1,41 @@
+#pragma once
+// The common handling of every decoded reply, in this order: the request's action is written
+// into the reply, the server's "in"/"out" times go to the monitor record, the QQ reporting is
+// fed, the server clock is corrected from "time" (unless the reply has "timezone"), the common
+// update event is dispatched on "main", the request's result function runs, the record goes to
+// the monitor, the HUD refreshes two elements, and finally "error" goes to the error reactions
+// or else "result" to the reward pop-ups.
+//
+// An exception thrown by the common update or by the result function ends the handling of that
+// reply at that step; it is logged and goes no further.
+#include "game/net/ResultFun.h"
+#include "rt/Value.h"
+
+namespace game::vo::monitor {
+class MonitorNetVO;
+}
+
+namespace game::net {
+
+class ResponseManager : public rt::Object {
+    struct Private;
+
+public:
+    static rt::Ref<ResponseManager> getInstance();
+    // Fails with rt::Error "Singleton Class" (id 6) without a token.
+    explicit ResponseManager(const Private* token);
+
+    void onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
+                    const rt::Ref<vo::monitor::MonitorNetVO>& monitor);
+    // The "out" of the last reply that had one; 0 before.
+    double out() const { return _out; }
+
+private:
+    void handle(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
+                const rt::Ref<vo::monitor::MonitorNetVO>& monitor);
+    void onError(const rt::Value& error, const rt::Ref<vo::monitor::MonitorNetVO>& monitor, const ResultFun& resultFun);
+
+    double _out = 0;
+};
+
+}  // namespace game::net

@@ -1,0 +1,248 @@
+#include "game/net/Service.h"
+
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "game/common/AppConfig.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/ServiceList.h"
+#include "game/common/TimeManager.h"
+#include "game/common/Version.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/module/monitor/MonitorManager.h"
+#include "game/net/NetNeighbours.h"
+#include "game/net/ResponseManager.h"
+#include "game/utils/Log.h"
+#include "game/utils/StringUtil.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Date.h"
+#include "rt/DynObject.h"
+#include "rt/HTTPStatusEvent.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/JSON.h"
+#include "rt/SecurityErrorEvent.h"
+#include "rt/Singletons.h"
+#include "rt/URLLoader.h"
+#include "rt/URLRequest.h"
+
+namespace game::net {
+
+RT_DEFINE_CLASS(Service, "game.net.Service", [](auto& c) { c.var(u"isAlertError", &Service::isAlertError); })
+
+using common::ServiceList;
+using vo::monitor::MonitorNetVO;
+
+struct Service::Private {};
+
+namespace {
+
+// The requesters by label, in the order of their first use.
+struct Channels {
+    std::vector<std::pair<rt::String, rt::Ref<Service>>> dict;
+    std::unordered_map<rt::String, std::size_t> index;
+};
+
+Channels& channels() {
+    return *rt::Singletons::instance<Channels>([] { return rt::make<Channels>(); });
+}
+
+double clientClock() {
+    if (auto& t = common::Common::time()) return t->time();
+    return common::TimeManager::getInstance()->time();
+}
+
+rt::String language(const rt::String& id) {
+    auto& config = common::CommonNew::config();
+    return config ? config->getLanguage(id) : id;
+}
+
+constexpr const char16_t* kPasskey = u"passkey";
+constexpr const char16_t* kMaskedPasskey = u"******";
+
+}  // namespace
+
+rt::Ref<Service> Service::getInstance(const rt::String& channel, bool isAlertError) {
+    Channels& c = channels();
+    auto it = c.index.find(channel);
+    rt::Ref<Service> s;
+    if (it == c.index.end()) {
+        static const Private token;
+        s = rt::make<Service>(&token);
+        c.index.emplace(channel, c.dict.size());
+        c.dict.emplace_back(channel, s);
+    } else {
+        s = c.dict[it->second].second;
+    }
+    s->isAlertError = isAlertError;
+    return s;
+}
+
+void Service::closeAllChannel() {
+    static const ServiceList::Record* const kept[] = {&ServiceList::LOGIN_KEEP_ALIVE, &ServiceList::LOGIN_TIME,
+                                                      &ServiceList::DISCOVER_GET_HARBORS, &ServiceList::GET_CD_LIST};
+    // close() may reach other channels through the overlay: walk a copy.
+    auto dict = channels().dict;
+    for (auto& [label, service] : dict) {
+        bool keep = false;
+        for (const auto* r : kept) keep = keep || label == r->channelText();
+        if (!keep) service->close();
+    }
+}
+
+Service::Service(const Private* token) : _loader(rt::make<rt::URLLoader>()), _monitorNetVO(rt::make<MonitorNetVO>()) {
+    if (!token) throw rt::Error(u"Singleton Class", 6);
+    _loader->dataFormat = u"text";
+    _loader->on(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Service::errorHandler);
+    _loader->on(rt::IOErrorEvent::IO_ERROR, this, &Service::errorHandler);
+    _loader->on(rt::HTTPStatusEvent::HTTP_STATUS, this, &Service::statusHandler);
+    _loader->on(rt::Event::COMPLETE, this, &Service::completeHandler);
+}
+
+Service::~Service() {
+    _loader->off(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Service::errorHandler);
+    _loader->off(rt::IOErrorEvent::IO_ERROR, this, &Service::errorHandler);
+    _loader->off(rt::HTTPStatusEvent::HTTP_STATUS, this, &Service::statusHandler);
+    _loader->off(rt::Event::COMPLETE, this, &Service::completeHandler);
+    if (_loader->loading()) {
+        try {
+            _loader->close();
+        } catch (const rt::Error&) {
+        }
+    }
+}
+
+void Service::send(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
+                   std::uint32_t moduleID) {
+    NetNeighbours& n = NetNeighbours::get();
+    if (n.model.isLocked()) return;
+
+    // The parameters, then the common keys over them.
+    auto body = rt::make<rt::DynObject>();
+    if (auto params = urlVariablesData.as<rt::DynObject>()) {
+        for (const auto& [key, value] : params->members()) body->set(key, value);
+    } else if (!urlVariablesData.isNullish()) {
+        throw rt::TypeError(u"Service.send: the request parameters must be an object or null.");
+    }
+    auto& initData = common::Version::initData();
+    body->set(kPasskey, initData ? initData->get(kPasskey) : rt::Value(rt::null));
+    body->set(u"s_ver", common::Common::s_ver());
+    body->set(u"system", common::AppConfig::system());
+    body->set(u"os", common::AppConfig::os());
+    body->set(u"fbl", common::AppConfig::fbl());
+    body->set(u"deviceID", common::AppConfig::DEVICE_ID());
+    body->set(u"u_uid", common::Common::uid());
+    body->set(u"mute", !n.model.getAutoSetting(u"broadcast_consumer_infor", u"function"));
+
+    rt::String url = fullUrl.isEmpty()
+                         ? common::CommonNew::service() + action + u"?" + rt::numberToString(std::floor(clientClock()))
+                         : fullUrl;
+    auto request = rt::make<rt::URLRequest>(url);
+    request->setMethod(u"POST");
+    request->data = rt::JSON::stringify(rt::Value(body));
+
+    bool overlay = n.overlay.exists();
+    if (overlay) n.requestPoints.setPointByAction(action);
+
+    // The pending request goes first, with its own overlay entry.
+    close();
+
+    auto monitor = rt::make<MonitorNetVO>();
+    monitor->action = action;
+    monitor->moduleID = moduleID;
+    _monitorNetVO = monitor;
+
+    if (overlay) n.overlay.show(action);
+
+    auto shown = rt::make<rt::DynObject>();
+    for (const auto& [key, value] : body->members()) shown->set(key, key == kPasskey ? rt::Value(kMaskedPasskey) : value);
+    monitor->requestClintFixTime = rt::make<rt::Date>();
+    monitor->requestDateTime = n.clock.serverTime();
+    monitor->requestClintDataTime = rt::Date::now();
+    monitor->urlVariablesData = rt::Value(shown);
+
+    _pending = Pending{monitor, _resultFun, isAlertError, 0};
+    _loader->load(request);
+}
+
+void Service::close() {
+    if (_loader->loading()) {
+        try {
+            _loader->close();
+        } catch (const rt::Error&) {
+        }
+    }
+    std::optional<Pending> p = take();
+    if (p) {
+        NetNeighbours& n = NetNeighbours::get();
+        if (n.overlay.exists()) n.overlay.hide(p->monitor->action);
+    }
+}
+
+std::optional<Service::Pending> Service::take() {
+    std::optional<Pending> p = std::move(_pending);
+    _pending.reset();
+    return p;
+}
+
+void Service::statusHandler(rt::HTTPStatusEvent& e) {
+    if (_pending) _pending->status = e.status();
+}
+
+void Service::completeHandler(rt::Event&) {
+    std::optional<Pending> p = take();
+    if (!p) return;
+    if (p->status != 0 && (p->status < 200 || p->status > 299)) {
+        failed(*p, rt::IOErrorEvent::IO_ERROR);
+        return;
+    }
+    NetNeighbours& n = NetNeighbours::get();
+    const rt::Ref<MonitorNetVO>& monitor = p->monitor;
+    monitor->responeDateTime = n.clock.serverTime();
+    monitor->responeClintDateTime = rt::Date::now();
+    if (n.overlay.exists()) n.overlay.hide(monitor->action);
+
+    rt::String text = rt::toString(_loader->data);
+    rt::Ref<rt::DynObject> data;
+    try {
+        data = rt::JSON::parse(text).as<rt::DynObject>();
+    } catch (const rt::Error&) {
+    }
+    if (!data) {
+        // Not a JSON object: nothing downstream can read it.
+        monitor->respone = text;
+        n.debug.clear();
+        n.debug.trace(rt::String(u"转换json数据失败 | ") + text);
+        n.debug.trace(monitor->respone);
+        utils::Log::print(u"Service", u"转换json数据失败", monitor->action);
+        n.analytics.sendJsonError(monitor);
+        return;
+    }
+    monitor->responeString = text;
+    bool isSuccess = !(data->hasOwn(u"error") && !data->hasOwn(u"result"));
+    ResponseManager::getInstance()->onResponse(isSuccess, data, p->resultFun, monitor);
+}
+
+void Service::errorHandler(rt::Event& e) {
+    std::optional<Pending> p = take();
+    if (!p) return;
+    failed(*p, e.type());
+}
+
+void Service::failed(Pending& p, const rt::String& errorType) {
+    NetNeighbours& n = NetNeighbours::get();
+    const rt::Ref<MonitorNetVO>& monitor = p.monitor;
+    if (n.overlay.exists()) n.overlay.hide(monitor->action);
+    if (p.isAlertError) {
+        rt::String tip = utils::StringUtil::substitute(language(u"010505"), monitor->action);
+        n.feedback.addSingleData(rt::String(u"3@@") + tip, u"");
+    }
+    if (!_loader->data.isNullish()) monitor->respone = rt::toString(_loader->data);
+    monitor->responeDateTime = n.clock.serverTime();
+    monitor->responeClintDateTime = rt::Date::now();
+    module::monitor::MonitorManager::getInstance()->addError(monitor);
+    n.analytics.sendNetError(monitor->action, errorType);
+}
+
+}  // namespace game::net

@@ -1,0 +1,89 @@
+#pragma once
+// The HTTP requester of one channel label (the `channel` of a ServiceList record). send posts
+// the parameters, extended by the common request keys, as one JSON text to the game server at
+// CommonNew::service() + action + "?" + the client clock; the decoded reply goes, with the
+// request's monitor record, to ResponseManager, which ends by calling the request's result
+// function.
+//
+// One request per label is in flight: a new send first closes the pending one (its reply never
+// arrives and its overlay entry is hidden). The result function and the alert flag in force
+// when send is called travel with that request, so a dropped or later send never redirects
+// an earlier reply. Different labels load in parallel.
+//
+// Failures: while the main state is locked, send does nothing. A network failure or an HTTP
+// status other than 2xx shows the tip of text "010505" (when the request's alert flag is on),
+// is recorded in the monitor's failure list and reported; a reply that is not a JSON object
+// is written to the debug console and reported; in both cases no result function runs.
+#include <cstdint>
+#include <optional>
+
+#include "game/net/ResultFun.h"
+#include "rt/EventDispatcher.h"
+
+namespace rt {
+class HTTPStatusEvent;
+class URLLoader;
+}  // namespace rt
+
+namespace game::vo::monitor {
+class MonitorNetVO;
+}
+
+namespace game::net {
+
+class Service : public rt::Object {
+    RT_CLASS(Service)
+    struct Private;
+
+public:
+    // The requester of the label (made on its first use), with isAlertError set to the argument.
+    static rt::Ref<Service> getInstance(const rt::String& channel, bool isAlertError = true);
+    // Closes every channel but those of the heartbeat, the server-time check, the harbour list
+    // and the cool-down list.
+    static void closeAllChannel();
+
+    explicit Service(const Private* token);
+    ~Service() override;
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Whether a network failure of the next send shows the failure tip.
+    bool isAlertError = true;
+
+    // The result function that the next send takes with it.
+    const ResultFun& resultFun() const { return _resultFun; }
+    void resultFun(ResultFun fun) { _resultFun = std::move(fun); }
+
+    // Posts one request. urlVariablesData is a dynamic object of parameters or null (the
+    // caller's object is not changed). A non-empty fullUrl is used unchanged.
+    void send(const rt::String& action, const rt::Value& urlVariablesData = rt::null,
+              const rt::String& fullUrl = u"", std::uint32_t moduleID = 0);
+    // Cancels the pending request, if any, and hides its overlay entry.
+    void close();
+
+    // A request is in flight.
+    bool pending() const { return _pending.has_value(); }
+    // The record of the last send.
+    const rt::Ref<vo::monitor::MonitorNetVO>& monitorNetVO() const { return _monitorNetVO; }
+
+private:
+    struct Pending {
+        rt::Ref<vo::monitor::MonitorNetVO> monitor;
+        ResultFun resultFun;
+        bool isAlertError = true;
+        std::int32_t status = 0;
+    };
+
+    void completeHandler(rt::Event& e);
+    void errorHandler(rt::Event& e);
+    void statusHandler(rt::HTTPStatusEvent& e);
+    void failed(Pending& p, const rt::String& errorType);
+    std::optional<Pending> take();
+
+    rt::Ref<rt::URLLoader> _loader;
+    ResultFun _resultFun;
+    rt::Ref<vo::monitor::MonitorNetVO> _monitorNetVO;
+    std::optional<Pending> _pending;
+};
+
+}  // namespace game::net

@@ -1,0 +1,7 @@
+#include "game/vo/IPageData.h"
+
+namespace game::vo {
+
+RT_DEFINE_PLAIN_CLASS(IPageData, "game.vo.IPageData")
+
+}  // namespace game::vo

@@ -1,0 +1,209 @@
+// The reply road: step order, clock correction, and the error reactions (type x action).
+#include <gtest/gtest.h>
+
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResponseManager.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Date.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
+#include "support/GameServerFixture.h"
+
+using game::net::ResponseManager;
+using game::vo::monitor::MonitorNetVO;
+using testsupport::GameReply;
+
+namespace {
+
+class ResponseManagerTest : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        using game::mvc::control::MvcEventDispatcher;
+        MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
+            ->addEventListener(u"CommonUpdateEvent", [this](rt::Event& e) {
+                auto& me = dynamic_cast<game::mvc::control::MvcEvent&>(e);
+                record("update:" + rt::toString(rt::getProperty(me.data, u"action")).toUtf8());
+            });
+    }
+    // Hands a reply to the reply handling as the request layer would; returns the calls made.
+    std::vector<std::string> handle(const std::string& json, bool ok = true, const char16_t* action = u"guilds/x") {
+        clearCalls();
+        auto monitor = rt::make<MonitorNetVO>();
+        monitor->action = action;
+        monitor->requestClintFixTime = rt::make<rt::Date>();
+        monitor->responeString = rt::String::fromUtf8(json);
+        auto data = rt::JSON::parse(std::string_view(json)).as<rt::DynObject>();
+        ResponseManager::getInstance()->onResponse(
+            ok, data,
+            [this](bool success, const rt::Ref<rt::DynObject>& d, const rt::String& text) {
+                record(std::string("result:") + (success ? "true" : "false") + "|" +
+                       rt::toString(d->get(u"action")).toUtf8() + (text.isNull() ? "" : "|text"));
+            },
+            monitor);
+        lastMonitor = monitor;
+        return calls();
+    }
+    // The calls after the common steps (from the refresh of the gift button on).
+    std::vector<std::string> reactions(const std::string& json) {
+        auto all = handle(json, false);
+        auto it = std::find(all.begin(), all.end(), "refreshGiftButton:");
+        return it == all.end() ? all : std::vector<std::string>(it + 1, all.end());
+    }
+    rt::Ref<MonitorNetVO> lastMonitor;
+};
+
+TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
+    auto c = handle(GameReply().in(10).out(20).time(1234).result(R"({"tips":["t"]})").text());
+    std::vector<std::string> expected{"fixTime:1234|date",         "update:guilds/x",     "result:true|guilds/x",
+                                      "sendTimeOut:guilds/x",      "refreshActivityIcons:", "refreshGiftButton:",
+                                      R"(addResultData:{"tips":["t"]}|guilds/x)"};
+    EXPECT_EQ(c, expected);
+    EXPECT_EQ(lastMonitor->serverGetDateTime, 10);
+    EXPECT_EQ(lastMonitor->serverResponeDateTime, 20);
+    EXPECT_EQ(lastMonitor->clintRuningTime, serverTimeNow - 20 + gapNow);
+    EXPECT_EQ(lastMonitor->serverRuningTime(), 10);
+}
+
+TEST_F(ResponseManagerTest, TheClockIsCorrectedOnlyWithoutTimezone) {
+    EXPECT_EQ(callsNamed("fixTime").size(), 0u);
+    handle(GameReply().time(99).text());
+    EXPECT_EQ(callsNamed("fixTime"), std::vector<std::string>{"fixTime:99|date"});
+    handle(GameReply().time(99).timezone("8").text());
+    EXPECT_TRUE(callsNamed("fixTime").empty());
+    handle(GameReply().time(99).timezone("null").text());
+    EXPECT_TRUE(callsNamed("fixTime").empty());
+}
+
+TEST_F(ResponseManagerTest, OutIsKeptFromTheLastReplyThatHadOne) {
+    EXPECT_EQ(ResponseManager::getInstance()->out(), 0);
+    handle(GameReply().out(77).text());
+    handle(GameReply().text());
+    EXPECT_EQ(ResponseManager::getInstance()->out(), 77);
+}
+
+TEST_F(ResponseManagerTest, TheFightReportGetsTheReplyText) {
+    auto c = handle("{}", true, u"battle/show");
+    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:true|battle/show|text"});
+}
+
+TEST_F(ResponseManagerTest, ABothErrorAndResultReplyReachesTheErrorsAndShowsNoRewards) {
+    handle(GameReply().result().error("", "TIP", "m").text(), true);
+    EXPECT_TRUE(callsNamed("addResultData").empty());
+    EXPECT_EQ(callsNamed("addSingleData"), std::vector<std::string>{"addSingleData:m|guilds/x"});
+}
+
+TEST_F(ResponseManagerTest, CompassAndQQReporting) {
+    game::common::CommonNew::setIs_QQ(true);
+    handle(R"({"compass":{"appid":"12","domain":3,"opopenid":"o","source":"s"}})");
+    EXPECT_EQ(callsNamed("qq.parseResponse"), std::vector<std::string>{"qq.parseResponse:guilds/x|0"});
+    EXPECT_EQ(callsNamed("qq.compass"), std::vector<std::string>{"qq.compass:12|3|o|s"});
+}
+
+TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
+    language["200143"] = "cargo changed";
+    language["200144"] = "fine";
+    struct Case {
+        const char* type;
+        const char* action;
+        bool qq;
+        bool app;
+        std::vector<std::string> expected;
+    };
+    const std::string tip = "addSingleData:msg|guilds/x";
+    const std::string alert = "alert:msg||alert3";
+    const std::vector<Case> cases = {
+        {"", "TIP", false, false, {tip}},
+        {"", "EXIT", false, false, {"alert:msg||alert3|handler"}},
+        {"", "IGNORE", false, false, {}},
+        {"", "SUPPLY", false, false, {tip, "enoughDo:SUPPLY", "closeQuickAttackPanel:", "showDockSupplyPanel:"}},
+        {"", "GOLD", false, false, {alert}},
+        {"", "GOLD", true, false, {"qq.buy:up|17|guilds/x"}},
+        {"", "COIN", false, false, {"showSupplementCoinsPanel:", tip, "enoughDo:COIN"}},
+        {"", "REPUTATION", false, false, {tip, "enoughDo:REPUTATION"}},
+        {"", "MILITARY", false, false, {tip, "enoughDo:MILITARY"}},
+        {"", "SAILOR", false, false, {tip, "enoughDo:SAILOR", "closeQuickAttackPanel:", "showInn:sailorsTab"}},
+        {"", "SOMETHING", false, false, {alert}},
+        {"", "", false, false, {alert}},
+        {"ERROR_ACTION_CARGO_SPACES_CHANGE", "TIP", false, false,
+         {"alert:<font color='#ff1e00'>cargo changed</font>|fine|alert3"}},
+        {"ERROR_USER_NOT_EXISTS", "TIP", false, false, {}},
+        {"ERROR_ACQUIRE_EXCEED", "TIP", false, false, {}},
+        {"ERROR_ACQUIRE_EXCEED", "EXIT", false, false, {}},
+        {"ERROR_QQ_LOGOUT", "TIP", false, false, {"qq.relogin:"}},
+        {"ERROR_POPULAR_FINISH", "TIP", false, false, {"closeWorldGame:GAME_CATEGORY_POPULAR", tip}},
+        {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"closeWorldGame:GAME_CATEGORY_BOSS"}},
+        {"ERROR_CORPS_FINISH", "TIP", false, false, {"closeWorldGame:GAME_CATEGORY_CORPS", tip}},
+        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {"showVipPanel:", tip}},
+        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {"showVipPanel:", tip}},
+        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", true, false, {tip}},
+        {"ERROR_SOMETHING_ELSE", "TIP", false, false, {tip}},
+    };
+    for (const Case& c : cases) {
+        game::common::CommonNew::setIs_QQ(c.qq);
+        game::common::AppConfig::isApp() = c.app;
+        auto e = rt::make<rt::DynObject>();
+        if (*c.type) e->set(u"type", rt::String::fromUtf8(c.type));
+        if (*c.action) e->set(u"action", rt::String::fromUtf8(c.action));
+        e->set(u"message", u"msg");
+        e->set(u"url_param", u"up");
+        e->set(u"payid", 17);
+        auto obj = rt::make<rt::DynObject>();
+        obj->set(u"error", rt::Value(e));
+        auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        // The qq reporting of step 4 comes before the reactions; leave it out.
+        std::erase_if(got, [](const std::string& s) { return s.rfind("qq.parseResponse", 0) == 0; });
+        EXPECT_EQ(got, c.expected) << c.type << " x " << c.action << (c.qq ? " qq" : "");
+    }
+}
+
+TEST_F(ResponseManagerTest, TheResultFunctionRunsBeforeTheErrorAlert) {
+    auto c = handle(GameReply().error("", "", "bad").text(), false);
+    auto result = std::find(c.begin(), c.end(), "result:false|guilds/x");
+    auto alert = std::find(c.begin(), c.end(), "alert:bad||alert3");
+    ASSERT_NE(result, c.end());
+    ASSERT_NE(alert, c.end());
+    EXPECT_LT(result, alert);
+}
+
+TEST_F(ResponseManagerTest, DebugModeAddsTheDebugText) {
+    game::common::CommonNew::debug() = true;
+    EXPECT_EQ(reactions(GameReply().error("", "X", "m", "trace").text()), std::vector<std::string>{"alert:m\ntrace||alert3"});
+}
+
+TEST_F(ResponseManagerTest, ExitLeavesTheGameOnlyOnOk) {
+    reactions(GameReply().error("", "EXIT", "bye").text());
+    pressAlertButton("Cancel");
+    EXPECT_TRUE(callsNamed("quitGame").empty());
+    pressAlertButton("OK");
+    EXPECT_EQ(callsNamed("quitGame").size(), 1u);
+}
+
+TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {
+    game::common::AppConfig::isApp() = true;
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Need gold <a href='http://pay' target='_blank'>pay</a>!", "Need gold <a href='event:#' target='_blank'>pay</a>!"},
+        // Without a link, or with the attributes the other way round, the text stays.
+        {"Need gold", "Need gold"},
+        {"<a target='_blank' href='http://pay'>pay</a>", "<a target='_blank' href='http://pay'>pay</a>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reactions(GameReply().error("", "GOLD", c.message).text()),
+                  std::vector<std::string>{std::string("alert:") + c.shown + "||alert3"});
+    }
+}
+
+TEST_F(ResponseManagerTest, AnErrorThatIsNotAnObjectGivesTheGenericAlert) {
+    EXPECT_EQ(reactions(R"({"error":"plain words"})"), std::vector<std::string>{"alert:plain words||alert3"});
+    EXPECT_EQ(reactions(R"({"error":5})"), std::vector<std::string>{"alert:||alert3"});
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// The HTTP request layer against the loopback game server.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/net/NetNeighbours.h"
+#include "game/common/ServiceList.h"
+#include "game/module/monitor/MonitorManager.h"
+#include "game/net/Service.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "game/vo/monitor/MonitorVO.h"
+#include "rt/DynObject.h"
+#include "support/GameServerFixture.h"
+
+using game::common::ServiceList;
+using game::net::Service;
+using testsupport::GameReply;
+using testsupport::HttpReply;
+
+namespace {
+
+class ServiceTest : public testsupport::GameServerFixture {
+protected:
+    // A result function that records "result:<label>:<ok>".
+    game::net::ResultFun recorder(const std::string& label) {
+        return [this, label](bool ok, const rt::Ref<rt::DynObject>&, const rt::String&) {
+            record("result:" + label + ":" + (ok ? "true" : "false"));
+        };
+    }
+    void send(const char16_t* channel, const char16_t* action, const std::string& label,
+              const rt::Value& params = rt::null, bool alert = true) {
+        auto s = Service::getInstance(channel, alert);
+        s->resultFun(recorder(label));
+        s->send(action, params);
+    }
+    int netListLength() {
+        return game::module::monitor::MonitorManager::getInstance()->monitorVO()->netHashMap()->length();
+    }
+    int errorListLength() {
+        return game::module::monitor::MonitorManager::getInstance()->monitorVO()->errorHashMap()->length();
+    }
+};
+
+TEST_F(ServiceTest, PostsTheParametersWithTheCommonKeysOverThem) {
+    replyTo("guilds/cancel_join", GameReply());
+    auto params = rt::make<rt::DynObject>();
+    params->set(u"guild_id", u"123");
+    params->set(u"os", u"mine");
+    params->set(u"passkey", u"forged");
+    send(u"guild14", u"guilds/cancel_join", "a", rt::Value(params));
+    ASSERT_TRUE(waitForCalls("result"));
+
+    auto log = server.requests();
+    ASSERT_EQ(log.size(), 1u);
+    const auto& r = log[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, "/guilds/cancel_join");
+    ASSERT_FALSE(r.query.empty());
+    EXPECT_EQ(r.query.find_first_not_of("0123456789"), std::string::npos) << r.query;
+    EXPECT_EQ(r.header("Content-Type"), "application/x-www-form-urlencoded");
+    auto body = r.json().as<rt::DynObject>();
+    ASSERT_TRUE(body) << r.body;
+    EXPECT_EQ(body->getString(u"guild_id"), u"123");
+    EXPECT_EQ(body->getString(u"passkey"), rt::String::fromUtf8(kPasskey));
+    EXPECT_EQ(body->getString(u"s_ver"), u"sv9");
+    EXPECT_EQ(body->getString(u"system"), game::common::AppConfig::system());
+    EXPECT_EQ(body->getString(u"os"), game::common::AppConfig::os());
+    EXPECT_EQ(body->getString(u"fbl"), game::common::AppConfig::fbl());
+    EXPECT_EQ(body->getString(u"deviceID"), u"dev-1");
+    EXPECT_EQ(body->getString(u"u_uid"), u"u42");
+    EXPECT_TRUE(body->get(u"mute").isBoolean());
+    EXPECT_TRUE(body->getBoolean(u"mute"));
+    // The caller's object is left as it was.
+    EXPECT_EQ(params->getString(u"os"), u"mine");
+    EXPECT_EQ(params->getString(u"passkey"), u"forged");
+}
+
+TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
+    game::net::NetNeighbours::get().model.getAutoSetting = [](const rt::String& key, const rt::String& type) {
+        return key == u"broadcast_consumer_infor" && type == u"function";
+    };
+    replyTo("role/get", GameReply());
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("result"));
+    auto body = server.requests().at(0).json().as<rt::DynObject>();
+    ASSERT_TRUE(body);
+    std::vector<rt::String> expected{u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"};
+    EXPECT_EQ(body->keys(), expected);
+    EXPECT_FALSE(body->getBoolean(u"mute"));
+}
+
+TEST_F(ServiceTest, ALockedModelDropsTheSendAndLeavesThePendingRequest) {
+    replyTo("role/get", GameReply().result().http().gated("g"));
+    send(u"role1", u"role/get", "first");
+    ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == 1; }));
+    locked = true;
+    clearCalls();
+    send(u"role1", u"role/get_other", "dropped");
+    EXPECT_TRUE(calls().empty());
+    locked = false;
+    server.releaseGate("g");
+    ASSERT_TRUE(waitForCalls("result"));
+    settle();
+    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:first:true"});
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(ServiceTest, TheLastSendOnALabelWinsAndTheFirstReplyNeverArrives) {
+    // "role8" carries both the cool-down list and the star purchase.
+    replyTo("role/cd", GameReply().result().http().gated("first"));
+    replyTo("role/purchase_star", GameReply().result().http().gated("second"));
+    send(u"role8", ServiceList::GET_CD_LIST.action, "cd");
+    ASSERT_TRUE(runUntil([&] { return server.waitingAt("first") == 1; }));
+    clearCalls();
+    send(u"role8", ServiceList::COINS_STAR_PURCHAS.action, "star");
+    // The cancelled request's own overlay entry is hidden before the new one is shown.
+    std::vector<std::string> overlay;
+    for (const auto& c : calls())
+        if (c.rfind("overlay.", 0) == 0) overlay.push_back(c);
+    EXPECT_EQ(overlay, (std::vector<std::string>{"overlay.hide:role/cd", "overlay.show:role/purchase_star"}));
+    ASSERT_TRUE(server.waitForAborts(1));
+    server.releaseGate("first");
+    server.releaseGate("second");
+    ASSERT_TRUE(waitForCalls("result"));
+    settle();
+    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:star:true"});
+}
+
+TEST_F(ServiceTest, LabelsLoadInParallel) {
+    replyTo("guilds/get_info", GameReply().http().gated("g"));
+    replyTo("fleet/get", GameReply().http().gated("g"));
+    send(u"guild4", u"guilds/get_info", "guild");
+    send(u"fleet1", u"fleet/get", "fleet");
+    ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == 2; }));
+    server.releaseGate("g");
+    ASSERT_TRUE(waitForCalls("result", 2));
+}
+
+TEST_F(ServiceTest, CloseAllChannelKeepsTheFourBackgroundLabels) {
+    struct Case {
+        const ServiceList::Record& record;
+        bool survives;
+    };
+    const Case cases[] = {{ServiceList::LOGIN_KEEP_ALIVE, true}, {ServiceList::LOGIN_TIME, true},
+                          {ServiceList::DISCOVER_GET_HARBORS, true}, {ServiceList::GET_CD_LIST, true},
+                          {ServiceList::GUILD_GAMES, false},      {ServiceList::FIGHT_GET_REPORT, false}};
+    for (const Case& c : cases) {
+        replyTo(c.record.actionText().toUtf8(), GameReply().http().gated("g"));
+        send(c.record.channel, c.record.action, c.record.actionText().toUtf8());
+    }
+    ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == std::size(cases); }));
+    Service::closeAllChannel();
+    server.releaseGate("g");
+    ASSERT_TRUE(waitForCalls("result", 4));
+    settle();
+    for (const Case& c : cases) {
+        auto line = "result:" + c.record.actionText().toUtf8() + ":true";
+        auto got = callsNamed("result");
+        EXPECT_EQ(std::count(got.begin(), got.end(), line), c.survives ? 1 : 0) << line;
+        EXPECT_EQ(Service::getInstance(c.record.channel)->pending(), false);
+    }
+}
+
+TEST_F(ServiceTest, TheSuccessRule) {
+    struct Case {
+        const char* reply;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"{}", "result:a:true"},
+        {R"({"error":{"action":"IGNORE"}})", "result:a:false"},
+        {R"({"error":{"action":"IGNORE"},"result":{}})", "result:a:true"},
+        {R"({"error":null})", "result:a:false"},
+    };
+    for (const Case& c : cases) {
+        clearCalls();
+        replyTo("role/get", HttpReply::json(c.reply));
+        send(u"role1", u"role/get", "a");
+        ASSERT_TRUE(waitForCalls("result")) << c.reply;
+        EXPECT_EQ(callsNamed("result"), std::vector<std::string>{c.expected}) << c.reply;
+    }
+}
+
+TEST_F(ServiceTest, AReplyThatIsNotAJsonObjectReachesNoCommand) {
+    const char* bodies[] = {"not json", "{\"a\":", "null", "[1,2]", "3", "\"text\""};
+    for (const char* body : bodies) {
+        clearCalls();
+        replyTo("role/get", HttpReply::text(body));
+        send(u"role1", u"role/get", "a");
+        ASSERT_TRUE(waitForCalls("sendJsonError")) << body;
+        EXPECT_TRUE(callsNamed("result").empty()) << body;
+        EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:role/get"});
+        EXPECT_EQ(callsNamed("debug.trace").at(0), std::string("debug.trace:转换json数据失败 | ") + body);
+        EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), body);
+    }
+    EXPECT_EQ(netListLength(), 0);
+    EXPECT_EQ(errorListLength(), 0);
+}
+
+TEST_F(ServiceTest, NetworkFailuresAreRecordedAndTippedOnlyWhereAlertsAreOn) {
+    struct Case {
+        HttpReply reply;
+        bool alert;
+        std::string respone;
+    };
+    std::vector<Case> cases;
+    cases.push_back({HttpReply::error(500, "server broke"), true, "server broke"});
+    cases.push_back({HttpReply::error(404, "gone"), false, "gone"});
+    cases.push_back({HttpReply::redirect("/elsewhere", 304), true, ""});
+    cases.push_back({HttpReply::closeBeforeHeaders(), true, ""});
+    int n = 0;
+    for (auto& c : cases) {
+        clearCalls();
+        replyTo("login/keep_alive", std::move(c.reply));
+        send(u"login5", u"login/keep_alive", "a", rt::null, c.alert);
+        ASSERT_TRUE(waitForCalls("sendNetError")) << n;
+        EXPECT_TRUE(callsNamed("result").empty());
+        EXPECT_EQ(callsNamed("addSingleData"),
+                  c.alert ? std::vector<std::string>{"addSingleData:3@@net fail login/keep_alive|"}
+                          : std::vector<std::string>{});
+        EXPECT_EQ(errorListLength(), ++n);
+        auto monitor = Service::getInstance(u"login5")->monitorNetVO();
+        if (!c.respone.empty()) {
+            EXPECT_EQ(monitor->respone.toUtf8(), c.respone);
+        }
+    }
+    EXPECT_EQ(netListLength(), 0);
+}
+
+TEST_F(ServiceTest, ARefusedConnectionTakesTheErrorPath) {
+    game::common::CommonNew::service() =
+        rt::String::fromUtf8("http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/");
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("sendNetError"));
+    EXPECT_EQ(callsNamed("sendNetError"), std::vector<std::string>{"sendNetError:role/get|ioError"});
+}
+
+TEST_F(ServiceTest, TheResultFunctionIsBoundToItsRequest) {
+    // A send dropped by the lock must not hand the pending reply to the dropping command.
+    replyTo("role/get", GameReply().http().gated("g"));
+    send(u"role1", u"role/get", "mine");
+    ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == 1; }));
+    locked = true;
+    send(u"role1", u"role/get", "other");
+    locked = false;
+    server.releaseGate("g");
+    ASSERT_TRUE(waitForCalls("result"));
+    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:mine:true"});
+}
+
+TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLogged) {
+    replyTo("role/get", GameReply().result());
+    auto s = Service::getInstance(u"role1");
+    s->resultFun([](bool, const rt::Ref<rt::DynObject>&, const rt::String&) { throw rt::RangeError(u"boom"); });
+    s->send(u"role/get");
+    ASSERT_TRUE(runUntil([&] { return !s->pending(); }));
+    settle(50);
+    bool logged = false;
+    for (const auto& l : logLines()) logged = logged || l.find("boom") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_TRUE(loopErrors().empty());
+    // The handling ended at the result function: no rewards.
+    EXPECT_TRUE(callsNamed("addResultData").empty());
+
+    replyTo("role/get", HttpReply::text("garbage"));
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("sendJsonError"));
+    for (const auto& l : logLines()) EXPECT_EQ(l.find(kPasskey), std::string::npos) << l;
+    auto shown = s->monitorNetVO()->urlVariablesData.as<rt::DynObject>();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->getString(u"passkey").toUtf8(), kPasskey);
+}
+
+}  // namespace

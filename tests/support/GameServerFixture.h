@@ -1,0 +1,93 @@
+#pragma once
+// A game-server stand-in for request tests: a loopback HttpTestServer answering per action
+// (FIFO and defaults), the client settings a request needs (service URL, pass key, user, server
+// version, device id, a language table), and recording stand-ins in every NetNeighbours slot.
+//
+//   class MyTest : public GameServerFixture {};
+//   TEST_F(MyTest, X) {
+//       replyTo("guilds/get_info", GameReply().result(R"({"tips":["a"]})"));
+//       Service::getInstance("guild4")->send("guilds/get_info");
+//       ASSERT_TRUE(waitForCalls("addResultData"));
+//   }
+//
+// calls() lists what the neighbours were asked, in order, one text each: "name:arg|arg".
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rt/DynObject.h"
+#include "support/HttpTestServer.h"
+#include "support/ManualClockFixture.h"
+
+namespace game::events::core {
+class CloseEvent;
+}
+
+namespace testsupport {
+
+// A reply object built key by key; members given as JSON text.
+class GameReply {
+public:
+    GameReply();
+    GameReply& raw(const std::string& key, const std::string& jsonValue);
+    GameReply& time(double t) { return raw("time", num(t)); }
+    GameReply& timezone(const std::string& jsonValue) { return raw("timezone", jsonValue); }
+    GameReply& in(double t) { return raw("in", num(t)); }
+    GameReply& out(double t) { return raw("out", num(t)); }
+    GameReply& result(const std::string& jsonValue = "{}") { return raw("result", jsonValue); }
+    // An error object; empty texts leave the key out.
+    GameReply& error(const std::string& type, const std::string& action, const std::string& message = "msg",
+                     const std::string& debug = "");
+    std::string text() const;
+    HttpReply http() const { return HttpReply::json(text()); }
+    static std::string num(double v);
+
+private:
+    rt::Ref<rt::DynObject> obj_;
+};
+
+class GameServerFixture : public ManualClockFixture {
+protected:
+    static constexpr const char* kPasskey = "PK-secret-7f3a";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    HttpTestServer server;
+
+    void replyTo(const std::string& action, HttpReply reply) { server.enqueue("/" + action, std::move(reply)); }
+    void replyTo(const std::string& action, const GameReply& reply) { replyTo(action, reply.http()); }
+
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+    // The recorded calls whose name is `name` (the text before ':').
+    std::vector<std::string> callsNamed(const std::string& name) const;
+    // Drives the loop until n calls named `name` were recorded (or a real-time limit).
+    bool waitForCalls(const std::string& name, std::size_t n = 1, int limitMs = 5000);
+    // Drives the loop for a short real time (lets stray replies arrive).
+    void settle(int ms = 150);
+    // Every line written to the trace output or the debug console.
+    const std::vector<std::string>& logLines() const { return logLines_; }
+
+    // Language texts of the fake table ("[id]" for ids not set here).
+    std::map<std::string, std::string> language;
+    // What the neighbours answer.
+    bool locked = false;
+    bool overlayExists = true;
+    double serverTimeNow = 5000;
+    double gapNow = 0;
+
+    void record(const std::string& line) { calls_.push_back(line); }
+    // The closing handler of the last alert shown (null when it had none).
+    std::function<void(game::events::core::CloseEvent&)> lastAlertHandler;
+    // Presses a button of the last alert.
+    void pressAlertButton(const std::string& label);
+
+private:
+    void installNeighbours();
+    std::vector<std::string> calls_;
+    std::vector<std::string> logLines_;
+};
+
+}  // namespace testsupport
