@@ -1,0 +1,47 @@
+#include "com/norrik/mp3/MP3FileReferenceLoader.h"
+
+#include "com/norrik/mp3/ByteArraySegment.h"
+#include "com/norrik/mp3/MP3Parser.h"
+#include "com/norrik/mp3/MP3SoundEvent.h"
+#include "rt/ByteArray.h"
+#include "rt/Sound.h"
+#include "rt/Timing.h"
+
+namespace com::norrik::mp3 {
+
+RT_DEFINE_CLASS(MP3FileReferenceLoader, "com.norrik.mp3.MP3FileReferenceLoader", [](auto& c) {
+    c.template base<rt::EventDispatcher>().constructible();
+})
+
+MP3FileReferenceLoader::MP3FileReferenceLoader() : mp3Parser(rt::make<MP3Parser>()) {
+    mp3Parser->on(rt::Event::COMPLETE, this, &MP3FileReferenceLoader::parserCompleteHandler);
+}
+
+MP3FileReferenceLoader::~MP3FileReferenceLoader() {
+    mp3Parser->off(rt::Event::COMPLETE, this, &MP3FileReferenceLoader::parserCompleteHandler);
+}
+
+void MP3FileReferenceLoader::getLocalSound(const rt::String& url) {
+    _url = url;
+    mp3Parser->loadAndroidFileRef(url);
+}
+
+void MP3FileReferenceLoader::parserCompleteHandler(rt::Event&) { generateSound(*mp3Parser); }
+
+bool MP3FileReferenceLoader::generateSound(MP3Parser& mp3Source) {
+    auto frames = rt::make<rt::ByteArray>();
+    while (auto frame = mp3Source.getNextFrame()) frames->writeBytes(*frame->byteArray, frame->start, frame->length);
+    if (frames->length() == 0) return false;
+    frames->setPosition(0);
+    auto sound = rt::make<rt::Sound>();
+    sound->loadCompressedDataFromByteArray(*frames, frames->length());
+    std::weak_ptr<rt::Object> alive = weak_from_this();
+    rt::String url = _url;
+    rt::callLater([this, alive, sound, url] {
+        if (alive.expired()) return;
+        dispatchEvent(rt::make<MP3SoundEvent>(MP3SoundEvent::COMPLETE, sound, url, false, false));
+    });
+    return true;
+}
+
+}  // namespace com::norrik::mp3

@@ -1,0 +1,38 @@
+#pragma once
+// Turns an MP3 file from local storage into a playable sound without streaming it:
+//
+//   auto loader = rt::make<MP3FileReferenceLoader>();
+//   loader->addEventListener(MP3SoundEvent::COMPLETE, this, u"mp3", [this](rt::Event& e) {
+//       play(static_cast<MP3SoundEvent&>(e).sound);
+//   });
+//   loader->getLocalSound(u"assets/sound/sound10_high.mp3");
+//
+// The frame parser reads the file and cuts it into frames; every whole frame of the stream, in
+// file order, becomes the data of a new runtime Sound, announced (on a later turn of the loop)
+// by MP3SoundEvent::COMPLETE with the sound and the path of the last getLocalSound. A file that
+// cannot be read, has no first frame or no frame of the stream gives no event. Nothing in the
+// file is ever run: only MP3 frames are taken from it.
+#include "rt/EventDispatcher.h"
+
+namespace com::norrik::mp3 {
+
+class MP3Parser;
+
+class MP3FileReferenceLoader : public rt::EventDispatcher {
+    RT_CLASS(MP3FileReferenceLoader)
+public:
+    MP3FileReferenceLoader();
+    ~MP3FileReferenceLoader() override;
+
+    void getLocalSound(const rt::String& url);
+
+private:
+    void parserCompleteHandler(rt::Event& e);
+    // Builds the sound from the parser's frames; false when there is none.
+    bool generateSound(MP3Parser& mp3Source);
+
+    rt::Ref<MP3Parser> mp3Parser;
+    rt::String _url = u"";
+};
+
+}  // namespace com::norrik::mp3

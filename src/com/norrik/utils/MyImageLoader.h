@@ -1,0 +1,69 @@
+#pragma once
+// Loads an image in two stages: the fetching stage downloads the file from a URL, the decoding
+// stage (loader()) turns the bytes into a Bitmap, its content(). Listeners on the image loader
+// receive open, progress, HTTP status, input/output error and security error of the download
+// and complete once the image has been decoded; the download's own completion starts the
+// decoding instead of being passed on.
+//
+//   auto img = rt::make<MyImageLoader>();
+//   img->addEventListener(rt::Event::COMPLETE, this, u"img", [&](rt::Event&) { show(img->loader()->content()); });
+//   img->load(url);                           // or, with bytes read from local storage:
+//   img->loader()->loadBytes(bytes);          // the same complete event follows
+//
+// Only PNG and JPEG pictures are decoded, and nothing loaded is ever run. An empty download
+// ends without any event; bytes that do not decode give no complete event (the decoding stage
+// itself dispatches an input/output error, which is not passed on).
+#include "rt/EventDispatcher.h"
+
+namespace rt {
+class Bitmap;
+class ByteArray;
+class URLLoader;
+}  // namespace rt
+
+namespace com::norrik::utils {
+
+class MyImageLoader : public rt::EventDispatcher {
+    RT_CLASS(MyImageLoader)
+public:
+    // The decoding stage. Its complete event follows loadBytes on a later turn of the loop.
+    class ImageDecoder : public rt::EventDispatcher {
+        RT_CLASS(ImageDecoder)
+    public:
+        ImageDecoder();
+        ~ImageDecoder() override;
+        // Decodes a PNG or JPEG picture; complete, or an input/output error, follows.
+        void loadBytes(const rt::Ref<rt::ByteArray>& bytes);
+        // The picture of the last decoding that succeeded; null before.
+        const rt::Ref<rt::Bitmap>& content() const { return content_; }
+        // Drops the content and any decoding still to be announced.
+        void unload();
+
+    private:
+        rt::Ref<rt::Bitmap> content_;
+        std::uint64_t serial_ = 0;  // the decoding whose announcement is still to come
+    };
+
+    // Accepted for the platform's code-import switch; loaded bytes are never run either way.
+    static bool isAir;
+
+    MyImageLoader();
+    ~MyImageLoader() override;
+
+    // Unloads the running fetch and starts fetching url.
+    void load(const rt::String& url);
+    // Unloads the fetching stage (stops a running download).
+    void close();
+    const rt::Ref<ImageDecoder>& loader() const { return _loader; }
+
+private:
+    void loadBytes(const rt::Ref<rt::ByteArray>& bytes);
+    void onRedispatch(rt::Event& e);
+    void onComplete(rt::Event& e);
+    void onLoaderComplete(rt::Event& e);
+
+    rt::Ref<rt::URLLoader> _tmpLoader;
+    rt::Ref<ImageDecoder> _loader;
+};
+
+}  // namespace com::norrik::utils

@@ -1,0 +1,235 @@
+#include "game/commands/common/UpdateCommand.h"
+
+#include "game/common/Common.h"
+#include "game/common/ServiceList.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/vo/common/ResultVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/BulletinSimpleVO.h"
+#include "game/vo/main/ChatNewVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/FCMVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/StaticTables.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/Dictionary.h"
+#include "rt/DynObject.h"
+#include "rt/EventLoop.h"
+#include "rt/Singletons.h"
+
+namespace game::commands::common {
+
+using game::common::ServiceList;
+
+namespace {
+struct State : rt::Object {
+    RT_CLASS(State)
+    UpdateCommand::Neighbours neighbours;
+    bool isShowTaskComplete = false;
+    rt::Ref<rt::Dictionary> showDict;
+    rt::Ref<rt::Array> shows, activations;  // the last applied lists
+};
+RT_DEFINE_PLAIN_CLASS(State, "game.commands.common.UpdateCommandState")
+
+State& state() {
+    return *rt::Singletons::instance<State>([] { return rt::make<State>(); });
+}
+
+template <class F, class... A>
+void call(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
+
+bool is(const rt::String& action, const ServiceList::Record& r) { return action == rt::String(r.action); }
+
+bool sameList(const rt::Ref<rt::Array>& a, const rt::Ref<rt::Array>& b) {
+    if (!a || !b || a->length() != b->length()) return false;
+    for (std::size_t i = 0; i < a->length(); ++i)
+        if (!rt::looseEquals(a->get(i), b->get(i))) return false;
+    return true;
+}
+
+rt::Ref<rt::Array> copyOf(const rt::Ref<rt::Array>& a) {
+    auto c = rt::make<rt::Array>();
+    if (a) c->items() = a->items();
+    return c;
+}
+
+rt::Value numbers(std::initializer_list<unsigned> flags) {
+    auto a = rt::make<rt::Array>();
+    for (unsigned f : flags) a->push(rt::Value(double(f)));
+    return rt::Value(a);
+}
+rt::Value names(std::initializer_list<const char16_t*> list) {
+    auto a = rt::make<rt::Array>();
+    for (const char16_t* n : list) a->push(rt::Value(n));
+    return rt::Value(a);
+}
+}  // namespace
+
+RT_DEFINE_CLASS(UpdateCommand, "game.commands.common.UpdateCommand", [](auto& c) {
+    c.template implements<mvc::commands::ICommand>().constructible();
+})
+
+UpdateCommand::Neighbours& UpdateCommand::neighbours() { return state().neighbours; }
+bool& UpdateCommand::isShowTaskComplete() { return state().isShowTaskComplete; }
+const rt::Ref<rt::Dictionary>& UpdateCommand::showDict() { return state().showDict; }
+
+UpdateCommand::UpdateCommand() : mainVO(model::MainModelLocator::getInstance().main) {}
+UpdateCommand::~UpdateCommand() = default;
+
+void UpdateCommand::showTaskComplete() {
+    if (!state().isShowTaskComplete) return;
+    call(state().neighbours.taskCompleteBanner);
+    state().isShowTaskComplete = false;
+}
+
+void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& action) {
+    State& s = state();
+    if (!s.showDict) s.showDict = rt::make<rt::Dictionary>();
+    if (is(action, ServiceList::LOGIN_GET_LOGIN_INFO)) {
+        for (const rt::Value& id : ids->items()) s.showDict->set(id, rt::Value(true));
+    } else if (ids->length() > 0) {
+        rt::Value first = ids->get(0);
+        if (!rt::toBoolean(s.showDict->get(first))) {
+            auto task = vo::main::StaticTables::row(u"tasksStaticData", first).as<rt::Object>();
+            const rt::MemberInfo* m = task ? task->classInfo().findMember(u"category") : nullptr;
+            rt::String category = m && m->get ? rt::toString(m->get(*task)) : rt::String();
+            if (category == rt::String(u"TASK_CATEGORY_DAILY") || category == rt::String(u"TASK_CATEGORY_MAIN"))
+                s.isShowTaskComplete = true;
+        }
+        s.showDict->set(first, rt::Value(true));
+        if (!is(action, ServiceList::STORY_ATTACK) && !is(action, ServiceList::NAVIGATE_SAIL) &&
+            !is(action, ServiceList::DISCOVER_SAIL))
+            showTaskComplete();
+    }
+    const bool story = is(action, ServiceList::STORY_ATTACK);
+    for (const rt::Value& id : ids->items()) {
+        if (!story && !is(action, ServiceList::GET_MAIN_TASK_LIST)) {
+            call(s.neighbours.taskCompleteNotify, id);
+            if (!is(action, ServiceList::GET_DAILY_TASK) && !is(action, ServiceList::LOGIN_GET_LOGIN_INFO))
+                call(s.neighbours.refreshProfessionTab, id);
+        }
+        if (rt::toInt32(id) == 9) call(s.neighbours.setDiscoverTask);
+        if (rt::toInt32(id) == mainVO->taskID()) {
+            if (story) call(s.neighbours.stopGuide);
+            mainVO->taskID(-1);
+            break;
+        }
+    }
+}
+
+void UpdateCommand::execute(mvc::control::MvcEvent& event) {
+    auto data = event.data.as<rt::DynObject>();
+    if (!data) return;
+    State& s = state();
+    auto& nb = s.neighbours;
+    auto& locator = model::MainModelLocator::getInstance();
+    const rt::String action = rt::toString(data->get(u"action"));
+    auto has = [&](const char16_t* key) { return data->hasOwn(key); };
+    auto get = [&](const char16_t* key) { return data->get(key); };
+
+    if (is(action, ServiceList::DISCOVER_SAIL)) {
+        game::common::Common::IS_SHOW_SAIL_MOVIE() = true;
+        auto harbors = get(u"harbors").as<rt::Array>();
+        if (has(u"harbors") && harbors && harbors->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
+    }
+    if (has(u"guide")) {
+        auto guide = get(u"guide").as<rt::DynObject>();
+        mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
+        if (nb.isHasGuide && nb.isHasGuide(mainVO->taskID())) call(nb.closeAllWindow);
+    }
+    if (has(u"task_feed")) call(nb.showFeedPanel, get(u"task_feed"));
+    if (has(u"task_completes")) {
+        auto ids = get(u"task_completes").as<rt::Array>();
+        applyTasks(ids ? ids : rt::make<rt::Array>(), action);
+    }
+    if (has(u"has_complete_task") && rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
+    if (has(u"cd")) {
+        vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator.coolDown);
+        call(nb.removeCDCategory);
+    }
+    if (has(u"harbor")) {
+        auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
+        mainVO->harbor(harbor);
+        if (is(action, ServiceList::NAVIGATE_SAIL)) call(nb.navigateSailed, has(u"harbors") ? get(u"harbors") : rt::Value());
+        auto h = get(u"harbor").as<rt::DynObject>();
+        utils::Log::print(u"UpdateCommand", h ? h->get(u"temp_harbor_id") : rt::Value(), harbor->harbor_id);
+    }
+    if (has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD))
+        mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role")));
+    if (has(u"packs")) call(nb.packs, get(u"packs"));
+    if (has(u"ship") && is(action, ServiceList::SHIP_BUY)) {
+        mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
+        call(nb.closeAllWindow);
+        call(nb.showNewShip);
+    }
+    if (has(u"ship_briefs")) {
+        auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
+        if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
+            !is(action, ServiceList::GET_FORMATION)) {
+            ships->sortOn(names({u"sort_slot", u"sort_route", u"rare", u"level"}),
+                          numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, rt::Array::DESCENDING, rt::Array::DESCENDING}));
+            mainVO->ships(ships);
+        }
+        call(nb.shipBriefs, rt::Value(data), action);
+    }
+    if ((has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP)) call(nb.equipReply, rt::Value(data), action);
+    if (has(u"equipments")) {
+        auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));
+        equipments->sortOn(names({u"role_ship_id_sort", u"rare", u"item_id", u"level"}),
+                           numbers({rt::Array::DESCENDING, rt::Array::DESCENDING, rt::Array::DESCENDING, rt::Array::DESCENDING}));
+        mainVO->equipments(equipments);
+    }
+    if (has(u"addicted")) mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted")));
+    if (has(u"boss")) call(nb.boss, rt::Value(data), action);
+    if (has(u"bulletin")) locator.chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin")));
+    if (has(u"notifies"))
+        if (auto list = get(u"notifies").as<rt::Array>())
+            for (const rt::Value& entry : list->items()) call(nb.notify, rt::Value(rt::toString(entry)));
+    if (has(u"role_harbors")) mainVO->role_harbors(get(u"role_harbors").as<rt::Array>());
+    if (has(u"uncharted")) {
+        mainVO->isRewardTreasure = false;
+        call(nb.uncharted, get(u"uncharted"));
+        mainVO->pulseRoleUncharted();
+        if (auto u = get(u"uncharted").as<rt::DynObject>()) {
+            if (u->hasOwn(u"rewards")) mainVO->unchartedTotalReward(u->get(u"rewards"));
+            if (u->hasOwn(u"bonus_max")) mainVO->unchartedBonus(vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_max")));
+            if (u->hasOwn(u"bonus_min")) mainVO->unchartedBonusMin = vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_min"));
+        }
+    }
+    if (has(u"online_rewards") || has(u"invite_rewards") || has(u"role_activity")) call(nb.assistant, rt::Value(data));
+    if (has(u"auto_trades")) call(nb.autoTrades, get(u"auto_trades"));
+    if (has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
+        !is(action, ServiceList::WAR_PARTICIPATE_DATA)) {
+        mainVO->worldGameHashMap(locator.getWorldGamesHashMap(get(u"games")));
+        call(nb.worldGames, action);
+    }
+    rt::Ref<UpdateCommand> self = std::static_pointer_cast<UpdateCommand>(shared_from_this());
+    rt::EventLoop::current().setTimeout([self, data] { self->delayFunction(data); }, 10);
+}
+
+void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
+    auto ui = data->get(u"uiconfig").as<rt::DynObject>();
+    if (!data->hasOwn(u"uiconfig") || !ui || !(ui->hasOwn(u"shows") || ui->hasOwn(u"activations"))) return;
+    State& s = state();
+    auto& features = model::FeatureModelLocator::getInstance();
+    // A list that is missing keeps the one applied before; unchanged contents change nothing.
+    auto shows = ui->hasOwn(u"shows") ? copyOf(ui->get(u"shows").as<rt::Array>()) : copyOf(s.shows);
+    auto activations = ui->hasOwn(u"activations") ? copyOf(ui->get(u"activations").as<rt::Array>()) : copyOf(s.activations);
+    if (sameList(shows, s.shows) && sameList(activations, s.activations)) return;
+    s.shows = shows;
+    s.activations = activations;
+    features.shows = copyOf(shows);
+    features.activations = copyOf(activations);
+    call(s.neighbours.featuresChanged);
+    call(s.neighbours.bottomBarButtons, !model::MainModelLocator::getInstance().isNewSea());
+}
+
+}  // namespace game::commands::common

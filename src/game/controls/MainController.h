@@ -1,0 +1,15 @@
+#pragma once
+// The front controller of the channel "main": the requests that may be raised from anywhere
+// and the common update of every reply. Installed once by the game's initialisation.
+#include "game/mvc/control/FrontController.h"
+
+namespace game::controls {
+
+class MainController : public mvc::control::FrontController {
+    RT_CLASS(MainController)
+public:
+    MainController();
+    ~MainController() override;
+};
+
+}  // namespace game::controls

@@ -1,0 +1,16 @@
+#pragma once
+// The common update of one reply, dispatched on "main" before the requesting command's result.
+#include "game/mvc/control/MvcEvent.h"
+
+namespace game::events::common {
+
+class UpdateEvent : public mvc::control::MvcEvent {
+    RT_CLASS(UpdateEvent)
+public:
+    static constexpr const char16_t* EVENT_ID = u"CommonUpdateEvent";
+    // data: the decoded reply object.
+    explicit UpdateEvent(const rt::Value& data);
+    ~UpdateEvent() override;
+};
+
+}  // namespace game::events::common

@@ -1,0 +1,140 @@
+#include "game/model/MainModelLocator.h"
+
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/utils/Logic.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/ChatNewVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/QQVO.h"
+#include "game/vo/main/StaticTables.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/Singletons.h"
+
+namespace game::model {
+
+class MainModelLocator::Private {};
+
+RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator", [](auto& c) {
+    using M = MainModelLocator;
+    c.var(u"currentStoryID", &M::currentStoryID)
+        .var(u"is_goldequip_exists", &M::is_goldequip_exists)
+        .var(u"is_goldship_exists", &M::is_goldship_exists)
+        .var(u"needDiscoverRefurbish", &M::needDiscoverRefurbish)
+        .var(u"main", &M::main)
+        .var(u"qq", &M::qq)
+        .var(u"coolDown", &M::coolDown)
+        .var(u"chatNewVO", &M::chatNewVO)
+        .var(u"discoverEvent", &M::discoverEvent)
+        .var(u"discoverBattleID", &M::discoverBattleID)
+        .var(u"unchartedEvent", &M::unchartedEvent)
+        .var(u"unchartedBattleID", &M::unchartedBattleID);
+})
+
+MainModelLocator& MainModelLocator::getInstance() {
+    return *rt::Singletons::instance<MainModelLocator>([] {
+        Private token;
+        return rt::make<MainModelLocator>(&token);
+    });
+}
+
+MainModelLocator::MainModelLocator(const Private* access) : discoverHarborList(rt::make<rt::Array>()) {
+    if (!access) throw rt::Error(u"Singleton Class");
+    init();
+}
+MainModelLocator::~MainModelLocator() = default;
+
+void MainModelLocator::init() {
+    main = rt::make<vo::main::MainVO>();
+    debug = rt::Value(rt::make<rt::DynObject>());
+    coolDown = rt::make<vo::main::CoolDownVO>();
+    chatNewVO = rt::make<vo::main::ChatNewVO>();
+    qq = rt::make<vo::main::QQVO>();
+    using utils::bind::BindUtils;
+    BindUtils::bindSetter([this](const rt::Value& v) { onRoleUpdate(v); }, main, u"role");
+    BindUtils::bindSetter([this](const rt::Value& v) { onTaskIDUpdate(v); }, main, u"taskID");
+    BindUtils::bindSetter([this](const rt::Value& v) { qqInfoUpdate(v); }, qq, u"info");
+}
+
+// The HUD, the story movies and the analytics funnel follow these when they exist.
+void MainModelLocator::onRoleUpdate(const rt::Value&) {}
+void MainModelLocator::onTaskIDUpdate(const rt::Value& value) {
+    if (main->nowScene() != 0) utils::Log::print(u"MainModelLocator", u"onTaskIDUpdate", u"task" + rt::toString(value));
+}
+void MainModelLocator::qqInfoUpdate(const rt::Value&) {}
+
+bool MainModelLocator::isNewSea() const {
+    if (!main || !main->harbor()) return false;
+    const rt::MemberInfo* m = main->harbor()->classInfo().findMember(u"region_id");
+    std::uint32_t id = m && m->get ? rt::toUint32(m->get(*main->harbor())) : 0;
+    return id != common::Common::MEDITERRANEAN_REGION_ID;
+}
+
+namespace {
+rt::Ref<rt::DynObject> firstRoleHarbor(const rt::Ref<vo::main::MainVO>& main, std::uint32_t id) {
+    if (!main || !main->role_harbors()) return nullptr;
+    for (const rt::Value& e : main->role_harbors()->items()) {
+        auto o = e.as<rt::DynObject>();
+        if (o && rt::toUint32(o->get(u"harbor_id")) == id) return o;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool MainModelLocator::isDiscover(std::uint32_t id) const { return static_cast<bool>(firstRoleHarbor(main, id)); }
+
+void MainModelLocator::setDiscoverHarborById(std::uint32_t id, const rt::Ref<rt::Object>& harbor) const {
+    if (!harbor) return;
+    auto entry = firstRoleHarbor(main, id);
+    if (!entry) return;
+    for (const char16_t* name : {u"cooldown", u"need_supplies", u"carry_supplies"}) {
+        const rt::MemberInfo* m = harbor->classInfo().findMember(name);
+        if (m && m->set) m->set(*harbor, entry->get(name));
+    }
+}
+
+rt::Ref<utils::HashMap> MainModelLocator::getWorldGamesHashMap(const rt::Value& value) const {
+    auto map = rt::make<utils::HashMap>();
+    if (auto list = value.as<rt::Array>())
+        for (std::size_t i = 0; i < list->length(); ++i)
+            map->add(rt::Value(vo::main::WorldGameVO::getInstanceByObject(list->get(i))));
+    return map;
+}
+
+void MainModelLocator::updataShip(const rt::Value& shipObj) {
+    auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(shipObj);
+    auto st = vo::main::StaticTables::row(u"shipsStaticData", vo::VOUtil::member(shipObj, u"ship_id")).as<rt::Object>();
+    if (st)
+        for (const char16_t* n : {u"introduction", u"magic", u"name", u"title", u"max_artilleries", u"max_sailor_room",
+                                  u"max_space"}) {
+            const rt::MemberInfo* to = ship->classInfo().findMember(n);
+            const rt::MemberInfo* from = st->classInfo().findMember(n);
+            if (to && from && to->set && from->get) to->set(*ship, from->get(*st));
+        }
+    if (auto ships = main->ships()) {
+        // Both the list entry and the key index name the new ship.
+        if (ships->getIndexByHashData(rt::Value(ship)) >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));
+    }
+    main->selectShip(ship);
+}
+
+rt::String MainModelLocator::getClearCDTip(const rt::String& showTitle, const rt::Ref<vo::main::CoolDownSimpleVO>& value,
+                                           std::int32_t leftTime, const rt::String& cdName) const {
+    std::int32_t cost = rt::toInt32(utils::Logic::getClearCDMemoy(value->second_price, leftTime, cdName));
+    auto& config = common::CommonNew::config();
+    rt::String text = config ? config->getLanguage(u"040139") : rt::String();
+    return utils::StringUtil::substitute(text, showTitle, cost);
+}
+
+}  // namespace game::model

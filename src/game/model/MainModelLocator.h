@@ -1,0 +1,77 @@
+#pragma once
+// The root of the game model, alive for the whole run: the main state, the cool-downs, the QQ
+// state and the chat bulletins (created once, never replaced), and the loose fields that the
+// discovery voyage, the uncharted waters, the story and the golden activities share.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+
+namespace rt {
+class Array;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::main {
+class MainVO;
+class CoolDownVO;
+class CoolDownSimpleVO;
+class QQVO;
+class ChatNewVO;
+}  // namespace game::vo::main
+
+namespace game::model {
+
+class MainModelLocator : public rt::Object {
+    RT_CLASS(MainModelLocator)
+    class Private;
+
+public:
+    static MainModelLocator& getInstance();
+    // Fails with "Singleton Class" without the token that only getInstance makes.
+    explicit MainModelLocator(const Private* access);
+    ~MainModelLocator() override;
+
+    std::int32_t currentStoryID = 0;
+    bool is_goldequip_exists = false;
+    bool is_goldship_exists = false;
+    bool needDiscoverRefurbish = false;
+    rt::Ref<vo::main::MainVO> main;
+    rt::Value debug;
+    rt::Ref<vo::main::QQVO> qq;
+    rt::Ref<vo::main::CoolDownVO> coolDown;
+    rt::Ref<vo::main::ChatNewVO> chatNewVO;
+    rt::Value discoverReportData = rt::null;
+    rt::Value navigateReportData = rt::null;
+    rt::Ref<rt::Array> discoverHarborList;
+    rt::String discoverEvent = rt::String::empty();
+    rt::String discoverEventDetail = rt::String::empty();
+    rt::String discoverBattleID = rt::String::empty();
+    rt::String unchartedEvent = rt::String::empty();
+    rt::String unchartedEventDetail = rt::String::empty();
+    rt::String unchartedBattleID = rt::String::empty();
+    rt::Value fps = rt::null;
+
+    // Whether the player's harbour lies outside the Mediterranean (false without a harbour).
+    bool isNewSea() const;
+    // Whether the player has discovered harbour id (main.role_harbors).
+    bool isDiscover(std::uint32_t id) const;
+    // Copies cooldown, need_supplies and carry_supplies of the first role harbour id into harbor.
+    void setDiscoverHarborById(std::uint32_t id, const rt::Ref<rt::Object>& harbor) const;
+    // The world activities of a reply's list (never null).
+    rt::Ref<utils::HashMap> getWorldGamesHashMap(const rt::Value& value) const;
+    // The ship of a reply takes the place of the ship of its key in main.ships (list and key
+    // index; a ship the map does not hold is not added) and becomes main.selectShip.
+    void updataShip(const rt::Value& shipObj);
+    // Text "040139" with the title and the gold price of clearing leftTime seconds.
+    rt::String getClearCDTip(const rt::String& showTitle, const rt::Ref<vo::main::CoolDownSimpleVO>& value,
+                             std::int32_t leftTime, const rt::String& cdName = u"") const;
+
+private:
+    void init();
+    void onRoleUpdate(const rt::Value& value);
+    void onTaskIDUpdate(const rt::Value& value);
+    void qqInfoUpdate(const rt::Value& value);
+};
+
+}  // namespace game::model

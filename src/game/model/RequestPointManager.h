@@ -1,0 +1,40 @@
+#pragma once
+// Where the player acted for each action sent, so that the reward pop-ups of its reply can
+// start there: the mouse position for the formation change, the origin for any other action.
+// Entries expire TIME_OUT ms after they were recorded.
+#include <cstdint>
+#include <unordered_map>
+
+#include "rt/Point.h"
+
+namespace game::model {
+
+class RequestPointManager : public rt::Object {
+    RT_CLASS(RequestPointManager)
+    class Private;
+
+public:
+    static constexpr std::uint32_t TIME_OUT = 30000;
+
+    static RequestPointManager& getInstance();
+    // Fails with "Singleton Class" without the token that only getInstance makes.
+    explicit RequestPointManager(const Private* access);
+    ~RequestPointManager() override;
+
+    // Records the point and the time of sending under the action (replacing its entry).
+    void setPointByAction(const rt::String& action);
+    // Drops expired entries; the action's point, the shared origin for "", else a new origin.
+    rt::Ref<rt::Point> getPointByAction(const rt::String& action);
+
+private:
+    struct Entry {
+        rt::Ref<rt::Point> point;
+        double time = 0;
+    };
+    void clearDict();
+
+    std::unordered_map<rt::String, Entry> _requestPointDict;
+    rt::Ref<rt::Point> _clickPoint;
+};
+
+}  // namespace game::model

@@ -1,0 +1,92 @@
+#include "game/utils/SuperCopyObject.h"
+
+#include <algorithm>
+
+#include "game/utils/IHashMap.h"
+#include "rt/Array.h"
+#include "rt/Date.h"
+#include "rt/DynObject.h"
+#include "rt/Error.h"
+#include "rt/Reflection.h"
+#include "rt/Singletons.h"
+#include "rt/XML.h"
+
+namespace game::utils {
+
+RT_DEFINE_PLAIN_CLASS(SuperCopyObject, "game.utils.SuperCopyObject")
+
+struct SuperCopyObject::Private {};
+
+rt::Ref<SuperCopyObject> SuperCopyObject::getInstance() {
+    return rt::Singletons::instance<SuperCopyObject>([] {
+        Private token;
+        return rt::make<SuperCopyObject>(&token);
+    });
+}
+
+SuperCopyObject::SuperCopyObject(const Private* access) {
+    if (!access) throw rt::Error(u"Singleton Class");
+}
+
+namespace {
+
+std::vector<rt::String> propertyNames(const rt::Object& o) {
+    std::vector<rt::String> names;
+    for (const rt::MemberInfo* m : o.classInfo().members())
+        if (m->readable) names.push_back(m->name);
+    if (const rt::DynObject* dyn = o.dynamicMembers())
+        for (const auto& [name, value] : dyn->members()) names.push_back(name);
+    std::stable_sort(names.begin(), names.end(), [](const rt::String& a, const rt::String& b) {
+        return a.toLowerCase() < b.toLowerCase();
+    });
+    return names;
+}
+
+bool hasOwn(const rt::Object& o, const rt::String& name) {
+    const rt::MemberInfo* m = o.classInfo().findMember(name);
+    if (m && !m->hidden) return true;
+    const rt::DynObject* dyn = o.dynamicMembers();
+    return dyn && dyn->hasOwn(name);
+}
+
+}  // namespace
+
+rt::Ref<rt::Object> SuperCopyObject::copyToNewObject(const rt::Ref<rt::Object>& src,
+                                                     const rt::Ref<rt::Object>& target) {
+    const rt::Object& from = *src;
+    rt::Object& to = *target;
+    for (const rt::String& name : propertyNames(from)) {
+        try {
+            if (!hasOwn(to, name)) continue;
+            rt::Value v = rt::getProperty(from, name);
+            if (v.isNullish()) continue;
+            rt::setProperty(to, name, getClone(v));
+        } catch (const rt::Error&) {
+            // one property that cannot be handled is skipped
+        }
+    }
+    return target;
+}
+
+rt::Value SuperCopyObject::getClone(const rt::Value& value) {
+    if (value.isBoolean() || value.isNumber() || value.isString()) return value;
+    if (!value.isObject()) rt::throwNullReference();
+    const rt::Ref<rt::Object>& src = value.asObject();
+    if (auto xml = rt::as<rt::XML>(src)) return rt::Value(xml->copy());
+    if (auto date = rt::as<rt::Date>(src)) return rt::Value(rt::make<rt::Date>(date->getTime()));
+    if (auto list = rt::as<rt::Array>(src)) {
+        auto out = rt::make<rt::Array>();
+        for (const rt::Value& item : list->items())
+            if (!item.isUndefined()) out->push(getClone(item));
+        return rt::Value(out);
+    }
+    if (auto map = value.as<IHashMap>()) return rt::Value(map->clone());
+    rt::Ref<rt::Object> made = rt::ClassRegistry::create(src->classInfo().name());
+    if (!made)
+        throw rt::ArgumentError(u"Error #1063: Argument count mismatch on " + src->classInfo().qualifiedName() +
+                                u"(). Expected 1, got 0.", 1063);
+    copyToNewObject(src, made);
+    return rt::Value(made);
+}
+
+}  // namespace game::utils

@@ -1,0 +1,33 @@
+#pragma once
+// Copies the matching properties of one object onto another, cloning each value on the way:
+// value-object factories start a value object from another one.
+//
+//   SuperCopyObject::getInstance()->copyToNewObject(role, friendVO);
+//
+// The names are the source's public fields and readable properties (or, for a dynamic object,
+// its members), taken in case-insensitive name order. A name is filled when the target has a
+// property of that name of its own and the source's value is not null: numbers, texts and
+// Booleans as they are, XML and dates as copies, lists as lists of clones (empty places left
+// out), an ordered map as its clone (sharing the values), any other object as a new instance
+// of its class filled the same way. A name that cannot be handled (read-only on the target, a
+// value of the wrong type, a clone that fails) is skipped silently.
+#include "rt/Reflection.h"
+
+namespace game::utils {
+
+class SuperCopyObject : public rt::Object {
+    RT_CLASS(SuperCopyObject)
+    struct Private;  // the construction token; only getInstance can make one
+public:
+    static rt::Ref<SuperCopyObject> getInstance();
+    // Fails with rt::Error "Singleton Class" without a token.
+    explicit SuperCopyObject(const Private* access);
+
+    // Returns target. A null src or target is the null-reference error.
+    rt::Ref<rt::Object> copyToNewObject(const rt::Ref<rt::Object>& src, const rt::Ref<rt::Object>& target);
+
+private:
+    rt::Value getClone(const rt::Value& value);
+};
+
+}  // namespace game::utils

@@ -1,0 +1,44 @@
+#include "game/vo/VOUtil.h"
+
+#include "rt/DynObject.h"
+#include "rt/Reflection.h"
+
+namespace game::vo {
+
+void VOUtil::copyRow(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip) {
+    auto o = row.as<rt::DynObject>();
+    if (!o) return;
+    const rt::ClassInfo& ci = target.classInfo();
+    for (const auto& [name, value] : o->members()) {
+        bool skipped = false;
+        for (const char16_t* s : skip)
+            if (name == rt::String(s)) skipped = true;
+        if (skipped) continue;
+        const rt::MemberInfo* m = ci.findMember(name);
+        if (!m || !m->writable || !m->set) continue;
+        try {
+            m->set(target, value);
+        } catch (const rt::Error&) {
+            // a value of the wrong object type: the field keeps its default
+        }
+    }
+}
+
+void VOUtil::completeFrom(rt::Object& target, const rt::Value& entry, const rt::Value& row) {
+    auto e = entry.as<rt::Object>();
+    if (!e || e.get() == &target || !e->classInfo().isA(target.classInfo())) return;
+    auto o = row.as<rt::DynObject>();
+    for (const rt::MemberInfo* m : target.classInfo().members()) {
+        if (m->kind != rt::MemberInfo::Kind::Variable || !m->readable || !m->writable || !m->get || !m->set)
+            continue;
+        if (o && o->hasOwn(m->name)) continue;
+        m->set(target, m->get(*e));
+    }
+}
+
+rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
+    auto o = row.as<rt::DynObject>();
+    return o ? o->get(name) : rt::Value();
+}
+
+}  // namespace game::vo

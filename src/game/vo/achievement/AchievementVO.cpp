@@ -1,0 +1,19 @@
+#include "game/vo/achievement/AchievementVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::achievement {
+
+RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO", [](auto& c) {
+    c.template base<game::vo::task::TaskSimpleVO>()
+        .var(u"subclass_id", &AchievementVO::subclass_id)
+        .constructible();
+})
+
+rt::Ref<AchievementVO> AchievementVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<AchievementVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::achievement

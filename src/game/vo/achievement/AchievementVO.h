@@ -1,0 +1,17 @@
+#pragma once
+// An achievement (a task row with a subclass_id), keyed by task_id.
+#include <cstdint>
+
+#include "game/vo/task/TaskSimpleVO.h"
+
+namespace game::vo::achievement {
+
+class AchievementVO : public game::vo::task::TaskSimpleVO {
+    RT_CLASS(AchievementVO)
+public:
+    std::uint32_t subclass_id = 0;
+    // A new AchievementVO from one source row (members copied by name).
+    static rt::Ref<AchievementVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::achievement

@@ -1,0 +1,19 @@
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+
+#include "game/vo/VOUtil.h"
+
+
+namespace game::vo::assistent {
+
+RT_DEFINE_CLASS(AssistentGameSimpleVO, "game.vo.assistent.AssistentGameSimpleVO", [](auto& c) {
+    c
+        .constructible();
+})
+
+rt::Ref<AssistentGameSimpleVO> AssistentGameSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<AssistentGameSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::assistent

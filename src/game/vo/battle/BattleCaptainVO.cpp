@@ -1,0 +1,20 @@
+#include "game/vo/battle/BattleCaptainVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::battle {
+
+RT_DEFINE_CLASS(BattleCaptainVO, "game.vo.battle.BattleCaptainVO", [](auto& c) {
+    c
+        .var(u"magic", &BattleCaptainVO::magic)
+        .var(u"magic_name", &BattleCaptainVO::magic_name)
+        .constructible();
+})
+
+rt::Ref<BattleCaptainVO> BattleCaptainVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<BattleCaptainVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::battle

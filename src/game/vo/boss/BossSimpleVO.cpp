@@ -1,0 +1,27 @@
+#include "game/vo/boss/BossSimpleVO.h"
+
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::boss {
+
+RT_DEFINE_CLASS(BossSimpleVO, "game.vo.boss.BossSimpleVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"boss_id", &BossSimpleVO::boss_id)
+        .getter(u"hashMapKey", &BossSimpleVO::hashMapKey)
+        .constructible();
+})
+
+rt::Value BossSimpleVO::hashMapKey() const {
+    return rt::Value(boss_id);
+}
+
+rt::Ref<BossSimpleVO> BossSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<BossSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->bossStaticData()->getValueByKey(vo->hashMapKey()), object);
+    return vo;
+}
+
+}  // namespace game::vo::boss

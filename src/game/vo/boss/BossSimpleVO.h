@@ -1,0 +1,19 @@
+#pragma once
+// A harbour boss, keyed by boss_id.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::boss {
+
+class BossSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(BossSimpleVO)
+public:
+    std::uint32_t boss_id = 0;
+
+    rt::Value hashMapKey() const override;
+    // A new BossSimpleVO from one source row (members copied by name).
+    static rt::Ref<BossSimpleVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::boss

@@ -1,0 +1,19 @@
+#pragma once
+// A commodity of the exchange, keyed by its id.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::exchange {
+
+class SpecialItemVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(SpecialItemVO)
+public:
+    std::uint32_t id = 0;
+
+    rt::Value hashMapKey() const override;
+    // A new SpecialItemVO from one source row (members copied by name).
+    static rt::Ref<SpecialItemVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::exchange

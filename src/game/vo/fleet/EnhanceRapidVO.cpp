@@ -1,0 +1,10 @@
+#include "game/vo/fleet/EnhanceRapidVO.h"
+
+
+namespace game::vo::fleet {
+
+RT_DEFINE_CLASS(EnhanceRapidVO, "game.vo.fleet.EnhanceRapidVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::fleet

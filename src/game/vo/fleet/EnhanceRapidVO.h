@@ -1,0 +1,12 @@
+#pragma once
+// A quick enhancement offer of an equipment.
+#include "rt/Reflection.h"
+
+namespace game::vo::fleet {
+
+class EnhanceRapidVO : public rt::Object {
+    RT_CLASS(EnhanceRapidVO)
+public:
+};
+
+}  // namespace game::vo::fleet

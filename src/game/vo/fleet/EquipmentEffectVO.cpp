@@ -1,0 +1,10 @@
+#include "game/vo/fleet/EquipmentEffectVO.h"
+
+
+namespace game::vo::fleet {
+
+RT_DEFINE_CLASS(EquipmentEffectVO, "game.vo.fleet.EquipmentEffectVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::fleet

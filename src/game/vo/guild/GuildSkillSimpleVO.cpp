@@ -1,0 +1,27 @@
+#include "game/vo/guild/GuildSkillSimpleVO.h"
+
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::guild {
+
+RT_DEFINE_CLASS(GuildSkillSimpleVO, "game.vo.guild.GuildSkillSimpleVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"guild_skill_id", &GuildSkillSimpleVO::guild_skill_id)
+        .getter(u"hashMapKey", &GuildSkillSimpleVO::hashMapKey)
+        .constructible();
+})
+
+rt::Value GuildSkillSimpleVO::hashMapKey() const {
+    return rt::Value(guild_skill_id);
+}
+
+rt::Ref<GuildSkillSimpleVO> GuildSkillSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<GuildSkillSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->guildSkillsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    return vo;
+}
+
+}  // namespace game::vo::guild

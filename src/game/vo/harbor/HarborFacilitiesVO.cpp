@@ -1,0 +1,10 @@
+#include "game/vo/harbor/HarborFacilitiesVO.h"
+
+
+namespace game::vo::harbor {
+
+RT_DEFINE_CLASS(HarborFacilitiesVO, "game.vo.harbor.HarborFacilitiesVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::harbor

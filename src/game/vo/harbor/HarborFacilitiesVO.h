@@ -1,0 +1,12 @@
+#pragma once
+// The facilities of a harbour.
+#include "rt/Reflection.h"
+
+namespace game::vo::harbor {
+
+class HarborFacilitiesVO : public rt::Object {
+    RT_CLASS(HarborFacilitiesVO)
+public:
+};
+
+}  // namespace game::vo::harbor

@@ -1,0 +1,24 @@
+#include "game/vo/harbor/HarborSimpleVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::harbor {
+
+RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"harbor_id", &HarborSimpleVO::harbor_id)
+        .getter(u"hashMapKey", &HarborSimpleVO::hashMapKey)
+        .constructible();
+})
+
+rt::Value HarborSimpleVO::hashMapKey() const {
+    return rt::Value(harbor_id);
+}
+
+rt::Ref<HarborSimpleVO> HarborSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<HarborSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::harbor

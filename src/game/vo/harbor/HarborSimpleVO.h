@@ -1,0 +1,19 @@
+#pragma once
+// One harbour, keyed by its id.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::harbor {
+
+class HarborSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(HarborSimpleVO)
+public:
+    std::uint32_t harbor_id = 0;
+
+    rt::Value hashMapKey() const override;
+    // A new HarborSimpleVO from one source row (members copied by name).
+    static rt::Ref<HarborSimpleVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::harbor

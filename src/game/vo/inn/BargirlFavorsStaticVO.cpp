@@ -1,0 +1,24 @@
+#include "game/vo/inn/BargirlFavorsStaticVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::inn {
+
+RT_DEFINE_CLASS(BargirlFavorsStaticVO, "game.vo.inn.BargirlFavorsStaticVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"level", &BargirlFavorsStaticVO::level)
+        .getter(u"hashMapKey", &BargirlFavorsStaticVO::hashMapKey)
+        .constructible();
+})
+
+rt::Value BargirlFavorsStaticVO::hashMapKey() const {
+    return rt::Value(level);
+}
+
+rt::Ref<BargirlFavorsStaticVO> BargirlFavorsStaticVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<BargirlFavorsStaticVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::inn

@@ -1,0 +1,21 @@
+#include "game/vo/item/ItemFragmentVO.h"
+
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::item {
+
+RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO", [](auto& c) {
+    c.template base<ItemBasicVO>()
+        .constructible();
+})
+
+rt::Ref<ItemFragmentVO> ItemFragmentVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<ItemFragmentVO>();
+    VOUtil::copyRow(*vo, object);
+    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->fragmentsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    return vo;
+}
+
+}  // namespace game::vo::item

@@ -1,0 +1,14 @@
+#pragma once
+// An item of the kind "spirits" of the item source, keyed by item_id.
+#include "game/vo/item/ItemBasicVO.h"
+
+namespace game::vo::item {
+
+class ItemSpiritVO : public ItemBasicVO {
+    RT_CLASS(ItemSpiritVO)
+public:
+    // A new ItemSpiritVO from one source row (members copied by name).
+    static rt::Ref<ItemSpiritVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::item

@@ -1,0 +1,193 @@
+#include "game/vo/main/MainVO.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/common/ResultVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/FCMVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/StaticTables.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
+#include "game/vo/skills/SkillVO.h"
+#include "game/vo/story/FortsVO.h"
+#include "game/vo/story/StorySimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+
+namespace game::vo::main {
+
+namespace {
+template <class B>
+void describeMain(B& c) {
+    using V = MainVO;
+    c.template base<utils::bind::Data>();
+#define GAME_MAINVO_REGISTER(T, name)                                                        \
+    c.hiddenVar(u"_" #name, &V::_##name)                                                     \
+        .accessor(u"" #name, static_cast<T (V::*)() const>(&V::name),                        \
+                  static_cast<void (V::*)(const T&)>(&V::name));
+    GAME_MAINVO_PROPS(GAME_MAINVO_REGISTER)
+#undef GAME_MAINVO_REGISTER
+    c.hiddenVar(u"_nowScene", &V::_nowScene)
+        .accessor(u"nowScene", static_cast<std::int32_t (V::*)() const>(&V::nowScene),
+                  static_cast<void (V::*)(std::int32_t)>(&V::nowScene))
+        .hiddenVar(u"_fcm", &V::_fcm)
+        .accessor(u"fcm", static_cast<rt::Ref<FCMVO> (V::*)() const>(&V::fcm),
+                  static_cast<void (V::*)(const rt::Ref<FCMVO>&)>(&V::fcm))
+        .hiddenVar(u"_roleUncharted", &V::_roleUncharted)
+        .accessor(u"roleUncharted", static_cast<double (V::*)() const>(&V::roleUncharted),
+                  static_cast<void (V::*)(double)>(&V::roleUncharted))
+        .setter(u"unchartedTotalReward", &V::unchartedTotalReward)
+        .var(u"lock", &V::lock)
+        .var(u"oldScene", &V::oldScene)
+        .var(u"isMove", &V::isMove)
+        .var(u"isRewardTreasure", &V::isRewardTreasure)
+        .var(u"nowHarborID", &V::nowHarborID)
+        .var(u"coinsInheritEquipment", &V::coinsInheritEquipment)
+        .var(u"goldsInheritEquipment", &V::goldsInheritEquipment)
+        .var(u"selectedFragment", &V::selectedFragment)
+        .var(u"uncharted", &V::uncharted)
+        .var(u"unchartedResult", &V::unchartedResult)
+        .var(u"unchartedBonusMin", &V::unchartedBonusMin)
+        .var(u"interServerSignUpSimpleVO", &V::interServerSignUpSimpleVO)
+        .var(u"historyTitle", &V::historyTitle)
+        .var(u"kuafuGuessVo", &V::kuafuGuessVo)
+        .var(u"championPoint", &V::championPoint)
+        .var(u"submitBug", &V::submitBug)
+        .var(u"cargo_spaces", &V::cargo_spaces)
+        .var(u"seasonMsg", &V::seasonMsg)
+        .constructible();
+}
+
+// Copies the named members from a static ship where both ships declare them.
+void takeFromStatic(rt::Object& ship, const rt::Object& fromStatic, std::initializer_list<const char16_t*> names) {
+    for (const char16_t* n : names) {
+        rt::String name(n);
+        const rt::MemberInfo* to = ship.classInfo().findMember(name);
+        const rt::MemberInfo* from = fromStatic.classInfo().findMember(name);
+        if (!to || !from || !to->writable || !to->set || !from->get) continue;
+        try {
+            to->set(ship, from->get(fromStatic));
+        } catch (const rt::Error&) {
+        }
+    }
+}
+
+rt::Value memberOf(const rt::Object& o, const char16_t* name) {
+    const rt::MemberInfo* m = o.classInfo().findMember(name);
+    return m && m->get ? m->get(o) : rt::Value();
+}
+
+template <class VO>
+rt::Ref<utils::HashMap> mapOf(const rt::Value& value) {
+    auto map = rt::make<utils::HashMap>();
+    if (auto list = value.as<rt::Array>())
+        for (std::size_t i = 0; i < list->length(); ++i) map->add(rt::Value(VO::getInstanceByObject(list->get(i))));
+    return map;
+}
+
+rt::Ref<utils::HashMap> shipsOf(const rt::Value& value, bool full) {
+    auto map = rt::make<utils::HashMap>();
+    auto list = value.as<rt::Array>();
+    if (!list) return map;
+    auto table = StaticTables::table(u"shipsStaticData");
+    for (std::size_t i = 0; i < list->length(); ++i) {
+        rt::Value element = list->get(i);
+        auto ship = shipyard::ShipSimpleVO::getInstanceByObject(element);
+        auto st = table ? table->getValueByKey(VOUtil::member(element, u"ship_id")).as<rt::Object>() : nullptr;
+        if (st) {
+            if (full) {
+                takeFromStatic(*ship, *st, {u"introduction", u"magic", u"name", u"title", u"max_artilleries",
+                                            u"max_sailor_room", u"max_space", u"magic_intro", u"rare", u"original"});
+                if (!memberOf(*st, u"shipBase").isNullish()) takeFromStatic(*ship, *st, {u"shipBase"});
+                auto spaces = memberOf(*ship, u"spaces").as<utils::HashMap>();
+                if (!spaces || spaces->length() == 0) takeFromStatic(*ship, *st, {u"spaces"});
+            } else {
+                takeFromStatic(*ship, *st, {u"introduction", u"magic", u"name", u"title", u"magic_intro", u"original"});
+            }
+        }
+        map->add(rt::Value(ship));
+    }
+    return map;
+}
+}  // namespace
+
+RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO", [](auto& c) { describeMain(c); })
+
+#define GAME_MAINVO_SETTER(T, name) \
+    void MainVO::name(const T& value) { valueChanged(u"" #name, u"_" #name, rt::TypeTraits<T>::to(value)); }
+GAME_MAINVO_PROPS(GAME_MAINVO_SETTER)
+#undef GAME_MAINVO_SETTER
+
+MainVO::MainVO()
+    : _roleUncharted(std::numeric_limits<double>::quiet_NaN()) {
+    _equipSuccessTrend = rt::String::empty();
+    _chatKey = rt::String::empty();
+}
+MainVO::~MainVO() = default;
+
+void MainVO::nowScene(std::int32_t value) {
+    oldScene = _nowScene;
+    valueChanged(u"nowScene", u"_nowScene", value);
+}
+
+void MainVO::fcm(const rt::Ref<FCMVO>& value) {
+    FCMVO::setGameTimeUpdate();
+    valueChanged(u"fcm", u"_fcm", rt::Value(value));
+}
+
+void MainVO::roleUncharted(double value) { valueChanged(u"unchartedChangeFlag", u"_roleUncharted", value); }
+
+void MainVO::pulseRoleUncharted() { roleUncharted(std::isnan(_roleUncharted) ? 1 : _roleUncharted + 1); }
+
+void MainVO::unchartedTotalReward(const rt::Value& value) {
+    _unchartedTotalReward = common::ResultVO::getInstanceByObject(value);
+}
+
+std::int32_t MainVO::getRoleLevel() const { return _role ? static_cast<std::int32_t>(_role->level) : 0; }
+
+rt::Value MainVO::getHarborById(std::uint32_t id) const {
+    if (!_discoverHarborsVO) return rt::null;
+    auto harbors = memberOf(*_discoverHarborsVO, u"harbors").as<rt::Array>();
+    if (!harbors) return rt::null;
+    for (const rt::Value& e : harbors->items()) {
+        auto h = e.as<rt::Object>();
+        if (h && rt::toUint32(memberOf(*h, u"harbor_id")) == id) return e;
+    }
+    return rt::null;
+}
+
+rt::Value MainVO::currentHarbor() const {
+    if (!_harbor) return rt::null;
+    return getHarborById(_harbor->harbor_id);
+}
+
+rt::Ref<utils::HashMap> MainVO::getShipsHashMap(const rt::Value& value) const { return shipsOf(value, true); }
+rt::Ref<utils::HashMap> MainVO::getShipSimpledHashMap(const rt::Value& value) const { return shipsOf(value, false); }
+
+rt::Ref<utils::HashMap> MainVO::getEquipmentsHashMap(const rt::Value& value) const {
+    return mapOf<fleet::EquipmentRoleSimpleVO>(value);
+}
+
+rt::Ref<rt::Array> MainVO::getSelectSkillsList(const rt::Value& value, const rt::String&) const {
+    auto out = rt::make<rt::Array>();
+    if (auto list = value.as<rt::Array>())
+        for (std::size_t i = 0; i < list->length(); ++i)
+            out->push(rt::Value(skills::SkillVO::getInstanceByObject(list->get(i))));
+    return out;
+}
+
+void MainVO::setNearbyHashMap(const rt::Value& value) {
+    nearbyHashMap(mapOf<RoleVO>(value));
+    if (_harbor) nowHarborID = _harbor->harbor_id;
+}
+
+void MainVO::setGuildBattleNearbyHashMap(const rt::Value& value) { guildBattleNearbyHashMap(mapOf<RoleVO>(value)); }
+
+}  // namespace game::vo::main

@@ -1,0 +1,10 @@
+#include "game/vo/partners/PartnerAttributesVO.h"
+
+
+namespace game::vo::partners {
+
+RT_DEFINE_CLASS(PartnerAttributesVO, "game.vo.partners.PartnerAttributesVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::partners

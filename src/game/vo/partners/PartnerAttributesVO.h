@@ -1,0 +1,12 @@
+#pragma once
+// The attributes of a partner.
+#include "rt/Reflection.h"
+
+namespace game::vo::partners {
+
+class PartnerAttributesVO : public rt::Object {
+    RT_CLASS(PartnerAttributesVO)
+public:
+};
+
+}  // namespace game::vo::partners

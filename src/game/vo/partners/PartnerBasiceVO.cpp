@@ -1,0 +1,10 @@
+#include "game/vo/partners/PartnerBasiceVO.h"
+
+
+namespace game::vo::partners {
+
+RT_DEFINE_CLASS(PartnerBasiceVO, "game.vo.partners.PartnerBasiceVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::partners

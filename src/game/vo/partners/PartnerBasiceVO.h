@@ -1,0 +1,12 @@
+#pragma once
+// The base of every partner record.
+#include "rt/Reflection.h"
+
+namespace game::vo::partners {
+
+class PartnerBasiceVO : public rt::Object {
+    RT_CLASS(PartnerBasiceVO)
+public:
+};
+
+}  // namespace game::vo::partners

@@ -1,0 +1,10 @@
+#include "game/vo/partners/PartnerSuitableVO.h"
+
+
+namespace game::vo::partners {
+
+RT_DEFINE_CLASS(PartnerSuitableVO, "game.vo.partners.PartnerSuitableVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::partners

@@ -1,0 +1,15 @@
+#pragma once
+// The links of the platform's membership pages.
+#include "rt/Reflection.h"
+
+namespace game::vo::qq {
+
+class QQYellowVO : public rt::Object {
+    RT_CLASS(QQYellowVO)
+public:
+    rt::String url, year_url;
+
+    static rt::Ref<QQYellowVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::qq

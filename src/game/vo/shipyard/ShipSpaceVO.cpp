@@ -1,0 +1,10 @@
+#include "game/vo/shipyard/ShipSpaceVO.h"
+
+
+namespace game::vo::shipyard {
+
+RT_DEFINE_CLASS(ShipSpaceVO, "game.vo.shipyard.ShipSpaceVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::shipyard

@@ -1,0 +1,10 @@
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
+
+
+namespace game::vo::shipyard {
+
+RT_DEFINE_CLASS(ShipSpiritInfoVO, "game.vo.shipyard.ShipSpiritInfoVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::shipyard

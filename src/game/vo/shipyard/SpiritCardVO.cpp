@@ -1,0 +1,28 @@
+#include "game/vo/shipyard/SpiritCardVO.h"
+
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::shipyard {
+
+RT_DEFINE_CLASS(SpiritCardVO, "game.vo.shipyard.SpiritCardVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"id", &SpiritCardVO::id)
+        .var(u"card_id", &SpiritCardVO::card_id)
+        .getter(u"hashMapKey", &SpiritCardVO::hashMapKey)
+        .constructible();
+})
+
+rt::Value SpiritCardVO::hashMapKey() const {
+    return id.isEmpty() ? rt::Value(card_id) : rt::Value(id);
+}
+
+rt::Ref<SpiritCardVO> SpiritCardVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<SpiritCardVO>();
+    VOUtil::copyRow(*vo, object);
+    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->spiritCardsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    return vo;
+}
+
+}  // namespace game::vo::shipyard

@@ -1,0 +1,20 @@
+#pragma once
+// A ship spirit card, keyed by its text id, or card_id when id is empty.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::shipyard {
+
+class SpiritCardVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(SpiritCardVO)
+public:
+    rt::String id = rt::String::empty();
+    std::uint32_t card_id = 0;
+
+    rt::Value hashMapKey() const override;
+    // A new SpiritCardVO from one source row (members copied by name).
+    static rt::Ref<SpiritCardVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::shipyard

@@ -1,0 +1,10 @@
+#include "game/vo/story/ChestSimpleVO.h"
+
+
+namespace game::vo::story {
+
+RT_DEFINE_CLASS(ChestSimpleVO, "game.vo.story.ChestSimpleVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::story

@@ -1,0 +1,12 @@
+#pragma once
+// A chest.
+#include "rt/Reflection.h"
+
+namespace game::vo::story {
+
+class ChestSimpleVO : public rt::Object {
+    RT_CLASS(ChestSimpleVO)
+public:
+};
+
+}  // namespace game::vo::story

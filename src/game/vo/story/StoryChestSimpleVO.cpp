@@ -1,0 +1,10 @@
+#include "game/vo/story/StoryChestSimpleVO.h"
+
+
+namespace game::vo::story {
+
+RT_DEFINE_CLASS(StoryChestSimpleVO, "game.vo.story.StoryChestSimpleVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::story

@@ -1,0 +1,10 @@
+#include "game/vo/task/DictGuideConfigVO.h"
+
+
+namespace game::vo::task {
+
+RT_DEFINE_CLASS(DictGuideConfigVO, "game.vo.task.DictGuideConfigVO", [](auto& c) {
+    c.constructible();
+})
+
+}  // namespace game::vo::task

@@ -1,0 +1,19 @@
+#pragma once
+// A task, keyed by its id.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::task {
+
+class TaskBasicVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(TaskBasicVO)
+public:
+    std::uint32_t task_id = 0;
+
+    rt::Value hashMapKey() const override;
+    // A new TaskBasicVO from one source row (members copied by name).
+    static rt::Ref<TaskBasicVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::task

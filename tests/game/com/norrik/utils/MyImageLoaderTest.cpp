@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "com/norrik/utils/MyImageLoader.h"
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
+#include "rt/ByteArray.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/ProgressEvent.h"
+#include "support/ContentServer.h"
+#include "support/ManualClockFixture.h"
+
+namespace {
+
+using com::norrik::utils::MyImageLoader;
+
+void put32(std::string& out, std::uint32_t v) {
+    for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void chunk(std::string& png, const char* type, const std::string& data) {
+    put32(png, static_cast<std::uint32_t>(data.size()));
+    std::string body = std::string(type, 4) + data;
+    png += body;
+    put32(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                 static_cast<uInt>(body.size()))));
+}
+
+// A small RGBA picture as a PNG file (8-bit, no filtering).
+std::string makePng(std::uint32_t w, std::uint32_t h, const std::vector<std::uint32_t>& argb) {
+    std::string raw;
+    for (std::uint32_t y = 0; y < h; ++y) {
+        raw += '\0';
+        for (std::uint32_t x = 0; x < w; ++x) {
+            std::uint32_t p = argb[y * w + x];
+            raw += static_cast<char>(p >> 16);
+            raw += static_cast<char>(p >> 8);
+            raw += static_cast<char>(p);
+            raw += static_cast<char>(p >> 24);
+        }
+    }
+    std::string packed(compressBound(static_cast<uLong>(raw.size())), '\0');
+    uLongf len = static_cast<uLongf>(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(raw.data()),
+             static_cast<uLong>(raw.size()));
+    packed.resize(len);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string ihdr;
+    put32(ihdr, w);
+    put32(ihdr, h);
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", "");
+    return png;
+}
+
+const std::vector<std::uint32_t> kPixels = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x12345678, 0xFF000000};
+
+class MyImageLoaderTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        image = rt::make<MyImageLoader>();
+        for (const char16_t* type : {rt::Event::OPEN, rt::ProgressEvent::PROGRESS, rt::Event::COMPLETE,
+                                     rt::IOErrorEvent::IO_ERROR})
+            image->addEventListener(type, this, type, [this](rt::Event& e) {
+                events.push_back(e.type().toUtf8());
+                EXPECT_EQ(e.target(), image.get());
+            });
+    }
+    void checkPicture() {
+        ASSERT_TRUE(image->loader()->content());
+        auto data = image->loader()->content()->bitmapData();
+        ASSERT_EQ(data->width(), 3);
+        ASSERT_EQ(data->height(), 2);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(data->getPixel32(i % 3, i / 3), kPixels[i]) << i;
+    }
+    rt::Ref<MyImageLoader> image;
+    std::vector<std::string> events;
+};
+
+TEST_F(MyImageLoaderTest, DecodesBytesHandedToTheLoader) {
+#ifndef NAVAL_IMAGE_CODECS
+    GTEST_SKIP() << "image codecs are not built in";
+#endif
+    image->loader()->loadBytes(rt::ByteArray::fromBytes(makePng(3, 2, kPixels)));
+    EXPECT_TRUE(events.empty());  // the picture is announced on a later turn
+    advance(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"complete"}));
+    checkPicture();
+}
+
+TEST_F(MyImageLoaderTest, CorruptBytesGiveNoCompletion) {
+    std::string png = makePng(3, 2, kPixels);
+    std::string corrupt = png.substr(0, 40) + std::string(30, '\x55');
+    int decoderErrors = 0;
+    image->loader()->addEventListener(rt::IOErrorEvent::IO_ERROR, this, u"dec", [&](rt::Event&) { ++decoderErrors; });
+    for (const std::string& bytes : {corrupt, std::string("GIF89a not a picture"), std::string("\xFF\xD8\xFF\xE0 junk", 9)}) {
+        image->loader()->loadBytes(rt::ByteArray::fromBytes(bytes));
+        advance(0);
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(decoderErrors, 3);
+    EXPECT_FALSE(image->loader()->content());
+}
+
+TEST_F(MyImageLoaderTest, LoadsFromUrl) {
+#ifndef NAVAL_IMAGE_CODECS
+    GTEST_SKIP() << "image codecs are not built in";
+#endif
+    auto root = std::filesystem::temp_directory_path() / ("imgloader-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "ship.png", std::ios::binary) << makePng(3, 2, kPixels);
+    std::ofstream(root / "empty.png", std::ios::binary) << "";
+    testsupport::ContentServer server(root);
+
+    image->load(rt::String::fromUtf8(server.url("ship.png")));
+    ASSERT_TRUE(runUntil([&] { return !events.empty() && events.back() == "complete"; }));
+    EXPECT_EQ(events.front(), "open");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 1);
+    checkPicture();
+
+    events.clear();
+    image->load(rt::String::fromUtf8(server.url("missing.png")));
+    ASSERT_TRUE(runUntil([&] { return !events.empty() && events.back() == "ioError"; }));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
+
+    events.clear();
+    image->load(rt::String::fromUtf8(server.url("empty.png")));
+    runUntil([] { return false; }, 300);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,624 @@
+// The static game data: queueing, the ZIP and per-file sources over the loopback content
+// server, the start-up parse, the table getters on small fixture tables, and the cache.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/common/LocalSharedStaticDate.h"
+#include "game/common/Resource.h"
+#include "game/common/StaticData.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/events/core/LoadResEvent.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/utils/zip/ZipReader.h"
+#include "game/utils/zip/ZipTestWriter.h"
+#include "game/vo/achievement/AchievementVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/information/finding/FindingSimpleVO.h"
+#include "game/vo/item/ItemPropVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/story/FortsVO.h"
+#include "game/vo/story/StorySimpleVO.h"
+#include "game/vo/task/TaskBasicVO.h"
+#include "rt/Array.h"
+#include "rt/ByteArray.h"
+#include "rt/DynObject.h"
+#include "rt/ErrorEvent.h"
+#include "rt/EventLoop.h"
+#include "rt/JSON.h"
+#include "rt/RuntimeSettings.h"
+#include "rt/SharedObject.h"
+#include "rt/Singletons.h"
+#include "support/ContentServer.h"
+#include "support/ManualClockFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::common::AppConfig;
+using game::common::CommonNew;
+using game::common::LocalSharedStaticDate;
+using game::common::StaticData;
+using game::utils::HashMap;
+using rt::Ref;
+using rt::String;
+using rt::Value;
+
+const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "static";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The 29 fixture sources by entry name ("ships.gz" → its JSON text).
+std::map<std::string, std::string> fixtureSources() {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(kFixtures)) out[e.path().filename().string()] = readFile(e.path());
+    return out;
+}
+
+// The resource names of the per-file mode by entry name.
+const std::map<std::string, std::u16string> kResourceOf = {
+    {"story.gz", u"StoryStaticData"},         {"partners.gz", u"PartnersStaticData"},
+    {"ships.gz", u"ShipsStaticData"},         {"commodities.gz", u"CommoditiesStaticData"},
+    {"skills.gz", u"SkillsStaticData"},       {"tasks.gz", u"TaskStaticData"},
+    {"profession.gz", u"ProfessionStaticData"}, {"items.gz", u"ItemStaticData"},
+    {"miracles.gz", u"MiraclesStaticData"},   {"formations.gz", u"FormationsStaticData"},
+    {"harbors.gz", u"HarborsStaticData"},     {"category.gz", u"CategoryStaticData"},
+    {"nicknames.gz", u"RoleNameStaticData"},  {"peerages.gz", u"PeeragesStaticData"},
+    {"guild_skills.gz", u"GuildSkillsStaticData"}, {"storyshows.gz", u"MovieStaticData"},
+    {"boss.gz", u"BossStaticData"},           {"guild_honors.gz", u"GuildHornorStaticData"},
+    {"dicts.gz", u"DictStaticData"},          {"vip.gz", u"VipStaticData"},
+    {"priest.gz", u"PriestStaticData"},       {"bargirl_favors.gz", u"BargirlFavorsStaticData"},
+    {"uncharted.gz", u"UnchartedStaticData"}, {"notoriety.gz", u"NotorietyStaticData"},
+    {"corsair.gz", u"CorsairRouteStaticData"}, {"corps.gz", u"CorpsStaticData"},
+    {"cd.gz", u"CDStaticData"},               {"targets.gz", u"TargetsStaticData"},
+    {"spirit.gz", u"SpiritsStaticData"},
+};
+
+std::string archiveOf(const std::map<std::string, std::string>& sources) {
+    std::vector<ziptest::Entry> entries;
+    for (const auto& [name, text] : sources) entries.push_back({name, text, 8, ""});
+    return ziptest::zipBytes(entries);
+}
+
+// A resource queue that serves decoded sources by name and records what is asked of it.
+class FakeResource : public game::common::interfaces::IResource {
+public:
+    struct Added {
+        std::string name, url, type, version;
+    };
+    std::vector<Added> added;
+    std::map<std::u16string, Value> json;
+    std::map<std::u16string, int> taken;
+    Ref<game::utils::zip::ZipReader> zip;
+
+    void serveAll() {
+        for (const auto& [entry, text] : fixtureSources())
+            json[kResourceOf.at(entry)] = rt::JSON::parse(std::string_view(text));
+    }
+
+    Value getJson(const String& name, bool isDelete) override {
+        std::u16string k(name.view());
+        ++taken[k];
+        auto it = json.find(k);
+        if (it == json.end()) return rt::null;
+        Value v = it->second;
+        if (isDelete) json.erase(it);
+        return v;
+    }
+    Ref<rt::XML> getXML(const String&, bool) override { return nullptr; }
+    void clearRes(const String&) override {}
+    Ref<rt::Bitmap> getImage(const String&, bool) override { return nullptr; }
+    bool load(std::function<void()>, bool) override { return false; }
+    Ref<game::utils::zip::ZipReader> getZIP(const String&, bool) override {
+        auto z = zip;
+        zip.reset();
+        return z;
+    }
+    String getText(const String&, bool) override { return String(); }
+    Ref<rt::DisplayObject> getSWF(const String&, bool) override { return nullptr; }
+    bool addRes(const String& name, const String& url, const String& type, const String& version) override {
+        added.push_back({name.toUtf8(), url.toUtf8(), type.toUtf8(), version.toUtf8()});
+        return false;
+    }
+    bool hasRes(const String&) override { return false; }
+};
+
+class ProgressConfig : public game::common::interfaces::IConfig {
+public:
+    void initUIConfig() override {}
+    void loadXmlUIConfig() override {}
+    void initLanguage() override {}
+    Ref<rt::XMLList> getResConfig(const String&) override { return nullptr; }
+    String getLanguage(const String& id) override {
+        return id == String(u"0101172") ? String(u"{0}/{1}") : u"error id_" + id;
+    }
+    void initResConfig() override {}
+    Value getStyle(const String&) override { return rt::null; }
+};
+
+// Each declared read-write variable of a value, nested maps by their sequence: two tables
+// describe alike exactly when they hold the same classes with the same field values.
+std::string describe(const Value& v) {
+    if (auto m = v.as<HashMap>()) return "HashMap" + describe(Value(m->_arr));
+    if (auto a = v.as<rt::Array>()) {
+        std::string s = "[";
+        for (const Value& e : a->items()) s += describe(e) + ",";
+        return s + "]";
+    }
+    if (auto d = v.as<rt::DynObject>()) return rt::JSON::stringify(v).toUtf8();
+    if (auto o = v.as<rt::Object>()) {
+        std::string s = o->classInfo().name().toUtf8() + "{";
+        for (const rt::MemberInfo* m : o->classInfo().members())
+            if (m->kind == rt::MemberInfo::Kind::Variable && m->readable && m->writable)
+                s += m->name.toUtf8() + "=" + describe(m->get(*o)) + ";";
+        return s + "}";
+    }
+    return rt::JSON::stringify(v).toUtf8();
+}
+
+#define EXPECT_SAME(a, b) EXPECT_TRUE(rt::strictEquals(Value(a), Value(b)))
+
+class StaticDataTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        static int n = 0;
+        root = fs::temp_directory_path() / ("static-data-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        fs::remove_all(root);
+        rt::RuntimeSettings::setStorageRoot(root / "storage");
+        game::utils::Log::setTraceSink([this](const String& l) { log.push_back(l.toUtf8()); });
+        configure();
+    }
+    void TearDown() override {
+        ManualClockFixture::TearDown();
+        fs::remove_all(root);
+    }
+
+    // The settings a start-up makes (again after a simulated restart).
+    void configure(bool useShared = false) {
+        fake = rt::make<FakeResource>();
+        CommonNew::res() = fake;
+        CommonNew::config() = rt::make<ProgressConfig>();
+        CommonNew::service() = u"http://s1.example.com:8080/";
+        CommonNew::static_ver() = u"7";
+        CommonNew::useShared() = useShared;
+    }
+    // Ends this run as a quit would (the store's timed write done) and starts the next one.
+    void restart(bool useShared) {
+        loop().advance(11000);
+        rt::SharedObject::dropCacheForRestart();
+        freshRun(useShared);
+    }
+    // A fresh client without the store's pending writes (for the cases of one table).
+    void freshRun(bool useShared = false) {
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        rt::RuntimeSettings::setStorageRoot(root / "storage");
+        game::utils::Log::setTraceSink([this](const String& l) { log.push_back(l.toUtf8()); });
+        configure(useShared);
+    }
+    rt::EventLoop& loop() { return *rt::EventLoop::currentIfAny(); }
+    Ref<StaticData> data() { return StaticData::getInstance(); }
+    void useArchive() {
+        auto bytes = rt::ByteArray::fromBytes(archiveOf(fixtureSources()));
+        fake->zip = rt::make<game::utils::zip::ZipReader>(bytes);
+    }
+    // Counts the two outcomes of the parse.
+    void listen() {
+        data()->addEventListener(StaticData::INIT_STATIC_DATA_COMPLETE, [this](rt::Event&) { ++completes; });
+        data()->addEventListener(StaticData::INIT_STATIC_DATA_ERROR, [this](rt::Event& e) {
+            errors.push_back(static_cast<rt::ErrorEvent&>(e).text.toUtf8());
+        });
+    }
+
+    fs::path root;
+    Ref<FakeResource> fake;
+    std::vector<std::string> log;
+    int completes = 0;
+    std::vector<std::string> errors;
+};
+
+// ---- queueing --------------------------------------------------------------------------
+
+TEST_F(StaticDataTest, QueuesTheArchiveOrTheTwentyNineFiles) {
+    struct Case {
+        const char16_t* configType;
+        bool isApp;
+        bool zip;
+    } cases[] = {{u"zip", false, true}, {u"xml", true, true}, {u"xml", false, false}, {nullptr, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isApp);
+        configure();
+        CommonNew::configType() = c.configType ? String(c.configType) : String();
+        AppConfig::isApp() = c.isApp;
+        data()->loadStaticData();
+        if (c.zip) {
+            ASSERT_EQ(fake->added.size(), 1u);
+            EXPECT_EQ(fake->added[0].name, "AllStaticData");
+            EXPECT_EQ(fake->added[0].url, "http://s1.example.com:8080/static/data.gz");
+            EXPECT_EQ(fake->added[0].type, "zip");
+            EXPECT_EQ(fake->added[0].version, "7");
+        } else {
+            ASSERT_EQ(fake->added.size(), 29u);
+            EXPECT_EQ(fake->added[0].name, "StoryStaticData");
+            EXPECT_EQ(fake->added[0].url, "http://s1.example.com:8080//static/story.gz");
+            EXPECT_EQ(fake->added[28].name, "SpiritsStaticData");
+            for (const auto& a : fake->added) {
+                EXPECT_EQ(a.type, "json");
+                EXPECT_EQ(a.version, "");
+            }
+        }
+    }
+}
+
+// ---- the start-up parse ------------------------------------------------------------------
+
+TEST_F(StaticDataTest, BrowserParseDecodesTheItemSourceThenCompletes) {
+    fake->serveAll();
+    listen();
+    data()->initStaticData();
+    EXPECT_EQ(data()->progressText().toUtf8(), "0/1");
+    EXPECT_TRUE(data()->itemData().isNull());  // the steps run in later turns, not inside the call
+    EXPECT_EQ(completes, 0);
+    advance(0);
+    EXPECT_TRUE(data()->itemData().is<rt::DynObject>());
+    EXPECT_EQ(data()->progressText().toUtf8(), "1/1");
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(errors.empty());
+    // A second parse runs from the old position: it completes at once.
+    data()->initStaticData();
+    advance(0);
+    EXPECT_EQ(completes, 2);
+}
+
+TEST_F(StaticDataTest, AppParseBuildsTheStartUpTablesFromTheArchive) {
+    AppConfig::isApp() = true;
+    useArchive();
+    listen();
+    data()->initStaticData();
+    EXPECT_EQ(data()->progressText().toUtf8(), "0/14");
+    advance(0);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(data()->progressText().toUtf8(), "14/14");
+    EXPECT_EQ(data()->shipsStaticData()->length(), 3);
+    EXPECT_EQ(data()->chestsStaticData()->length(), 1);
+    // A table outside the list reads its entry from the kept archive, long after start-up.
+    EXPECT_EQ(data()->corsairRouteStaticData()->length(), 2);
+    EXPECT_TRUE(fake->taken.empty());  // nothing came from the loader
+}
+
+TEST_F(StaticDataTest, AFailingStepReportsInsteadOfLeavingTheStartUpWaiting) {
+    struct Case {
+        const char* what;
+        bool isApp;
+        std::function<void(FakeResource&)> setUp;
+        const char* step;
+    } cases[] = {
+        {"item source never loaded", false, [](FakeResource&) {}, "itemData"},
+        {"archive missing", true, [](FakeResource&) {}, "itemData"},
+        {"ships not a list", true,
+         [](FakeResource& f) {
+             auto s = fixtureSources();
+             s["ships.gz"] = "{\"ships\":[]}";
+             f.zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(archiveOf(s)));
+         },
+         "shipsStaticData"},
+        {"JSON syntax error", true,
+         [](FakeResource& f) {
+             auto s = fixtureSources();
+             s["harbors.gz"] = "[{\"harbor_id\":";
+             f.zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(archiveOf(s)));
+         },
+         "harborsStaticData"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshRun();
+        completes = 0;
+        errors.clear();
+        AppConfig::isApp() = c.isApp;
+        c.setUp(*fake);
+        listen();
+        data()->initStaticData();
+        for (int i = 0; i < 20; ++i) loop().advance(0);
+        EXPECT_EQ(completes, 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.step, 0), 0u) << errors[0];
+    }
+}
+
+// ---- the table getters -------------------------------------------------------------------
+
+TEST_F(StaticDataTest, MapTablesKeepSourceOrderAndIndexTheLastRowOfAKey) {
+    fake->serveAll();
+    auto ships = data()->shipsStaticData();
+    ASSERT_EQ(ships->length(), 3);
+    EXPECT_SAME(ships->getValueByKey(Value(u"r2")), ships->getValueByIndex(1));
+    auto later = ships->getValueByKey(1).as<game::vo::shipyard::ShipSimpleVO>();
+    EXPECT_SAME(later, ships->getValueByIndex(2));
+    // The later row completed itself from the entry already filed under its key.
+    EXPECT_EQ(later->name.toUtf8(), "Sloop");
+    // Built once: the same object, and the source taken from the loader once.
+    EXPECT_EQ(data()->shipsStaticData(), ships);
+    EXPECT_EQ(fake->taken[u"ShipsStaticData"], 1);
+}
+
+TEST_F(StaticDataTest, GroupsSplitOneSource) {
+    fake->serveAll();
+    auto tasks = data()->tasksStaticData();
+    auto achievements = data()->achievementStaticData();
+    ASSERT_EQ(tasks->length(), 1);
+    EXPECT_TRUE(tasks->getValueByKey(1).is<game::vo::task::TaskBasicVO>());
+    // Any own subclass_id, also 0 or null, makes an achievement.
+    ASSERT_EQ(achievements->length(), 2);
+    EXPECT_TRUE(achievements->getValueByKey(2).is<game::vo::achievement::AchievementVO>());
+    EXPECT_TRUE(achievements->getValueByKey(3).is<game::vo::achievement::AchievementVO>());
+
+    EXPECT_EQ(data()->spiritCardsStaticData()->length(), 2);
+    EXPECT_FALSE(data()->spiritCardsStaticData()->getValueByKey(7).isNull());     // empty id: card_id
+    EXPECT_FALSE(data()->spiritCardsStaticData()->getValueByKey(u"c8").isNull());
+    EXPECT_EQ(data()->spiritGroupsStaticData()->length(), 1);
+    EXPECT_EQ(data()->unchartedStaticData()->length(), 1);
+    EXPECT_FALSE(data()->unchartedEventStaticData()->getValueByKey(u"storm").isNull());
+
+    EXPECT_EQ(data()->maleSurnames()->join().toUtf8(), "Drake");
+    EXPECT_EQ(data()->maleNames()->join().toUtf8(), "Francis");
+    EXPECT_EQ(data()->femaleSurnames()->join().toUtf8(), "Bonny");
+    EXPECT_EQ(data()->femaleNames()->join().toUtf8(), "Anne,Mary");
+    EXPECT_EQ(data()->corsairRouteStaticData()->length(), 2);
+    EXPECT_FALSE(data()->priestStaticData()->getValueByKey(u"id4").isNull());
+}
+
+TEST_F(StaticDataTest, StoriesShareTheirFortsAndTargetsWithTheirTables) {
+    fake->serveAll();
+    auto stories = data()->storyStaticData();
+    ASSERT_EQ(stories->length(), 2);
+    auto forts = data()->storyFortStaticData();
+    auto targets = data()->storyTargetStaticData();
+    ASSERT_EQ(forts->length(), 2);
+    ASSERT_EQ(targets->length(), 2);
+    auto fort = data()->getFortsVo(1, 11);
+    ASSERT_TRUE(fort);
+    EXPECT_SAME(fort, forts->getValueByKey(11));
+    EXPECT_SAME(fort->targets->getValueByKey(112), targets->getValueByKey(112));
+    EXPECT_FALSE(data()->getFortsVo(1, 99));
+    EXPECT_FALSE(data()->getFortsVo(5, 11));
+}
+
+TEST_F(StaticDataTest, PlainLists) {
+    fake->serveAll();
+    auto vip = data()->vipLevels();
+    ASSERT_EQ(vip->length(), 3u);
+    EXPECT_EQ(rt::JSON::stringify(Value(vip)).toUtf8(), "[{\"vip\":1},{\"vip\":2},{\"vip\":10}]");
+    auto targets = data()->gameTargets();
+    ASSERT_EQ(targets->length(), 2u);
+    EXPECT_EQ(describe(Value(targets)),
+              "[game.vo.main.GameTargetSimpleVO{id=2;},game.vo.main.GameTargetSimpleVO{id=1;},]");
+}
+
+TEST_F(StaticDataTest, ItemTablesAndGetItemData) {
+    fake->serveAll();
+    // Before the item source is there an item table is a null-reference error, and stays unbuilt.
+    EXPECT_THROW(data()->chestsStaticData(), rt::TypeError);
+    data()->initStaticData();
+    advance(0);
+
+    auto equipments = data()->equipmentsStaticData();
+    EXPECT_TRUE(equipments->getValueByKey(30).is<game::vo::fleet::EquipmentRoleSimpleVO>());
+    EXPECT_FALSE(equipments->getValueByKey(u"e31").isNull());
+    EXPECT_FALSE(data()->corpsPropsStaticData()->getValueByKey(90).isNull());  // null role_item_id
+    EXPECT_FALSE(data()->corpsPropsStaticData()->getValueByKey(u"c91").isNull());
+    auto prop = data()->propsStaticData()->getValueByKey(u"").as<game::vo::item::ItemPropVO>();
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(prop->series, 3);
+    EXPECT_TRUE(prop->direct_use);
+
+    struct Case {
+        const char16_t* kind;
+        Value key;
+        const char* cls;  // null: no result
+    } cases[] = {
+        {u"CHEST", Value(10), "game.vo.item.ItemChestVO"},
+        {u"BLESSING", Value(40), "game.vo.church.BlessBasicVO"},
+        {u"MIRACLE", Value(3), "game.vo.information.finding.FindingSimpleVO"},
+        {u"SHIP", Value(u"r2"), "game.vo.shipyard.ShipSimpleVO"},
+        {u"SPIRIT", Value(50), "game.vo.item.ItemSpiritVO"},
+        {u"BOOK", Value(60), "game.vo.item.ItemBookVO"},
+        {u"PARTNER", Value(u"p1"), "game.vo.inn.RecruitPartnerSimpleVO"},
+        {u"POTENTIAL", Value(70), "game.vo.item.ItemPotentialVO"},
+        {u"EXPS", Value(80), "game.vo.item.ItemExpsVo"},
+        {u"CHEST", Value(11), nullptr},
+        {u"GOLD", Value(10), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(String(c.kind).toUtf8());
+        auto item = data()->getItemData(c.kind, c.key);
+        if (!c.cls) {
+            EXPECT_FALSE(item);
+        } else {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->classInfo().name().toUtf8(), c.cls);
+        }
+    }
+    // "GOLD" read no table; the harbours have not been built by any of this.
+    EXPECT_EQ(fake->taken.count(u"HarborsStaticData"), 0u);
+}
+
+TEST_F(StaticDataTest, AFailedBuildLeavesTheTableUnsetSoTheNextReadTriesAgain) {
+    fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("{\"not\":\"a list\"}"));
+    EXPECT_THROW(data()->shipsStaticData(), rt::TypeError);
+    EXPECT_THROW(data()->vipLevels(), rt::TypeError);  // never loaded
+    fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("[{\"ship_id\":4}]"));
+    fake->json[u"VipStaticData"] = rt::JSON::parse(std::string_view("[]"));
+    EXPECT_EQ(data()->shipsStaticData()->length(), 1);
+    EXPECT_EQ(data()->vipLevels()->length(), 0u);
+}
+
+// ---- the cache -------------------------------------------------------------------------------
+
+std::vector<std::string> describeTables(StaticData& d) {
+    return {describe(Value(d.shipsStaticData())),     describe(Value(d.storyStaticData())),
+            describe(Value(d.storyFortStaticData())), describe(Value(d.tasksStaticData())),
+            describe(Value(d.achievementStaticData())), describe(Value(d.chestsStaticData())),
+            describe(Value(d.propsStaticData())),     describe(Value(d.expsStaticData())),
+            describe(Value(d.vipLevels())),           describe(Value(d.gameTargets())),
+            describe(Value(d.maleNames()))};
+}
+
+TEST_F(StaticDataTest, ANextRunWithTheSameVersionTakesTheTablesFromTheCache) {
+    configure(true);
+    LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+    fake->serveAll();
+    data()->initStaticData();
+    advance(0);
+    auto fresh = describeTables(*data());
+
+    restart(true);
+    LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+    fake->json[u"ItemStaticData"] = rt::JSON::parse(std::string_view("{}"));  // the item step still runs
+    data()->initStaticData();
+    loop().advance(0);
+    auto cached = describeTables(*data());
+    EXPECT_EQ(cached, fresh);
+    EXPECT_EQ(fake->taken.count(u"ShipsStaticData"), 0u);  // no source was read
+    // The cached tables are indexed over their own elements, and the forts table holds the
+    // very forts of the stories.
+    auto ships = data()->shipsStaticData();
+    EXPECT_SAME(ships->getValueByKey(Value(u"r2")), ships->getValueByIndex(1));
+    EXPECT_EQ(data()->getFortsVo(1, 11), data()->storyFortStaticData()->getValueByKey(11).as<game::vo::story::FortsVO>());
+}
+
+TEST_F(StaticDataTest, AVersionChangeClearsTheCache) {
+    configure(true);
+    LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+    fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("[{\"ship_id\":1}]"));
+    EXPECT_EQ(data()->shipsStaticData()->length(), 1);
+
+    restart(true);
+    LocalSharedStaticDate::getInstance()->syncVersion(u"8");
+    EXPECT_EQ(rt::toString(LocalSharedStaticDate::getInstance()->getDate(u"static_ver")).toUtf8(), "8");
+    fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("[{\"ship_id\":1},{\"ship_id\":2}]"));
+    EXPECT_EQ(data()->shipsStaticData()->length(), 2);  // from the new source
+}
+
+TEST_F(StaticDataTest, WithoutUseSharedNothingIsTakenFromOrWrittenToTheCache) {
+    configure(true);
+    LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+    fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("[{\"ship_id\":1}]"));
+    data()->shipsStaticData();
+
+    restart(false);
+    fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("[{\"ship_id\":1},{\"ship_id\":2}]"));
+    fake->json[u"VipStaticData"] = rt::JSON::parse(std::string_view("[]"));
+    EXPECT_EQ(data()->shipsStaticData()->length(), 2);
+    data()->vipLevels();
+    EXPECT_TRUE(LocalSharedStaticDate::getInstance()->getDate(u"VipStaticData").isNull());
+}
+
+TEST_F(StaticDataTest, ACachedEntryThatDoesNotDecodeIsDroppedAndRebuilt) {
+    auto untyped = rt::make<HashMap>();
+    untyped->add(Value(rt::make<rt::DynObject>(std::initializer_list<std::pair<String, Value>>{{u"ship_id", 1}})));
+    struct Case {
+        const char* what;
+        Value cached;
+    } cases[] = {{"plain objects", Value(untyped)}, {"a text", Value(u"garbage")}, {"a list", Value(rt::make<rt::Array>())}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshRun(true);
+        LocalSharedStaticDate::getInstance()->writeLocalStaticSharedData(u"ShipsStaticData", c.cached);
+        fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("[{\"ship_id\":5}]"));
+        auto ships = data()->shipsStaticData();
+        ASSERT_EQ(ships->length(), 1);
+        EXPECT_TRUE(ships->getValueByKey(5).is<game::vo::shipyard::ShipSimpleVO>());
+        EXPECT_SAME(LocalSharedStaticDate::getInstance()->getDate(u"ShipsStaticData"), ships);
+    }
+}
+
+TEST_F(StaticDataTest, CacheMapRemembersWritesOfThisRun) {
+    auto cache = LocalSharedStaticDate::getInstance();
+    EXPECT_TRUE(cache->getDate(u"never").isNull());
+    cache->writeLocalStaticSharedData(u"k", Value(u"v"));
+    EXPECT_EQ(rt::toString(cache->getDate(u"k")).toUtf8(), "v");
+}
+
+// ---- over the loopback content server ----------------------------------------------------------
+
+class StaticDataServerTest : public StaticDataTest {
+protected:
+    // Loads what loadStaticData queued through the real resource queue; false on give-up.
+    bool loadThroughQueue() {
+        auto res = game::common::Resource::getInstance();
+        CommonNew::res() = res;
+        bool done = false, failed = false;
+        res->addEventListener(game::events::core::LoadResEvent::ERROR, [&](rt::Event&) { failed = true; });
+        data()->loadStaticData();
+        res->load([&] { done = true; });
+        // Retries wait 2000 ms on the manual clock; the fetches need real time.
+        for (int i = 0; i < 20 && !done && !failed; ++i) {
+            runUntil([&] { return done || failed; }, 3000);
+            if (!done && !failed) advance(2000);
+        }
+        return done && !failed;
+    }
+    void parse() {
+        listen();
+        data()->initStaticData();
+        for (int i = 0; i < 20 && completes == 0 && errors.empty(); ++i) advance(0);
+    }
+};
+
+TEST_F(StaticDataServerTest, ZipPath) {
+    fs::create_directories(root / "www" / "static");
+    std::ofstream(root / "www" / "static" / "data.gz", std::ios::binary) << archiveOf(fixtureSources());
+    testsupport::ContentServer server(root / "www");
+    CommonNew::service() = String::fromUtf8(server.baseUrl());
+    CommonNew::configType() = u"zip";
+    ASSERT_TRUE(loadThroughQueue());
+    parse();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(data()->shipsStaticData()->length(), 3);
+    EXPECT_EQ(data()->chestsStaticData()->length(), 1);
+    EXPECT_EQ(server.hits("static/data.gz"), 1);
+}
+
+TEST_F(StaticDataServerTest, PerFilePath) {
+    testsupport::ContentServer server(kFixtures.parent_path());
+    std::string base = server.baseUrl();
+    CommonNew::service() = String::fromUtf8(base.substr(0, base.size() - 1));  // paths begin with "/"
+    ASSERT_TRUE(loadThroughQueue());
+    parse();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(data()->shipsStaticData()->length(), 3);
+    EXPECT_EQ(data()->storyTargetStaticData()->length(), 2);
+    EXPECT_EQ(data()->femaleNames()->length(), 2u);
+    EXPECT_EQ(server.hits("static/ships.gz"), 1);
+}
+
+TEST_F(StaticDataServerTest, ATooSmallArchiveIsALoadErrorAndTheParseReportsIt) {
+    fs::create_directories(root / "www" / "static");
+    std::ofstream(root / "www" / "static" / "data.gz", std::ios::binary) << "PK\x03\x04 not an archive";
+    testsupport::ContentServer server(root / "www");
+    CommonNew::service() = String::fromUtf8(server.baseUrl());
+    CommonNew::configType() = u"zip";
+    EXPECT_FALSE(loadThroughQueue());
+    EXPECT_EQ(server.hits("static/data.gz"), 3);
+    parse();
+    EXPECT_EQ(completes, 0);
+    ASSERT_EQ(errors.size(), 1u);
+}
+
+}  // namespace
