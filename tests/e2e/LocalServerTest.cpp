@@ -1,0 +1,476 @@
+// The bundled local servers: the repository's content as the client will fetch it, the game
+// server's routes and scripted replies, the chat echo, bad content, and shutdown.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pugixml.hpp>
+#include <rapidjson/document.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/utils/zip/ZipReader.h"
+#include "rt/Array.h"
+#include "rt/ByteArray.h"
+#include "rt/JSON.h"
+#include "rt/XML.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::LocalServer;
+
+fs::path sourceDir() {
+    const char* src = std::getenv("NAVAL_SOURCE_DIR");
+    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+rapidjson::Document json(const std::string& text) {
+    rapidjson::Document d;
+    d.Parse(text.data(), text.size());
+    return d;
+}
+
+struct Reply {
+    int status = -1;
+    std::string body;
+};
+
+Reply get(int port, const std::string& path) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_read_timeout(10, 0);
+    auto r = c.Get(path);
+    return r ? Reply{r->status, r->body} : Reply{};
+}
+
+Reply post(int port, const std::string& path, const std::string& body) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_read_timeout(10, 0);
+    auto r = c.Post(path, body, "application/x-www-form-urlencoded");
+    return r ? Reply{r->status, r->body} : Reply{};
+}
+
+// A plain TCP client for the chat server.
+class ChatClient {
+public:
+    explicit ChatClient(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~ChatClient() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    void send(const std::string& s) { ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL); }
+    // Reads until `want` bytes have arrived, the peer closes, or 5 s pass without data.
+    std::string read(std::size_t want) {
+        std::string got;
+        while (got.size() < want) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0) break;
+            char buf[4096];
+            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            if (n <= 0) {
+                closedByPeer_ = true;
+                break;
+            }
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+    bool closedByPeer() {
+        if (!closedByPeer_) read(1u << 20);
+        return closedByPeer_;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+    bool closedByPeer_ = false;
+};
+
+bool refuses(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool refused = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0;
+    ::close(fd);
+    return refused;
+}
+
+// A content folder of its own for one test, removed afterwards.
+class TempContent {
+public:
+    TempContent() {
+        std::string tmpl = (fs::temp_directory_path() / "localserver-XXXXXX").string();
+        dir_ = ::mkdtemp(tmpl.data()) ? fs::path(tmpl) : fs::path();
+        write("static/ships.json", R"([{"ship_id":1,"title":"Sloop"}])");
+        write("static/items.json", R"({"props":[]})");
+        write("server/regionals.json", R"({"areas":[{"serviceList":[{"serverURL":"${game}"}]}]})");
+    }
+    ~TempContent() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    void write(const std::string& rel, const std::string& text) const { writeFile(dir_ / rel, text); }
+    void remove(const std::string& rel) const { fs::remove(dir_ / rel); }
+    const fs::path& dir() const { return dir_; }
+    LocalServer::Options options() const {
+        LocalServer::Options o;
+        o.contentDir = dir_;
+        return o;
+    }
+
+private:
+    fs::path dir_;
+};
+
+// The documents the client's layout loader asks for, in its order.
+const std::vector<std::string> kLayoutDocuments = {
+    "UIConfig", "Component", "MainUI",  "GameUI",      "MainCity",   "MainHarbor", "Discover", "Navigate",
+    "Shipyard", "Fleet",     "Exchange", "World",      "Story",      "Skills",     "Partners", "Inn",
+    "AutoTrade", "Fight",    "Task",     "Guild",      "Information", "CreateRole", "Item",    "Arena",
+    "Church",   "Guide",     "Governor", "Feature",    "Achievement", "Uncharted", "Assistent", "Version",
+    "Corsair",  "Corps",     "War",      "Chat",       "Kuafu"};
+
+// The tables the static data reads, by archive entry.
+const std::vector<std::string> kTables = {
+    "story", "partners", "ships", "commodities", "skills", "tasks", "profession", "items", "miracles", "formations",
+    "harbors", "category", "nicknames", "peerages", "guild_skills", "storyshows", "boss", "guild_honors", "dicts",
+    "vip", "priest", "bargirl_favors", "uncharted", "notoriety", "corsair", "corps", "cd", "targets", "spirit"};
+
+class BundledContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        LocalServer::Options o;
+        o.contentDir = sourceDir() / "content";
+        server_ = new LocalServer(o);
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    static fs::path content() { return sourceDir() / "content"; }
+    static LocalServer* server_;
+};
+LocalServer* BundledContent::server_ = nullptr;
+
+TEST_F(BundledContent, ServesTheStartUpFilesAsStored) {
+    std::vector<std::string> files = {"asfuid", "asconfig", "Version.xml", "assets/xml/ResConfig.xml",
+                                      "assets/language/en/xml/Language.xml",
+                                      "assets/language/zh_cn/xml/Language.xml"};
+    for (const auto& d : kLayoutDocuments) files.push_back("assets/xml/UIConfigs/" + d + ".xml");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(fs::is_regular_file(content() / f));
+        const Reply r = get(server_->contentPort(), "/" + f + "?version=1_7");  // the query is ignored
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, readFile(content() / f));
+        if (f.ends_with(".xml")) {
+            EXPECT_NO_THROW(rt::XML::parseUtf8(r.body));
+        }
+    }
+    EXPECT_EQ(get(server_->contentPort(), "/missing.xml").status, 404);
+    EXPECT_EQ(get(server_->contentPort(), "/../CMakeLists.txt").status, 404);
+}
+
+TEST_F(BundledContent, StartUpFilesHoldWhatTheClientReads) {
+    EXPECT_EQ(trimmed(readFile(content() / "asfuid")), "test");
+
+    const auto config = json(readFile(content() / "asconfig"));
+    ASSERT_TRUE(config.IsObject());
+    ASSERT_TRUE(config.HasMember("config") && config["config"].IsObject());
+    for (const char* key : {"service_url", "config_type", "debug", "is_pay", "net_ing_time", "net_fail_time"})
+        EXPECT_TRUE(config["config"].HasMember(key)) << key;
+
+    for (const char* lang : {"en", "zh_cn"}) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((content() / "assets/language" / lang / "xml/Language.xml").c_str())) << lang;
+        std::set<std::string> ids;
+        for (auto item : doc.document_element().children("item")) {
+            EXPECT_TRUE(ids.insert(item.attribute("id").value()).second) << lang << " repeats " << item.attribute("id").value();
+            EXPECT_FALSE(std::string(item.text().get()).empty()) << lang << " " << item.attribute("id").value();
+        }
+        for (const char* id : {"010101", "010105", "010110", "010116", "010117", "0101171", "0101172"})
+            EXPECT_TRUE(ids.count(id)) << lang << " lacks " << id;
+    }
+
+    pugi::xml_document res;
+    ASSERT_TRUE(res.load_file((content() / "assets/xml/ResConfig.xml").c_str()));
+    for (const char* id : {"ui", "mainUI", "mainUI1", "LanguageImage", "LanguageFont", "gameUIView", "gameMain",
+                           "gameUI", "appView"})
+        EXPECT_TRUE(res.document_element().child(id).attribute("url")) << id;
+
+    pugi::xml_document component;
+    ASSERT_TRUE(component.load_file((content() / "assets/xml/UIConfigs/Component.xml").c_str()));
+    for (auto c : component.document_element().children("component")) {
+        SCOPED_TRACE(c.attribute("id").value());
+        EXPECT_NO_THROW(rt::JSON::parse(std::string_view(c.attribute("style").value())));
+    }
+
+    // The file check compares these sizes with what it downloads.
+    pugi::xml_document version;
+    ASSERT_TRUE(version.load_file((content() / "Version.xml").c_str()));
+    int items = 0;
+    for (auto item : version.document_element().children("item")) {
+        ++items;
+        const fs::path file = content() / item.attribute("url").value();
+        ASSERT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_EQ(std::to_string(fs::file_size(file)), item.attribute("size").value()) << file;
+        EXPECT_FALSE(std::string(item.attribute("rev").value()).empty());
+    }
+    EXPECT_GT(items, 0);
+}
+
+TEST_F(BundledContent, StaticDataIsOneZipEntryPerTable) {
+    const Reply r = get(server_->gamePort(), "/static/data.gz?version=1");
+    ASSERT_EQ(r.status, 200);
+    EXPECT_GE(r.body.size(), 1000u);  // the client rejects shorter archives
+    auto zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(r.body));
+    std::size_t files = 0;
+    for (const auto& e : fs::directory_iterator(content() / "static"))
+        if (e.path().extension() == ".json") ++files;
+    EXPECT_EQ(zip->names()->length(), files);
+    EXPECT_EQ(server_->tableCount(), files);
+    for (const auto& t : kTables) {
+        SCOPED_TRACE(t);
+        const std::string stored = readFile(content() / "static" / (t + ".json"));
+        auto bytes = zip->getFile(rt::String::fromUtf8(t + ".gz"));
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(std::string(bytes->view()), stored);
+        EXPECT_NO_THROW(rt::JSON::parse(std::string_view(stored)));
+        // The per-table form: the service URL ends in "/" and the table path begins with one.
+        EXPECT_EQ(get(server_->gamePort(), "//static/" + t + ".gz").body, stored);
+    }
+}
+
+TEST_F(BundledContent, StaticVersionAndServerTime) {
+    const Reply ver = get(server_->gamePort(), "/staticver?version=1712000000000");
+    EXPECT_EQ(ver.status, 200);
+    EXPECT_EQ(ver.body, trimmed(readFile(content() / "server/staticver.txt")));
+    EXPECT_EQ(ver.body, server_->staticVersion());
+
+    const Reply time = post(server_->gamePort(), "/login/time?1234", R"({"passkey":"p"})");
+    ASSERT_EQ(time.status, 200);
+    const auto t = json(time.body);
+    ASSERT_TRUE(t.IsObject()) << time.body;
+    ASSERT_TRUE(t.HasMember("time") && t["time"].IsNumber()) << time.body;
+    EXPECT_GT(t["time"].GetDouble(), 1.6e12);  // milliseconds since 1970, not seconds
+    EXPECT_FALSE(t.HasMember("error"));
+}
+
+TEST_F(BundledContent, RegionListPointsAtTheLocalServers) {
+    const Reply r = get(server_->platformPort(), "/site/regionals?tmp=1&deviceID=d&fuid=test&language=en");
+    ASSERT_EQ(r.status, 200);
+    EXPECT_EQ(r.body.find("${"), std::string::npos) << r.body;
+    const auto d = json(r.body);
+    ASSERT_TRUE(d.IsObject());
+    ASSERT_TRUE(d["areas"].IsArray() && !d["areas"].Empty());
+    ASSERT_TRUE(d["recommendList"].IsArray() && !d["recommendList"].Empty());
+    const auto& server = d["areas"][0]["serviceList"][0];
+    EXPECT_EQ(std::string(server["serverURL"].GetString()), server_->gameUrl());
+    EXPECT_EQ(std::string(server["serverCDN"].GetString()), server_->contentUrl());
+}
+
+TEST(LocalServerGame, RoutesAndScriptedReplies) {
+    TempContent c;
+    c.write("server/replies/login/time.json", R"({"time":"${now}","timezone":8})");
+    c.write("server/replies/login/getlogininfo.json",
+            R"({"result":{},"chat_host":"${chatHost}","chat_port":"${chatPort}","chatkey":"${chatKey}",)"
+            R"("note":"at ${game} and ${now}","list":[{"url":"${content}a.png"}]})");
+    c.write("server/staticver.txt", "  v42\n");
+    auto o = c.options();
+    o.chatKey = "k-1";
+    o.maxBodyBytes = 1024;
+    LocalServer s(o);
+    EXPECT_EQ(s.replyCount(), 2u);
+    EXPECT_EQ(s.staticVersion(), "v42");
+
+    const auto info = json(post(s.gamePort(), "/login/getlogininfo?5", "{}").body);
+    ASSERT_TRUE(info.IsObject());
+    EXPECT_STREQ(info["chat_host"].GetString(), "127.0.0.1");
+    ASSERT_TRUE(info["chat_port"].IsInt());
+    EXPECT_EQ(info["chat_port"].GetInt(), s.chatPort());
+    EXPECT_STREQ(info["chatkey"].GetString(), "k-1");
+    EXPECT_EQ(std::string(info["note"].GetString()), "at " + s.gameUrl() + " and ${now}");  // only a whole text is a time
+    EXPECT_EQ(std::string(info["list"][0]["url"].GetString()), s.contentUrl() + "a.png");
+
+    const auto time = json(post(s.gamePort(), "/login/time?5", "{}").body);
+    ASSERT_TRUE(time["time"].IsNumber());
+    EXPECT_EQ(time["timezone"].GetInt(), 8);
+
+    struct Case {
+        const char* path;
+        int status;
+        const char* bodyHas;
+    };
+    const Case cases[] = {
+        {"/guilds/get_info?7", 200, "ERROR_NO_SCRIPTED_REPLY"},
+        {"/guilds/get_info?7", 200, "guilds/get_info"},
+        {"/staticver", 200, "v42"},
+        {"/static/ships.gz", 200, "Sloop"},
+        {"/static/nothing.gz", 404, ""},
+        {"/static/../server/regionals.json", 404, ""},
+        {"/login/../../asfuid", 404, ""},
+        {"/Login/Time", 404, ""},
+        {"/login", 404, ""},
+        {"/a/b/c", 404, ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.path);
+        const Reply r = post(s.gamePort(), k.path, "{}");
+        EXPECT_EQ(r.status, k.status);
+        EXPECT_NE(r.body.find(k.bodyHas), std::string::npos) << r.body;
+    }
+    const auto unknown = json(post(s.gamePort(), "/guilds/get_info", "{}").body);
+    ASSERT_TRUE(unknown.IsObject() && unknown["error"].IsObject());
+    EXPECT_TRUE(unknown["error"]["message"].IsString());
+    EXPECT_FALSE(unknown.HasMember("result"));
+
+    EXPECT_EQ(post(s.gamePort(), "/login/time", std::string(2048, 'x')).status, 413);
+    EXPECT_EQ(post(s.gamePort(), "/login/time", "{}").status, 200);  // still serving
+}
+
+TEST(LocalServerContent, UnservableContentFailsAtStartNamingTheFile) {
+    struct Case {
+        const char* name;
+        const char* file;  // written ("" = none)
+        const char* text;
+        std::vector<std::string> removed;
+        const char* messageHas;
+    };
+    const Case cases[] = {
+        {"table not JSON", "static/harbors.json", "[{\"harbor_id\":1,}", {}, "harbors.json"},
+        {"table a number", "static/vip.json", "12", {}, "vip.json"},
+        {"table name unsafe", "static/bad-name.json", "[]", {}, "bad-name.json"},
+        {"reply not an object", "server/replies/login/time.json", "[1]", {}, "time.json"},
+        {"reply not JSON", "server/replies/role/get.json", "{\"a\":", {}, "get.json"},
+        {"reply outside an area", "server/replies/time.json", "{}", {}, "time.json"},
+        {"reply name not an action", "server/replies/Login/Time.json", "{}", {}, "Time.json"},
+        {"no region list", "", "", {"server/regionals.json"}, "regionals.json"},
+        {"region list not JSON", "server/regionals.json", "<html>", {}, "regionals.json"},
+        {"no tables", "", "", {"static/ships.json", "static/items.json"}, "static"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        TempContent c;
+        if (*k.file) c.write(k.file, k.text);
+        for (const auto& r : k.removed) c.remove(r);
+        try {
+            LocalServer s(c.options());
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(k.messageHas), std::string::npos) << e.what();
+        }
+    }
+    LocalServer::Options o;
+    o.contentDir = "/nonexistent/content";
+    EXPECT_THROW(LocalServer{o}, std::runtime_error);
+
+    TempContent big;
+    auto bo = big.options();
+    bo.maxFileBytes = 64;
+    big.write("static/ships.json", "[" + std::string(100, ' ') + "]");
+    EXPECT_THROW(LocalServer{bo}, std::runtime_error);
+}
+
+TEST(LocalServerChat, EchoesMessagesAfterTheKey) {
+    TempContent c;
+    auto o = c.options();
+    o.chatKey = "chat-key-9";
+    LocalServer s(o);
+
+    ChatClient chat(s.chatPort());
+    ASSERT_TRUE(chat.connected());
+    // The key, then a message split across writes, a probe and a raw command (both ignored),
+    // then a message whose text holds the characters the protocol escapes.
+    chat.send("chat-");
+    chat.send("key-9{\"type\":1,\"bo");
+    chat.send("dy\":\"0|hello {world}\"}");
+    const std::string expected1 = R"({"type":1,"body":"0|hello {world}"})";
+    EXPECT_EQ(chat.read(expected1.size()), expected1);
+
+    chat.send("<policy-file-request/>000:newkey{\"type\":4,\"body\":\"a#b=c&d\",\"to\":\"Mary\"}");
+    const std::string expected2 = R"({"type":4,"body":"a%23b%3Dc%26d","to":"Mary"})";
+    EXPECT_EQ(chat.read(expected2.size()), expected2);
+
+    chat.send("{\"type\":1}");  // no body: not a chat message
+    chat.send("{\"type\":2,\"body\":\"x\"}");
+    const std::string expected3 = R"({"type":2,"body":"x"})";
+    EXPECT_EQ(chat.read(expected3.size()), expected3);
+}
+
+TEST(LocalServerChat, RefusesWrongKeysFloodsAndExtraConnections) {
+    TempContent c;
+    auto o = c.options();
+    o.chatKey = "right";
+    o.maxChatConnections = 2;
+    o.maxChatPendingBytes = 256;
+    LocalServer s(o);
+
+    ChatClient wrong(s.chatPort());
+    wrong.send("wrong{\"type\":1,\"body\":\"x\"}");
+    EXPECT_TRUE(wrong.closedByPeer());
+
+    ChatClient flood(s.chatPort());
+    flood.send("right{\"type\":1,\"body\":\"" + std::string(1000, 'x'));  // never ends
+    EXPECT_TRUE(flood.closedByPeer());
+
+    ChatClient a(s.chatPort()), b(s.chatPort());
+    a.send("right{\"type\":1,\"body\":\"a\"}");
+    EXPECT_FALSE(a.read(1).empty());  // a is served, so both a and b are counted
+    ChatClient extra(s.chatPort());
+    EXPECT_TRUE(extra.closedByPeer());
+    b.send("right{\"type\":1,\"body\":\"b\"}");
+    EXPECT_EQ(b.read(21), R"({"type":1,"body":"b"})");
+}
+
+TEST(LocalServerLifecycle, DestructorStopsEveryServiceWithClientsConnected) {
+    TempContent c;
+    auto s = std::make_unique<LocalServer>(c.options());
+    const int ports[] = {s->contentPort(), s->platformPort(), s->gamePort(), s->chatPort()};
+    const std::string lines = s->portLines();
+    EXPECT_EQ(lines, "content " + s->contentUrl() + "\nplatform " + s->platformUrl() + "\ngame " + s->gameUrl() +
+                         "\nchat 127.0.0.1:" + std::to_string(s->chatPort()) + "\n");
+    ChatClient idleChat(s->chatPort());
+    httplib::Client keepAlive("127.0.0.1", s->gamePort());
+    keepAlive.set_keep_alive(true);
+    ASSERT_TRUE(keepAlive.Get("/staticver"));
+    s.reset();
+    for (int p : ports) EXPECT_TRUE(refuses(p)) << p;
+    EXPECT_TRUE(idleChat.closedByPeer());
+}
+
+}  // namespace

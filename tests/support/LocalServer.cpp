@@ -1,0 +1,588 @@
+#include "support/LocalServer.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#include <sys/socket.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "support/ContentServer.h"
+#include "support/HttpTestServer.h"
+#include "support/ZipWriter.h"
+
+namespace testsupport {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("localserver: " + what); }
+
+std::string readFile(const fs::path& path, std::size_t maxBytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) fail("missing file " + path.string());
+    const auto size = fs::file_size(path, ec);
+    if (ec) fail("cannot read " + path.string() + ": " + ec.message());
+    if (size > maxBytes)
+        fail(path.string() + " holds " + std::to_string(size) + " bytes, more than the limit of " +
+             std::to_string(maxBytes));
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) fail("cannot read " + path.string());
+    return text;
+}
+
+rapidjson::Document parseJson(const std::string& text, const fs::path& from) {
+    rapidjson::Document doc;
+    doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    if (doc.HasParseError())
+        fail(from.string() + ": not JSON (" + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
+             std::to_string(doc.GetErrorOffset()) + ")");
+    return doc;
+}
+
+std::string serialize(const rapidjson::Value& v) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    v.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+// "area/verb": lower-case letters, digits and underscores on both sides of one slash.
+bool isAction(const std::string& s) {
+    const std::size_t slash = s.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == s.size()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (i == slash) continue;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    }
+    return s.find('/', slash + 1) == std::string::npos;
+}
+
+// A table name as the archive entries use it: letters, digits and underscores.
+bool isTableName(const std::string& s) {
+    if (s.empty()) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::string randomKey() {
+    std::random_device rd;
+    static const char* hex = "0123456789abcdef";
+    std::string key;
+    for (int i = 0; i < 32; i += 8) {
+        const std::uint32_t v = rd();
+        for (int j = 0; j < 8; ++j) key += hex[(v >> (j * 4)) & 0xF];
+    }
+    return key;
+}
+
+std::string hex32(std::uint32_t v) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", v);
+    return buf;
+}
+
+// Placeholders: texts inside strings, and the exact-value tokens left for serialisation.
+constexpr const char* kNowToken = "\"${now}\"";
+constexpr const char* kChatPortToken = "\"${chatPort}\"";
+
+struct Placeholders {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::string chatPort;
+
+    void apply(rapidjson::Value& v, rapidjson::Document::AllocatorType& alloc) const {
+        if (v.IsString()) {
+            std::string s(v.GetString(), v.GetStringLength());
+            if (s == "${now}" || s == "${chatPort}" || s.find("${") == std::string::npos) return;
+            for (const auto& [from, to] : texts) replaceAll(s, from, to);
+            replaceAll(s, "${chatPort}", chatPort);
+            v.SetString(s.data(), static_cast<rapidjson::SizeType>(s.size()), alloc);
+        } else if (v.IsArray()) {
+            for (auto& e : v.GetArray()) apply(e, alloc);
+        } else if (v.IsObject()) {
+            for (auto& m : v.GetObject()) apply(m.value, alloc);
+        }
+    }
+    // The document's JSON text with the placeholders replaced ("${now}" stays for reply time).
+    std::string render(rapidjson::Document& doc) const {
+        apply(doc, doc.GetAllocator());
+        std::string text = serialize(doc);
+        replaceAll(text, kChatPortToken, chatPort);
+        return text;
+    }
+};
+
+std::string withNow(std::string text) {
+    if (text.find(kNowToken) == std::string::npos) return text;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    replaceAll(text, kNowToken, std::to_string(ms));
+    return text;
+}
+
+// ---- content read at start ----
+
+struct Tables {
+    std::map<std::string, std::string> json;  // entry name ("ships.gz") -> JSON text
+    std::string archive;
+    std::string version;
+};
+
+Tables loadTables(const fs::path& dir, const LocalServer::Options& o) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) fail("missing folder " + dir.string() + " (static tables)");
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        if (e.path().extension() != ".json") continue;
+        if (files.size() >= o.maxTables) fail(dir.string() + " holds more than " + std::to_string(o.maxTables) + " tables");
+        files.push_back(e.path());
+    }
+    if (ec) fail("cannot list " + dir.string() + ": " + ec.message());
+    if (files.empty()) fail("no static tables (*.json) in " + dir.string());
+    std::sort(files.begin(), files.end());
+    Tables t;
+    ZipWriter zip;
+    for (const auto& f : files) {
+        const std::string name = f.stem().string();
+        if (!isTableName(name)) fail(f.string() + ": a table name holds letters, digits and underscores only");
+        std::string text = readFile(f, o.maxFileBytes);
+        const auto doc = parseJson(text, f);
+        if (!doc.IsArray() && !doc.IsObject()) fail(f.string() + ": a table is a JSON list or object");
+        zip.add(name + ".gz", text);
+        t.json.emplace(name + ".gz", std::move(text));
+    }
+    t.archive = zip.finish();
+    return t;
+}
+
+std::map<std::string, rapidjson::Document> loadReplies(const fs::path& dir, const LocalServer::Options& o) {
+    std::map<std::string, rapidjson::Document> out;
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return out;
+    if (!fs::is_directory(dir, ec)) fail(dir.string() + " is not a folder");
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const fs::path& f = it->path();
+        if (f.extension() != ".json") continue;
+        const std::string action = fs::relative(f, dir).replace_extension().generic_string();
+        if (!isAction(action))
+            fail(f.string() + ": a reply file is replies/<area>/<verb>.json (lower case, digits, underscores)");
+        if (out.size() >= o.maxReplies) fail(dir.string() + " holds more than " + std::to_string(o.maxReplies) + " replies");
+        auto doc = parseJson(readFile(f, o.maxFileBytes), f);
+        if (!doc.IsObject()) fail(f.string() + ": a reply is a JSON object");
+        out.emplace(action, std::move(doc));
+    }
+    if (ec) fail("cannot list " + dir.string() + ": " + ec.message());
+    return out;
+}
+
+// ---- the game server ----
+
+struct GameContent {
+    std::string version;
+    std::string archive;
+    std::map<std::string, std::string> tables;
+    std::map<std::string, std::string> replies;  // action -> JSON text (may hold "${now}")
+};
+
+std::string unknownActionReply(const std::string& action) {
+    rapidjson::Document d(rapidjson::kObjectType);
+    auto& a = d.GetAllocator();
+    rapidjson::Value err(rapidjson::kObjectType);
+    err.AddMember("type", "ERROR_NO_SCRIPTED_REPLY", a);
+    const std::string msg = "localserver has no scripted reply for " + action;
+    err.AddMember("message", rapidjson::Value(msg.c_str(), static_cast<rapidjson::SizeType>(msg.size()), a), a);
+    d.AddMember("error", err, a);
+    return serialize(d);
+}
+
+class GameService {
+public:
+    GameService(std::size_t maxConnections, std::size_t maxBodyBytes) {
+        server_ = std::make_unique<httplib::Server>();
+        const std::size_t workers = std::max<std::size_t>(1, maxConnections);
+        server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+        server_->set_keep_alive_timeout(5);
+        server_->set_tcp_nodelay(true);
+        server_->set_payload_max_length(maxBodyBytes);
+        auto h = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+        server_->Get(".*", h);
+        server_->Post(".*", h);
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) fail("cannot bind 127.0.0.1 (game server)");
+    }
+    ~GameService() { stop(); }
+
+    int port() const { return port_; }
+
+    void start(GameContent content) {
+        content_ = std::move(content);
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    void stop() {
+        if (stopped_.exchange(true)) return;
+        server_->stop();
+        shutdownConnectionsOnPort(port_);
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void handle(const httplib::Request& req, httplib::Response& res) {
+        // The client joins the service URL (ending in "/") and paths that begin with "/".
+        std::string path = req.path;
+        path.erase(0, path.find_first_not_of('/'));
+        res.set_header("Cache-Control", "no-store");
+        if (path == "staticver") {
+            res.set_content(content_.version, "text/plain; charset=utf-8");
+        } else if (path == "static/data.gz") {
+            res.set_content(content_.archive, "application/octet-stream");
+        } else if (path.starts_with("static/")) {
+            auto it = content_.tables.find(path.substr(7));
+            if (it == content_.tables.end()) {
+                res.status = 404;
+                res.set_content("no such table", "text/plain");
+            } else {
+                res.set_content(it->second, "application/json");
+            }
+        } else if (isAction(path)) {
+            auto it = content_.replies.find(path);
+            res.set_content(it == content_.replies.end() ? unknownActionReply(path) : withNow(it->second),
+                            "application/json");
+        } else {
+            res.status = 404;
+            res.set_content("not a game server path", "text/plain");
+        }
+    }
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::atomic<bool> stopped_{false};
+    GameContent content_;  // written before the listening thread starts, read-only after
+};
+
+// ---- the chat server ----
+
+// Where the JSON object at the start of `s` ends (one past its closing brace); npos while it is
+// incomplete. Strings and escapes are followed so that braces inside texts do not count.
+std::size_t objectEnd(const std::string& s) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (--depth == 0) return i + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+// The chat server's reply to one message: type, body (and to) as received, with "#", "=" and
+// "&" written as "%23", "%3D" and "%26" the way the client expects them.
+std::string echoOf(const rapidjson::Value& msg) {
+    rapidjson::Document d(rapidjson::kObjectType);
+    auto& a = d.GetAllocator();
+    d.AddMember("type", rapidjson::Value(msg["type"], a), a);
+    d.AddMember("body", rapidjson::Value(msg["body"], a), a);
+    if (msg.HasMember("to")) d.AddMember("to", rapidjson::Value(msg["to"], a), a);
+    std::string text = serialize(d);
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (char c : text) {
+        if (c == '#') out += "%23";
+        else if (c == '=') out += "%3D";
+        else if (c == '&') out += "%26";
+        else out += c;
+    }
+    return out;
+}
+
+constexpr const char* kProbe = "<policy-file-request/>0";
+
+class ChatEcho {
+public:
+    ChatEcho(std::string key, std::size_t maxConnections, std::size_t maxPending)
+        : key_(std::move(key)), maxConnections_(maxConnections), maxPending_(maxPending) {
+        listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listenFd_ < 0) fail("cannot open a socket (chat server)");
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd_, 16) != 0 ||
+            getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+            ::close(listenFd_);
+            fail("cannot listen on 127.0.0.1 (chat server)");
+        }
+        port_ = ntohs(a.sin_port);
+        if (::pipe2(wake_, O_CLOEXEC) != 0) {
+            ::close(listenFd_);
+            fail("cannot create a pipe (chat server)");
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~ChatEcho() { stop(); }
+
+    int port() const { return port_; }
+
+    void stop() {
+        if (stopped_.exchange(true)) return;
+        [[maybe_unused]] ssize_t w = ::write(wake_[1], "x", 1);
+        if (thread_.joinable()) thread_.join();
+        for (auto& c : conns_) ::close(c.fd);
+        conns_.clear();
+        ::close(listenFd_);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
+    }
+
+private:
+    struct Conn {
+        int fd = -1;
+        bool keyed = false;
+        std::string pending;
+    };
+
+    void run() {
+        std::vector<pollfd> fds;
+        while (true) {
+            fds.clear();
+            fds.push_back({wake_[0], POLLIN, 0});
+            fds.push_back({listenFd_, POLLIN, 0});
+            for (const auto& c : conns_) fds.push_back({c.fd, POLLIN, 0});
+            if (::poll(fds.data(), fds.size(), -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (fds[0].revents) return;
+            std::vector<int> dead;
+            for (std::size_t i = 2; i < fds.size(); ++i)
+                if (fds[i].revents && !serve(conns_[i - 2])) dead.push_back(conns_[i - 2].fd);
+            for (int fd : dead) {
+                ::close(fd);
+                conns_.erase(std::remove_if(conns_.begin(), conns_.end(), [fd](const Conn& c) { return c.fd == fd; }),
+                             conns_.end());
+            }
+            if (fds[1].revents & POLLIN) accept();
+        }
+    }
+
+    void accept() {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) return;
+        if (conns_.size() >= maxConnections_) {
+            ::close(fd);
+            return;
+        }
+        int one = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        timeval tv{2, 0};  // a client that does not read cannot hold the server
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        conns_.push_back(Conn{fd, false, {}});
+    }
+
+    // Reads what arrived and answers; false when the connection is to be closed.
+    bool serve(Conn& c) {
+        char buf[16384];
+        const ssize_t n = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
+        if (n == 0) return false;
+        if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        c.pending.append(buf, static_cast<std::size_t>(n));
+        if (c.pending.size() > maxPending_) return false;
+        if (!c.keyed) {
+            // The key comes first, exactly as the login information gave it.
+            const std::size_t have = std::min(c.pending.size(), key_.size());
+            if (c.pending.compare(0, have, key_, 0, have) != 0) return false;
+            if (have < key_.size()) return true;
+            c.pending.erase(0, key_.size());
+            c.keyed = true;
+        }
+        while (true) {
+            c.pending.erase(0, c.pending.find_first_not_of(" \t\r\n"));
+            if (c.pending.empty()) return true;
+            if (c.pending[0] == '{') {
+                const std::size_t end = objectEnd(c.pending);
+                if (end == std::string::npos) return true;
+                rapidjson::Document msg;
+                msg.Parse(c.pending.data(), end);
+                c.pending.erase(0, end);
+                if (!msg.HasParseError() && msg.IsObject() && msg.HasMember("type") && msg.HasMember("body")) {
+                    const std::string reply = echoOf(msg);
+                    if (::send(c.fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size()))
+                        return false;
+                }
+                continue;
+            }
+            const std::string probe = kProbe;
+            if (c.pending[0] == '<') {
+                const std::size_t have = std::min(c.pending.size(), probe.size());
+                if (c.pending.compare(0, have, probe, 0, have) == 0) {
+                    if (have < probe.size()) return true;
+                    c.pending.erase(0, probe.size());  // the silence probe needs no answer
+                    continue;
+                }
+            }
+            // A raw command ("00:" and a value) runs up to the next message.
+            const std::size_t next = c.pending.find_first_of("{<", 1);
+            c.pending.erase(0, next);
+        }
+    }
+
+    std::string key_;
+    std::size_t maxConnections_;
+    std::size_t maxPending_;
+    int listenFd_ = -1;
+    int wake_[2] = {-1, -1};
+    int port_ = 0;
+    std::atomic<bool> stopped_{false};
+    std::thread thread_;
+    std::vector<Conn> conns_;  // touched by the serving thread only, and by stop() after the join
+};
+
+}  // namespace
+
+// ---- LocalServer ----
+
+struct LocalServer::Impl {
+    Options options;
+    std::string chatKey;
+    std::string staticVersion;
+    std::size_t tables = 0;
+    std::size_t replies = 0;
+    std::unique_ptr<ContentServer> content;
+    std::unique_ptr<HttpTestServer> platform;
+    std::unique_ptr<ChatEcho> chat;
+    std::unique_ptr<GameService> game;
+
+    explicit Impl(Options o) : options(std::move(o)) {
+        const fs::path root = options.contentDir;
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) fail("missing content folder " + root.string());
+
+        // Everything is read and checked before anything listens.
+        Tables t = loadTables(root / "static", options);
+        auto replyDocs = loadReplies(root / "server" / "replies", options);
+        auto regionals = parseJson(readFile(root / "server" / "regionals.json", options.maxFileBytes),
+                                   root / "server" / "regionals.json");
+        if (!regionals.IsObject()) fail((root / "server" / "regionals.json").string() + ": the region list is a JSON object");
+        const fs::path verFile = root / "server" / "staticver.txt";
+        staticVersion = fs::exists(verFile, ec) ? trim(readFile(verFile, 4096)) : "";
+        if (staticVersion.empty())
+            staticVersion = hex32(static_cast<std::uint32_t>(
+                crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(t.archive.data()),
+                      static_cast<uInt>(t.archive.size()))));
+        chatKey = options.chatKey.empty() ? randomKey() : options.chatKey;
+
+        ContentServer::Options co;
+        co.maxConnections = options.maxConnections;
+        content = std::make_unique<ContentServer>(root, co);
+        HttpTestServer::Options po;
+        po.maxConnections = options.maxConnections;
+        po.maxBodyBytes = options.maxBodyBytes;
+        platform = std::make_unique<HttpTestServer>(po);
+        chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes);
+        game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes);
+
+        Placeholders ph;
+        ph.texts = {{"${content}", content->baseUrl()},
+                    {"${platform}", platform->baseUrl()},
+                    {"${game}", url(game->port())},
+                    {"${chatHost}", "127.0.0.1"},
+                    {"${chatKey}", chatKey}};
+        ph.chatPort = std::to_string(chat->port());
+
+        platform->setDefault("/site/regionals", HttpReply::json(ph.render(regionals)));
+        platform->setFallback(HttpReply::text("not a platform path", 404));
+
+        GameContent gc;
+        gc.version = staticVersion;
+        gc.archive = std::move(t.archive);
+        gc.tables = std::move(t.json);
+        for (auto& [action, doc] : replyDocs) gc.replies.emplace(action, ph.render(doc));
+        tables = gc.tables.size();
+        replies = gc.replies.size();
+        game->start(std::move(gc));
+    }
+
+    static std::string url(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+    void stop() {
+        if (game) game->stop();
+        if (chat) chat->stop();
+        if (platform) platform->stop();
+        if (content) content->stop();
+    }
+};
+
+LocalServer::LocalServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+LocalServer::~LocalServer() { stop(); }
+
+void LocalServer::stop() { impl_->stop(); }
+
+int LocalServer::contentPort() const { return impl_->content->port(); }
+int LocalServer::platformPort() const { return impl_->platform->port(); }
+int LocalServer::gamePort() const { return impl_->game->port(); }
+int LocalServer::chatPort() const { return impl_->chat->port(); }
+std::string LocalServer::contentUrl() const { return impl_->content->baseUrl(); }
+std::string LocalServer::platformUrl() const { return impl_->platform->baseUrl(); }
+std::string LocalServer::gameUrl() const { return Impl::url(gamePort()); }
+const std::string& LocalServer::chatKey() const { return impl_->chatKey; }
+const std::string& LocalServer::staticVersion() const { return impl_->staticVersion; }
+std::size_t LocalServer::tableCount() const { return impl_->tables; }
+std::size_t LocalServer::replyCount() const { return impl_->replies; }
+
+std::string LocalServer::portLines() const {
+    return "content " + contentUrl() + "\n" + "platform " + platformUrl() + "\n" + "game " + gameUrl() + "\n" +
+           "chat 127.0.0.1:" + std::to_string(chatPort()) + "\n";
+}
+
+}  // namespace testsupport

@@ -1,0 +1,77 @@
+#pragma once
+// The bundled local servers over one content folder, all on 127.0.0.1 with ports the system
+// picks, each on its own threads, bounded in connections and sizes, stopped by stop() or the
+// destructor:
+//
+//   content   static files of the folder (queries ignored)
+//   platform  "/site/regionals" from server/regionals.json
+//   game      "staticver", "static/data.gz" (a ZIP built at start from static/*.json, one entry
+//             "<name>.gz" per table), "static/<name>.gz" (one table), and a scripted reply per
+//             action from server/replies/<area>/<verb>.json; an action without a script gets
+//             a reply whose error object says so
+//   chat      TCP: the chat key first, then chat messages (JSON objects with "type" and "body")
+//             are echoed back one object per write
+//
+// The JSON files under server/ may hold placeholders, replaced when the servers start:
+// "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"
+// inside texts; a text that is exactly "${chatPort}" becomes the port number, and one that is
+// exactly "${now}" becomes the time of the reply in milliseconds since 1970 (UTC).
+//
+// The static-data version is the trimmed text of server/staticver.txt, or, without that file,
+// the CRC-32 of the archive in hex. The chat key is random per start unless Options sets one.
+//
+// Content that cannot be served (missing folder or file, a JSON file that does not parse, a
+// reply that is not an object, a reply file whose path names no action) fails the constructor
+// with std::runtime_error naming the file; nothing is left listening.
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace testsupport {
+
+class LocalServer {
+public:
+    struct Options {
+        std::filesystem::path contentDir = "content";
+        std::size_t maxConnections = 16;          // per HTTP service (worker threads)
+        std::size_t maxBodyBytes = 1u << 20;      // larger request bodies to the game server get 413
+        std::size_t maxFileBytes = 16u << 20;     // a JSON file read from the content folder
+        std::size_t maxTables = 256;              // files under static/
+        std::size_t maxReplies = 4096;            // files under server/replies/
+        std::size_t maxChatConnections = 16;      // later ones are closed at once
+        std::size_t maxChatPendingBytes = 64u << 10;  // unparsed input per chat connection
+        std::string chatKey;                      // empty: a random key
+    };
+
+    explicit LocalServer(Options options);
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    int contentPort() const;
+    int platformPort() const;
+    int gamePort() const;
+    int chatPort() const;
+    std::string contentUrl() const;   // "http://127.0.0.1:PORT/"
+    std::string platformUrl() const;
+    std::string gameUrl() const;
+
+    const std::string& chatKey() const;
+    const std::string& staticVersion() const;
+    std::size_t tableCount() const;
+    std::size_t replyCount() const;
+
+    // One line per service, "NAME URL" ("chat 127.0.0.1:PORT" for the TCP service), each ending
+    // in a line break: content, platform, game, chat.
+    std::string portLines() const;
+
+    // Stops every service and joins its threads. Idempotent.
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace testsupport
