@@ -26,13 +26,15 @@ protected:
         if (rt::EventLoop::currentIfAny() == loop_) loop_->setLogSink(nullptr);
     }
 
-    rt::EventLoop& loop() { return *loop_; }
-    rt::ManualClock& clock() { return static_cast<rt::ManualClock&>(loop_->clock()); }
-    double now() const { return loop_->now(); }
-    void advance(double ms) { loop_->advance(ms); }
+    // The current loop: a test that resets the registry and installs a new loop (a simulated
+    // restart) drives the new one through the same calls.
+    rt::EventLoop& loop() { return rt::EventLoop::current(); }
+    rt::ManualClock& clock() { return static_cast<rt::ManualClock&>(loop().clock()); }
+    double now() const { return rt::EventLoop::current().now(); }
+    void advance(double ms) { loop().advance(ms); }
     // For tests with real I/O (loopback servers): manual time stands still meanwhile.
     bool runUntil(const std::function<bool()>& pred, int realTimeLimitMs = 5000) {
-        return loop_->runUntil(pred, realTimeLimitMs);
+        return loop().runUntil(pred, realTimeLimitMs);
     }
     const std::vector<std::string>& loopErrors() const { return errors_; }
 
