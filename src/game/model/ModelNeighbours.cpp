@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Singletons.h"
 
 namespace game::model {
@@ -12,10 +15,22 @@ ModelNeighbours& ModelNeighbours::get() {
 }
 
 ModelNeighbours::ModelNeighbours() {
-    main.roleNickname = [] { return rt::String(); };
-    main.setNearbyHashMap = [](const rt::Value&) {};
-    main.setGuildBattleNearbyHashMap = [](const rt::Value&) {};
-    main.setRoleEffects = [](const rt::Ref<game::utils::HashMap>&) {};
+    // The main state of the main model.
+    main.roleNickname = [] {
+        const rt::Ref<vo::main::MainVO>& state = MainModelLocator::getInstance().main;
+        if (!state || !state->role()) return rt::String();
+        return state->role()->nickname;
+    };
+    main.setNearbyHashMap = [](const rt::Value& roles) {
+        if (const auto& state = MainModelLocator::getInstance().main) state->setNearbyHashMap(roles);
+    };
+    main.setGuildBattleNearbyHashMap = [](const rt::Value& roles) {
+        if (const auto& state = MainModelLocator::getInstance().main) state->setGuildBattleNearbyHashMap(roles);
+    };
+    main.setRoleEffects = [](const rt::Ref<game::utils::HashMap>& effects) {
+        const auto& state = MainModelLocator::getInstance().main;
+        if (state && state->role()) state->role()->effects = effects;
+    };
     boss.responseTempData = [] { return rt::Value(rt::null); };
     boss.bossDataTempData = [] { return rt::Value(rt::null); };
     boss.setBossRankList = [](const rt::Value&) {};

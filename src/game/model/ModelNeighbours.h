@@ -3,9 +3,9 @@
 // state and its role, the boss and story models with the replies they park during a battle,
 // the battle window and the guild-battle module of the UI manager, the system messages, the
 // reward tips, the debug console and the task-completion pop-ups. Each slot is a plain function
-// that the neighbour's own code installs when it starts (ModelNeighbours::get().main.x = ...);
-// until then a slot does the harmless default written beside it. Tests install recording
-// stand-ins.
+// that the neighbour's own code installs when it starts (ModelNeighbours::get().boss.x = ...);
+// until then a slot does the harmless default written beside it; the main-state slots reach
+// the main model (MainModelLocator) by default. Tests install recording stand-ins.
 #include <cstdint>
 #include <functional>
 
@@ -23,13 +23,13 @@ public:
     static ModelNeighbours& get();
 
     struct Main {
-        // The player's role nickname; null while there is no main state or no role (default: null).
+        // The player's role nickname; null while there is no main state or no role.
         std::function<rt::String()> roleNickname;
-        // MainVO.setNearbyHashMap with a reply's "roles" list (default: nothing).
+        // MainVO.setNearbyHashMap with a reply's "roles" list.
         std::function<void(const rt::Value& roles)> setNearbyHashMap;
-        // MainVO.setGuildBattleNearbyHashMap with a reply's "roles" list (default: nothing).
+        // MainVO.setGuildBattleNearbyHashMap with a reply's "roles" list.
         std::function<void(const rt::Value& roles)> setGuildBattleNearbyHashMap;
-        // Writes the role's effects map, main.role.effects (default: nothing).
+        // Writes the role's effects map, main.role.effects (nothing without a role).
         std::function<void(const rt::Ref<game::utils::HashMap>& effects)> setRoleEffects;
     } main;
 

@@ -11,6 +11,10 @@
 #include "game/model/ModelNeighbours.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
+#include "game/utils/MyJson.h"
+#include "game/common/CommonNew.h"
+#include "game/vo/battle/BattlePlayerResultVO.h"
+#include "game/vo/common/ResultVO.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/vo/battle/BattleCaptainVO.h"
 #include "game/vo/battle/BattleChangeRoundVO.h"
@@ -452,6 +456,116 @@ TEST_F(FightAssetTest, NormalFightEffects) {
                                    {"Battlebombard", "assets/img/fight/effect/Battlebombard.swf", "class", "v-fightState"},
                                    {"Battleisbombard", "assets/img/fight/effect/Battleisbombard.swf", "class",
                                     "v-fightState"}}));
+}
+
+
+// ---- leaving a battle -------------------------------------------------------------------
+
+class FightExitTest : public FightModelLocatorTest {
+protected:
+    void SetUp() override {
+        FightModelLocatorTest::SetUp();
+        auto& n = ModelNeighbours::get();
+        n.boss.responseTempData = [this] { return bossReply; };
+        n.boss.bossDataTempData = [this] { return bossData; };
+        n.boss.setBossRankList = [this](const rt::Value& v) { calls.push_back("bossRanks:" + json(v)); };
+        n.main.setNearbyHashMap = [this](const rt::Value& v) { calls.push_back("nearby:" + json(v)); };
+        n.boss.updataBossData = [this](const rt::Value& v) { calls.push_back("bossData:" + json(v)); };
+        n.story.responesData = [this] { return story; };
+        n.story.setResponesData = [this](const rt::Value& v) {
+            story = v;
+            calls.push_back("storyCleared");
+        };
+        n.story.updata = [this](const rt::Value&) {
+            calls.push_back(std::string("storyUpdata:") + (Common::IS_FIGHT_STORY_UPDATE() ? "true" : "false"));
+            if (storyFails) throw rt::Error(u"story failed");
+        };
+        n.system.taskCompleteNotify = [this](std::int32_t id) { calls.push_back("task:" + std::to_string(id)); };
+        n.system.setStoryEquipIntegraTable = [this](const rt::String& t) { calls.push_back("equip:" + t.toUtf8()); };
+        n.system.addCoprsAttackString = [this] { calls.push_back("corpsString"); };
+        n.system.parseResultAddTip = [this](const rt::Value&) {
+            calls.push_back("tips");
+            if (tipsFail) throw rt::Error(u"tips failed");
+        };
+        n.system.debugTrace = [this](const rt::String& t) { calls.push_back("trace:" + t.toUtf8().substr(0, 24)); };
+        n.system.showTaskComplete = [this] { calls.push_back("showTaskComplete"); };
+        n.ui.fightIsTipResult = [this] { return tipResult; };
+    }
+    static std::string json(const rt::Value& v) { return game::utils::MyJson::stringify(v).toUtf8(); }
+    static rt::Value parse(const char* text) { return game::utils::MyJson::parse(rt::String::fromUtf8(text)); }
+    void withGets() {
+        auto result = rt::make<BattleResultVO>();
+        result->leftResult = rt::make<BattlePlayerResultVO>();
+        result->leftResult->gets = rt::make<game::vo::common::ResultVO>();
+        model()->battleReportData->result(result);
+    }
+
+    std::vector<std::string> calls;
+    rt::Value bossReply = rt::null, bossData = rt::null, story = rt::null;
+    bool storyFails = false, tipsFail = false, tipResult = false;
+};
+
+TEST_F(FightExitTest, WithNothingParkedOnlySchedulesTheTaskPopUps) {
+    model()->exitfight();
+    EXPECT_EQ(calls, std::vector<std::string>{"corpsString"});
+    advance(499);
+    EXPECT_EQ(calls.size(), 1u);
+    advance(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"corpsString", "showTaskComplete"}));
+}
+
+TEST_F(FightExitTest, AppliesParkedRepliesInOrderAndRunsTheCallbackOnce) {
+    int runs = 0;
+    model()->exitFightFun = [&] {
+        ++runs;
+        calls.push_back("callback");
+    };
+    bossReply = parse(R"({"ranks":[1],"roles":[2]})");
+    bossData = parse(R"({"life":5})");
+    story = parse(R"({"task_completes":[7,"8"],"notifies":["x NOTIFY_EQUIP_INTEGRATABLE y","other"]})");
+    tipResult = true;
+    withGets();
+    model()->exitfight();
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "bossRanks:[1]", "nearby:[2]", "bossData:{\"life\":5}",
+                                               "storyUpdata:false", "task:7", "task:8",
+                                               "equip:x NOTIFY_EQUIP_INTEGRATABLE y", "tips", "storyCleared",
+                                               "corpsString"}));
+    EXPECT_TRUE(story.isNull());
+
+    calls.clear();
+    model()->exitfight();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"corpsString"}) << "parked boss data is applied once";
+
+    bossReply = parse(R"({"ranks":[3]})");  // a new boss reply is parked
+    calls.clear();
+    model()->exitfight();
+    EXPECT_EQ(calls, (std::vector<std::string>{"bossRanks:[3]", "corpsString"}));
+}
+
+TEST_F(FightExitTest, StoryFailuresAreContained) {
+    struct Case {
+        bool storyFails, tipsFail, tipResult, debug;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> table = {
+        {true, false, true, false, {"storyUpdata:false", "task:1", "tips", "storyCleared", "corpsString"}},
+        {false, true, true, false, {"storyUpdata:false", "task:1", "tips", "storyCleared", "corpsString"}},
+        {false, true, true, true,
+         {"storyUpdata:false", "task:1", "tips", "trace:战斗飞出奖励失败", "storyCleared", "corpsString"}},
+        {false, false, false, false, {"storyUpdata:false", "task:1", "storyCleared", "corpsString"}},
+    };
+    withGets();
+    for (const Case& c : table) {
+        calls.clear();
+        storyFails = c.storyFails;
+        tipsFail = c.tipsFail;
+        tipResult = c.tipResult;
+        game::common::CommonNew::debug() = c.debug;
+        story = parse(R"({"task_completes":[1]})");
+        model()->exitfight();
+        EXPECT_EQ(calls, c.expected);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,12 +22,12 @@ namespace {
 rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
 
 std::vector<std::string> changesOf(const rt::Ref<CoolDownVO>& cd, const char* reply) {
-    std::vector<std::string> names;
-    cd->addEventListener(u"change", [&](rt::Event& e) {
-        names.push_back(dynamic_cast<game::utils::bind::DataChangeEvent&>(e).valueName.toUtf8());
+    auto names = std::make_shared<std::vector<std::string>>();  // each call listens with its own list
+    cd->addEventListener(u"change", [names](rt::Event& e) {
+        names->push_back(dynamic_cast<game::utils::bind::DataChangeEvent&>(e).valueName.toUtf8());
     });
     CoolDownVO::upDataInstanceByObject(json(reply), cd);
-    return names;
+    return *names;
 }
 
 TEST(CoolDownVOTest, TheKeyTableCoversEveryKindButExpOnce) {

@@ -7,6 +7,8 @@ namespace game::vo::harbor {
 RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO", [](auto& c) {
     c.template implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"harbor_id", &HarborSimpleVO::harbor_id)
+        .var(u"temp_harbor_id", &HarborSimpleVO::temp_harbor_id)
+        .var(u"region_id", &HarborSimpleVO::region_id)
         .getter(u"hashMapKey", &HarborSimpleVO::hashMapKey)
         .constructible();
 })

@@ -10,6 +10,8 @@ class HarborSimpleVO : public rt::Object, public game::components::velmarCompone
     RT_CLASS(HarborSimpleVO)
 public:
     std::uint32_t harbor_id = 0;
+    std::uint32_t temp_harbor_id = 0;
+    std::uint32_t region_id = 0;
 
     rt::Value hashMapKey() const override;
     // A new HarborSimpleVO from one source row (members copied by name).

@@ -11,6 +11,10 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO", [](auto& c) {
         .var(u"ship_id", &ShipSimpleVO::ship_id)
         .var(u"role_ship_id", &ShipSimpleVO::role_ship_id)
         .var(u"name", &ShipSimpleVO::name)
+        .var(u"sort_slot", &ShipSimpleVO::sort_slot)
+        .var(u"sort_route", &ShipSimpleVO::sort_route)
+        .var(u"rare", &ShipSimpleVO::rare)
+        .var(u"level", &ShipSimpleVO::level)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
 })

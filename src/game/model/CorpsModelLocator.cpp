@@ -1,0 +1,143 @@
+#include "game/model/CorpsModelLocator.h"
+
+#include "game/model/ModelLists.h"
+#include "game/model/ModelNeighbours.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/corps/CorpsBossInfoVO.h"
+#include "game/vo/corps/CorpsFortVO.h"
+#include "game/vo/corps/CorpsInfoVO.h"
+#include "game/vo/corps/CorpsMemberRankVO.h"
+#include "game/vo/corps/CorpsRankVO.h"
+#include "game/vo/corps/CorpsVO.h"
+#include "game/vo/corps/ItemCorpsEffectVO.h"
+#include "game/vo/corps/ItemCorpsVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/Singletons.h"
+
+namespace game::model {
+
+using game::utils::HashMap;
+using namespace vo::corps;
+
+RT_DEFINE_PLAIN_CLASS(CorpsModelLocator, "game.model.CorpsModelLocator")
+
+rt::Ref<CorpsModelLocator> CorpsModelLocator::getInstance() {
+    return rt::Singletons::instance<CorpsModelLocator>([] { return rt::make<CorpsModelLocator>(); });
+}
+
+CorpsModelLocator::CorpsModelLocator() { init(); }
+CorpsModelLocator::~CorpsModelLocator() = default;
+
+void CorpsModelLocator::init() { corpsVO = rt::make<CorpsVO>(); }
+
+rt::Ref<HashMap> CorpsModelLocator::getFortsList(const rt::Value& arr) {
+    return ModelLists::build<CorpsFortVO>(arr, ModelLists::Missing::Empty, ModelLists::NullVO::Skip);
+}
+
+rt::Ref<HashMap> CorpsModelLocator::getRanksList(const rt::Value& arr) {
+    return ModelLists::build<CorpsRankVO>(arr, ModelLists::Missing::Empty, ModelLists::NullVO::Skip);
+}
+
+rt::Ref<HashMap> CorpsModelLocator::getMemberList(const rt::Value& arr) {
+    return ModelLists::build<CorpsMemberRankVO>(arr, ModelLists::Missing::Empty, ModelLists::NullVO::Skip);
+}
+
+rt::Ref<HashMap> CorpsModelLocator::getEffects(const rt::Value& array) {
+    return ModelLists::build<ItemCorpsEffectVO>(array, ModelLists::Missing::Empty, ModelLists::NullVO::Append);
+}
+
+rt::Ref<HashMap> CorpsModelLocator::getPropsList(const rt::Value& arr) {
+    return takeProps(ModelLists::build<ItemCorpsVO>(arr, ModelLists::Missing::Empty, ModelLists::NullVO::Skip));
+}
+
+rt::Ref<HashMap> CorpsModelLocator::takeProps(const rt::Ref<HashMap>& fresh) {
+    const rt::Ref<HashMap>& held = corpsVO->propsHashMap();
+    if (held && held->length() == fresh->length()) {
+        bool same = true;
+        for (int i = 0; i < fresh->length() && same; ++i) {
+            auto a = held->getValueByIndex(i).as<ItemCorpsVO>();
+            auto b = fresh->getValueByIndex(i).as<ItemCorpsVO>();
+            same = a && b && a->role_item_id == b->role_item_id;
+        }
+        if (same) return held;
+    }
+    if (held) tempProps = rt::as<HashMap>(held->clone());
+    return fresh;
+}
+
+rt::Ref<HashMap> CorpsModelLocator::guardedReplacement(const rt::Ref<HashMap>& held, const rt::Ref<HashMap>& fresh,
+                                                        const Condition& condition) {
+    if (!held || held->length() == 0) return fresh;
+    for (int i = 0; i < held->length(); ++i) {
+        rt::Value old = held->getValueByIndex(i);
+        auto keyed = old.as<rt::Object>();
+        if (!keyed) continue;
+        auto hashData = rt::as<components::velmarComponents::abstract::IHashData>(rt::Ref<rt::Object>(keyed));
+        if (!hashData) continue;
+        rt::Value now = fresh->getValueByKey(hashData->hashMapKey());
+        if (!now.isNullish() && condition(old, now)) return fresh;
+    }
+    return held;
+}
+
+namespace {
+
+rt::Ref<CorpsBossInfoVO> bossOf(const rt::Value& fort) {
+    auto o = fort.as<rt::Object>();
+    if (!o || !rt::hasProperty(*o, u"boss")) return nullptr;
+    return rt::getProperty(*o, u"boss").as<CorpsBossInfoVO>();
+}
+
+}  // namespace
+
+bool CorpsModelLocator::fortCondition(const rt::Value& held, const rt::Value& fresh) {
+    auto a = bossOf(held);
+    auto b = bossOf(fresh);
+    return a && b && a->boss_id == b->boss_id && b->life <= a->life;
+}
+
+bool CorpsModelLocator::rankCondition(const rt::Value& held, const rt::Value& fresh) {
+    auto a = held.as<CorpsRankVO>();
+    auto b = fresh.as<CorpsRankVO>();
+    return a && b && a->guild_id == b->guild_id && b->bloods >= a->bloods;
+}
+
+bool CorpsModelLocator::memberCondition(const rt::Value& held, const rt::Value& fresh) {
+    auto a = held.as<CorpsMemberRankVO>();
+    auto b = fresh.as<CorpsMemberRankVO>();
+    return a && b && b->quantity >= a->quantity;
+}
+
+void CorpsModelLocator::initEnterData() {
+    auto reply = corpsVO->responseTempData.as<rt::DynObject>();
+    if (!reply || !reply->hasOwn(u"corps")) return;
+    // The battle replies always carry an object here; anything else is left alone.
+    auto battle = reply->get(u"corps").as<rt::DynObject>();
+    if (!battle) return;
+    ModelNeighbours& n = ModelNeighbours::get();
+    const rt::Value battleValue(battle);
+
+    auto fresh = CorpsInfoVO::getInstanceByObject(battleValue);
+    const rt::Ref<CorpsInfoVO> held = corpsVO->corpsInfoVO();
+    if (!held) {
+        corpsVO->corpsInfoVO(fresh);
+    } else if (fresh->bloods > held->bloods) {
+        fresh->attack_cd = rt::toUint32(n.ui.corpsAttackTimeLeft());
+        if (held->left_sailors <= 0) fresh->left_sailors = 0;
+        corpsVO->corpsInfoVO(fresh);
+    }
+    if (battle->hasOwn(u"forts"))
+        corpsVO->fortsHashMap(guardedReplacement(corpsVO->fortsHashMap(), getFortsList(battle->get(u"forts")), fortCondition));
+    if (battle->hasOwn(u"ranks"))
+        corpsVO->ranksHashMap(guardedReplacement(corpsVO->ranksHashMap(), getRanksList(battle->get(u"ranks")), rankCondition));
+    if (battle->hasOwn(u"members"))
+        corpsVO->members(guardedReplacement(corpsVO->members(), getMemberList(battle->get(u"members")), memberCondition));
+    if (battle->hasOwn(u"roles")) n.main.setGuildBattleNearbyHashMap(battle->get(u"roles"));
+    if (battle->hasOwn(u"props")) corpsVO->propsHashMap(getPropsList(battle->get(u"props")));
+    if (battle->hasOwn(u"effects")) n.main.setRoleEffects(getEffects(battle->get(u"effects")));
+    const rt::Ref<CorpsInfoVO>& now = corpsVO->corpsInfoVO();
+    if (now && now->left_sailors <= 0 && n.ui.corpsGetInner()) n.ui.corpsEnterOutFort();
+}
+
+}  // namespace game::model

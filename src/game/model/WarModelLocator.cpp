@@ -1,0 +1,124 @@
+#include "game/model/WarModelLocator.h"
+
+#include "game/utils/HashMap.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/war/WarBattleAttackVO.h"
+#include "game/vo/war/WarBattleRoundVO.h"
+#include "game/vo/war/WarBattleStatusVO.h"
+#include "game/vo/war/WarBattleVO.h"
+#include "game/vo/war/WarBuffVO.h"
+#include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
+#include "game/vo/war/WarMemberSimpleVO.h"
+#include "game/vo/war/WarParticipateVO.h"
+#include "game/vo/war/WarPrepareInfoVO.h"
+#include "game/vo/war/WarTargetSimpleVO.h"
+#include "game/vo/war/WarVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/Error.h"
+#include "rt/Singletons.h"
+
+namespace game::model {
+
+using game::utils::HashMap;
+using namespace vo::war;
+
+RT_DEFINE_PLAIN_CLASS(WarModelLocator, "game.model.WarModelLocator")
+
+struct WarModelLocator::Private {};
+
+rt::Ref<WarModelLocator> WarModelLocator::getInstance() {
+    return rt::Singletons::instance<WarModelLocator>([] {
+        static const Private token;
+        auto m = rt::make<WarModelLocator>(&token);
+        m->init();
+        return m;
+    });
+}
+
+WarModelLocator::WarModelLocator(const Private* access) {
+    if (!access) throw rt::Error(u"Singleton Class");
+}
+
+WarModelLocator::~WarModelLocator() = default;
+
+void WarModelLocator::init() { warVO = rt::make<WarVO>(); }
+
+namespace {
+
+// The list of a reply when it holds at least one element; null otherwise.
+rt::Ref<rt::Array> nonEmpty(const rt::Value& array) {
+    auto list = array.as<rt::Array>();
+    return list && list->length() > 0 ? list : nullptr;
+}
+
+// A new map placed in its field first, then filled in list order.
+template <class VO>
+void fill(rt::Ref<HashMap>& field, const rt::Ref<rt::Array>& list) {
+    field = rt::make<HashMap>();
+    for (const rt::Value& element : list->items()) field->add(rt::Value(VO::getInstanceByObject(element)));
+}
+
+}  // namespace
+
+void WarModelLocator::initHarborDataHandler(const rt::Value& array) {
+    if (auto list = nonEmpty(array)) fill<vo::harbor::HarborSimpleVO>(warVO->harbors, list);
+}
+
+void WarModelLocator::initGameListHashMap(const rt::Value& array) {
+    if (auto list = nonEmpty(array)) fill<vo::assistent::AssistentGameSimpleVO>(warVO->gameList, list);
+}
+
+void WarModelLocator::initGameLogListHashMap(const rt::Value& array) {
+    if (auto list = nonEmpty(array)) fill<WarDeclareInfoEventSimpleVO>(warVO->game_logs, list);
+}
+
+void WarModelLocator::initTargetListHashMap(const rt::Value& array) {
+    if (auto list = nonEmpty(array)) fill<WarTargetSimpleVO>(warVO->prepare_info->targets, list);
+}
+
+void WarModelLocator::initMemberListHashMap(const rt::Value& array) {
+    if (auto list = nonEmpty(array)) fill<WarMemberSimpleVO>(warVO->prepare_info->members, list);
+    else warVO->prepare_info->members = rt::make<HashMap>();
+}
+
+void WarModelLocator::initPrepareInfoHandler(const rt::Value& data) {
+    auto o = data.as<rt::DynObject>();
+    if (!o) return;  // the commands always pass the reply's object
+    if (o->hasOwn(u"games")) initGameListHashMap(o->get(u"games"));
+    if (o->hasOwn(u"war_id")) warVO->war_id = rt::toInt32(o->get(u"war_id"));
+    if (o->hasOwn(u"wars")) warVO->prepare_info->warParticipateVO = WarParticipateVO::getInstanceByObject(o->get(u"wars"));
+    if (o->hasOwn(u"members")) initMemberListHashMap(o->get(u"members"));
+    if (o->hasOwn(u"targets")) initTargetListHashMap(o->get(u"targets"));
+    if (o->hasOwn(u"buff")) warVO->prepare_info->buff = WarBuffVO::getInstanceByObject(o->get(u"buff"));
+}
+
+bool WarModelLocator::checkHas(const rt::String& id, const rt::Ref<rt::Array>& arr) {
+    if (!arr) return false;
+    for (const rt::Value& element : arr->items())
+        if (rt::looseEquals(element, rt::Value(id))) return true;
+    return false;
+}
+
+rt::Ref<rt::Array> WarModelLocator::getBattleByUser(const rt::String& user_id) {
+    const rt::Ref<WarBattleVO>& battle = warVO->warBattle;
+    if (!battle || !battle->battles || battle->battles->length() == 0) return nullptr;
+    auto ids = rt::make<rt::Array>();
+    const rt::Ref<HashMap>& rounds = battle->battles;
+    for (int i = 0; i < rounds->length(); ++i) {
+        auto round = rounds->getValueByIndex(i).as<WarBattleRoundVO>();
+        if (!round || !round->attacks || round->attacks->length() == 0) continue;
+        for (int j = 0; j < round->attacks->length(); ++j) {
+            auto attack = round->attacks->getValueByIndex(j).as<WarBattleAttackVO>();
+            if (!attack) continue;  // only attacks take part
+            if (checkHas(attack->battle_id, ids)) continue;
+            const bool tookPart = attack->user_id == user_id || (attack->target && attack->target->user_id == user_id) ||
+                                  (attack->back && attack->back->user_id == user_id);
+            if (tookPart) ids->push(rt::Value(attack->battle_id));
+        }
+    }
+    return ids;
+}
+
+}  // namespace game::model

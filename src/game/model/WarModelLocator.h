@@ -1,0 +1,47 @@
+#pragma once
+// The harbour-war model: the war state (warVO), the appliers of the war replies' lists and
+// objects, and the look-up of the battles of a watched war that involve a player.
+#include <vector>
+
+#include "rt/Reflection.h"
+
+namespace game::vo::war {
+class WarVO;
+}
+
+namespace game::model {
+
+class WarModelLocator : public rt::Object {
+    RT_CLASS(WarModelLocator)
+    struct Private;  // the construction token; only getInstance makes one
+
+public:
+    static rt::Ref<WarModelLocator> getInstance();
+    // Fails with rt::Error "Singleton Class" without a token.
+    explicit WarModelLocator(const Private* access);
+    ~WarModelLocator() override;
+
+    // The war state; the same object for the whole run.
+    rt::Ref<vo::war::WarVO> warVO;
+
+    // Applies a reply's "prepare_info" object: games, war_id, wars, members, targets, buff,
+    // each only when the object holds the key itself.
+    virtual void initPrepareInfoHandler(const rt::Value& data);
+    // Each replaces its map by a new one of the list's records; a missing or empty list leaves
+    // the map as it is, except the member list, which then empties the member map.
+    virtual void initHarborDataHandler(const rt::Value& array);
+    virtual void initMemberListHashMap(const rt::Value& array);
+    virtual void initTargetListHashMap(const rt::Value& array);
+    virtual void initGameListHashMap(const rt::Value& array);
+    virtual void initGameLogListHashMap(const rt::Value& array);
+    // The ids of the battles of the watched war in which the player attacked, was the target
+    // or struck back: each once, in order of first appearance; null without battle data.
+    virtual rt::Ref<rt::Array> getBattleByUser(const rt::String& user_id);
+    // Is id one of the elements of arr (compared loosely: the number 7 equals the text 7)?
+    virtual bool checkHas(const rt::String& id, const rt::Ref<rt::Array>& arr);
+
+private:
+    void init();
+};
+
+}  // namespace game::model

@@ -1,0 +1,18 @@
+#pragma once
+// The boss of a guild-battle fort.
+#include "rt/Reflection.h"
+#include <cstdint>
+#include <limits>
+
+namespace game::vo::corps {
+
+class CorpsBossInfoVO : public rt::Object {
+    RT_CLASS(CorpsBossInfoVO)
+public:
+    std::uint32_t boss_id = 0;
+    double life = std::numeric_limits<double>::quiet_NaN();
+    // A new record from one decoded reply object (same-named members copied).
+    static rt::Ref<CorpsBossInfoVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::corps

@@ -1,0 +1,24 @@
+#include "game/vo/corps/CorpsMemberRankVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::corps {
+
+RT_DEFINE_CLASS(CorpsMemberRankVO, "game.vo.corps.CorpsMemberRankVO", [](auto& c) {
+    c
+        .template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"rank", &CorpsMemberRankVO::rank)
+        .var(u"quantity", &CorpsMemberRankVO::quantity)
+        .getter(u"hashMapKey", &CorpsMemberRankVO::hashMapKey)
+        .constructible();
+})
+
+rt::Value CorpsMemberRankVO::hashMapKey() const { return rt::Value(rank); }
+
+rt::Ref<CorpsMemberRankVO> CorpsMemberRankVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<CorpsMemberRankVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::corps

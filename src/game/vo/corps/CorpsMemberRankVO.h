@@ -1,0 +1,19 @@
+#pragma once
+// A line of the guild-battle member ranking, keyed by its rank.
+#include "game/components/velmarComponents/abstract/IHashData.h"
+#include <cstdint>
+
+namespace game::vo::corps {
+
+class CorpsMemberRankVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(CorpsMemberRankVO)
+public:
+    std::uint32_t rank = 0;
+    std::uint32_t quantity = 0;
+
+    rt::Value hashMapKey() const override;
+    // A new record from one decoded reply object (same-named members copied).
+    static rt::Ref<CorpsMemberRankVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::corps

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/commands/common/UpdateCommand.h"
+#include "game/common/Common.h"
+#include "game/common/interfaces/IStaticData.h"
+#include "game/controls/MainController.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/net/Service.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+#include "support/GameServerFixture.h"
+#include "../model/FakeShipSource.h"
+
+using game::commands::common::UpdateCommand;
+using game::model::MainModelLocator;
+using testsupport::GameReply;
+
+namespace updatetest {
+
+// The static tables the update reads: tasks with their category.
+class FakeTask : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(FakeTask)
+public:
+    std::uint32_t task_id = 0;
+    rt::String category;
+    rt::Value hashMapKey() const override { return rt::Value(task_id); }
+};
+RT_DEFINE_CLASS(FakeTask, "updatetest.FakeTask", [](auto& c) {
+    c.var(u"task_id", &FakeTask::task_id).var(u"category", &FakeTask::category);
+})
+
+class FakeStaticData : public game::common::interfaces::IStaticData {
+    RT_CLASS(FakeStaticData)
+public:
+    rt::Ref<game::utils::HashMap> tasksStaticData = rt::make<game::utils::HashMap>();
+    void loadStaticData() override {}
+    void initStaticData() override {}
+};
+RT_DEFINE_CLASS(FakeStaticData, "updatetest.FakeStaticData", [](auto& c) {
+    c.template base<game::common::interfaces::IStaticData>().var(u"tasksStaticData", &FakeStaticData::tasksStaticData);
+})
+
+class UpdateCommandTest : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        game::mvc::control::FrontController::install<game::controls::MainController>();
+        auto data = rt::make<FakeStaticData>();
+        addTask(*data, 12, u"TASK_CATEGORY_DAILY");
+        addTask(*data, 13, u"TASK_CATEGORY_PROFESSION");
+        addTask(*data, 5, u"TASK_CATEGORY_MAIN");
+        game::common::Common::staticData() = data;
+        modeltest::FakeShipSource::install();
+        auto& nb = UpdateCommand::neighbours();
+        nb.taskCompleteBanner = [this] { record("banner:"); };
+        nb.taskCompleteNotify = [this](const rt::Value& id) { record("notice:" + rt::toString(id).toUtf8()); };
+        nb.refreshProfessionTab = [this](const rt::Value& id) { record("profession:" + rt::toString(id).toUtf8()); };
+        nb.featuresChanged = [this] { record("features:"); };
+        nb.bottomBarButtons = [this](bool visible) { record(std::string("bottomBar:") + (visible ? "shown" : "hidden")); };
+        main = MainModelLocator::getInstance().main;
+    }
+    static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category) {
+        auto t = rt::make<FakeTask>();
+        t->task_id = id;
+        t->category = category;
+        d.tasksStaticData->add(rt::Value(t));
+    }
+    // Sends action on its requester and waits for its result function: the update has run.
+    void exchange(const std::string& action, const std::string& channel, const GameReply& reply) {
+        replyTo(action, reply);
+        auto s = game::net::Service::getInstance(rt::String::fromUtf8(channel));
+        s->resultFun([this](bool, const rt::Ref<rt::DynObject>&, const rt::String&) { record("result:"); });
+        s->send(rt::String::fromUtf8(action));
+        ASSERT_TRUE(waitForCalls("result", ++results));
+    }
+    std::vector<std::string> named(const std::string& n) const { return callsNamed(n); }
+
+public:
+    rt::Ref<game::vo::main::MainVO> main;
+    std::size_t results = 0;
+};
+
+TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
+    exchange("login/getlogininfo", "login3",
+             GameReply()
+                 .raw("role", R"({"uid":"r1","level":31,"nickname":"Ann","effects":[{"effect":"E","effect_value":2}]})")
+                 .raw("cd", R"({"sailor":{"left_time":40},"trade":{"tokens":2}})")
+                 .raw("harbor", R"({"harbor_id":28,"temp_harbor_id":3,"region_id":1})")
+                 .raw("ship_briefs", R"([{"role_ship_id":"s1","sort_slot":1,"sort_route":"2","rare":1,"level":1},
+                                         {"role_ship_id":"s2","sort_slot":3,"sort_route":"1","rare":1,"level":1}])")
+                 .raw("games", R"([{"game_id":7,"category":"GAME_CATEGORY_BOSS","ranks":[]}])")
+                 .raw("task_completes", "[5,7]")
+                 .raw("guide", R"({"task_id":5})")
+                 .raw("uiconfig", R"({"shows":[1,2],"activations":[34]})"));
+    ASSERT_TRUE(main->role());
+    EXPECT_EQ(main->role()->nickname.toUtf8(), "Ann");
+    EXPECT_EQ(main->getRoleLevel(), 31);
+    EXPECT_EQ(main->role()->effects->length(), 1);
+    auto& cd = MainModelLocator::getInstance().coolDown;
+    ASSERT_TRUE(cd->sailor());
+    EXPECT_EQ(cd->sailor()->left_time, 40);
+    EXPECT_EQ(cd->exchange()->tokens, 2u);
+    EXPECT_FALSE(cd->supply());
+    EXPECT_EQ(main->harbor()->harbor_id, 28u);
+    ASSERT_EQ(main->ships()->length(), 2);
+    EXPECT_EQ(main->ships()->getValueByIndex(0).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id.toUtf8(), "s2");
+    ASSERT_EQ(main->worldGameHashMap()->length(), 1);
+    EXPECT_EQ(main->worldGameHashMap()->getValueByKey(rt::Value(7)).as<game::vo::main::WorldGameVO>()->ranks->length(), 0);
+    // login marks the completed tasks without a banner; the guide's task is done.
+    EXPECT_TRUE(named("banner").empty());
+    EXPECT_EQ(named("notice"), (std::vector<std::string>{"notice:5"}));
+    EXPECT_TRUE(named("profession").empty());
+    EXPECT_EQ(main->taskID(), -1);
+    // the feature switches follow 10 ms later
+    auto& features = game::model::FeatureModelLocator::getInstance();
+    EXPECT_EQ(features.shows->length(), 0u);
+    advance(10);
+    EXPECT_EQ(features.shows->length(), 2u);
+    EXPECT_EQ(features.activations->length(), 1u);
+    EXPECT_EQ(named("bottomBar"), (std::vector<std::string>{"bottomBar:shown"}));
+}
+
+TEST_F(UpdateCommandTest, ReplyKeysByAction) {
+    struct Case {
+        std::string action, channel, key, value;
+        std::function<void(UpdateCommandTest&)> check;
+    };
+    // Applied one after the other: each case reads a member that no earlier case set.
+    const std::vector<Case> cases = {
+        {"spirit/take_card", "spirit1", "role", R"({"uid":"x"})", [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->role()); }},
+        {"story/attack", "story1", "role", R"({"uid":"x"})", [](UpdateCommandTest& t) { EXPECT_TRUE(t.main->role()); }},
+        {"fleet/formation", "fleet1", "ship_briefs", R"([{"role_ship_id":"a"}])",
+         [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->ships()); }},
+        {"guilds/games", "guild21", "games", R"([{"game_id":1}])",
+         [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->worldGameHashMap()); }},
+        {"tasks/submit", "task1", "has_complete_task", "1", [](UpdateCommandTest& t) { EXPECT_EQ(t.main->taskID(), -1); }},
+        {"tasks/submit", "task1", "role_harbors", R"([{"harbor_id":4}])",
+         [](UpdateCommandTest&) { EXPECT_TRUE(MainModelLocator::getInstance().isDiscover(4)); }},
+        {"tasks/submit", "task1", "uncharted", R"({"bonus_max":{}})", [](UpdateCommandTest& t) {
+             EXPECT_EQ(t.main->roleUncharted(), 1);
+             EXPECT_TRUE(t.main->unchartedBonus());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action + " " + c.key);
+        exchange(c.action, c.channel, GameReply().raw(c.key, c.value));
+        c.check(*this);
+    }
+}
+
+TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
+    exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12,13]"));
+    EXPECT_EQ(named("banner").size(), 1u);
+    EXPECT_EQ(named("notice"), (std::vector<std::string>{"notice:12", "notice:13"}));
+    EXPECT_EQ(named("profession").size(), 2u);
+    exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12]"));
+    EXPECT_EQ(named("banner").size(), 1u);
+    exchange("story/attack", "story1", GameReply().raw("task_completes", "[5]"));
+    EXPECT_EQ(named("banner").size(), 1u);
+    EXPECT_TRUE(UpdateCommand::isShowTaskComplete());
+    UpdateCommand::showTaskComplete();
+    EXPECT_EQ(named("banner").size(), 2u);
+    UpdateCommand::showTaskComplete();
+    EXPECT_EQ(named("banner").size(), 2u);
+}
+
+TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
+    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,3],"activations":[4,5]})"));
+    advance(10);
+    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
+    advance(10);
+    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
+    advance(10);
+    EXPECT_EQ(named("features").size(), 2u);
+    auto& f = game::model::FeatureModelLocator::getInstance();
+    EXPECT_TRUE(f.isShowFeature(6));
+    EXPECT_FALSE(f.isShowFeature(3));
+    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"activations":[9]})"));
+    advance(10);
+    EXPECT_TRUE(f.isShowFeature(6));
+    EXPECT_TRUE(f.isShowFeature(9));
+    EXPECT_FALSE(f.isShowFeature(4));
+}
+
+}  // namespace updatetest

@@ -1,0 +1,263 @@
+#include "game/model/CorpsModelLocator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/model/ModelNeighbours.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/MyJson.h"
+#include "game/vo/corps/CorpsBossInfoVO.h"
+#include "game/vo/corps/CorpsInfoVO.h"
+#include "game/vo/corps/CorpsMemberRankVO.h"
+#include "game/vo/corps/CorpsRankVO.h"
+#include "game/vo/corps/CorpsVO.h"
+#include "game/vo/corps/ItemCorpsVO.h"
+#include "game/components/velmarComponents/abstract/IHashData.h"
+#include "rt/Array.h"
+
+namespace corpstest {
+
+// A fort as the guild-battle replies describe it: keyed by its id, with its boss.
+class Fort : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(Fort)
+public:
+    std::uint32_t fort_id = 0;
+    rt::Ref<game::vo::corps::CorpsBossInfoVO> boss;
+    rt::Value hashMapKey() const override { return rt::Value(fort_id); }
+};
+
+RT_DEFINE_CLASS(Fort, "corpstest.Fort", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"fort_id", &Fort::fort_id)
+        .var(u"boss", &Fort::boss);
+})
+
+}  // namespace corpstest
+
+namespace {
+
+using game::model::CorpsModelLocator;
+using game::model::ModelNeighbours;
+using game::utils::HashMap;
+using game::utils::MyJson;
+using namespace game::vo::corps;
+
+rt::Ref<HashMap> mapOf(std::initializer_list<rt::Value> values) {
+    auto m = rt::make<HashMap>();
+    for (const rt::Value& v : values) m->add(v);
+    return m;
+}
+
+rt::Value fort(std::uint32_t id, std::int64_t bossId, double life) {
+    auto f = rt::make<corpstest::Fort>();
+    f->fort_id = id;
+    if (bossId >= 0) {
+        f->boss = rt::make<CorpsBossInfoVO>();
+        f->boss->boss_id = static_cast<std::uint32_t>(bossId);
+        f->boss->life = life;
+    }
+    return rt::Value(f);
+}
+
+rt::Value rank(double r, double guild, double bloods) {
+    auto v = rt::make<CorpsRankVO>();
+    v->rank = r;
+    v->guild_id = guild;
+    v->bloods = bloods;
+    return rt::Value(v);
+}
+
+rt::Value member(std::uint32_t r, std::uint32_t quantity) {
+    auto v = rt::make<CorpsMemberRankVO>();
+    v->rank = r;
+    v->quantity = quantity;
+    return rt::Value(v);
+}
+
+struct GuardCase {
+    const char* name;
+    std::vector<rt::Value> held;
+    std::vector<rt::Value> fresh;
+    CorpsModelLocator::Condition condition;
+    bool replaced;
+};
+
+class GuardedReplacement : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(GuardedReplacement, ReplacesOnlyWhenAHeldEntryIsSuperseded) {
+    const GuardCase& c = GetParam();
+    auto held = rt::make<HashMap>();
+    for (const rt::Value& v : c.held) held->add(v);
+    auto fresh = rt::make<HashMap>();
+    for (const rt::Value& v : c.fresh) fresh->add(v);
+    auto result = CorpsModelLocator::guardedReplacement(c.held.empty() ? nullptr : held, fresh, c.condition);
+    EXPECT_EQ(result.get(), c.replaced ? fresh.get() : held.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, GuardedReplacement,
+    ::testing::Values(
+        GuardCase{"nothingHeld", {}, {fort(1, 5, 900)}, CorpsModelLocator::fortCondition, true},
+        GuardCase{"fortBossWeaker", {fort(1, 5, 1000)}, {fort(1, 5, 900)}, CorpsModelLocator::fortCondition, true},
+        GuardCase{"fortBossSame", {fort(1, 5, 1000)}, {fort(1, 5, 1000)}, CorpsModelLocator::fortCondition, true},
+        GuardCase{"fortBossStronger", {fort(1, 5, 1000)}, {fort(1, 5, 1100)}, CorpsModelLocator::fortCondition, false},
+        GuardCase{"fortOtherBoss", {fort(1, 5, 1000)}, {fort(1, 6, 10)}, CorpsModelLocator::fortCondition, false},
+        GuardCase{"fortOtherBossButSecondMatches", {fort(1, 5, 1000), fort(2, 7, 500)},
+                  {fort(1, 6, 10), fort(2, 7, 400)}, CorpsModelLocator::fortCondition, true},
+        GuardCase{"fortsWithoutBosses", {fort(1, -1, 0)}, {fort(1, -1, 0)}, CorpsModelLocator::fortCondition, false},
+        GuardCase{"fortKeyMissing", {fort(1, 5, 1000)}, {fort(2, 5, 1)}, CorpsModelLocator::fortCondition, false},
+        GuardCase{"rankSameGuildMore", {rank(1, 10, 500)}, {rank(1, 10, 600)}, CorpsModelLocator::rankCondition, true},
+        GuardCase{"rankSameGuildEqual", {rank(1, 10, 500)}, {rank(1, 10, 500)}, CorpsModelLocator::rankCondition, true},
+        GuardCase{"rankSameGuildLess", {rank(1, 10, 500)}, {rank(1, 10, 400)}, CorpsModelLocator::rankCondition, false},
+        GuardCase{"rankOtherGuild", {rank(1, 10, 500)}, {rank(1, 11, 900)}, CorpsModelLocator::rankCondition, false},
+        GuardCase{"memberMore", {member(1, 5), member(2, 3)}, {member(1, 4), member(2, 3)},
+                  CorpsModelLocator::memberCondition, true},
+        GuardCase{"memberLessEverywhere", {member(1, 5), member(2, 3)}, {member(1, 4), member(2, 2)},
+                  CorpsModelLocator::memberCondition, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CorpsModelLocatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& n = ModelNeighbours::get();
+        n.ui.corpsAttackTimeLeft = [this] { return attackTimeLeft; };
+        n.ui.corpsGetInner = [this] { return inner; };
+        n.ui.corpsEnterOutFort = [this] { ++outFort; };
+        n.main.setGuildBattleNearbyHashMap = [this](const rt::Value& roles) { nearby.push_back(roles); };
+        n.main.setRoleEffects = [this](const rt::Ref<HashMap>& e) { effects = e; };
+    }
+    void park(const char* json) { vo()->responseTempData = MyJson::parse(rt::String::fromUtf8(json)); }
+    rt::Ref<CorpsModelLocator> model() { return CorpsModelLocator::getInstance(); }
+    rt::Ref<CorpsVO> vo() { return model()->corpsVO; }
+    rt::Ref<CorpsInfoVO> info(double bloods, double leftSailors) {
+        auto i = rt::make<CorpsInfoVO>();
+        i->bloods = bloods;
+        i->left_sailors = leftSailors;
+        return i;
+    }
+
+    double attackTimeLeft = std::numeric_limits<double>::quiet_NaN();
+    bool inner = false;
+    int outFort = 0;
+    std::vector<rt::Value> nearby;
+    rt::Ref<HashMap> effects;
+};
+
+TEST_F(CorpsModelLocatorTest, NothingStoredOrNoBattleObjectDoesNothing) {
+    auto before = vo()->corpsInfoVO();
+    model()->initEnterData();
+    park(R"({"other":1})");
+    model()->initEnterData();
+    park(R"({"corps":5})");
+    model()->initEnterData();
+    EXPECT_EQ(vo()->corpsInfoVO().get(), before.get());
+    EXPECT_TRUE(nearby.empty());
+}
+
+TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndKeepsTheEmptyOwnState) {
+    auto initial = vo()->corpsInfoVO();
+    EXPECT_TRUE(std::isnan(initial->bloods));
+    park(R"({"corps":{"bloods":50,"left_sailors":3,"ranks":[{"rank":1,"guild_id":10,"bloods":500}],
+             "members":[{"rank":1,"quantity":4}],"roles":[{"id":1}],"effects":[{"effect":"E","add":2}]}})");
+    model()->initEnterData();
+    EXPECT_EQ(vo()->corpsInfoVO().get(), initial.get()) << "no comparison with not-a-number succeeds";
+    ASSERT_TRUE(vo()->ranksHashMap());
+    EXPECT_EQ(vo()->ranksHashMap()->length(), 1);
+    ASSERT_TRUE(vo()->members());
+    EXPECT_EQ(vo()->members()->length(), 1);
+    EXPECT_EQ(nearby.size(), 1u);
+    ASSERT_TRUE(effects);
+    EXPECT_EQ(effects->length(), 1);
+}
+
+TEST_F(CorpsModelLocatorTest, OwnStateIsReplacedOnlyByMoreDamage) {
+    struct Case {
+        double heldBloods, heldSailors, timeLeft;
+        const char* reply;
+        bool replaced;
+        std::uint32_t attackCd;
+        double leftSailors;
+    };
+    const std::vector<Case> table = {
+        {100, 5, 12.7, R"({"corps":{"bloods":100,"left_sailors":9,"attack_cd":3}})", false, 0, 5},
+        {100, 5, 12.7, R"({"corps":{"bloods":101,"left_sailors":9,"attack_cd":3}})", true, 12, 9},
+        {100, 0, 12.7, R"({"corps":{"bloods":101,"left_sailors":9}})", true, 12, 0},
+        {100, 5, std::numeric_limits<double>::quiet_NaN(), R"({"corps":{"bloods":200,"left_sailors":1}})", true, 0, 1},
+    };
+    for (const Case& c : table) {
+        vo()->corpsInfoVO(info(c.heldBloods, c.heldSailors));
+        auto held = vo()->corpsInfoVO();
+        attackTimeLeft = c.timeLeft;
+        park(c.reply);
+        model()->initEnterData();
+        EXPECT_EQ(vo()->corpsInfoVO().get() != held.get(), c.replaced) << c.reply;
+        EXPECT_EQ(vo()->corpsInfoVO()->left_sailors, c.leftSailors) << c.reply;
+        if (c.replaced) EXPECT_EQ(vo()->corpsInfoVO()->attack_cd, c.attackCd) << c.reply;
+    }
+}
+
+TEST_F(CorpsModelLocatorTest, RankingAndMembersGoThroughTheGuard) {
+    vo()->ranksHashMap(mapOf({rank(1, 10, 500)}));
+    vo()->members(mapOf({member(1, 5)}));
+    auto ranks = vo()->ranksHashMap();
+    auto members = vo()->members();
+    park(R"({"corps":{"ranks":[{"rank":1,"guild_id":11,"bloods":900}],"members":[{"rank":1,"quantity":4}]}})");
+    model()->initEnterData();
+    EXPECT_EQ(vo()->ranksHashMap().get(), ranks.get());
+    EXPECT_EQ(vo()->members().get(), members.get());
+    park(R"({"corps":{"ranks":[{"rank":1,"guild_id":10,"bloods":500}],"members":[{"rank":1,"quantity":5}]}})");
+    model()->initEnterData();
+    EXPECT_NE(vo()->ranksHashMap().get(), ranks.get()) << "equal figures replace by an equal copy";
+    EXPECT_NE(vo()->members().get(), members.get());
+}
+
+TEST_F(CorpsModelLocatorTest, NoSailorsLeftOnTheInnerMapReturnsToTheOuterMap) {
+    vo()->corpsInfoVO(info(10, 0));
+    park(R"({"corps":{"bloods":5}})");
+    model()->initEnterData();
+    EXPECT_EQ(outFort, 0) << "the outer map is shown";
+    inner = true;
+    model()->initEnterData();
+    EXPECT_EQ(outFort, 1);
+    vo()->corpsInfoVO(info(10, 3));
+    model()->initEnterData();
+    EXPECT_EQ(outFort, 1) << "sailors left";
+}
+
+rt::Ref<HashMap> props(std::initializer_list<const char16_t*> ids) {
+    auto map = rt::make<HashMap>();
+    for (const char16_t* id : ids) {
+        auto p = rt::make<ItemCorpsVO>();
+        p->role_item_id = id;
+        map->add(rt::Value(p));
+    }
+    return map;
+}
+
+TEST_F(CorpsModelLocatorTest, PropsAreReusedWhileTheSamePropsComeInTheSameOrder) {
+    auto m = model();
+    auto first = m->takeProps(props({u"a", u"b"}));
+    EXPECT_FALSE(m->tempProps) << "nothing held before";
+    vo()->propsHashMap(first);
+
+    EXPECT_EQ(m->takeProps(props({u"a", u"b"})).get(), first.get());
+    EXPECT_FALSE(m->tempProps);
+
+    auto reordered = m->takeProps(props({u"b", u"a"}));
+    EXPECT_NE(reordered.get(), first.get());
+    ASSERT_TRUE(m->tempProps);
+    EXPECT_NE(m->tempProps.get(), first.get()) << "a copy of the held map";
+    EXPECT_EQ(m->tempProps->length(), 2);
+
+    vo()->propsHashMap(reordered);
+    auto more = m->takeProps(props({u"b", u"a", u"c"}));
+    EXPECT_NE(more.get(), reordered.get());
+    EXPECT_EQ(m->tempProps->length(), 2);
+    EXPECT_EQ(m->tempProps->getValueByIndex(0).as<ItemCorpsVO>()->role_item_id, u"b");
+}
+
+}  // namespace
