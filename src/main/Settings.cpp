@@ -5,10 +5,70 @@
 
 namespace client {
 
-std::string usage() {
-    return "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL]\n"
-           "              [--channel ID] [--language CODE] [--fps N] [--until MILESTONE] [--headless]\n";
+const std::vector<Milestone>& milestones() {
+    static const std::vector<Milestone> list = {
+        {"regions", "the region list of the platform service, and the server chosen from it"},
+        {"config", "the configuration object \"asconfig\" from the content folder"},
+        {"resources", "the resource table assets/xml/ResConfig.xml"},
+        {"language", "the language table of the chosen language"},
+        {"layouts", "the UI layout documents assets/xml/UIConfigs/*.xml"},
+        {"staticVersion", "the static-data version (\"staticver\") from the game server"},
+        {"staticData", "the static game data (\"static/data.gz\") loaded and its start-up tables built"},
+        {"serverTime", "the first server time (\"login/time\") from the game server"},
+    };
+    return list;
 }
+
+int milestoneIndex(const std::string& name) {
+    const auto& list = milestones();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (name == list[i].name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string usage() {
+    std::string text =
+        "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL] [--res URL]\n"
+        "              [--channel ID] [--language CODE] [--fps N] [--timeout S] [--until MILESTONE]\n"
+        "              [--headless]\n"
+        "\n"
+        "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
+        "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
+        "  --platform URL    the platform service; its region list names the game and content servers\n"
+        "  --game URL        the game server's service URL (instead of the region list's)\n"
+        "  --res URL         the content server's root URL (instead of the region list's); without\n"
+        "                    one, content files are read from the content folder\n"
+        "  --channel ID      the distribution channel (instead of the channel file)\n"
+        "  --language CODE   the language (instead of the chosen server's), e.g. en, zh_cn\n"
+        "  --fps N           frame rate of the loop (default 20)\n"
+        "  --timeout S       a start-up step without progress for S seconds fails (default 30)\n"
+        "  --until NAME      stop with success once this start-up milestone is reached\n"
+        "  --headless        no window (this build has no display and always runs headless)\n"
+        "\n"
+        "Start-up milestones, in order:\n";
+    for (const auto& m : milestones()) {
+        std::string name = m.name;
+        name.resize(15, ' ');
+        text += "  " + name + m.description + "\n";
+    }
+    text += "\nExit status: 0 when the start-up got through (or reached --until), 1 when a step failed,\n"
+            "2 for bad arguments.\n";
+    return text;
+}
+
+namespace {
+
+std::optional<std::string> parseNumber(const std::string& flag, const std::string& v, double min, double max,
+                                       double& out) {
+    char* end = nullptr;
+    const double n = std::strtod(v.c_str(), &end);
+    if (v.empty() || end == v.c_str() || *end || !std::isfinite(n) || n < min || n > max)
+        return "bad value for " + flag + ": " + v;
+    out = n;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> parseSettings(const std::vector<std::string>& args, Settings& out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -19,26 +79,26 @@ std::optional<std::string> parseSettings(const std::vector<std::string>& args, S
             return std::nullopt;
         };
         std::optional<std::string> err;
+        std::string v;
         if (a == "--content") err = value(out.contentDir);
         else if (a == "--storage") err = value(out.storageDir);
         else if (a == "--platform") err = value(out.platformUrl);
         else if (a == "--game") err = value(out.gameUrl);
+        else if (a == "--res") err = value(out.resUrl);
         else if (a == "--channel") err = value(out.channel);
         else if (a == "--language") err = value(out.language);
-        else if (a == "--until") err = value(out.until);
         else if (a == "--headless") out.headless = true;
         else if (a == "--help" || a == "-h") out.help = true;
-        else if (a == "--fps") {
-            std::string v;
+        else if (a == "--until") {
+            err = value(out.until);
+            if (!err && milestoneIndex(out.until) < 0) err = "unknown milestone for --until: " + out.until;
+        } else if (a == "--fps") {
             err = value(v);
-            if (!err) {
-                char* end = nullptr;
-                double fps = std::strtod(v.c_str(), &end);
-                if (end == v.c_str() || *end || !std::isfinite(fps) || fps <= 0 || fps > 1000)
-                    err = "bad frame rate: " + v;
-                else
-                    out.frameRate = fps;
-            }
+            if (!err) err = parseNumber(a, v, 0.01, 1000, out.frameRate);
+            if (!err && out.frameRate <= 0) err = "bad value for --fps: " + v;
+        } else if (a == "--timeout") {
+            err = value(v);
+            if (!err) err = parseNumber(a, v, 0.1, 86400, out.timeoutSeconds);
         } else {
             err = "unknown argument: " + a;
         }

@@ -7,17 +7,28 @@
 namespace client {
 
 struct Settings {
-    std::string contentDir = "content";
+    std::string contentDir = "content";  // the application folder (channel file, asconfig)
     std::string storageDir;        // empty: the XDG data folder
     std::string platformUrl;       // the platform service (region list, web login)
-    std::string gameUrl;           // the game server's service URL
+    std::string gameUrl;           // the game server's service URL (overrides the region list)
+    std::string resUrl;            // the content server's root URL (overrides the region list)
     std::string channel;           // overrides the channel file when set
-    std::string language;
+    std::string language;          // overrides the chosen server's language when set
     double frameRate = 20;
+    double timeoutSeconds = 30;    // a start-up step without progress for this long fails
     std::string until;             // stop after this start-up milestone
     bool headless = false;
     bool help = false;
 };
+
+// The start-up milestones in their order, each with a one-line description.
+struct Milestone {
+    const char* name;
+    const char* description;
+};
+const std::vector<Milestone>& milestones();
+// The position of a milestone in milestones(); -1 for an unknown name.
+int milestoneIndex(const std::string& name);
 
 // Parses argv; returns an error text on a bad argument.
 std::optional<std::string> parseSettings(const std::vector<std::string>& args, Settings& out);

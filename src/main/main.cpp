@@ -1,13 +1,13 @@
-// The client executable: reads its settings, starts the loop on the real clock and runs the
-// start-up as far as it goes.
+// The client executable: reads its settings, runs the start-up on the real-clock loop and
+// prints a summary. Exit status: 0 done (or stopped at --until), 1 a start-up step failed,
+// 2 bad arguments.
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "main/Boot.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
-#include "rt/RuntimeSettings.h"
 
 namespace {
 constexpr const char* kClientVersion = "0.1.0";
@@ -24,23 +24,24 @@ int main(int argc, char** argv) {
         std::fputs(client::usage().c_str(), stdout);
         return 0;
     }
-    std::error_code ec;
-    std::filesystem::path content = std::filesystem::absolute(settings.contentDir, ec);
-    rt::RuntimeSettings::setApplicationRoot(content);
-    if (!settings.storageDir.empty())
-        rt::RuntimeSettings::setStorageRoot(std::filesystem::absolute(settings.storageDir, ec));
 
-    std::printf("client %s\n", kClientVersion);
-    std::printf("  content  %s\n", settings.contentDir.c_str());
-    std::printf("  storage  %s\n", rt::RuntimeSettings::storageRoot().string().c_str());
-    std::printf("  fps      %g%s\n", settings.frameRate, settings.headless ? " (headless)" : "");
+    std::printf("client %s%s, %g fps\n", kClientVersion, settings.headless ? " (headless)" : " (no display: headless)",
+                settings.frameRate);
+    std::fflush(stdout);
 
     rt::EventLoop& loop = rt::EventLoop::current();
     loop.setFrameRate(settings.frameRate);
-    int code = 0;
-    // Nothing to start yet: one turn of the loop, then out.
-    loop.post([&] { loop.stop(); });
-    loop.run();
-    std::printf("done\n");
-    return code;
+    client::Boot boot(settings, {[](const std::string& line) {
+                                     std::printf("%s\n", line.c_str());
+                                     std::fflush(stdout);
+                                 },
+                                 [](const std::string& line) {
+                                     std::fprintf(stderr, "client: %s\n", line.c_str());
+                                     std::fflush(stderr);
+                                 }});
+    boot.onFinished = [&loop] { loop.stop(); };
+    boot.start();
+    if (!boot.finished()) loop.run();
+    std::fputs(client::Boot::describe(boot.summary()).c_str(), stdout);
+    return boot.exitCode();
 }

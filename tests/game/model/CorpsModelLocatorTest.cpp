@@ -86,6 +86,8 @@ struct GuardCase {
     bool replaced;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
 class GuardedReplacement : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(GuardedReplacement, ReplacesOnlyWhenAHeldEntryIsSuperseded) {
@@ -196,7 +198,9 @@ TEST_F(CorpsModelLocatorTest, OwnStateIsReplacedOnlyByMoreDamage) {
         model()->initEnterData();
         EXPECT_EQ(vo()->corpsInfoVO().get() != held.get(), c.replaced) << c.reply;
         EXPECT_EQ(vo()->corpsInfoVO()->left_sailors, c.leftSailors) << c.reply;
-        if (c.replaced) EXPECT_EQ(vo()->corpsInfoVO()->attack_cd, c.attackCd) << c.reply;
+        if (c.replaced) {
+            EXPECT_EQ(vo()->corpsInfoVO()->attack_cd, c.attackCd) << c.reply;
+        }
     }
 }
 

@@ -24,6 +24,8 @@ struct Case {
     Messages expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class JsonMessageSplitterCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(JsonMessageSplitterCases, YieldsWholeMessagesInOrder) {

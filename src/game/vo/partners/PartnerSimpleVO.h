@@ -7,6 +7,8 @@ namespace game::vo::partners {
 class PartnerSimpleVO : public rt::Object {
     RT_CLASS(PartnerSimpleVO)
 public:
+    // A new PartnerSimpleVO copied by name from one reply object.
+    static rt::Ref<PartnerSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 
 }  // namespace game::vo::partners

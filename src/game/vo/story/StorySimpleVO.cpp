@@ -9,6 +9,7 @@ namespace game::vo::story {
 RT_DEFINE_CLASS(StorySimpleVO, "game.vo.story.StorySimpleVO", [](auto& c) {
     c.template implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"story_id", &StorySimpleVO::story_id)
+        .var(u"name", &StorySimpleVO::name)
         .var(u"forts", &StorySimpleVO::forts)
         .getter(u"hashMapKey", &StorySimpleVO::hashMapKey)
         .constructible();

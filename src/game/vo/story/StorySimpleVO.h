@@ -14,6 +14,7 @@ class StorySimpleVO : public rt::Object, public game::components::velmarComponen
     RT_CLASS(StorySimpleVO)
 public:
     std::uint32_t story_id = 0;
+    rt::String name = rt::String::empty();
     rt::Ref<game::utils::HashMap> forts;
 
     rt::Value hashMapKey() const override;

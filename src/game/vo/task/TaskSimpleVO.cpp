@@ -1,5 +1,6 @@
 #include "game/vo/task/TaskSimpleVO.h"
 
+#include "game/vo/VOUtil.h"
 
 namespace game::vo::task {
 
@@ -7,5 +8,11 @@ RT_DEFINE_CLASS(TaskSimpleVO, "game.vo.task.TaskSimpleVO", [](auto& c) {
     c.template base<TaskBasicVO>()
         .constructible();
 })
+
+rt::Ref<TaskSimpleVO> TaskSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<TaskSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
 
 }  // namespace game::vo::task

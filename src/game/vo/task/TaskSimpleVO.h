@@ -7,6 +7,8 @@ namespace game::vo::task {
 class TaskSimpleVO : public TaskBasicVO {
     RT_CLASS(TaskSimpleVO)
 public:
+    // A new TaskSimpleVO copied by name from one reply object.
+    static rt::Ref<TaskSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 
 }  // namespace game::vo::task

@@ -1,0 +1,31 @@
+#pragma once
+// The assistant model: its state and the builders of its reward, task and game lists
+// (null for a missing list, except the redeem list, which is then empty).
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::assistent {
+class AssistentVO;
+}
+
+namespace game::model {
+
+class AssistentModelLocator : public rt::Object {
+    RT_CLASS(AssistentModelLocator)
+public:
+    static AssistentModelLocator& getInstance();
+    AssistentModelLocator();
+    ~AssistentModelLocator() override;
+
+    rt::Ref<vo::assistent::AssistentVO> assistentVO;
+
+    rt::Ref<utils::HashMap> getAssistentTaskHashMap(const rt::Value& array) const;
+    rt::Ref<utils::HashMap> getAssistentRedeemHashMap(const rt::Value& array) const;
+    rt::Ref<utils::HashMap> getAssistentGameListHashMap(const rt::Value& array) const;
+    rt::Ref<utils::HashMap> getAssistentOnlineListHashMap(const rt::Value& array) const;
+    rt::Ref<utils::HashMap> getAssistentInviteListHashMap(const rt::Value& array) const;
+};
+
+}  // namespace game::model

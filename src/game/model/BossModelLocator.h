@@ -1,0 +1,29 @@
+#pragma once
+// The harbour-boss model: the boss battle state and its ranking.
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::boss {
+class BossBattleVO;
+}
+
+namespace game::model {
+
+class BossModelLocator : public rt::Object {
+    RT_CLASS(BossModelLocator)
+public:
+    static BossModelLocator& getInstance();
+    BossModelLocator();
+    ~BossModelLocator() override;
+
+    rt::Ref<vo::boss::BossBattleVO> bossBattleVO;
+    double bossLifeTimeDisplay = 1;
+
+    // Whether the player's current harbour is one of the two boss harbours (28, 31).
+    bool isBossHarbor() const;
+    rt::Ref<utils::HashMap> getBossRankList(const rt::Value& ranks) const;
+};
+
+}  // namespace game::model

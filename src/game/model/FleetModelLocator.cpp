@@ -1,0 +1,36 @@
+#include "game/model/FleetModelLocator.h"
+
+#include "game/model/ModelLists.h"
+#include "game/vo/fleet/FormationSimpleVO.h"
+#include "game/vo/fleet/FormationVO.h"
+#include "game/vo/shipyard/SpiritCardVO.h"
+#include "game/vo/shipyard/SpiritDivinationPerfectVO.h"
+#include "game/vo/shipyard/SpiritSelectCardVO.h"
+#include "game/vo/skills/SkillVO.h"
+#include "rt/Singletons.h"
+
+namespace game::model {
+
+RT_DEFINE_CLASS(FleetModelLocator, "game.model.FleetModelLocator", [](auto& c) {
+    c.var(u"formationVO", &FleetModelLocator::formationVO)
+        .var(u"skillVO", &FleetModelLocator::skillVO)
+        .var(u"skillVO2", &FleetModelLocator::skillVO2)
+        .var(u"spiritDivinationPerfectVO", &FleetModelLocator::spiritDivinationPerfectVO)
+        .var(u"spiritSelectCardVO", &FleetModelLocator::spiritSelectCardVO);
+})
+
+FleetModelLocator& FleetModelLocator::getInstance() {
+    return *rt::Singletons::instance<FleetModelLocator>([] { return rt::make<FleetModelLocator>(); });
+}
+
+FleetModelLocator::FleetModelLocator() : formationVO(rt::make<vo::fleet::FormationVO>()), spiritDivinationPerfectVO(rt::make<vo::shipyard::SpiritDivinationPerfectVO>()), spiritSelectCardVO(rt::make<vo::shipyard::SpiritSelectCardVO>()) {}
+FleetModelLocator::~FleetModelLocator() = default;
+
+rt::Ref<utils::HashMap> FleetModelLocator::getShowList(const rt::Value& formations) const {
+    return ModelLists::build<vo::fleet::FormationSimpleVO>(formations);
+}
+rt::Ref<utils::HashMap> FleetModelLocator::getCardList(const rt::Value& arr) const {
+    return ModelLists::build<vo::shipyard::SpiritCardVO>(arr);
+}
+
+}  // namespace game::model

@@ -1,0 +1,38 @@
+#pragma once
+// The fleet model: formations, the skills being compared and the ship-spirit cards.
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::fleet {
+class FormationVO;
+}
+namespace game::vo::skills {
+class SkillVO;
+}
+namespace game::vo::shipyard {
+class SpiritDivinationPerfectVO;
+class SpiritSelectCardVO;
+}
+
+namespace game::model {
+
+class FleetModelLocator : public rt::Object {
+    RT_CLASS(FleetModelLocator)
+public:
+    static FleetModelLocator& getInstance();
+    FleetModelLocator();
+    ~FleetModelLocator() override;
+
+    rt::Ref<vo::fleet::FormationVO> formationVO;
+    rt::Ref<vo::skills::SkillVO> skillVO;
+    rt::Ref<vo::skills::SkillVO> skillVO2;
+    rt::Ref<vo::shipyard::SpiritDivinationPerfectVO> spiritDivinationPerfectVO;
+    rt::Ref<vo::shipyard::SpiritSelectCardVO> spiritSelectCardVO;
+
+    rt::Ref<utils::HashMap> getShowList(const rt::Value& formations) const;
+    rt::Ref<utils::HashMap> getCardList(const rt::Value& arr) const;
+};
+
+}  // namespace game::model

@@ -1,0 +1,36 @@
+#pragma once
+// The guild model.
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::guild {
+class GuildRequestListVO;
+class GuildInfoListVO;
+class GuildMumberListVO;
+class GuildVO;
+class GuildSkillListVO;
+}
+
+namespace game::model {
+
+class GuildModelLocator : public rt::Object {
+    RT_CLASS(GuildModelLocator)
+public:
+    static GuildModelLocator& getInstance();
+    GuildModelLocator();
+    ~GuildModelLocator() override;
+
+    rt::Ref<vo::guild::GuildRequestListVO> guildRequestListVO;
+    rt::Ref<vo::guild::GuildInfoListVO> guildInfoListVO;
+    rt::Ref<vo::guild::GuildMumberListVO> guildMumberListVO;
+    rt::Ref<vo::guild::GuildVO> guildVO;
+    rt::Ref<vo::guild::GuildSkillListVO> guildSkillListVO;
+
+    // The award and worship logs; an empty map for a missing or empty list.
+    rt::Ref<utils::HashMap> getGuildAwardHashMap(const rt::Value& value) const;
+    rt::Ref<utils::HashMap> getWorShipHashMap(const rt::Value& value) const;
+};
+
+}  // namespace game::model

@@ -1,0 +1,33 @@
+#pragma once
+// The inn model: plain holders of the inn's window and its value objects.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+
+namespace rt {
+class Array;
+}
+namespace game::vo::inn {
+class InnInfoVO;
+class InnGambleVO;
+}
+
+namespace game::model {
+
+class InnModelLocator : public rt::Object {
+    RT_CLASS(InnModelLocator)
+public:
+    static InnModelLocator& getInstance();
+    InnModelLocator();
+    ~InnModelLocator() override;
+
+    std::int32_t tab = 0;
+    std::uint32_t force_price = 0;
+    std::uint32_t certain_price = 0;
+    bool is_show_certain = false;
+    rt::Ref<vo::inn::InnInfoVO> innInfo;
+    rt::Ref<vo::inn::InnGambleVO> innGambleVO;
+    rt::Ref<rt::Array> icertain_price;
+};
+
+}  // namespace game::model

@@ -1,0 +1,28 @@
+#pragma once
+// The partner model: the partners of the player and the builders of its lists.
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::partners {
+class PartnersVO;
+}
+
+namespace game::model {
+
+class PartnersModelLocator : public rt::Object {
+    RT_CLASS(PartnersModelLocator)
+public:
+    static PartnersModelLocator& getInstance();
+    PartnersModelLocator();
+    ~PartnersModelLocator() override;
+
+    rt::Ref<vo::partners::PartnersVO> partnersVO;
+
+    rt::Ref<utils::HashMap> getPartnersList(const rt::Value& partners) const;
+    rt::Ref<utils::HashMap> getJobList(const rt::Value& jobs) const;
+    rt::Ref<utils::HashMap> getCultivateList(const rt::Value& cultivates) const;
+};
+
+}  // namespace game::model

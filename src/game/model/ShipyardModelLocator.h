@@ -1,0 +1,32 @@
+#pragma once
+// The shipyard model: the ships for sale and the builders of its ship, design and material lists.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::shipyard {
+class ShipsVO;
+}
+
+namespace game::model {
+
+class ShipyardModelLocator : public rt::Object {
+    RT_CLASS(ShipyardModelLocator)
+public:
+    static ShipyardModelLocator& getInstance();
+    ShipyardModelLocator();
+    ~ShipyardModelLocator() override;
+
+    std::int32_t tab = 0;
+    rt::Ref<vo::shipyard::ShipsVO> sellShips;
+
+    rt::Ref<utils::HashMap> getInheritHashMap(const rt::Value& ships) const;
+    rt::Ref<utils::HashMap> getDesignHashMap(const rt::Value& designs) const;
+    rt::Ref<utils::HashMap> getStuffHashMap(const rt::Value& stuffs) const;
+    rt::Ref<utils::HashMap> getShowList(const rt::Value& ships) const;
+};
+
+}  // namespace game::model

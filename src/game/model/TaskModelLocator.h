@@ -1,0 +1,41 @@
+#pragma once
+// The task model: the main, daily and profession tasks, the task dialogue and the achievements.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::task {
+class MainTaskVO;
+class DailyTaskVO;
+class ProfessionTaskVO;
+}
+namespace game::vo::main {
+class NpcMsgVO;
+}
+namespace game::vo::achievement {
+class AchievementManageVO;
+}
+
+namespace game::model {
+
+class TaskModelLocator : public rt::Object {
+    RT_CLASS(TaskModelLocator)
+public:
+    static TaskModelLocator& getInstance();
+    TaskModelLocator();
+    ~TaskModelLocator() override;
+
+    std::int32_t tab = 0;
+    rt::Ref<vo::task::MainTaskVO> main;
+    rt::Ref<vo::task::DailyTaskVO> daily;
+    rt::Ref<vo::task::ProfessionTaskVO> profession;
+    rt::Ref<vo::main::NpcMsgVO> npcMsg;
+    rt::Ref<vo::achievement::AchievementManageVO> achievementManageVO;
+
+    rt::Ref<utils::HashMap> getShowList(const rt::Value& tasks) const;
+};
+
+}  // namespace game::model

@@ -1,0 +1,7 @@
+#include "game/vo/achievement/AchievementManageVO.h"
+
+namespace game::vo::achievement {
+
+RT_DEFINE_CLASS(AchievementManageVO, "game.vo.achievement.AchievementManageVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::achievement

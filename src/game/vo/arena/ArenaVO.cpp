@@ -1,0 +1,7 @@
+#include "game/vo/arena/ArenaVO.h"
+
+namespace game::vo::arena {
+
+RT_DEFINE_CLASS(ArenaVO, "game.vo.arena.ArenaVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::arena

@@ -1,0 +1,7 @@
+#include "game/vo/arena/RoleRankVO.h"
+
+namespace game::vo::arena {
+
+RT_DEFINE_CLASS(RoleRankVO, "game.vo.arena.RoleRankVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::arena

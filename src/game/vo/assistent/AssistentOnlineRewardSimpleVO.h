@@ -1,0 +1,14 @@
+#pragma once
+// One online-time chest of the assistant. Kept in list order; it has no key.
+#include "rt/Reflection.h"
+
+namespace game::vo::assistent {
+
+class AssistentOnlineRewardSimpleVO : public rt::Object {
+    RT_CLASS(AssistentOnlineRewardSimpleVO)
+public:
+    // A new AssistentOnlineRewardSimpleVO copied by name from one reply object.
+    static rt::Ref<AssistentOnlineRewardSimpleVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::assistent

@@ -1,0 +1,17 @@
+#pragma once
+// One row of the boss damage ranking, keyed by user_id.
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::boss {
+
+class BossArenaSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(BossArenaSimpleVO)
+public:
+    rt::String user_id = rt::String::empty();
+
+    rt::Value hashMapKey() const override { return rt::Value(user_id); }
+    // A new BossArenaSimpleVO copied by name from one reply object.
+    static rt::Ref<BossArenaSimpleVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::boss

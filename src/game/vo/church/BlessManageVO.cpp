@@ -1,0 +1,7 @@
+#include "game/vo/church/BlessManageVO.h"
+
+namespace game::vo::church {
+
+RT_DEFINE_CLASS(BlessManageVO, "game.vo.church.BlessManageVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::church

@@ -1,0 +1,7 @@
+#include "game/vo/createrole/CreateRoleVO.h"
+
+namespace game::vo::createrole {
+
+RT_DEFINE_CLASS(CreateRoleVO, "game.vo.createrole.CreateRoleVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::createrole

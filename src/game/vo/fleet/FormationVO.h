@@ -1,0 +1,12 @@
+#pragma once
+// The formations of the player. Created empty; the feature's commands fill it.
+#include "rt/Reflection.h"
+
+namespace game::vo::fleet {
+
+class FormationVO : public rt::Object {
+    RT_CLASS(FormationVO)
+public:
+};
+
+}  // namespace game::vo::fleet

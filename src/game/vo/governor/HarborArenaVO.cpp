@@ -1,0 +1,7 @@
+#include "game/vo/governor/HarborArenaVO.h"
+
+namespace game::vo::governor {
+
+RT_DEFINE_CLASS(HarborArenaVO, "game.vo.governor.HarborArenaVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::governor

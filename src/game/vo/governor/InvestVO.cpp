@@ -1,0 +1,7 @@
+#include "game/vo/governor/InvestVO.h"
+
+namespace game::vo::governor {
+
+RT_DEFINE_CLASS(InvestVO, "game.vo.governor.InvestVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::governor

@@ -1,0 +1,7 @@
+#include "game/vo/governor/PeeragesVO.h"
+
+namespace game::vo::governor {
+
+RT_DEFINE_CLASS(PeeragesVO, "game.vo.governor.PeeragesVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::governor

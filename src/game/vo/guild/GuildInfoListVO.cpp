@@ -1,0 +1,7 @@
+#include "game/vo/guild/GuildInfoListVO.h"
+
+namespace game::vo::guild {
+
+RT_DEFINE_CLASS(GuildInfoListVO, "game.vo.guild.GuildInfoListVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::guild

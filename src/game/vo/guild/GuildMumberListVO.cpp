@@ -1,0 +1,7 @@
+#include "game/vo/guild/GuildMumberListVO.h"
+
+namespace game::vo::guild {
+
+RT_DEFINE_CLASS(GuildMumberListVO, "game.vo.guild.GuildMumberListVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::guild

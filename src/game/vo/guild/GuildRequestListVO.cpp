@@ -1,0 +1,7 @@
+#include "game/vo/guild/GuildRequestListVO.h"
+
+namespace game::vo::guild {
+
+RT_DEFINE_CLASS(GuildRequestListVO, "game.vo.guild.GuildRequestListVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::guild

@@ -1,0 +1,7 @@
+#include "game/vo/guild/GuildSkillListVO.h"
+
+namespace game::vo::guild {
+
+RT_DEFINE_CLASS(GuildSkillListVO, "game.vo.guild.GuildSkillListVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::guild

@@ -1,0 +1,12 @@
+#pragma once
+// The guild skills. Created empty; the feature's commands fill it.
+#include "rt/Reflection.h"
+
+namespace game::vo::guild {
+
+class GuildSkillListVO : public rt::Object {
+    RT_CLASS(GuildSkillListVO)
+public:
+};
+
+}  // namespace game::vo::guild

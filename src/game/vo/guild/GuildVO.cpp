@@ -1,0 +1,7 @@
+#include "game/vo/guild/GuildVO.h"
+
+namespace game::vo::guild {
+
+RT_DEFINE_CLASS(GuildVO, "game.vo.guild.GuildVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::guild

@@ -1,0 +1,7 @@
+#include "game/vo/information/BlackListVO.h"
+
+namespace game::vo::information {
+
+RT_DEFINE_CLASS(BlackListVO, "game.vo.information.BlackListVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::information

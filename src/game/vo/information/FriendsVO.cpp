@@ -1,0 +1,7 @@
+#include "game/vo/information/FriendsVO.h"
+
+namespace game::vo::information {
+
+RT_DEFINE_CLASS(FriendsVO, "game.vo.information.FriendsVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::information

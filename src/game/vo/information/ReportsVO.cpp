@@ -1,0 +1,7 @@
+#include "game/vo/information/ReportsVO.h"
+
+namespace game::vo::information {
+
+RT_DEFINE_CLASS(ReportsVO, "game.vo.information.ReportsVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::information

@@ -1,0 +1,7 @@
+#include "game/vo/inn/InnGambleVO.h"
+
+namespace game::vo::inn {
+
+RT_DEFINE_CLASS(InnGambleVO, "game.vo.inn.InnGambleVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::inn

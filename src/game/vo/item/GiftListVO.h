@@ -1,0 +1,32 @@
+#pragma once
+// The gift packs: the timed packs on show (giftList.showList), the login-day packs and the
+// selected gift (bindable: the gift button follows it).
+#include "game/utils/bind/Data.h"
+
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo {
+class PageData;
+}
+
+namespace game::vo::item {
+
+class GiftSimpleVO;
+
+class GiftListVO : public utils::bind::Data {
+    RT_CLASS(GiftListVO)
+public:
+    GiftListVO();
+    ~GiftListVO() override;
+
+    rt::Ref<PageData> giftList;
+    rt::Ref<utils::HashMap> _giftDayHashMap;
+
+    rt::Ref<GiftSimpleVO> selestGiftSimpleVO() const { return _selestGiftSimpleVO; }
+    void selestGiftSimpleVO(const rt::Ref<GiftSimpleVO>& value);
+
+    rt::Ref<GiftSimpleVO> _selestGiftSimpleVO;
+};
+
+}  // namespace game::vo::item

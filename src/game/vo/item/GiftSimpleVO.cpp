@@ -1,0 +1,22 @@
+#include "game/vo/item/GiftSimpleVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::item {
+
+RT_DEFINE_CLASS(GiftSimpleVO, "game.vo.item.GiftSimpleVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"pack_id", &GiftSimpleVO::pack_id)
+        .var(u"next_take_time", &GiftSimpleVO::next_take_time)
+        .var(u"online_seconds", &GiftSimpleVO::online_seconds)
+        .getter(u"hashMapKey", &GiftSimpleVO::hashMapKey)
+        .constructible();
+})
+
+rt::Ref<GiftSimpleVO> GiftSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<GiftSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::item

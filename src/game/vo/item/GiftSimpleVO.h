@@ -1,0 +1,21 @@
+#pragma once
+// One timed gift pack, keyed by pack_id.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::item {
+
+class GiftSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(GiftSimpleVO)
+public:
+    std::uint32_t pack_id = 0;
+    double next_take_time = 0;
+    double online_seconds = 0;
+
+    rt::Value hashMapKey() const override { return rt::Value(pack_id); }
+    // A new GiftSimpleVO copied by name from one reply object.
+    static rt::Ref<GiftSimpleVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::item

@@ -1,0 +1,20 @@
+#include "game/vo/partners/CultivateSimpleVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::partners {
+
+RT_DEFINE_CLASS(CultivateSimpleVO, "game.vo.partners.CultivateSimpleVO", [](auto& c) {
+    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"name", &CultivateSimpleVO::name)
+        .getter(u"hashMapKey", &CultivateSimpleVO::hashMapKey)
+        .constructible();
+})
+
+rt::Ref<CultivateSimpleVO> CultivateSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<CultivateSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::partners

@@ -1,0 +1,7 @@
+#include "game/vo/shipyard/ShipsVO.h"
+
+namespace game::vo::shipyard {
+
+RT_DEFINE_CLASS(ShipsVO, "game.vo.shipyard.ShipsVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::shipyard

@@ -1,0 +1,7 @@
+#include "game/vo/shipyard/SpiritDivinationPerfectVO.h"
+
+namespace game::vo::shipyard {
+
+RT_DEFINE_CLASS(SpiritDivinationPerfectVO, "game.vo.shipyard.SpiritDivinationPerfectVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::shipyard

@@ -1,0 +1,7 @@
+#include "game/vo/shipyard/SpiritSelectCardVO.h"
+
+namespace game::vo::shipyard {
+
+RT_DEFINE_CLASS(SpiritSelectCardVO, "game.vo.shipyard.SpiritSelectCardVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::shipyard

@@ -1,0 +1,7 @@
+#include "game/vo/story/StoryVO.h"
+
+namespace game::vo::story {
+
+RT_DEFINE_CLASS(StoryVO, "game.vo.story.StoryVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::story

@@ -1,0 +1,7 @@
+#include "game/vo/task/DailyTaskVO.h"
+
+namespace game::vo::task {
+
+RT_DEFINE_CLASS(DailyTaskVO, "game.vo.task.DailyTaskVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::task

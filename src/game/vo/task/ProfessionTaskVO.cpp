@@ -1,0 +1,7 @@
+#include "game/vo/task/ProfessionTaskVO.h"
+
+namespace game::vo::task {
+
+RT_DEFINE_CLASS(ProfessionTaskVO, "game.vo.task.ProfessionTaskVO", [](auto& c) { c.constructible(); })
+
+}  // namespace game::vo::task
