@@ -2,10 +2,7 @@
 // streams in sync and async modes (async completions through the loop).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "rt/ByteArray.h"
 #include "rt/Date.h"
@@ -14,45 +11,21 @@
 #include "rt/FileStream.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/ProgressEvent.h"
-#include "rt/RuntimeSettings.h"
-#include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace rt;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
-void spit(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-class FileTest : public ManualClockFixture {
+// The application folder and the storage root in a fresh temporary folder.
+class FileTest : public StorageFixture {
 protected:
-    void SetUp() override {
-        ManualClockFixture::SetUp();
-        char tmpl[] = "/tmp/file-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        base_ = tmpl;
-        RuntimeSettings::setApplicationRoot(base_ / "app");
-        RuntimeSettings::setStorageRoot(base_ / "data");
-        fs::create_directories(base_ / "app");
-        fs::create_directories(base_ / "data");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(base_, ec);
-    }
     // Runs loop turns until nothing is left to do at the current manual time.
     void turns() { advance(0); }
-    fs::path base_;
 };
 
 TEST_F(FileTest, ResolvePathStaysInsideItsFolder) {
@@ -96,7 +69,7 @@ TEST_F(FileTest, ResolvePathStaysInsideItsFolder) {
 }
 
 TEST_F(FileTest, NativePathsAndUrlsAreClassifiedAndConfined) {
-    std::string data = (base_ / "data").string();
+    std::string data = storageRoot().string();
     auto inside = make<File>(String::fromUtf8(data + "/x/y.txt"));
     EXPECT_EQ(inside->root(), File::Root::Storage);
     EXPECT_EQ(inside->url(), String(u"app-storage:/x/y.txt"));
@@ -129,8 +102,8 @@ TEST_F(FileTest, FileOperations) {
     dir->createDirectory();
     dir->createDirectory();  // twice is fine
     EXPECT_TRUE(dir->isDirectory());
-    spit(base_ / "data/d/b.txt", "bbb");
-    spit(base_ / "data/d/a.txt", "a");
+    writeFileBytes(storageRoot() / "d/b.txt", "bbb");
+    writeFileBytes(storageRoot() / "d/a.txt", "a");
     auto a = dir->resolvePath(u"a.txt");
     EXPECT_TRUE(a->exists());
     EXPECT_FALSE(a->isDirectory());
@@ -149,12 +122,12 @@ TEST_F(FileTest, FileOperations) {
     } catch (const IOError& e) {
         EXPECT_EQ(e.errorID(), 3002);
     }
-    EXPECT_EQ(slurp(base_ / "data/d/b.txt"), "bbb");
+    EXPECT_EQ(readFileBytes(storageRoot() / "d/b.txt"), "bbb");
     a->copyTo(dir->resolvePath(u"sub/c.txt"));
-    EXPECT_EQ(slurp(base_ / "data/d/sub/c.txt"), "a");
+    EXPECT_EQ(readFileBytes(storageRoot() / "d/sub/c.txt"), "a");
     a->moveTo(b, true);
     EXPECT_FALSE(a->exists());
-    EXPECT_EQ(slurp(base_ / "data/d/b.txt"), "a");
+    EXPECT_EQ(readFileBytes(storageRoot() / "d/b.txt"), "a");
 
     try {
         a->deleteFile();
@@ -186,7 +159,7 @@ TEST_F(FileTest, SyncStreamWritesReadsAppendsAndUpdates) {
     b.writeRaw(std::string_view("\x01\x02\x03", 3));
     s.writeBytes(b, 1);
     s.close();
-    EXPECT_EQ(slurp(base_ / "data/new/dir/file.bin"), "h\xc3\xa9llo\x02\x03");
+    EXPECT_EQ(readFileBytes(storageRoot() / "new/dir/file.bin"), "h\xc3\xa9llo\x02\x03");
 
     s.open(f, FileMode::APPEND);
     s.writeMultiByte(u"!", u"us-ascii");
@@ -211,11 +184,11 @@ TEST_F(FileTest, SyncStreamWritesReadsAppendsAndUpdates) {
     EXPECT_EQ(s.readMultiByte(2, u"iso-8859-1"), String(u"hE"));
     s.close();
     EXPECT_THROW(s.readUTFBytes(1), IOError) << "closed";
-    EXPECT_EQ(slurp(base_ / "data/new/dir/file.bin").substr(0, 3), "hE\xa9");
+    EXPECT_EQ(readFileBytes(storageRoot() / "new/dir/file.bin").substr(0, 3), "hE\xa9");
 
     s.open(f, FileMode::WRITE);
     s.close();
-    EXPECT_EQ(fs::file_size(base_ / "data/new/dir/file.bin"), 0u) << "WRITE empties the file";
+    EXPECT_EQ(fs::file_size(storageRoot() / "new/dir/file.bin"), 0u) << "WRITE empties the file";
 }
 
 TEST_F(FileTest, SyncOpenErrors) {
@@ -237,7 +210,7 @@ TEST_F(FileTest, AsyncReadCompletesThroughTheLoopInChunks) {
     std::string content(FileStream::kAsyncChunk * 2 + 100, 'x');
     content[0] = 'A';
     content.back() = 'Z';
-    spit(base_ / "app/big.bin", content);
+    writeFileBytes(appRoot() / "big.bin", content);
     FileStream s;
     std::vector<std::string> events;
     std::vector<double> loaded;
@@ -284,7 +257,7 @@ TEST_F(FileTest, AsyncFailureIsAnEventAndCloseStopsTheChunks) {
     turns();
     EXPECT_EQ(events, std::vector<std::string>{"ioError 3003"});
 
-    spit(base_ / "data/two.bin", std::string(FileStream::kAsyncChunk + 1, 'y'));
+    writeFileBytes(storageRoot() / "two.bin", std::string(FileStream::kAsyncChunk + 1, 'y'));
     events.clear();
     s.openAsync(File::applicationStorageDirectory()->resolvePath(u"two.bin"), FileMode::READ);
     turns();

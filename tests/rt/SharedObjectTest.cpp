@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
@@ -16,10 +13,9 @@
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
-#include "rt/RuntimeSettings.h"
 #include "rt/SharedObject.h"
 #include "rt/Singletons.h"
-#include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace rt;
@@ -66,33 +62,13 @@ namespace {
 using sotest::Captain;
 using sotest::Ship;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
-void spit(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-class SharedObjectTest : public ManualClockFixture {
+// The local stores in a fresh storage root.
+class SharedObjectTest : public StorageFixture {
 protected:
-    void SetUp() override {
-        ManualClockFixture::SetUp();
-        char tmpl[] = "/tmp/so-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
-        RuntimeSettings::setStorageRoot(root_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(storeDir(), fs::perms::owner_all, ec);
-        fs::remove_all(root_, ec);
-    }
-    fs::path storeDir() const { return root_ / "SharedObjects"; }
+    fs::path storeDir() const { return storageRoot() / "SharedObjects"; }
     // Writes, forgets everything in memory, and opens the store again from its file.
     Ref<SharedObject> restart(const Ref<SharedObject>& so, const String& name, const String& path = u"/") {
         EXPECT_EQ(so->flush(), String(u"flushed"));
@@ -101,7 +77,6 @@ protected:
         EXPECT_NE(again.get(), so.get());
         return again;
     }
-    fs::path root_;
 };
 
 TEST_F(SharedObjectTest, ValuesComeBackAsThemselvesAfterRestart) {
@@ -231,7 +206,7 @@ TEST_F(SharedObjectTest, AliasStoredButNotRegisteredAfterRestartReadsAsPlainObje
     so->flush();
     Singletons::reset();  // a new run: no aliases registered yet
     ManualClockFixture::SetUp();
-    RuntimeSettings::setStorageRoot(root_);
+    pointRootsAtTempDir();
     auto c = SharedObject::getLocal(u"cap", u"/")->data()->get(u"c");
     EXPECT_FALSE(c.is<Captain>());
     ASSERT_TRUE(c.is<DynObject>());
@@ -255,36 +230,36 @@ TEST_F(SharedObjectTest, BadFilesGiveEmptyDataAndAreKeptAside) {
         SCOPED_TRACE(c.what);
         String name = String::fromUtf8("bad" + std::to_string(n++));
         fs::path file = storeDir() / SharedObject::fileNameFor(name, u"/");
-        spit(file, c.bytes);
+        writeFileBytes(file, c.bytes);
         auto so = SharedObject::getLocal(name, u"/");
         EXPECT_TRUE(so->data()->empty());
         EXPECT_FALSE(fs::exists(file));
         ASSERT_TRUE(fs::exists(file.string() + ".corrupt-1"));
-        EXPECT_EQ(slurp(file.string() + ".corrupt-1"), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(readFileBytes(file.string() + ".corrupt-1"), c.bytes) << "kept byte for byte";
         so->data()->set(u"fresh", 1);
         EXPECT_EQ(so->flush(), String(u"flushed"));
-        EXPECT_EQ(slurp(file.string() + ".corrupt-1"), c.bytes) << "a flush never replaces the kept file";
+        EXPECT_EQ(readFileBytes(file.string() + ".corrupt-1"), c.bytes) << "a flush never replaces the kept file";
     }
 }
 
 TEST_F(SharedObjectTest, ASecondBadFileGetsTheNextFreeNumber) {
     fs::path file = storeDir() / SharedObject::fileNameFor(u"App", u"/");
-    spit(file, "first bad");
+    writeFileBytes(file, "first bad");
     SharedObject::getLocal(u"App", u"/");
     SharedObject::dropCacheForRestart();
-    spit(file, "second bad");
+    writeFileBytes(file, "second bad");
     SharedObject::getLocal(u"App", u"/");
-    EXPECT_EQ(slurp(file.string() + ".corrupt-1"), "first bad");
-    EXPECT_EQ(slurp(file.string() + ".corrupt-2"), "second bad");
+    EXPECT_EQ(readFileBytes(file.string() + ".corrupt-1"), "first bad");
+    EXPECT_EQ(readFileBytes(file.string() + ".corrupt-2"), "second bad");
 }
 
 TEST_F(SharedObjectTest, UnreadableStoreIsMovedAside) {
     fs::path file = storeDir() / SharedObject::fileNameFor(u"App", u"/");
     fs::create_directories(file);  // a folder where the file should be
-    spit(file / "inside", "keep me");
+    writeFileBytes(file / "inside", "keep me");
     auto so = SharedObject::getLocal(u"App", u"/");
     EXPECT_TRUE(so->data()->empty());
-    EXPECT_EQ(slurp(fs::path(file.string() + ".corrupt-1") / "inside"), "keep me");
+    EXPECT_EQ(readFileBytes(fs::path(file.string() + ".corrupt-1") / "inside"), "keep me");
     so->data()->set(u"a", 1);
     EXPECT_EQ(so->flush(), String(u"flushed"));
 }
@@ -305,7 +280,7 @@ TEST_F(SharedObjectTest, NamesMapToDistinctFilesInsideTheStoreFolder) {
     }
     // Nothing was written anywhere else.
     std::size_t top = 0, stores = 0;
-    for (auto& e : fs::directory_iterator(root_)) {
+    for (auto& e : fs::directory_iterator(storageRoot())) {
         EXPECT_EQ(e.path(), storeDir());
         ++top;
     }
@@ -329,7 +304,7 @@ TEST_F(SharedObjectTest, BadNamesAreRefused) {
 TEST_F(SharedObjectTest, FailedFlushThrowsAndKeepsTheData) {
     auto so = SharedObject::getLocal(u"App", u"/");
     so->data()->set(u"keep", u"me");
-    spit(storeDir(), "a file where the folder should be");
+    writeFileBytes(storeDir(), "a file where the folder should be");
     try {
         so->flush();
         FAIL() << "flush reported success";
@@ -346,12 +321,12 @@ TEST_F(SharedObjectTest, CyclicDataFailsToFlushAndLeavesTheOldFile) {
     auto so = SharedObject::getLocal(u"App", u"/");
     so->data()->set(u"v", 1);
     so->flush();
-    std::string before = slurp(so->path());
+    std::string before = readFileBytes(so->path());
     auto loop = make<DynObject>();
     loop->set(u"self", loop);
     so->data()->set(u"loop", loop);
     EXPECT_THROW(so->flush(), Error);
-    EXPECT_EQ(slurp(so->path()), before);
+    EXPECT_EQ(readFileBytes(so->path()), before);
     EXPECT_TRUE(so->data()->hasOwn(u"loop"));
     loop->remove(u"self");  // break the cycle for the test's own clean-up
 }

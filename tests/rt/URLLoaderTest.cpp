@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
 #include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -366,11 +365,10 @@ TEST_F(URLLoaderTest, VariablesRepliesAreDecodedAndBadOnesKeptAsText) {
 }
 
 TEST_F(URLLoaderTest, ContentDownloadsRecoverFromInjectedFailuresAndStayInTheirFolder) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("netcontent-" + std::to_string(::getpid()));
-    fs::create_directories(root / "app");
-    std::ofstream(root / "app" / "ver1.txt") << "1.0.0|0";
-    std::ofstream(root / "secret.txt") << "outside";
+    const testsupport::TempDir dir("netcontent");
+    const std::filesystem::path& root = dir.path();
+    testsupport::writeFileBytes(root / "app" / "ver1.txt", "1.0.0|0");
+    testsupport::writeFileBytes(root / "secret.txt", "outside");
     {
         testsupport::ContentServer content(root / "app");
         content.failNext("ver1.txt", 2, 503);
@@ -387,7 +385,6 @@ TEST_F(URLLoaderTest, ContentDownloadsRecoverFromInjectedFailuresAndStayInTheirF
         EXPECT_EQ(last(), "ioError");
         EXPECT_EQ(status, 404);
     }
-    fs::remove_all(root);
 }
 
 TEST(URLVariablesTest, DecodesAndEncodesQueryText) {

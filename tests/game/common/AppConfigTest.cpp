@@ -2,10 +2,7 @@
 // the launcher's stored choice, the log-out flag and the other services of the configuration.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/common/AppConfig.h"
@@ -19,12 +16,11 @@
 #include "rt/Capabilities.h"
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
-#include "rt/RuntimeSettings.h"
 #include "rt/SharedObject.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
-#include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -32,21 +28,11 @@ using game::common::AppConfig;
 using game::common::CommonNew;
 
 // A manual clock and a storage folder of the test's own.
-class AppConfigTest : public ManualClockFixture {
+class AppConfigTest : public StorageFixture {
 protected:
     void SetUp() override {
-        ManualClockFixture::SetUp();
-        static std::atomic<int> serial{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("appconfig-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        std::filesystem::create_directories(dir_);
-        rt::RuntimeSettings::setStorageRoot(dir_);
+        StorageFixture::SetUp();
         game::utils::Log::setTraceSink([this](const rt::String& line) { trace.push_back(line); });
-    }
-    void TearDown() override {
-        ManualClockFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     // What the launcher stores when the player confirms a server.
@@ -66,7 +52,6 @@ protected:
         return rt::Value(server);
     }
 
-    std::filesystem::path dir_;
     std::vector<rt::String> trace;
 };
 
@@ -245,11 +230,11 @@ TEST_F(AppConfigTest, AppLanguageChoice) {
     for (const Row& r : rows) {
         rt::Singletons::reset();
         rt::EventLoop::installManual();
-        rt::RuntimeSettings::setStorageRoot(dir_);
+        pointRootsAtTempDir();
         rt::SharedObject::dropCacheForRestart();
         std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        std::filesystem::create_directories(dir_);
+        std::filesystem::remove_all(storageRoot(), ec);
+        std::filesystem::create_directories(storageRoot());
         CommonNew::FUID() = r.fuid;
         rt::Capabilities::setLanguage(r.deviceLanguage);
         switch (r.stored) {
@@ -299,7 +284,7 @@ TEST_F(AppConfigTest, LogOutFlagSurvivesAnImmediateQuit) {
     // the application quits before any timed write: a new run still finds the flag
     rt::Singletons::reset();
     rt::EventLoop::installManual();
-    rt::RuntimeSettings::setStorageRoot(dir_);
+    pointRootsAtTempDir();
     game::utils::Log::setTraceSink([this](const rt::String& line) { trace.push_back(line); });
     EXPECT_TRUE(AppConfig::getForcedSwitch());
     AppConfig::setForcedSwitch(false);

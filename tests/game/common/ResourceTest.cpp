@@ -3,11 +3,8 @@
 // local reads through the file bridge and reads from the application folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,6 +30,7 @@
 #include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
 #include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 #include "game/utils/zip/ZipTestWriter.h"
 
 namespace {
@@ -59,28 +57,22 @@ std::string bigZip() {
     return ziptest::zipBytes({{"a.txt", std::string(3000, 'x'), 0, ""}, {"b.xml", "<b>ok</b>", 0, ""}});
 }
 
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testsupport::writeFileBytes;
 
 class ResourceTest : public ManualClockFixture {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
-        root = fs::temp_directory_path() / ("restest_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        writeFile(root / "a.xml", "<root><x id=\"1\"/></root>");
-        writeFile(root / "b.json", "{\"k\":[1,2]}");
-        writeFile(root / "c.txt", "plain \xC3\xA9");
-        writeFile(root / "d.zip", bigZip());
-        writeFile(root / "small.zip", ziptest::zipBytes({{"a", "b", 0, ""}}));
-        writeFile(root / "e.png", pngBytes());
-        writeFile(root / "f.swf", "FWS-library-bytes");
-        writeFile(root / "g.swf", "CWS-class-bytes");
-        writeFile(root / "bad.xml", "<root><open></root>");
-        writeFile(root / "noimage.png", "not an image at all");
+        writeFileBytes(root / "a.xml", "<root><x id=\"1\"/></root>");
+        writeFileBytes(root / "b.json", "{\"k\":[1,2]}");
+        writeFileBytes(root / "c.txt", "plain \xC3\xA9");
+        writeFileBytes(root / "d.zip", bigZip());
+        writeFileBytes(root / "small.zip", ziptest::zipBytes({{"a", "b", 0, ""}}));
+        writeFileBytes(root / "e.png", pngBytes());
+        writeFileBytes(root / "f.swf", "FWS-library-bytes");
+        writeFileBytes(root / "g.swf", "CWS-class-bytes");
+        writeFileBytes(root / "bad.xml", "<root><open></root>");
+        writeFileBytes(root / "noimage.png", "not an image at all");
         server = std::make_unique<ContentServer>(root);
         CommonNew::resServer() = u8(server->baseUrl());
         game::utils::Log::setTraceSink([this](const String& line) { logs.push_back(line.toUtf8()); });
@@ -89,7 +81,6 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        fs::remove_all(root);
         ManualClockFixture::TearDown();
     }
 
@@ -137,7 +128,8 @@ protected:
         double progress;
         std::uint32_t now, sum;
     };
-    fs::path root;
+    testsupport::TempDir dir{"restest"};  // the content folder the server serves
+    const fs::path root = dir.path();
     std::unique_ptr<ContentServer> server;
     rt::Ref<Resource> res;
     std::vector<std::string> events;

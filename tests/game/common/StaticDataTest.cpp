@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "game/common/AppConfig.h"
@@ -35,11 +32,10 @@
 #include "rt/ErrorEvent.h"
 #include "rt/EventLoop.h"
 #include "rt/JSON.h"
-#include "rt/RuntimeSettings.h"
 #include "rt/SharedObject.h"
 #include "rt/Singletons.h"
 #include "support/ContentServer.h"
-#include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -55,17 +51,13 @@ using rt::Value;
 
 const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "static";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
 // The 29 fixture sources by entry name ("ships.gz" → its JSON text).
 std::map<std::string, std::string> fixtureSources() {
     std::map<std::string, std::string> out;
-    for (const auto& e : fs::directory_iterator(kFixtures)) out[e.path().filename().string()] = readFile(e.path());
+    for (const auto& e : fs::directory_iterator(kFixtures)) out[e.path().filename().string()] = readFileBytes(e.path());
     return out;
 }
 
@@ -172,20 +164,12 @@ std::string describe(const Value& v) {
 
 #define EXPECT_SAME(a, b) EXPECT_TRUE(rt::strictEquals(Value(a), Value(b)))
 
-class StaticDataTest : public ManualClockFixture {
+class StaticDataTest : public StorageFixture {
 protected:
     void SetUp() override {
-        ManualClockFixture::SetUp();
-        static int n = 0;
-        root = fs::temp_directory_path() / ("static-data-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(root);
-        rt::RuntimeSettings::setStorageRoot(root / "storage");
+        StorageFixture::SetUp();
         game::utils::Log::setTraceSink([this](const String& l) { log.push_back(l.toUtf8()); });
         configure();
-    }
-    void TearDown() override {
-        ManualClockFixture::TearDown();
-        fs::remove_all(root);
     }
 
     // The settings a start-up makes (again after a simulated restart).
@@ -207,7 +191,7 @@ protected:
     void freshRun(bool useShared = false) {
         rt::Singletons::reset();
         rt::EventLoop::installManual();
-        rt::RuntimeSettings::setStorageRoot(root / "storage");
+        pointRootsAtTempDir();
         game::utils::Log::setTraceSink([this](const String& l) { log.push_back(l.toUtf8()); });
         configure(useShared);
     }
@@ -225,7 +209,6 @@ protected:
         });
     }
 
-    fs::path root;
     Ref<FakeResource> fake;
     std::vector<std::string> log;
     int completes = 0;
@@ -582,9 +565,8 @@ protected:
 };
 
 TEST_F(StaticDataServerTest, ZipPath) {
-    fs::create_directories(root / "www" / "static");
-    std::ofstream(root / "www" / "static" / "data.gz", std::ios::binary) << archiveOf(fixtureSources());
-    testsupport::ContentServer server(root / "www");
+    writeFileBytes(tempRoot() / "www" / "static" / "data.gz", archiveOf(fixtureSources()));
+    testsupport::ContentServer server(tempRoot() / "www");
     CommonNew::service() = String::fromUtf8(server.baseUrl());
     CommonNew::configType() = u"zip";
     ASSERT_TRUE(loadThroughQueue());
@@ -609,9 +591,8 @@ TEST_F(StaticDataServerTest, PerFilePath) {
 }
 
 TEST_F(StaticDataServerTest, ATooSmallArchiveIsALoadErrorAndTheParseReportsIt) {
-    fs::create_directories(root / "www" / "static");
-    std::ofstream(root / "www" / "static" / "data.gz", std::ios::binary) << "PK\x03\x04 not an archive";
-    testsupport::ContentServer server(root / "www");
+    writeFileBytes(tempRoot() / "www" / "static" / "data.gz", "PK\x03\x04 not an archive");
+    testsupport::ContentServer server(tempRoot() / "www");
     CommonNew::service() = String::fromUtf8(server.baseUrl());
     CommonNew::configType() = u"zip";
     EXPECT_FALSE(loadThroughQueue());

@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "game/utils/Log.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/JSON.h"
-#include "rt/RuntimeSettings.h"
 #include "rt/SharedObject.h"
-#include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 using game::utils::Log;
 using game::utils::SharedObjectManager;
@@ -29,29 +25,19 @@ const rt::String kOther = u"s2.example.com:8080";
 const rt::String kOtherStore = u"s2.example.com_8080";
 
 // A fresh storage root per test, the manual clock, and the log lines.
-class SharedObjectManagerTest : public ManualClockFixture {
+class SharedObjectManagerTest : public StorageFixture {
 protected:
     void SetUp() override {
-        ManualClockFixture::SetUp();
-        static int n = 0;
-        root = fs::temp_directory_path() / ("som-test-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-        fs::remove_all(root);
-        rt::RuntimeSettings::setStorageRoot(root);
+        StorageFixture::SetUp();
         Log::setTraceSink([this](const rt::String& l) { log.push_back(l.toUtf8()); });
-    }
-    void TearDown() override {
-        ManualClockFixture::TearDown();
-        fs::remove_all(root);
     }
 
     // The value stored on disk for the store named `store` (undefined when not written).
     rt::Value onDisk(const rt::String& store, const rt::String& uid, const rt::String& module,
                      const rt::String& key) {
-        std::ifstream in(rt::SharedObject::getLocal(store, u"/")->path(), std::ios::binary);
-        if (!in) return rt::Value();
-        std::stringstream ss;
-        ss << in.rdbuf();
-        rt::Value v = rt::JSON::parse(std::string_view(ss.str()));
+        const fs::path file = rt::SharedObject::getLocal(store, u"/")->path();
+        if (!fs::is_regular_file(file)) return rt::Value();
+        rt::Value v = rt::JSON::parse(std::string_view(testsupport::readFileBytes(file)));
         for (const rt::String& level : {uid, module, key}) {
             auto o = v.as<rt::DynObject>();
             if (!o) return rt::Value();
@@ -67,7 +53,6 @@ protected:
         return n;
     }
 
-    fs::path root;
     std::vector<std::string> log;
 };
 

@@ -2,8 +2,6 @@
 
 #include <zlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "rt/ProgressEvent.h"
 #include "support/ContentServer.h"
 #include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -115,11 +114,10 @@ TEST_F(MyImageLoaderTest, LoadsFromUrl) {
 #ifndef NAVAL_IMAGE_CODECS
     GTEST_SKIP() << "image codecs are not built in";
 #endif
-    auto root = std::filesystem::temp_directory_path() / ("imgloader-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
-    std::ofstream(root / "ship.png", std::ios::binary) << makePng(3, 2, kPixels);
-    std::ofstream(root / "empty.png", std::ios::binary) << "";
-    testsupport::ContentServer server(root);
+    const testsupport::TempDir root("imgloader");
+    testsupport::writeFileBytes(root.path() / "ship.png", makePng(3, 2, kPixels));
+    testsupport::writeFileBytes(root.path() / "empty.png", "");
+    testsupport::ContentServer server(root.path());
 
     image->load(rt::String::fromUtf8(server.url("ship.png")));
     ASSERT_TRUE(runUntil([&] { return !events.empty() && events.back() == "complete"; }));
@@ -136,7 +134,6 @@ TEST_F(MyImageLoaderTest, LoadsFromUrl) {
     image->load(rt::String::fromUtf8(server.url("empty.png")));
     runUntil([] { return false; }, 300);
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace
