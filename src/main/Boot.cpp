@@ -6,7 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <algorithm>
 #include <sstream>
 
 #include "game/common/AppConfig.h"

@@ -1,0 +1,429 @@
+// The client's start-up in process on the real clock, against the bundled local servers over
+// the repository's content: the whole road to the summary, stops at milestones, and the
+// failures of the road (missing and broken content, a game server that refuses, stays silent
+// or answers nonsense), each ending with a clear error and nothing written half.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <pugixml.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/common/Config.h"
+#include "game/utils/Log.h"
+#include "main/Boot.h"
+#include "main/Settings.h"
+#include "rt/EventLoop.h"
+#include "rt/JSON.h"
+#include "rt/Singletons.h"
+#include "rt/String.h"
+#include "support/HttpTestServer.h"
+#include "support/LocalServer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using client::Boot;
+using client::BootSummary;
+using client::Settings;
+using testsupport::HttpReply;
+using testsupport::HttpTestServer;
+using testsupport::LocalServer;
+using testsupport::TempDir;
+
+fs::path sourceDir() {
+    const char* src = std::getenv("NAVAL_SOURCE_DIR");
+    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+fs::path bundledContent() { return sourceDir() / "content"; }
+
+std::vector<std::string> milestoneNames() {
+    std::vector<std::string> names;
+    for (const auto& m : client::milestones()) names.push_back(m.name);
+    return names;
+}
+
+std::vector<std::string> namesUpTo(const std::string& last) {
+    std::vector<std::string> names;
+    for (const auto& n : milestoneNames()) {
+        names.push_back(n);
+        if (n == last) break;
+    }
+    return names;
+}
+
+std::vector<std::string> reachedNames(const BootSummary& s) {
+    std::vector<std::string> names;
+    for (const auto& m : s.milestones) names.push_back(m.first);
+    return names;
+}
+
+// A copy of the bundled content to break.
+class ContentCopy {
+public:
+    ContentCopy() { fs::copy(bundledContent(), dir_.path() / "content", fs::copy_options::recursive); }
+    fs::path dir() const { return dir_.path() / "content"; }
+    void remove(const std::string& rel) const { ASSERT_TRUE(fs::remove(dir() / rel)) << rel; }
+    void write(const std::string& rel, const std::string& text) const { testsupport::writeFileBytes(dir() / rel, text); }
+    LocalServer::Options options() const {
+        LocalServer::Options o;
+        o.contentDir = dir();
+        return o;
+    }
+
+private:
+    TempDir dir_{"boot-content"};
+};
+
+// What the storage folder holds is whole: every file a complete JSON store, no temporary or
+// set-aside file.
+void expectNothingWrittenHalf(const fs::path& storage) {
+    if (!fs::exists(storage)) return;
+    for (const auto& e : fs::recursive_directory_iterator(storage)) {
+        if (!e.is_regular_file()) continue;
+        SCOPED_TRACE(e.path().string());
+        EXPECT_EQ(e.path().extension(), ".json");
+        EXPECT_NO_THROW(rt::JSON::parse(rt::String::fromUtf8(testsupport::readFileBytes(e.path()))));
+    }
+}
+
+// A loopback port that refuses connections.
+int refusingPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);  // bound, never listened: nothing answers there now
+    return ntohs(a.sin_port);
+}
+
+struct Outcome {
+    BootSummary summary;
+    int exitCode = -1;
+    std::vector<std::string> progress;
+    std::vector<std::string> errors;
+};
+
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override { quietLog(); }
+
+    // The game's own diagnostics go to the test's log, not to the terminal.
+    void quietLog() {
+        game::utils::Log::setTraceSink([this](const rt::String& l) { gameLog.push_back(l.toUtf8()); });
+    }
+
+    Settings settingsFor(const fs::path& content) const {
+        Settings s;
+        s.contentDir = content.string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        return s;
+    }
+
+    // Runs one start-up to its end on the real clock (bounded).
+    Outcome boot(const Settings& s, int limitMs = 30000) {
+        Outcome out;
+        {
+            Boot b(s, {[&](const std::string& l) { out.progress.push_back(l); },
+                       [&](const std::string& l) { out.errors.push_back(l); }});
+            int finishedCalls = 0;
+            b.onFinished = [&] { ++finishedCalls; };
+            b.start();
+            rt::EventLoop::current().runUntil([&] { return b.finished(); }, limitMs);
+            EXPECT_TRUE(b.finished()) << "the start-up did not end within " << limitMs << " ms";
+            EXPECT_EQ(finishedCalls, b.finished() ? 1 : 0);
+            out.summary = b.summary();
+            out.exitCode = b.exitCode();
+        }
+        return out;
+    }
+
+    // A fresh client for the next start-up in the same test.
+    void freshClient() {
+        rt::Singletons::reset();
+        quietLog();
+    }
+
+    void expectFailure(const Outcome& o, const std::string& step, const std::vector<std::string>& errorHas) {
+        EXPECT_TRUE(o.summary.finished);
+        EXPECT_FALSE(o.summary.ok);
+        EXPECT_EQ(o.exitCode, 1);
+        EXPECT_EQ(o.summary.failedStep, step);
+        for (const auto& part : errorHas) EXPECT_NE(o.summary.error.find(part), std::string::npos) << o.summary.error;
+        ASSERT_EQ(o.errors.size(), 1u);
+        EXPECT_NE(o.errors[0].find(step), std::string::npos) << o.errors[0];
+        EXPECT_NE(Boot::describe(o.summary).find("start-up failed at " + step), std::string::npos);
+        // Every milestone before the failing step was reached, none after it.
+        std::vector<std::string> before;
+        if (client::milestoneIndex(step) >= 0)
+            for (const auto& n : milestoneNames()) {
+                if (n == step) break;
+                before.push_back(n);
+            }
+        if (o.summary.at("regions") < 0 && !before.empty() && before.front() == "regions") before.erase(before.begin());
+        EXPECT_EQ(reachedNames(o.summary), before);
+        expectNothingWrittenHalf(storage.path());
+    }
+
+    TempDir storage{"boot-storage"};
+    std::vector<std::string> gameLog;
+};
+
+// The static-data archive as the bundled game server builds it.
+std::string bundledArchive(const LocalServer& server) {
+    httplib::Client c("127.0.0.1", server.gamePort());
+    auto r = c.Get("/static/data.gz");
+    return r && r->status == 200 ? r->body : std::string();
+}
+
+TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer server(o);
+    Settings s = settingsFor(bundledContent());
+    s.platformUrl = server.platformUrl();
+
+    const Outcome out = boot(s);
+    const BootSummary& sum = out.summary;
+    ASSERT_TRUE(sum.ok) << sum.error;
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_TRUE(out.errors.empty());
+    EXPECT_EQ(reachedNames(sum), milestoneNames());
+    for (std::size_t i = 1; i < sum.milestones.size(); ++i) EXPECT_LE(sum.milestones[i - 1].second, sum.milestones[i].second);
+    EXPECT_LE(sum.at("serverTime"), sum.elapsedMs);
+
+    // The region list chose the bundled servers and the language of its recommended server.
+    EXPECT_EQ(sum.service, server.gameUrl());
+    EXPECT_EQ(sum.resServer, server.contentUrl());
+    EXPECT_EQ(sum.language, "en");
+    EXPECT_EQ(sum.channel, "test");
+    EXPECT_EQ(sum.staticVersion, server.staticVersion());
+
+    // The counts are those of the content.
+    pugi::xml_document res, lang;
+    ASSERT_TRUE(res.load_file((bundledContent() / "assets/xml/ResConfig.xml").c_str()));
+    ASSERT_TRUE(lang.load_file((bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+    std::size_t entries = 0, items = 0;
+    for (auto n : res.document_element().children()) entries += n.type() == pugi::node_element;
+    for (auto n : lang.document_element().children("item")) items += !n.empty();
+    EXPECT_EQ(sum.resources, entries);
+    EXPECT_EQ(sum.texts, items);
+    EXPECT_EQ(sum.documents, 37u);
+    EXPECT_EQ(sum.staticSources, server.tableCount());
+    EXPECT_EQ(sum.staticTables, 13u);
+    EXPECT_GT(sum.staticRows, 0u);
+    EXPECT_GT(sum.serverTime, 1.6e12);
+
+    const std::string text = Boot::describe(sum);
+    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
+    expectNothingWrittenHalf(storage.path());
+}
+
+TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer server(o);
+    enum class Servers { Platform, Direct, ContentFolderOnly };
+    struct Case {
+        const char* until;
+        Servers servers;
+        const char* language;  // "" : the chosen server's
+        const char* expectLanguage;
+    };
+    const Case cases[] = {
+        {"config", Servers::Direct, "", ""},
+        {"layouts", Servers::ContentFolderOnly, "en", "en"},
+        {"staticData", Servers::Platform, "zh_cn", "zh_cn"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.until);
+        freshClient();
+        Settings s = settingsFor(bundledContent());
+        s.until = k.until;
+        s.language = k.language;
+        if (k.servers == Servers::Platform) s.platformUrl = server.platformUrl();
+        if (k.servers == Servers::Direct) {
+            s.gameUrl = server.gameUrl();
+            s.resUrl = server.contentUrl();
+            s.language = "en";
+        }
+        const Outcome out = boot(s);
+        ASSERT_TRUE(out.summary.ok) << out.summary.error;
+        EXPECT_EQ(out.exitCode, 0);
+        std::vector<std::string> expected = namesUpTo(k.until);
+        if (k.servers != Servers::Platform) expected.erase(expected.begin());  // no region list
+        EXPECT_EQ(reachedNames(out.summary), expected);
+        EXPECT_NE(Boot::describe(out.summary).find(std::string("stopped after ") + k.until), std::string::npos);
+        if (*k.expectLanguage) {
+            EXPECT_EQ(out.summary.language, k.expectLanguage);
+        }
+        if (k.servers == Servers::ContentFolderOnly) {
+            EXPECT_EQ(out.summary.resServer, "");  // read from the content folder
+            EXPECT_EQ(out.summary.documents, 37u);
+        }
+    }
+    // The language override reached the texts: the last boot read the Chinese table.
+    pugi::xml_document zh;
+    ASSERT_TRUE(zh.load_file((bundledContent() / "assets/language/zh_cn/xml/Language.xml").c_str()));
+    const std::string expected = zh.document_element().find_child_by_attribute("item", "id", "010110").text().get();
+    EXPECT_EQ(game::common::Config::getInstance()->getLanguage(u"010110").toUtf8(), expected);
+}
+
+TEST_F(BootTest, BrokenContentEndsWithAClearError) {
+    struct Case {
+        const char* name;
+        std::function<void(const ContentCopy&)> breakIt;
+        bool channelFlag;  // give --channel
+        const char* step;
+        std::vector<std::string> errorHas;
+    };
+    const Case cases[] = {
+        {"layout document missing", [](const ContentCopy& c) { c.remove("assets/xml/UIConfigs/Fleet.xml"); }, false,
+         "layouts", {"could not load", "Fleet", "UIConfigs/Fleet.xml"}},
+        {"configuration object missing", [](const ContentCopy& c) { c.remove("asconfig"); }, false, "config",
+         {"could not load", "asconfig"}},
+        {"static table of the wrong shape", [](const ContentCopy& c) { c.write("static/harbors.json", R"({"rows":1})"); },
+         false, "staticData", {"static/data.gz", "harbors"}},
+        {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
+        {"language table not XML", [](const ContentCopy& c) { c.write("assets/language/en/xml/Language.xml", "<items><item"); },
+         true, "language", {"could not load", "Language.xml"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        freshClient();
+        ContentCopy content;
+        k.breakIt(content);
+        LocalServer server(content.options());
+        Settings s = settingsFor(content.dir());
+        s.platformUrl = server.platformUrl();
+        if (k.channelFlag) s.channel = "test";
+        expectFailure(boot(s), k.step, k.errorHas);
+    }
+}
+
+TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClearError) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer content(o);
+    const std::string archive = bundledArchive(content);
+    ASSERT_GT(archive.size(), 1500u);
+
+    struct Case {
+        const char* name;
+        std::function<void(HttpTestServer&)> script;  // the game server's replies
+        bool refuse;                                   // a port where nothing listens instead
+        const char* step;
+        std::vector<std::string> errorHas;
+    };
+    auto good = [&](HttpTestServer& g) {
+        g.setDefault("/staticver", HttpReply::text("5"));
+        g.setDefault("/static/data.gz", HttpReply::bytes(archive));
+    };
+    const Case cases[] = {
+        // Three tries 2 s apart, then the queue gives up (the time-out below would cut in first).
+        {"refuses", nullptr, true, "staticVersion", {"could not load", "the static-data version", "staticver"}},
+        {"silent", [](HttpTestServer& g) { g.setDefault("/staticver", HttpReply::text("5").gated("never")); }, false,
+         "staticVersion", {"no progress for 1.5 s", "staticver"}},
+        {"version is a page", [](HttpTestServer& g) { g.setDefault("/staticver", HttpReply::text("<html>\n<body>busy</body>")); },
+         false, "staticVersion", {"not a version text", "<html>"}},
+        {"corrupt data.gz",
+         [&](HttpTestServer& g) {
+             g.setDefault("/staticver", HttpReply::text("5"));
+             g.setDefault("/static/data.gz", HttpReply::bytes(archive.substr(0, 1500)));
+         },
+         false, "staticData", {"static/data.gz"}},
+        {"time silent",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json(R"({"time":1})").gated("never"));
+         },
+         false, "serverTime", {"no progress", "login/time"}},
+        {"time HTTP 500",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::error(500));
+         },
+         false, "serverTime", {"did not answer", "login/time"}},
+        {"time refused by the server",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json(R"({"error":{"message":"ERROR_SERVER_BUSY"}})"));
+         },
+         false, "serverTime", {"refused login/time", "ERROR_SERVER_BUSY"}},
+        {"time not JSON",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::text("<html>maintenance</html>"));
+         },
+         false, "serverTime", {"not a JSON object", "maintenance"}},
+        {"time without a time",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json(R"({"result":{}})"));
+         },
+         false, "serverTime", {"has no time"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        freshClient();
+        HttpTestServer game;
+        if (k.script) k.script(game);
+        Settings s = settingsFor(bundledContent());
+        s.gameUrl = k.refuse ? "http://127.0.0.1:" + std::to_string(refusingPort()) + "/" : game.baseUrl();
+        s.resUrl = content.contentUrl();
+        s.language = "en";
+        s.timeoutSeconds = k.refuse ? 10 : 1.5;
+        expectFailure(boot(s), k.step, k.errorHas);
+        game.releaseGate("never");
+    }
+}
+
+TEST(BootSettings, RefuseBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* errorHas;  // "" : accepted
+    };
+    const Case cases[] = {
+        {{"--until", "serverTime", "--fps", "30", "--timeout", "2.5", "--res", "http://x/"}, ""},
+        {{"--until", "login"}, "unknown milestone"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--fps", "20x"}, "--fps"},
+        {{"--timeout", "-1"}, "--timeout"},
+        {{"--game"}, "missing value"},
+        {{"--gmae", "http://x/"}, "unknown argument"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.args[0] + " " + (k.args.size() > 1 ? k.args[1] : ""));
+        Settings s;
+        const auto err = client::parseSettings(k.args, s);
+        if (!*k.errorHas) {
+            EXPECT_FALSE(err) << *err;
+            EXPECT_EQ(s.until, "serverTime");
+            EXPECT_EQ(s.frameRate, 30);
+            EXPECT_EQ(s.timeoutSeconds, 2.5);
+            EXPECT_EQ(s.resUrl, "http://x/");
+        } else {
+            ASSERT_TRUE(err);
+            EXPECT_NE(err->find(k.errorHas), std::string::npos) << *err;
+        }
+    }
+    // Every milestone is documented in the help text.
+    for (const auto& m : client::milestones()) EXPECT_NE(client::usage().find(m.name), std::string::npos) << m.name;
+}
+
+}  // namespace
