@@ -23,7 +23,10 @@ FleetModelLocator& FleetModelLocator::getInstance() {
     return *rt::Singletons::instance<FleetModelLocator>([] { return rt::make<FleetModelLocator>(); });
 }
 
-FleetModelLocator::FleetModelLocator() : formationVO(rt::make<vo::fleet::FormationVO>()), spiritDivinationPerfectVO(rt::make<vo::shipyard::SpiritDivinationPerfectVO>()), spiritSelectCardVO(rt::make<vo::shipyard::SpiritSelectCardVO>()) {}
+FleetModelLocator::FleetModelLocator()
+    : formationVO(rt::make<vo::fleet::FormationVO>()),
+      spiritDivinationPerfectVO(rt::make<vo::shipyard::SpiritDivinationPerfectVO>()),
+      spiritSelectCardVO(rt::make<vo::shipyard::SpiritSelectCardVO>()) {}
 FleetModelLocator::~FleetModelLocator() = default;
 
 rt::Ref<utils::HashMap> FleetModelLocator::getShowList(const rt::Value& formations) const {

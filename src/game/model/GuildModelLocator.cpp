@@ -24,7 +24,12 @@ GuildModelLocator& GuildModelLocator::getInstance() {
     return *rt::Singletons::instance<GuildModelLocator>([] { return rt::make<GuildModelLocator>(); });
 }
 
-GuildModelLocator::GuildModelLocator() : guildRequestListVO(rt::make<vo::guild::GuildRequestListVO>()), guildInfoListVO(rt::make<vo::guild::GuildInfoListVO>()), guildMumberListVO(rt::make<vo::guild::GuildMumberListVO>()), guildVO(rt::make<vo::guild::GuildVO>()), guildSkillListVO(rt::make<vo::guild::GuildSkillListVO>()) {}
+GuildModelLocator::GuildModelLocator()
+    : guildRequestListVO(rt::make<vo::guild::GuildRequestListVO>()),
+      guildInfoListVO(rt::make<vo::guild::GuildInfoListVO>()),
+      guildMumberListVO(rt::make<vo::guild::GuildMumberListVO>()),
+      guildVO(rt::make<vo::guild::GuildVO>()),
+      guildSkillListVO(rt::make<vo::guild::GuildSkillListVO>()) {}
 GuildModelLocator::~GuildModelLocator() = default;
 
 rt::Ref<utils::HashMap> GuildModelLocator::getGuildAwardHashMap(const rt::Value& value) const {

@@ -24,7 +24,12 @@ InformationModelLocator& InformationModelLocator::getInstance() {
     return *rt::Singletons::instance<InformationModelLocator>([] { return rt::make<InformationModelLocator>(); });
 }
 
-InformationModelLocator::InformationModelLocator() : mailsVO(rt::make<vo::information::MailsVO>()), reportsVO(rt::make<vo::information::ReportsVO>()), friendsVO(rt::make<vo::information::FriendsVO>()), findingVO(rt::make<vo::information::finding::FindingVO>()), blackListVO(rt::make<vo::information::BlackListVO>()) {}
+InformationModelLocator::InformationModelLocator()
+    : mailsVO(rt::make<vo::information::MailsVO>()),
+      reportsVO(rt::make<vo::information::ReportsVO>()),
+      friendsVO(rt::make<vo::information::FriendsVO>()),
+      findingVO(rt::make<vo::information::finding::FindingVO>()),
+      blackListVO(rt::make<vo::information::BlackListVO>()) {}
 InformationModelLocator::~InformationModelLocator() = default;
 
 rt::Ref<utils::HashMap> InformationModelLocator::getShowList(const rt::Value& mails) const {

@@ -21,7 +21,10 @@ InnModelLocator& InnModelLocator::getInstance() {
     return *rt::Singletons::instance<InnModelLocator>([] { return rt::make<InnModelLocator>(); });
 }
 
-InnModelLocator::InnModelLocator() : innInfo(rt::make<vo::inn::InnInfoVO>()), innGambleVO(rt::make<vo::inn::InnGambleVO>()), icertain_price(rt::make<rt::Array>()) {}
+InnModelLocator::InnModelLocator()
+    : innInfo(rt::make<vo::inn::InnInfoVO>()),
+      innGambleVO(rt::make<vo::inn::InnGambleVO>()),
+      icertain_price(rt::make<rt::Array>()) {}
 InnModelLocator::~InnModelLocator() = default;
 
 }  // namespace game::model

@@ -3,13 +3,21 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/model/AutoTradeModelLocator.h"
+#include "game/model/ModelSetup.h"
+#include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/Logic.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/autotrade/AutoTradeVO.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/harbor/HarborsVO.h"
 #include "game/vo/main/ChatNewVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -17,6 +25,7 @@
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "game/vo/partners/PartnersVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -45,7 +54,9 @@ RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator", [](auto& c) {
 MainModelLocator& MainModelLocator::getInstance() {
     return *rt::Singletons::instance<MainModelLocator>([] {
         Private token;
-        return rt::make<MainModelLocator>(&token);
+        auto locator = rt::make<MainModelLocator>(&token);
+        installModelNeighbours();  // the request layer and the common update reach the model
+        return locator;
     });
 }
 
@@ -127,6 +138,38 @@ void MainModelLocator::updataShip(const rt::Value& shipObj) {
         if (ships->getIndexByHashData(rt::Value(ship)) >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));
     }
     main->selectShip(ship);
+}
+
+void MainModelLocator::updataAutoTradeData(const rt::Value& data) {
+    using vo::VOUtil;
+    auto reply = data.as<rt::DynObject>();
+    auto has = [&](const char16_t* key) { return reply && reply->hasOwn(key); };
+    auto& autoTrade = AutoTradeModelLocator::getInstance().autoTrade;
+    if (has(u"harbors")) main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(reply->get(u"harbors")));
+    if (has(u"ships")) main->ships(main->getShipSimpledHashMap(reply->get(u"ships")));
+    if (has(u"partners")) {
+        auto& partners = PartnersModelLocator::getInstance();
+        partners.partnersVO->partnersHashMap(partners.getPartnersList(reply->get(u"partners")));
+    }
+    if (has(u"routes")) autoTrade->routes(autoTrade->getRoutesHashMap(reply->get(u"routes")));
+    if (has(u"cargo_spaces"))
+        autoTrade->updataAutoTradeCargo(rt::toUint32(reply->get(u"cargo_spaces")),
+                                        rt::toUint32(reply->get(u"cargo_total")));
+
+    auto discover = vo::discover::DiscoverHarborsVO::getInstanceByObject(VOUtil::member(data, u"harbors"));
+    auto exchange = vo::exchange::ExchangeInfoVO::getInstanceByObject(data);
+    if (const auto& current = main->harbor()) {  // without a current harbour the specialties stay as sent
+        for (const rt::Value& entry : discover->harbors->items()) {
+            auto harbor = entry.as<vo::discover::DiscoverSimpleHarborVO>();
+            if (harbor && harbor->harbor_id == current->harbor_id) {
+                exchange->specialties = harbor->specialties;
+                break;
+            }
+        }
+    }
+    main->exchangeInfoVO(exchange);
+    main->discoverHarborsVO(discover);
+    autoTrade->browswState(0);
 }
 
 rt::String MainModelLocator::getClearCDTip(const rt::String& showTitle, const rt::Ref<vo::main::CoolDownSimpleVO>& value,

@@ -63,6 +63,11 @@ public:
     // The ship of a reply takes the place of the ship of its key in main.ships (list and key
     // index; a ship the map does not hold is not added) and becomes main.selectShip.
     void updataShip(const rt::Value& shipObj);
+    // Applies an automatic-trade reply: the harbour list, the ships, the partners, the routes
+    // and the cargo figures where the reply has them; then always the exchange of the current
+    // harbour (its specialties taken from the reply's entry of that harbour) and the discovery
+    // harbour list; the trade window returns to its first view.
+    void updataAutoTradeData(const rt::Value& data);
     // Text "040139" with the title and the gold price of clearing leftTime seconds.
     rt::String getClearCDTip(const rt::String& showTitle, const rt::Ref<vo::main::CoolDownSimpleVO>& value,
                              std::int32_t leftTime, const rt::String& cdName = u"") const;

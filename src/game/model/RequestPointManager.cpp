@@ -40,7 +40,7 @@ void RequestPointManager::setPointByAction(const rt::String& action) {
 void RequestPointManager::clearDict() {
     double now = rt::Date::now();
     for (auto it = _requestPointDict.begin(); it != _requestPointDict.end();) {
-        if (now - it->second.time >= TIME_OUT) {
+        if (now - it->second.time > TIME_OUT) {  // an entry exactly TIME_OUT old stays
             utils::Log::print(u"RequestPointManager", it->second.time);
             it = _requestPointDict.erase(it);
         } else {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the player acted for each action sent, so that the reward pop-ups of its reply can
 // start there: the mouse position for the formation change, the origin for any other action.
-// Entries expire TIME_OUT ms after they were recorded.
+// An entry is dropped once it is more than TIME_OUT ms old (one exactly TIME_OUT old stays).
 #include <cstdint>
 #include <unordered_map>
 

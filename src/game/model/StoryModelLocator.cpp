@@ -4,6 +4,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/story/StorySimpleVO.h"
 #include "game/vo/story/StoryVO.h"
+#include "rt/Array.h"
 #include "rt/Dictionary.h"
 #include "rt/Singletons.h"
 
@@ -22,7 +23,10 @@ StoryModelLocator& StoryModelLocator::getInstance() {
     return *rt::Singletons::instance<StoryModelLocator>([] { return rt::make<StoryModelLocator>(); });
 }
 
-StoryModelLocator::StoryModelLocator() : story(rt::make<vo::story::StoryVO>()), lastSelectFrotsInStory(rt::make<rt::Dictionary>()), raiderIdDict(rt::make<rt::Dictionary>()) {}
+StoryModelLocator::StoryModelLocator()
+    : story(rt::make<vo::story::StoryVO>()),
+      lastSelectFrotsInStory(rt::make<rt::Dictionary>()),
+      raiderIdDict(rt::make<rt::Dictionary>()) {}
 StoryModelLocator::~StoryModelLocator() = default;
 
 rt::String StoryModelLocator::getTabByTitle(const rt::String& name) {

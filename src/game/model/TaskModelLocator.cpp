@@ -24,7 +24,12 @@ TaskModelLocator& TaskModelLocator::getInstance() {
     return *rt::Singletons::instance<TaskModelLocator>([] { return rt::make<TaskModelLocator>(); });
 }
 
-TaskModelLocator::TaskModelLocator() : main(rt::make<vo::task::MainTaskVO>()), daily(rt::make<vo::task::DailyTaskVO>()), profession(rt::make<vo::task::ProfessionTaskVO>()), npcMsg(rt::make<vo::main::NpcMsgVO>()), achievementManageVO(rt::make<vo::achievement::AchievementManageVO>()) {}
+TaskModelLocator::TaskModelLocator()
+    : main(rt::make<vo::task::MainTaskVO>()),
+      daily(rt::make<vo::task::DailyTaskVO>()),
+      profession(rt::make<vo::task::ProfessionTaskVO>()),
+      npcMsg(rt::make<vo::main::NpcMsgVO>()),
+      achievementManageVO(rt::make<vo::achievement::AchievementManageVO>()) {}
 TaskModelLocator::~TaskModelLocator() = default;
 
 rt::Ref<utils::HashMap> TaskModelLocator::getShowList(const rt::Value& tasks) const {

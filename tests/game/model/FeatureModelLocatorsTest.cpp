@@ -38,7 +38,9 @@ TEST(ModelListsTest, MissingListsAndNullValueObjectsFollowEachBuildersPolicy) {
     for (const auto& c : cases) {
         auto map = ModelLists::build<WorldGameRoleSimpleVO>(json(c.list), c.missing, c.nullVO);
         EXPECT_EQ(!map, c.isNull) << c.list;
-        if (map) EXPECT_EQ(map->length(), c.length) << c.list;
+        if (map) {
+            EXPECT_EQ(map->length(), c.length) << c.list;
+        }
     }
 }
 

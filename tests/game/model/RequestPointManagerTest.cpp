@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/model/RequestPointManager.h"
+#include "game/utils/Log.h"
 #include "rt/Point.h"
 #include "support/ManualClockFixture.h"
 
@@ -8,19 +12,36 @@ using game::model::RequestPointManager;
 
 namespace {
 
-class RequestPointManagerTest : public ManualClockFixture {};
+class RequestPointManagerTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        game::utils::Log::setTraceSink([this](const rt::String& line) { lines.push_back(line.toUtf8()); });
+    }
+    std::vector<std::string> lines;
+};
 
-TEST_F(RequestPointManagerTest, AnEntryLivesUntilItIsThirtySecondsOld) {
+TEST_F(RequestPointManagerTest, AnEntryStaysUntilItIsMoreThanThirtySecondsOld) {
+    // Each action is recorded so that all of them are asked for at one moment, at their age.
+    struct Case { const char16_t* action; double age; bool stays; };
+    const std::vector<Case> cases = {{u"a/31000", 31000, false}, {u"a/30001", 30001, false},
+                                     {u"a/30000", 30000, true},  {u"a/29999", 29999, true},
+                                     {u"a/10000", 10000, true}};
     auto& points = RequestPointManager::getInstance();
-    points.setPointByAction(u"guilds/get_info");
-    auto recorded = points.getPointByAction(u"guilds/get_info");
-    advance(29999);
-    EXPECT_EQ(points.getPointByAction(u"guilds/get_info"), recorded);
-    advance(1);
-    auto after = points.getPointByAction(u"guilds/get_info");
-    EXPECT_NE(after, recorded);
-    EXPECT_EQ(after->x, 0);
-    EXPECT_EQ(after->y, 0);
+    std::vector<rt::Ref<rt::Point>> recorded;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (i > 0) advance(cases[i - 1].age - cases[i].age);
+        points.setPointByAction(cases[i].action);
+        recorded.push_back(points.getPointByAction(cases[i].action));
+    }
+    advance(cases.back().age);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto after = points.getPointByAction(cases[i].action);
+        EXPECT_EQ(after == recorded[i], cases[i].stays) << cases[i].age;
+        EXPECT_EQ(after->x, 0);
+        EXPECT_EQ(after->y, 0);
+    }
+    EXPECT_EQ(lines.size(), 2u) << "one log line per expired entry, dropped once";
 }
 
 TEST_F(RequestPointManagerTest, ALaterSendOfTheSameActionRestartsItsAge) {

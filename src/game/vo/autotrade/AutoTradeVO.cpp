@@ -1,7 +1,45 @@
 #include "game/vo/autotrade/AutoTradeVO.h"
 
+#include "game/utils/HashMap.h"
+#include "game/vo/autotrade/RouteVO.h"
+#include "rt/Array.h"
+
 namespace game::vo::autotrade {
 
-RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO", [](auto& c) {
+    using M = rt::Ref<utils::HashMap>;
+    c.template base<utils::bind::Data>()
+        .hiddenVar(u"_routes", &AutoTradeVO::_routes)
+        .hiddenVar(u"_browswState", &AutoTradeVO::_browswState)
+        .hiddenVar(u"_updataAutoTradeCargo", &AutoTradeVO::_updataAutoTradeCargo)
+        .accessor(u"routes", static_cast<M (AutoTradeVO::*)() const>(&AutoTradeVO::routes),
+                  static_cast<void (AutoTradeVO::*)(const M&)>(&AutoTradeVO::routes))
+        .accessor(u"browswState", static_cast<std::uint32_t (AutoTradeVO::*)() const>(&AutoTradeVO::browswState),
+                  static_cast<void (AutoTradeVO::*)(std::uint32_t)>(&AutoTradeVO::browswState))
+        .var(u"cargo_spaces", &AutoTradeVO::cargo_spaces)
+        .var(u"cargo_total", &AutoTradeVO::cargo_total)
+        .constructible();
+})
+
+AutoTradeVO::AutoTradeVO() = default;
+AutoTradeVO::~AutoTradeVO() = default;
+
+void AutoTradeVO::routes(const rt::Ref<utils::HashMap>& value) { valueChanged(u"routes", u"_routes", rt::Value(value)); }
+void AutoTradeVO::browswState(std::uint32_t value) {
+    valueChanged(u"browswState", u"_browswState", rt::Value(value));
+}
+
+void AutoTradeVO::updataAutoTradeCargo(std::uint32_t cargoSpaces, std::uint32_t cargoTotal) {
+    cargo_spaces = cargoSpaces;
+    cargo_total = cargoTotal;
+    valueChanged(u"updataAutoTradeCargo", u"_updataAutoTradeCargo", rt::Value(_updataAutoTradeCargo + 1));
+}
+
+rt::Ref<utils::HashMap> AutoTradeVO::getRoutesHashMap(const rt::Value& value) const {
+    auto map = rt::make<utils::HashMap>();
+    if (auto list = value.as<rt::Array>())
+        for (std::size_t i = 0; i < list->length(); ++i) map->add(rt::Value(RouteVO::getInstanceByObject(list->get(i))));
+    return map;
+}
 
 }  // namespace game::vo::autotrade

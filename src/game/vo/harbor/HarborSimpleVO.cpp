@@ -1,6 +1,7 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 
 #include "game/vo/VOUtil.h"
+#include "rt/Array.h"
 
 namespace game::vo::harbor {
 
@@ -9,6 +10,7 @@ RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO", [](auto& c) {
         .var(u"harbor_id", &HarborSimpleVO::harbor_id)
         .var(u"temp_harbor_id", &HarborSimpleVO::temp_harbor_id)
         .var(u"region_id", &HarborSimpleVO::region_id)
+        .var(u"specialties", &HarborSimpleVO::specialties)
         .getter(u"hashMapKey", &HarborSimpleVO::hashMapKey)
         .constructible();
 })

@@ -4,6 +4,10 @@
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
+namespace rt {
+class Array;
+}
+
 namespace game::vo::harbor {
 
 class HarborSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
@@ -12,6 +16,7 @@ public:
     std::uint32_t harbor_id = 0;
     std::uint32_t temp_harbor_id = 0;
     std::uint32_t region_id = 0;
+    rt::Ref<rt::Array> specialties;
 
     rt::Value hashMapKey() const override;
     // A new HarborSimpleVO from one source row (members copied by name).

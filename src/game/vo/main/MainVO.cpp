@@ -6,9 +6,11 @@
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/arena/KuafuRankVo.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/CartsVO.h"
 #include "game/vo/main/FCMVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
@@ -174,6 +176,8 @@ rt::Ref<utils::HashMap> MainVO::getShipSimpledHashMap(const rt::Value& value) co
 rt::Ref<utils::HashMap> MainVO::getEquipmentsHashMap(const rt::Value& value) const {
     return mapOf<fleet::EquipmentRoleSimpleVO>(value);
 }
+rt::Ref<utils::HashMap> MainVO::getkuafuRankHashMap(const rt::Value& value) const { return mapOf<arena::KuafuRankVo>(value); }
+rt::Ref<utils::HashMap> MainVO::getkuafuVoteHashMap(const rt::Value& value) const { return mapOf<arena::KuafuRankVo>(value); }
 
 rt::Ref<rt::Array> MainVO::getSelectSkillsList(const rt::Value& value, const rt::String&) const {
     auto out = rt::make<rt::Array>();

@@ -39,6 +39,7 @@ namespace game::vo::main {
 class RoleVO;
 class FCMVO;
 class WorldGameVO;
+class CartsVO;
 
 // The bindable members with plain setters: (type, name).
 #define GAME_MAINVO_PROPS(X)                                                                   \
@@ -59,7 +60,7 @@ class WorldGameVO;
     X(rt::Ref<utils::HashMap>, equipInheritList) X(std::uint32_t, equipSuccessRate)            \
     X(rt::String, equipSuccessTrend) X(std::uint32_t, equipSuccessInterval)                    \
     X(rt::Ref<rt::Array>, selectSkillsList) X(rt::Ref<skills::SkillVO>, selectedSkill)         \
-    X(rt::Ref<rt::Object>, churchVO) X(rt::Ref<rt::Object>, cartsVO)                           \
+    X(rt::Ref<rt::Object>, churchVO) X(rt::Ref<CartsVO>, cartsVO)                           \
     X(rt::Ref<story::StorySimpleVO>, selectStory) X(rt::Ref<story::FortsVO>, selectForts)      \
     X(rt::Ref<common::ResultVO>, unchartedBonus) X(rt::Ref<utils::HashMap>, worldGameHashMap)  \
     X(rt::Ref<WorldGameVO>, bossWorldGameSimpleVO) X(rt::Ref<WorldGameVO>, currentWorldGameSimpleVO) \
@@ -143,6 +144,9 @@ public:
     // The same with six fields only.
     rt::Ref<utils::HashMap> getShipSimpledHashMap(const rt::Value& value) const;
     rt::Ref<utils::HashMap> getEquipmentsHashMap(const rt::Value& value) const;
+    // The contest ranking and voting histories: one KuafuRankVo per element, in order.
+    rt::Ref<utils::HashMap> getkuafuRankHashMap(const rt::Value& value) const;
+    rt::Ref<utils::HashMap> getkuafuVoteHashMap(const rt::Value& value) const;
     rt::Ref<rt::Array> getSelectSkillsList(const rt::Value& value, const rt::String& category) const;
     // nearbyHashMap from the roles of value; nowHarborID from harbor (kept without a harbour).
     void setNearbyHashMap(const rt::Value& value);

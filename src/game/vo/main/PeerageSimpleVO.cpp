@@ -1,6 +1,9 @@
 #include "game/vo/main/PeerageSimpleVO.h"
 
+#include "game/common/StaticData.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemChestVO.h"
 #include "game/vo/main/StaticTables.h"
 
 namespace game::vo::main {
@@ -21,6 +24,11 @@ RT_DEFINE_CLASS(PeerageSimpleVO, "game.vo.main.PeerageSimpleVO", [](auto& c) {
         .getter(u"hashMapKey", &PeerageSimpleVO::hashMapKey)
         .constructible();
 })
+
+rt::Ref<item::ItemChestVO> PeerageSimpleVO::chest() const {
+    return rt::as<item::ItemChestVO>(
+        common::StaticData::getInstance()->getItemData(item::ItemBasicVO::CHESTS, rt::Value(chest_id)));
+}
 
 rt::Value PeerageSimpleVO::requireStory() const {
     return StaticTables::row(u"storyStaticData", rt::Value(require_story_id));

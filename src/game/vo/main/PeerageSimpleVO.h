@@ -4,6 +4,10 @@
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
+namespace game::vo::item {
+class ItemChestVO;
+}
+
 namespace game::vo::main {
 
 class PeerageSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
@@ -21,6 +25,8 @@ public:
     rt::String title = rt::String::empty();
     rt::String introduction = rt::String::empty();
 
+    // The static chest item of chest_id, or null.
+    rt::Ref<item::ItemChestVO> chest() const;
     // The static story of require_story_id, or null.
     rt::Value requireStory() const;
 

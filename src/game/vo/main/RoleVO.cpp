@@ -4,6 +4,7 @@
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/arena/RoleRankSimpleVO.h"
 #include "game/vo/corps/ItemCorpsEffectVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
 #include "game/vo/main/StaticTables.h"
@@ -87,6 +88,18 @@ rt::Ref<PeerageSimpleVO> RoleVO::nextPeerage() const { return peerageRow(double(
 
 rt::Ref<PeerageSimpleVO> RoleVO::prePeerage() const {
     return peerageRow(std::max(double(peerage_level) - 1, 0.0));
+}
+
+rt::Ref<arena::RoleRankSimpleVO> RoleVO::roleRankSimpleVO() const {
+    auto entry = rt::make<arena::RoleRankSimpleVO>();
+    entry->user_id = uid;
+    entry->nickname = nickname;
+    entry->guild_id = guild_id;
+    entry->guild_title = guild_title;
+    entry->level = level;
+    entry->military = military;
+    entry->reputation = reputation;
+    return entry;
 }
 
 rt::String RoleVO::profession() const {

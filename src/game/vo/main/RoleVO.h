@@ -9,6 +9,10 @@ namespace game::utils {
 class HashMap;
 }
 
+namespace game::vo::arena {
+class RoleRankSimpleVO;
+}
+
 namespace game::vo::main {
 
 class PeerageSimpleVO;
@@ -77,6 +81,8 @@ public:
     rt::Ref<PeerageSimpleVO> prePeerage() const;
     // The title of the static profession of prof_id; "" when there is none.
     rt::String profession() const;
+    // A new ranking entry of this role (its user_id is the role's uid).
+    rt::Ref<arena::RoleRankSimpleVO> roleRankSimpleVO() const;
 
     // Copied by name; effects becomes a map of the reply's effect list (empty when the reply
     // has none, an empty list or no list).

@@ -1,0 +1,23 @@
+#include "game/vo/discover/DiscoverHarborsVO.h"
+
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "rt/Array.h"
+
+namespace game::vo::discover {
+
+RT_DEFINE_CLASS(DiscoverHarborsVO, "game.vo.discover.DiscoverHarborsVO", [](auto& c) {
+    c.var(u"harbors", &DiscoverHarborsVO::harbors).constructible();
+})
+
+DiscoverHarborsVO::DiscoverHarborsVO() : harbors(rt::make<rt::Array>()) {}
+DiscoverHarborsVO::~DiscoverHarborsVO() = default;
+
+rt::Ref<DiscoverHarborsVO> DiscoverHarborsVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<DiscoverHarborsVO>();
+    if (auto list = object.as<rt::Array>())
+        for (std::size_t i = 0; i < list->length(); ++i)
+            vo->harbors->push(rt::Value(DiscoverSimpleHarborVO::getInstanceByObject(list->get(i))));
+    return vo;
+}
+
+}  // namespace game::vo::discover

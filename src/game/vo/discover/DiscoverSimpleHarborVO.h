@@ -1,0 +1,18 @@
+#pragma once
+// A harbour with the player's discovery data: the supplies needed and carried, and its cooldown.
+#include "game/vo/harbor/HarborSimpleVO.h"
+
+namespace game::vo::discover {
+
+class DiscoverSimpleHarborVO : public harbor::HarborSimpleVO {
+    RT_CLASS(DiscoverSimpleHarborVO)
+public:
+    std::uint32_t need_supplies = 0;
+    std::uint32_t carry_supplies = 0;
+    rt::String cooldown = rt::String::empty();
+
+    // A new DiscoverSimpleHarborVO copied by name from one reply object.
+    static rt::Ref<DiscoverSimpleHarborVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::discover

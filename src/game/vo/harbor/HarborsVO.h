@@ -1,0 +1,23 @@
+#pragma once
+// The harbour list of the automatic-trade and corsair replies, in reply order.
+#include "rt/Reflection.h"
+
+namespace game::utils {
+class HashMap;
+}
+
+namespace game::vo::harbor {
+
+class HarborsVO : public rt::Object {
+    RT_CLASS(HarborsVO)
+public:
+    HarborsVO();
+    ~HarborsVO() override;
+
+    rt::Ref<utils::HashMap> harborHashMap;
+
+    // One HarborSimpleVO per element of the list (an empty map for no list).
+    static rt::Ref<HarborsVO> getInstanceByObject(const rt::Value& object);
+};
+
+}  // namespace game::vo::harbor

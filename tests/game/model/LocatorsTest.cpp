@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ModelStaticSource.h"
+#include "game/common/CommonNew.h"
+#include "game/common/StaticData.h"
+#include "game/model/ArenaModelLocator.h"
+#include "game/model/AssistentModelLocator.h"
+#include "game/model/AutoTradeModelLocator.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/ChurchModelLocator.h"
+#include "game/model/DockModelLocator.h"
+#include "game/model/FleetModelLocator.h"
+#include "game/model/GovernorModelLocator.h"
+#include "game/model/GuildModelLocator.h"
+#include "game/model/InformationModelLocator.h"
+#include "game/model/InnModelLocator.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/PartnersModelLocator.h"
+#include "game/model/RankModelLocator.h"
+#include "game/model/ShipyardModelLocator.h"
+#include "game/model/StoryModelLocator.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/church/BlessManageVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "rt/JSON.h"
+#include "support/ManualClockFixture.h"
+
+using namespace game::model;
+using game::utils::HashMap;
+
+namespace {
+
+rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+#define EXPECT_SAME(a, b) EXPECT_TRUE(rt::strictEquals(rt::Value(a), rt::Value(b)))
+
+class LocatorsTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        modeltest::ModelStaticSource::install();
+    }
+};
+
+using Builder = std::function<rt::Ref<HashMap>(const rt::Value&)>;
+struct BuilderCase {
+    const char* name;
+    Builder build;
+    bool missingIsNull;  // else a missing list gives an empty map
+    const char16_t* element;
+};
+
+std::vector<BuilderCase> builders() {
+    auto& a = AssistentModelLocator::getInstance();
+    auto& b = BossModelLocator::getInstance();
+    auto& f = FleetModelLocator::getInstance();
+    auto& g = GuildModelLocator::getInstance();
+    auto& p = PartnersModelLocator::getInstance();
+    auto& s = ShipyardModelLocator::getInstance();
+    auto& t = TaskModelLocator::getInstance();
+    auto& i = ItemModelLocator::getInstance();
+#define B(obj, op) [&obj](const rt::Value& v) { return obj.op(v); }
+    return {
+        {"getAssistentTaskHashMap", B(a, getAssistentTaskHashMap), true, u"AssistentTaskVO"},
+        {"getAssistentRedeemHashMap", B(a, getAssistentRedeemHashMap), false, u"AssistentRedeemVO"},
+        {"getAssistentGameListHashMap", B(a, getAssistentGameListHashMap), true, u"AssistentGameSimpleVO"},
+        {"getAssistentOnlineListHashMap", B(a, getAssistentOnlineListHashMap), true, u"AssistentOnlineRewardSimpleVO"},
+        {"getAssistentInviteListHashMap", B(a, getAssistentInviteListHashMap), true, u"AssistentInviteRewardSimpleVO"},
+        {"getBossRankList", B(b, getBossRankList), false, u"BossArenaSimpleVO"},
+        {"Fleet.getShowList", B(f, getShowList), false, u"FormationSimpleVO"},
+        {"getCardList", B(f, getCardList), false, u"SpiritCardVO"},
+        {"getWorShipHashMap", B(g, getWorShipHashMap), false, u"GuildWorShipLogSimpleVO"},
+        {"getGuildAwardHashMap", B(g, getGuildAwardHashMap), false, u"GuildAwardLogSimpleVO"},
+        {"getPartnersList", B(p, getPartnersList), false, u"PartnerSimpleVO"},
+        {"getJobList", B(p, getJobList), false, u"JobSimpleVO"},
+        {"getCultivateList", B(p, getCultivateList), false, u"CultivateSimpleVO"},
+        {"Shipyard.getShowList", B(s, getShowList), false, u"ShipSimpleVO"},
+        {"getInheritHashMap", B(s, getInheritHashMap), false, u"ShipSimpleVO"},
+        {"getStuffHashMap", B(s, getStuffHashMap), false, u"ItemStuffVO"},
+        {"getDesignHashMap", B(s, getDesignHashMap), false, u"ItemDesignVO"},
+        {"Task.getShowList", B(t, getShowList), false, u"TaskSimpleVO"},
+        {"getMapList", B(i, getMapList), false, u"ItemMapVO"},
+        {"getItemChestList", B(i, getItemChestList), false, u"ItemChestVO"},
+        {"getPropItemList", B(i, getPropItemList), false, u"ItemPropVO"},
+        {"getFragmentList", B(i, getFragmentList), false, u"ItemFragmentVO"},
+        {"getEquipList", B(i, getEquipList), false, u"EquipmentRoleSimpleVO"},
+        {"getStuffList", B(i, getStuffList), false, u"ItemStuffVO"},
+        {"getSpiritList", B(i, getSpiritList), false, u"ItemSpiritVO"},
+        {"getBookList", B(i, getBookList), false, u"ItemBookVO"},
+        {"getPotentialList", B(i, getPotentialList), false, u"ItemPotentialVO"},
+        {"getExpsList", B(i, getExpsList), false, u"ItemExpsVo"},
+        {"getGiftDayList", B(i, getGiftDayList), false, u"GiftDaySimpleVO"},
+        {"getDesignList", B(i, getDesignList), false, u"ItemDesignVO"},
+    };
+#undef B
+}
+
+std::string classOf(const rt::Value& v) {
+    auto o = v.as<rt::Object>();
+    return o ? o->classInfo().shortName().toUtf8() : "null";
+}
+
+TEST_F(LocatorsTest, ListBuildersFollowTheirPolicyForMissingEmptyAndNullElements) {
+    for (const BuilderCase& c : builders()) {
+        SCOPED_TRACE(c.name);
+        for (const char* missing : {"null", "{\"a\":1}"}) {
+            auto map = c.build(json(missing));
+            EXPECT_EQ(!map, c.missingIsNull) << missing;
+            if (map) {
+                EXPECT_EQ(map->length(), 0);
+            }
+        }
+        auto empty = c.build(json("[]"));
+        ASSERT_TRUE(empty);
+        EXPECT_EQ(empty->length(), 0);
+
+        // In list order, one value object per element; an element without data is kept.
+        auto map = c.build(json(R"([{"pack_id":3,"name":"a"},null,{"pack_id":4,"name":"b"}])"));
+        ASSERT_TRUE(map);
+        ASSERT_EQ(map->length(), 3);
+        EXPECT_EQ(classOf(map->getValueByIndex(0)), rt::String(c.element).toUtf8());
+        EXPECT_EQ(classOf(map->getValueByIndex(2)), rt::String(c.element).toUtf8());
+        EXPECT_NE(c.build(json("[]")), empty) << "a new map on every call";
+    }
+}
+
+TEST_F(LocatorsTest, KeyedElementsAreFoundByTheirKeyAndTheLaterDuplicateWins) {
+    auto ranks = BossModelLocator::getInstance().getBossRankList(
+        json(R"([{"user_id":"u1","rank":1},{"user_id":"u2"},{"user_id":"u1","rank":3}])"));
+    ASSERT_EQ(ranks->length(), 3);
+    EXPECT_SAME(ranks->getValueByKey(rt::Value(u"u1")), ranks->getValueByIndex(2));
+    auto options = PartnersModelLocator::getInstance().getCultivateList(json(R"([{"name":"drill"}])"));
+    EXPECT_SAME(options->getValueByKey(rt::Value(u"drill")), options->getValueByIndex(0));
+}
+
+TEST_F(LocatorsTest, EachLocatorIsOneInstanceWithItsValueObjectsCreated) {
+    struct Case { const char* name; std::function<const void*()> get; std::function<bool()> created; };
+    const std::vector<Case> cases = {
+        {"Arena", [] { return &ArenaModelLocator::getInstance(); }, [] { return !!ArenaModelLocator::getInstance().arenaVO; }},
+        {"Assistent", [] { return &AssistentModelLocator::getInstance(); },
+         [] { return !!AssistentModelLocator::getInstance().assistentVO; }},
+        {"AutoTrade", [] { return &AutoTradeModelLocator::getInstance(); },
+         [] { auto& l = AutoTradeModelLocator::getInstance(); return l.autoTrade && !l.selectHaboar; }},
+        {"Boss", [] { return &BossModelLocator::getInstance(); },
+         [] { auto& l = BossModelLocator::getInstance(); return l.bossBattleVO && l.bossLifeTimeDisplay == 1; }},
+        {"Church", [] { return &ChurchModelLocator::getInstance(); }, [] { return !!ChurchModelLocator::getInstance().bless; }},
+        {"Dock", [] { return &DockModelLocator::getInstance(); },
+         [] { auto& l = DockModelLocator::getInstance(); return l.dockInfo && l.tab == 0; }},
+        {"Fleet", [] { return &FleetModelLocator::getInstance(); },
+         [] {
+             auto& l = FleetModelLocator::getInstance();
+             return l.formationVO && l.spiritDivinationPerfectVO && l.spiritSelectCardVO && !l.skillVO && !l.skillVO2;
+         }},
+        {"Governor", [] { return &GovernorModelLocator::getInstance(); },
+         [] { auto& l = GovernorModelLocator::getInstance(); return l.peeragesVO && l.investVO && l.harborArenaVO; }},
+        {"Guild", [] { return &GuildModelLocator::getInstance(); },
+         [] {
+             auto& l = GuildModelLocator::getInstance();
+             return l.guildRequestListVO && l.guildInfoListVO && l.guildMumberListVO && l.guildVO && l.guildSkillListVO;
+         }},
+        {"Information", [] { return &InformationModelLocator::getInstance(); },
+         [] {
+             auto& l = InformationModelLocator::getInstance();
+             return l.mailsVO && l.reportsVO && l.friendsVO && l.findingVO && l.blackListVO && !l.forALegionMail &&
+                    l.tabName.isNull();
+         }},
+        {"Inn", [] { return &InnModelLocator::getInstance(); },
+         [] {
+             auto& l = InnModelLocator::getInstance();
+             return l.innInfo && l.innGambleVO && l.icertain_price && l.icertain_price->length() == 0;
+         }},
+        {"Partners", [] { return &PartnersModelLocator::getInstance(); },
+         [] { return !!PartnersModelLocator::getInstance().partnersVO; }},
+        {"Rank", [] { return &RankModelLocator::getInstance(); }, [] { return !!RankModelLocator::getInstance().roleRankVO; }},
+        {"Shipyard", [] { return &ShipyardModelLocator::getInstance(); },
+         [] { return !!ShipyardModelLocator::getInstance().sellShips; }},
+        {"Story", [] { return &StoryModelLocator::getInstance(); },
+         [] {
+             auto& l = StoryModelLocator::getInstance();
+             return l.story && l.lastSelectFrotsInStory && l.raiderIdDict && l.responesData.isNull() &&
+                    !l.mainStaticData && !l.subStaticData;
+         }},
+        {"Task", [] { return &TaskModelLocator::getInstance(); },
+         [] {
+             auto& l = TaskModelLocator::getInstance();
+             return l.main && l.daily && l.profession && l.npcMsg && l.achievementManageVO;
+         }},
+        {"Item", [] { return &ItemModelLocator::getInstance(); },
+         [] {
+             auto& l = ItemModelLocator::getInstance();
+             return l.cheatItemsList && l.mapsItems && l.fragmentItems && l.propsItemsList && l.equipsItemList &&
+                    l.giftListVO && !l.stuffsItemList && !l.designsItemList;
+         }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.get(), c.get()) << c.name;
+        EXPECT_TRUE(c.created()) << c.name;
+    }
+    auto vo = GovernorModelLocator::getInstance().investVO;
+    EXPECT_EQ(GovernorModelLocator::getInstance().investVO, vo) << "init runs once";
+}
+
+TEST_F(LocatorsTest, TokenGuardedLocatorsRefuseConstructionWithoutTheToken) {
+    auto message = [](const std::function<void()>& make) {
+        try {
+            make();
+        } catch (const rt::Error& e) {
+            return rt::String(e.message()).toUtf8();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([] { ArenaModelLocator(nullptr); }), "Singleton Class");
+    EXPECT_EQ(message([] { AutoTradeModelLocator(nullptr); }), "Singleton Class");
+    EXPECT_EQ(message([] { GovernorModelLocator(nullptr); }), "Singleton Class");
+    // The church looks at no token: each construction is a fresh locator.
+    ChurchModelLocator fresh(nullptr);
+    EXPECT_TRUE(fresh.bless);
+    EXPECT_NE(fresh.bless, ChurchModelLocator::getInstance().bless);
+}
+
+TEST_F(LocatorsTest, BossHarbours) {
+    struct Case { int harbor; bool boss; };  // -1: no current harbour
+    auto& main = MainModelLocator::getInstance().main;
+    for (const Case& c : std::vector<Case>{{-1, false}, {28, true}, {31, true}, {29, false}, {1, false}}) {
+        rt::Ref<game::vo::harbor::HarborSimpleVO> harbor;
+        if (c.harbor >= 0) {
+            harbor = rt::make<game::vo::harbor::HarborSimpleVO>();
+            harbor->harbor_id = static_cast<std::uint32_t>(c.harbor);
+        }
+        main->harbor(harbor);
+        EXPECT_EQ(BossModelLocator::getInstance().isBossHarbor(), c.boss) << c.harbor;
+    }
+}
+
+TEST_F(LocatorsTest, StoriesWhoseNameHoldsR1AreSideStories) {
+    auto& story = StoryModelLocator::getInstance();
+    struct Case { std::uint32_t id; const char* tab; };
+    for (const Case& c : std::vector<Case>{{1, "main"}, {2, "sub"}, {3, "main"}, {4, "main"}})
+        EXPECT_EQ(story.getTabByStoryID(c.id).toUtf8(), c.tab) << c.id;
+
+    story.creatData();
+    auto first = story.mainStaticData;
+    ASSERT_EQ(story.mainStaticData->length(), 3);
+    ASSERT_EQ(story.subStaticData->length(), 1);
+    auto table = game::common::StaticData::getInstance()->storyStaticData();
+    EXPECT_SAME(story.subStaticData->getValueByKey(rt::Value(2)), table->getValueByKey(rt::Value(2)));
+    EXPECT_SAME(story.mainStaticData->getValueByIndex(2), table->getValueByIndex(3));  // in table order
+    story.creatData();
+    EXPECT_NE(story.mainStaticData, first) << "rebuilt on every call";
+    EXPECT_EQ(story.mainStaticData->length(), 3);
+}
+
+TEST_F(LocatorsTest, TheMailShowListHoldsTheListItself) {
+    auto mails = json(R"([{"mail_id":1}])");
+    auto map = InformationModelLocator::getInstance().getShowList(mails);
+    ASSERT_EQ(map->length(), 1);
+    EXPECT_SAME(map->getValueByIndex(0), mails);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../model/ModelStaticSource.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/arena/KuafuRankVo.h"
+#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/item/ItemChestVO.h"
+#include "game/vo/main/CartsSimpleVO.h"
+#include "game/vo/main/CartsVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/ModelColorVO.h"
+#include "game/vo/main/PeerageSimpleVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/StarinfoSimpleVO.h"
+#include "game/vo/main/StarsItemSimpleVO.h"
+#include "rt/JSON.h"
+#include "support/ManualClockFixture.h"
+
+using namespace game::vo::main;
+
+namespace {
+
+rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+
+TEST(CartsVOTest, ACoinReplyBuildsItsStepsAndStarsWithZerosForWhatIsMissing) {
+    struct Case { const char* reply; std::uint32_t left, total; int carts; bool starinfo; int stars; };
+    const std::vector<Case> cases = {
+        {R"({"left":2,"total":"5","carts":[{"n":1,"golds":10,"coins":100}],
+             "starinfo":{"max_star":5,"current_star":2,"stars":[{"star":1},{"star":2}]}})", 2, 5, 1, true, 2},
+        {R"({"carts":[]})", 0, 0, 0, false, 0},
+        {R"({"starinfo":{}})", 0, 0, 0, true, 0},
+        {"{}", 0, 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto vo = CartsVO::getInstanceByObject(json(c.reply));
+        EXPECT_EQ(vo->left, c.left) << c.reply;
+        EXPECT_EQ(vo->total, c.total) << c.reply;
+        ASSERT_TRUE(vo->cartsHashMap) << c.reply;
+        EXPECT_EQ(vo->cartsHashMap->length(), c.carts) << c.reply;
+        EXPECT_EQ(!!vo->starinfo, c.starinfo) << c.reply;
+        if (vo->starinfo) {
+            ASSERT_TRUE(vo->starinfo->stars);
+            EXPECT_EQ(vo->starinfo->stars->length(), c.stars) << c.reply;
+        }
+    }
+    auto first = CartsVO::getInstanceByObject(json(cases[0].reply));
+    EXPECT_EQ(first->cartsHashMap->getValueByKey(rt::Value(1)).as<CartsSimpleVO>()->golds, 10u);
+    EXPECT_EQ(first->starinfo->max_star, 5u);
+    EXPECT_EQ(first->starinfo->stars->getValueByKey(rt::Value(2)).as<StarsItemSimpleVO>()->star, 2u);
+}
+
+TEST(CartsVOTest, StepsOfTheSameNumberBothStayAndTheKeyFindsTheLater) {
+    auto vo = CartsVO::getInstanceByObject(json(R"({"carts":[{"n":1,"golds":1},{"n":1,"golds":2}]})"));
+    ASSERT_EQ(vo->cartsHashMap->length(), 2);
+    EXPECT_EQ(vo->cartsHashMap->getValueByKey(rt::Value(1)).as<CartsSimpleVO>()->golds, 2u);
+}
+
+TEST(ModelColorVOTest, StartsWithNoColours) {
+    ModelColorVO c;
+    EXPECT_EQ(c.disabledColor + c.normalColor + c.mouseColor, 0u);
+    EXPECT_TRUE(c.disabledColorStr.isNull() && c.normalColorStr.isNull() && c.mouseColorStr.isNull());
+}
+
+TEST(RoleVOTest, TheRankingEntryOfARoleCarriesItsUidAsUserId) {
+    auto role = RoleVO::getInstanceByObject(json(R"({"uid":"u-7","user_id":"other","nickname":"Ann","guild_id":"g1",
+        "guild_title":"Sea","level":31,"military":1200,"reputation":55.5})"));
+    auto entry = role->roleRankSimpleVO();
+    EXPECT_EQ(entry->user_id.toUtf8(), "u-7");
+    EXPECT_EQ(entry->nickname.toUtf8(), "Ann");
+    EXPECT_EQ(entry->guild_id.toUtf8(), "g1");
+    EXPECT_EQ(entry->guild_title.toUtf8(), "Sea");
+    EXPECT_EQ(entry->level, 31u);
+    EXPECT_EQ(entry->military, 1200);
+    EXPECT_EQ(entry->reputation, 55.5);
+    EXPECT_NE(role->roleRankSimpleVO(), entry) << "a new entry each time";
+}
+
+TEST(MainVOTest, ContestHistoriesBecomeOrderedMaps) {
+    MainVO main;
+    for (const char* list : {"null", "[]", "[{\"rank\":1},{\"rank\":2}]"}) {
+        auto ranks = main.getkuafuRankHashMap(json(list));
+        auto votes = main.getkuafuVoteHashMap(json(list));
+        ASSERT_TRUE(ranks && votes) << list;
+        EXPECT_EQ(ranks->length(), votes->length()) << list;
+    }
+    auto ranks = main.getkuafuRankHashMap(json("[{\"rank\":1},{\"rank\":2}]"));
+    ASSERT_EQ(ranks->length(), 2);
+    EXPECT_TRUE(ranks->getValueByIndex(1).as<game::vo::arena::KuafuRankVo>());
+}
+
+class PeerageChestTest : public ManualClockFixture {};
+
+TEST_F(PeerageChestTest, ThePeerageChestIsTheStaticChestItemOrNull) {
+    modeltest::ModelStaticSource::install();
+    PeerageSimpleVO peerage;
+    peerage.chest_id = 9;
+    ASSERT_TRUE(peerage.chest());
+    EXPECT_EQ(peerage.chest()->item_id, 9u);
+    peerage.chest_id = 10;
+    EXPECT_FALSE(peerage.chest());
+}
+
+}  // namespace
