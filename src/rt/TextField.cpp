@@ -256,10 +256,10 @@ void TextField::setTextFormat(const Ref<TextFormat>& f, std::int32_t beginIndex,
         std::vector<int>& map = inside ? full : para;
         if (old >= map.size()) map.resize(old + 1, -1);
         if (map[old] < 0) {
-            FormatSpec spec = text_.formats[old];
-            if (inside) f->applyTo(spec);
-            else applyParagraphOnly(*f, spec);
-            map[old] = text_.intern(spec);
+            FormatSpec desc = text_.formats[old];
+            if (inside) f->applyTo(desc);
+            else applyParagraphOnly(*f, desc);
+            map[old] = text_.intern(desc);
         }
         text_.fmt[i] = static_cast<std::uint16_t>(map[old]);
     }

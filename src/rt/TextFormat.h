@@ -85,8 +85,8 @@ public:
 
     // Sets in `to` every property that is set here.
     void applyTo(FormatSpec& to) const;
-    // A format with every property of spec set.
-    static Ref<TextFormat> fromSpec(const FormatSpec& spec);
+    // A format with every property of desc set.
+    static Ref<TextFormat> fromSpec(const FormatSpec& desc);
     Ref<TextFormat> clone() const;
 };
 

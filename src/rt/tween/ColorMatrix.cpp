@@ -13,11 +13,11 @@ constexpr double kLumR = 0.212671, kLumG = 0.715160, kLumB = 0.072169;
 
 void apply(Values& m, const Values& adjustment) { m = concat(adjustment, m); }
 
-bool readNumber(const Object* spec, const char16_t* name, double& out) {
-    if (!spec) return false;
+bool readNumber(const Object* desc, const char16_t* name, double& out) {
+    if (!desc) return false;
     Value v;
-    if (spec->classInfo().findMember(name)) v = getProperty(*spec, name);
-    else if (const DynObject* d = spec->dynamicMembers()) v = d->get(name);
+    if (desc->classInfo().findMember(name)) v = getProperty(*desc, name);
+    else if (const DynObject* d = desc->dynamicMembers()) v = d->get(name);
     else return false;
     if (v.isNullish()) return false;
     double n = toNumber(v);
@@ -89,18 +89,18 @@ void hue(Values& m, double degrees) {
               0, 0, 0, 1, 0});
 }
 
-Values fromSpec(const Object* spec) {
+Values fromSpec(const Object* desc) {
     Values m = identity();
     double v;
-    if (readNumber(spec, u"colorize", v)) {
+    if (readNumber(desc, u"colorize", v)) {
         double amount = 1;
-        readNumber(spec, u"amount", amount);
+        readNumber(desc, u"amount", amount);
         colorize(m, toUint32(v), amount);
     }
-    if (readNumber(spec, u"contrast", v)) contrast(m, v);
-    if (readNumber(spec, u"brightness", v)) brightness(m, v);
-    if (readNumber(spec, u"saturation", v)) saturation(m, v);
-    if (readNumber(spec, u"hue", v) && v != 0) hue(m, v);
+    if (readNumber(desc, u"contrast", v)) contrast(m, v);
+    if (readNumber(desc, u"brightness", v)) brightness(m, v);
+    if (readNumber(desc, u"saturation", v)) saturation(m, v);
+    if (readNumber(desc, u"hue", v) && v != 0) hue(m, v);
     return m;
 }
 

@@ -33,6 +33,6 @@ void brightness(Values& m, double b);
 void hue(Values& m, double degrees);
 
 // The matrix for a plugin value (a plain object; anything else gives the identity).
-Values fromSpec(const Object* spec);
+Values fromSpec(const Object* desc);
 
 }  // namespace rt::tween::ColorMatrix

@@ -42,17 +42,17 @@ PluginFactory findPlugin(const String& name) {
 
 namespace plugins {
 
-Value member(const Value& spec, const String& name) {
-    if (!spec.isObject()) return Value();
-    const Object& o = *spec.asObject();
+Value member(const Value& desc, const String& name) {
+    if (!desc.isObject()) return Value();
+    const Object& o = *desc.asObject();
     if (o.classInfo().findMember(name)) return getProperty(o, name);
     if (const DynObject* d = o.dynamicMembers()) return d->get(name);
     return Value();
 }
 
-bool hasMember(const Value& spec, const String& name) {
-    if (!spec.isObject()) return false;
-    const Object& o = *spec.asObject();
+bool hasMember(const Value& desc, const String& name) {
+    if (!desc.isObject()) return false;
+    const Object& o = *desc.asObject();
     if (o.classInfo().findMember(name)) return true;
     if (const DynObject* d = o.dynamicMembers()) return d->hasOwn(name);
     return false;

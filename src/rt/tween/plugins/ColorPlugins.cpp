@@ -55,9 +55,9 @@ void brighten(CT& f, double b) {
     }
 }
 
-bool numberOf(const Value& spec, const char16_t* name, double& out) {
-    if (!hasMember(spec, name)) return false;
-    Value v = member(spec, name);
+bool numberOf(const Value& desc, const char16_t* name, double& out) {
+    if (!hasMember(desc, name)) return false;
+    Value v = member(desc, name);
     if (v.isNullish()) return false;
     double d = toNumber(v);
     if (!std::isfinite(d)) return false;

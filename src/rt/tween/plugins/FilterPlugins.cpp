@@ -33,10 +33,10 @@ struct FilterFields<GlowFilter> {
         return {&f.alpha, &f.blurX, &f.blurY, &f.strength};
     }
     static constexpr const char16_t* kNumberNames[] = {u"alpha", u"blurX", u"blurY", u"strength"};
-    static void settings(GlowFilter& f, const Value& spec) {
-        if (hasMember(spec, u"quality")) f.quality = toInt32(member(spec, u"quality"));
-        if (hasMember(spec, u"inner")) f.inner = toBoolean(member(spec, u"inner"));
-        if (hasMember(spec, u"knockout")) f.knockout = toBoolean(member(spec, u"knockout"));
+    static void settings(GlowFilter& f, const Value& desc) {
+        if (hasMember(desc, u"quality")) f.quality = toInt32(member(desc, u"quality"));
+        if (hasMember(desc, u"inner")) f.inner = toBoolean(member(desc, u"inner"));
+        if (hasMember(desc, u"knockout")) f.knockout = toBoolean(member(desc, u"knockout"));
     }
 };
 
@@ -48,11 +48,11 @@ struct FilterFields<DropShadowFilter> {
     }
     static constexpr const char16_t* kNumberNames[] = {u"alpha", u"blurX", u"blurY", u"strength",
                                                        u"distance", u"angle"};
-    static void settings(DropShadowFilter& f, const Value& spec) {
-        if (hasMember(spec, u"quality")) f.quality = toInt32(member(spec, u"quality"));
-        if (hasMember(spec, u"inner")) f.inner = toBoolean(member(spec, u"inner"));
-        if (hasMember(spec, u"knockout")) f.knockout = toBoolean(member(spec, u"knockout"));
-        if (hasMember(spec, u"hideObject")) f.hideObject = toBoolean(member(spec, u"hideObject"));
+    static void settings(DropShadowFilter& f, const Value& desc) {
+        if (hasMember(desc, u"quality")) f.quality = toInt32(member(desc, u"quality"));
+        if (hasMember(desc, u"inner")) f.inner = toBoolean(member(desc, u"inner"));
+        if (hasMember(desc, u"knockout")) f.knockout = toBoolean(member(desc, u"knockout"));
+        if (hasMember(desc, u"hideObject")) f.hideObject = toBoolean(member(desc, u"hideObject"));
     }
 };
 

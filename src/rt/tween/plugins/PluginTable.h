@@ -14,8 +14,8 @@ void addFilterPlugins(Table& t);
 void addBezierPlugins(Table& t);
 
 // A member of a plugin value: of a plain object, or a reflected member (undefined when absent).
-Value member(const Value& spec, const String& name);
-bool hasMember(const Value& spec, const String& name);
+Value member(const Value& desc, const String& name);
+bool hasMember(const Value& desc, const String& name);
 // A numeric property of a target by name (ReferenceError when a sealed class lacks it); a
 // value that is not a number reads as 0.
 double readNumber(Object& target, const String& name);
