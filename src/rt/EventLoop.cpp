@@ -194,21 +194,17 @@ bool EventLoop::runDueTimer(double t) {
     return false;
 }
 
-unsigned EventLoop::setTimeout(Task fn, double delayMs) {
+unsigned EventLoop::addPublicTimer(Task fn, double delayMs, bool repeat) {
     unsigned id = nextPublicId_++;
     if (nextPublicId_ == 0) nextPublicId_ = 1;
-    intervals_[id] = Interval{0, delayMs, false, std::make_shared<Task>(std::move(fn))};
+    intervals_[id] = Interval{0, delayMs, repeat, std::make_shared<Task>(std::move(fn))};
     armInterval(id);
     return id;
 }
 
-unsigned EventLoop::setInterval(Task fn, double delayMs) {
-    unsigned id = nextPublicId_++;
-    if (nextPublicId_ == 0) nextPublicId_ = 1;
-    intervals_[id] = Interval{0, delayMs, true, std::make_shared<Task>(std::move(fn))};
-    armInterval(id);
-    return id;
-}
+unsigned EventLoop::setTimeout(Task fn, double delayMs) { return addPublicTimer(std::move(fn), delayMs, false); }
+
+unsigned EventLoop::setInterval(Task fn, double delayMs) { return addPublicTimer(std::move(fn), delayMs, true); }
 
 void EventLoop::armInterval(unsigned id) {
     Interval& iv = intervals_[id];

@@ -129,6 +129,8 @@ public:
     void runGuarded(const Task& fn);
 
 private:
+    // setTimeout / setInterval: a public id for a one-shot or repeating callback.
+    unsigned addPublicTimer(Task fn, double delayMs, bool repeat);
     struct Due {
         double at;
         std::uint64_t seq;
