@@ -238,7 +238,8 @@ void Service::failed(Pending& p, const rt::String& errorType) {
         rt::String tip = utils::StringUtil::substitute(language(u"010505"), monitor->action);
         n.feedback.addSingleData(rt::String(u"3@@") + tip, u"");
     }
-    if (!_loader->data.isNullish()) monitor->respone = rt::toString(_loader->data);
+    // The loader keeps the body of its last reply: it is this request's only when a reply came.
+    if (p.status != 0 && !_loader->data.isNullish()) monitor->respone = rt::toString(_loader->data);
     monitor->responeDateTime = n.clock.serverTime();
     monitor->responeClintDateTime = rt::Date::now();
     module::monitor::MonitorManager::getInstance()->addError(monitor);

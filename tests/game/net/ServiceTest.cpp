@@ -238,6 +238,19 @@ TEST_F(ServiceTest, ARefusedConnectionTakesTheErrorPath) {
     EXPECT_EQ(callsNamed("sendNetError"), std::vector<std::string>{"sendNetError:role/get|ioError"});
 }
 
+TEST_F(ServiceTest, AFailureWithoutAReplyKeepsNoBodyOfAnEarlierRequest) {
+    replyTo("role/get", HttpReply::error(500, "server broke"));
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("sendNetError"));
+    ASSERT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), "server broke");
+    clearCalls();
+    game::common::CommonNew::service() =
+        rt::String::fromUtf8("http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/");
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("sendNetError"));
+    EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), "");
+}
+
 TEST_F(ServiceTest, TheResultFunctionIsBoundToItsRequest) {
     // A send dropped by the lock must not hand the pending reply to the dropping command.
     replyTo("role/get", GameReply().http().gated("g"));
@@ -272,6 +285,69 @@ TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLo
     auto shown = s->monitorNetVO()->urlVariablesData.as<rt::DynObject>();
     ASSERT_TRUE(shown);
     EXPECT_NE(shown->getString(u"passkey").toUtf8(), kPasskey);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServiceTest, OneRequesterPerLabelWhoseLastAlertFlagCounts) {
+    auto first = Service::getInstance(u"login5", true);
+    auto second = Service::getInstance(u"login5", false);
+    EXPECT_EQ(first, second);
+    EXPECT_FALSE(first->isAlertError);
+    EXPECT_FALSE(first == Service::getInstance(u"login7"));
+    // The flag of the latest getInstance goes with the next send.
+    replyTo("login/keep_alive", HttpReply::error(500, "down"));
+    first->resultFun(recorder("a"));
+    first->send(u"login/keep_alive");
+    ASSERT_TRUE(waitForCalls("sendNetError"));
+    EXPECT_TRUE(callsNamed("addSingleData").empty());
+}
+
+TEST_F(ServiceTest, AFullUrlIsUsedUnchangedAndTheRecordKeepsActionAndModule) {
+    replyTo("exchange/elsewhere", GameReply());
+    auto s = Service::getInstance(u"exchange3");
+    s->resultFun(recorder("a"));
+    s->send(u"exchange/get", rt::null, rt::String::fromUtf8(server.baseUrl() + "exchange/elsewhere"), 3);
+    ASSERT_TRUE(waitForCalls("result"));
+    auto log = server.requests();
+    ASSERT_EQ(log.size(), 1u);
+    const auto& r = log[0];
+    EXPECT_EQ(r.path, "/exchange/elsewhere");
+    EXPECT_TRUE(r.query.empty()) << r.query;
+    EXPECT_EQ(s->monitorNetVO()->action, u"exchange/get");
+    EXPECT_EQ(s->monitorNetVO()->moduleID, 3u);
+    EXPECT_EQ(callsNamed("overlay.show"), std::vector<std::string>{"overlay.show:exchange/get"});
+    EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:exchange/get"});
+    EXPECT_EQ(callsNamed("setPointByAction"), std::vector<std::string>{"setPointByAction:exchange/get"});
+}
+
+TEST_F(ServiceTest, WithoutTheOverlayNoPointIsSetAndNoEntryShown) {
+    overlayExists = false;
+    replyTo("role/get", GameReply());
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("result"));
+    EXPECT_TRUE(callsNamed("setPointByAction").empty());
+    EXPECT_TRUE(callsNamed("overlay.show").empty());
+    EXPECT_TRUE(callsNamed("overlay.hide").empty());
+}
+
+TEST_F(ServiceTest, AResultFunctionMaySendOnItsOwnLabelAgain) {
+    replyTo("role/get", GameReply());
+    replyTo("role/get", GameReply().result());
+    auto s = Service::getInstance(u"role1");
+    int replies = 0;
+    s->resultFun([&](bool ok, const rt::Ref<rt::DynObject>&, const rt::String&) {
+        record(std::string("result:") + (ok ? "true" : "false"));
+        if (++replies == 1) s->send(u"role/get");
+    });
+    s->send(u"role/get");
+    ASSERT_TRUE(waitForCalls("result", 2));
+    settle();
+    EXPECT_EQ(callsNamed("result").size(), 2u);
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_FALSE(s->pending());
 }
 
 }  // namespace
