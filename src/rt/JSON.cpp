@@ -3,6 +3,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -168,16 +169,12 @@ private:
     rt::String error_;
 };
 
-// UTF-16 units in the first `offset` bytes of UTF-8 text (for error positions).
+// UTF-16 units in the first `offset` bytes of UTF-8 text (for error positions), counted as
+// String::fromUtf8 decodes them, so the position stays inside the error's text even when the
+// bytes are not valid UTF-8.
 std::size_t unitsBefore(std::string_view utf8, std::size_t offset) {
     if (offset > utf8.size()) offset = utf8.size();
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        if ((b & 0xC0) != 0x80) ++units;
-        if (b >= 0xF0) ++units;  // a four-byte sequence is a surrogate pair
-    }
-    return units;
+    return String::fromUtf8(utf8.substr(0, offset)).length();
 }
 
 [[noreturn]] void fail(const String& reason, std::size_t position, const String& text) {
@@ -416,7 +413,10 @@ Value JSON::parse(std::string_view utf8) {
     String reason;
     Value v = run<kReadFlags | rapidjson::kParseValidateEncodingFlag, rapidjson::UTF8<>>(
         utf8.data(), utf8.size(), offset, reason);
-    if (!reason.isNull()) fail(reason, unitsBefore(utf8, offset), String::fromUtf8(utf8));
+    if (!reason.isNull()) {
+        String text = String::fromUtf8(utf8);
+        fail(reason, std::min(unitsBefore(utf8, offset), text.length()), text);
+    }
     return v;
 }
 

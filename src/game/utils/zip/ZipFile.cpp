@@ -119,6 +119,9 @@ rt::Ref<rt::ByteArray> ZipFile::getInput(const rt::Ref<ZipEntry>& entry) const {
         if (csize != usize) fail("entry size does not match its data");
         out = rt::ByteArray::fromBytes(std::string_view(reinterpret_cast<const char*>(in), csize));
     } else if (entry->method() == 8) {
+        // DEFLATE packs at most 1032 bytes into one, so a larger declared size cannot be this
+        // entry's: fail before reserving room for it.
+        if (usize > csize * 1032 + 1032) fail("entry size does not match its data");
         // Straight into a buffer of the declared size (one spare byte shows a longer stream).
         std::vector<std::uint8_t> buf(usize + 1);
         z_stream zs{};
