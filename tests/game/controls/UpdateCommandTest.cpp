@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
 #include "game/controls/MainController.h"
+#include "game/events/common/UpdateEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/Log.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/net/Service.h"
@@ -177,6 +181,11 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
 }
 
 TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
+    // Nothing applied yet counts as two empty lists: a first empty uiconfig changes nothing.
+    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[],"activations":[]})"));
+    advance(10);
+    EXPECT_TRUE(named("features").empty());
+    EXPECT_TRUE(named("bottomBar").empty());
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,3],"activations":[4,5]})"));
     advance(10);
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
@@ -192,6 +201,50 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     EXPECT_TRUE(f.isShowFeature(6));
     EXPECT_TRUE(f.isShowFeature(9));
     EXPECT_FALSE(f.isShowFeature(4));
+}
+
+TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOrder) {
+    std::vector<std::string> log;
+    game::utils::Log::setTraceSink([&](const rt::String& l) { log.push_back(l.toUtf8()); });
+    auto& nb = UpdateCommand::neighbours();
+    nb.assistant = [this](const rt::Value& part) {
+        auto o = part.as<rt::DynObject>();
+        std::string keys;
+        for (const char* k : {"online_rewards", "invite_rewards", "role_activity"})
+            if (o && o->hasOwn(rt::String::fromUtf8(k))) keys += std::string(keys.empty() ? "" : ",") + k;
+        record("step:assistant " + keys);
+    };
+    nb.autoTrades = [this](const rt::Value&) { record("step:auto_trades"); };
+    nb.notify = [this](const rt::Value& entry) { record("step:notify " + rt::toString(entry).toUtf8()); };
+    exchange("tasks/submit", "task1",
+             GameReply()
+                 .raw("role_activity", R"({"points":3})")
+                 .raw("auto_trades", "{}")
+                 .raw("invite_rewards", "[]")
+                 .raw("online_rewards", "[{}]")
+                 .raw("notifies", R"(["NOTIFY_A",7])")
+                 .raw("harbor", R"({"harbor_id":28})"));
+    EXPECT_EQ(named("step"), (std::vector<std::string>{"step:notify NOTIFY_A", "step:notify 7",
+                                                        "step:assistant online_rewards,invite_rewards",
+                                                        "step:auto_trades", "step:assistant role_activity"}));
+    // the harbour's line names the new harbour's figures, the notices' line the chat state
+    EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] 0 28"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] notifies, chat connected: false"), log.end());
+}
+
+TEST_F(UpdateCommandTest, TheUpdateRunsOnlyFromTheMainChannel) {
+    using game::mvc::control::MvcEventDispatcher;
+    auto reply = [](int task) {
+        auto guide = rt::make<rt::DynObject>();
+        guide->set(u"task_id", rt::Value(task));
+        auto o = rt::make<rt::DynObject>();
+        o->set(u"guide", rt::Value(guide));
+        return rt::make<game::events::common::UpdateEvent>(rt::Value(o));
+    };
+    MvcEventDispatcher::dispatchEvent(u"game.module.task.Task", reply(4));
+    EXPECT_EQ(main->taskID(), 0);
+    MvcEventDispatcher::dispatchEvent(u"main", reply(4));
+    EXPECT_EQ(main->taskID(), 4);
 }
 
 }  // namespace updatetest

@@ -4,6 +4,7 @@
 #include "game/common/ServiceList.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/net/ChatControl.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
@@ -33,7 +34,8 @@ struct State : rt::Object {
     UpdateCommand::Neighbours neighbours;
     bool isShowTaskComplete = false;
     rt::Ref<rt::Dictionary> showDict;
-    rt::Ref<rt::Array> shows, activations;  // the last applied lists
+    // The last applied lists; nothing applied yet counts as two empty lists.
+    rt::Ref<rt::Array> shows = rt::make<rt::Array>(), activations = rt::make<rt::Array>();
 };
 RT_DEFINE_PLAIN_CLASS(State, "game.commands.common.UpdateCommandState")
 
@@ -65,6 +67,13 @@ rt::Value numbers(std::initializer_list<unsigned> flags) {
     auto a = rt::make<rt::Array>();
     for (unsigned f : flags) a->push(rt::Value(double(f)));
     return rt::Value(a);
+}
+// A reply object with just those of the keys that data has.
+rt::Value only(const rt::Ref<rt::DynObject>& data, std::initializer_list<const char16_t*> keys) {
+    auto part = rt::make<rt::DynObject>();
+    for (const char16_t* key : keys)
+        if (data->hasOwn(key)) part->set(key, data->get(key));
+    return rt::Value(part);
 }
 rt::Value names(std::initializer_list<const char16_t*> list) {
     auto a = rt::make<rt::Array>();
@@ -159,8 +168,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
         mainVO->harbor(harbor);
         if (is(action, ServiceList::NAVIGATE_SAIL)) call(nb.navigateSailed, has(u"harbors") ? get(u"harbors") : rt::Value());
-        auto h = get(u"harbor").as<rt::DynObject>();
-        utils::Log::print(u"UpdateCommand", h ? h->get(u"temp_harbor_id") : rt::Value(), harbor->harbor_id);
+        utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
     }
     if (has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD))
         mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role")));
@@ -190,9 +198,11 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     if (has(u"addicted")) mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted")));
     if (has(u"boss")) call(nb.boss, rt::Value(data), action);
     if (has(u"bulletin")) locator.chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin")));
-    if (has(u"notifies"))
+    if (has(u"notifies")) {
+        utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
         if (auto list = get(u"notifies").as<rt::Array>())
             for (const rt::Value& entry : list->items()) call(nb.notify, rt::Value(rt::toString(entry)));
+    }
     if (has(u"role_harbors")) mainVO->role_harbors(get(u"role_harbors").as<rt::Array>());
     if (has(u"uncharted")) {
         mainVO->isRewardTreasure = false;
@@ -204,8 +214,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
             if (u->hasOwn(u"bonus_min")) mainVO->unchartedBonusMin = vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_min"));
         }
     }
-    if (has(u"online_rewards") || has(u"invite_rewards") || has(u"role_activity")) call(nb.assistant, rt::Value(data));
+    // The assistant's rewards, then the trade routes, then the activity points.
+    if (has(u"online_rewards") || has(u"invite_rewards")) call(nb.assistant, only(data, {u"online_rewards", u"invite_rewards"}));
     if (has(u"auto_trades")) call(nb.autoTrades, get(u"auto_trades"));
+    if (has(u"role_activity")) call(nb.assistant, only(data, {u"role_activity"}));
     if (has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
         !is(action, ServiceList::WAR_PARTICIPATE_DATA)) {
         mainVO->worldGameHashMap(locator.getWorldGamesHashMap(get(u"games")));
