@@ -727,7 +727,11 @@ void StaticData::setProgress(std::size_t done, std::size_t total) {
 
 void StaticData::initStaticData() {
     bool isZip = zipMode();
-    if (isZip) _zipReader = CommonNew::res()->getZIP(ALL_STATIC_DATA);
+    // The loader hands the archive out once; a later call keeps the archive already taken, so
+    // tables first read afterwards still find their entries.
+    if (isZip) {
+        if (Ref<game::utils::zip::ZipReader> zip = CommonNew::res()->getZIP(ALL_STATIC_DATA)) _zipReader = zip;
+    }
     std::vector<String> keys;
     if (AppConfig::isApp()) {
         for (const char16_t* k : kAppSteps) keys.emplace_back(k);

@@ -234,13 +234,26 @@ TEST_F(ConfigTest, ALookupSearchesTheTableOnceAndANewTableForgetsEarlierTexts) {
     EXPECT_EQ(config->getLanguage(u"010506"), String(u"error id_010506"));
 }
 
+// The entry's bytes become text by their byte order mark: UTF-8 or UTF-16; none reads as UTF-8.
 TEST_F(ConfigTest, TheLanguageTableComesFromItsArchiveWithTheZipType) {
     CommonNew::configType() = u"zip";
-    std::string text = fixture("Language.xml");
-    putZip("language", {{"Language.xml", "\xEF\xBB\xBF" + text, 8, ""}});
-    config->initLanguage();
-    EXPECT_FALSE(fake->has(u"language"));
-    EXPECT_EQ(config->getLanguage(u"010505"), String(u"确定"));
+    const std::string text = fixture("Language.xml");
+    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+    const String decoded = String::fromUtf8(text);
+    for (char16_t c : decoded.view()) {
+        utf16le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        utf16be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"no mark", text}, {"UTF-8 mark", "\xEF\xBB\xBF" + text}, {"UTF-16LE", utf16le}, {"UTF-16BE", utf16be}};
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        putZip("language", {{"Language.xml", bytes, 8, ""}});
+        config->initLanguage();
+        EXPECT_FALSE(fake->has(u"language"));
+        EXPECT_EQ(config->getLanguage(u"010505"), String(u"确定"));
+        EXPECT_EQ(config->getLanguage(u"010506"), String(u"第一行\n第二行"));
+    }
 }
 
 TEST_F(ConfigTest, CheckLanguageReportsEachRepeatedId) {

@@ -282,6 +282,13 @@ TEST_F(StaticDataTest, AppParseBuildsTheStartUpTablesFromTheArchive) {
     // A table outside the list reads its entry from the kept archive, long after start-up.
     EXPECT_EQ(data()->corsairRouteStaticData()->length(), 2);
     EXPECT_TRUE(fake->taken.empty());  // nothing came from the loader
+    // A second parse (the loader has no archive to hand out any more) completes at once and
+    // keeps the archive for the tables still unread.
+    data()->initStaticData();
+    advance(0);
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(data()->priestStaticData()->length(), 1);
+    EXPECT_TRUE(fake->taken.empty());
 }
 
 TEST_F(StaticDataTest, AFailingStepReportsInsteadOfLeavingTheStartUpWaiting) {
@@ -453,13 +460,27 @@ TEST_F(StaticDataTest, AFailedBuildLeavesTheTableUnsetSoTheNextReadTriesAgain) {
 
 // ---- the cache -------------------------------------------------------------------------------
 
+// Every table, so that a class that does not come back typed shows (also the exps, battle
+// dialogue and bar girl favour tables).
 std::vector<std::string> describeTables(StaticData& d) {
-    return {describe(Value(d.shipsStaticData())),     describe(Value(d.storyStaticData())),
-            describe(Value(d.storyFortStaticData())), describe(Value(d.tasksStaticData())),
-            describe(Value(d.achievementStaticData())), describe(Value(d.chestsStaticData())),
-            describe(Value(d.propsStaticData())),     describe(Value(d.expsStaticData())),
-            describe(Value(d.vipLevels())),           describe(Value(d.gameTargets())),
-            describe(Value(d.maleNames()))};
+    std::vector<std::string> out;
+    for (const Ref<HashMap>& m :
+         {d.bargirlFavorsStaticData(), d.movieStaticData(), d.peeragesStaticData(), d.storyFortStaticData(),
+          d.storyTargetStaticData(), d.storyStaticData(), d.spiritCardsStaticData(), d.spiritGroupsStaticData(),
+          d.partnersStaticData(), d.shipsStaticData(), d.commoditiesStaticData(), d.skillsStaticData(),
+          d.guildSkillsStaticData(), d.achievementStaticData(), d.tasksStaticData(), d.professionStaticData(),
+          d.chestsStaticData(), d.propsStaticData(), d.fragmentsStaticData(), d.equipmentsStaticData(),
+          d.mapsStaticData(), d.blessStaticData(), d.stuffsStaticData(), d.designsStaticData(),
+          d.spiritsStaticData(), d.booksStaticData(), d.potentialStaticData(), d.expsStaticData(),
+          d.corpsPropsStaticData(), d.miraclesStaticData(), d.formationsStaticData(), d.harborsStaticData(),
+          d.categoryStaticData(), d.bossStaticData(), d.guildHornorStaticData(), d.unchartedStaticData(),
+          d.unchartedEventStaticData(), d.corsairRouteStaticData(), d.corsairsStaticData(), d.corpsStaticData(),
+          d.dictStaticData(), d.priestStaticData(), d.cdStaticData()})
+        out.push_back(describe(Value(m)));
+    for (const Ref<rt::Array>& a : {d.vipLevels(), d.gameTargets(), d.maleSurnames(), d.maleNames(),
+                                    d.femaleSurnames(), d.femaleNames()})
+        out.push_back(describe(Value(a)));
+    return out;
 }
 
 TEST_F(StaticDataTest, ANextRunWithTheSameVersionTakesTheTablesFromTheCache) {
