@@ -41,6 +41,7 @@
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
 #include "support/Mutator.h"
+#include "support/PngFile.h"
 
 namespace {
 
@@ -202,36 +203,13 @@ TEST(BadInputJsonMessageSplitter, MutatedStreams) {
 }
 
 // A small RGBA picture as a PNG file (8-bit, no filtering).
-void put32(std::string& out, std::uint32_t v) {
-    for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void chunk(std::string& png, const char* type, const std::string& data) {
-    put32(png, static_cast<std::uint32_t>(data.size()));
-    std::string body = std::string(type, 4) + data;
-    png += body;
-    put32(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                                 static_cast<uInt>(body.size()))));
-}
 std::string makePng(std::uint32_t w, std::uint32_t h) {
     std::string raw;
     for (std::uint32_t y = 0; y < h; ++y) {
         raw += static_cast<char>(y % 5);  // every filter type
         for (std::uint32_t x = 0; x < w * 4; ++x) raw += static_cast<char>((x * 37 + y * 11) & 0xFF);
     }
-    std::string packed(compressBound(static_cast<uLong>(raw.size())), '\0');
-    uLongf len = static_cast<uLongf>(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(len);
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    std::string ihdr;
-    put32(ihdr, w);
-    put32(ihdr, h);
-    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
-    chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", "");
-    return png;
+    return testsupport::encodePng(w, h, raw);
 }
 
 std::string makeJpeg(int w, int h, bool progressive) {

@@ -14,22 +14,11 @@
 #include "support/ContentServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/TempDir.h"
+#include "support/PngFile.h"
 
 namespace {
 
 using com::norrik::utils::MyImageLoader;
-
-void put32(std::string& out, std::uint32_t v) {
-    for (int i = 3; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void chunk(std::string& png, const char* type, const std::string& data) {
-    put32(png, static_cast<std::uint32_t>(data.size()));
-    std::string body = std::string(type, 4) + data;
-    png += body;
-    put32(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                                 static_cast<uInt>(body.size()))));
-}
 
 // A small RGBA picture as a PNG file (8-bit, no filtering).
 std::string makePng(std::uint32_t w, std::uint32_t h, const std::vector<std::uint32_t>& argb) {
@@ -44,20 +33,7 @@ std::string makePng(std::uint32_t w, std::uint32_t h, const std::vector<std::uin
             raw += static_cast<char>(p >> 24);
         }
     }
-    std::string packed(compressBound(static_cast<uLong>(raw.size())), '\0');
-    uLongf len = static_cast<uLongf>(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &len, reinterpret_cast<const Bytef*>(raw.data()),
-             static_cast<uLong>(raw.size()));
-    packed.resize(len);
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    std::string ihdr;
-    put32(ihdr, w);
-    put32(ihdr, h);
-    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
-    chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", "");
-    return png;
+    return testsupport::encodePng(w, h, raw);
 }
 
 const std::vector<std::uint32_t> kPixels = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x12345678, 0xFF000000};
