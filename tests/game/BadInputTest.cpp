@@ -202,7 +202,7 @@ TEST(BadInputJsonMessageSplitter, MutatedStreams) {
     });
 }
 
-// A small RGBA picture as a PNG file (8-bit, no filtering).
+// A small RGBA picture as a PNG file whose rows use every filter type.
 std::string makePng(std::uint32_t w, std::uint32_t h) {
     std::string raw;
     for (std::uint32_t y = 0; y < h; ++y) {
