@@ -197,6 +197,7 @@ rt::String num(double v) { return rt::numberToString(v); }
 
 rt::Ref<rt::Array> FightModelLocator::getActionData(const rt::Ref<BattleReportVO>& battleReportVO) {
     auto list = rt::make<rt::Array>();
+    if (!battleReportVO) return list;  // no report: nothing to play
     appendAll(*list, battleReportVO->dialogs);
     std::int32_t current = 0;
     if (const rt::Ref<rt::Array>& rounds = battleReportVO->battles) {
@@ -223,6 +224,7 @@ rt::Ref<rt::Array> FightModelLocator::getActionData(const rt::Ref<BattleReportVO
 }
 
 rt::Ref<BattleMovieVO> FightModelLocator::getMovie(const rt::Ref<BattleReportVO>& battleReportVO) {
+    if (!battleReportVO) return nullptr;
     const rt::String nickname = ModelNeighbours::get().main.roleNickname();
     if (nickname.isNull()) return nullptr;
     const rt::Ref<BattleResultVO>& result = battleReportVO->result();
@@ -262,6 +264,7 @@ void FightModelLocator::queue(const rt::String& group, const rt::String& name, c
 }
 
 void FightModelLocator::analysisFightResource(const rt::Ref<BattleReportVO>& battleReport) {
+    if (!battleReport) return;  // no report: no battle to load for
     rt::Ref<rt::Array> actions = getActionData(battleReport);
     analysisFightEffect(actions);
     analysisFightSkill(actions);

@@ -78,13 +78,13 @@ public:
     std::uint32_t getLineSlot(std::uint32_t slot) const;
 
     // ---- report analysis ----
-    // The ordered playback actions of a report.
+    // The ordered playback actions of a report (empty without a report).
     rt::Ref<rt::Array> getActionData(const rt::Ref<vo::battle::BattleReportVO>& battleReportVO);
-    // The result movie seen from the player, or null without a role.
+    // The result movie seen from the player, or null without a role or a report.
     rt::Ref<vo::battle::BattleMovieVO> getMovie(const rt::Ref<vo::battle::BattleReportVO>& battleReportVO);
-    // Queues every asset the report needs on the resource queue. Names from the report that
-    // would become part of an asset URL are accepted only when made of [A-Za-z0-9_]; any
-    // other is refused and logged.
+    // Queues every asset the report needs on the resource queue (nothing without a report).
+    // Names from the report that would become part of an asset URL are accepted only when made
+    // of [A-Za-z0-9_]; any other is refused and logged.
     void analysisFightResource(const rt::Ref<vo::battle::BattleReportVO>& battleReport);
     // Queues the effects every battle uses.
     void analysisNormalFight();

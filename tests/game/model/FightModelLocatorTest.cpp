@@ -309,6 +309,13 @@ TEST_F(FightActionTest, WithoutARoleThereIsNoMovie) {
     EXPECT_EQ(labels(model()->getActionData(r)), std::vector<std::string>{"round:1"});
 }
 
+TEST_F(FightActionTest, AMissingReportPlaysAndLoadsNothing) {
+    EXPECT_EQ(model()->getActionData(nullptr)->length(), 0u);
+    EXPECT_FALSE(model()->getMovie(nullptr));
+    model()->analysisFightResource(nullptr);
+    EXPECT_TRUE(env.resource->queued.empty());
+}
+
 TEST_F(FightActionTest, DumpsAttacksShipStatesAndMarkers) {
     auto m = model();
     EXPECT_EQ(m->getString(list({})), u"");
