@@ -141,6 +141,7 @@ TEST_F(CommonNewTest, ConfigurationKeysAndTheirDefaults) {
         {R"({"js_domain":"www.example.com"})", u"js_domain", u"www.example.com"},
         {R"({})", u"netIngTime", u"6000"},
         {R"({"net_ing_time":8000})", u"netIngTime", u"8000"},
+        {R"({"net_ing_time":4294967297.8})", u"netIngTime", u"1"},
         {R"({})", u"netFailTime", u"15000"},
         {R"({"net_fail_time":-1})", u"netFailTime", u"4294967295"},
         {R"({"net_fail_time":"20000"})", u"netFailTime", u"20000"},

@@ -3,7 +3,10 @@
 
 #include "game/common/Version.h"
 #include "rt/Error.h"
+#include "rt/Clock.h"
 #include "rt/DynObject.h"
+#include "rt/Value.h"
+#include "support/ManualClockFixture.h"
 
 namespace {
 
@@ -36,6 +39,20 @@ TEST(VersionTest, RootUrlOfAnAddress) {
     EXPECT_EQ(Version::getRootUrl(u"http://h.example.com/a/"), rt::String(u"http://h.example.com/a/"));
     EXPECT_EQ(Version::getRootUrl(u"index.html"), rt::String(u""));
     EXPECT_THROW(Version::getRootUrl(rt::String()), rt::TypeError);
+}
+
+class VersionClockTest : public ManualClockFixture {};
+
+TEST_F(VersionClockTest, RandomTextIsTheTimeFollowedByAFraction) {
+    advance(1234);
+    const rt::String time = rt::numberToString(rt::ManualClock::kDefaultWallBase + 1234);
+    for (int i = 0; i < 20; ++i) {
+        rt::String text = Version::random();
+        ASSERT_TRUE(text.startsWith(time)) << text;
+        const double fraction = rt::toNumber(rt::Value(text.substring(time.length())));
+        EXPECT_GE(fraction, 0.0) << text;
+        EXPECT_LT(fraction, 1.0) << text;
+    }
 }
 
 TEST(VersionTest, RandomTextDiffersOnEveryRead) {

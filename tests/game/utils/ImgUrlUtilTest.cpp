@@ -49,6 +49,12 @@ TEST(ImgUrlUtilTest, EveryRule) {
         {"getTargetImg ships", u"zh_cn", [] { return U::getTargetImg(u"ships/Boat"); }, u"assets/img/ships/boat_wn.png"},
         {"getTargetImg portraits", u"zh_cn", [] { return U::getTargetImg(u"portraits/55/outside/X"); }, u"assets/img/portraits/outside/55/x.png"},
         {"getTargetImg plain", u"zh_cn", [] { return U::getTargetImg(u"Items/Rum"); }, u"assets/img/items/rum.png"},
+        // the tests look at the text as given, before it is lower-cased
+        {"getTargetImg Ships", u"zh_cn", [] { return U::getTargetImg(u"Ships/Boat"); }, u"assets/img/ships/boat.png"},
+        {"getTargetImg Portraits", u"zh_cn", [] { return U::getTargetImg(u"Portraits/55/Outside/X"); }, u"assets/img/portraits/55/outside/x.png"},
+        // only the first occurrence is moved
+        {"getTargetImg portraits twice", u"zh_cn", [] { return U::getTargetImg(u"portraits/55/outside/portraits/55/outside/A"); }, u"assets/img/portraits/outside/55/portraits/55/outside/a.png"},
+        {"getTargetImg ship portrait", u"zh_cn", [] { return U::getTargetImg(u"portraits/55/outside/ships"); }, u"assets/img/portraits/outside/55/ships_wn.png"},
         {"getCardImg", u"zh_cn", [] { return U::getCardImg(u"Card7"); }, u"assets/img/card/card7.png"},
         {"getShipImg", u"zh_cn", [] { return U::getShipImg(u"ShipA01"); }, u"assets/img/ships/shipa01.png"},
         {"getDiscoverPic", u"zh_cn", [] { return U::getDiscoverPic(u"D1"); }, u"assets/img/discover/d1.jpg"},
