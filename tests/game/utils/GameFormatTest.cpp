@@ -46,6 +46,7 @@ TEST_F(GameFormatTest, Check10AndMinutesText) {
     EXPECT_EQ(TimeUtil::check10(5), String(u"05"));
     EXPECT_EQ(TimeUtil::check10(9), String(u"09"));
     EXPECT_EQ(TimeUtil::check10(10), String(u"10"));
+    EXPECT_EQ(TimeUtil::check10(12), String(u"12"));
     EXPECT_EQ(TimeUtil::check10(123), String(u"123"));
     EXPECT_EQ(TimeUtil::getTimeStringByMinute(3725), String(u"1小时2分钟"));
     EXPECT_EQ(TimeUtil::getTimeStringByMinute(3600), String(u"1小时"));

@@ -90,7 +90,11 @@ rt::String MyDateFormat::getDateStringByDate2(const rt::Ref<rt::Date>& date) {
 rt::String MyDateFormat::getChineseWeekLable(const rt::Value& value) {
     static const char16_t* const kLabels[] = {u"星期日", u"星期一", u"星期二", u"星期三",
                                               u"星期四", u"星期五", u"星期六"};
-    if (auto d = value.as<rt::Date>()) return kLabels[d->getDay()];
+    if (auto d = value.as<rt::Date>()) {
+        // An invalid date has no weekday.
+        if (std::isnan(d->getTime())) return rt::String();
+        return kLabels[d->getDay()];
+    }
     if (value.isNumber()) {
         double n = value.asNumber();
         if (n >= 0 && n <= 6 && n == std::floor(n)) return kLabels[static_cast<int>(n)];

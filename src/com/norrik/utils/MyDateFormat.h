@@ -37,7 +37,7 @@ public:
     // "HH:MM:SS MM/DD" in local time. A null date is the null-reference error.
     static rt::String getDateStringByDate2(const rt::Ref<rt::Date>& date);
     // "星期日" … "星期六" for a date (its local weekday) or a whole number 0..6; a null text
-    // for any other value.
+    // for any other value, an invalid date included.
     static rt::String getChineseWeekLable(const rt::Value& value);
 
 private:

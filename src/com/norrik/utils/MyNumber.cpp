@@ -28,7 +28,8 @@ rt::String MyNumber::addNumberSeparator(double value) {
     bool negative = value < 0;
     double d = std::fabs(value);
     rt::String text = u"";
-    while (d >= 1000) {
+    // An infinite amount has no groups to split off (the loop would never end): it is written whole.
+    while (d >= 1000 && std::isfinite(d)) {
         double rest = std::trunc(std::fmod(d, 1000));
         text = rt::String(u",") + fillZeros(rt::numberToString(rest), 3, u"0") + text;
         d = std::floor(d / 1000);

@@ -17,6 +17,7 @@ public:
     // floor(value * 10000) / 100.
     static double RoundPercent(double value);
     // The whole part of value with "," every three digits: 1234567.89 -> "1,234,567".
+    // An infinite value is written whole ("Infinity", "-Infinity").
     static rt::String addNumberSeparator(double value);
     // str with flag put in front until it is at least len long. An empty flag cannot make the
     // text grow, so str comes back unchanged. A null str is the null-reference error.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "com/norrik/utils/MyDateFormat.h"
 #include "com/norrik/utils/MyNumber.h"
 #include "rt/Date.h"
@@ -21,6 +23,9 @@ TEST(MyDateFormat, SecondsText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.s);
         EXPECT_EQ(MyDateFormat::getTimeStringBySecond(c.s, u":", u":", u"", c.pad), String(c.out));
+        if (c.pad) {
+            EXPECT_EQ(MyDateFormat::getTimeStringBySecond(c.s), String(c.out));  // the default units
+        }
     }
 }
 
@@ -44,7 +49,7 @@ TEST(MyDateFormat, ClockOfDateAndWeekdays) {
     const char16_t* labels[] = {u"星期日", u"星期一", u"星期二", u"星期三", u"星期四", u"星期五", u"星期六"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(MyDateFormat::getChineseWeekLable(rt::Value(i)), String(labels[i]));
     for (const rt::Value& v : {rt::Value(7), rt::Value(1.5), rt::Value(-1), rt::Value(u"1"), rt::Value(rt::null),
-                               rt::Value()})
+                               rt::Value(), rt::Value(rt::make<rt::Date>(NAN))})
         EXPECT_TRUE(MyDateFormat::getChineseWeekLable(v).isNull());
     EXPECT_THROW(MyDateFormat::getDateStringByTime(nullptr), rt::TypeError);
 }
@@ -64,6 +69,8 @@ TEST(MyNumber, SeparatorsPaddingAndFullWidthDigits) {
     EXPECT_EQ(MyNumber::addNumberSeparator(-1000), String(u"-1,000"));
     EXPECT_EQ(MyNumber::addNumberSeparator(999.9), String(u"999"));
     EXPECT_EQ(MyNumber::addNumberSeparator(1e6 + 5), String(u"1,000,005"));
+    EXPECT_EQ(MyNumber::addNumberSeparator(INFINITY), String(u"Infinity"));  // no groups to split off
+    EXPECT_EQ(MyNumber::addNumberSeparator(-INFINITY), String(u"-Infinity"));
     EXPECT_EQ(MyNumber::fillZeros(u"7", 3), String(u"007"));
     EXPECT_EQ(MyNumber::fillZeros(u"1234", 3), String(u"1234"));
     EXPECT_EQ(MyNumber::fillZeros(u"7", 4, u"ab"), String(u"abab7"));
