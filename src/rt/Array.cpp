@@ -10,7 +10,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Array, "Array", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(Array, "Array") { c.constructible(); }
 
 const ClassInfo& Array::classInfo() const { return staticClassInfo(); }
 

@@ -22,6 +22,9 @@ public:
     explicit Array(std::vector<Value> items) : items_(std::move(items)) {}
 
     const ClassInfo& classInfo() const override;
+    using Self = Array;
+    using Super = Object;
+    static void describeClass(ClassBuilder<Array>& c);
     static const ClassInfo& staticClassInfo();
     // The elements joined with "," (null and undefined as "").
     String toString() const override;

@@ -2,13 +2,12 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Bitmap, "flash.display.Bitmap", [](auto& c) {
-    c.template base<DisplayObject>()
-        .accessor(u"bitmapData", &Bitmap::bitmapData, &Bitmap::setBitmapData)
+RT_DEFINE_CLASS(Bitmap, "flash.display.Bitmap") {
+    c.accessor(u"bitmapData", &Bitmap::bitmapData, &Bitmap::setBitmapData)
         .accessor(u"pixelSnapping", &Bitmap::pixelSnapping, &Bitmap::setPixelSnapping)
         .accessor(u"smoothing", &Bitmap::smoothing, &Bitmap::setSmoothing)
         .constructible();
-})
+}
 
 Bitmap::Bitmap(Ref<BitmapData> bitmapData, const String& pixelSnapping, bool smoothing)
     : bitmapData_(std::move(bitmapData)), pixelSnapping_(pixelSnapping), smoothing_(smoothing) {}

@@ -7,7 +7,7 @@
 namespace rt {
 
 class Bitmap : public DisplayObject {
-    RT_CLASS(Bitmap)
+    RT_CLASS(Bitmap, DisplayObject)
 public:
     explicit Bitmap(Ref<BitmapData> bitmapData = nullptr, const String& pixelSnapping = u"auto",
                     bool smoothing = false);

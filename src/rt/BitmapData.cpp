@@ -7,11 +7,11 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(BitmapData, "flash.display.BitmapData", [](auto& c) {
+RT_DEFINE_CLASS(BitmapData, "flash.display.BitmapData") {
     c.getter(u"width", &BitmapData::width)
         .getter(u"height", &BitmapData::height)
         .getter(u"transparent", &BitmapData::transparent);
-})
+}
 
 namespace {
 [[noreturn]] void invalid() { throw ArgumentError(u"Error #2015: Invalid BitmapData.", 2015); }

@@ -18,7 +18,7 @@ namespace rt {
 class DisplayObject;
 
 class BitmapData : public Object {
-    RT_CLASS(BitmapData)
+    RT_CLASS(BitmapData, Object)
 public:
     static constexpr std::uint32_t kPlaceholderColor = 0xFF808080;
 

@@ -2,6 +2,6 @@
 
 namespace rt {
 
-RT_DEFINE_PLAIN_CLASS(BitmapFilter, "flash.filters.BitmapFilter")
+RT_DEFINE_CLASS(BitmapFilter, "flash.filters.BitmapFilter") {}
 
 }  // namespace rt

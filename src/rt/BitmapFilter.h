@@ -9,7 +9,7 @@
 namespace rt {
 
 class BitmapFilter : public Object {
-    RT_CLASS(BitmapFilter)
+    RT_CLASS(BitmapFilter, Object)
 public:
     BitmapFilter() = default;
     virtual Ref<BitmapFilter> clone() const = 0;

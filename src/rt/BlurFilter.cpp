@@ -2,13 +2,12 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(BlurFilter, "flash.filters.BlurFilter", [](auto& c) {
-    c.template base<BitmapFilter>()
-        .var(u"blurX", &BlurFilter::blurX)
+RT_DEFINE_CLASS(BlurFilter, "flash.filters.BlurFilter") {
+    c.var(u"blurX", &BlurFilter::blurX)
         .var(u"blurY", &BlurFilter::blurY)
         .var(u"quality", &BlurFilter::quality)
         .constructible();
-})
+}
 
 Ref<BitmapFilter> BlurFilter::clone() const { return make<BlurFilter>(*this); }
 

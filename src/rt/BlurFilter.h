@@ -6,7 +6,7 @@
 namespace rt {
 
 class BlurFilter : public BitmapFilter {
-    RT_CLASS(BlurFilter)
+    RT_CLASS(BlurFilter, BitmapFilter)
 public:
     explicit BlurFilter(double blurX = 4, double blurY = 4, std::int32_t quality = 1)
         : blurX(blurX), blurY(blurY), quality(quality) {}

@@ -11,13 +11,13 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(ByteArray, "flash.utils.ByteArray", [](auto& c) {
+RT_DEFINE_CLASS(ByteArray, "flash.utils.ByteArray") {
     c.accessor(u"length", &ByteArray::length, &ByteArray::setLength)
         .accessor(u"position", &ByteArray::position, &ByteArray::setPosition)
         .getter(u"bytesAvailable", &ByteArray::bytesAvailable)
         .accessor(u"endian", &ByteArray::endian, &ByteArray::setEndian)
         .constructible();
-})
+}
 
 const ClassInfo& ByteArray::classInfo() const { return staticClassInfo(); }
 

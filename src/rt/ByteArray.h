@@ -15,6 +15,9 @@ namespace rt {
 class ByteArray : public Object {
 public:
     const ClassInfo& classInfo() const override;
+    using Self = ByteArray;
+    using Super = Object;
+    static void describeClass(ClassBuilder<ByteArray>& c);
     static const ClassInfo& staticClassInfo();
 
     static constexpr const char16_t* kBigEndian = u"bigEndian";

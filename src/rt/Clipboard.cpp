@@ -4,7 +4,7 @@
 
 namespace rt {
 
-RT_DEFINE_PLAIN_CLASS(Clipboard, "flash.desktop.Clipboard")
+RT_DEFINE_CLASS(Clipboard, "flash.desktop.Clipboard") {}
 
 const Ref<Clipboard>& Clipboard::generalClipboard() {
     return Singletons::instance<Clipboard>([] { return make<Clipboard>(); });

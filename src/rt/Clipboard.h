@@ -18,7 +18,7 @@ struct ClipboardFormats {
 };
 
 class Clipboard : public Object {
-    RT_CLASS(Clipboard)
+    RT_CLASS(Clipboard, Object)
 public:
     // The one general clipboard (fresh after every singleton reset).
     static const Ref<Clipboard>& generalClipboard();

@@ -7,11 +7,10 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(ColorMatrixFilter, "flash.filters.ColorMatrixFilter", [](auto& c) {
-    c.template base<BitmapFilter>()
-        .accessor(u"matrix", &ColorMatrixFilter::matrix, &ColorMatrixFilter::setMatrix)
+RT_DEFINE_CLASS(ColorMatrixFilter, "flash.filters.ColorMatrixFilter") {
+    c.accessor(u"matrix", &ColorMatrixFilter::matrix, &ColorMatrixFilter::setMatrix)
         .constructible();
-})
+}
 
 ColorMatrixFilter::Values ColorMatrixFilter::identity() {
     Values v{};

@@ -13,7 +13,7 @@ namespace rt {
 class Array;
 
 class ColorMatrixFilter : public BitmapFilter {
-    RT_CLASS(ColorMatrixFilter)
+    RT_CLASS(ColorMatrixFilter, BitmapFilter)
 public:
     using Values = std::array<double, 20>;
     static Values identity();

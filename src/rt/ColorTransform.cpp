@@ -7,7 +7,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(ColorTransform, "flash.geom.ColorTransform", [](auto& c) {
+RT_DEFINE_CLASS(ColorTransform, "flash.geom.ColorTransform") {
     c.var(u"redMultiplier", &ColorTransform::redMultiplier)
         .var(u"greenMultiplier", &ColorTransform::greenMultiplier)
         .var(u"blueMultiplier", &ColorTransform::blueMultiplier)
@@ -18,7 +18,7 @@ RT_DEFINE_CLASS(ColorTransform, "flash.geom.ColorTransform", [](auto& c) {
         .var(u"alphaOffset", &ColorTransform::alphaOffset)
         .accessor(u"color", &ColorTransform::color, &ColorTransform::setColor)
         .constructible();
-})
+}
 
 namespace {
 std::uint32_t channel(double v) {

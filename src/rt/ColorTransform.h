@@ -10,7 +10,7 @@
 namespace rt {
 
 class ColorTransform : public Object {
-    RT_CLASS(ColorTransform)
+    RT_CLASS(ColorTransform, Object)
 public:
     ColorTransform() = default;
     ColorTransform(double redMultiplier, double greenMultiplier = 1, double blueMultiplier = 1,

@@ -4,9 +4,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(DataEvent, "flash.events.DataEvent", [](auto& c) {
-    c.template base<TextEvent>().accessor(u"data", &DataEvent::data, &DataEvent::setData);
-})
+RT_DEFINE_CLASS(DataEvent, "flash.events.DataEvent") {
+    c.accessor(u"data", &DataEvent::data, &DataEvent::setData);
+}
 
 Ref<Event> DataEvent::clone() const { return make<DataEvent>(type(), bubbles(), cancelable(), text); }
 

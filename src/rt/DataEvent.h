@@ -4,7 +4,7 @@
 namespace rt {
 
 class DataEvent : public TextEvent {
-    RT_CLASS(DataEvent)
+    RT_CLASS(DataEvent, TextEvent)
 public:
     static constexpr const char16_t* DATA = u"data";
     static constexpr const char16_t* UPLOAD_COMPLETE_DATA = u"uploadCompleteData";

@@ -12,7 +12,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Date, "Date", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(Date, "Date") { c.constructible(); }
 
 const ClassInfo& Date::classInfo() const { return staticClassInfo(); }
 

@@ -13,6 +13,9 @@ public:
          double seconds = 0, double ms = 0);
 
     const ClassInfo& classInfo() const override;
+    using Self = Date;
+    using Super = Object;
+    static void describeClass(ClassBuilder<Date>& c);
     static const ClassInfo& staticClassInfo();
     String toString() const override;
 

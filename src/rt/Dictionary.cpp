@@ -6,7 +6,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Dictionary, "flash.utils.Dictionary", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(Dictionary, "flash.utils.Dictionary") { c.constructible(); }
 
 const ClassInfo& Dictionary::classInfo() const { return staticClassInfo(); }
 

@@ -31,6 +31,9 @@ struct DictKeyHash {
 class Dictionary : public Object {
 public:
     const ClassInfo& classInfo() const override;
+    using Self = Dictionary;
+    using Super = Object;
+    static void describeClass(ClassBuilder<Dictionary>& c);
     static const ClassInfo& staticClassInfo();
 
     Value get(const Value& key) const;          // undefined when absent

@@ -14,9 +14,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(DisplayObject, "flash.display.DisplayObject", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .accessor(u"name", &DisplayObject::name, &DisplayObject::setName)
+RT_DEFINE_CLASS(DisplayObject, "flash.display.DisplayObject") {
+    c.accessor(u"name", &DisplayObject::name, &DisplayObject::setName)
         .accessor(u"x", &DisplayObject::x, &DisplayObject::setX)
         .accessor(u"y", &DisplayObject::y, &DisplayObject::setY)
         .accessor(u"width", &DisplayObject::width, &DisplayObject::setWidth)
@@ -41,7 +40,7 @@ RT_DEFINE_CLASS(DisplayObject, "flash.display.DisplayObject", [](auto& c) {
         .getter(u"transform", &DisplayObject::transform)
         .getter(u"mouseX", &DisplayObject::mouseX)
         .getter(u"mouseY", &DisplayObject::mouseY);
-})
+}
 
 struct DisplayObject::Extra {
     Ref<DisplayObject> mask;

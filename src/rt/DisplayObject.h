@@ -39,7 +39,7 @@ class Stage;
 class Transform;
 
 class DisplayObject : public EventDispatcher {
-    RT_CLASS(DisplayObject)
+    RT_CLASS(DisplayObject, EventDispatcher)
 public:
     DisplayObject();
     DisplayObject(const DisplayObject&) = delete;

@@ -6,14 +6,13 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(DisplayObjectContainer, "flash.display.DisplayObjectContainer", [](auto& c) {
-    c.template base<InteractiveObject>()
-        .getter(u"numChildren", &DisplayObjectContainer::numChildren)
+RT_DEFINE_CLASS(DisplayObjectContainer, "flash.display.DisplayObjectContainer") {
+    c.getter(u"numChildren", &DisplayObjectContainer::numChildren)
         .accessor(u"mouseChildren", &DisplayObjectContainer::mouseChildren,
                   &DisplayObjectContainer::setMouseChildren)
         .accessor(u"tabChildren", &DisplayObjectContainer::tabChildren,
                   &DisplayObjectContainer::setTabChildren);
-})
+}
 
 namespace {
 [[noreturn]] void notAChild() {

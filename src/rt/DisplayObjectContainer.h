@@ -12,7 +12,7 @@
 namespace rt {
 
 class DisplayObjectContainer : public InteractiveObject {
-    RT_CLASS(DisplayObjectContainer)
+    RT_CLASS(DisplayObjectContainer, InteractiveObject)
 public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;

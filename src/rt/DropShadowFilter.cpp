@@ -2,9 +2,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(DropShadowFilter, "flash.filters.DropShadowFilter", [](auto& c) {
-    c.template base<BitmapFilter>()
-        .var(u"distance", &DropShadowFilter::distance)
+RT_DEFINE_CLASS(DropShadowFilter, "flash.filters.DropShadowFilter") {
+    c.var(u"distance", &DropShadowFilter::distance)
         .var(u"angle", &DropShadowFilter::angle)
         .var(u"color", &DropShadowFilter::color)
         .var(u"alpha", &DropShadowFilter::alpha)
@@ -16,7 +15,7 @@ RT_DEFINE_CLASS(DropShadowFilter, "flash.filters.DropShadowFilter", [](auto& c) 
         .var(u"knockout", &DropShadowFilter::knockout)
         .var(u"hideObject", &DropShadowFilter::hideObject)
         .constructible();
-})
+}
 
 Ref<BitmapFilter> DropShadowFilter::clone() const { return make<DropShadowFilter>(*this); }
 

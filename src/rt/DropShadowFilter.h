@@ -6,7 +6,7 @@
 namespace rt {
 
 class DropShadowFilter : public BitmapFilter {
-    RT_CLASS(DropShadowFilter)
+    RT_CLASS(DropShadowFilter, BitmapFilter)
 public:
     explicit DropShadowFilter(double distance = 4, double angle = 45, std::uint32_t color = 0,
                               double alpha = 1, double blurX = 4, double blurY = 4,

@@ -15,6 +15,9 @@ public:
     DynObject(std::initializer_list<std::pair<String, Value>> members);
 
     const ClassInfo& classInfo() const override;
+    using Self = DynObject;
+    using Super = Object;
+    static void describeClass(ClassBuilder<DynObject>& c);
     static const ClassInfo& staticClassInfo();
     // "[object Object]", as plain objects print.
     String toString() const override;

@@ -4,9 +4,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(ErrorEvent, "flash.events.ErrorEvent", [](auto& c) {
-    c.template base<TextEvent>().getter(u"errorID", &ErrorEvent::errorID);
-})
+RT_DEFINE_CLASS(ErrorEvent, "flash.events.ErrorEvent") {
+    c.getter(u"errorID", &ErrorEvent::errorID);
+}
 
 Ref<Event> ErrorEvent::clone() const {
     return make<ErrorEvent>(type(), bubbles(), cancelable(), text, errorID());

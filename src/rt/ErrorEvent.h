@@ -6,7 +6,7 @@
 namespace rt {
 
 class ErrorEvent : public TextEvent {
-    RT_CLASS(ErrorEvent)
+    RT_CLASS(ErrorEvent, TextEvent)
 public:
     static constexpr const char16_t* ERROR = u"error";
 

@@ -4,12 +4,12 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Event, "flash.events.Event", [](auto& c) {
+RT_DEFINE_CLASS(Event, "flash.events.Event") {
     c.getter(u"type", &Event::type)
         .getter(u"bubbles", &Event::bubbles)
         .getter(u"cancelable", &Event::cancelable)
         .getter(u"eventPhase", &Event::eventPhase);
-})
+}
 
 Event::Event(const String& type, bool bubbles, bool cancelable)
     : type_(type), bubbles_(bubbles), cancelable_(cancelable) {}

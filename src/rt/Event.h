@@ -20,7 +20,7 @@ namespace rt {
 class EventDispatcher;
 
 class Event : public Object {
-    RT_CLASS(Event)
+    RT_CLASS(Event, Object)
 public:
     // Phases.
     static constexpr std::uint32_t CAPTURING_PHASE = 1;

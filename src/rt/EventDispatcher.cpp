@@ -9,7 +9,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(EventDispatcher, "flash.events.EventDispatcher", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(EventDispatcher, "flash.events.EventDispatcher") { c.constructible(); }
 
 // ---- ListenerId ------------------------------------------------------------------------
 

@@ -82,7 +82,7 @@ private:
 };
 
 class EventDispatcher : public Object {
-    RT_CLASS(EventDispatcher)
+    RT_CLASS(EventDispatcher, Object)
 public:
     using Handler = std::function<void(Event&)>;
 

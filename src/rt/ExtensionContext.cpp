@@ -9,9 +9,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(ExtensionContext, "flash.external.ExtensionContext", [](auto& c) {
-    c.template base<EventDispatcher>().var(u"actionScriptData", &ExtensionContext::actionScriptData);
-})
+RT_DEFINE_CLASS(ExtensionContext, "flash.external.ExtensionContext") {
+    c.var(u"actionScriptData", &ExtensionContext::actionScriptData);
+}
 
 namespace {
 

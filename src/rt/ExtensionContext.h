@@ -27,7 +27,7 @@
 namespace rt {
 
 class ExtensionContext : public EventDispatcher {
-    RT_CLASS(ExtensionContext)
+    RT_CLASS(ExtensionContext, EventDispatcher)
 public:
     using Handler = std::function<Value(ExtensionContext& ctx, const String& functionName,
                                         const std::vector<Value>& args)>;

@@ -12,16 +12,15 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(File, "flash.filesystem.File", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .getter(u"nativePath", &File::nativePath)
+RT_DEFINE_CLASS(File, "flash.filesystem.File") {
+    c.getter(u"nativePath", &File::nativePath)
         .getter(u"url", &File::url)
         .getter(u"name", &File::name)
         .getter(u"extension", &File::extension)
         .getter(u"exists", &File::exists)
         .getter(u"isDirectory", &File::isDirectory)
         .getter(u"size", &File::size);
-})
+}
 
 namespace fs = std::filesystem;
 

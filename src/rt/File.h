@@ -26,7 +26,7 @@ namespace rt {
 class Date;
 
 class File : public EventDispatcher {
-    RT_CLASS(File)
+    RT_CLASS(File, EventDispatcher)
 public:
     enum class Root : std::uint8_t { None, Application, Storage };
 

@@ -18,9 +18,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(FileStream, "flash.filesystem.FileStream", [](auto& c) {
-    c.template base<EventDispatcher>().getter(u"bytesAvailable", &FileStream::bytesAvailable);
-})
+RT_DEFINE_CLASS(FileStream, "flash.filesystem.FileStream") {
+    c.getter(u"bytesAvailable", &FileStream::bytesAvailable);
+}
 
 namespace {
 

@@ -23,7 +23,7 @@ class ByteArray;
 class File;
 
 class FileStream : public EventDispatcher {
-    RT_CLASS(FileStream)
+    RT_CLASS(FileStream, EventDispatcher)
 public:
     // Bytes made available per turn in async mode.
     static constexpr std::uint32_t kAsyncChunk = 64 * 1024;

@@ -4,12 +4,11 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(FocusEvent, "flash.events.FocusEvent", [](auto& c) {
-    c.template base<Event>()
-        .var(u"relatedObject", &FocusEvent::relatedObject)
+RT_DEFINE_CLASS(FocusEvent, "flash.events.FocusEvent") {
+    c.var(u"relatedObject", &FocusEvent::relatedObject)
         .var(u"shiftKey", &FocusEvent::shiftKey)
         .var(u"keyCode", &FocusEvent::keyCode);
-})
+}
 
 FocusEvent::FocusEvent(const String& type, bool bubbles, bool cancelable,
                        Ref<InteractiveObject> relatedObject, bool shiftKey, std::uint32_t keyCode)

@@ -9,7 +9,7 @@ namespace rt {
 class InteractiveObject;
 
 class FocusEvent : public Event {
-    RT_CLASS(FocusEvent)
+    RT_CLASS(FocusEvent, Event)
 public:
     static constexpr const char16_t* FOCUS_IN = u"focusIn";
     static constexpr const char16_t* FOCUS_OUT = u"focusOut";

@@ -2,9 +2,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(FrameLabel, "flash.display.FrameLabel", [](auto& c) {
+RT_DEFINE_CLASS(FrameLabel, "flash.display.FrameLabel") {
     c.getter(u"name", &FrameLabel::name).getter(u"frame", &FrameLabel::frame);
-})
+}
 
 FrameLabel::~FrameLabel() = default;
 

@@ -7,7 +7,7 @@
 namespace rt {
 
 class FrameLabel : public Object {
-    RT_CLASS(FrameLabel)
+    RT_CLASS(FrameLabel, Object)
 public:
     explicit FrameLabel(const String& name = String::empty(), std::int32_t frame = 1)
         : name_(name), frame_(frame) {}

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-RT_DEFINE_PLAIN_CLASS(Function, "Function")
+RT_DEFINE_CLASS(Function, "Function") {}
 
 const ClassInfo& Function::classInfo() const { return staticClassInfo(); }
 

@@ -13,6 +13,9 @@ public:
     explicit Function(Fn fn) : fn_(std::move(fn)) {}
 
     const ClassInfo& classInfo() const override;
+    using Self = Function;
+    using Super = Object;
+    static void describeClass(ClassBuilder<Function>& c);
     static const ClassInfo& staticClassInfo();
     String toString() const override { return u"function Function() {}"; }
 

@@ -2,9 +2,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(GlowFilter, "flash.filters.GlowFilter", [](auto& c) {
-    c.template base<BitmapFilter>()
-        .var(u"color", &GlowFilter::color)
+RT_DEFINE_CLASS(GlowFilter, "flash.filters.GlowFilter") {
+    c.var(u"color", &GlowFilter::color)
         .var(u"alpha", &GlowFilter::alpha)
         .var(u"blurX", &GlowFilter::blurX)
         .var(u"blurY", &GlowFilter::blurY)
@@ -13,7 +12,7 @@ RT_DEFINE_CLASS(GlowFilter, "flash.filters.GlowFilter", [](auto& c) {
         .var(u"inner", &GlowFilter::inner)
         .var(u"knockout", &GlowFilter::knockout)
         .constructible();
-})
+}
 
 Ref<BitmapFilter> GlowFilter::clone() const { return make<GlowFilter>(*this); }
 

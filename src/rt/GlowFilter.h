@@ -6,7 +6,7 @@
 namespace rt {
 
 class GlowFilter : public BitmapFilter {
-    RT_CLASS(GlowFilter)
+    RT_CLASS(GlowFilter, BitmapFilter)
 public:
     explicit GlowFilter(std::uint32_t color = 0xFF0000, double alpha = 1, double blurX = 6,
                         double blurY = 6, double strength = 2, std::int32_t quality = 1,

@@ -9,7 +9,7 @@
 
 namespace rt {
 
-RT_DEFINE_PLAIN_CLASS(Graphics, "flash.display.Graphics")
+RT_DEFINE_CLASS(Graphics, "flash.display.Graphics") {}
 
 void Graphics::clear() {
     commands_.clear();

@@ -20,7 +20,7 @@ class BitmapData;
 class Matrix;
 
 class Graphics : public Object {
-    RT_CLASS(Graphics)
+    RT_CLASS(Graphics, Object)
 public:
     enum class Op : std::uint8_t {
         Clear,  // never recorded: clear() empties the list

@@ -4,12 +4,11 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(HTTPStatusEvent, "flash.events.HTTPStatusEvent", [](auto& c) {
-    c.template base<Event>()
-        .var(u"responseURL", &HTTPStatusEvent::responseURL)
+RT_DEFINE_CLASS(HTTPStatusEvent, "flash.events.HTTPStatusEvent") {
+    c.var(u"responseURL", &HTTPStatusEvent::responseURL)
         .var(u"redirected", &HTTPStatusEvent::redirected)
         .getter(u"status", &HTTPStatusEvent::status);
-})
+}
 
 Ref<Event> HTTPStatusEvent::clone() const {
     auto e = make<HTTPStatusEvent>(type(), bubbles(), cancelable(), status_, redirected);

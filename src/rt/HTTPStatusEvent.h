@@ -8,7 +8,7 @@
 namespace rt {
 
 class HTTPStatusEvent : public Event {
-    RT_CLASS(HTTPStatusEvent)
+    RT_CLASS(HTTPStatusEvent, Event)
 public:
     static constexpr const char16_t* HTTP_STATUS = u"httpStatus";
     static constexpr const char16_t* HTTP_RESPONSE_STATUS = u"httpResponseStatus";

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(IOErrorEvent, "flash.events.IOErrorEvent", [](auto& c) { c.template base<ErrorEvent>(); })
+RT_DEFINE_CLASS(IOErrorEvent, "flash.events.IOErrorEvent") {}
 
 Ref<Event> IOErrorEvent::clone() const {
     return make<IOErrorEvent>(type(), bubbles(), cancelable(), text, errorID());

@@ -4,7 +4,7 @@
 namespace rt {
 
 class IOErrorEvent : public ErrorEvent {
-    RT_CLASS(IOErrorEvent)
+    RT_CLASS(IOErrorEvent, ErrorEvent)
 public:
     static constexpr const char16_t* IO_ERROR = u"ioError";
 

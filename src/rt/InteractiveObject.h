@@ -8,7 +8,7 @@ namespace rt {
 class KeyboardEvent;
 
 class InteractiveObject : public DisplayObject {
-    RT_CLASS(InteractiveObject)
+    RT_CLASS(InteractiveObject, DisplayObject)
 public:
     InteractiveObject();
     ~InteractiveObject() override;

@@ -2,15 +2,14 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(KeyboardEvent, "flash.events.KeyboardEvent", [](auto& c) {
-    c.template base<Event>()
-        .var(u"charCode", &KeyboardEvent::charCode)
+RT_DEFINE_CLASS(KeyboardEvent, "flash.events.KeyboardEvent") {
+    c.var(u"charCode", &KeyboardEvent::charCode)
         .var(u"keyCode", &KeyboardEvent::keyCode)
         .var(u"keyLocation", &KeyboardEvent::keyLocation)
         .var(u"ctrlKey", &KeyboardEvent::ctrlKey)
         .var(u"altKey", &KeyboardEvent::altKey)
         .var(u"shiftKey", &KeyboardEvent::shiftKey);
-})
+}
 
 KeyboardEvent::KeyboardEvent(const String& type, bool bubbles, bool cancelable, std::uint32_t charCode,
                              std::uint32_t keyCode, std::uint32_t keyLocation, bool ctrlKey, bool altKey,

@@ -7,7 +7,7 @@
 namespace rt {
 
 class KeyboardEvent : public Event {
-    RT_CLASS(KeyboardEvent)
+    RT_CLASS(KeyboardEvent, Event)
 public:
     static constexpr const char16_t* KEY_DOWN = u"keyDown";
     static constexpr const char16_t* KEY_UP = u"keyUp";

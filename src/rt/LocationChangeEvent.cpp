@@ -2,9 +2,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(LocationChangeEvent, "flash.events.LocationChangeEvent", [](auto& c) {
-    c.template base<Event>().var(u"location", &LocationChangeEvent::location);
-})
+RT_DEFINE_CLASS(LocationChangeEvent, "flash.events.LocationChangeEvent") {
+    c.var(u"location", &LocationChangeEvent::location);
+}
 
 Ref<Event> LocationChangeEvent::clone() const {
     return make<LocationChangeEvent>(type(), bubbles(), cancelable(), location);

@@ -6,7 +6,7 @@
 namespace rt {
 
 class LocationChangeEvent : public Event {
-    RT_CLASS(LocationChangeEvent)
+    RT_CLASS(LocationChangeEvent, Event)
 public:
     static constexpr const char16_t* LOCATION_CHANGE = u"locationChange";
     static constexpr const char16_t* LOCATION_CHANGING = u"locationChanging";

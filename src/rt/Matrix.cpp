@@ -8,7 +8,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Matrix, "flash.geom.Matrix", [](auto& c) {
+RT_DEFINE_CLASS(Matrix, "flash.geom.Matrix") {
     c.var(u"a", &Matrix::a)
         .var(u"b", &Matrix::b)
         .var(u"c", &Matrix::c)
@@ -16,7 +16,7 @@ RT_DEFINE_CLASS(Matrix, "flash.geom.Matrix", [](auto& c) {
         .var(u"tx", &Matrix::tx)
         .var(u"ty", &Matrix::ty)
         .constructible();
-})
+}
 
 void Matrix::concat(const Matrix& m) {
     double na = a * m.a + b * m.c;

@@ -10,7 +10,7 @@ namespace rt {
 class Rectangle;
 
 class Matrix : public Object {
-    RT_CLASS(Matrix)
+    RT_CLASS(Matrix, Object)
 public:
     Matrix() = default;
     Matrix(double a, double b, double c, double d, double tx, double ty)

@@ -4,9 +4,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(MouseEvent, "flash.events.MouseEvent", [](auto& c) {
-    c.template base<Event>()
-        .var(u"localX", &MouseEvent::localX)
+RT_DEFINE_CLASS(MouseEvent, "flash.events.MouseEvent") {
+    c.var(u"localX", &MouseEvent::localX)
         .var(u"localY", &MouseEvent::localY)
         .var(u"stageX", &MouseEvent::stageX)
         .var(u"stageY", &MouseEvent::stageY)
@@ -16,7 +15,7 @@ RT_DEFINE_CLASS(MouseEvent, "flash.events.MouseEvent", [](auto& c) {
         .var(u"shiftKey", &MouseEvent::shiftKey)
         .var(u"buttonDown", &MouseEvent::buttonDown)
         .var(u"delta", &MouseEvent::delta);
-})
+}
 
 MouseEvent::MouseEvent(const String& type, bool bubbles, bool cancelable, double localX, double localY,
                        Ref<InteractiveObject> relatedObject, bool ctrlKey, bool altKey, bool shiftKey,

@@ -8,7 +8,7 @@ namespace rt {
 class InteractiveObject;
 
 class MouseEvent : public Event {
-    RT_CLASS(MouseEvent)
+    RT_CLASS(MouseEvent, Event)
 public:
     static constexpr const char16_t* CLICK = u"click";
     static constexpr const char16_t* DOUBLE_CLICK = u"doubleClick";

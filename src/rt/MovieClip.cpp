@@ -9,13 +9,12 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Scene, "flash.display.Scene", [](auto& c) {
+RT_DEFINE_CLASS(Scene, "flash.display.Scene") {
     c.getter(u"name", &Scene::name).getter(u"numFrames", &Scene::numFrames).getter(u"labels", &Scene::labels);
-})
+}
 
-RT_DEFINE_CLASS(MovieClip, "flash.display.MovieClip", [](auto& c) {
-    c.template base<Sprite>()
-        .dynamic()
+RT_DEFINE_CLASS(MovieClip, "flash.display.MovieClip") {
+    c.dynamic()
         .getter(u"currentFrame", &MovieClip::currentFrame)
         .getter(u"totalFrames", &MovieClip::totalFrames)
         .getter(u"framesLoaded", &MovieClip::framesLoaded)
@@ -28,7 +27,7 @@ RT_DEFINE_CLASS(MovieClip, "flash.display.MovieClip", [](auto& c) {
         .accessor(u"enabled", &MovieClip::enabled, &MovieClip::setEnabled)
         .accessor(u"trackAsMenu", &MovieClip::trackAsMenu, &MovieClip::setTrackAsMenu)
         .constructible();
-})
+}
 
 Scene::Scene(const String& name, std::int32_t numFrames, Ref<Array> labels)
     : name_(name), numFrames_(numFrames), labels_(std::move(labels)) {}

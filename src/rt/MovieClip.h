@@ -42,7 +42,7 @@ class FrameLabel;
 
 // flash.display.Scene: the one scene of a clip's timeline.
 class Scene : public Object {
-    RT_CLASS(Scene)
+    RT_CLASS(Scene, Object)
 public:
     Scene(const String& name, std::int32_t numFrames, Ref<Array> labels);
     ~Scene() override;
@@ -77,7 +77,7 @@ struct Timeline {
 };
 
 class MovieClip : public Sprite {
-    RT_CLASS(MovieClip)
+    RT_CLASS(MovieClip, Sprite)
 public:
     using FrameScript = std::function<void()>;
     static constexpr int kMaxScriptChain = 1000;

@@ -12,11 +12,10 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(NativeApplication, "flash.desktop.NativeApplication", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .var(u"systemIdleMode", &NativeApplication::systemIdleMode)
+RT_DEFINE_CLASS(NativeApplication, "flash.desktop.NativeApplication") {
+    c.var(u"systemIdleMode", &NativeApplication::systemIdleMode)
         .getter(u"runtimeVersion", &NativeApplication::runtimeVersion);
-})
+}
 
 namespace {
 

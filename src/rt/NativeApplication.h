@@ -18,7 +18,7 @@ namespace rt {
 class XML;
 
 class NativeApplication : public EventDispatcher {
-    RT_CLASS(NativeApplication)
+    RT_CLASS(NativeApplication, EventDispatcher)
 public:
     static constexpr const char16_t* kRuntimeVersion = u"32.0.0.0";
 

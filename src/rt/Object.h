@@ -10,6 +10,8 @@
 namespace rt {
 
 class ClassInfo;
+template <class T>
+class ClassBuilder;
 class DynObject;
 
 // Throws rt::TypeError "Cannot access a property or method of a null object reference."
@@ -68,6 +70,9 @@ bool is(const Ref<U>& r) {
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
+    using Self = Object;
+    using Super = void;
+
     Object() = default;
     Object(const Object&) = default;
     Object& operator=(const Object&) = default;

@@ -6,9 +6,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Point, "flash.geom.Point", [](auto& c) {
+RT_DEFINE_CLASS(Point, "flash.geom.Point") {
     c.var(u"x", &Point::x).var(u"y", &Point::y).getter(u"length", &Point::length).constructible();
-})
+}
 
 double Point::length() const { return std::hypot(x, y); }
 

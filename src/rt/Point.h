@@ -7,7 +7,7 @@
 namespace rt {
 
 class Point : public Object {
-    RT_CLASS(Point)
+    RT_CLASS(Point, Object)
 public:
     Point() = default;
     Point(double x, double y) : x(x), y(y) {}

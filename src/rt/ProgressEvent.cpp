@@ -4,11 +4,10 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(ProgressEvent, "flash.events.ProgressEvent", [](auto& c) {
-    c.template base<Event>()
-        .var(u"bytesLoaded", &ProgressEvent::bytesLoaded)
+RT_DEFINE_CLASS(ProgressEvent, "flash.events.ProgressEvent") {
+    c.var(u"bytesLoaded", &ProgressEvent::bytesLoaded)
         .var(u"bytesTotal", &ProgressEvent::bytesTotal);
-})
+}
 
 Ref<Event> ProgressEvent::clone() const {
     return make<ProgressEvent>(type(), bubbles(), cancelable(), bytesLoaded, bytesTotal);

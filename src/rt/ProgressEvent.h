@@ -4,7 +4,7 @@
 namespace rt {
 
 class ProgressEvent : public Event {
-    RT_CLASS(ProgressEvent)
+    RT_CLASS(ProgressEvent, Event)
 public:
     static constexpr const char16_t* PROGRESS = u"progress";
     static constexpr const char16_t* SOCKET_DATA = u"socketData";

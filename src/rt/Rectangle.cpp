@@ -6,7 +6,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Rectangle, "flash.geom.Rectangle", [](auto& c) {
+RT_DEFINE_CLASS(Rectangle, "flash.geom.Rectangle") {
     c.var(u"x", &Rectangle::x)
         .var(u"y", &Rectangle::y)
         .var(u"width", &Rectangle::width)
@@ -16,7 +16,7 @@ RT_DEFINE_CLASS(Rectangle, "flash.geom.Rectangle", [](auto& c) {
         .accessor(u"right", &Rectangle::right, &Rectangle::setRight)
         .accessor(u"bottom", &Rectangle::bottom, &Rectangle::setBottom)
         .constructible();
-})
+}
 
 bool Rectangle::containsRect(const Rectangle& r) const {
     if (r.isEmpty()) return false;

@@ -10,7 +10,7 @@
 namespace rt {
 
 class Rectangle : public Object {
-    RT_CLASS(Rectangle)
+    RT_CLASS(Rectangle, Object)
 public:
     Rectangle() = default;
     Rectangle(double x, double y, double width, double height)

@@ -11,10 +11,11 @@ namespace rt {
 
 // ---- Object ---------------------------------------------------------------------------
 
+static void describeObject(ClassBuilder<Object>& c) {
+    c.dynamic().factory([] { return Ref<Object>(make<DynObject>()); });
+}
 const ClassInfo& Object::staticClassInfo() {
-    static const ClassInfo& info = buildClass<Object>(u"Object", [](auto& c) {
-        c.dynamic().factory([] { return Ref<Object>(make<DynObject>()); });
-    });
+    static const ClassInfo& info = buildClass<Object>(u"Object", &describeObject);
     return info;
 }
 const ClassInfo& Object::classInfo() const { return staticClassInfo(); }

@@ -4,19 +4,22 @@
 //
 //   // Ship.h
 //   class ShipSimpleVO : public rt::Object {
-//       RT_CLASS(ShipSimpleVO)
+//       RT_CLASS(ShipSimpleVO, rt::Object)
 //   public:
 //       std::uint32_t ship_id = 0;
 //       rt::String name;
 //       rt::Value hashMapKey() const;
 //   };
 //   // Ship.cpp
-//   RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO", [](auto& c) {
+//   RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
 //       c.var(u"ship_id", &ShipSimpleVO::ship_id)
 //        .var(u"name", &ShipSimpleVO::name)
 //        .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
 //        .constructible();
-//   })
+//   }
+//
+// RT_CLASS names the base, and the table takes it from there; a class used by reflection
+// (rt::Registered<T>) must have its own RT_CLASS, which the compiler checks.
 //
 // The one table serves every by-name use: copying reply rows into value objects, dressing
 // objects from attributes, sortOn, JSON output, deep copies, descriptions, tween targets and
@@ -224,12 +227,6 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-    template <class B>
-    ClassBuilder& base() {
-        static_assert(std::is_base_of_v<B, T>);
-        info_.setBase(&B::staticClassInfo());
-        return *this;
-    }
     template <class I>
     ClassBuilder& implements() {
         static_assert(std::is_base_of_v<I, T>);
@@ -319,14 +316,28 @@ private:
     MemberInfo* last_ = nullptr;
 };
 
-// Builds a class table once; used by RT_DEFINE_CLASS.
-template <class T, class F>
-const ClassInfo& buildClass(const char16_t* dottedName, F&& describe) {
+// A class that registers itself: its own RT_CLASS (or RT_INTERFACE) declared Self as itself.
+// A class that forgot it inherits its base's Self and fails this test, so reflection never
+// silently treats it as its base.
+template <class T>
+concept Registered = requires { typename T::Self; } && std::is_same_v<typename T::Self, T>;
+
+// Builds a class table once; used by RT_DEFINE_CLASS. The base comes from the class's own
+// RT_CLASS(T, Base) declaration, so it is never restated.
+template <class T>
+const ClassInfo& buildClass(const char16_t* dottedName, void (*describe)(ClassBuilder<T>&)) {
+    static_assert(Registered<T>, "the class body needs RT_CLASS(T, Base) or RT_INTERFACE(T)");
     auto* info = new ClassInfo(String(dottedName));  // lives for the whole run
     if constexpr (std::is_base_of_v<Object, T>) {
-        if constexpr (!std::is_same_v<T, Object>) info->setBase(&Object::staticClassInfo());
+        if constexpr (!std::is_same_v<T, Object>) {
+            using B = typename T::Super;
+            static_assert(std::is_base_of_v<B, T>, "RT_CLASS names a class that is not a base");
+            static_assert(Registered<B>, "the base of a registered class must register itself");
+            info->setBase(&B::staticClassInfo());
+        }
     } else {
         info->setInterface(true);
+        if constexpr (!std::is_void_v<typename T::Super>) info->addInterface(&T::Super::staticClassInfo());
     }
     ClassBuilder<T> builder(*info);
     describe(builder);
@@ -342,25 +353,40 @@ struct ClassRegistrar {
 #define RT_PP_CAT_(a, b) a##b
 #define RT_PP_CAT(a, b) RT_PP_CAT_(a, b)
 
-// In the class body of an Object subclass. Leaves the access public.
-#define RT_CLASS(T)                                                                 \
+// In the class body of an Object subclass, naming its base (the first Object base; interfaces
+// are listed with implements<I>() in the description). Leaves the access public.
+#define RT_CLASS(T, Base)                                                           \
 public:                                                                             \
+    using Self = T;                                                                 \
+    using Super = Base;                                                             \
     static const ::rt::ClassInfo& staticClassInfo();                                \
+    static void describeClass(::rt::ClassBuilder<T>& c);                            \
     const ::rt::ClassInfo& classInfo() const override { return staticClassInfo(); }
 
-// In the body of an interface (an abstract class that is not an Object).
-#define RT_INTERFACE(T) \
-public:                 \
-    static const ::rt::ClassInfo& staticClassInfo();
+// In the body of an interface (an abstract class that is not an Object), with the interface it
+// extends when there is one: RT_INTERFACE(IConfig) or RT_INTERFACE(IWindow, IModule).
+#define RT_INTERFACE_1_(T) RT_INTERFACE_2_(T, void)
+#define RT_INTERFACE_2_(T, Base)                     \
+public:                                              \
+    using Self = T;                                  \
+    using Super = Base;                              \
+    static const ::rt::ClassInfo& staticClassInfo(); \
+    static void describeClass(::rt::ClassBuilder<T>& c);
+#define RT_PP_PICK3_(a, b, name, ...) name
+#define RT_INTERFACE(...) RT_PP_PICK3_(__VA_ARGS__, RT_INTERFACE_2_, RT_INTERFACE_1_, )(__VA_ARGS__)
 
-// In the class's .cpp, inside its namespace. The last argument describes the members:
-// a callable taking rt::ClassBuilder<T>&.
-#define RT_DEFINE_CLASS(T, dottedName, ...)                                                  \
-    const ::rt::ClassInfo& T::staticClassInfo() {                                            \
-        static const ::rt::ClassInfo& info = ::rt::buildClass<T>(u"" dottedName, __VA_ARGS__); \
-        return info;                                                                         \
-    }                                                                                        \
-    static const ::rt::ClassRegistrar RT_PP_CAT(rtClassRegistrar_, __LINE__)(&T::staticClassInfo);
-
-// A class with no members to describe.
-#define RT_DEFINE_PLAIN_CLASS(T, dottedName) RT_DEFINE_CLASS(T, dottedName, [](auto&) {})
+// In the class's .cpp, inside its namespace, followed by the body that describes the members
+// through `c`, an rt::ClassBuilder<T>& (the body is the class's static describeClass, so it
+// reaches private backing fields):
+//
+//   RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
+//       c.var(u"ship_id", &ShipSimpleVO::ship_id).constructible();
+//   }
+//   RT_DEFINE_CLASS(Marker, "game.Marker") {}
+#define RT_DEFINE_CLASS(T, dottedName)                                                         \
+    const ::rt::ClassInfo& T::staticClassInfo() {                                              \
+        static const ::rt::ClassInfo& info = ::rt::buildClass<T>(u"" dottedName, &T::describeClass); \
+        return info;                                                                           \
+    }                                                                                          \
+    static const ::rt::ClassRegistrar RT_PP_CAT(rtClassRegistrar_, __LINE__)(&T::staticClassInfo); \
+    void T::describeClass([[maybe_unused]] ::rt::ClassBuilder<T>& c)

@@ -11,7 +11,7 @@
 
 namespace rt {
 
-RT_DEFINE_PLAIN_CLASS(RegExp, "RegExp")
+RT_DEFINE_CLASS(RegExp, "RegExp") {}
 
 const ClassInfo& RegExp::classInfo() const { return staticClassInfo(); }
 

@@ -33,6 +33,9 @@ public:
 class RegExp : public Object {
 public:
     const ClassInfo& classInfo() const override;
+    using Self = RegExp;
+    using Super = Object;
+    static void describeClass(ClassBuilder<RegExp>& c);
     static const ClassInfo& staticClassInfo();
 
     explicit RegExp(const String& source, const String& flags = String::empty());

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(SecurityErrorEvent, "flash.events.SecurityErrorEvent", [](auto& c) { c.template base<ErrorEvent>(); })
+RT_DEFINE_CLASS(SecurityErrorEvent, "flash.events.SecurityErrorEvent") {}
 
 Ref<Event> SecurityErrorEvent::clone() const {
     return make<SecurityErrorEvent>(type(), bubbles(), cancelable(), text, errorID());

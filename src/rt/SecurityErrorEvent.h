@@ -4,7 +4,7 @@
 namespace rt {
 
 class SecurityErrorEvent : public ErrorEvent {
-    RT_CLASS(SecurityErrorEvent)
+    RT_CLASS(SecurityErrorEvent, ErrorEvent)
 public:
     static constexpr const char16_t* SECURITY_ERROR = u"securityError";
 

@@ -2,9 +2,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Shape, "flash.display.Shape", [](auto& c) {
-    c.template base<DisplayObject>().getter(u"graphics", &Shape::graphics).constructible();
-})
+RT_DEFINE_CLASS(Shape, "flash.display.Shape") {
+    c.getter(u"graphics", &Shape::graphics).constructible();
+}
 
 Shape::Shape() : graphics_(make<Graphics>()) {}
 Shape::~Shape() = default;

@@ -7,7 +7,7 @@
 namespace rt {
 
 class Shape : public DisplayObject {
-    RT_CLASS(Shape)
+    RT_CLASS(Shape, DisplayObject)
 public:
     Shape();
     ~Shape() override;

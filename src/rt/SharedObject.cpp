@@ -27,7 +27,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(SharedObject, "flash.net.SharedObject", [](auto& c) { c.template base<EventDispatcher>(); })
+RT_DEFINE_CLASS(SharedObject, "flash.net.SharedObject") {}
 
 namespace fs = std::filesystem;
 

@@ -26,7 +26,7 @@ namespace rt {
 class DynObject;
 
 class SharedObject : public EventDispatcher {
-    RT_CLASS(SharedObject)
+    RT_CLASS(SharedObject, EventDispatcher)
 public:
     static constexpr const char16_t* kFlushed = u"flushed";
 

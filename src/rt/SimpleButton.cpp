@@ -2,16 +2,15 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(SimpleButton, "flash.display.SimpleButton", [](auto& c) {
-    c.template base<InteractiveObject>()
-        .accessor(u"upState", &SimpleButton::upState, &SimpleButton::setUpState)
+RT_DEFINE_CLASS(SimpleButton, "flash.display.SimpleButton") {
+    c.accessor(u"upState", &SimpleButton::upState, &SimpleButton::setUpState)
         .accessor(u"overState", &SimpleButton::overState, &SimpleButton::setOverState)
         .accessor(u"downState", &SimpleButton::downState, &SimpleButton::setDownState)
         .accessor(u"hitTestState", &SimpleButton::hitTestState, &SimpleButton::setHitTestState)
         .accessor(u"enabled", &SimpleButton::enabled, &SimpleButton::setEnabled)
         .accessor(u"useHandCursor", &SimpleButton::useHandCursor, &SimpleButton::setUseHandCursor)
         .constructible();
-})
+}
 
 SimpleButton::SimpleButton(Ref<DisplayObject> upState, Ref<DisplayObject> overState,
                            Ref<DisplayObject> downState, Ref<DisplayObject> hitTestState)

@@ -10,7 +10,7 @@
 namespace rt {
 
 class SimpleButton : public InteractiveObject {
-    RT_CLASS(SimpleButton)
+    RT_CLASS(SimpleButton, InteractiveObject)
 public:
     enum class State : std::uint8_t { Up, Over, Down };
 

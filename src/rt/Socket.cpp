@@ -22,15 +22,14 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Socket, "flash.net.Socket", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .getter(u"connected", &Socket::connected)
+RT_DEFINE_CLASS(Socket, "flash.net.Socket") {
+    c.getter(u"connected", &Socket::connected)
         .getter(u"bytesAvailable", &Socket::bytesAvailable)
         .getter(u"bytesPending", &Socket::bytesPending)
         .accessor(u"timeout", &Socket::timeout, &Socket::setTimeout)
         .accessor(u"endian", &Socket::endian, &Socket::setEndian)
         .constructible();
-})
+}
 
 namespace detail {
 

@@ -26,7 +26,7 @@ struct SocketCore;
 }
 
 class Socket : public EventDispatcher {
-    RT_CLASS(Socket)
+    RT_CLASS(Socket, EventDispatcher)
 public:
     // Connects at once when host is given.
     explicit Socket(const String& host = String::null(), int port = 0);

@@ -15,14 +15,13 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Sound, "flash.media.Sound", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .getter(u"length", &Sound::length)
+RT_DEFINE_CLASS(Sound, "flash.media.Sound") {
+    c.getter(u"length", &Sound::length)
         .getter(u"url", &Sound::url)
         .getter(u"bytesLoaded", &Sound::bytesLoaded)
         .getter(u"bytesTotal", &Sound::bytesTotal)
         .getter(u"isBuffering", &Sound::isBuffering);
-})
+}
 
 namespace {
 

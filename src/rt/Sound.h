@@ -23,7 +23,7 @@ class URLLoader;
 class URLRequest;
 
 class Sound : public EventDispatcher {
-    RT_CLASS(Sound)
+    RT_CLASS(Sound, EventDispatcher)
 public:
     explicit Sound(const Ref<URLRequest>& stream = nullptr, const Ref<SoundLoaderContext>& context = nullptr);
     ~Sound() override;

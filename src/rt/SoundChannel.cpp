@@ -8,13 +8,12 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(SoundChannel, "flash.media.SoundChannel", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .getter(u"position", &SoundChannel::position)
+RT_DEFINE_CLASS(SoundChannel, "flash.media.SoundChannel") {
+    c.getter(u"position", &SoundChannel::position)
         .accessor(u"soundTransform", &SoundChannel::soundTransform, &SoundChannel::setSoundTransform)
         .getter(u"leftPeak", &SoundChannel::leftPeak)
         .getter(u"rightPeak", &SoundChannel::rightPeak);
-})
+}
 
 SoundChannel::SoundChannel() = default;
 

@@ -14,7 +14,7 @@ namespace rt {
 class SoundTransform;
 
 class SoundChannel : public EventDispatcher {
-    RT_CLASS(SoundChannel)
+    RT_CLASS(SoundChannel, EventDispatcher)
 public:
     SoundChannel();
     ~SoundChannel() override;

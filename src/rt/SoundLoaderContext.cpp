@@ -2,10 +2,10 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(SoundLoaderContext, "flash.media.SoundLoaderContext", [](auto& c) {
+RT_DEFINE_CLASS(SoundLoaderContext, "flash.media.SoundLoaderContext") {
     c.var(u"bufferTime", &SoundLoaderContext::bufferTime)
         .var(u"checkPolicyFile", &SoundLoaderContext::checkPolicyFile)
         .constructible();
-})
+}
 
 }  // namespace rt

@@ -7,7 +7,7 @@
 namespace rt {
 
 class SoundLoaderContext : public Object {
-    RT_CLASS(SoundLoaderContext)
+    RT_CLASS(SoundLoaderContext, Object)
 public:
     explicit SoundLoaderContext(double bufferTime = 1000, bool checkPolicyFile = false)
         : bufferTime(bufferTime), checkPolicyFile(checkPolicyFile) {}

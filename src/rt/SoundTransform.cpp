@@ -2,8 +2,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(SoundTransform, "flash.media.SoundTransform", [](auto& c) {
+RT_DEFINE_CLASS(SoundTransform, "flash.media.SoundTransform") {
     c.var(u"volume", &SoundTransform::volume).var(u"pan", &SoundTransform::pan).constructible();
-})
+}
 
 }  // namespace rt

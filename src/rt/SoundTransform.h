@@ -7,7 +7,7 @@
 namespace rt {
 
 class SoundTransform : public Object {
-    RT_CLASS(SoundTransform)
+    RT_CLASS(SoundTransform, Object)
 public:
     explicit SoundTransform(double vol = 1, double panning = 0) : volume(vol), pan(panning) {}
 

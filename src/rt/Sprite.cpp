@@ -4,15 +4,14 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Sprite, "flash.display.Sprite", [](auto& c) {
-    c.template base<DisplayObjectContainer>()
-        .getter(u"graphics", &Sprite::graphics)
+RT_DEFINE_CLASS(Sprite, "flash.display.Sprite") {
+    c.getter(u"graphics", &Sprite::graphics)
         .accessor(u"buttonMode", &Sprite::buttonMode, &Sprite::setButtonMode)
         .accessor(u"useHandCursor", &Sprite::useHandCursor, &Sprite::setUseHandCursor)
         .accessor(u"hitArea", &Sprite::hitArea, &Sprite::setHitArea)
         .getter(u"dropTarget", &Sprite::dropTarget)
         .constructible();
-})
+}
 
 Sprite::Sprite() = default;
 

@@ -11,7 +11,7 @@
 namespace rt {
 
 class Sprite : public DisplayObjectContainer {
-    RT_CLASS(Sprite)
+    RT_CLASS(Sprite, DisplayObjectContainer)
 public:
     Sprite();
     ~Sprite() override;

@@ -11,9 +11,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Stage, "flash.display.Stage", [](auto& c) {
-    c.template base<DisplayObjectContainer>()
-        .accessor(u"stageWidth", &Stage::stageWidth, &Stage::setStageWidth)
+RT_DEFINE_CLASS(Stage, "flash.display.Stage") {
+    c.accessor(u"stageWidth", &Stage::stageWidth, &Stage::setStageWidth)
         .accessor(u"stageHeight", &Stage::stageHeight, &Stage::setStageHeight)
         .getter(u"fullScreenWidth", &Stage::fullScreenWidth)
         .getter(u"fullScreenHeight", &Stage::fullScreenHeight)
@@ -24,7 +23,7 @@ RT_DEFINE_CLASS(Stage, "flash.display.Stage", [](auto& c) {
         .accessor(u"quality", &Stage::quality, &Stage::setQuality)
         .accessor(u"displayState", &Stage::displayState, &Stage::setDisplayState)
         .accessor(u"stageFocusRect", &Stage::stageFocusRect, &Stage::setStageFocusRect);
-})
+}
 
 const Ref<Stage>& Stage::current() {
     return Singletons::instance<Stage>([] { return make<Stage>(); });

@@ -17,7 +17,7 @@ class InputDriver;
 class Sprite;
 
 class Stage : public DisplayObjectContainer {
-    RT_CLASS(Stage)
+    RT_CLASS(Stage, DisplayObjectContainer)
 public:
     static constexpr double kDefaultWidth = 1280;
     static constexpr double kDefaultHeight = 800;

@@ -16,12 +16,11 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(StageWebView, "flash.media.StageWebView", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .accessor(u"viewPort", &StageWebView::viewPort, &StageWebView::setViewPort)
+RT_DEFINE_CLASS(StageWebView, "flash.media.StageWebView") {
+    c.accessor(u"viewPort", &StageWebView::viewPort, &StageWebView::setViewPort)
         .getter(u"isHistoryBackEnabled", &StageWebView::isHistoryBackEnabled)
         .getter(u"isHistoryForwardEnabled", &StageWebView::isHistoryForwardEnabled);
-})
+}
 
 namespace {
 

@@ -32,7 +32,7 @@ class Stage;
 class URLLoader;
 
 class StageWebView : public EventDispatcher {
-    RT_CLASS(StageWebView)
+    RT_CLASS(StageWebView, EventDispatcher)
 public:
     static bool isSupported() { return true; }
 

@@ -4,11 +4,10 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(StatusEvent, "flash.events.StatusEvent", [](auto& c) {
-    c.template base<Event>()
-        .var(u"code", &StatusEvent::code)
+RT_DEFINE_CLASS(StatusEvent, "flash.events.StatusEvent") {
+    c.var(u"code", &StatusEvent::code)
         .var(u"level", &StatusEvent::level);
-})
+}
 
 Ref<Event> StatusEvent::clone() const {
     return make<StatusEvent>(type(), bubbles(), cancelable(), code, level);

@@ -4,7 +4,7 @@
 namespace rt {
 
 class StatusEvent : public Event {
-    RT_CLASS(StatusEvent)
+    RT_CLASS(StatusEvent, Event)
 public:
     static constexpr const char16_t* STATUS = u"status";
 

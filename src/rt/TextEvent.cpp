@@ -4,9 +4,9 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(TextEvent, "flash.events.TextEvent", [](auto& c) {
-    c.template base<Event>().var(u"text", &TextEvent::text);
-})
+RT_DEFINE_CLASS(TextEvent, "flash.events.TextEvent") {
+    c.var(u"text", &TextEvent::text);
+}
 
 Ref<Event> TextEvent::clone() const { return make<TextEvent>(type(), bubbles(), cancelable(), text); }
 

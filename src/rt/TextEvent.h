@@ -4,7 +4,7 @@
 namespace rt {
 
 class TextEvent : public Event {
-    RT_CLASS(TextEvent)
+    RT_CLASS(TextEvent, Event)
 public:
     static constexpr const char16_t* LINK = u"link";
     static constexpr const char16_t* TEXT_INPUT = u"textInput";

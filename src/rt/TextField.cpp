@@ -13,7 +13,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(TextLineMetrics, "flash.text.TextLineMetrics", [](auto& c) {
+RT_DEFINE_CLASS(TextLineMetrics, "flash.text.TextLineMetrics") {
     c.var(u"x", &TextLineMetrics::x)
         .var(u"width", &TextLineMetrics::width)
         .var(u"height", &TextLineMetrics::height)
@@ -21,11 +21,10 @@ RT_DEFINE_CLASS(TextLineMetrics, "flash.text.TextLineMetrics", [](auto& c) {
         .var(u"descent", &TextLineMetrics::descent)
         .var(u"leading", &TextLineMetrics::leading)
         .constructible();
-})
+}
 
-RT_DEFINE_CLASS(TextField, "flash.text.TextField", [](auto& c) {
-    c.template base<InteractiveObject>()
-        .accessor(u"width", &DisplayObject::width, &TextField::setWidth)
+RT_DEFINE_CLASS(TextField, "flash.text.TextField") {
+    c.accessor(u"width", &DisplayObject::width, &TextField::setWidth)
         .accessor(u"height", &DisplayObject::height, &TextField::setHeight)
         .accessor(u"text", &TextField::text, &TextField::setText)
         .accessor(u"htmlText", &TextField::htmlText, &TextField::setHtmlText)
@@ -62,7 +61,7 @@ RT_DEFINE_CLASS(TextField, "flash.text.TextField", [](auto& c) {
         .getter(u"selectionBeginIndex", &TextField::selectionBeginIndex)
         .getter(u"selectionEndIndex", &TextField::selectionEndIndex)
         .constructible();
-})
+}
 
 namespace {
 

@@ -36,7 +36,7 @@ namespace rt {
 class TextLineMetrics;
 
 class TextField : public InteractiveObject {
-    RT_CLASS(TextField)
+    RT_CLASS(TextField, InteractiveObject)
 public:
     TextField();
     ~TextField() override;

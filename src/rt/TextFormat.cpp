@@ -6,7 +6,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(TextFormat, "flash.text.TextFormat", [](auto& c) {
+RT_DEFINE_CLASS(TextFormat, "flash.text.TextFormat") {
     c.accessor(u"align", &TextFormat::alignValue, &TextFormat::setAlignValue)
         .accessor(u"blockIndent", &TextFormat::blockIndentValue, &TextFormat::setBlockIndentValue)
         .accessor(u"bold", &TextFormat::boldValue, &TextFormat::setBoldValue)
@@ -26,7 +26,7 @@ RT_DEFINE_CLASS(TextFormat, "flash.text.TextFormat", [](auto& c) {
         .accessor(u"underline", &TextFormat::underlineValue, &TextFormat::setUnderlineValue)
         .accessor(u"url", &TextFormat::urlValue, &TextFormat::setUrlValue)
         .constructible();
-})
+}
 
 namespace {
 

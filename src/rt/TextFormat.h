@@ -16,7 +16,7 @@ namespace rt {
 struct FormatSpec;
 
 class TextFormat : public Object {
-    RT_CLASS(TextFormat)
+    RT_CLASS(TextFormat, Object)
 public:
     // Arguments in the platform's order; null/undefined leaves a property unset.
     explicit TextFormat(const Value& font = null, const Value& size = null,

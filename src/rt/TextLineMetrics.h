@@ -7,7 +7,7 @@
 namespace rt {
 
 class TextLineMetrics : public Object {
-    RT_CLASS(TextLineMetrics)
+    RT_CLASS(TextLineMetrics, Object)
 public:
     TextLineMetrics() = default;
     TextLineMetrics(double x, double width, double height, double ascent, double descent,

@@ -8,13 +8,12 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Timer, "flash.utils.Timer", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .accessor(u"delay", &Timer::delay, &Timer::setDelay)
+RT_DEFINE_CLASS(Timer, "flash.utils.Timer") {
+    c.accessor(u"delay", &Timer::delay, &Timer::setDelay)
         .accessor(u"repeatCount", &Timer::repeatCount, &Timer::setRepeatCount)
         .getter(u"currentCount", &Timer::currentCount)
         .getter(u"running", &Timer::running);
-})
+}
 
 namespace {
 

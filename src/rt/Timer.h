@@ -15,7 +15,7 @@
 namespace rt {
 
 class Timer : public EventDispatcher {
-    RT_CLASS(Timer)
+    RT_CLASS(Timer, EventDispatcher)
 public:
     // Throws RangeError for a negative or non-finite delay; a negative repeat count means 0.
     // Delays below 1 ms tick at 1 ms.

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(TimerEvent, "flash.events.TimerEvent", [](auto& c) { c.template base<Event>(); })
+RT_DEFINE_CLASS(TimerEvent, "flash.events.TimerEvent") {}
 
 Ref<Event> TimerEvent::clone() const { return make<TimerEvent>(type(), bubbles(), cancelable()); }
 

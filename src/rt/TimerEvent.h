@@ -4,7 +4,7 @@
 namespace rt {
 
 class TimerEvent : public Event {
-    RT_CLASS(TimerEvent)
+    RT_CLASS(TimerEvent, Event)
 public:
     static constexpr const char16_t* TIMER = u"timer";
     static constexpr const char16_t* TIMER_COMPLETE = u"timerComplete";

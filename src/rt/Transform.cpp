@@ -4,11 +4,11 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(Transform, "flash.geom.Transform", [](auto& c) {
+RT_DEFINE_CLASS(Transform, "flash.geom.Transform") {
     c.accessor(u"colorTransform", &Transform::colorTransformRef, &Transform::setColorTransformRef)
         .accessor(u"matrix", &Transform::matrixRef, &Transform::setMatrixRef)
         .getter(u"pixelBounds", &Transform::pixelBoundsRef);
-})
+}
 
 ColorTransform Transform::colorTransform() const { return target_->colorTransform(); }
 void Transform::setColorTransform(const ColorTransform& ct) { target_->setColorTransform(ct); }

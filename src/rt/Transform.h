@@ -7,7 +7,7 @@
 namespace rt {
 
 class Transform : public Object {
-    RT_CLASS(Transform)
+    RT_CLASS(Transform, Object)
 public:
     explicit Transform(Ref<DisplayObject> target) : target_(std::move(target)) {}
 

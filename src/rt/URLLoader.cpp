@@ -13,14 +13,13 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(URLLoader, "flash.net.URLLoader", [](auto& c) {
-    c.template base<EventDispatcher>()
-        .var(u"dataFormat", &URLLoader::dataFormat)
+RT_DEFINE_CLASS(URLLoader, "flash.net.URLLoader") {
+    c.var(u"dataFormat", &URLLoader::dataFormat)
         .var(u"data", &URLLoader::data)
         .var(u"bytesLoaded", &URLLoader::bytesLoaded)
         .var(u"bytesTotal", &URLLoader::bytesTotal)
         .constructible();
-})
+}
 
 namespace {
 

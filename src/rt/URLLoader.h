@@ -31,7 +31,7 @@ class HttpHandle;
 struct HttpResponse;
 
 class URLLoader : public EventDispatcher {
-    RT_CLASS(URLLoader)
+    RT_CLASS(URLLoader, EventDispatcher)
 public:
     // Starts loading at once when request is given.
     explicit URLLoader(const Ref<URLRequest>& request = nullptr);

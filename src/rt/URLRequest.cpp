@@ -8,14 +8,14 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(URLRequest, "flash.net.URLRequest", [](auto& c) {
+RT_DEFINE_CLASS(URLRequest, "flash.net.URLRequest") {
     c.var(u"url", &URLRequest::url)
         .var(u"data", &URLRequest::data)
         .var(u"contentType", &URLRequest::contentType)
         .var(u"followRedirects", &URLRequest::followRedirects)
         .accessor(u"method", &URLRequest::method, &URLRequest::setMethod)
         .constructible();
-})
+}
 
 void URLRequest::setMethod(const String& m) {
     const String up = m.toUpperCase();

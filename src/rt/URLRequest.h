@@ -16,7 +16,7 @@ namespace rt {
 class URLRequestHeader;
 
 class URLRequest : public Object {
-    RT_CLASS(URLRequest)
+    RT_CLASS(URLRequest, Object)
 public:
     static constexpr const char16_t* kDefaultContentType = u"application/x-www-form-urlencoded";
 

@@ -2,8 +2,8 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(URLRequestHeader, "flash.net.URLRequestHeader", [](auto& c) {
+RT_DEFINE_CLASS(URLRequestHeader, "flash.net.URLRequestHeader") {
     c.var(u"name", &URLRequestHeader::name).var(u"value", &URLRequestHeader::value).constructible();
-})
+}
 
 }  // namespace rt

@@ -6,7 +6,7 @@
 namespace rt {
 
 class URLRequestHeader : public Object {
-    RT_CLASS(URLRequestHeader)
+    RT_CLASS(URLRequestHeader, Object)
 public:
     URLRequestHeader() = default;
     URLRequestHeader(const String& name, const String& value) : name(name), value(value) {}

@@ -5,8 +5,7 @@
 
 namespace rt {
 
-RT_DEFINE_CLASS(URLVariables, "flash.net.URLVariables",
-                [](auto& c) { c.template base<DynObject>().dynamic().constructible(); })
+RT_DEFINE_CLASS(URLVariables, "flash.net.URLVariables") { c.dynamic().constructible(); }
 
 namespace {
 

@@ -14,7 +14,7 @@
 namespace rt {
 
 class URLVariables : public DynObject {
-    RT_CLASS(URLVariables)
+    RT_CLASS(URLVariables, DynObject)
 public:
     URLVariables() = default;
     // Decodes source unless it is null.

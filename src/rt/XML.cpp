@@ -10,8 +10,8 @@
 
 namespace rt {
 
-RT_DEFINE_PLAIN_CLASS(XML, "XML")
-RT_DEFINE_PLAIN_CLASS(XMLList, "XMLList")
+RT_DEFINE_CLASS(XML, "XML") {}
+RT_DEFINE_CLASS(XMLList, "XMLList") {}
 
 const ClassInfo& XML::classInfo() const { return staticClassInfo(); }
 const ClassInfo& XMLList::classInfo() const { return staticClassInfo(); }

@@ -31,6 +31,9 @@ class XMLList;
 class XML : public Object {
 public:
     const ClassInfo& classInfo() const override;
+    using Self = XML;
+    using Super = Object;
+    static void describeClass(ClassBuilder<XML>& c);
     static const ClassInfo& staticClassInfo();
     using Document = std::shared_ptr<pugi::xml_document>;
     enum class Kind { Element, Text };
@@ -101,6 +104,9 @@ private:
 class XMLList : public Object {
 public:
     const ClassInfo& classInfo() const override;
+    using Self = XMLList;
+    using Super = Object;
+    static void describeClass(ClassBuilder<XMLList>& c);
     static const ClassInfo& staticClassInfo();
     XMLList() = default;
 

@@ -339,7 +339,7 @@ TEST(ArrayTest, SortOnMissingFieldsAndNonObjects) {
 
 // A sealed typed row, read through its reflected table.
 class RankRow : public rt::Object {
-    RT_CLASS(RankRow)
+    RT_CLASS(RankRow, rt::Object)
 public:
     RankRow() = default;
     RankRow(const char16_t* n, int l) : name(n), level(l) {}
@@ -347,9 +347,9 @@ public:
     std::int32_t level = 0;
 };
 
-RT_DEFINE_CLASS(RankRow, "tests.rt.RankRow", [](auto& c) {
+RT_DEFINE_CLASS(RankRow, "tests.rt.RankRow") {
     c.var(u"name", &RankRow::name).var(u"level", &RankRow::level);
-})
+}
 
 TEST(ArrayTest, SortOnReadsTypedObjectsByReflection) {
     Array a{make<RankRow>(u"low", 1), make<RankRow>(u"high", 20), make<RankRow>(u"mid", 5)};

@@ -25,7 +25,7 @@ std::string utf8(const String& s) { return s.toUtf8(); }
 
 // A small reflected class: fields first, then readable accessors, in declaration order.
 class ShipRow : public rt::Object {
-    RT_CLASS(ShipRow)
+    RT_CLASS(ShipRow, rt::Object)
 public:
     std::int32_t id = 0;
     rt::String name;
@@ -37,7 +37,7 @@ public:
     void setOnly(std::int32_t v) { secret = v; }
 };
 
-RT_DEFINE_CLASS(ShipRow, "tests.rt.ShipRow", [](auto& c) {
+RT_DEFINE_CLASS(ShipRow, "tests.rt.ShipRow") {
     c.var(u"id", &ShipRow::id)
         .var(u"name", &ShipRow::name)
         .var(u"speed", &ShipRow::speed)
@@ -47,7 +47,7 @@ RT_DEFINE_CLASS(ShipRow, "tests.rt.ShipRow", [](auto& c) {
         .getter(u"level", &ShipRow::level)
         .setter(u"only", &ShipRow::setOnly)
         .constructible();
-})
+}
 
 // ---- reading ---------------------------------------------------------------------------
 

@@ -14,12 +14,12 @@ public:
 };
 
 class BaseVO : public rt::Object {
-    RT_CLASS(BaseVO)
+    RT_CLASS(BaseVO, rt::Object)
     std::int32_t id = 0;
 };
 
 class ShipVO : public BaseVO, public IKeyed {
-    RT_CLASS(ShipVO)
+    RT_CLASS(ShipVO, BaseVO)
     std::uint32_t ship_id = 0;
     double speed = 0;
     rt::String name;
@@ -37,12 +37,12 @@ private:
 };
 
 class Throws : public rt::Object {
-    RT_CLASS(Throws)
+    RT_CLASS(Throws, rt::Object)
     Throws() { throw rt::Error(u"no"); }
 };
 
 class Bag : public rt::Object {
-    RT_CLASS(Bag)
+    RT_CLASS(Bag, rt::Object)
     rt::String title;
     rt::DynObject* dynamicMembers() override { return &extra_; }
     const rt::DynObject* dynamicMembers() const override { return &extra_; }
@@ -51,11 +51,10 @@ private:
     rt::DynObject extra_;
 };
 
-RT_DEFINE_CLASS(IKeyed, "testvo.IKeyed", [](auto&) {})
-RT_DEFINE_CLASS(BaseVO, "testvo.BaseVO", [](auto& c) { c.var(u"id", &BaseVO::id).constructible(); })
-RT_DEFINE_CLASS(ShipVO, "testvo.ships.ShipVO", [](auto& c) {
-    c.template base<BaseVO>()
-        .template implements<IKeyed>()
+RT_DEFINE_CLASS(IKeyed, "testvo.IKeyed") {}
+RT_DEFINE_CLASS(BaseVO, "testvo.BaseVO") { c.var(u"id", &BaseVO::id).constructible(); }
+RT_DEFINE_CLASS(ShipVO, "testvo.ships.ShipVO") {
+    c.implements<IKeyed>()
         .accessor(u"level", &ShipVO::level, &ShipVO::setLevel)
         .var(u"ship_id", &ShipVO::ship_id)
         .var(u"speed", &ShipVO::speed)
@@ -66,9 +65,9 @@ RT_DEFINE_CLASS(ShipVO, "testvo.ships.ShipVO", [](auto& c) {
         .var(u"gold", &ShipVO::gold)
         .getter(u"hashMapKey", &ShipVO::hashMapKey)
         .constructible();
-})
-RT_DEFINE_CLASS(Throws, "testvo.Throws", [](auto& c) { c.constructible(); })
-RT_DEFINE_CLASS(Bag, "testvo.Bag", [](auto& c) { c.dynamic().var(u"title", &Bag::title).constructible(); })
+}
+RT_DEFINE_CLASS(Throws, "testvo.Throws") { c.constructible(); }
+RT_DEFINE_CLASS(Bag, "testvo.Bag") { c.dynamic().var(u"title", &Bag::title).constructible(); }
 
 }  // namespace testvo
 

@@ -23,14 +23,14 @@ using namespace rt;
 namespace sotest {
 
 class Captain : public Object {
-    RT_CLASS(Captain)
+    RT_CLASS(Captain, Object)
 public:
     String name;
     std::int32_t level = 0;
 };
 
 class Ship : public Object {
-    RT_CLASS(Ship)
+    RT_CLASS(Ship, Object)
 public:
     std::int32_t ship_id = 0;
     String shipName;
@@ -41,10 +41,10 @@ public:
     String label() const { return u"ship"; }
 };
 
-RT_DEFINE_CLASS(Captain, "test.so.Captain", [](auto& c) {
+RT_DEFINE_CLASS(Captain, "test.so.Captain") {
     c.var(u"name", &Captain::name).var(u"level", &Captain::level).constructible();
-})
-RT_DEFINE_CLASS(Ship, "test.so.Ship", [](auto& c) {
+}
+RT_DEFINE_CLASS(Ship, "test.so.Ship") {
     c.var(u"ship_id", &Ship::ship_id)
         .var(u"shipName", &Ship::shipName)
         .var(u"speed", &Ship::speed)
@@ -53,7 +53,7 @@ RT_DEFINE_CLASS(Ship, "test.so.Ship", [](auto& c) {
         .hiddenVar(u"secret", &Ship::secret)
         .getter(u"label", &Ship::label)
         .constructible();
-})
+}
 
 }  // namespace sotest
 

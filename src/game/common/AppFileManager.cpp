@@ -19,7 +19,7 @@ using game::vo::AppReadFileVO;
 
 struct AppFileManager::Enforcer {};
 
-RT_DEFINE_PLAIN_CLASS(AppFileManager, "game.common.AppFileManager")
+RT_DEFINE_CLASS(AppFileManager, "game.common.AppFileManager") {}
 
 rt::Ref<AppFileManager> AppFileManager::getInstance() {
     return rt::Singletons::instance<AppFileManager>([] {

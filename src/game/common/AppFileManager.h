@@ -32,7 +32,7 @@ class AppReadFileVO;
 namespace game::common {
 
 class AppFileManager : public rt::Object {
-    RT_CLASS(AppFileManager)
+    RT_CLASS(AppFileManager, rt::Object)
     struct Enforcer;  // the construction token; only getInstance makes one
 
 public:

@@ -25,9 +25,8 @@ using game::utils::MyDebug;
 
 struct Config::Enforcer {};
 
-RT_DEFINE_CLASS(Config, "game.common.Config", [](auto& c) {
-    c.template base<interfaces::IConfig>()
-        .var(u"chatServerAddr", &Config::chatServerAddr)
+RT_DEFINE_CLASS(Config, "game.common.Config") {
+    c.var(u"chatServerAddr", &Config::chatServerAddr)
         .var(u"chatServerPort", &Config::chatServerPort)
         .var(u"chatServerKey", &Config::chatServerKey)
         .var(u"keep_alive_seconds", &Config::keep_alive_seconds)
@@ -37,7 +36,7 @@ RT_DEFINE_CLASS(Config, "game.common.Config", [](auto& c) {
         .var(u"rechargeUrl", &Config::rechargeUrl)
         .var(u"homeUrl", &Config::homeUrl)
         .var(u"gm_qq", &Config::gm_qq);
-})
+}
 
 namespace {
 

@@ -29,7 +29,7 @@ class XML;
 namespace game::common {
 
 class Config : public interfaces::IConfig {
-    RT_CLASS(Config)
+    RT_CLASS(Config, interfaces::IConfig)
     struct Enforcer;  // the construction token; only getInstance makes one
 
 public:

@@ -83,7 +83,7 @@ using game::utils::SharedObjectManager;
 
 struct LocalSharedStaticDate::Enforcer {};
 
-RT_DEFINE_CLASS(LocalSharedStaticDate, "game.common.LocalSharedStaticDate", [](auto&) {})
+RT_DEFINE_CLASS(LocalSharedStaticDate, "game.common.LocalSharedStaticDate") {}
 
 rt::Ref<LocalSharedStaticDate> LocalSharedStaticDate::getInstance() {
     return rt::Singletons::instance<LocalSharedStaticDate>([] {

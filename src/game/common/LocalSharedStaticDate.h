@@ -17,7 +17,7 @@ class DynObject;
 namespace game::common {
 
 class LocalSharedStaticDate : public rt::Object {
-    RT_CLASS(LocalSharedStaticDate)
+    RT_CLASS(LocalSharedStaticDate, rt::Object)
     struct Enforcer;
 
 public:

@@ -9,8 +9,7 @@
 
 namespace game::common {
 
-RT_DEFINE_CLASS(ResImageData, "game.common.ResImageData",
-                [](auto& c) { c.template base<rt::BitmapData>(); })
+RT_DEFINE_CLASS(ResImageData, "game.common.ResImageData") {}
 
 namespace {
 

@@ -11,7 +11,7 @@ class ByteArray;
 namespace game::common {
 
 class ResImageData : public rt::BitmapData {
-    RT_CLASS(ResImageData)
+    RT_CLASS(ResImageData, rt::BitmapData)
 public:
     // rt::ArgumentError when the bytes are not an image of a known format, or the size is 0 or
     // beyond 8191 pixels a side or 16777215 pixels in all.

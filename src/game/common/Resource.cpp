@@ -45,8 +45,7 @@ struct Resource::Cache {
     std::unordered_map<rt::String, rt::Value> values;
 };
 
-RT_DEFINE_CLASS(Resource, "game.common.Resource",
-                [](auto& c) { c.template base<interfaces::IResource>(); })
+RT_DEFINE_CLASS(Resource, "game.common.Resource") {}
 
 namespace {
 

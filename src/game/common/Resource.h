@@ -62,7 +62,7 @@ class AppReadFileVO;
 namespace game::common {
 
 class Resource : public interfaces::IResource {
-    RT_CLASS(Resource)
+    RT_CLASS(Resource, interfaces::IResource)
     struct Enforcer;  // the construction token; only the two accessors make one
 
 public:

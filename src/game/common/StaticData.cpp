@@ -78,9 +78,7 @@ namespace vo = game::vo;
 
 struct StaticData::Enforcer {};
 
-RT_DEFINE_CLASS(StaticData, "game.common.StaticData", [](auto& c) {
-    c.template base<interfaces::IStaticData>();
-})
+RT_DEFINE_CLASS(StaticData, "game.common.StaticData") {}
 
 namespace {
 

@@ -54,7 +54,7 @@ class FortsVO;
 namespace game::common {
 
 class StaticData : public interfaces::IStaticData {
-    RT_CLASS(StaticData)
+    RT_CLASS(StaticData, interfaces::IStaticData)
     struct Enforcer;  // the construction token; only getInstance makes one
 
 public:

@@ -8,11 +8,11 @@ namespace game::common {
 
 struct StyleLanguageManager::Private {};
 
-RT_DEFINE_CLASS(StyleLanguageManager, "game.common.StyleLanguageManager", [](auto& c) {
+RT_DEFINE_CLASS(StyleLanguageManager, "game.common.StyleLanguageManager") {
     c.getter(u"singleWindowPanelTitleLetterSpacing", &StyleLanguageManager::singleWindowPanelTitleLetterSpacing)
         .getter(u"tabButtonLetterSpacing", &StyleLanguageManager::tabButtonLetterSpacing)
         .getter(u"innIntelligenceRewardInfoTextYGap", &StyleLanguageManager::innIntelligenceRewardInfoTextYGap);
-})
+}
 
 rt::Ref<StyleLanguageManager> StyleLanguageManager::getInstance() {
     return rt::Singletons::instance<StyleLanguageManager>([] {

@@ -9,7 +9,7 @@
 namespace game::common {
 
 class StyleLanguageManager : public rt::Object {
-    RT_CLASS(StyleLanguageManager)
+    RT_CLASS(StyleLanguageManager, rt::Object)
     struct Private;  // the construction token; only getInstance can make one
 
 public:

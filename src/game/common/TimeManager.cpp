@@ -11,8 +11,7 @@ namespace game::common {
 
 struct TimeManager::TimeManagerEnforcer {};
 
-RT_DEFINE_CLASS(TimeManager, "game.common.TimeManager",
-                [](auto& c) { c.template implements<interfaces::ITimeManager>(); })
+RT_DEFINE_CLASS(TimeManager, "game.common.TimeManager") { c.implements<interfaces::ITimeManager>(); }
 
 rt::Ref<TimeManager> TimeManager::getInstance() {
     return rt::Singletons::instance<TimeManager>([] {

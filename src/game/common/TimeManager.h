@@ -8,7 +8,7 @@
 namespace game::common {
 
 class TimeManager : public rt::Object, public interfaces::ITimeManager {
-    RT_CLASS(TimeManager)
+    RT_CLASS(TimeManager, rt::Object)
     struct TimeManagerEnforcer;  // the construction token; only getInstance can make one
 
 public:

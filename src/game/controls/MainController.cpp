@@ -7,8 +7,7 @@
 
 namespace game::controls {
 
-RT_DEFINE_CLASS(MainController, "game.controls.MainController",
-                [](auto& c) { c.template base<mvc::control::FrontController>(); })
+RT_DEFINE_CLASS(MainController, "game.controls.MainController") {}
 
 MainController::MainController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);

@@ -6,7 +6,7 @@
 namespace game::controls {
 
 class MainController : public mvc::control::FrontController {
-    RT_CLASS(MainController)
+    RT_CLASS(MainController, mvc::control::FrontController)
 public:
     MainController();
     ~MainController() override;

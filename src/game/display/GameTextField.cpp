@@ -2,9 +2,9 @@
 
 namespace game::display {
 
-RT_DEFINE_CLASS(GameTextField, "game.display.GameTextField", [](auto& c) {
-    c.template base<rt::TextField>().constructible();
-})
+RT_DEFINE_CLASS(GameTextField, "game.display.GameTextField") {
+    c.constructible();
+}
 
 GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multiline, const rt::String& autoSize) {
     setTextColor(color);

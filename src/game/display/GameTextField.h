@@ -8,7 +8,7 @@
 namespace game::display {
 
 class GameTextField : public rt::TextField {
-    RT_CLASS(GameTextField)
+    RT_CLASS(GameTextField, rt::TextField)
 public:
     explicit GameTextField(std::uint32_t color = 0, bool selectable = false, bool multiline = false,
                            const rt::String& autoSize = u"left");

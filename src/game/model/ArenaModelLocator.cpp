@@ -7,9 +7,9 @@ namespace game::model {
 
 class ArenaModelLocator::Private {};
 
-RT_DEFINE_CLASS(ArenaModelLocator, "game.model.ArenaModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(ArenaModelLocator, "game.model.ArenaModelLocator") {
     c.var(u"arenaVO", &ArenaModelLocator::arenaVO);
-})
+}
 
 ArenaModelLocator& ArenaModelLocator::getInstance() {
     return *rt::Singletons::instance<ArenaModelLocator>([] {

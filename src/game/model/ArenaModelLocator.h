@@ -9,7 +9,7 @@ class ArenaVO;
 namespace game::model {
 
 class ArenaModelLocator : public rt::Object {
-    RT_CLASS(ArenaModelLocator)
+    RT_CLASS(ArenaModelLocator, rt::Object)
     class Private;
 
 public:

@@ -11,9 +11,9 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(AssistentModelLocator, "game.model.AssistentModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(AssistentModelLocator, "game.model.AssistentModelLocator") {
     c.var(u"assistentVO", &AssistentModelLocator::assistentVO);
-})
+}
 
 AssistentModelLocator& AssistentModelLocator::getInstance() {
     return *rt::Singletons::instance<AssistentModelLocator>([] { return rt::make<AssistentModelLocator>(); });

@@ -13,7 +13,7 @@ class AssistentVO;
 namespace game::model {
 
 class AssistentModelLocator : public rt::Object {
-    RT_CLASS(AssistentModelLocator)
+    RT_CLASS(AssistentModelLocator, rt::Object)
 public:
     static AssistentModelLocator& getInstance();
     AssistentModelLocator();

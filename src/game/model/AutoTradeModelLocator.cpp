@@ -8,10 +8,10 @@ namespace game::model {
 
 class AutoTradeModelLocator::Private {};
 
-RT_DEFINE_CLASS(AutoTradeModelLocator, "game.model.AutoTradeModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(AutoTradeModelLocator, "game.model.AutoTradeModelLocator") {
     c.var(u"autoTrade", &AutoTradeModelLocator::autoTrade)
         .var(u"selectHaboar", &AutoTradeModelLocator::selectHaboar);
-})
+}
 
 AutoTradeModelLocator& AutoTradeModelLocator::getInstance() {
     return *rt::Singletons::instance<AutoTradeModelLocator>([] {

@@ -12,7 +12,7 @@ class HarborSimpleVO;
 namespace game::model {
 
 class AutoTradeModelLocator : public rt::Object {
-    RT_CLASS(AutoTradeModelLocator)
+    RT_CLASS(AutoTradeModelLocator, rt::Object)
     class Private;
 
 public:

@@ -10,10 +10,10 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(BossModelLocator, "game.model.BossModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(BossModelLocator, "game.model.BossModelLocator") {
     c.var(u"bossBattleVO", &BossModelLocator::bossBattleVO)
         .var(u"bossLifeTimeDisplay", &BossModelLocator::bossLifeTimeDisplay);
-})
+}
 
 BossModelLocator& BossModelLocator::getInstance() {
     return *rt::Singletons::instance<BossModelLocator>([] { return rt::make<BossModelLocator>(); });

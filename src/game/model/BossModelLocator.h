@@ -12,7 +12,7 @@ class BossBattleVO;
 namespace game::model {
 
 class BossModelLocator : public rt::Object {
-    RT_CLASS(BossModelLocator)
+    RT_CLASS(BossModelLocator, rt::Object)
 public:
     static BossModelLocator& getInstance();
     BossModelLocator();

@@ -7,9 +7,9 @@ namespace game::model {
 
 class ChurchModelLocator::Singleton {};
 
-RT_DEFINE_CLASS(ChurchModelLocator, "game.model.ChurchModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(ChurchModelLocator, "game.model.ChurchModelLocator") {
     c.var(u"bless", &ChurchModelLocator::bless);
-})
+}
 
 ChurchModelLocator& ChurchModelLocator::getInstance() {
     return *rt::Singletons::instance<ChurchModelLocator>([] {

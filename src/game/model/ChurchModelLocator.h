@@ -9,7 +9,7 @@ class BlessManageVO;
 namespace game::model {
 
 class ChurchModelLocator : public rt::Object {
-    RT_CLASS(ChurchModelLocator)
+    RT_CLASS(ChurchModelLocator, rt::Object)
     class Singleton;
 
 public:

@@ -20,7 +20,7 @@ namespace game::model {
 using game::utils::HashMap;
 using namespace vo::corps;
 
-RT_DEFINE_PLAIN_CLASS(CorpsModelLocator, "game.model.CorpsModelLocator")
+RT_DEFINE_CLASS(CorpsModelLocator, "game.model.CorpsModelLocator") {}
 
 rt::Ref<CorpsModelLocator> CorpsModelLocator::getInstance() {
     return rt::Singletons::instance<CorpsModelLocator>([] { return rt::make<CorpsModelLocator>(); });

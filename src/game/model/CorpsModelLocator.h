@@ -18,7 +18,7 @@ class CorpsVO;
 namespace game::model {
 
 class CorpsModelLocator : public rt::Object {
-    RT_CLASS(CorpsModelLocator)
+    RT_CLASS(CorpsModelLocator, rt::Object)
 public:
     static rt::Ref<CorpsModelLocator> getInstance();
     CorpsModelLocator();

@@ -6,7 +6,7 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator", [](auto&) {})
+RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator") {}
 
 CreateRoleModelLocator& CreateRoleModelLocator::getInstance() {
     return *rt::Singletons::instance<CreateRoleModelLocator>([] { return rt::make<CreateRoleModelLocator>(); });

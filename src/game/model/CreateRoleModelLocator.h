@@ -5,7 +5,7 @@
 namespace game::model {
 
 class CreateRoleModelLocator : public rt::Object {
-    RT_CLASS(CreateRoleModelLocator)
+    RT_CLASS(CreateRoleModelLocator, rt::Object)
 public:
     static CreateRoleModelLocator& getInstance();
     CreateRoleModelLocator();

@@ -5,10 +5,10 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(DockModelLocator, "game.model.DockModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(DockModelLocator, "game.model.DockModelLocator") {
     c.var(u"tab", &DockModelLocator::tab)
         .var(u"dockInfo", &DockModelLocator::dockInfo);
-})
+}
 
 DockModelLocator& DockModelLocator::getInstance() {
     return *rt::Singletons::instance<DockModelLocator>([] { return rt::make<DockModelLocator>(); });

@@ -11,7 +11,7 @@ class DockInfoVO;
 namespace game::model {
 
 class DockModelLocator : public rt::Object {
-    RT_CLASS(DockModelLocator)
+    RT_CLASS(DockModelLocator, rt::Object)
 public:
     static DockModelLocator& getInstance();
     DockModelLocator();

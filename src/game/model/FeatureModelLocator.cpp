@@ -7,9 +7,9 @@ namespace game::model {
 
 class FeatureModelLocator::Private {};
 
-RT_DEFINE_CLASS(FeatureModelLocator, "game.model.FeatureModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(FeatureModelLocator, "game.model.FeatureModelLocator") {
     c.var(u"shows", &FeatureModelLocator::shows).var(u"activations", &FeatureModelLocator::activations);
-})
+}
 
 FeatureModelLocator& FeatureModelLocator::getInstance() {
     return *rt::Singletons::instance<FeatureModelLocator>([] {

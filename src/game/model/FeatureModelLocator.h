@@ -11,7 +11,7 @@ class Array;
 namespace game::model {
 
 class FeatureModelLocator : public rt::Object {
-    RT_CLASS(FeatureModelLocator)
+    RT_CLASS(FeatureModelLocator, rt::Object)
     class Private;
 
 public:

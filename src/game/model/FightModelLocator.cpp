@@ -50,7 +50,7 @@ using vo::fight::FightSkillVO;
 using com::norrik::utils::MyObjectUtils;
 using com::norrik::utils::MyString;
 
-RT_DEFINE_PLAIN_CLASS(FightModelLocator, "game.model.FightModelLocator")
+RT_DEFINE_CLASS(FightModelLocator, "game.model.FightModelLocator") {}
 
 struct FightModelLocator::Private {};
 

@@ -29,7 +29,7 @@ class FightSkillVO;
 namespace game::model {
 
 class FightModelLocator : public rt::Object {
-    RT_CLASS(FightModelLocator)
+    RT_CLASS(FightModelLocator, rt::Object)
     struct Private;  // the construction token; only getInstance makes one
 
 public:

@@ -11,13 +11,13 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(FleetModelLocator, "game.model.FleetModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(FleetModelLocator, "game.model.FleetModelLocator") {
     c.var(u"formationVO", &FleetModelLocator::formationVO)
         .var(u"skillVO", &FleetModelLocator::skillVO)
         .var(u"skillVO2", &FleetModelLocator::skillVO2)
         .var(u"spiritDivinationPerfectVO", &FleetModelLocator::spiritDivinationPerfectVO)
         .var(u"spiritSelectCardVO", &FleetModelLocator::spiritSelectCardVO);
-})
+}
 
 FleetModelLocator& FleetModelLocator::getInstance() {
     return *rt::Singletons::instance<FleetModelLocator>([] { return rt::make<FleetModelLocator>(); });

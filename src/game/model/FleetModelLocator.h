@@ -19,7 +19,7 @@ class SpiritSelectCardVO;
 namespace game::model {
 
 class FleetModelLocator : public rt::Object {
-    RT_CLASS(FleetModelLocator)
+    RT_CLASS(FleetModelLocator, rt::Object)
 public:
     static FleetModelLocator& getInstance();
     FleetModelLocator();

@@ -9,11 +9,11 @@ namespace game::model {
 
 class GovernorModelLocator::Private {};
 
-RT_DEFINE_CLASS(GovernorModelLocator, "game.model.GovernorModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(GovernorModelLocator, "game.model.GovernorModelLocator") {
     c.var(u"peeragesVO", &GovernorModelLocator::peeragesVO)
         .var(u"investVO", &GovernorModelLocator::investVO)
         .var(u"harborArenaVO", &GovernorModelLocator::harborArenaVO);
-})
+}
 
 GovernorModelLocator& GovernorModelLocator::getInstance() {
     return *rt::Singletons::instance<GovernorModelLocator>([] {

@@ -11,7 +11,7 @@ class HarborArenaVO;
 namespace game::model {
 
 class GovernorModelLocator : public rt::Object {
-    RT_CLASS(GovernorModelLocator)
+    RT_CLASS(GovernorModelLocator, rt::Object)
     class Private;
 
 public:

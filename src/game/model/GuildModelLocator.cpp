@@ -12,13 +12,13 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(GuildModelLocator, "game.model.GuildModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(GuildModelLocator, "game.model.GuildModelLocator") {
     c.var(u"guildRequestListVO", &GuildModelLocator::guildRequestListVO)
         .var(u"guildInfoListVO", &GuildModelLocator::guildInfoListVO)
         .var(u"guildMumberListVO", &GuildModelLocator::guildMumberListVO)
         .var(u"guildVO", &GuildModelLocator::guildVO)
         .var(u"guildSkillListVO", &GuildModelLocator::guildSkillListVO);
-})
+}
 
 GuildModelLocator& GuildModelLocator::getInstance() {
     return *rt::Singletons::instance<GuildModelLocator>([] { return rt::make<GuildModelLocator>(); });

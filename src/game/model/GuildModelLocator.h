@@ -16,7 +16,7 @@ class GuildSkillListVO;
 namespace game::model {
 
 class GuildModelLocator : public rt::Object {
-    RT_CLASS(GuildModelLocator)
+    RT_CLASS(GuildModelLocator, rt::Object)
 public:
     static GuildModelLocator& getInstance();
     GuildModelLocator();

@@ -10,7 +10,7 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(InformationModelLocator, "game.model.InformationModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(InformationModelLocator, "game.model.InformationModelLocator") {
     c.var(u"forALegionMail", &InformationModelLocator::forALegionMail)
         .var(u"tabName", &InformationModelLocator::tabName)
         .var(u"mailsVO", &InformationModelLocator::mailsVO)
@@ -18,7 +18,7 @@ RT_DEFINE_CLASS(InformationModelLocator, "game.model.InformationModelLocator", [
         .var(u"friendsVO", &InformationModelLocator::friendsVO)
         .var(u"findingVO", &InformationModelLocator::findingVO)
         .var(u"blackListVO", &InformationModelLocator::blackListVO);
-})
+}
 
 InformationModelLocator& InformationModelLocator::getInstance() {
     return *rt::Singletons::instance<InformationModelLocator>([] { return rt::make<InformationModelLocator>(); });

@@ -18,7 +18,7 @@ class FindingVO;
 namespace game::model {
 
 class InformationModelLocator : public rt::Object {
-    RT_CLASS(InformationModelLocator)
+    RT_CLASS(InformationModelLocator, rt::Object)
 public:
     static InformationModelLocator& getInstance();
     InformationModelLocator();

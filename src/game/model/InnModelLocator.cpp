@@ -7,7 +7,7 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(InnModelLocator, "game.model.InnModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(InnModelLocator, "game.model.InnModelLocator") {
     c.var(u"tab", &InnModelLocator::tab)
         .var(u"force_price", &InnModelLocator::force_price)
         .var(u"certain_price", &InnModelLocator::certain_price)
@@ -15,7 +15,7 @@ RT_DEFINE_CLASS(InnModelLocator, "game.model.InnModelLocator", [](auto& c) {
         .var(u"innInfo", &InnModelLocator::innInfo)
         .var(u"innGambleVO", &InnModelLocator::innGambleVO)
         .var(u"icertain_price", &InnModelLocator::icertain_price);
-})
+}
 
 InnModelLocator& InnModelLocator::getInstance() {
     return *rt::Singletons::instance<InnModelLocator>([] { return rt::make<InnModelLocator>(); });

@@ -15,7 +15,7 @@ class InnGambleVO;
 namespace game::model {
 
 class InnModelLocator : public rt::Object {
-    RT_CLASS(InnModelLocator)
+    RT_CLASS(InnModelLocator, rt::Object)
 public:
     static InnModelLocator& getInstance();
     InnModelLocator();

@@ -25,7 +25,7 @@ namespace game::model {
 using namespace vo::item;
 using vo::fleet::EquipmentRoleSimpleVO;
 
-RT_DEFINE_CLASS(ItemModelLocator, "game.model.ItemModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(ItemModelLocator, "game.model.ItemModelLocator") {
     using M = ItemModelLocator;
     c.var(u"tab", &M::tab)
         .var(u"integrate_vip", &M::integrate_vip)
@@ -37,7 +37,7 @@ RT_DEFINE_CLASS(ItemModelLocator, "game.model.ItemModelLocator", [](auto& c) {
         .var(u"stuffsItemList", &M::stuffsItemList)
         .var(u"designsItemList", &M::designsItemList)
         .var(u"giftListVO", &M::giftListVO);
-})
+}
 
 ItemModelLocator& ItemModelLocator::getInstance() {
     return *rt::Singletons::instance<ItemModelLocator>([] { return rt::make<ItemModelLocator>(); });

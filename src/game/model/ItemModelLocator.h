@@ -22,7 +22,7 @@ class GiftSimpleVO;
 namespace game::model {
 
 class ItemModelLocator : public rt::Object {
-    RT_CLASS(ItemModelLocator)
+    RT_CLASS(ItemModelLocator, rt::Object)
 public:
     static ItemModelLocator& getInstance();
     ItemModelLocator();

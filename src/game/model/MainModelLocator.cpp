@@ -35,7 +35,7 @@ namespace game::model {
 
 class MainModelLocator::Private {};
 
-RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator") {
     using M = MainModelLocator;
     c.var(u"currentStoryID", &M::currentStoryID)
         .var(u"is_goldequip_exists", &M::is_goldequip_exists)
@@ -49,7 +49,7 @@ RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator", [](auto& c) {
         .var(u"discoverBattleID", &M::discoverBattleID)
         .var(u"unchartedEvent", &M::unchartedEvent)
         .var(u"unchartedBattleID", &M::unchartedBattleID);
-})
+}
 
 MainModelLocator& MainModelLocator::getInstance() {
     return *rt::Singletons::instance<MainModelLocator>([] {

@@ -23,7 +23,7 @@ class ChatNewVO;
 namespace game::model {
 
 class MainModelLocator : public rt::Object {
-    RT_CLASS(MainModelLocator)
+    RT_CLASS(MainModelLocator, rt::Object)
     class Private;
 
 public:

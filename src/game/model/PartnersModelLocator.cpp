@@ -9,9 +9,9 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(PartnersModelLocator, "game.model.PartnersModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(PartnersModelLocator, "game.model.PartnersModelLocator") {
     c.var(u"partnersVO", &PartnersModelLocator::partnersVO);
-})
+}
 
 PartnersModelLocator& PartnersModelLocator::getInstance() {
     return *rt::Singletons::instance<PartnersModelLocator>([] { return rt::make<PartnersModelLocator>(); });

@@ -12,7 +12,7 @@ class PartnersVO;
 namespace game::model {
 
 class PartnersModelLocator : public rt::Object {
-    RT_CLASS(PartnersModelLocator)
+    RT_CLASS(PartnersModelLocator, rt::Object)
 public:
     static PartnersModelLocator& getInstance();
     PartnersModelLocator();

@@ -5,9 +5,9 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(RankModelLocator, "game.model.RankModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(RankModelLocator, "game.model.RankModelLocator") {
     c.var(u"roleRankVO", &RankModelLocator::roleRankVO);
-})
+}
 
 RankModelLocator& RankModelLocator::getInstance() {
     return *rt::Singletons::instance<RankModelLocator>([] { return rt::make<RankModelLocator>(); });

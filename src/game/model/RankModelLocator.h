@@ -9,7 +9,7 @@ class RoleRankVO;
 namespace game::model {
 
 class RankModelLocator : public rt::Object {
-    RT_CLASS(RankModelLocator)
+    RT_CLASS(RankModelLocator, rt::Object)
 public:
     static RankModelLocator& getInstance();
     RankModelLocator();

@@ -12,7 +12,7 @@ namespace game::model {
 
 class RequestPointManager::Private {};
 
-RT_DEFINE_PLAIN_CLASS(RequestPointManager, "game.model.RequestPointManager")
+RT_DEFINE_CLASS(RequestPointManager, "game.model.RequestPointManager") {}
 
 RequestPointManager& RequestPointManager::getInstance() {
     return *rt::Singletons::instance<RequestPointManager>([] {

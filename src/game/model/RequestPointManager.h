@@ -10,7 +10,7 @@
 namespace game::model {
 
 class RequestPointManager : public rt::Object {
-    RT_CLASS(RequestPointManager)
+    RT_CLASS(RequestPointManager, rt::Object)
     class Private;
 
 public:

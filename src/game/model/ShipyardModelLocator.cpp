@@ -9,10 +9,10 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(ShipyardModelLocator, "game.model.ShipyardModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(ShipyardModelLocator, "game.model.ShipyardModelLocator") {
     c.var(u"tab", &ShipyardModelLocator::tab)
         .var(u"sellShips", &ShipyardModelLocator::sellShips);
-})
+}
 
 ShipyardModelLocator& ShipyardModelLocator::getInstance() {
     return *rt::Singletons::instance<ShipyardModelLocator>([] { return rt::make<ShipyardModelLocator>(); });

@@ -14,7 +14,7 @@ class ShipsVO;
 namespace game::model {
 
 class ShipyardModelLocator : public rt::Object {
-    RT_CLASS(ShipyardModelLocator)
+    RT_CLASS(ShipyardModelLocator, rt::Object)
 public:
     static ShipyardModelLocator& getInstance();
     ShipyardModelLocator();

@@ -10,14 +10,14 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(StoryModelLocator, "game.model.StoryModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(StoryModelLocator, "game.model.StoryModelLocator") {
     c.var(u"responesData", &StoryModelLocator::responesData)
         .var(u"story", &StoryModelLocator::story)
         .var(u"lastSelectFrotsInStory", &StoryModelLocator::lastSelectFrotsInStory)
         .var(u"raiderIdDict", &StoryModelLocator::raiderIdDict)
         .var(u"mainStaticData", &StoryModelLocator::mainStaticData)
         .var(u"subStaticData", &StoryModelLocator::subStaticData);
-})
+}
 
 StoryModelLocator& StoryModelLocator::getInstance() {
     return *rt::Singletons::instance<StoryModelLocator>([] { return rt::make<StoryModelLocator>(); });

@@ -18,7 +18,7 @@ class StoryVO;
 namespace game::model {
 
 class StoryModelLocator : public rt::Object {
-    RT_CLASS(StoryModelLocator)
+    RT_CLASS(StoryModelLocator, rt::Object)
 public:
     static StoryModelLocator& getInstance();
     StoryModelLocator();

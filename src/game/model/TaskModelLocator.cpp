@@ -11,14 +11,14 @@
 
 namespace game::model {
 
-RT_DEFINE_CLASS(TaskModelLocator, "game.model.TaskModelLocator", [](auto& c) {
+RT_DEFINE_CLASS(TaskModelLocator, "game.model.TaskModelLocator") {
     c.var(u"tab", &TaskModelLocator::tab)
         .var(u"main", &TaskModelLocator::main)
         .var(u"daily", &TaskModelLocator::daily)
         .var(u"profession", &TaskModelLocator::profession)
         .var(u"npcMsg", &TaskModelLocator::npcMsg)
         .var(u"achievementManageVO", &TaskModelLocator::achievementManageVO);
-})
+}
 
 TaskModelLocator& TaskModelLocator::getInstance() {
     return *rt::Singletons::instance<TaskModelLocator>([] { return rt::make<TaskModelLocator>(); });

@@ -22,7 +22,7 @@ class AchievementManageVO;
 namespace game::model {
 
 class TaskModelLocator : public rt::Object {
-    RT_CLASS(TaskModelLocator)
+    RT_CLASS(TaskModelLocator, rt::Object)
 public:
     static TaskModelLocator& getInstance();
     TaskModelLocator();

@@ -24,7 +24,7 @@ namespace game::model {
 using game::utils::HashMap;
 using namespace vo::war;
 
-RT_DEFINE_PLAIN_CLASS(WarModelLocator, "game.model.WarModelLocator")
+RT_DEFINE_CLASS(WarModelLocator, "game.model.WarModelLocator") {}
 
 struct WarModelLocator::Private {};
 

@@ -12,7 +12,7 @@ class WarVO;
 namespace game::model {
 
 class WarModelLocator : public rt::Object {
-    RT_CLASS(WarModelLocator)
+    RT_CLASS(WarModelLocator, rt::Object)
     struct Private;  // the construction token; only getInstance makes one
 
 public:

@@ -19,7 +19,7 @@ namespace game::net {
 
 using utils::Log;
 
-RT_DEFINE_PLAIN_CLASS(ChatControl, "game.net.ChatControl")
+RT_DEFINE_CLASS(ChatControl, "game.net.ChatControl") {}
 
 namespace {
 

@@ -17,7 +17,7 @@ class GameSocket;
 class SocketResponseData;
 
 class ChatControl : public rt::Object {
-    RT_CLASS(ChatControl)
+    RT_CLASS(ChatControl, rt::Object)
     struct Private;  // the construction token; only getInstance makes one
 
 public:

@@ -24,7 +24,7 @@ namespace game::net {
 
 using utils::Log;
 
-RT_DEFINE_CLASS(GameSocket, "game.net.GameSocket", [](auto& c) { c.template base<rt::Socket>(); })
+RT_DEFINE_CLASS(GameSocket, "game.net.GameSocket") {}
 
 namespace {
 

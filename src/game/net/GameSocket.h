@@ -20,7 +20,7 @@ class JsonMessageSplitter;
 class SocketResponseData;
 
 class GameSocket : public rt::Socket {
-    RT_CLASS(GameSocket)
+    RT_CLASS(GameSocket, rt::Socket)
 public:
     using PacketHandler = std::function<void(const rt::Ref<SocketResponseData>& data)>;
 

@@ -29,7 +29,7 @@
 
 namespace game::net {
 
-RT_DEFINE_CLASS(Service, "game.net.Service", [](auto& c) { c.var(u"isAlertError", &Service::isAlertError); })
+RT_DEFINE_CLASS(Service, "game.net.Service") { c.var(u"isAlertError", &Service::isAlertError); }
 
 using common::ServiceList;
 using vo::monitor::MonitorNetVO;

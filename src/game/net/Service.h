@@ -32,7 +32,7 @@ class MonitorNetVO;
 namespace game::net {
 
 class Service : public rt::Object {
-    RT_CLASS(Service)
+    RT_CLASS(Service, rt::Object)
     struct Private;
 
 public:

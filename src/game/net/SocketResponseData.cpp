@@ -4,7 +4,7 @@
 
 namespace game::net {
 
-RT_DEFINE_CLASS(SocketResponseData, "game.net.SocketResponseData", [](auto& c) {
+RT_DEFINE_CLASS(SocketResponseData, "game.net.SocketResponseData") {
     c.var(u"body", &SocketResponseData::body)
         .var(u"mine", &SocketResponseData::mine)
         .var(u"sender", &SocketResponseData::sender)
@@ -12,7 +12,7 @@ RT_DEFINE_CLASS(SocketResponseData, "game.net.SocketResponseData", [](auto& c) {
         .var(u"type", &SocketResponseData::type)
         .var(u"sid", &SocketResponseData::sid)
         .constructible();
-})
+}
 
 rt::Ref<SocketResponseData> SocketResponseData::getInstanceByObject(const rt::Value& object) {
     auto data = rt::make<SocketResponseData>();

@@ -7,7 +7,7 @@
 namespace game::net {
 
 class SocketResponseData : public rt::Object {
-    RT_CLASS(SocketResponseData)
+    RT_CLASS(SocketResponseData, rt::Object)
 public:
     rt::String body = u"";
     // Passed on unchanged as the chat line's own-message flag.

@@ -5,7 +5,7 @@
 namespace game::utils {
 
 class HashData : public rt::Object, public components::velmarComponents::abstract::IHashData {
-    RT_CLASS(HashData)
+    RT_CLASS(HashData, rt::Object)
 public:
     rt::Value _hashMapKey;
 

@@ -9,12 +9,12 @@ namespace game::utils {
 using components::velmarComponents::abstract::IHashData;
 using rt::Value;
 
-RT_DEFINE_CLASS(HashMap, "game.utils.HashMap", [](auto& c) {
-    c.template implements<IHashMap>()
+RT_DEFINE_CLASS(HashMap, "game.utils.HashMap") {
+    c.implements<IHashMap>()
         .var(u"_arr", &HashMap::_arr)
         .var(u"_dic", &HashMap::_dic)
         .constructible();
-})
+}
 
 namespace {
 

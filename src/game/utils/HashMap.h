@@ -18,7 +18,7 @@ class Dictionary;
 namespace game::utils {
 
 class HashMap : public rt::Object, public IHashMap {
-    RT_CLASS(HashMap)
+    RT_CLASS(HashMap, rt::Object)
 public:
     // The sequence and the key index; public for typed serialisation and deep copies.
     rt::Ref<rt::Array> _arr;

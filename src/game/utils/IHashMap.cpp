@@ -2,6 +2,6 @@
 
 namespace game::utils {
 
-RT_DEFINE_CLASS(IHashMap, "game.utils.IHashMap", [](auto&) {})
+RT_DEFINE_CLASS(IHashMap, "game.utils.IHashMap") {}
 
 }  // namespace game::utils

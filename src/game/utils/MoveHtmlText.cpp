@@ -10,11 +10,10 @@
 
 namespace game::utils {
 
-RT_DEFINE_CLASS(MoveHtmlText, "game.utils.MoveHtmlText", [](auto& c) {
-    c.template base<game::display::GameTextField>()
-        .accessor(u"delay", &MoveHtmlText::delay, &MoveHtmlText::setDelay)
+RT_DEFINE_CLASS(MoveHtmlText, "game.utils.MoveHtmlText") {
+    c.accessor(u"delay", &MoveHtmlText::delay, &MoveHtmlText::setDelay)
         .constructible();
-})
+}
 
 MoveHtmlText::MoveHtmlText(const rt::String& htmlStr) {
     _timer = rt::make<rt::Timer>(_delay, 0);

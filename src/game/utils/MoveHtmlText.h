@@ -30,7 +30,7 @@ namespace game::utils {
 class MixHtmlText;
 
 class MoveHtmlText : public game::display::GameTextField {
-    RT_CLASS(MoveHtmlText)
+    RT_CLASS(MoveHtmlText, game::display::GameTextField)
 public:
     static constexpr const char16_t* TEXTMOVEOVER = u"TextMoveOver";
 

@@ -11,8 +11,7 @@ namespace game::utils {
 
 struct MyTimerManager::Private {};
 
-RT_DEFINE_CLASS(MyTimerManager, "game.utils.MyTimerManager",
-                [](auto& c) { c.template base<rt::EventDispatcher>(); })
+RT_DEFINE_CLASS(MyTimerManager, "game.utils.MyTimerManager") {}
 
 rt::Ref<MyTimerManager> MyTimerManager::getInstance() {
     return rt::Singletons::instance<MyTimerManager>([] {

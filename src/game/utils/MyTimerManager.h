@@ -23,7 +23,7 @@ class TimerEvent;
 namespace game::utils {
 
 class MyTimerManager : public rt::EventDispatcher {
-    RT_CLASS(MyTimerManager)
+    RT_CLASS(MyTimerManager, rt::EventDispatcher)
     struct Private;  // the construction token; only getInstance can make one
 
 public:

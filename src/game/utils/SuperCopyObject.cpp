@@ -13,7 +13,7 @@
 
 namespace game::utils {
 
-RT_DEFINE_PLAIN_CLASS(SuperCopyObject, "game.utils.SuperCopyObject")
+RT_DEFINE_CLASS(SuperCopyObject, "game.utils.SuperCopyObject") {}
 
 struct SuperCopyObject::Private {};
 

@@ -16,7 +16,7 @@
 namespace game::utils {
 
 class SuperCopyObject : public rt::Object {
-    RT_CLASS(SuperCopyObject)
+    RT_CLASS(SuperCopyObject, rt::Object)
     struct Private;  // the construction token; only getInstance can make one
 public:
     static rt::Ref<SuperCopyObject> getInstance();

@@ -10,7 +10,7 @@ class ByteArray;
 namespace game::vo {
 
 class AppReadFileVO : public rt::Object {
-    RT_CLASS(AppReadFileVO)
+    RT_CLASS(AppReadFileVO, rt::Object)
 public:
     // The path the handler used.
     rt::String url = u"";

@@ -2,6 +2,6 @@
 
 namespace game::vo {
 
-RT_DEFINE_PLAIN_CLASS(IPageData, "game.vo.IPageData")
+RT_DEFINE_CLASS(IPageData, "game.vo.IPageData") {}
 
 }  // namespace game::vo

@@ -4,11 +4,10 @@
 
 namespace game::vo {
 
-RT_DEFINE_CLASS(PageData, "game.vo.PageData", [](auto& c) {
+RT_DEFINE_CLASS(PageData, "game.vo.PageData") {
     using Map = rt::Ref<utils::IHashMap>;
     using I = std::int32_t;
-    c.template base<utils::bind::Data>()
-        .template implements<IPageData>()
+    c.implements<IPageData>()
         .hiddenVar(u"_currentPage", &PageData::_currentPage)
         .hiddenVar(u"_selectedIndex", &PageData::_selectedIndex)
         .hiddenVar(u"_pageNum", &PageData::_pageNum)
@@ -25,7 +24,7 @@ RT_DEFINE_CLASS(PageData, "game.vo.PageData", [](auto& c) {
         .accessor(u"selectedIndex", static_cast<I (PageData::*)() const>(&PageData::selectedIndex),
                   static_cast<void (PageData::*)(I)>(&PageData::selectedIndex))
         .constructible();
-})
+}
 
 PageData::PageData() = default;
 PageData::~PageData() = default;

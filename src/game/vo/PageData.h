@@ -9,7 +9,7 @@
 namespace game::vo {
 
 class PageData : public utils::bind::Data, public IPageData {
-    RT_CLASS(PageData)
+    RT_CLASS(PageData, utils::bind::Data)
 public:
     PageData();
     ~PageData() override;

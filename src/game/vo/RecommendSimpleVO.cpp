@@ -4,14 +4,14 @@
 
 namespace game::vo {
 
-RT_DEFINE_CLASS(RecommendSimpleVO, "game.vo.RecommendSimpleVO", [](auto& c) {
-    c.template implements<components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(RecommendSimpleVO, "game.vo.RecommendSimpleVO") {
+    c.implements<components::velmarComponents::abstract::IHashData>()
         .var(u"regionalID", &RecommendSimpleVO::regionalID)
         .var(u"serverID", &RecommendSimpleVO::serverID)
         .var(u"language", &RecommendSimpleVO::language)
         .getter(u"hashMapKey", &RecommendSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<RecommendSimpleVO> RecommendSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<RecommendSimpleVO>();

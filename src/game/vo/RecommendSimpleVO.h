@@ -8,7 +8,7 @@
 namespace game::vo {
 
 class RecommendSimpleVO : public rt::Object, public components::velmarComponents::abstract::IHashData {
-    RT_CLASS(RecommendSimpleVO)
+    RT_CLASS(RecommendSimpleVO, rt::Object)
 public:
     std::uint32_t regionalID = 0;
     std::uint32_t serverID = 0;

@@ -8,8 +8,8 @@
 
 namespace game::vo {
 
-RT_DEFINE_CLASS(RegionalSimpleVO, "game.vo.RegionalSimpleVO", [](auto& c) {
-    c.template implements<components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(RegionalSimpleVO, "game.vo.RegionalSimpleVO") {
+    c.implements<components::velmarComponents::abstract::IHashData>()
         .var(u"regionalID", &RegionalSimpleVO::regionalID)
         .var(u"regionalName", &RegionalSimpleVO::regionalName)
         .var(u"language", &RegionalSimpleVO::language)
@@ -19,7 +19,7 @@ RT_DEFINE_CLASS(RegionalSimpleVO, "game.vo.RegionalSimpleVO", [](auto& c) {
         .var(u"serviceList", &RegionalSimpleVO::serviceList)
         .getter(u"hashMapKey", &RegionalSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<RegionalSimpleVO> RegionalSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<RegionalSimpleVO>();

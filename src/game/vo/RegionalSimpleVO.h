@@ -12,7 +12,7 @@ class HashMap;
 namespace game::vo {
 
 class RegionalSimpleVO : public rt::Object, public components::velmarComponents::abstract::IHashData {
-    RT_CLASS(RegionalSimpleVO)
+    RT_CLASS(RegionalSimpleVO, rt::Object)
 public:
     std::uint32_t regionalID = 0;
     rt::String regionalName = u"";

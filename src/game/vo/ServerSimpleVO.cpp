@@ -5,8 +5,8 @@
 
 namespace game::vo {
 
-RT_DEFINE_CLASS(ServerSimpleVO, "game.vo.ServerSimpleVO", [](auto& c) {
-    c.template implements<components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(ServerSimpleVO, "game.vo.ServerSimpleVO") {
+    c.implements<components::velmarComponents::abstract::IHashData>()
         .var(u"serverName", &ServerSimpleVO::serverName)
         .var(u"serverID", &ServerSimpleVO::serverID)
         .var(u"serverState", &ServerSimpleVO::serverState)
@@ -39,7 +39,7 @@ RT_DEFINE_CLASS(ServerSimpleVO, "game.vo.ServerSimpleVO", [](auto& c) {
         .var(u"setEmailURL", &ServerSimpleVO::setEmailURL)
         .getter(u"hashMapKey", &ServerSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 namespace {
 

@@ -8,7 +8,7 @@
 namespace game::vo {
 
 class ServerSimpleVO : public rt::Object, public components::velmarComponents::abstract::IHashData {
-    RT_CLASS(ServerSimpleVO)
+    RT_CLASS(ServerSimpleVO, rt::Object)
 public:
     // Selects the sandbox servers of the Japanese list; nothing in the client sets it.
     static bool& IS_JP_SENDBOX();

@@ -7,7 +7,7 @@
 
 namespace rt::tween {
 
-RT_DEFINE_CLASS(SimpleTimeline, "rt.tween.SimpleTimeline", [](auto& c) { c.template base<TweenCore>(); })
+RT_DEFINE_CLASS(SimpleTimeline, "rt.tween.SimpleTimeline") {}
 
 SimpleTimeline::SimpleTimeline(const TweenVars& vars) : TweenCore(0, vars) {}
 

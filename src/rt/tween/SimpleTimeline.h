@@ -10,7 +10,7 @@
 namespace rt::tween {
 
 class SimpleTimeline : public TweenCore {
-    RT_CLASS(SimpleTimeline)
+    RT_CLASS(SimpleTimeline, TweenCore)
 public:
     explicit SimpleTimeline(const TweenVars& vars = {});
     ~SimpleTimeline() override;

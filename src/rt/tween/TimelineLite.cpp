@@ -7,8 +7,8 @@
 
 namespace rt::tween {
 
-RT_DEFINE_CLASS(TimelineLite, "rt.tween.TimelineLite", [](auto& c) { c.template base<SimpleTimeline>(); })
-RT_DEFINE_CLASS(TimelineMax, "rt.tween.TimelineMax", [](auto& c) { c.template base<TimelineLite>(); })
+RT_DEFINE_CLASS(TimelineLite, "rt.tween.TimelineLite") {}
+RT_DEFINE_CLASS(TimelineMax, "rt.tween.TimelineMax") {}
 
 TimelineLite::TimelineLite(const TweenVars& vars) : SimpleTimeline(vars) {}
 

@@ -22,7 +22,7 @@
 namespace rt::tween {
 
 class TimelineLite : public SimpleTimeline {
-    RT_CLASS(TimelineLite)
+    RT_CLASS(TimelineLite, SimpleTimeline)
 public:
     // Not yet placed: create() places it on its root timeline (or insert it in another).
     explicit TimelineLite(const TweenVars& vars = {});

@@ -6,7 +6,7 @@
 namespace rt::tween {
 
 class TimelineMax : public TimelineLite {
-    RT_CLASS(TimelineMax)
+    RT_CLASS(TimelineMax, TimelineLite)
 public:
     using TimelineLite::TimelineLite;
     static Ref<TimelineMax> create(const TweenVars& vars = {});

@@ -9,7 +9,7 @@
 
 namespace rt::tween {
 
-RT_DEFINE_CLASS(TweenCore, "rt.tween.TweenCore", [](auto& c) { c.template base<EventDispatcher>(); })
+RT_DEFINE_CLASS(TweenCore, "rt.tween.TweenCore") {}
 
 namespace {
 constexpr double kEndEpsilon = 1e-9;

@@ -30,7 +30,7 @@ class SimpleTimeline;
 class TweenEngine;
 
 class TweenCore : public EventDispatcher {
-    RT_CLASS(TweenCore)
+    RT_CLASS(TweenCore, EventDispatcher)
 public:
     TweenCore(double duration, const TweenVars& vars);
     ~TweenCore() override;

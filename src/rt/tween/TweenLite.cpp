@@ -11,7 +11,7 @@
 
 namespace rt::tween {
 
-RT_DEFINE_CLASS(TweenLite, "rt.tween.TweenLite", [](auto& c) { c.template base<TweenCore>(); })
+RT_DEFINE_CLASS(TweenLite, "rt.tween.TweenLite") {}
 
 namespace {
 

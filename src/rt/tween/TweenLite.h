@@ -33,7 +33,7 @@
 namespace rt::tween {
 
 class TweenLite : public TweenCore {
-    RT_CLASS(TweenLite)
+    RT_CLASS(TweenLite, TweenCore)
 public:
     // A tween not yet placed: the factories below place it (and insert() on a timeline).
     TweenLite(const Ref<Object>& target, double duration, const TweenVars& vars);

@@ -9,7 +9,7 @@
 
 namespace rt::tween {
 
-RT_DEFINE_CLASS(TweenMax, "rt.tween.TweenMax", [](auto& c) { c.template base<TweenLite>(); })
+RT_DEFINE_CLASS(TweenMax, "rt.tween.TweenMax") {}
 
 Ref<TweenMax> TweenMax::to(const Ref<Object>& target, double duration, const TweenVars& vars) {
     return create<TweenMax>(target, duration, vars, Kind::To);

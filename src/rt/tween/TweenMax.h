@@ -19,7 +19,7 @@ class DisplayObject;
 namespace rt::tween {
 
 class TweenMax : public TweenLite {
-    RT_CLASS(TweenMax)
+    RT_CLASS(TweenMax, TweenLite)
 public:
     using TweenLite::TweenLite;
 

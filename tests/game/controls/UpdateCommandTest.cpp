@@ -35,26 +35,26 @@ namespace updatetest {
 
 // The static tables the update reads: tasks with their category.
 class FakeTask : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(FakeTask)
+    RT_CLASS(FakeTask, rt::Object)
 public:
     std::uint32_t task_id = 0;
     rt::String category;
     rt::Value hashMapKey() const override { return rt::Value(task_id); }
 };
-RT_DEFINE_CLASS(FakeTask, "updatetest.FakeTask", [](auto& c) {
+RT_DEFINE_CLASS(FakeTask, "updatetest.FakeTask") {
     c.var(u"task_id", &FakeTask::task_id).var(u"category", &FakeTask::category);
-})
+}
 
 class FakeStaticData : public game::common::interfaces::IStaticData {
-    RT_CLASS(FakeStaticData)
+    RT_CLASS(FakeStaticData, game::common::interfaces::IStaticData)
 public:
     rt::Ref<game::utils::HashMap> tasksStaticData = rt::make<game::utils::HashMap>();
     void loadStaticData() override {}
     void initStaticData() override {}
 };
-RT_DEFINE_CLASS(FakeStaticData, "updatetest.FakeStaticData", [](auto& c) {
-    c.template base<game::common::interfaces::IStaticData>().var(u"tasksStaticData", &FakeStaticData::tasksStaticData);
-})
+RT_DEFINE_CLASS(FakeStaticData, "updatetest.FakeStaticData") {
+    c.var(u"tasksStaticData", &FakeStaticData::tasksStaticData);
+}
 
 class UpdateCommandTest : public testsupport::GameServerFixture {
 protected:

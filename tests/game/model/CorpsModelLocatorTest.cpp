@@ -23,18 +23,18 @@ namespace corpstest {
 
 // A fort as the guild-battle replies describe it: keyed by its id, with its boss.
 class Fort : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(Fort)
+    RT_CLASS(Fort, rt::Object)
 public:
     std::uint32_t fort_id = 0;
     rt::Ref<game::vo::corps::CorpsBossInfoVO> boss;
     rt::Value hashMapKey() const override { return rt::Value(fort_id); }
 };
 
-RT_DEFINE_CLASS(Fort, "corpstest.Fort", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(Fort, "corpstest.Fort") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"fort_id", &Fort::fort_id)
         .var(u"boss", &Fort::boss);
-})
+}
 
 }  // namespace corpstest
 

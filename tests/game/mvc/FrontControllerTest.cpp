@@ -41,7 +41,7 @@ struct Controller : FrontController {
 
 // A request event: its registered fields are the request's parameters.
 class TakeRewardEvent : public MvcEvent {
-    RT_CLASS(TakeRewardEvent)
+    RT_CLASS(TakeRewardEvent, MvcEvent)
 public:
     static constexpr const char16_t* EVENT_ID = u"takeRewardEvent";
     rt::String reward_id;
@@ -49,11 +49,10 @@ public:
     int clientOnly = 7;
     explicit TakeRewardEvent(const rt::String& id = u"") : MvcEvent(EVENT_ID), reward_id(id) {}
 };
-RT_DEFINE_CLASS(TakeRewardEvent, "fctest.TakeRewardEvent", [](auto& c) {
-    c.template base<MvcEvent>()
-        .var(u"reward_id", &TakeRewardEvent::reward_id)
+RT_DEFINE_CLASS(TakeRewardEvent, "fctest.TakeRewardEvent") {
+    c.var(u"reward_id", &TakeRewardEvent::reward_id)
         .var(u"ignore_acquire_warn", &TakeRewardEvent::ignore_acquire_warn);
-})
+}
 
 class TakeRewardCommand : public RequestCommand<TakeRewardEvent, ServiceList::ASSISTENT_TAKE_ONLINE_REWARDS> {
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>&) override {

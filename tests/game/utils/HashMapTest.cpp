@@ -11,7 +11,7 @@ namespace hashmaptest {
 
 // A keyed value object of the kind the client keeps in maps.
 class GuildVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(GuildVO)
+    RT_CLASS(GuildVO, rt::Object)
 public:
     rt::Value id;
     std::int32_t level = 0;
@@ -30,23 +30,23 @@ public:
     }
 };
 
-RT_DEFINE_CLASS(GuildVO, "hashmaptest.GuildVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(GuildVO, "hashmaptest.GuildVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &GuildVO::id)
         .var(u"level", &GuildVO::level)
         .var(u"members", &GuildVO::members)
         .var(u"name", &GuildVO::name)
         .getter(u"hashMapKey", &GuildVO::hashMapKey)
         .constructible();
-})
+}
 
 // A map type derived the way the exchange's value object derives.
 class ExchangeMap : public game::utils::HashMap {
-    RT_CLASS(ExchangeMap)
+    RT_CLASS(ExchangeMap, game::utils::HashMap)
 };
-RT_DEFINE_CLASS(ExchangeMap, "hashmaptest.ExchangeMap", [](auto& c) {
-    c.template base<game::utils::HashMap>().constructible();
-})
+RT_DEFINE_CLASS(ExchangeMap, "hashmaptest.ExchangeMap") {
+    c.constructible();
+}
 
 }  // namespace hashmaptest
 

@@ -17,13 +17,13 @@
 namespace inittest {
 
 class Badge : public rt::Object {
-    RT_CLASS(Badge)
+    RT_CLASS(Badge, rt::Object)
 };
-RT_DEFINE_CLASS(Badge, "inittest.Badge", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(Badge, "inittest.Badge") { c.constructible(); }
 
 // A typed object of the kind layouts dress: declared, converted members.
 class Panel : public rt::Object {
-    RT_CLASS(Panel)
+    RT_CLASS(Panel, rt::Object)
 public:
     std::int32_t a = 0;
     std::uint32_t count = 0;
@@ -44,7 +44,7 @@ public:
 private:
     std::int32_t width_ = 0;
 };
-RT_DEFINE_CLASS(Panel, "inittest.ui.Panel", [](auto& c) {
+RT_DEFINE_CLASS(Panel, "inittest.ui.Panel") {
     c.var(u"a", &Panel::a)
         .var(u"count", &Panel::count)
         .var(u"x", &Panel::x)
@@ -56,13 +56,13 @@ RT_DEFINE_CLASS(Panel, "inittest.ui.Panel", [](auto& c) {
         .accessor(u"width", &Panel::width, &Panel::setWidth)
         .getter(u"id", &Panel::id)
         .constructible();
-})
+}
 
 class Broken : public rt::Object {
-    RT_CLASS(Broken)
+    RT_CLASS(Broken, rt::Object)
     Broken() { throw rt::Error(u"cannot build"); }
 };
-RT_DEFINE_CLASS(Broken, "inittest.Broken", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(Broken, "inittest.Broken") { c.constructible(); }
 
 }  // namespace inittest
 

@@ -19,14 +19,14 @@ namespace {
 
 // A class in a package and one outside any package, for the tags.
 class Packaged : public rt::Object {
-    RT_CLASS(Packaged)
+    RT_CLASS(Packaged, rt::Object)
 };
-RT_DEFINE_PLAIN_CLASS(Packaged, "game.test.Packaged")
+RT_DEFINE_CLASS(Packaged, "game.test.Packaged") {}
 
 class TopLevel : public rt::Object {
-    RT_CLASS(TopLevel)
+    RT_CLASS(TopLevel, rt::Object)
 };
-RT_DEFINE_PLAIN_CLASS(TopLevel, "TopLevel")
+RT_DEFINE_CLASS(TopLevel, "TopLevel") {}
 
 // Captures the trace output.
 class LogTest : public ::testing::Test {

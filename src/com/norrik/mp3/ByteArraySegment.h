@@ -11,7 +11,7 @@ class ByteArray;
 namespace com::norrik::mp3 {
 
 class ByteArraySegment : public rt::Object {
-    RT_CLASS(ByteArraySegment)
+    RT_CLASS(ByteArraySegment, rt::Object)
 public:
     std::uint32_t start = 0;
     std::uint32_t length = 0;

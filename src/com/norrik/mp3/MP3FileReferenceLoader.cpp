@@ -9,9 +9,9 @@
 
 namespace com::norrik::mp3 {
 
-RT_DEFINE_CLASS(MP3FileReferenceLoader, "com.norrik.mp3.MP3FileReferenceLoader", [](auto& c) {
-    c.template base<rt::EventDispatcher>().constructible();
-})
+RT_DEFINE_CLASS(MP3FileReferenceLoader, "com.norrik.mp3.MP3FileReferenceLoader") {
+    c.constructible();
+}
 
 MP3FileReferenceLoader::MP3FileReferenceLoader() : mp3Parser(rt::make<MP3Parser>()) {
     mp3Parser->on(rt::Event::COMPLETE, this, &MP3FileReferenceLoader::parserCompleteHandler);

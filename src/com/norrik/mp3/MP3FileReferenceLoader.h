@@ -19,7 +19,7 @@ namespace com::norrik::mp3 {
 class MP3Parser;
 
 class MP3FileReferenceLoader : public rt::EventDispatcher {
-    RT_CLASS(MP3FileReferenceLoader)
+    RT_CLASS(MP3FileReferenceLoader, rt::EventDispatcher)
 public:
     MP3FileReferenceLoader();
     ~MP3FileReferenceLoader() override;

@@ -13,7 +13,7 @@
 
 namespace com::norrik::mp3 {
 
-RT_DEFINE_PLAIN_CLASS(MP3Parser, "com.norrik.mp3.MP3Parser")
+RT_DEFINE_CLASS(MP3Parser, "com.norrik.mp3.MP3Parser") {}
 
 namespace {
 

@@ -30,7 +30,7 @@ namespace com::norrik::mp3 {
 class ByteArraySegment;
 
 class MP3Parser : public rt::EventDispatcher {
-    RT_CLASS(MP3Parser)
+    RT_CLASS(MP3Parser, rt::EventDispatcher)
 public:
     MP3Parser();
     ~MP3Parser() override;

@@ -4,9 +4,9 @@
 
 namespace com::norrik::mp3 {
 
-RT_DEFINE_CLASS(MP3SoundEvent, "com.norrik.mp3.MP3SoundEvent", [](auto& c) {
-    c.template base<rt::Event>().var(u"sound", &MP3SoundEvent::sound).var(u"url", &MP3SoundEvent::url);
-})
+RT_DEFINE_CLASS(MP3SoundEvent, "com.norrik.mp3.MP3SoundEvent") {
+    c.var(u"sound", &MP3SoundEvent::sound).var(u"url", &MP3SoundEvent::url);
+}
 
 MP3SoundEvent::MP3SoundEvent(const rt::String& type, const rt::Ref<rt::Sound>& sound, const rt::String& url,
                              bool bubbles, bool cancelable)

@@ -9,7 +9,7 @@ class Sound;
 namespace com::norrik::mp3 {
 
 class MP3SoundEvent : public rt::Event {
-    RT_CLASS(MP3SoundEvent)
+    RT_CLASS(MP3SoundEvent, rt::Event)
 public:
     static constexpr const char16_t* COMPLETE = u"complete";
 

@@ -25,12 +25,10 @@
 
 namespace com::norrik::utils {
 
-RT_DEFINE_CLASS(MyImageLoader, "com.norrik.utils.MyImageLoader", [](auto& c) {
-    c.template base<rt::EventDispatcher>().constructible();
-})
-RT_DEFINE_CLASS(MyImageLoader::ImageDecoder, "com.norrik.utils.MyImageLoader.ImageDecoder", [](auto& c) {
-    c.template base<rt::EventDispatcher>();
-})
+RT_DEFINE_CLASS(MyImageLoader, "com.norrik.utils.MyImageLoader") {
+    c.constructible();
+}
+RT_DEFINE_CLASS(MyImageLoader::ImageDecoder, "com.norrik.utils.MyImageLoader.ImageDecoder") {}
 
 bool MyImageLoader::isAir = false;
 

@@ -24,11 +24,11 @@ class URLLoader;
 namespace com::norrik::utils {
 
 class MyImageLoader : public rt::EventDispatcher {
-    RT_CLASS(MyImageLoader)
+    RT_CLASS(MyImageLoader, rt::EventDispatcher)
 public:
     // The decoding stage. Its complete event follows loadBytes on a later turn of the loop.
     class ImageDecoder : public rt::EventDispatcher {
-        RT_CLASS(ImageDecoder)
+        RT_CLASS(ImageDecoder, rt::EventDispatcher)
     public:
         ImageDecoder();
         ~ImageDecoder() override;

@@ -12,7 +12,7 @@
 
 namespace com::norrik::utils {
 
-RT_DEFINE_PLAIN_CLASS(SuperCopy, "com.norrik.utils.SuperCopy")
+RT_DEFINE_CLASS(SuperCopy, "com.norrik.utils.SuperCopy") {}
 
 struct SuperCopy::Private {};
 

@@ -19,7 +19,7 @@
 namespace com::norrik::utils {
 
 class SuperCopy : public rt::Object {
-    RT_CLASS(SuperCopy)
+    RT_CLASS(SuperCopy, rt::Object)
     struct Private;  // the construction token; only getInstance can make one
 public:
     static rt::Ref<SuperCopy> getInstance();

@@ -30,14 +30,14 @@ using game::common::ServiceList;
 
 namespace {
 struct State : rt::Object {
-    RT_CLASS(State)
+    RT_CLASS(State, rt::Object)
     UpdateCommand::Neighbours neighbours;
     bool isShowTaskComplete = false;
     rt::Ref<rt::Dictionary> showDict;
     // The last applied lists; nothing applied yet counts as two empty lists.
     rt::Ref<rt::Array> shows = rt::make<rt::Array>(), activations = rt::make<rt::Array>();
 };
-RT_DEFINE_PLAIN_CLASS(State, "game.commands.common.UpdateCommandState")
+RT_DEFINE_CLASS(State, "game.commands.common.UpdateCommandState") {}
 
 State& state() {
     return *rt::Singletons::instance<State>([] { return rt::make<State>(); });
@@ -82,9 +82,9 @@ rt::Value names(std::initializer_list<const char16_t*> list) {
 }
 }  // namespace
 
-RT_DEFINE_CLASS(UpdateCommand, "game.commands.common.UpdateCommand", [](auto& c) {
-    c.template implements<mvc::commands::ICommand>().constructible();
-})
+RT_DEFINE_CLASS(UpdateCommand, "game.commands.common.UpdateCommand") {
+    c.implements<mvc::commands::ICommand>().constructible();
+}
 
 UpdateCommand::Neighbours& UpdateCommand::neighbours() { return state().neighbours; }
 bool& UpdateCommand::isShowTaskComplete() { return state().isShowTaskComplete; }

@@ -20,7 +20,7 @@ class MainVO;
 namespace game::commands::common {
 
 class UpdateCommand : public rt::Object, public mvc::commands::ICommand {
-    RT_CLASS(UpdateCommand)
+    RT_CLASS(UpdateCommand, rt::Object)
 public:
     struct Neighbours {
         std::function<bool(std::int32_t taskID)> isHasGuide;

@@ -2,8 +2,7 @@
 
 namespace game::common::interfaces {
 
-RT_DEFINE_CLASS(IConfig, "game.common.interfaces.IConfig",
-                [](auto& c) { c.template base<rt::EventDispatcher>(); })
+RT_DEFINE_CLASS(IConfig, "game.common.interfaces.IConfig") {}
 
 IConfig::~IConfig() = default;
 

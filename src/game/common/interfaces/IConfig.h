@@ -11,7 +11,7 @@ class XMLList;
 namespace game::common::interfaces {
 
 class IConfig : public rt::EventDispatcher {
-    RT_CLASS(IConfig)
+    RT_CLASS(IConfig, rt::EventDispatcher)
 public:
     ~IConfig() override;
 

@@ -2,8 +2,7 @@
 
 namespace game::common::interfaces {
 
-RT_DEFINE_CLASS(IResource, "game.common.interfaces.IResource",
-                [](auto& c) { c.template base<rt::EventDispatcher>(); })
+RT_DEFINE_CLASS(IResource, "game.common.interfaces.IResource") {}
 
 IResource::~IResource() = default;
 

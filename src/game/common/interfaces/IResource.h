@@ -20,7 +20,7 @@ class ZipReader;
 namespace game::common::interfaces {
 
 class IResource : public rt::EventDispatcher {
-    RT_CLASS(IResource)
+    RT_CLASS(IResource, rt::EventDispatcher)
 public:
     ~IResource() override;
 

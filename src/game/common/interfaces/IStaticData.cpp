@@ -2,8 +2,7 @@
 
 namespace game::common::interfaces {
 
-RT_DEFINE_CLASS(IStaticData, "game.common.interfaces.IStaticData",
-                [](auto& c) { c.template base<rt::EventDispatcher>(); })
+RT_DEFINE_CLASS(IStaticData, "game.common.interfaces.IStaticData") {}
 
 IStaticData::~IStaticData() = default;
 

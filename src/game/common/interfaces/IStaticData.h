@@ -6,7 +6,7 @@
 namespace game::common::interfaces {
 
 class IStaticData : public rt::EventDispatcher {
-    RT_CLASS(IStaticData)
+    RT_CLASS(IStaticData, rt::EventDispatcher)
 public:
     ~IStaticData() override;
 

@@ -2,6 +2,6 @@
 
 namespace game::common::interfaces {
 
-RT_DEFINE_CLASS(ITimeManager, "game.common.interfaces.ITimeManager", [](auto&) {})
+RT_DEFINE_CLASS(ITimeManager, "game.common.interfaces.ITimeManager") {}
 
 }  // namespace game::common::interfaces

@@ -2,6 +2,6 @@
 
 namespace game::common::interfaces {
 
-RT_DEFINE_CLASS(IUIManager, "game.common.interfaces.IUIManager", [](auto&) {})
+RT_DEFINE_CLASS(IUIManager, "game.common.interfaces.IUIManager") {}
 
 }  // namespace game::common::interfaces

@@ -2,8 +2,7 @@
 
 namespace game::events::common {
 
-RT_DEFINE_CLASS(UpdateEvent, "game.events.common.UpdateEvent",
-                [](auto& c) { c.template base<mvc::control::MvcEvent>(); })
+RT_DEFINE_CLASS(UpdateEvent, "game.events.common.UpdateEvent") {}
 
 UpdateEvent::UpdateEvent(const rt::Value& data) : MvcEvent(EVENT_ID, data) {}
 UpdateEvent::~UpdateEvent() = default;

@@ -5,7 +5,7 @@
 namespace game::events::common {
 
 class UpdateEvent : public mvc::control::MvcEvent {
-    RT_CLASS(UpdateEvent)
+    RT_CLASS(UpdateEvent, mvc::control::MvcEvent)
 public:
     static constexpr const char16_t* EVENT_ID = u"CommonUpdateEvent";
     // data: the decoded reply object.

@@ -2,8 +2,8 @@
 
 namespace game::events::core {
 
-RT_DEFINE_CLASS(CloseEvent, "game.events.core.CloseEvent", [](auto& c) {
-    c.template base<rt::Event>().var(u"detail", &CloseEvent::detail).declaredAs(u"Object");
-})
+RT_DEFINE_CLASS(CloseEvent, "game.events.core.CloseEvent") {
+    c.var(u"detail", &CloseEvent::detail).declaredAs(u"Object");
+}
 
 }  // namespace game::events::core

@@ -5,7 +5,7 @@
 namespace game::events::core {
 
 class CloseEvent : public rt::Event {
-    RT_CLASS(CloseEvent)
+    RT_CLASS(CloseEvent, rt::Event)
 public:
     static constexpr const char16_t* CLOSE = u"close";
 

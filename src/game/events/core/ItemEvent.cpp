@@ -2,8 +2,8 @@
 
 namespace game::events::core {
 
-RT_DEFINE_CLASS(ItemEvent, "game.events.core.ItemEvent", [](auto& c) {
-    c.template base<rt::Event>().var(u"index", &ItemEvent::index).var(u"item", &ItemEvent::item).declaredAs(u"Object");
-})
+RT_DEFINE_CLASS(ItemEvent, "game.events.core.ItemEvent") {
+    c.var(u"index", &ItemEvent::index).var(u"item", &ItemEvent::item).declaredAs(u"Object");
+}
 
 }  // namespace game::events::core

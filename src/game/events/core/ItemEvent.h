@@ -8,7 +8,7 @@
 namespace game::events::core {
 
 class ItemEvent : public rt::Event {
-    RT_CLASS(ItemEvent)
+    RT_CLASS(ItemEvent, rt::Event)
 public:
     static constexpr const char16_t* SELECTED = u"SELECTED";
 

@@ -2,14 +2,13 @@
 
 namespace game::events::core {
 
-RT_DEFINE_CLASS(LoadResEvent, "game.events.core.LoadResEvent", [](auto& c) {
-    c.template base<rt::Event>()
-        .var(u"sum", &LoadResEvent::sum)
+RT_DEFINE_CLASS(LoadResEvent, "game.events.core.LoadResEvent") {
+    c.var(u"sum", &LoadResEvent::sum)
         .var(u"speed", &LoadResEvent::speed)
         .var(u"now", &LoadResEvent::now)
         .var(u"name", &LoadResEvent::name)
         .var(u"progress", &LoadResEvent::progress);
-})
+}
 
 LoadResEvent::LoadResEvent(const rt::String& type, const rt::String& name_, double progress_,
                            std::int32_t speed_, std::uint32_t sum_, std::uint32_t now_)

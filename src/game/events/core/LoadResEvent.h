@@ -9,7 +9,7 @@
 namespace game::events::core {
 
 class LoadResEvent : public rt::Event {
-    RT_CLASS(LoadResEvent)
+    RT_CLASS(LoadResEvent, rt::Event)
 public:
     static constexpr const char16_t* FINISH = u"loadResFinish";
     static constexpr const char16_t* ERROR = u"loadResError";

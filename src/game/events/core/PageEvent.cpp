@@ -2,8 +2,8 @@
 
 namespace game::events::core {
 
-RT_DEFINE_CLASS(PageEvent, "game.events.core.PageEvent", [](auto& c) {
-    c.template base<rt::Event>().var(u"currentPage", &PageEvent::currentPage);
-})
+RT_DEFINE_CLASS(PageEvent, "game.events.core.PageEvent") {
+    c.var(u"currentPage", &PageEvent::currentPage);
+}
 
 }  // namespace game::events::core

@@ -7,7 +7,7 @@
 namespace game::events::core {
 
 class PageEvent : public rt::Event {
-    RT_CLASS(PageEvent)
+    RT_CLASS(PageEvent, rt::Event)
 public:
     static constexpr const char16_t* FLIP = u"flip";
 

@@ -2,6 +2,6 @@
 
 namespace game::mvc::commands {
 
-RT_DEFINE_PLAIN_CLASS(ICommand, "game.mvc.commands.ICommand")
+RT_DEFINE_CLASS(ICommand, "game.mvc.commands.ICommand") {}
 
 }  // namespace game::mvc::commands

@@ -8,7 +8,7 @@
 
 namespace game::mvc::control {
 
-RT_DEFINE_PLAIN_CLASS(FrontController, "game.mvc.control.FrontController")
+RT_DEFINE_CLASS(FrontController, "game.mvc.control.FrontController") {}
 
 namespace {
 

@@ -24,7 +24,7 @@ class ICommand;
 namespace game::mvc::control {
 
 class FrontController : public rt::Object {
-    RT_CLASS(FrontController)
+    RT_CLASS(FrontController, rt::Object)
 public:
     // A command class: makes a new command object with no arguments.
     using CommandClass = std::function<rt::Ref<commands::ICommand>()>;

@@ -2,9 +2,9 @@
 
 namespace game::mvc::control {
 
-RT_DEFINE_CLASS(MvcEvent, "game.mvc.control.MvcEvent", [](auto& c) {
-    c.template base<rt::Event>().var(u"data", &MvcEvent::data).declaredAs(u"Object");
-})
+RT_DEFINE_CLASS(MvcEvent, "game.mvc.control.MvcEvent") {
+    c.var(u"data", &MvcEvent::data).declaredAs(u"Object");
+}
 
 MvcEvent::MvcEvent(const rt::String& type, const rt::Value& d, bool bubbles, bool cancelable)
     : rt::Event(type, bubbles, cancelable), data(d) {}

@@ -6,7 +6,7 @@
 namespace game::mvc::control {
 
 class MvcEvent : public rt::Event {
-    RT_CLASS(MvcEvent)
+    RT_CLASS(MvcEvent, rt::Event)
 public:
     // Free payload, delivered unchanged to the listeners.
     rt::Value data;

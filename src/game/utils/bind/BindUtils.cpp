@@ -8,7 +8,7 @@
 
 namespace game::utils::bind {
 
-RT_DEFINE_PLAIN_CLASS(BindUtils, "game.utils.bind.BindUtils")
+RT_DEFINE_CLASS(BindUtils, "game.utils.bind.BindUtils") {}
 
 struct BindUtils::BindUtilsEnforcer {};
 

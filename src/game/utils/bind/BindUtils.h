@@ -17,7 +17,7 @@ class EventDispatcher;
 namespace game::utils::bind {
 
 class BindUtils : public rt::Object {
-    RT_CLASS(BindUtils)
+    RT_CLASS(BindUtils, rt::Object)
     struct BindUtilsEnforcer;  // made only by the factories
 
 public:

@@ -5,9 +5,9 @@
 
 namespace game::utils::bind {
 
-RT_DEFINE_CLASS(Data, "game.utils.bind.Data", [](auto& c) {
-    c.template base<rt::EventDispatcher>().constructible();
-})
+RT_DEFINE_CLASS(Data, "game.utils.bind.Data") {
+    c.constructible();
+}
 
 Data::Data() : rt::EventDispatcher(nullptr) {}
 Data::~Data() = default;

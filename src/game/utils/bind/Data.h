@@ -12,7 +12,7 @@
 namespace game::utils::bind {
 
 class Data : public rt::EventDispatcher {
-    RT_CLASS(Data)
+    RT_CLASS(Data, rt::EventDispatcher)
 public:
     Data();
     ~Data() override;

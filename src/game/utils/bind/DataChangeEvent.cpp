@@ -4,12 +4,11 @@
 
 namespace game::utils::bind {
 
-RT_DEFINE_CLASS(DataChangeEvent, "game.utils.bind.DataChangeEvent", [](auto& c) {
-    c.template base<rt::Event>()
-        .var(u"newValue", &DataChangeEvent::newValue)
+RT_DEFINE_CLASS(DataChangeEvent, "game.utils.bind.DataChangeEvent") {
+    c.var(u"newValue", &DataChangeEvent::newValue)
         .var(u"oldValue", &DataChangeEvent::oldValue)
         .var(u"valueName", &DataChangeEvent::valueName);
-})
+}
 
 DataChangeEvent::DataChangeEvent(const rt::String& valueName, const rt::Value& oldValue,
                                  const rt::Value& newValue)

@@ -5,7 +5,7 @@
 namespace game::utils::bind {
 
 class DataChangeEvent : public rt::Event {
-    RT_CLASS(DataChangeEvent)
+    RT_CLASS(DataChangeEvent, rt::Event)
 public:
     // The type of every such event (the runtime's generic change type).
     static constexpr const char16_t* CHANGE = u"change";

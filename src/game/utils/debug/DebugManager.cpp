@@ -5,9 +5,9 @@
 
 namespace game::utils::debug {
 
-RT_DEFINE_CLASS(DebugManager, "game.utils.debug.DebugManager", [](auto& c) {
+RT_DEFINE_CLASS(DebugManager, "game.utils.debug.DebugManager") {
     c.getter(u"debugData", &DebugManager::debugData);
-})
+}
 
 struct DebugManager::Private {};
 

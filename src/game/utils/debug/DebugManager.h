@@ -10,7 +10,7 @@ class Array;
 namespace game::utils::debug {
 
 class DebugManager : public rt::Object {
-    RT_CLASS(DebugManager)
+    RT_CLASS(DebugManager, rt::Object)
     struct Private;  // the construction token; only getInstance can make one
 public:
     // The most recent lines kept; older ones are dropped first.

@@ -8,7 +8,7 @@
 
 namespace game::utils::gzip {
 
-RT_DEFINE_PLAIN_CLASS(CRC32Generator, "game.utils.gzip.CRC32Generator")
+RT_DEFINE_CLASS(CRC32Generator, "game.utils.gzip.CRC32Generator") {}
 
 std::uint32_t CRC32Generator::generateCRC32(const rt::Ref<rt::ByteArray>& buffer) const {
     return crc32(buffer->data(), buffer->size());

@@ -14,7 +14,7 @@ class ByteArray;
 namespace game::utils::gzip {
 
 class CRC32Generator : public rt::Object {
-    RT_CLASS(CRC32Generator)
+    RT_CLASS(CRC32Generator, rt::Object)
 public:
     CRC32Generator() = default;
     // The CRC-32 of every byte of buffer (its position is neither used nor moved).

@@ -10,7 +10,7 @@
 
 namespace game::utils::gzip {
 
-RT_DEFINE_PLAIN_CLASS(GZIPBytesEncoder, "game.utils.gzip.GZIPBytesEncoder")
+RT_DEFINE_CLASS(GZIPBytesEncoder, "game.utils.gzip.GZIPBytesEncoder") {}
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace game::utils::gzip {
 class GZIPFile;
 
 class GZIPBytesEncoder : public rt::Object {
-    RT_CLASS(GZIPBytesEncoder)
+    RT_CLASS(GZIPBytesEncoder, rt::Object)
 public:
     // The largest uncompressed member accepted (compressed packets come from the network).
     static constexpr std::size_t kMaxUncompressedSize = std::size_t(64) << 20;

@@ -5,7 +5,7 @@
 
 namespace game::utils::gzip {
 
-RT_DEFINE_PLAIN_CLASS(GZIPFile, "game.utils.gzip.GZIPFile")
+RT_DEFINE_CLASS(GZIPFile, "game.utils.gzip.GZIPFile") {}
 
 GZIPFile::GZIPFile(const rt::Ref<rt::ByteArray>& compressedData, std::uint32_t originalFileSize,
                    const rt::Ref<rt::Date>& fileModificationTime, const rt::String& gzipFileName,

@@ -14,7 +14,7 @@ class Date;
 namespace game::utils::gzip {
 
 class GZIPFile : public rt::Object {
-    RT_CLASS(GZIPFile)
+    RT_CLASS(GZIPFile, rt::Object)
 public:
     // Keeps compressedData itself (not a copy).
     GZIPFile(const rt::Ref<rt::ByteArray>& compressedData, std::uint32_t originalFileSize,

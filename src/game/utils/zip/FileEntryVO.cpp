@@ -9,9 +9,8 @@
 
 namespace game::utils::zip {
 
-RT_DEFINE_CLASS(FileEntryVO, "game.utils.zip.FileEntryVO", [](auto& c) {
-    c.template base<rt::EventDispatcher>()
-        .accessor(u"name", &FileEntryVO::name, &FileEntryVO::setName)
+RT_DEFINE_CLASS(FileEntryVO, "game.utils.zip.FileEntryVO") {
+    c.accessor(u"name", &FileEntryVO::name, &FileEntryVO::setName)
         .accessor(u"size", &FileEntryVO::size, &FileEntryVO::setSize)
         .accessor(u"compressedSize", &FileEntryVO::compressedSize, &FileEntryVO::setCompressedSize)
         .accessor(u"time", &FileEntryVO::time, &FileEntryVO::setTime)
@@ -19,7 +18,7 @@ RT_DEFINE_CLASS(FileEntryVO, "game.utils.zip.FileEntryVO", [](auto& c) {
         .accessor(u"comment", &FileEntryVO::comment, &FileEntryVO::setComment)
         .var(u"crc", &FileEntryVO::crc)
         .var(u"isNew", &FileEntryVO::isNew);
-})
+}
 
 FileEntryVO::FileEntryVO(const rt::String& name) : _name(name) {}
 FileEntryVO::~FileEntryVO() = default;

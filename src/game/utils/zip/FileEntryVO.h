@@ -19,7 +19,7 @@ class ZipEntry;
 class ZipFile;
 
 class FileEntryVO : public rt::EventDispatcher {
-    RT_CLASS(FileEntryVO)
+    RT_CLASS(FileEntryVO, rt::EventDispatcher)
 public:
     explicit FileEntryVO(const rt::String& name = nullptr);
     ~FileEntryVO() override;

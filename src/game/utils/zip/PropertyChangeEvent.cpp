@@ -2,8 +2,7 @@
 
 namespace game::utils::zip {
 
-RT_DEFINE_CLASS(PropertyChangeEvent, "game.utils.zip.PropertyChangeEvent",
-                [](auto& c) { c.template base<rt::Event>(); })
+RT_DEFINE_CLASS(PropertyChangeEvent, "game.utils.zip.PropertyChangeEvent") {}
 
 PropertyChangeEvent::PropertyChangeEvent(const rt::String& type, bool bubbles, bool cancelable,
                                          const rt::String& kind, const rt::Value& property,

@@ -6,7 +6,7 @@
 namespace game::utils::zip {
 
 class PropertyChangeEvent : public rt::Event {
-    RT_CLASS(PropertyChangeEvent)
+    RT_CLASS(PropertyChangeEvent, rt::Event)
 public:
     static constexpr const char16_t* PROPERTY_CHANGE = u"propertyChange";
     static constexpr const char16_t* UPDATE = u"update";

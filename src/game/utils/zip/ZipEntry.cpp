@@ -2,6 +2,6 @@
 
 namespace game::utils::zip {
 
-RT_DEFINE_PLAIN_CLASS(ZipEntry, "game.utils.zip.ZipEntry")
+RT_DEFINE_CLASS(ZipEntry, "game.utils.zip.ZipEntry") {}
 
 }  // namespace game::utils::zip

@@ -9,7 +9,7 @@
 namespace game::utils::zip {
 
 class ZipEntry : public rt::Object {
-    RT_CLASS(ZipEntry)
+    RT_CLASS(ZipEntry, rt::Object)
 public:
     explicit ZipEntry(const rt::String& name = nullptr) : _name(name) {}
 

@@ -13,7 +13,7 @@
 
 namespace game::utils::zip {
 
-RT_DEFINE_CLASS(ZipFile, "game.utils.zip.ZipFile", [](auto&) {})
+RT_DEFINE_CLASS(ZipFile, "game.utils.zip.ZipFile") {}
 
 namespace {
 

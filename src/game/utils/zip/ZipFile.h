@@ -22,7 +22,7 @@ namespace game::utils::zip {
 class ZipEntry;
 
 class ZipFile : public rt::Object {
-    RT_CLASS(ZipFile)
+    RT_CLASS(ZipFile, rt::Object)
 public:
     explicit ZipFile(const rt::Ref<rt::ByteArray>& data);
     ~ZipFile() override;

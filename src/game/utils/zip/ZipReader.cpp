@@ -8,7 +8,7 @@
 
 namespace game::utils::zip {
 
-RT_DEFINE_CLASS(ZipReader, "game.utils.zip.ZipReader", [](auto& c) { c.template base<ZipFile>(); })
+RT_DEFINE_CLASS(ZipReader, "game.utils.zip.ZipReader") {}
 
 ZipReader::ZipReader(const rt::Ref<rt::ByteArray>& data) : ZipFile(data), _names(rt::make<rt::Array>()) {
     for (const rt::Ref<ZipEntry>& entry : entries()) {

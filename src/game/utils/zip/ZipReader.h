@@ -18,7 +18,7 @@ namespace game::utils::zip {
 class FileEntryVO;
 
 class ZipReader : public ZipFile {
-    RT_CLASS(ZipReader)
+    RT_CLASS(ZipReader, ZipFile)
 public:
     // Fails with rt::IOError when the bytes are not a readable archive.
     explicit ZipReader(const rt::Ref<rt::ByteArray>& data);

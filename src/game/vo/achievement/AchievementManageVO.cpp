@@ -2,6 +2,6 @@
 
 namespace game::vo::achievement {
 
-RT_DEFINE_CLASS(AchievementManageVO, "game.vo.achievement.AchievementManageVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(AchievementManageVO, "game.vo.achievement.AchievementManageVO") { c.constructible(); }
 
 }  // namespace game::vo::achievement

@@ -5,7 +5,7 @@
 namespace game::vo::achievement {
 
 class AchievementManageVO : public rt::Object {
-    RT_CLASS(AchievementManageVO)
+    RT_CLASS(AchievementManageVO, rt::Object)
 public:
 };
 

@@ -4,11 +4,10 @@
 
 namespace game::vo::achievement {
 
-RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO", [](auto& c) {
-    c.template base<game::vo::task::TaskSimpleVO>()
-        .var(u"subclass_id", &AchievementVO::subclass_id)
+RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO") {
+    c.var(u"subclass_id", &AchievementVO::subclass_id)
         .constructible();
-})
+}
 
 rt::Ref<AchievementVO> AchievementVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<AchievementVO>();

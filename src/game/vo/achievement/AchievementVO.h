@@ -7,7 +7,7 @@
 namespace game::vo::achievement {
 
 class AchievementVO : public game::vo::task::TaskSimpleVO {
-    RT_CLASS(AchievementVO)
+    RT_CLASS(AchievementVO, game::vo::task::TaskSimpleVO)
 public:
     std::uint32_t subclass_id = 0;
     // A new AchievementVO from one source row (members copied by name).

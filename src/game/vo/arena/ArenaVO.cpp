@@ -2,6 +2,6 @@
 
 namespace game::vo::arena {
 
-RT_DEFINE_CLASS(ArenaVO, "game.vo.arena.ArenaVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(ArenaVO, "game.vo.arena.ArenaVO") { c.constructible(); }
 
 }  // namespace game::vo::arena

@@ -5,7 +5,7 @@
 namespace game::vo::arena {
 
 class ArenaVO : public rt::Object {
-    RT_CLASS(ArenaVO)
+    RT_CLASS(ArenaVO, rt::Object)
 public:
 };
 

@@ -4,9 +4,9 @@
 
 namespace game::vo::arena {
 
-RT_DEFINE_CLASS(KuafuRankVo, "game.vo.arena.KuafuRankVo", [](auto& c) {
+RT_DEFINE_CLASS(KuafuRankVo, "game.vo.arena.KuafuRankVo") {
     c.constructible();
-})
+}
 
 rt::Ref<KuafuRankVo> KuafuRankVo::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<KuafuRankVo>();

@@ -5,7 +5,7 @@
 namespace game::vo::arena {
 
 class KuafuRankVo : public rt::Object {
-    RT_CLASS(KuafuRankVo)
+    RT_CLASS(KuafuRankVo, rt::Object)
 public:
     // A new KuafuRankVo copied by name from one reply object.
     static rt::Ref<KuafuRankVo> getInstanceByObject(const rt::Value& object);

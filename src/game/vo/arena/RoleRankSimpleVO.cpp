@@ -4,7 +4,7 @@
 
 namespace game::vo::arena {
 
-RT_DEFINE_CLASS(RoleRankSimpleVO, "game.vo.arena.RoleRankSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(RoleRankSimpleVO, "game.vo.arena.RoleRankSimpleVO") {
     c
         .var(u"user_id", &RoleRankSimpleVO::user_id)
         .var(u"nickname", &RoleRankSimpleVO::nickname)
@@ -13,7 +13,7 @@ RT_DEFINE_CLASS(RoleRankSimpleVO, "game.vo.arena.RoleRankSimpleVO", [](auto& c) 
         .var(u"level", &RoleRankSimpleVO::level)
         .var(u"military", &RoleRankSimpleVO::military)
         .var(u"reputation", &RoleRankSimpleVO::reputation).constructible();
-})
+}
 
 rt::Ref<RoleRankSimpleVO> RoleRankSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<RoleRankSimpleVO>();

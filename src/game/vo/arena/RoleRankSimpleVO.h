@@ -7,7 +7,7 @@
 namespace game::vo::arena {
 
 class RoleRankSimpleVO : public rt::Object {
-    RT_CLASS(RoleRankSimpleVO)
+    RT_CLASS(RoleRankSimpleVO, rt::Object)
 public:
     rt::String user_id = rt::String::empty();
     rt::String nickname = rt::String::empty();

@@ -2,6 +2,6 @@
 
 namespace game::vo::arena {
 
-RT_DEFINE_CLASS(RoleRankVO, "game.vo.arena.RoleRankVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(RoleRankVO, "game.vo.arena.RoleRankVO") { c.constructible(); }
 
 }  // namespace game::vo::arena

@@ -5,7 +5,7 @@
 namespace game::vo::arena {
 
 class RoleRankVO : public rt::Object {
-    RT_CLASS(RoleRankVO)
+    RT_CLASS(RoleRankVO, rt::Object)
 public:
 };
 

@@ -5,10 +5,10 @@
 
 namespace game::vo::assistent {
 
-RT_DEFINE_CLASS(AssistentGameSimpleVO, "game.vo.assistent.AssistentGameSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(AssistentGameSimpleVO, "game.vo.assistent.AssistentGameSimpleVO") {
     c
         .constructible();
-})
+}
 
 rt::Ref<AssistentGameSimpleVO> AssistentGameSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<AssistentGameSimpleVO>();

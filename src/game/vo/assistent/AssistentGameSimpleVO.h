@@ -5,7 +5,7 @@
 namespace game::vo::assistent {
 
 class AssistentGameSimpleVO : public rt::Object {
-    RT_CLASS(AssistentGameSimpleVO)
+    RT_CLASS(AssistentGameSimpleVO, rt::Object)
 public:
     // A new entry copied by name.
     static rt::Ref<AssistentGameSimpleVO> getInstanceByObject(const rt::Value& object);

@@ -4,9 +4,9 @@
 
 namespace game::vo::assistent {
 
-RT_DEFINE_CLASS(AssistentInviteRewardSimpleVO, "game.vo.assistent.AssistentInviteRewardSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(AssistentInviteRewardSimpleVO, "game.vo.assistent.AssistentInviteRewardSimpleVO") {
     c.constructible();
-})
+}
 
 rt::Ref<AssistentInviteRewardSimpleVO> AssistentInviteRewardSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<AssistentInviteRewardSimpleVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::assistent {
 
 class AssistentInviteRewardSimpleVO : public rt::Object {
-    RT_CLASS(AssistentInviteRewardSimpleVO)
+    RT_CLASS(AssistentInviteRewardSimpleVO, rt::Object)
 public:
     // A new AssistentInviteRewardSimpleVO copied by name from one reply object.
     static rt::Ref<AssistentInviteRewardSimpleVO> getInstanceByObject(const rt::Value& object);

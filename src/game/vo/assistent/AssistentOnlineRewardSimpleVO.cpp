@@ -4,9 +4,9 @@
 
 namespace game::vo::assistent {
 
-RT_DEFINE_CLASS(AssistentOnlineRewardSimpleVO, "game.vo.assistent.AssistentOnlineRewardSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(AssistentOnlineRewardSimpleVO, "game.vo.assistent.AssistentOnlineRewardSimpleVO") {
     c.constructible();
-})
+}
 
 rt::Ref<AssistentOnlineRewardSimpleVO> AssistentOnlineRewardSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<AssistentOnlineRewardSimpleVO>();

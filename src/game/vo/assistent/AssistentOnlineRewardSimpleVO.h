@@ -5,7 +5,7 @@
 namespace game::vo::assistent {
 
 class AssistentOnlineRewardSimpleVO : public rt::Object {
-    RT_CLASS(AssistentOnlineRewardSimpleVO)
+    RT_CLASS(AssistentOnlineRewardSimpleVO, rt::Object)
 public:
     // A new AssistentOnlineRewardSimpleVO copied by name from one reply object.
     static rt::Ref<AssistentOnlineRewardSimpleVO> getInstanceByObject(const rt::Value& object);

@@ -4,9 +4,9 @@
 
 namespace game::vo::assistent {
 
-RT_DEFINE_CLASS(AssistentRedeemVO, "game.vo.assistent.AssistentRedeemVO", [](auto& c) {
+RT_DEFINE_CLASS(AssistentRedeemVO, "game.vo.assistent.AssistentRedeemVO") {
     c.constructible();
-})
+}
 
 rt::Ref<AssistentRedeemVO> AssistentRedeemVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<AssistentRedeemVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::assistent {
 
 class AssistentRedeemVO : public rt::Object {
-    RT_CLASS(AssistentRedeemVO)
+    RT_CLASS(AssistentRedeemVO, rt::Object)
 public:
     // A new AssistentRedeemVO copied by name from one reply object.
     static rt::Ref<AssistentRedeemVO> getInstanceByObject(const rt::Value& object);

@@ -4,9 +4,9 @@
 
 namespace game::vo::assistent {
 
-RT_DEFINE_CLASS(AssistentTaskVO, "game.vo.assistent.AssistentTaskVO", [](auto& c) {
+RT_DEFINE_CLASS(AssistentTaskVO, "game.vo.assistent.AssistentTaskVO") {
     c.constructible();
-})
+}
 
 rt::Ref<AssistentTaskVO> AssistentTaskVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<AssistentTaskVO>();

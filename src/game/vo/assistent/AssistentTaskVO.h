@@ -5,7 +5,7 @@
 namespace game::vo::assistent {
 
 class AssistentTaskVO : public rt::Object {
-    RT_CLASS(AssistentTaskVO)
+    RT_CLASS(AssistentTaskVO, rt::Object)
 public:
     // A new AssistentTaskVO copied by name from one reply object.
     static rt::Ref<AssistentTaskVO> getInstanceByObject(const rt::Value& object);

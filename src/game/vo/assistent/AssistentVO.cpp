@@ -4,12 +4,12 @@
 
 namespace game::vo::assistent {
 
-RT_DEFINE_CLASS(AssistentVO, "game.vo.assistent.AssistentVO", [](auto& c) {
+RT_DEFINE_CLASS(AssistentVO, "game.vo.assistent.AssistentVO") {
     c.var(u"onlineRewards", &AssistentVO::onlineRewards)
         .var(u"inviteRewards", &AssistentVO::inviteRewards)
         .var(u"roleActivityVO", &AssistentVO::roleActivityVO)
         .constructible();
-})
+}
 
 AssistentVO::AssistentVO() = default;
 AssistentVO::~AssistentVO() = default;

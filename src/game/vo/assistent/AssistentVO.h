@@ -10,7 +10,7 @@ class HashMap;
 namespace game::vo::assistent {
 
 class AssistentVO : public rt::Object {
-    RT_CLASS(AssistentVO)
+    RT_CLASS(AssistentVO, rt::Object)
 public:
     AssistentVO();
     ~AssistentVO() override;

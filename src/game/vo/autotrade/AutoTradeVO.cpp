@@ -6,10 +6,9 @@
 
 namespace game::vo::autotrade {
 
-RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO", [](auto& c) {
+RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO") {
     using M = rt::Ref<utils::HashMap>;
-    c.template base<utils::bind::Data>()
-        .hiddenVar(u"_routes", &AutoTradeVO::_routes)
+    c.hiddenVar(u"_routes", &AutoTradeVO::_routes)
         .hiddenVar(u"_browswState", &AutoTradeVO::_browswState)
         .hiddenVar(u"_updataAutoTradeCargo", &AutoTradeVO::_updataAutoTradeCargo)
         .accessor(u"routes", static_cast<M (AutoTradeVO::*)() const>(&AutoTradeVO::routes),
@@ -19,7 +18,7 @@ RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO", [](auto& c) {
         .var(u"cargo_spaces", &AutoTradeVO::cargo_spaces)
         .var(u"cargo_total", &AutoTradeVO::cargo_total)
         .constructible();
-})
+}
 
 AutoTradeVO::AutoTradeVO() = default;
 AutoTradeVO::~AutoTradeVO() = default;

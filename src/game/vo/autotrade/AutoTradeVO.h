@@ -13,7 +13,7 @@ class HashMap;
 namespace game::vo::autotrade {
 
 class AutoTradeVO : public utils::bind::Data {
-    RT_CLASS(AutoTradeVO)
+    RT_CLASS(AutoTradeVO, utils::bind::Data)
 public:
     AutoTradeVO();
     ~AutoTradeVO() override;

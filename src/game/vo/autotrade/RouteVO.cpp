@@ -4,7 +4,7 @@
 
 namespace game::vo::autotrade {
 
-RT_DEFINE_CLASS(RouteVO, "game.vo.autotrade.RouteVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(RouteVO, "game.vo.autotrade.RouteVO") { c.constructible(); }
 
 rt::Ref<RouteVO> RouteVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<RouteVO>();

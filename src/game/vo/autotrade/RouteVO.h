@@ -5,7 +5,7 @@
 namespace game::vo::autotrade {
 
 class RouteVO : public rt::Object {
-    RT_CLASS(RouteVO)
+    RT_CLASS(RouteVO, rt::Object)
 public:
     // A new RouteVO copied by name from one reply object.
     static rt::Ref<RouteVO> getInstanceByObject(const rt::Value& object);

@@ -4,12 +4,12 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleCaptainVO, "game.vo.battle.BattleCaptainVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleCaptainVO, "game.vo.battle.BattleCaptainVO") {
     c
         .var(u"magic", &BattleCaptainVO::magic)
         .var(u"magic_name", &BattleCaptainVO::magic_name)
         .constructible();
-})
+}
 
 rt::Ref<BattleCaptainVO> BattleCaptainVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BattleCaptainVO>();

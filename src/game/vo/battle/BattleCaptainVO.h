@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleCaptainVO : public rt::Object {
-    RT_CLASS(BattleCaptainVO)
+    RT_CLASS(BattleCaptainVO, rt::Object)
 public:
     rt::String magic = u"";
     // the captain skill's name, such as "C_020"

@@ -4,9 +4,9 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleChangeRoundVO, "game.vo.battle.BattleChangeRoundVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleChangeRoundVO, "game.vo.battle.BattleChangeRoundVO") {
     c
         .var(u"currentRound", &BattleChangeRoundVO::currentRound);
-})
+}
 
 }  // namespace game::vo::battle

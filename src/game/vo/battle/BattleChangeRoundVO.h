@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleChangeRoundVO : public rt::Object {
-    RT_CLASS(BattleChangeRoundVO)
+    RT_CLASS(BattleChangeRoundVO, rt::Object)
 public:
     std::int32_t currentRound = 0;
     explicit BattleChangeRoundVO(std::uint32_t round) : currentRound(static_cast<std::int32_t>(round)) {};

@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleDialogVO : public rt::Object {
-    RT_CLASS(BattleDialogVO)
+    RT_CLASS(BattleDialogVO, rt::Object)
 public:
     rt::String name = u"";
     rt::String talk = u"";

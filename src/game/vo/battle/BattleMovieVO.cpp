@@ -4,9 +4,9 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleMovieVO, "game.vo.battle.BattleMovieVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleMovieVO, "game.vo.battle.BattleMovieVO") {
     c
         .var(u"className", &BattleMovieVO::className);
-})
+}
 
 }  // namespace game::vo::battle

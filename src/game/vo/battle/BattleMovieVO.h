@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleMovieVO : public rt::Object {
-    RT_CLASS(BattleMovieVO)
+    RT_CLASS(BattleMovieVO, rt::Object)
 public:
     rt::String className = u"";
     explicit BattleMovieVO(const rt::String& name) : className(name) {};

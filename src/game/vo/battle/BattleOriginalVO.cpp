@@ -6,13 +6,13 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleOriginalVO, "game.vo.battle.BattleOriginalVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleOriginalVO, "game.vo.battle.BattleOriginalVO") {
     c
         .var(u"leftPlayer", &BattleOriginalVO::leftPlayer)
         .var(u"rightPlayer", &BattleOriginalVO::rightPlayer)
         .var(u"ships", &BattleOriginalVO::ships)
         .constructible();
-})
+}
 
 BattleOriginalVO::BattleOriginalVO() : ships(rt::make<rt::Array>()) {}
 BattleOriginalVO::~BattleOriginalVO() = default;

@@ -13,7 +13,7 @@ class Array;
 namespace game::vo::battle {
 
 class BattleOriginalVO : public rt::Object {
-    RT_CLASS(BattleOriginalVO)
+    RT_CLASS(BattleOriginalVO, rt::Object)
 public:
     rt::Ref<game::vo::battle::BattlePlayerVO> leftPlayer;
     rt::Ref<game::vo::battle::BattlePlayerVO> rightPlayer;

@@ -5,10 +5,10 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattlePlayerResultVO, "game.vo.battle.BattlePlayerResultVO", [](auto& c) {
+RT_DEFINE_CLASS(BattlePlayerResultVO, "game.vo.battle.BattlePlayerResultVO") {
     c
         .var(u"gets", &BattlePlayerResultVO::gets)
         .constructible();
-})
+}
 
 }  // namespace game::vo::battle

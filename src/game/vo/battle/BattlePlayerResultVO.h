@@ -10,7 +10,7 @@ class ResultVO;
 namespace game::vo::battle {
 
 class BattlePlayerResultVO : public rt::Object {
-    RT_CLASS(BattlePlayerResultVO)
+    RT_CLASS(BattlePlayerResultVO, rt::Object)
 public:
     // the reward block of the side
     rt::Ref<game::vo::common::ResultVO> gets;

@@ -4,7 +4,7 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattlePlayerVO, "game.vo.battle.BattlePlayerVO", [](auto& c) {
+RT_DEFINE_CLASS(BattlePlayerVO, "game.vo.battle.BattlePlayerVO") {
     c
         .var(u"nickname", &BattlePlayerVO::nickname)
         .var(u"header", &BattlePlayerVO::header)
@@ -12,6 +12,6 @@ RT_DEFINE_CLASS(BattlePlayerVO, "game.vo.battle.BattlePlayerVO", [](auto& c) {
         .var(u"portrait", &BattlePlayerVO::portrait)
         .var(u"title", &BattlePlayerVO::title)
         .constructible();
-})
+}
 
 }  // namespace game::vo::battle

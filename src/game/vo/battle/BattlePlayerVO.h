@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattlePlayerVO : public rt::Object {
-    RT_CLASS(BattlePlayerVO)
+    RT_CLASS(BattlePlayerVO, rt::Object)
 public:
     rt::String nickname = u"";
     rt::String header = u"";

@@ -6,9 +6,8 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleReportVO, "game.vo.battle.BattleReportVO", [](auto& c) {
-    c.template base<game::utils::bind::Data>()
-        .var(u"scene", &BattleReportVO::scene)
+RT_DEFINE_CLASS(BattleReportVO, "game.vo.battle.BattleReportVO") {
+    c.var(u"scene", &BattleReportVO::scene)
         .var(u"scene_bg", &BattleReportVO::scene_bg)
         .var(u"type", &BattleReportVO::type)
         .var(u"battles", &BattleReportVO::battles)
@@ -20,7 +19,7 @@ RT_DEFINE_CLASS(BattleReportVO, "game.vo.battle.BattleReportVO", [](auto& c) {
         .accessor(u"result", static_cast<const rt::Ref<BattleResultVO>& (BattleReportVO::*)() const>(&BattleReportVO::result),
                   static_cast<void (BattleReportVO::*)(const rt::Ref<BattleResultVO>&)>(&BattleReportVO::result))
         .constructible();
-})
+}
 
 BattleReportVO::BattleReportVO() : battles(rt::make<rt::Array>()), dialogs(rt::make<rt::Array>()) {}
 BattleReportVO::~BattleReportVO() = default;

@@ -13,7 +13,7 @@ class BattleOriginalVO;
 class BattleResultVO;
 
 class BattleReportVO : public game::utils::bind::Data {
-    RT_CLASS(BattleReportVO)
+    RT_CLASS(BattleReportVO, game::utils::bind::Data)
 public:
     // The report starts empty: no rounds, no dialogue, no sides, no result.
     BattleReportVO();

@@ -5,12 +5,12 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleResultVO, "game.vo.battle.BattleResultVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleResultVO, "game.vo.battle.BattleResultVO") {
     c
         .var(u"winner", &BattleResultVO::winner)
         .var(u"leftResult", &BattleResultVO::leftResult)
         .var(u"rightResult", &BattleResultVO::rightResult)
         .constructible();
-})
+}
 
 }  // namespace game::vo::battle

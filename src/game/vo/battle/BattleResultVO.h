@@ -10,7 +10,7 @@ class BattlePlayerResultVO;
 namespace game::vo::battle {
 
 class BattleResultVO : public rt::Object {
-    RT_CLASS(BattleResultVO)
+    RT_CLASS(BattleResultVO, rt::Object)
 public:
     // "LEFT", "RIGHT", or empty for a draw
     rt::String winner = u"";

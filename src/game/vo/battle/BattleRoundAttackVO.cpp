@@ -6,7 +6,7 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleRoundAttackVO, "game.vo.battle.BattleRoundAttackVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleRoundAttackVO, "game.vo.battle.BattleRoundAttackVO") {
     c
         .var(u"slot", &BattleRoundAttackVO::slot)
         .var(u"magic", &BattleRoundAttackVO::magic)
@@ -18,7 +18,7 @@ RT_DEFINE_CLASS(BattleRoundAttackVO, "game.vo.battle.BattleRoundAttackVO", [](au
         .var(u"dialogs", &BattleRoundAttackVO::dialogs)
         .var(u"captain", &BattleRoundAttackVO::captain)
         .constructible();
-})
+}
 
 BattleRoundAttackVO::BattleRoundAttackVO() : targets(rt::make<rt::Array>()), addTargets(rt::make<rt::Array>()), ships(rt::make<rt::Array>()), dialogs(rt::make<rt::Array>()) {}
 BattleRoundAttackVO::~BattleRoundAttackVO() = default;

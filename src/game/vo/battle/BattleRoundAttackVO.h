@@ -13,7 +13,7 @@ class Array;
 namespace game::vo::battle {
 
 class BattleRoundAttackVO : public rt::Object {
-    RT_CLASS(BattleRoundAttackVO)
+    RT_CLASS(BattleRoundAttackVO, rt::Object)
 public:
     std::int32_t slot = 0;
     rt::String magic = u"";

@@ -5,12 +5,12 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleRoundLineUpVO, "game.vo.battle.BattleRoundLineUpVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleRoundLineUpVO, "game.vo.battle.BattleRoundLineUpVO") {
     c
         .var(u"dialogs", &BattleRoundLineUpVO::dialogs)
         .var(u"effects", &BattleRoundLineUpVO::effects)
         .constructible();
-})
+}
 
 BattleRoundLineUpVO::BattleRoundLineUpVO() : dialogs(rt::make<rt::Array>()), effects(rt::make<rt::Array>()) {}
 BattleRoundLineUpVO::~BattleRoundLineUpVO() = default;

@@ -10,7 +10,7 @@ class Array;
 namespace game::vo::battle {
 
 class BattleRoundLineUpVO : public rt::Object {
-    RT_CLASS(BattleRoundLineUpVO)
+    RT_CLASS(BattleRoundLineUpVO, rt::Object)
 public:
     rt::Ref<rt::Array> dialogs;
     rt::Ref<rt::Array> effects;

@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleRoundStateVO : public rt::Object {
-    RT_CLASS(BattleRoundStateVO)
+    RT_CLASS(BattleRoundStateVO, rt::Object)
 public:
     std::int32_t slot = 0;
     rt::String effect = u"";

@@ -4,7 +4,7 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleRoundTargetVO, "game.vo.battle.BattleRoundTargetVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleRoundTargetVO, "game.vo.battle.BattleRoundTargetVO") {
     c
         .var(u"slot", &BattleRoundTargetVO::slot)
         .var(u"mp", &BattleRoundTargetVO::mp)
@@ -15,6 +15,6 @@ RT_DEFINE_CLASS(BattleRoundTargetVO, "game.vo.battle.BattleRoundTargetVO", [](au
         .var(u"effect_supply", &BattleRoundTargetVO::effect_supply)
         .var(u"hit", &BattleRoundTargetVO::hit)
         .constructible();
-})
+}
 
 }  // namespace game::vo::battle

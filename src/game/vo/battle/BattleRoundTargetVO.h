@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleRoundTargetVO : public rt::Object {
-    RT_CLASS(BattleRoundTargetVO)
+    RT_CLASS(BattleRoundTargetVO, rt::Object)
 public:
     std::int32_t slot = 0;
     std::int32_t mp = 0;

@@ -7,14 +7,14 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleRoundVO, "game.vo.battle.BattleRoundVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleRoundVO, "game.vo.battle.BattleRoundVO") {
     c
         .var(u"round", &BattleRoundVO::round)
         .var(u"lineup", &BattleRoundVO::lineup)
         .var(u"attack", &BattleRoundVO::attack)
         .var(u"backs", &BattleRoundVO::backs)
         .constructible();
-})
+}
 
 BattleRoundVO::BattleRoundVO() : backs(rt::make<rt::Array>()) {}
 BattleRoundVO::~BattleRoundVO() = default;

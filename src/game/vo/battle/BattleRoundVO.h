@@ -16,7 +16,7 @@ class Array;
 namespace game::vo::battle {
 
 class BattleRoundVO : public rt::Object {
-    RT_CLASS(BattleRoundVO)
+    RT_CLASS(BattleRoundVO, rt::Object)
 public:
     std::int32_t round = 0;
     rt::Ref<game::vo::battle::BattleRoundLineUpVO> lineup;

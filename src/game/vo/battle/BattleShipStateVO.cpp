@@ -5,7 +5,7 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleShipStateVO, "game.vo.battle.BattleShipStateVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleShipStateVO, "game.vo.battle.BattleShipStateVO") {
     c
         .var(u"slot", &BattleShipStateVO::slot)
         .var(u"mp", &BattleShipStateVO::mp)
@@ -17,7 +17,7 @@ RT_DEFINE_CLASS(BattleShipStateVO, "game.vo.battle.BattleShipStateVO", [](auto& 
         .var(u"trick_defence", &BattleShipStateVO::trick_defence)
         .var(u"effects", &BattleShipStateVO::effects)
         .constructible();
-})
+}
 
 rt::Ref<BattleShipStateVO> BattleShipStateVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BattleShipStateVO>();

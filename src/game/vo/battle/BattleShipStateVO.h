@@ -10,7 +10,7 @@ class Array;
 namespace game::vo::battle {
 
 class BattleShipStateVO : public rt::Object {
-    RT_CLASS(BattleShipStateVO)
+    RT_CLASS(BattleShipStateVO, rt::Object)
 public:
     std::int32_t slot = 0;
     std::int32_t mp = 0;

@@ -4,12 +4,12 @@
 
 namespace game::vo::battle {
 
-RT_DEFINE_CLASS(BattleShipVO, "game.vo.battle.BattleShipVO", [](auto& c) {
+RT_DEFINE_CLASS(BattleShipVO, "game.vo.battle.BattleShipVO") {
     c
         .var(u"slot", &BattleShipVO::slot)
         .var(u"level", &BattleShipVO::level)
         .var(u"model", &BattleShipVO::model)
         .constructible();
-})
+}
 
 }  // namespace game::vo::battle

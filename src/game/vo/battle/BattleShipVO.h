@@ -6,7 +6,7 @@
 namespace game::vo::battle {
 
 class BattleShipVO : public rt::Object {
-    RT_CLASS(BattleShipVO)
+    RT_CLASS(BattleShipVO, rt::Object)
 public:
     std::int32_t slot = 0;
     std::int32_t level = 0;

@@ -5,7 +5,7 @@
 namespace game::vo::boss {
 
 class BossArenaSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(BossArenaSimpleVO)
+    RT_CLASS(BossArenaSimpleVO, rt::Object)
 public:
     rt::String user_id = rt::String::empty();
 

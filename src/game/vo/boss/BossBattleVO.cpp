@@ -4,14 +4,14 @@
 
 namespace game::vo::boss {
 
-RT_DEFINE_CLASS(BossBattleVO, "game.vo.boss.BossBattleVO", [](auto& c) {
+RT_DEFINE_CLASS(BossBattleVO, "game.vo.boss.BossBattleVO") {
     c.var(u"bossVO", &BossBattleVO::bossVO)
         .var(u"responseTempData", &BossBattleVO::responseTempData)
         .var(u"bossDataTempData", &BossBattleVO::bossDataTempData)
         .var(u"bossRankHashMap", &BossBattleVO::bossRankHashMap)
         .var(u"battle_id", &BossBattleVO::battle_id)
         .constructible();
-})
+}
 
 BossBattleVO::BossBattleVO() = default;
 BossBattleVO::~BossBattleVO() = default;

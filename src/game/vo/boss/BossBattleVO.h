@@ -10,7 +10,7 @@ class HashMap;
 namespace game::vo::boss {
 
 class BossBattleVO : public rt::Object {
-    RT_CLASS(BossBattleVO)
+    RT_CLASS(BossBattleVO, rt::Object)
 public:
     BossBattleVO();
     ~BossBattleVO() override;

@@ -6,12 +6,12 @@
 
 namespace game::vo::boss {
 
-RT_DEFINE_CLASS(BossSimpleVO, "game.vo.boss.BossSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(BossSimpleVO, "game.vo.boss.BossSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"boss_id", &BossSimpleVO::boss_id)
         .getter(u"hashMapKey", &BossSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value BossSimpleVO::hashMapKey() const {
     return rt::Value(boss_id);

@@ -7,7 +7,7 @@
 namespace game::vo::boss {
 
 class BossSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(BossSimpleVO)
+    RT_CLASS(BossSimpleVO, rt::Object)
 public:
     std::uint32_t boss_id = 0;
 

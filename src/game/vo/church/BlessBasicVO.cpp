@@ -4,10 +4,9 @@
 
 namespace game::vo::church {
 
-RT_DEFINE_CLASS(BlessBasicVO, "game.vo.church.BlessBasicVO", [](auto& c) {
-    c.template base<game::vo::item::ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(BlessBasicVO, "game.vo.church.BlessBasicVO") {
+    c.constructible();
+}
 
 rt::Ref<BlessBasicVO> BlessBasicVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BlessBasicVO>();

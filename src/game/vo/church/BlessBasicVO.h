@@ -5,7 +5,7 @@
 namespace game::vo::church {
 
 class BlessBasicVO : public game::vo::item::ItemBasicVO {
-    RT_CLASS(BlessBasicVO)
+    RT_CLASS(BlessBasicVO, game::vo::item::ItemBasicVO)
 public:
     // A new BlessBasicVO from one source row (members copied by name).
     static rt::Ref<BlessBasicVO> getInstanceByObject(const rt::Value& object);

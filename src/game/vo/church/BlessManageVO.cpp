@@ -2,6 +2,6 @@
 
 namespace game::vo::church {
 
-RT_DEFINE_CLASS(BlessManageVO, "game.vo.church.BlessManageVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(BlessManageVO, "game.vo.church.BlessManageVO") { c.constructible(); }
 
 }  // namespace game::vo::church

@@ -5,7 +5,7 @@
 namespace game::vo::church {
 
 class BlessManageVO : public rt::Object {
-    RT_CLASS(BlessManageVO)
+    RT_CLASS(BlessManageVO, rt::Object)
 public:
 };
 

@@ -4,12 +4,12 @@
 
 namespace game::vo::church {
 
-RT_DEFINE_CLASS(PriestsVO, "game.vo.church.PriestsVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(PriestsVO, "game.vo.church.PriestsVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &PriestsVO::id)
         .getter(u"hashMapKey", &PriestsVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value PriestsVO::hashMapKey() const {
     return rt::Value(rt::String(u"id") + rt::toString(rt::Value(id)));

@@ -7,7 +7,7 @@
 namespace game::vo::church {
 
 class PriestsVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(PriestsVO)
+    RT_CLASS(PriestsVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

@@ -6,7 +6,7 @@
 
 namespace game::vo::common {
 
-RT_DEFINE_CLASS(ResourceResultVO, "game.vo.common.ResourceResultVO", [](auto& c) {
+RT_DEFINE_CLASS(ResourceResultVO, "game.vo.common.ResourceResultVO") {
     c.var(u"amount", &ResourceResultVO::amount)
         .var(u"is_add", &ResourceResultVO::is_add)
         .var(u"key", &ResourceResultVO::key)
@@ -15,7 +15,7 @@ RT_DEFINE_CLASS(ResourceResultVO, "game.vo.common.ResourceResultVO", [](auto& c)
         .var(u"action", &ResourceResultVO::action)
         .var(u"id", &ResourceResultVO::id)
         .constructible();
-})
+}
 
 namespace {
 

@@ -9,7 +9,7 @@
 namespace game::vo::common {
 
 class ResourceResultVO : public rt::Object {
-    RT_CLASS(ResourceResultVO)
+    RT_CLASS(ResourceResultVO, rt::Object)
 public:
     static constexpr const char16_t* BLESSING = u"BLESSING";
     static constexpr const char16_t* STUFFS = u"STUFF";

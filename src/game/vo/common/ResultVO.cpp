@@ -6,13 +6,13 @@
 
 namespace game::vo::common {
 
-RT_DEFINE_CLASS(ResultVO, "game.vo.common.ResultVO", [](auto& c) {
+RT_DEFINE_CLASS(ResultVO, "game.vo.common.ResultVO") {
     c.var(u"tips", &ResultVO::tips)
         .var(u"changes", &ResultVO::changes)
         .var(u"actions", &ResultVO::actions)
         .getter(u"itemNum", &ResultVO::itemNum)
         .constructible();
-})
+}
 
 ResultVO::ResultVO()
     : tips(rt::make<rt::Array>()), changes(rt::make<rt::Array>()), actions(rt::make<rt::Array>()) {}

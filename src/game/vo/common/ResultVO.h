@@ -12,7 +12,7 @@ class Array;
 namespace game::vo::common {
 
 class ResultVO : public rt::Object {
-    RT_CLASS(ResultVO)
+    RT_CLASS(ResultVO, rt::Object)
 public:
     rt::Ref<rt::Array> tips;
     rt::Ref<rt::Array> changes;

@@ -4,9 +4,9 @@
 
 namespace game::vo::common {
 
-RT_DEFINE_CLASS(TipResultVO, "game.vo.common.TipResultVO", [](auto& c) {
+RT_DEFINE_CLASS(TipResultVO, "game.vo.common.TipResultVO") {
     c.var(u"type", &TipResultVO::type).var(u"msg", &TipResultVO::msg).constructible();
-})
+}
 
 TipResultVO::TipResultVO(const rt::String& value) {
     std::vector<rt::String> parts = value.split(GAP);

@@ -8,7 +8,7 @@
 namespace game::vo::common {
 
 class TipResultVO : public rt::Object {
-    RT_CLASS(TipResultVO)
+    RT_CLASS(TipResultVO, rt::Object)
 public:
     static constexpr const char16_t* GAP = u"@@";
 

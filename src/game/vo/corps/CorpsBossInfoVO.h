@@ -7,7 +7,7 @@
 namespace game::vo::corps {
 
 class CorpsBossInfoVO : public rt::Object {
-    RT_CLASS(CorpsBossInfoVO)
+    RT_CLASS(CorpsBossInfoVO, rt::Object)
 public:
     std::uint32_t boss_id = 0;
     double life = std::numeric_limits<double>::quiet_NaN();

@@ -6,12 +6,12 @@
 
 namespace game::vo::corps {
 
-RT_DEFINE_CLASS(CorpsFortVO, "game.vo.corps.CorpsFortVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(CorpsFortVO, "game.vo.corps.CorpsFortVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"fort_id", &CorpsFortVO::fort_id)
         .getter(u"hashMapKey", &CorpsFortVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value CorpsFortVO::hashMapKey() const {
     return rt::Value(fort_id);

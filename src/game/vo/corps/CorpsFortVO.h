@@ -7,7 +7,7 @@
 namespace game::vo::corps {
 
 class CorpsFortVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CorpsFortVO)
+    RT_CLASS(CorpsFortVO, rt::Object)
 public:
     std::uint32_t fort_id = 0;
 

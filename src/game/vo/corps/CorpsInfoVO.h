@@ -7,7 +7,7 @@
 namespace game::vo::corps {
 
 class CorpsInfoVO : public rt::Object {
-    RT_CLASS(CorpsInfoVO)
+    RT_CLASS(CorpsInfoVO, rt::Object)
 public:
     std::uint32_t fort_id = 0;
     std::uint32_t attack_cd = 0;

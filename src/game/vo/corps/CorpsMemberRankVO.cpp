@@ -4,14 +4,14 @@
 
 namespace game::vo::corps {
 
-RT_DEFINE_CLASS(CorpsMemberRankVO, "game.vo.corps.CorpsMemberRankVO", [](auto& c) {
+RT_DEFINE_CLASS(CorpsMemberRankVO, "game.vo.corps.CorpsMemberRankVO") {
     c
-        .template implements<game::components::velmarComponents::abstract::IHashData>()
+        .implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"rank", &CorpsMemberRankVO::rank)
         .var(u"quantity", &CorpsMemberRankVO::quantity)
         .getter(u"hashMapKey", &CorpsMemberRankVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value CorpsMemberRankVO::hashMapKey() const { return rt::Value(rank); }
 

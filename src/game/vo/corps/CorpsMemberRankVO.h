@@ -6,7 +6,7 @@
 namespace game::vo::corps {
 
 class CorpsMemberRankVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CorpsMemberRankVO)
+    RT_CLASS(CorpsMemberRankVO, rt::Object)
 public:
     std::uint32_t rank = 0;
     std::uint32_t quantity = 0;

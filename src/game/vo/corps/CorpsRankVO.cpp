@@ -4,15 +4,15 @@
 
 namespace game::vo::corps {
 
-RT_DEFINE_CLASS(CorpsRankVO, "game.vo.corps.CorpsRankVO", [](auto& c) {
+RT_DEFINE_CLASS(CorpsRankVO, "game.vo.corps.CorpsRankVO") {
     c
-        .template implements<game::components::velmarComponents::abstract::IHashData>()
+        .implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"rank", &CorpsRankVO::rank)
         .var(u"guild_id", &CorpsRankVO::guild_id)
         .var(u"bloods", &CorpsRankVO::bloods)
         .getter(u"hashMapKey", &CorpsRankVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value CorpsRankVO::hashMapKey() const { return rt::Value(rank); }
 

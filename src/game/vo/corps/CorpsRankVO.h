@@ -7,7 +7,7 @@
 namespace game::vo::corps {
 
 class CorpsRankVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CorpsRankVO)
+    RT_CLASS(CorpsRankVO, rt::Object)
 public:
     double rank = std::numeric_limits<double>::quiet_NaN();
     double guild_id = std::numeric_limits<double>::quiet_NaN();

@@ -9,9 +9,8 @@ using game::utils::HashMap;
 using MapGet = const rt::Ref<HashMap>& (CorpsVO::*)() const;
 using MapSet = void (CorpsVO::*)(const rt::Ref<HashMap>&);
 
-RT_DEFINE_CLASS(CorpsVO, "game.vo.corps.CorpsVO", [](auto& c) {
-    c.template base<game::utils::bind::Data>()
-        .var(u"battle_id", &CorpsVO::battle_id)
+RT_DEFINE_CLASS(CorpsVO, "game.vo.corps.CorpsVO") {
+    c.var(u"battle_id", &CorpsVO::battle_id)
         .var(u"uid", &CorpsVO::uid)
         .var(u"responseTempData", &CorpsVO::responseTempData)
         .hiddenVar(u"_corpsInfoVO", &CorpsVO::_corpsInfoVO)
@@ -26,7 +25,7 @@ RT_DEFINE_CLASS(CorpsVO, "game.vo.corps.CorpsVO", [](auto& c) {
         .accessor(u"members", static_cast<MapGet>(&CorpsVO::members), static_cast<MapSet>(&CorpsVO::members))
         .accessor(u"propsHashMap", static_cast<MapGet>(&CorpsVO::propsHashMap), static_cast<MapSet>(&CorpsVO::propsHashMap))
         .constructible();
-})
+}
 
 CorpsVO::CorpsVO() : _corpsInfoVO(rt::make<CorpsInfoVO>()) {}
 CorpsVO::~CorpsVO() = default;

@@ -12,7 +12,7 @@ namespace game::vo::corps {
 class CorpsInfoVO;
 
 class CorpsVO : public game::utils::bind::Data {
-    RT_CLASS(CorpsVO)
+    RT_CLASS(CorpsVO, game::utils::bind::Data)
 public:
     // An empty own state (not-a-number figures), no maps, no stored reply.
     CorpsVO();

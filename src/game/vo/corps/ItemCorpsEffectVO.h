@@ -7,7 +7,7 @@
 namespace game::vo::corps {
 
 class ItemCorpsEffectVO : public rt::Object {
-    RT_CLASS(ItemCorpsEffectVO)
+    RT_CLASS(ItemCorpsEffectVO, rt::Object)
 public:
     std::uint32_t effect_times = 0;
     rt::String effect = rt::String::empty();

@@ -6,10 +6,9 @@
 
 namespace game::vo::corps {
 
-RT_DEFINE_CLASS(ItemCorpsVO, "game.vo.corps.ItemCorpsVO", [](auto& c) {
-    c.template base<game::vo::item::ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemCorpsVO, "game.vo.corps.ItemCorpsVO") {
+    c.constructible();
+}
 
 rt::Value ItemCorpsVO::hashMapKey() const {
     return role_item_id.isEmpty() ? rt::Value(item_id) : rt::Value(role_item_id);

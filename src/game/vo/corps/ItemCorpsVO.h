@@ -5,7 +5,7 @@
 namespace game::vo::corps {
 
 class ItemCorpsVO : public game::vo::item::ItemBasicVO {
-    RT_CLASS(ItemCorpsVO)
+    RT_CLASS(ItemCorpsVO, game::vo::item::ItemBasicVO)
 public:
     rt::Value hashMapKey() const override;
     // A new ItemCorpsVO from one source row (members copied by name).

@@ -4,12 +4,12 @@
 
 namespace game::vo::corsair {
 
-RT_DEFINE_CLASS(CorsairSingleVO, "game.vo.corsair.CorsairSingleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(CorsairSingleVO, "game.vo.corsair.CorsairSingleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"rank", &CorsairSingleVO::rank)
         .getter(u"hashMapKey", &CorsairSingleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value CorsairSingleVO::hashMapKey() const {
     return rt::Value(rank);

@@ -7,7 +7,7 @@
 namespace game::vo::corsair {
 
 class CorsairSingleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CorsairSingleVO)
+    RT_CLASS(CorsairSingleVO, rt::Object)
 public:
     std::uint32_t rank = 0;
 

@@ -6,12 +6,12 @@
 
 namespace game::vo::corsair {
 
-RT_DEFINE_CLASS(RouteStaticVO, "game.vo.corsair.RouteStaticVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(RouteStaticVO, "game.vo.corsair.RouteStaticVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &RouteStaticVO::id)
         .getter(u"hashMapKey", &RouteStaticVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value RouteStaticVO::hashMapKey() const {
     return rt::Value(id);

@@ -7,7 +7,7 @@
 namespace game::vo::corsair {
 
 class RouteStaticVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(RouteStaticVO)
+    RT_CLASS(RouteStaticVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

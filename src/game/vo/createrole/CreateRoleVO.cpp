@@ -2,6 +2,6 @@
 
 namespace game::vo::createrole {
 
-RT_DEFINE_CLASS(CreateRoleVO, "game.vo.createrole.CreateRoleVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(CreateRoleVO, "game.vo.createrole.CreateRoleVO") { c.constructible(); }
 
 }  // namespace game::vo::createrole

@@ -5,7 +5,7 @@
 namespace game::vo::createrole {
 
 class CreateRoleVO : public rt::Object {
-    RT_CLASS(CreateRoleVO)
+    RT_CLASS(CreateRoleVO, rt::Object)
 public:
 };
 

@@ -5,9 +5,9 @@
 
 namespace game::vo::discover {
 
-RT_DEFINE_CLASS(DiscoverHarborsVO, "game.vo.discover.DiscoverHarborsVO", [](auto& c) {
+RT_DEFINE_CLASS(DiscoverHarborsVO, "game.vo.discover.DiscoverHarborsVO") {
     c.var(u"harbors", &DiscoverHarborsVO::harbors).constructible();
-})
+}
 
 DiscoverHarborsVO::DiscoverHarborsVO() : harbors(rt::make<rt::Array>()) {}
 DiscoverHarborsVO::~DiscoverHarborsVO() = default;

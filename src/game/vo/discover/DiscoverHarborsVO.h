@@ -9,7 +9,7 @@ class Array;
 namespace game::vo::discover {
 
 class DiscoverHarborsVO : public rt::Object {
-    RT_CLASS(DiscoverHarborsVO)
+    RT_CLASS(DiscoverHarborsVO, rt::Object)
 public:
     DiscoverHarborsVO();
     ~DiscoverHarborsVO() override;

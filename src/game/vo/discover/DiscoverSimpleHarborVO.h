@@ -5,7 +5,7 @@
 namespace game::vo::discover {
 
 class DiscoverSimpleHarborVO : public harbor::HarborSimpleVO {
-    RT_CLASS(DiscoverSimpleHarborVO)
+    RT_CLASS(DiscoverSimpleHarborVO, harbor::HarborSimpleVO)
 public:
     std::uint32_t need_supplies = 0;
     std::uint32_t carry_supplies = 0;

@@ -4,12 +4,12 @@
 
 namespace game::vo::exchange {
 
-RT_DEFINE_CLASS(CategorySimpleVO, "game.vo.exchange.CategorySimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(CategorySimpleVO, "game.vo.exchange.CategorySimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &CategorySimpleVO::id)
         .getter(u"hashMapKey", &CategorySimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value CategorySimpleVO::hashMapKey() const {
     return rt::Value(id);

@@ -7,7 +7,7 @@
 namespace game::vo::exchange {
 
 class CategorySimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CategorySimpleVO)
+    RT_CLASS(CategorySimpleVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

@@ -5,12 +5,12 @@
 
 namespace game::vo::exchange {
 
-RT_DEFINE_CLASS(ExchangeInfoVO, "game.vo.exchange.ExchangeInfoVO", [](auto& c) {
+RT_DEFINE_CLASS(ExchangeInfoVO, "game.vo.exchange.ExchangeInfoVO") {
     c.var(u"specialties", &ExchangeInfoVO::specialties)
         .var(u"cargoes", &ExchangeInfoVO::cargoes)
         .var(u"hots", &ExchangeInfoVO::hots)
         .constructible();
-})
+}
 
 rt::Ref<ExchangeInfoVO> ExchangeInfoVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ExchangeInfoVO>();

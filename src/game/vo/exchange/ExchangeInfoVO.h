@@ -9,7 +9,7 @@ class Array;
 namespace game::vo::exchange {
 
 class ExchangeInfoVO : public rt::Object {
-    RT_CLASS(ExchangeInfoVO)
+    RT_CLASS(ExchangeInfoVO, rt::Object)
 public:
     rt::Ref<rt::Array> specialties;
     rt::Value cargoes = rt::null;

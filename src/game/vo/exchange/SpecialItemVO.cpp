@@ -6,12 +6,12 @@
 
 namespace game::vo::exchange {
 
-RT_DEFINE_CLASS(SpecialItemVO, "game.vo.exchange.SpecialItemVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(SpecialItemVO, "game.vo.exchange.SpecialItemVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &SpecialItemVO::id)
         .getter(u"hashMapKey", &SpecialItemVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value SpecialItemVO::hashMapKey() const {
     return rt::Value(id);

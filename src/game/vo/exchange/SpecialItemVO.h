@@ -7,7 +7,7 @@
 namespace game::vo::exchange {
 
 class SpecialItemVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(SpecialItemVO)
+    RT_CLASS(SpecialItemVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

@@ -4,7 +4,7 @@
 
 namespace game::vo::fight {
 
-RT_DEFINE_CLASS(FightSkillVO, "game.vo.fight.FightSkillVO", [](auto& c) {
+RT_DEFINE_CLASS(FightSkillVO, "game.vo.fight.FightSkillVO") {
     c.var(u"type", &FightSkillVO::type)
         .var(u"sourceType", &FightSkillVO::sourceType)
         .var(u"width", &FightSkillVO::width)
@@ -15,7 +15,7 @@ RT_DEFINE_CLASS(FightSkillVO, "game.vo.fight.FightSkillVO", [](auto& c) {
         .var(u"name", &FightSkillVO::name)
         .var(u"source", &FightSkillVO::source)
         .getter(u"className", &FightSkillVO::className);
-})
+}
 
 FightSkillVO::FightSkillVO(const rt::Ref<rt::XML>& xml) {
     if (!xml) return;

@@ -11,7 +11,7 @@ class XML;
 namespace game::vo::fight {
 
 class FightSkillVO : public rt::Object {
-    RT_CLASS(FightSkillVO)
+    RT_CLASS(FightSkillVO, rt::Object)
 public:
     // Every field from the attribute of its name ("w" and "h" for the size); a missing
     // attribute gives the empty text or 0. A null element leaves every field empty.

@@ -2,6 +2,6 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(DockInfoVO, "game.vo.fleet.DockInfoVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(DockInfoVO, "game.vo.fleet.DockInfoVO") { c.constructible(); }
 
 }  // namespace game::vo::fleet

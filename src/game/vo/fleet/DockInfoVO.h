@@ -5,7 +5,7 @@
 namespace game::vo::fleet {
 
 class DockInfoVO : public rt::Object {
-    RT_CLASS(DockInfoVO)
+    RT_CLASS(DockInfoVO, rt::Object)
 public:
 };
 

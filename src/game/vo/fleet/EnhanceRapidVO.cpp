@@ -3,8 +3,8 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(EnhanceRapidVO, "game.vo.fleet.EnhanceRapidVO", [](auto& c) {
+RT_DEFINE_CLASS(EnhanceRapidVO, "game.vo.fleet.EnhanceRapidVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::fleet

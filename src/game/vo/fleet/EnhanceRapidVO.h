@@ -5,7 +5,7 @@
 namespace game::vo::fleet {
 
 class EnhanceRapidVO : public rt::Object {
-    RT_CLASS(EnhanceRapidVO)
+    RT_CLASS(EnhanceRapidVO, rt::Object)
 public:
 };
 

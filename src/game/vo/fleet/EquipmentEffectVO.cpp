@@ -3,8 +3,8 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(EquipmentEffectVO, "game.vo.fleet.EquipmentEffectVO", [](auto& c) {
+RT_DEFINE_CLASS(EquipmentEffectVO, "game.vo.fleet.EquipmentEffectVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::fleet

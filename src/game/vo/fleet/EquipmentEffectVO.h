@@ -5,7 +5,7 @@
 namespace game::vo::fleet {
 
 class EquipmentEffectVO : public rt::Object {
-    RT_CLASS(EquipmentEffectVO)
+    RT_CLASS(EquipmentEffectVO, rt::Object)
 public:
 };
 

@@ -6,10 +6,9 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(EquipmentRoleSimpleVO, "game.vo.fleet.EquipmentRoleSimpleVO", [](auto& c) {
-    c.template base<EquipmentSimpleVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(EquipmentRoleSimpleVO, "game.vo.fleet.EquipmentRoleSimpleVO") {
+    c.constructible();
+}
 
 rt::Value EquipmentRoleSimpleVO::hashMapKey() const {
     return role_item_id.isEmpty() ? rt::Value(item_id) : rt::Value(role_item_id);

@@ -5,7 +5,7 @@
 namespace game::vo::fleet {
 
 class EquipmentRoleSimpleVO : public EquipmentSimpleVO {
-    RT_CLASS(EquipmentRoleSimpleVO)
+    RT_CLASS(EquipmentRoleSimpleVO, EquipmentSimpleVO)
 public:
     rt::Value hashMapKey() const override;
     // A new EquipmentRoleSimpleVO from one source row (members copied by name).

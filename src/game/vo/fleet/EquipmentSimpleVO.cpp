@@ -3,9 +3,8 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(EquipmentSimpleVO, "game.vo.fleet.EquipmentSimpleVO", [](auto& c) {
-    c.template base<game::vo::item::ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(EquipmentSimpleVO, "game.vo.fleet.EquipmentSimpleVO") {
+    c.constructible();
+}
 
 }  // namespace game::vo::fleet

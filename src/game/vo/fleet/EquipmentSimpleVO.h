@@ -5,7 +5,7 @@
 namespace game::vo::fleet {
 
 class EquipmentSimpleVO : public game::vo::item::ItemBasicVO {
-    RT_CLASS(EquipmentSimpleVO)
+    RT_CLASS(EquipmentSimpleVO, game::vo::item::ItemBasicVO)
 public:
 };
 

@@ -6,12 +6,12 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(FormationSimpleVO, "game.vo.fleet.FormationSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(FormationSimpleVO, "game.vo.fleet.FormationSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"formation_id", &FormationSimpleVO::formation_id)
         .getter(u"hashMapKey", &FormationSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value FormationSimpleVO::hashMapKey() const {
     return rt::Value(formation_id);

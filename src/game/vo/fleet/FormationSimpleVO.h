@@ -7,7 +7,7 @@
 namespace game::vo::fleet {
 
 class FormationSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(FormationSimpleVO)
+    RT_CLASS(FormationSimpleVO, rt::Object)
 public:
     std::uint32_t formation_id = 0;
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::fleet {
 
-RT_DEFINE_CLASS(FormationVO, "game.vo.fleet.FormationVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(FormationVO, "game.vo.fleet.FormationVO") { c.constructible(); }
 
 }  // namespace game::vo::fleet

@@ -5,7 +5,7 @@
 namespace game::vo::fleet {
 
 class FormationVO : public rt::Object {
-    RT_CLASS(FormationVO)
+    RT_CLASS(FormationVO, rt::Object)
 public:
 };
 

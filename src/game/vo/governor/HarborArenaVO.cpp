@@ -2,6 +2,6 @@
 
 namespace game::vo::governor {
 
-RT_DEFINE_CLASS(HarborArenaVO, "game.vo.governor.HarborArenaVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(HarborArenaVO, "game.vo.governor.HarborArenaVO") { c.constructible(); }
 
 }  // namespace game::vo::governor

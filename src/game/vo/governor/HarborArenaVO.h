@@ -5,7 +5,7 @@
 namespace game::vo::governor {
 
 class HarborArenaVO : public rt::Object {
-    RT_CLASS(HarborArenaVO)
+    RT_CLASS(HarborArenaVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::governor {
 
-RT_DEFINE_CLASS(InvestVO, "game.vo.governor.InvestVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(InvestVO, "game.vo.governor.InvestVO") { c.constructible(); }
 
 }  // namespace game::vo::governor

@@ -5,7 +5,7 @@
 namespace game::vo::governor {
 
 class InvestVO : public rt::Object {
-    RT_CLASS(InvestVO)
+    RT_CLASS(InvestVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::governor {
 
-RT_DEFINE_CLASS(PeeragesVO, "game.vo.governor.PeeragesVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(PeeragesVO, "game.vo.governor.PeeragesVO") { c.constructible(); }
 
 }  // namespace game::vo::governor

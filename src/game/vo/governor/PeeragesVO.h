@@ -5,7 +5,7 @@
 namespace game::vo::governor {
 
 class PeeragesVO : public rt::Object {
-    RT_CLASS(PeeragesVO)
+    RT_CLASS(PeeragesVO, rt::Object)
 public:
 };
 

@@ -4,9 +4,9 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildAwardLogSimpleVO, "game.vo.guild.GuildAwardLogSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(GuildAwardLogSimpleVO, "game.vo.guild.GuildAwardLogSimpleVO") {
     c.constructible();
-})
+}
 
 rt::Ref<GuildAwardLogSimpleVO> GuildAwardLogSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildAwardLogSimpleVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildAwardLogSimpleVO : public rt::Object {
-    RT_CLASS(GuildAwardLogSimpleVO)
+    RT_CLASS(GuildAwardLogSimpleVO, rt::Object)
 public:
     // A new GuildAwardLogSimpleVO copied by name from one reply object.
     static rt::Ref<GuildAwardLogSimpleVO> getInstanceByObject(const rt::Value& object);

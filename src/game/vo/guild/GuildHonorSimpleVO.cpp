@@ -6,12 +6,12 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildHonorSimpleVO, "game.vo.guild.GuildHonorSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(GuildHonorSimpleVO, "game.vo.guild.GuildHonorSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"honor", &GuildHonorSimpleVO::honor)
         .getter(u"hashMapKey", &GuildHonorSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value GuildHonorSimpleVO::hashMapKey() const {
     return rt::Value(honor);

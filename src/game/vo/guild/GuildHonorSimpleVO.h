@@ -7,7 +7,7 @@
 namespace game::vo::guild {
 
 class GuildHonorSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(GuildHonorSimpleVO)
+    RT_CLASS(GuildHonorSimpleVO, rt::Object)
 public:
     std::uint32_t honor = 0;
 

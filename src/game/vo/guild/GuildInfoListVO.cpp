@@ -2,6 +2,6 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildInfoListVO, "game.vo.guild.GuildInfoListVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(GuildInfoListVO, "game.vo.guild.GuildInfoListVO") { c.constructible(); }
 
 }  // namespace game::vo::guild

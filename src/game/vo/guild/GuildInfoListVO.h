@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildInfoListVO : public rt::Object {
-    RT_CLASS(GuildInfoListVO)
+    RT_CLASS(GuildInfoListVO, rt::Object)
 public:
 };
 

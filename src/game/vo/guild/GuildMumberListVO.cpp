@@ -2,6 +2,6 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildMumberListVO, "game.vo.guild.GuildMumberListVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(GuildMumberListVO, "game.vo.guild.GuildMumberListVO") { c.constructible(); }
 
 }  // namespace game::vo::guild

@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildMumberListVO : public rt::Object {
-    RT_CLASS(GuildMumberListVO)
+    RT_CLASS(GuildMumberListVO, rt::Object)
 public:
 };
 

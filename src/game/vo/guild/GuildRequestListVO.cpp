@@ -2,6 +2,6 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildRequestListVO, "game.vo.guild.GuildRequestListVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(GuildRequestListVO, "game.vo.guild.GuildRequestListVO") { c.constructible(); }
 
 }  // namespace game::vo::guild

@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildRequestListVO : public rt::Object {
-    RT_CLASS(GuildRequestListVO)
+    RT_CLASS(GuildRequestListVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildSkillListVO, "game.vo.guild.GuildSkillListVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(GuildSkillListVO, "game.vo.guild.GuildSkillListVO") { c.constructible(); }
 
 }  // namespace game::vo::guild

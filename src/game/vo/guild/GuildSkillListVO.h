@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildSkillListVO : public rt::Object {
-    RT_CLASS(GuildSkillListVO)
+    RT_CLASS(GuildSkillListVO, rt::Object)
 public:
 };
 

@@ -6,12 +6,12 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildSkillSimpleVO, "game.vo.guild.GuildSkillSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(GuildSkillSimpleVO, "game.vo.guild.GuildSkillSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"guild_skill_id", &GuildSkillSimpleVO::guild_skill_id)
         .getter(u"hashMapKey", &GuildSkillSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value GuildSkillSimpleVO::hashMapKey() const {
     return rt::Value(guild_skill_id);

@@ -7,7 +7,7 @@
 namespace game::vo::guild {
 
 class GuildSkillSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(GuildSkillSimpleVO)
+    RT_CLASS(GuildSkillSimpleVO, rt::Object)
 public:
     std::uint32_t guild_skill_id = 0;
 

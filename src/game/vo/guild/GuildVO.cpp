@@ -2,6 +2,6 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildVO, "game.vo.guild.GuildVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(GuildVO, "game.vo.guild.GuildVO") { c.constructible(); }
 
 }  // namespace game::vo::guild

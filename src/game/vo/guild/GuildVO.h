@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildVO : public rt::Object {
-    RT_CLASS(GuildVO)
+    RT_CLASS(GuildVO, rt::Object)
 public:
 };
 

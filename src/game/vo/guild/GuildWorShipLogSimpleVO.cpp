@@ -4,9 +4,9 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildWorShipLogSimpleVO, "game.vo.guild.GuildWorShipLogSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(GuildWorShipLogSimpleVO, "game.vo.guild.GuildWorShipLogSimpleVO") {
     c.constructible();
-})
+}
 
 rt::Ref<GuildWorShipLogSimpleVO> GuildWorShipLogSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildWorShipLogSimpleVO>();

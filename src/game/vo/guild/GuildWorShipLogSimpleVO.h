@@ -5,7 +5,7 @@
 namespace game::vo::guild {
 
 class GuildWorShipLogSimpleVO : public rt::Object {
-    RT_CLASS(GuildWorShipLogSimpleVO)
+    RT_CLASS(GuildWorShipLogSimpleVO, rt::Object)
 public:
     // A new GuildWorShipLogSimpleVO copied by name from one reply object.
     static rt::Ref<GuildWorShipLogSimpleVO> getInstanceByObject(const rt::Value& object);

@@ -3,8 +3,8 @@
 
 namespace game::vo::harbor {
 
-RT_DEFINE_CLASS(HarborFacilitiesVO, "game.vo.harbor.HarborFacilitiesVO", [](auto& c) {
+RT_DEFINE_CLASS(HarborFacilitiesVO, "game.vo.harbor.HarborFacilitiesVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::harbor

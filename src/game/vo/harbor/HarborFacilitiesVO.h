@@ -5,7 +5,7 @@
 namespace game::vo::harbor {
 
 class HarborFacilitiesVO : public rt::Object {
-    RT_CLASS(HarborFacilitiesVO)
+    RT_CLASS(HarborFacilitiesVO, rt::Object)
 public:
 };
 

@@ -5,15 +5,15 @@
 
 namespace game::vo::harbor {
 
-RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"harbor_id", &HarborSimpleVO::harbor_id)
         .var(u"temp_harbor_id", &HarborSimpleVO::temp_harbor_id)
         .var(u"region_id", &HarborSimpleVO::region_id)
         .var(u"specialties", &HarborSimpleVO::specialties)
         .getter(u"hashMapKey", &HarborSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value HarborSimpleVO::hashMapKey() const {
     return rt::Value(harbor_id);

@@ -11,7 +11,7 @@ class Array;
 namespace game::vo::harbor {
 
 class HarborSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(HarborSimpleVO)
+    RT_CLASS(HarborSimpleVO, rt::Object)
 public:
     std::uint32_t harbor_id = 0;
     std::uint32_t temp_harbor_id = 0;

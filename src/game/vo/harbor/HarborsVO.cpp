@@ -6,9 +6,9 @@
 
 namespace game::vo::harbor {
 
-RT_DEFINE_CLASS(HarborsVO, "game.vo.harbor.HarborsVO", [](auto& c) {
+RT_DEFINE_CLASS(HarborsVO, "game.vo.harbor.HarborsVO") {
     c.var(u"harborHashMap", &HarborsVO::harborHashMap).constructible();
-})
+}
 
 HarborsVO::HarborsVO() : harborHashMap(rt::make<utils::HashMap>()) {}
 HarborsVO::~HarborsVO() = default;

@@ -9,7 +9,7 @@ class HashMap;
 namespace game::vo::harbor {
 
 class HarborsVO : public rt::Object {
-    RT_CLASS(HarborsVO)
+    RT_CLASS(HarborsVO, rt::Object)
 public:
     HarborsVO();
     ~HarborsVO() override;

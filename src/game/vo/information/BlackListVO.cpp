@@ -2,6 +2,6 @@
 
 namespace game::vo::information {
 
-RT_DEFINE_CLASS(BlackListVO, "game.vo.information.BlackListVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(BlackListVO, "game.vo.information.BlackListVO") { c.constructible(); }
 
 }  // namespace game::vo::information

@@ -5,7 +5,7 @@
 namespace game::vo::information {
 
 class BlackListVO : public rt::Object {
-    RT_CLASS(BlackListVO)
+    RT_CLASS(BlackListVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::information {
 
-RT_DEFINE_CLASS(FriendsVO, "game.vo.information.FriendsVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(FriendsVO, "game.vo.information.FriendsVO") { c.constructible(); }
 
 }  // namespace game::vo::information

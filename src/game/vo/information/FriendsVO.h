@@ -5,7 +5,7 @@
 namespace game::vo::information {
 
 class FriendsVO : public rt::Object {
-    RT_CLASS(FriendsVO)
+    RT_CLASS(FriendsVO, rt::Object)
 public:
 };
 

@@ -4,7 +4,7 @@
 
 namespace game::vo::information {
 
-RT_DEFINE_CLASS(MailsVO, "game.vo.information.MailsVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(MailsVO, "game.vo.information.MailsVO") { c.constructible(); }
 
 rt::Ref<MailsVO> MailsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<MailsVO>();

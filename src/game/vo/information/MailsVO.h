@@ -5,7 +5,7 @@
 namespace game::vo::information {
 
 class MailsVO : public rt::Object {
-    RT_CLASS(MailsVO)
+    RT_CLASS(MailsVO, rt::Object)
 public:
     // A mail page copied by name from a reply object.
     static rt::Ref<MailsVO> getInstanceByObject(const rt::Value& object);

@@ -2,6 +2,6 @@
 
 namespace game::vo::information {
 
-RT_DEFINE_CLASS(ReportsVO, "game.vo.information.ReportsVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(ReportsVO, "game.vo.information.ReportsVO") { c.constructible(); }
 
 }  // namespace game::vo::information

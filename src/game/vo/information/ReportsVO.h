@@ -5,7 +5,7 @@
 namespace game::vo::information {
 
 class ReportsVO : public rt::Object {
-    RT_CLASS(ReportsVO)
+    RT_CLASS(ReportsVO, rt::Object)
 public:
 };
 

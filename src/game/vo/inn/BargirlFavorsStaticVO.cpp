@@ -4,12 +4,12 @@
 
 namespace game::vo::inn {
 
-RT_DEFINE_CLASS(BargirlFavorsStaticVO, "game.vo.inn.BargirlFavorsStaticVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(BargirlFavorsStaticVO, "game.vo.inn.BargirlFavorsStaticVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"level", &BargirlFavorsStaticVO::level)
         .getter(u"hashMapKey", &BargirlFavorsStaticVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value BargirlFavorsStaticVO::hashMapKey() const {
     return rt::Value(level);

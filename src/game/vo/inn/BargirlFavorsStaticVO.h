@@ -7,7 +7,7 @@
 namespace game::vo::inn {
 
 class BargirlFavorsStaticVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(BargirlFavorsStaticVO)
+    RT_CLASS(BargirlFavorsStaticVO, rt::Object)
 public:
     std::uint32_t level = 0;
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::inn {
 
-RT_DEFINE_CLASS(InnGambleVO, "game.vo.inn.InnGambleVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(InnGambleVO, "game.vo.inn.InnGambleVO") { c.constructible(); }
 
 }  // namespace game::vo::inn

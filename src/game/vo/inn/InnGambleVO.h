@@ -5,7 +5,7 @@
 namespace game::vo::inn {
 
 class InnGambleVO : public rt::Object {
-    RT_CLASS(InnGambleVO)
+    RT_CLASS(InnGambleVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::inn {
 
-RT_DEFINE_CLASS(InnInfoVO, "game.vo.inn.InnInfoVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(InnInfoVO, "game.vo.inn.InnInfoVO") { c.constructible(); }
 
 }  // namespace game::vo::inn

@@ -5,7 +5,7 @@
 namespace game::vo::inn {
 
 class InnInfoVO : public rt::Object {
-    RT_CLASS(InnInfoVO)
+    RT_CLASS(InnInfoVO, rt::Object)
 public:
 };
 

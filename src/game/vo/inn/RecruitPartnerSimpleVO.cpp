@@ -4,13 +4,12 @@
 
 namespace game::vo::inn {
 
-RT_DEFINE_CLASS(RecruitPartnerSimpleVO, "game.vo.inn.RecruitPartnerSimpleVO", [](auto& c) {
-    c.template base<game::vo::partners::PartnerBasiceVO>()
-        .template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(RecruitPartnerSimpleVO, "game.vo.inn.RecruitPartnerSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"candidate_id", &RecruitPartnerSimpleVO::candidate_id)
         .getter(u"hashMapKey", &RecruitPartnerSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value RecruitPartnerSimpleVO::hashMapKey() const {
     return rt::Value(candidate_id);

@@ -7,7 +7,7 @@ namespace game::vo::inn {
 
 class RecruitPartnerSimpleVO : public game::vo::partners::PartnerBasiceVO,
                                public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(RecruitPartnerSimpleVO)
+    RT_CLASS(RecruitPartnerSimpleVO, game::vo::partners::PartnerBasiceVO)
 public:
     rt::String candidate_id = rt::String::empty();
 

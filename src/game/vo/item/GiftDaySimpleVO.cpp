@@ -4,12 +4,12 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(GiftDaySimpleVO, "game.vo.item.GiftDaySimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(GiftDaySimpleVO, "game.vo.item.GiftDaySimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"pack_id", &GiftDaySimpleVO::pack_id)
         .getter(u"hashMapKey", &GiftDaySimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<GiftDaySimpleVO> GiftDaySimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GiftDaySimpleVO>();

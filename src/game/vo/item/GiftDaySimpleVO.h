@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 class GiftDaySimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(GiftDaySimpleVO)
+    RT_CLASS(GiftDaySimpleVO, rt::Object)
 public:
     std::uint32_t pack_id = 0;
 

@@ -6,16 +6,15 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(GiftListVO, "game.vo.item.GiftListVO", [](auto& c) {
+RT_DEFINE_CLASS(GiftListVO, "game.vo.item.GiftListVO") {
     using G = rt::Ref<GiftSimpleVO>;
-    c.template base<utils::bind::Data>()
-        .var(u"giftList", &GiftListVO::giftList)
+    c.var(u"giftList", &GiftListVO::giftList)
         .var(u"_giftDayHashMap", &GiftListVO::_giftDayHashMap)
         .hiddenVar(u"_selestGiftSimpleVO", &GiftListVO::_selestGiftSimpleVO)
         .accessor(u"selestGiftSimpleVO", static_cast<G (GiftListVO::*)() const>(&GiftListVO::selestGiftSimpleVO),
                   static_cast<void (GiftListVO::*)(const G&)>(&GiftListVO::selestGiftSimpleVO))
         .constructible();
-})
+}
 
 GiftListVO::GiftListVO() : giftList(rt::make<PageData>()) {}
 GiftListVO::~GiftListVO() = default;

@@ -15,7 +15,7 @@ namespace game::vo::item {
 class GiftSimpleVO;
 
 class GiftListVO : public utils::bind::Data {
-    RT_CLASS(GiftListVO)
+    RT_CLASS(GiftListVO, utils::bind::Data)
 public:
     GiftListVO();
     ~GiftListVO() override;

@@ -4,14 +4,14 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(GiftSimpleVO, "game.vo.item.GiftSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(GiftSimpleVO, "game.vo.item.GiftSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"pack_id", &GiftSimpleVO::pack_id)
         .var(u"next_take_time", &GiftSimpleVO::next_take_time)
         .var(u"online_seconds", &GiftSimpleVO::online_seconds)
         .getter(u"hashMapKey", &GiftSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<GiftSimpleVO> GiftSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GiftSimpleVO>();

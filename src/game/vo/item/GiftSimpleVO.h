@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 class GiftSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(GiftSimpleVO)
+    RT_CLASS(GiftSimpleVO, rt::Object)
 public:
     std::uint32_t pack_id = 0;
     double next_take_time = 0;

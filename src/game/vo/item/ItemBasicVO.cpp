@@ -3,8 +3,8 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemBasicVO, "game.vo.item.ItemBasicVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(ItemBasicVO, "game.vo.item.ItemBasicVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"item_id", &ItemBasicVO::item_id)
         .var(u"role_item_id", &ItemBasicVO::role_item_id)
         .var(u"name", &ItemBasicVO::name)
@@ -13,7 +13,7 @@ RT_DEFINE_CLASS(ItemBasicVO, "game.vo.item.ItemBasicVO", [](auto& c) {
         .var(u"title", &ItemBasicVO::title)
         .getter(u"hashMapKey", &ItemBasicVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value ItemBasicVO::hashMapKey() const {
     return rt::Value(item_id);

@@ -8,7 +8,7 @@
 namespace game::vo::item {
 
 class ItemBasicVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(ItemBasicVO)
+    RT_CLASS(ItemBasicVO, rt::Object)
 public:
     static constexpr const char16_t* CHESTS = u"CHEST";
     static constexpr const char16_t* PROPS = u"PROPS";

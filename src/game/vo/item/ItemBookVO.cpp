@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemBookVO, "game.vo.item.ItemBookVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemBookVO, "game.vo.item.ItemBookVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemBookVO> ItemBookVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemBookVO>();

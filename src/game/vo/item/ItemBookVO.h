@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemBookVO : public ItemBasicVO {
-    RT_CLASS(ItemBookVO)
+    RT_CLASS(ItemBookVO, ItemBasicVO)
 public:
     // A new ItemBookVO from one source row (members copied by name).
     static rt::Ref<ItemBookVO> getInstanceByObject(const rt::Value& object);

@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemChestVO, "game.vo.item.ItemChestVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemChestVO, "game.vo.item.ItemChestVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemChestVO> ItemChestVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemChestVO>();

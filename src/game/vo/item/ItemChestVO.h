@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemChestVO : public ItemBasicVO {
-    RT_CLASS(ItemChestVO)
+    RT_CLASS(ItemChestVO, ItemBasicVO)
 public:
     // A new ItemChestVO from one source row (members copied by name).
     static rt::Ref<ItemChestVO> getInstanceByObject(const rt::Value& object);

@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemDesignVO, "game.vo.item.ItemDesignVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemDesignVO, "game.vo.item.ItemDesignVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemDesignVO> ItemDesignVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemDesignVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemDesignVO : public ItemBasicVO {
-    RT_CLASS(ItemDesignVO)
+    RT_CLASS(ItemDesignVO, ItemBasicVO)
 public:
     // A new ItemDesignVO from one source row (members copied by name).
     static rt::Ref<ItemDesignVO> getInstanceByObject(const rt::Value& object);

@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemExpsVo, "game.vo.item.ItemExpsVo", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemExpsVo, "game.vo.item.ItemExpsVo") {
+    c.constructible();
+}
 
 rt::Ref<ItemExpsVo> ItemExpsVo::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemExpsVo>();

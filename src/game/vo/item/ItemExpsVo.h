@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemExpsVo : public ItemBasicVO {
-    RT_CLASS(ItemExpsVo)
+    RT_CLASS(ItemExpsVo, ItemBasicVO)
 public:
     // A new ItemExpsVo from one source row (members copied by name).
     static rt::Ref<ItemExpsVo> getInstanceByObject(const rt::Value& object);

@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemFragmentVO> ItemFragmentVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemFragmentVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemFragmentVO : public ItemBasicVO {
-    RT_CLASS(ItemFragmentVO)
+    RT_CLASS(ItemFragmentVO, ItemBasicVO)
 public:
     // A new ItemFragmentVO from one source row (members copied by name).
     static rt::Ref<ItemFragmentVO> getInstanceByObject(const rt::Value& object);

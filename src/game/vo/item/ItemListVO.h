@@ -18,7 +18,7 @@ class FormationSimpleVO;
 namespace game::vo::item {
 
 class ItemListVO : public rt::Object {
-    RT_CLASS(ItemListVO)
+    RT_CLASS(ItemListVO, rt::Object)
 public:
     ItemListVO();
     ~ItemListVO() override;

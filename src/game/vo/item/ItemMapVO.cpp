@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemMapVO, "game.vo.item.ItemMapVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemMapVO, "game.vo.item.ItemMapVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemMapVO> ItemMapVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemMapVO>();

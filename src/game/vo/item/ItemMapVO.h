@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemMapVO : public ItemBasicVO {
-    RT_CLASS(ItemMapVO)
+    RT_CLASS(ItemMapVO, ItemBasicVO)
 public:
     // A new ItemMapVO from one source row (members copied by name).
     static rt::Ref<ItemMapVO> getInstanceByObject(const rt::Value& object);

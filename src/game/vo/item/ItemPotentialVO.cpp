@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemPotentialVO, "game.vo.item.ItemPotentialVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemPotentialVO, "game.vo.item.ItemPotentialVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemPotentialVO> ItemPotentialVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemPotentialVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemPotentialVO : public ItemBasicVO {
-    RT_CLASS(ItemPotentialVO)
+    RT_CLASS(ItemPotentialVO, ItemBasicVO)
 public:
     // A new ItemPotentialVO from one source row (members copied by name).
     static rt::Ref<ItemPotentialVO> getInstanceByObject(const rt::Value& object);

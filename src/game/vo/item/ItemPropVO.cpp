@@ -6,12 +6,11 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemPropVO, "game.vo.item.ItemPropVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .var(u"series", &ItemPropVO::series)
+RT_DEFINE_CLASS(ItemPropVO, "game.vo.item.ItemPropVO") {
+    c.var(u"series", &ItemPropVO::series)
         .var(u"direct_use", &ItemPropVO::direct_use)
         .constructible();
-})
+}
 
 rt::Value ItemPropVO::hashMapKey() const {
     return rt::Value(role_item_id);

@@ -8,7 +8,7 @@
 namespace game::vo::item {
 
 class ItemPropVO : public ItemBasicVO {
-    RT_CLASS(ItemPropVO)
+    RT_CLASS(ItemPropVO, ItemBasicVO)
 public:
     std::int32_t series = 0;
     bool direct_use = false;

@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemSpiritVO, "game.vo.item.ItemSpiritVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemSpiritVO, "game.vo.item.ItemSpiritVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemSpiritVO> ItemSpiritVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemSpiritVO>();

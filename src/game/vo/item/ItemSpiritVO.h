@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemSpiritVO : public ItemBasicVO {
-    RT_CLASS(ItemSpiritVO)
+    RT_CLASS(ItemSpiritVO, ItemBasicVO)
 public:
     // A new ItemSpiritVO from one source row (members copied by name).
     static rt::Ref<ItemSpiritVO> getInstanceByObject(const rt::Value& object);

@@ -6,10 +6,9 @@
 
 namespace game::vo::item {
 
-RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO", [](auto& c) {
-    c.template base<ItemBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO") {
+    c.constructible();
+}
 
 rt::Ref<ItemStuffVO> ItemStuffVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemStuffVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::item {
 
 class ItemStuffVO : public ItemBasicVO {
-    RT_CLASS(ItemStuffVO)
+    RT_CLASS(ItemStuffVO, ItemBasicVO)
 public:
     // A new ItemStuffVO from one source row (members copied by name).
     static rt::Ref<ItemStuffVO> getInstanceByObject(const rt::Value& object);

@@ -7,13 +7,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(BulletinSimpleVO, "game.vo.main.BulletinSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(BulletinSimpleVO, "game.vo.main.BulletinSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"remain_seconds", &BulletinSimpleVO::remain_seconds)
         .var(u"bulletins", &BulletinSimpleVO::bulletins)
         .getter(u"hashMapKey", &BulletinSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 BulletinSimpleVO::BulletinSimpleVO() : bulletins(rt::make<utils::HashMap>()) {}
 BulletinSimpleVO::~BulletinSimpleVO() = default;

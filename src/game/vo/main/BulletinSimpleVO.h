@@ -11,7 +11,7 @@ class HashMap;
 namespace game::vo::main {
 
 class BulletinSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(BulletinSimpleVO)
+    RT_CLASS(BulletinSimpleVO, rt::Object)
 public:
     std::uint32_t remain_seconds = 0;
     // BulletinVO in reply order.

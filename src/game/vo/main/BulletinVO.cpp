@@ -4,14 +4,14 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(BulletinVO, "game.vo.main.BulletinVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(BulletinVO, "game.vo.main.BulletinVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"title", &BulletinVO::title)
         .var(u"text", &BulletinVO::text)
         .var(u"time", &BulletinVO::time)
         .getter(u"hashMapKey", &BulletinVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<BulletinVO> BulletinVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BulletinVO>();

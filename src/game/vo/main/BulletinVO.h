@@ -5,7 +5,7 @@
 namespace game::vo::main {
 
 class BulletinVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(BulletinVO)
+    RT_CLASS(BulletinVO, rt::Object)
 public:
     rt::String title;
     rt::String text;

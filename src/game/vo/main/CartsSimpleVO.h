@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class CartsSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CartsSimpleVO)
+    RT_CLASS(CartsSimpleVO, rt::Object)
 public:
     std::uint32_t n = 0;
     std::uint32_t golds = 0;

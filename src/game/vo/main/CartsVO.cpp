@@ -8,13 +8,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(CartsVO, "game.vo.main.CartsVO", [](auto& c) {
+RT_DEFINE_CLASS(CartsVO, "game.vo.main.CartsVO") {
     c.var(u"cartsHashMap", &CartsVO::cartsHashMap)
         .var(u"left", &CartsVO::left)
         .var(u"total", &CartsVO::total)
         .var(u"starinfo", &CartsVO::starinfo)
         .constructible();
-})
+}
 
 CartsVO::CartsVO() = default;
 CartsVO::~CartsVO() = default;

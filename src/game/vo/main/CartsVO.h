@@ -14,7 +14,7 @@ namespace game::vo::main {
 class StarinfoSimpleVO;
 
 class CartsVO : public rt::Object {
-    RT_CLASS(CartsVO)
+    RT_CLASS(CartsVO, rt::Object)
 public:
     CartsVO();
     ~CartsVO() override;

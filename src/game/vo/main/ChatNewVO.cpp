@@ -4,14 +4,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(ChatNewVO, "game.vo.main.ChatNewVO", [](auto& c) {
+RT_DEFINE_CLASS(ChatNewVO, "game.vo.main.ChatNewVO") {
     using B = rt::Ref<BulletinSimpleVO>;
-    c.template base<utils::bind::Data>()
-        .hiddenVar(u"_bulletin", &ChatNewVO::_bulletin)
+    c.hiddenVar(u"_bulletin", &ChatNewVO::_bulletin)
         .accessor(u"bulletin", static_cast<B (ChatNewVO::*)() const>(&ChatNewVO::bulletin),
                   static_cast<void (ChatNewVO::*)(const B&)>(&ChatNewVO::bulletin))
         .constructible();
-})
+}
 
 ChatNewVO::ChatNewVO() = default;
 ChatNewVO::~ChatNewVO() = default;

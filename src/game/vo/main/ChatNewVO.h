@@ -7,7 +7,7 @@ namespace game::vo::main {
 class BulletinSimpleVO;
 
 class ChatNewVO : public utils::bind::Data {
-    RT_CLASS(ChatNewVO)
+    RT_CLASS(ChatNewVO, utils::bind::Data)
 public:
     ChatNewVO();
     ~ChatNewVO() override;

@@ -4,12 +4,12 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(CoolDownQueuesVO, "game.vo.main.CoolDownQueuesVO", [](auto& c) {
+RT_DEFINE_CLASS(CoolDownQueuesVO, "game.vo.main.CoolDownQueuesVO") {
     c.var(u"ordinal", &CoolDownQueuesVO::ordinal)
         .var(u"left_time", &CoolDownQueuesVO::left_time)
         .var(u"bound_time", &CoolDownQueuesVO::bound_time)
         .constructible();
-})
+}
 
 rt::Ref<CoolDownQueuesVO> CoolDownQueuesVO::getInstanceByObject(const rt::Value& object) {
     if (auto same = object.as<CoolDownQueuesVO>()) return same;

@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class CoolDownQueuesVO : public rt::Object {
-    RT_CLASS(CoolDownQueuesVO)
+    RT_CLASS(CoolDownQueuesVO, rt::Object)
 public:
     std::uint32_t ordinal = 0;
     std::uint32_t left_time = 0;

@@ -6,10 +6,9 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(CoolDownSimpleVO, "game.vo.main.CoolDownSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(CoolDownSimpleVO, "game.vo.main.CoolDownSimpleVO") {
     using V = CoolDownSimpleVO;
-    c.template base<utils::bind::Data>()
-        .var(u"ordinal", &V::ordinal)
+    c.var(u"ordinal", &V::ordinal)
         .var(u"left_time", &V::left_time)
         .var(u"tokens", &V::tokens)
         .var(u"token_total", &V::token_total)
@@ -26,7 +25,7 @@ RT_DEFINE_CLASS(CoolDownSimpleVO, "game.vo.main.CoolDownSimpleVO", [](auto& c) {
         .var(u"cd_price_lua", &V::cd_price_lua)
         .declaredAs(u"Object")
         .constructible();
-})
+}
 
 CoolDownSimpleVO::CoolDownSimpleVO() : queues(rt::make<rt::Array>()) {
     queues->push(rt::Value(rt::make<CoolDownQueuesVO>()));

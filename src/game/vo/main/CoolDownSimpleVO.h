@@ -13,7 +13,7 @@ class Array;
 namespace game::vo::main {
 
 class CoolDownSimpleVO : public utils::bind::Data {
-    RT_CLASS(CoolDownSimpleVO)
+    RT_CLASS(CoolDownSimpleVO, utils::bind::Data)
 public:
     static constexpr const char16_t* SAILOR_TYPE = u"sailor";
     static constexpr const char16_t* SUPPLY_TYPE = u"supply";

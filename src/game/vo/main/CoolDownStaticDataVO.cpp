@@ -5,14 +5,14 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(CoolDownStaticDataVO, "game.vo.main.CoolDownStaticDataVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(CoolDownStaticDataVO, "game.vo.main.CoolDownStaticDataVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"key", &CoolDownStaticDataVO::key)
         .var(u"token_resumes", &CoolDownStaticDataVO::token_resumes)
         .var(u"free_level", &CoolDownStaticDataVO::free_level)
         .getter(u"hashMapKey", &CoolDownStaticDataVO::hashMapKey)
         .constructible();
-})
+}
 
 CoolDownStaticDataVO::CoolDownStaticDataVO() : token_resumes(rt::make<rt::Array>()) {}
 CoolDownStaticDataVO::~CoolDownStaticDataVO() = default;

@@ -11,7 +11,7 @@ class Array;
 namespace game::vo::main {
 
 class CoolDownStaticDataVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CoolDownStaticDataVO)
+    RT_CLASS(CoolDownStaticDataVO, rt::Object)
 public:
     rt::String key = rt::String::empty();
     // Token return steps: plain objects with exactly "seconds" and "tokens".

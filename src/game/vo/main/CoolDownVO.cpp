@@ -9,7 +9,6 @@ namespace {
 template <class B>
 void describeKinds(B& c) {
     using R = CoolDownVO::Record;
-    c.template base<utils::bind::Data>();
 #define GAME_COOLDOWN_REGISTER(name)                                                              \
     c.hiddenVar(u"_" #name, &CoolDownVO::_##name)                                                 \
         .accessor(u"" #name, static_cast<R (CoolDownVO::*)() const>(&CoolDownVO::name),         \
@@ -20,7 +19,7 @@ void describeKinds(B& c) {
 }
 }  // namespace
 
-RT_DEFINE_CLASS(CoolDownVO, "game.vo.main.CoolDownVO", [](auto& c) { describeKinds(c); })
+RT_DEFINE_CLASS(CoolDownVO, "game.vo.main.CoolDownVO") { describeKinds(c); }
 
 #define GAME_COOLDOWN_SETTER(name) \
     void CoolDownVO::name(const Record& value) { valueChanged(u"" #name, u"_" #name, rt::Value(value)); }

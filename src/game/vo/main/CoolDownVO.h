@@ -21,7 +21,7 @@ class CoolDownSimpleVO;
     X(story_11) X(story_12) X(game_fort) X(voyage) X(chest_game)
 
 class CoolDownVO : public utils::bind::Data {
-    RT_CLASS(CoolDownVO)
+    RT_CLASS(CoolDownVO, utils::bind::Data)
 public:
     using Record = rt::Ref<CoolDownSimpleVO>;
     using Getter = Record (CoolDownVO::*)() const;

@@ -7,7 +7,7 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(FCMVO, "game.vo.main.FCMVO", [](auto& c) {
+RT_DEFINE_CLASS(FCMVO, "game.vo.main.FCMVO") {
     c.var(u"yield", &FCMVO::yield)
         .var(u"game_time", &FCMVO::game_time)
         .var(u"rest_time", &FCMVO::rest_time)
@@ -16,7 +16,7 @@ RT_DEFINE_CLASS(FCMVO, "game.vo.main.FCMVO", [](auto& c) {
         .var(u"message", &FCMVO::message)
         .declaredAs(u"Object")
         .constructible();
-})
+}
 
 double FCMVO::_updata = 0;
 

@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class FCMVO : public rt::Object {
-    RT_CLASS(FCMVO)
+    RT_CLASS(FCMVO, rt::Object)
 public:
     std::uint32_t yield = 0;
     // Seconds of play counted by the server.

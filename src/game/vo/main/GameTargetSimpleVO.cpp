@@ -4,12 +4,12 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(GameTargetSimpleVO, "game.vo.main.GameTargetSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(GameTargetSimpleVO, "game.vo.main.GameTargetSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &GameTargetSimpleVO::id)
         .getter(u"hashMapKey", &GameTargetSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value GameTargetSimpleVO::hashMapKey() const {
     return rt::Value(id);

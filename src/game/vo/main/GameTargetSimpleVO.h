@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class GameTargetSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(GameTargetSimpleVO)
+    RT_CLASS(GameTargetSimpleVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

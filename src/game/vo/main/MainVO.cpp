@@ -29,7 +29,6 @@ namespace {
 template <class B>
 void describeMain(B& c) {
     using V = MainVO;
-    c.template base<utils::bind::Data>();
 #define GAME_MAINVO_REGISTER(T, name)                                                        \
     c.hiddenVar(u"_" #name, &V::_##name)                                                     \
         .accessor(u"" #name, static_cast<T (V::*)() const>(&V::name),                        \
@@ -120,7 +119,7 @@ rt::Ref<utils::HashMap> shipsOf(const rt::Value& value, bool full) {
 }
 }  // namespace
 
-RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO", [](auto& c) { describeMain(c); })
+RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO") { describeMain(c); }
 
 #define GAME_MAINVO_SETTER(T, name) \
     void MainVO::name(const T& value) { valueChanged(u"" #name, u"_" #name, rt::TypeTraits<T>::to(value)); }

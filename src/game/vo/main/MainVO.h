@@ -80,7 +80,7 @@ class CartsVO;
     X(rt::Ref<rt::Array>, historyKempList) X(rt::Ref<rt::Array>, historyVoteList)
 
 class MainVO : public utils::bind::Data {
-    RT_CLASS(MainVO)
+    RT_CLASS(MainVO, utils::bind::Data)
 public:
     MainVO();
     ~MainVO() override;

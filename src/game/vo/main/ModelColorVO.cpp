@@ -2,7 +2,7 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(ModelColorVO, "game.vo.main.ModelColorVO", [](auto& c) {
+RT_DEFINE_CLASS(ModelColorVO, "game.vo.main.ModelColorVO") {
     c.var(u"disabledColor", &ModelColorVO::disabledColor)
         .var(u"disabledColorStr", &ModelColorVO::disabledColorStr)
         .var(u"mouseColorStr", &ModelColorVO::mouseColorStr)
@@ -10,6 +10,6 @@ RT_DEFINE_CLASS(ModelColorVO, "game.vo.main.ModelColorVO", [](auto& c) {
         .var(u"normalColor", &ModelColorVO::normalColor)
         .var(u"mouseColor", &ModelColorVO::mouseColor)
         .constructible();
-})
+}
 
 }  // namespace game::vo::main

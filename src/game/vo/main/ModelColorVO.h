@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class ModelColorVO : public rt::Object {
-    RT_CLASS(ModelColorVO)
+    RT_CLASS(ModelColorVO, rt::Object)
 public:
     std::uint32_t disabledColor = 0;
     rt::String disabledColorStr;

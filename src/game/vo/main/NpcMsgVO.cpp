@@ -5,14 +5,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(NpcMsgVO, "game.vo.main.NpcMsgVO", [](auto& c) {
+RT_DEFINE_CLASS(NpcMsgVO, "game.vo.main.NpcMsgVO") {
     using A = rt::Ref<rt::Array>;
-    c.template base<utils::bind::Data>()
-        .hiddenVar(u"_dialogs", &NpcMsgVO::_dialogs)
+    c.hiddenVar(u"_dialogs", &NpcMsgVO::_dialogs)
         .accessor(u"dialogs", static_cast<A (NpcMsgVO::*)() const>(&NpcMsgVO::dialogs),
                   static_cast<void (NpcMsgVO::*)(const A&)>(&NpcMsgVO::dialogs))
         .constructible();
-})
+}
 
 NpcMsgVO::NpcMsgVO() : _dialogs(rt::make<rt::Array>()) {}
 NpcMsgVO::~NpcMsgVO() = default;

@@ -9,7 +9,7 @@ class Array;
 namespace game::vo::main {
 
 class NpcMsgVO : public utils::bind::Data {
-    RT_CLASS(NpcMsgVO)
+    RT_CLASS(NpcMsgVO, utils::bind::Data)
 public:
     NpcMsgVO();
     ~NpcMsgVO() override;

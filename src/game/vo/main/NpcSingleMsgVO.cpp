@@ -5,13 +5,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(NpcSingleMsgVO, "game.vo.main.NpcSingleMsgVO", [](auto& c) {
+RT_DEFINE_CLASS(NpcSingleMsgVO, "game.vo.main.NpcSingleMsgVO") {
     c.var(u"position", &NpcSingleMsgVO::position)
         .var(u"actor", &NpcSingleMsgVO::actor)
         .var(u"head", &NpcSingleMsgVO::head)
         .var(u"talks", &NpcSingleMsgVO::talks)
         .constructible();
-})
+}
 
 NpcSingleMsgVO::NpcSingleMsgVO() : talks(rt::make<rt::Array>()) {}
 NpcSingleMsgVO::~NpcSingleMsgVO() = default;

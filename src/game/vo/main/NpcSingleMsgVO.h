@@ -11,7 +11,7 @@ class Array;
 namespace game::vo::main {
 
 class NpcSingleMsgVO : public rt::Object {
-    RT_CLASS(NpcSingleMsgVO)
+    RT_CLASS(NpcSingleMsgVO, rt::Object)
 public:
     std::uint32_t position = 0;
     rt::String actor = rt::String::empty();

@@ -8,8 +8,8 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(PeerageSimpleVO, "game.vo.main.PeerageSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(PeerageSimpleVO, "game.vo.main.PeerageSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"level", &PeerageSimpleVO::level)
         .var(u"require_military", &PeerageSimpleVO::require_military)
         .var(u"chest_id", &PeerageSimpleVO::chest_id)
@@ -23,7 +23,7 @@ RT_DEFINE_CLASS(PeerageSimpleVO, "game.vo.main.PeerageSimpleVO", [](auto& c) {
         .var(u"introduction", &PeerageSimpleVO::introduction)
         .getter(u"hashMapKey", &PeerageSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<item::ItemChestVO> PeerageSimpleVO::chest() const {
     return rt::as<item::ItemChestVO>(

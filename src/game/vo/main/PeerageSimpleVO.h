@@ -11,7 +11,7 @@ class ItemChestVO;
 namespace game::vo::main {
 
 class PeerageSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(PeerageSimpleVO)
+    RT_CLASS(PeerageSimpleVO, rt::Object)
 public:
     std::uint32_t level = 0;
     std::uint32_t require_military = 0;

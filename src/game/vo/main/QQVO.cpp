@@ -12,8 +12,7 @@ namespace {
 template <class B>
 void describeQQ(B& c) {
     using V = QQVO;
-    c.template base<utils::bind::Data>()
-        .hiddenVar(u"_info", &V::_info)
+    c.hiddenVar(u"_info", &V::_info)
         .hiddenVar(u"_yellow", &V::_yellow)
         .hiddenVar(u"_showPack", &V::_showPack)
         .hiddenVar(u"_yellow_packs", &V::_yellow_packs)
@@ -42,7 +41,7 @@ void fillPacks(const rt::Ref<rt::DynObject>& o, const rt::String& key, const rt:
 }
 }  // namespace
 
-RT_DEFINE_CLASS(QQVO, "game.vo.main.QQVO", [](auto& c) { describeQQ(c); })
+RT_DEFINE_CLASS(QQVO, "game.vo.main.QQVO") { describeQQ(c); }
 
 QQVO::QQVO()
     : _yellow_packs(rt::make<rt::Array>()),

@@ -16,7 +16,7 @@ class QQYellowVO;
 namespace game::vo::main {
 
 class QQVO : public utils::bind::Data {
-    RT_CLASS(QQVO)
+    RT_CLASS(QQVO, utils::bind::Data)
 public:
     using Info = rt::Ref<qq::QQInfoVO>;
     using Yellow = rt::Ref<qq::QQYellowVO>;

@@ -13,9 +13,9 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(RoleVO, "game.vo.main.RoleVO", [](auto& c) {
+RT_DEFINE_CLASS(RoleVO, "game.vo.main.RoleVO") {
     using V = RoleVO;
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"level", &V::level)
         .var(u"gold", &V::gold)
         .var(u"military", &V::military)
@@ -61,7 +61,7 @@ RT_DEFINE_CLASS(RoleVO, "game.vo.main.RoleVO", [](auto& c) {
         .var(u"total_sailors", &V::total_sailors)
         .getter(u"hashMapKey", &V::hashMapKey)
         .constructible();
-})
+}
 
 RoleVO::RoleVO() = default;
 RoleVO::~RoleVO() = default;

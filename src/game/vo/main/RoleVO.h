@@ -18,7 +18,7 @@ namespace game::vo::main {
 class PeerageSimpleVO;
 
 class RoleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(RoleVO)
+    RT_CLASS(RoleVO, rt::Object)
 public:
     static constexpr const char16_t* MALE = u"male";
     static constexpr const char16_t* FEMALE = u"female";

@@ -7,12 +7,12 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(StarinfoSimpleVO, "game.vo.main.StarinfoSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(StarinfoSimpleVO, "game.vo.main.StarinfoSimpleVO") {
     c.var(u"stars", &StarinfoSimpleVO::stars)
         .var(u"max_star", &StarinfoSimpleVO::max_star)
         .var(u"current_star", &StarinfoSimpleVO::current_star)
         .constructible();
-})
+}
 
 StarinfoSimpleVO::StarinfoSimpleVO() = default;
 StarinfoSimpleVO::~StarinfoSimpleVO() = default;

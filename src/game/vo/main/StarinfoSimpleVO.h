@@ -11,7 +11,7 @@ class HashMap;
 namespace game::vo::main {
 
 class StarinfoSimpleVO : public rt::Object {
-    RT_CLASS(StarinfoSimpleVO)
+    RT_CLASS(StarinfoSimpleVO, rt::Object)
 public:
     StarinfoSimpleVO();
     ~StarinfoSimpleVO() override;

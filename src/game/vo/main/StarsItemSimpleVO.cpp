@@ -4,15 +4,15 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(StarsItemSimpleVO, "game.vo.main.StarsItemSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(StarsItemSimpleVO, "game.vo.main.StarsItemSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"star", &StarsItemSimpleVO::star)
         .var(u"multiply", &StarsItemSimpleVO::multiply)
         .var(u"need_gold", &StarsItemSimpleVO::need_gold)
         .var(u"introduction", &StarsItemSimpleVO::introduction)
         .getter(u"hashMapKey", &StarsItemSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<StarsItemSimpleVO> StarsItemSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<StarsItemSimpleVO>();

@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class StarsItemSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(StarsItemSimpleVO)
+    RT_CLASS(StarsItemSimpleVO, rt::Object)
 public:
     std::uint32_t star = 0;
     std::uint32_t multiply = 0;

@@ -6,13 +6,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(WorldGameRankVO, "game.vo.main.WorldGameRankVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(WorldGameRankVO, "game.vo.main.WorldGameRankVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"role", &WorldGameRankVO::role)
         .var(u"quantity", &WorldGameRankVO::quantity)
         .getter(u"hashMapKey", &WorldGameRankVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<WorldGameRankVO> WorldGameRankVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WorldGameRankVO>();

@@ -9,7 +9,7 @@ namespace game::vo::main {
 class RoleVO;
 
 class WorldGameRankVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(WorldGameRankVO)
+    RT_CLASS(WorldGameRankVO, rt::Object)
 public:
     rt::Ref<RoleVO> role;
     std::uint32_t quantity = 0;

@@ -4,13 +4,13 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(WorldGameRoleSimpleVO, "game.vo.main.WorldGameRoleSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(WorldGameRoleSimpleVO, "game.vo.main.WorldGameRoleSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"quantity", &WorldGameRoleSimpleVO::quantity)
         .var(u"rank", &WorldGameRoleSimpleVO::rank)
         .getter(u"hashMapKey", &WorldGameRoleSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<WorldGameRoleSimpleVO> WorldGameRoleSimpleVO::getInstanceByObject(const rt::Value& object) {
     if (object.isNullish()) return nullptr;

@@ -7,7 +7,7 @@
 namespace game::vo::main {
 
 class WorldGameRoleSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(WorldGameRoleSimpleVO)
+    RT_CLASS(WorldGameRoleSimpleVO, rt::Object)
 public:
     std::uint32_t quantity = 0;
     std::uint32_t rank = 0;

@@ -12,9 +12,9 @@
 
 namespace game::vo::main {
 
-RT_DEFINE_CLASS(WorldGameVO, "game.vo.main.WorldGameVO", [](auto& c) {
+RT_DEFINE_CLASS(WorldGameVO, "game.vo.main.WorldGameVO") {
     using V = WorldGameVO;
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"game_id", &V::game_id)
         .var(u"category", &V::category)
         .var(u"info", &V::info)
@@ -37,7 +37,7 @@ RT_DEFINE_CLASS(WorldGameVO, "game.vo.main.WorldGameVO", [](auto& c) {
         .var(u"stages", &V::stages)
         .getter(u"hashMapKey", &V::hashMapKey)
         .constructible();
-})
+}
 
 WorldGameVO::WorldGameVO()
     : buy_gold(std::numeric_limits<double>::quiet_NaN()),

@@ -16,7 +16,7 @@ namespace game::vo::main {
 class WorldGameRoleSimpleVO;
 
 class WorldGameVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(WorldGameVO)
+    RT_CLASS(WorldGameVO, rt::Object)
 public:
     std::uint32_t game_id = 0;
     rt::String category;

@@ -5,8 +5,8 @@
 
 namespace game::vo::monitor {
 
-RT_DEFINE_CLASS(MonitorNetVO, "game.vo.monitor.MonitorNetVO", [](auto& c) {
-    c.template implements<components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(MonitorNetVO, "game.vo.monitor.MonitorNetVO") {
+    c.implements<components::velmarComponents::abstract::IHashData>()
         .var(u"requestClintFixTime", &MonitorNetVO::requestClintFixTime)
         .var(u"requestClintDataTime", &MonitorNetVO::requestClintDataTime)
         .var(u"responeClintDateTime", &MonitorNetVO::responeClintDateTime)
@@ -27,7 +27,7 @@ RT_DEFINE_CLASS(MonitorNetVO, "game.vo.monitor.MonitorNetVO", [](auto& c) {
         .getter(u"serverRuningTime", &MonitorNetVO::serverRuningTime)
         .getter(u"hashMapKey", &MonitorNetVO::hashMapKey)
         .constructible();
-})
+}
 
 namespace {
 struct NetIds {

@@ -14,7 +14,7 @@ class Date;
 namespace game::vo::monitor {
 
 class MonitorNetVO : public rt::Object, public components::velmarComponents::abstract::IHashData {
-    RT_CLASS(MonitorNetVO)
+    RT_CLASS(MonitorNetVO, rt::Object)
 public:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 

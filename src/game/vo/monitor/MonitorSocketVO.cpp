@@ -4,8 +4,8 @@
 
 namespace game::vo::monitor {
 
-RT_DEFINE_CLASS(MonitorSocketVO, "game.vo.monitor.MonitorSocketVO", [](auto& c) {
-    c.template implements<components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(MonitorSocketVO, "game.vo.monitor.MonitorSocketVO") {
+    c.implements<components::velmarComponents::abstract::IHashData>()
         .var(u"code", &MonitorSocketVO::code)
         .var(u"type", &MonitorSocketVO::type)
         .var(u"param", &MonitorSocketVO::param)
@@ -18,7 +18,7 @@ RT_DEFINE_CLASS(MonitorSocketVO, "game.vo.monitor.MonitorSocketVO", [](auto& c) 
         .setter(u"body", &MonitorSocketVO::body)
         .getter(u"hashMapKey", &MonitorSocketVO::hashMapKey)
         .constructible();
-})
+}
 
 namespace {
 struct SocketIds {

@@ -7,7 +7,7 @@
 namespace game::vo::monitor {
 
 class MonitorSocketVO : public rt::Object, public components::velmarComponents::abstract::IHashData {
-    RT_CLASS(MonitorSocketVO)
+    RT_CLASS(MonitorSocketVO, rt::Object)
 public:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 

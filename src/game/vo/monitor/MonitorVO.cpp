@@ -4,10 +4,9 @@
 
 namespace game::vo::monitor {
 
-RT_DEFINE_CLASS(MonitorVO, "game.vo.monitor.MonitorVO", [](auto& c) {
+RT_DEFINE_CLASS(MonitorVO, "game.vo.monitor.MonitorVO") {
     using HM = rt::Ref<utils::HashMap>;
-    c.template base<utils::bind::Data>()
-        .hiddenVar(u"_netHashMap", &MonitorVO::_netHashMap)
+    c.hiddenVar(u"_netHashMap", &MonitorVO::_netHashMap)
         .hiddenVar(u"_errorHashMap", &MonitorVO::_errorHashMap)
         .hiddenVar(u"_socketErrorHashMap", &MonitorVO::_socketErrorHashMap)
         .hiddenVar(u"_socketReceiveHashMap", &MonitorVO::_socketReceiveHashMap)
@@ -21,7 +20,7 @@ RT_DEFINE_CLASS(MonitorVO, "game.vo.monitor.MonitorVO", [](auto& c) {
                   static_cast<HM (MonitorVO::*)() const>(&MonitorVO::socketReceiveHashMap),
                   static_cast<void (MonitorVO::*)(const HM&)>(&MonitorVO::socketReceiveHashMap))
         .constructible();
-})
+}
 
 MonitorVO::MonitorVO()
     : _netHashMap(rt::make<utils::HashMap>()),

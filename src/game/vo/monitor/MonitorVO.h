@@ -10,7 +10,7 @@ class HashMap;
 namespace game::vo::monitor {
 
 class MonitorVO : public utils::bind::Data {
-    RT_CLASS(MonitorVO)
+    RT_CLASS(MonitorVO, utils::bind::Data)
 public:
     MonitorVO();
     ~MonitorVO() override;

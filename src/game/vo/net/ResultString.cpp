@@ -2,8 +2,8 @@
 
 namespace game::vo::net {
 
-RT_DEFINE_CLASS(ResultString, "game.vo.net.ResultString", [](auto& c) {
+RT_DEFINE_CLASS(ResultString, "game.vo.net.ResultString") {
     c.var(u"value", &ResultString::value).var(u"action", &ResultString::action).constructible();
-})
+}
 
 }  // namespace game::vo::net

@@ -5,7 +5,7 @@
 namespace game::vo::net {
 
 class ResultString : public rt::Object {
-    RT_CLASS(ResultString)
+    RT_CLASS(ResultString, rt::Object)
 public:
     rt::String value = u"";
     rt::String action = u"";

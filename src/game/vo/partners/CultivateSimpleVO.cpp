@@ -4,12 +4,12 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(CultivateSimpleVO, "game.vo.partners.CultivateSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(CultivateSimpleVO, "game.vo.partners.CultivateSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"name", &CultivateSimpleVO::name)
         .getter(u"hashMapKey", &CultivateSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Ref<CultivateSimpleVO> CultivateSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CultivateSimpleVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::partners {
 
 class CultivateSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(CultivateSimpleVO)
+    RT_CLASS(CultivateSimpleVO, rt::Object)
 public:
     rt::String name = rt::String::empty();
 

@@ -4,9 +4,9 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(JobSimpleVO, "game.vo.partners.JobSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(JobSimpleVO, "game.vo.partners.JobSimpleVO") {
     c.constructible();
-})
+}
 
 rt::Ref<JobSimpleVO> JobSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<JobSimpleVO>();

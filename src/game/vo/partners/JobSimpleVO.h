@@ -5,7 +5,7 @@
 namespace game::vo::partners {
 
 class JobSimpleVO : public rt::Object {
-    RT_CLASS(JobSimpleVO)
+    RT_CLASS(JobSimpleVO, rt::Object)
 public:
     // A new JobSimpleVO copied by name from one reply object.
     static rt::Ref<JobSimpleVO> getInstanceByObject(const rt::Value& object);

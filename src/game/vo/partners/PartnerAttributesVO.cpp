@@ -3,8 +3,8 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(PartnerAttributesVO, "game.vo.partners.PartnerAttributesVO", [](auto& c) {
+RT_DEFINE_CLASS(PartnerAttributesVO, "game.vo.partners.PartnerAttributesVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::partners

@@ -5,7 +5,7 @@
 namespace game::vo::partners {
 
 class PartnerAttributesVO : public rt::Object {
-    RT_CLASS(PartnerAttributesVO)
+    RT_CLASS(PartnerAttributesVO, rt::Object)
 public:
 };
 

@@ -3,8 +3,8 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(PartnerBasiceVO, "game.vo.partners.PartnerBasiceVO", [](auto& c) {
+RT_DEFINE_CLASS(PartnerBasiceVO, "game.vo.partners.PartnerBasiceVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::partners

@@ -5,7 +5,7 @@
 namespace game::vo::partners {
 
 class PartnerBasiceVO : public rt::Object {
-    RT_CLASS(PartnerBasiceVO)
+    RT_CLASS(PartnerBasiceVO, rt::Object)
 public:
 };
 

@@ -4,9 +4,9 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(PartnerSimpleVO, "game.vo.partners.PartnerSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(PartnerSimpleVO, "game.vo.partners.PartnerSimpleVO") {
     c.constructible();
-})
+}
 
 rt::Ref<PartnerSimpleVO> PartnerSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<PartnerSimpleVO>();

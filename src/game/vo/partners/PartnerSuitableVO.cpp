@@ -3,8 +3,8 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(PartnerSuitableVO, "game.vo.partners.PartnerSuitableVO", [](auto& c) {
+RT_DEFINE_CLASS(PartnerSuitableVO, "game.vo.partners.PartnerSuitableVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::partners

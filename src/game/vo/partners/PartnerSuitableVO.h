@@ -5,7 +5,7 @@
 namespace game::vo::partners {
 
 class PartnerSuitableVO : public rt::Object {
-    RT_CLASS(PartnerSuitableVO)
+    RT_CLASS(PartnerSuitableVO, rt::Object)
 public:
 };
 

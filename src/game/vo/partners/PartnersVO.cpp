@@ -4,14 +4,13 @@
 
 namespace game::vo::partners {
 
-RT_DEFINE_CLASS(PartnersVO, "game.vo.partners.PartnersVO", [](auto& c) {
+RT_DEFINE_CLASS(PartnersVO, "game.vo.partners.PartnersVO") {
     using M = rt::Ref<utils::HashMap>;
-    c.template base<utils::bind::Data>()
-        .hiddenVar(u"_partnersHashMap", &PartnersVO::_partnersHashMap)
+    c.hiddenVar(u"_partnersHashMap", &PartnersVO::_partnersHashMap)
         .accessor(u"partnersHashMap", static_cast<M (PartnersVO::*)() const>(&PartnersVO::partnersHashMap),
                   static_cast<void (PartnersVO::*)(const M&)>(&PartnersVO::partnersHashMap))
         .constructible();
-})
+}
 
 PartnersVO::PartnersVO() = default;
 PartnersVO::~PartnersVO() = default;

@@ -9,7 +9,7 @@ class HashMap;
 namespace game::vo::partners {
 
 class PartnersVO : public utils::bind::Data {
-    RT_CLASS(PartnersVO)
+    RT_CLASS(PartnersVO, utils::bind::Data)
 public:
     PartnersVO();
     ~PartnersVO() override;

@@ -4,7 +4,7 @@
 
 namespace game::vo::qq {
 
-RT_DEFINE_CLASS(QQInfoVO, "game.vo.qq.QQInfoVO", [](auto& c) {
+RT_DEFINE_CLASS(QQInfoVO, "game.vo.qq.QQInfoVO") {
     using V = QQInfoVO;
     c.var(u"ret", &V::ret)
         .var(u"msg", &V::msg)
@@ -22,7 +22,7 @@ RT_DEFINE_CLASS(QQInfoVO, "game.vo.qq.QQInfoVO", [](auto& c) {
         .var(u"city", &V::city)
         .var(u"figureurl", &V::figureurl)
         .constructible();
-})
+}
 
 rt::Ref<QQInfoVO> QQInfoVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<QQInfoVO>();

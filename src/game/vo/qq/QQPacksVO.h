@@ -7,7 +7,7 @@
 namespace game::vo::qq {
 
 class QQPacksVO : public rt::Object {
-    RT_CLASS(QQPacksVO)
+    RT_CLASS(QQPacksVO, rt::Object)
 public:
     bool is_allow_take = false;
     std::uint32_t yellow_vip_level = 0;

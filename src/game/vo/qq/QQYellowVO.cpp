@@ -4,9 +4,9 @@
 
 namespace game::vo::qq {
 
-RT_DEFINE_CLASS(QQYellowVO, "game.vo.qq.QQYellowVO", [](auto& c) {
+RT_DEFINE_CLASS(QQYellowVO, "game.vo.qq.QQYellowVO") {
     c.var(u"url", &QQYellowVO::url).var(u"year_url", &QQYellowVO::year_url).constructible();
-})
+}
 
 rt::Ref<QQYellowVO> QQYellowVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<QQYellowVO>();

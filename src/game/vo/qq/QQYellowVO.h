@@ -5,7 +5,7 @@
 namespace game::vo::qq {
 
 class QQYellowVO : public rt::Object {
-    RT_CLASS(QQYellowVO)
+    RT_CLASS(QQYellowVO, rt::Object)
 public:
     rt::String url, year_url;
 

@@ -3,8 +3,8 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(ShipBaseVO, "game.vo.shipyard.ShipBaseVO", [](auto& c) {
+RT_DEFINE_CLASS(ShipBaseVO, "game.vo.shipyard.ShipBaseVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::shipyard

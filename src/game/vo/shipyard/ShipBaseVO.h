@@ -5,7 +5,7 @@
 namespace game::vo::shipyard {
 
 class ShipBaseVO : public rt::Object {
-    RT_CLASS(ShipBaseVO)
+    RT_CLASS(ShipBaseVO, rt::Object)
 public:
 };
 

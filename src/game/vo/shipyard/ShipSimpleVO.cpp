@@ -6,8 +6,8 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"ship_id", &ShipSimpleVO::ship_id)
         .var(u"role_ship_id", &ShipSimpleVO::role_ship_id)
         .var(u"name", &ShipSimpleVO::name)
@@ -17,7 +17,7 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO", [](auto& c) {
         .var(u"level", &ShipSimpleVO::level)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value ShipSimpleVO::hashMapKey() const {
     return role_ship_id.isEmpty() ? rt::Value(ship_id) : rt::Value(role_ship_id);

@@ -7,7 +7,7 @@
 namespace game::vo::shipyard {
 
 class ShipSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(ShipSimpleVO)
+    RT_CLASS(ShipSimpleVO, rt::Object)
 public:
     std::uint32_t ship_id = 0;
     rt::String role_ship_id = rt::String::empty();

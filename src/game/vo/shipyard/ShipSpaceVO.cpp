@@ -3,8 +3,8 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(ShipSpaceVO, "game.vo.shipyard.ShipSpaceVO", [](auto& c) {
+RT_DEFINE_CLASS(ShipSpaceVO, "game.vo.shipyard.ShipSpaceVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::shipyard

@@ -5,7 +5,7 @@
 namespace game::vo::shipyard {
 
 class ShipSpaceVO : public rt::Object {
-    RT_CLASS(ShipSpaceVO)
+    RT_CLASS(ShipSpaceVO, rt::Object)
 public:
 };
 

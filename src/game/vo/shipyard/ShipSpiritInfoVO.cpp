@@ -3,8 +3,8 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(ShipSpiritInfoVO, "game.vo.shipyard.ShipSpiritInfoVO", [](auto& c) {
+RT_DEFINE_CLASS(ShipSpiritInfoVO, "game.vo.shipyard.ShipSpiritInfoVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::shipyard

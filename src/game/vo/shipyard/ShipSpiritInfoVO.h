@@ -5,7 +5,7 @@
 namespace game::vo::shipyard {
 
 class ShipSpiritInfoVO : public rt::Object {
-    RT_CLASS(ShipSpiritInfoVO)
+    RT_CLASS(ShipSpiritInfoVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(ShipsVO, "game.vo.shipyard.ShipsVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(ShipsVO, "game.vo.shipyard.ShipsVO") { c.constructible(); }
 
 }  // namespace game::vo::shipyard

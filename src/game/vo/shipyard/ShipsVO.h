@@ -5,7 +5,7 @@
 namespace game::vo::shipyard {
 
 class ShipsVO : public rt::Object {
-    RT_CLASS(ShipsVO)
+    RT_CLASS(ShipsVO, rt::Object)
 public:
 };
 

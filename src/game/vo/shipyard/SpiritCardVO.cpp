@@ -6,13 +6,13 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(SpiritCardVO, "game.vo.shipyard.SpiritCardVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(SpiritCardVO, "game.vo.shipyard.SpiritCardVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &SpiritCardVO::id)
         .var(u"card_id", &SpiritCardVO::card_id)
         .getter(u"hashMapKey", &SpiritCardVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value SpiritCardVO::hashMapKey() const {
     return id.isEmpty() ? rt::Value(card_id) : rt::Value(id);

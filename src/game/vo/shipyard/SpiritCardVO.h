@@ -7,7 +7,7 @@
 namespace game::vo::shipyard {
 
 class SpiritCardVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(SpiritCardVO)
+    RT_CLASS(SpiritCardVO, rt::Object)
 public:
     rt::String id = rt::String::empty();
     std::uint32_t card_id = 0;

@@ -2,6 +2,6 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(SpiritDivinationPerfectVO, "game.vo.shipyard.SpiritDivinationPerfectVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(SpiritDivinationPerfectVO, "game.vo.shipyard.SpiritDivinationPerfectVO") { c.constructible(); }
 
 }  // namespace game::vo::shipyard

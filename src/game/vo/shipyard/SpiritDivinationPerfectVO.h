@@ -5,7 +5,7 @@
 namespace game::vo::shipyard {
 
 class SpiritDivinationPerfectVO : public rt::Object {
-    RT_CLASS(SpiritDivinationPerfectVO)
+    RT_CLASS(SpiritDivinationPerfectVO, rt::Object)
 public:
 };
 

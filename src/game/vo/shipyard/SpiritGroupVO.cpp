@@ -6,12 +6,12 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(SpiritGroupVO, "game.vo.shipyard.SpiritGroupVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(SpiritGroupVO, "game.vo.shipyard.SpiritGroupVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &SpiritGroupVO::id)
         .getter(u"hashMapKey", &SpiritGroupVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value SpiritGroupVO::hashMapKey() const {
     return rt::Value(id);

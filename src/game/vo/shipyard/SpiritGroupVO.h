@@ -7,7 +7,7 @@
 namespace game::vo::shipyard {
 
 class SpiritGroupVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(SpiritGroupVO)
+    RT_CLASS(SpiritGroupVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

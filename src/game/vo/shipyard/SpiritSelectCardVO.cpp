@@ -2,6 +2,6 @@
 
 namespace game::vo::shipyard {
 
-RT_DEFINE_CLASS(SpiritSelectCardVO, "game.vo.shipyard.SpiritSelectCardVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(SpiritSelectCardVO, "game.vo.shipyard.SpiritSelectCardVO") { c.constructible(); }
 
 }  // namespace game::vo::shipyard

@@ -5,7 +5,7 @@
 namespace game::vo::shipyard {
 
 class SpiritSelectCardVO : public rt::Object {
-    RT_CLASS(SpiritSelectCardVO)
+    RT_CLASS(SpiritSelectCardVO, rt::Object)
 public:
 };
 

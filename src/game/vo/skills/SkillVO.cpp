@@ -4,12 +4,12 @@
 
 namespace game::vo::skills {
 
-RT_DEFINE_CLASS(SkillVO, "game.vo.skills.SkillVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(SkillVO, "game.vo.skills.SkillVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"skill_id", &SkillVO::skill_id)
         .getter(u"hashMapKey", &SkillVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value SkillVO::hashMapKey() const {
     return rt::Value(skill_id);

@@ -7,7 +7,7 @@
 namespace game::vo::skills {
 
 class SkillVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(SkillVO)
+    RT_CLASS(SkillVO, rt::Object)
 public:
     std::uint32_t skill_id = 0;
 

@@ -3,8 +3,8 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(ChestSimpleVO, "game.vo.story.ChestSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(ChestSimpleVO, "game.vo.story.ChestSimpleVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::story

@@ -5,7 +5,7 @@
 namespace game::vo::story {
 
 class ChestSimpleVO : public rt::Object {
-    RT_CLASS(ChestSimpleVO)
+    RT_CLASS(ChestSimpleVO, rt::Object)
 public:
 };
 

@@ -6,13 +6,13 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(FortsVO, "game.vo.story.FortsVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(FortsVO, "game.vo.story.FortsVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"fort_id", &FortsVO::fort_id)
         .var(u"targets", &FortsVO::targets)
         .getter(u"hashMapKey", &FortsVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value FortsVO::hashMapKey() const {
     return rt::Value(fort_id);

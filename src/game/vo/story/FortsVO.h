@@ -11,7 +11,7 @@ class HashMap;
 namespace game::vo::story {
 
 class FortsVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(FortsVO)
+    RT_CLASS(FortsVO, rt::Object)
 public:
     std::uint32_t fort_id = 0;
     rt::Ref<game::utils::HashMap> targets;

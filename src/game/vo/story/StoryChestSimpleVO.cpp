@@ -3,8 +3,8 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(StoryChestSimpleVO, "game.vo.story.StoryChestSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(StoryChestSimpleVO, "game.vo.story.StoryChestSimpleVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::story

@@ -5,7 +5,7 @@
 namespace game::vo::story {
 
 class StoryChestSimpleVO : public rt::Object {
-    RT_CLASS(StoryChestSimpleVO)
+    RT_CLASS(StoryChestSimpleVO, rt::Object)
 public:
 };
 

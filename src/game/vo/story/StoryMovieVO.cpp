@@ -4,12 +4,12 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(StoryMovieVO, "game.vo.story.StoryMovieVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(StoryMovieVO, "game.vo.story.StoryMovieVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"m_id", &StoryMovieVO::m_id)
         .getter(u"hashMapKey", &StoryMovieVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value StoryMovieVO::hashMapKey() const {
     return rt::Value(m_id);

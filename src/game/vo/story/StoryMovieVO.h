@@ -7,7 +7,7 @@
 namespace game::vo::story {
 
 class StoryMovieVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(StoryMovieVO)
+    RT_CLASS(StoryMovieVO, rt::Object)
 public:
     std::uint32_t m_id = 0;
 

@@ -6,14 +6,14 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(StorySimpleVO, "game.vo.story.StorySimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(StorySimpleVO, "game.vo.story.StorySimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"story_id", &StorySimpleVO::story_id)
         .var(u"name", &StorySimpleVO::name)
         .var(u"forts", &StorySimpleVO::forts)
         .getter(u"hashMapKey", &StorySimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value StorySimpleVO::hashMapKey() const {
     return rt::Value(story_id);

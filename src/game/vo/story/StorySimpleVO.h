@@ -11,7 +11,7 @@ class HashMap;
 namespace game::vo::story {
 
 class StorySimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(StorySimpleVO)
+    RT_CLASS(StorySimpleVO, rt::Object)
 public:
     std::uint32_t story_id = 0;
     rt::String name = rt::String::empty();

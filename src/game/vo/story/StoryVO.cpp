@@ -2,6 +2,6 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(StoryVO, "game.vo.story.StoryVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(StoryVO, "game.vo.story.StoryVO") { c.constructible(); }
 
 }  // namespace game::vo::story

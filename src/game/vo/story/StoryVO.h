@@ -5,7 +5,7 @@
 namespace game::vo::story {
 
 class StoryVO : public rt::Object {
-    RT_CLASS(StoryVO)
+    RT_CLASS(StoryVO, rt::Object)
 public:
 };
 

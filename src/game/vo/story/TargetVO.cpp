@@ -4,12 +4,12 @@
 
 namespace game::vo::story {
 
-RT_DEFINE_CLASS(TargetVO, "game.vo.story.TargetVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(TargetVO, "game.vo.story.TargetVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"target_id", &TargetVO::target_id)
         .getter(u"hashMapKey", &TargetVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value TargetVO::hashMapKey() const {
     return rt::Value(target_id);

@@ -7,7 +7,7 @@
 namespace game::vo::story {
 
 class TargetVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(TargetVO)
+    RT_CLASS(TargetVO, rt::Object)
 public:
     std::uint32_t target_id = 0;
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(DailyTaskVO, "game.vo.task.DailyTaskVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(DailyTaskVO, "game.vo.task.DailyTaskVO") { c.constructible(); }
 
 }  // namespace game::vo::task

@@ -5,7 +5,7 @@
 namespace game::vo::task {
 
 class DailyTaskVO : public rt::Object {
-    RT_CLASS(DailyTaskVO)
+    RT_CLASS(DailyTaskVO, rt::Object)
 public:
 };
 

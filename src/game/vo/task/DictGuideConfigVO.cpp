@@ -3,8 +3,8 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(DictGuideConfigVO, "game.vo.task.DictGuideConfigVO", [](auto& c) {
+RT_DEFINE_CLASS(DictGuideConfigVO, "game.vo.task.DictGuideConfigVO") {
     c.constructible();
-})
+}
 
 }  // namespace game::vo::task

@@ -5,7 +5,7 @@
 namespace game::vo::task {
 
 class DictGuideConfigVO : public rt::Object {
-    RT_CLASS(DictGuideConfigVO)
+    RT_CLASS(DictGuideConfigVO, rt::Object)
 public:
 };
 

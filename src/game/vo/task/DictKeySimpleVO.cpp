@@ -4,12 +4,12 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(DictKeySimpleVO, "game.vo.task.DictKeySimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(DictKeySimpleVO, "game.vo.task.DictKeySimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"value", &DictKeySimpleVO::value)
         .getter(u"hashMapKey", &DictKeySimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value DictKeySimpleVO::hashMapKey() const {
     return rt::Value(value);

@@ -5,7 +5,7 @@
 namespace game::vo::task {
 
 class DictKeySimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(DictKeySimpleVO)
+    RT_CLASS(DictKeySimpleVO, rt::Object)
 public:
     rt::String value = rt::String::empty();
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(MainTaskVO, "game.vo.task.MainTaskVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(MainTaskVO, "game.vo.task.MainTaskVO") { c.constructible(); }
 
 }  // namespace game::vo::task

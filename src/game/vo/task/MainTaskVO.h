@@ -5,7 +5,7 @@
 namespace game::vo::task {
 
 class MainTaskVO : public rt::Object {
-    RT_CLASS(MainTaskVO)
+    RT_CLASS(MainTaskVO, rt::Object)
 public:
 };
 

@@ -2,6 +2,6 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(ProfessionTaskVO, "game.vo.task.ProfessionTaskVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(ProfessionTaskVO, "game.vo.task.ProfessionTaskVO") { c.constructible(); }
 
 }  // namespace game::vo::task

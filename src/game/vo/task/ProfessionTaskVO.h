@@ -5,7 +5,7 @@
 namespace game::vo::task {
 
 class ProfessionTaskVO : public rt::Object {
-    RT_CLASS(ProfessionTaskVO)
+    RT_CLASS(ProfessionTaskVO, rt::Object)
 public:
 };
 

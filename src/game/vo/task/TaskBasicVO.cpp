@@ -4,12 +4,12 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(TaskBasicVO, "game.vo.task.TaskBasicVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(TaskBasicVO, "game.vo.task.TaskBasicVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"task_id", &TaskBasicVO::task_id)
         .getter(u"hashMapKey", &TaskBasicVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value TaskBasicVO::hashMapKey() const {
     return rt::Value(task_id);

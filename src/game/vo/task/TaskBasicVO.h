@@ -7,7 +7,7 @@
 namespace game::vo::task {
 
 class TaskBasicVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(TaskBasicVO)
+    RT_CLASS(TaskBasicVO, rt::Object)
 public:
     std::uint32_t task_id = 0;
 

@@ -4,12 +4,12 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(TaskProfessionVO, "game.vo.task.TaskProfessionVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(TaskProfessionVO, "game.vo.task.TaskProfessionVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"prof_id", &TaskProfessionVO::prof_id)
         .getter(u"hashMapKey", &TaskProfessionVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value TaskProfessionVO::hashMapKey() const {
     return rt::Value(prof_id);

@@ -7,7 +7,7 @@
 namespace game::vo::task {
 
 class TaskProfessionVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(TaskProfessionVO)
+    RT_CLASS(TaskProfessionVO, rt::Object)
 public:
     std::uint32_t prof_id = 0;
 

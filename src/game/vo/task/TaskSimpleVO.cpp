@@ -4,10 +4,9 @@
 
 namespace game::vo::task {
 
-RT_DEFINE_CLASS(TaskSimpleVO, "game.vo.task.TaskSimpleVO", [](auto& c) {
-    c.template base<TaskBasicVO>()
-        .constructible();
-})
+RT_DEFINE_CLASS(TaskSimpleVO, "game.vo.task.TaskSimpleVO") {
+    c.constructible();
+}
 
 rt::Ref<TaskSimpleVO> TaskSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<TaskSimpleVO>();

@@ -5,7 +5,7 @@
 namespace game::vo::task {
 
 class TaskSimpleVO : public TaskBasicVO {
-    RT_CLASS(TaskSimpleVO)
+    RT_CLASS(TaskSimpleVO, TaskBasicVO)
 public:
     // A new TaskSimpleVO copied by name from one reply object.
     static rt::Ref<TaskSimpleVO> getInstanceByObject(const rt::Value& object);

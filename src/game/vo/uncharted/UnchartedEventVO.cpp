@@ -4,12 +4,12 @@
 
 namespace game::vo::uncharted {
 
-RT_DEFINE_CLASS(UnchartedEventVO, "game.vo.uncharted.UnchartedEventVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(UnchartedEventVO, "game.vo.uncharted.UnchartedEventVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"category", &UnchartedEventVO::category)
         .getter(u"hashMapKey", &UnchartedEventVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value UnchartedEventVO::hashMapKey() const {
     return rt::Value(category);

@@ -5,7 +5,7 @@
 namespace game::vo::uncharted {
 
 class UnchartedEventVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(UnchartedEventVO)
+    RT_CLASS(UnchartedEventVO, rt::Object)
 public:
     rt::String category = rt::String::empty();
 

@@ -4,12 +4,12 @@
 
 namespace game::vo::uncharted {
 
-RT_DEFINE_CLASS(UnchartedVO, "game.vo.uncharted.UnchartedVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(UnchartedVO, "game.vo.uncharted.UnchartedVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &UnchartedVO::id)
         .getter(u"hashMapKey", &UnchartedVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value UnchartedVO::hashMapKey() const {
     return rt::Value(id);

@@ -7,7 +7,7 @@
 namespace game::vo::uncharted {
 
 class UnchartedVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(UnchartedVO)
+    RT_CLASS(UnchartedVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

@@ -5,13 +5,13 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarBattleAttackVO, "game.vo.war.WarBattleAttackVO", [](auto& c) {
+RT_DEFINE_CLASS(WarBattleAttackVO, "game.vo.war.WarBattleAttackVO") {
     c
         .var(u"battle_id", &WarBattleAttackVO::battle_id)
         .var(u"user_id", &WarBattleAttackVO::user_id)
         .var(u"target", &WarBattleAttackVO::target)
         .var(u"back", &WarBattleAttackVO::back)
         .constructible();
-})
+}
 
 }  // namespace game::vo::war

@@ -10,7 +10,7 @@ class WarBattleStatusVO;
 namespace game::vo::war {
 
 class WarBattleAttackVO : public rt::Object {
-    RT_CLASS(WarBattleAttackVO)
+    RT_CLASS(WarBattleAttackVO, rt::Object)
 public:
     rt::String battle_id = u"";
     // the attacking player

@@ -5,12 +5,12 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarBattleRoundVO, "game.vo.war.WarBattleRoundVO", [](auto& c) {
+RT_DEFINE_CLASS(WarBattleRoundVO, "game.vo.war.WarBattleRoundVO") {
     c
         .var(u"round", &WarBattleRoundVO::round)
         .var(u"lineup", &WarBattleRoundVO::lineup)
         .var(u"attacks", &WarBattleRoundVO::attacks)
         .constructible();
-})
+}
 
 }  // namespace game::vo::war

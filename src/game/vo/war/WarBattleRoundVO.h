@@ -10,7 +10,7 @@ class HashMap;
 namespace game::vo::war {
 
 class WarBattleRoundVO : public rt::Object {
-    RT_CLASS(WarBattleRoundVO)
+    RT_CLASS(WarBattleRoundVO, rt::Object)
 public:
     std::uint32_t round = 0;
     rt::Value lineup;

@@ -6,7 +6,7 @@
 namespace game::vo::war {
 
 class WarBattleStatusVO : public rt::Object {
-    RT_CLASS(WarBattleStatusVO)
+    RT_CLASS(WarBattleStatusVO, rt::Object)
 public:
     std::int32_t sailors = 0;
     std::int32_t effect_sailors = 0;

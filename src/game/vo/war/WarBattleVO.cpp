@@ -5,10 +5,10 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarBattleVO, "game.vo.war.WarBattleVO", [](auto& c) {
+RT_DEFINE_CLASS(WarBattleVO, "game.vo.war.WarBattleVO") {
     c
         .var(u"battles", &WarBattleVO::battles)
         .constructible();
-})
+}
 
 }  // namespace game::vo::war

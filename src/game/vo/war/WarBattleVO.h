@@ -10,7 +10,7 @@ class HashMap;
 namespace game::vo::war {
 
 class WarBattleVO : public rt::Object {
-    RT_CLASS(WarBattleVO)
+    RT_CLASS(WarBattleVO, rt::Object)
 public:
     // the rounds (WarBattleRoundVO)
     rt::Ref<game::utils::HashMap> battles;

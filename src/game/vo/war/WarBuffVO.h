@@ -7,7 +7,7 @@
 namespace game::vo::war {
 
 class WarBuffVO : public rt::Object {
-    RT_CLASS(WarBuffVO)
+    RT_CLASS(WarBuffVO, rt::Object)
 public:
     std::uint32_t level = 0;
     double effect_value = std::numeric_limits<double>::quiet_NaN();

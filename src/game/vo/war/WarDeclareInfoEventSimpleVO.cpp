@@ -4,12 +4,12 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarDeclareInfoEventSimpleVO, "game.vo.war.WarDeclareInfoEventSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(WarDeclareInfoEventSimpleVO, "game.vo.war.WarDeclareInfoEventSimpleVO") {
     c
         .var(u"title", &WarDeclareInfoEventSimpleVO::title)
         .var(u"time", &WarDeclareInfoEventSimpleVO::time)
         .constructible();
-})
+}
 
 rt::Ref<WarDeclareInfoEventSimpleVO> WarDeclareInfoEventSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarDeclareInfoEventSimpleVO>();

@@ -7,7 +7,7 @@
 namespace game::vo::war {
 
 class WarDeclareInfoEventSimpleVO : public rt::Object {
-    RT_CLASS(WarDeclareInfoEventSimpleVO)
+    RT_CLASS(WarDeclareInfoEventSimpleVO, rt::Object)
 public:
     rt::String title = u"";
     double time = std::numeric_limits<double>::quiet_NaN();

@@ -4,11 +4,11 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarDeclareInfoSimpleVO, "game.vo.war.WarDeclareInfoSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(WarDeclareInfoSimpleVO, "game.vo.war.WarDeclareInfoSimpleVO") {
     c
         .var(u"harbor_id", &WarDeclareInfoSimpleVO::harbor_id)
         .constructible();
-})
+}
 
 rt::Ref<WarDeclareInfoSimpleVO> WarDeclareInfoSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarDeclareInfoSimpleVO>();

@@ -6,7 +6,7 @@
 namespace game::vo::war {
 
 class WarDeclareInfoSimpleVO : public rt::Object {
-    RT_CLASS(WarDeclareInfoSimpleVO)
+    RT_CLASS(WarDeclareInfoSimpleVO, rt::Object)
 public:
     std::uint32_t harbor_id = 0;
     // A new record from one decoded reply object (same-named members copied).

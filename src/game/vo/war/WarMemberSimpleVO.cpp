@@ -4,12 +4,12 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarMemberSimpleVO, "game.vo.war.WarMemberSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(WarMemberSimpleVO, "game.vo.war.WarMemberSimpleVO") {
     c
         .var(u"user_id", &WarMemberSimpleVO::user_id)
         .var(u"nickname", &WarMemberSimpleVO::nickname)
         .constructible();
-})
+}
 
 rt::Ref<WarMemberSimpleVO> WarMemberSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarMemberSimpleVO>();

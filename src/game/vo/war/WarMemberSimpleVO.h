@@ -6,7 +6,7 @@
 namespace game::vo::war {
 
 class WarMemberSimpleVO : public rt::Object {
-    RT_CLASS(WarMemberSimpleVO)
+    RT_CLASS(WarMemberSimpleVO, rt::Object)
 public:
     rt::String user_id = u"";
     rt::String nickname = u"";

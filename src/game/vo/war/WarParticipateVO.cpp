@@ -4,12 +4,12 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarParticipateVO, "game.vo.war.WarParticipateVO", [](auto& c) {
+RT_DEFINE_CLASS(WarParticipateVO, "game.vo.war.WarParticipateVO") {
     c
         .var(u"war_id", &WarParticipateVO::war_id)
         .var(u"harbor_id", &WarParticipateVO::harbor_id)
         .constructible();
-})
+}
 
 rt::Ref<WarParticipateVO> WarParticipateVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarParticipateVO>();

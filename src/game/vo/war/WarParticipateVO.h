@@ -6,7 +6,7 @@
 namespace game::vo::war {
 
 class WarParticipateVO : public rt::Object {
-    RT_CLASS(WarParticipateVO)
+    RT_CLASS(WarParticipateVO, rt::Object)
 public:
     std::int32_t war_id = 0;
     std::uint32_t harbor_id = 0;

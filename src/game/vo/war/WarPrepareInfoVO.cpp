@@ -7,13 +7,13 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarPrepareInfoVO, "game.vo.war.WarPrepareInfoVO", [](auto& c) {
+RT_DEFINE_CLASS(WarPrepareInfoVO, "game.vo.war.WarPrepareInfoVO") {
     c
         .var(u"warParticipateVO", &WarPrepareInfoVO::warParticipateVO)
         .var(u"buff", &WarPrepareInfoVO::buff)
         .var(u"members", &WarPrepareInfoVO::members)
         .var(u"targets", &WarPrepareInfoVO::targets)
         .constructible();
-})
+}
 
 }  // namespace game::vo::war

@@ -16,7 +16,7 @@ class WarParticipateVO;
 namespace game::vo::war {
 
 class WarPrepareInfoVO : public rt::Object {
-    RT_CLASS(WarPrepareInfoVO)
+    RT_CLASS(WarPrepareInfoVO, rt::Object)
 public:
     rt::Ref<game::vo::war::WarParticipateVO> warParticipateVO;
     rt::Ref<game::vo::war::WarBuffVO> buff;

@@ -4,12 +4,12 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarTargetSimpleVO, "game.vo.war.WarTargetSimpleVO", [](auto& c) {
+RT_DEFINE_CLASS(WarTargetSimpleVO, "game.vo.war.WarTargetSimpleVO") {
     c
         .var(u"target_id", &WarTargetSimpleVO::target_id)
         .var(u"title", &WarTargetSimpleVO::title)
         .constructible();
-})
+}
 
 rt::Ref<WarTargetSimpleVO> WarTargetSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarTargetSimpleVO>();

@@ -6,7 +6,7 @@
 namespace game::vo::war {
 
 class WarTargetSimpleVO : public rt::Object {
-    RT_CLASS(WarTargetSimpleVO)
+    RT_CLASS(WarTargetSimpleVO, rt::Object)
 public:
     std::uint32_t target_id = 0;
     rt::String title = u"";

@@ -7,9 +7,8 @@
 
 namespace game::vo::war {
 
-RT_DEFINE_CLASS(WarVO, "game.vo.war.WarVO", [](auto& c) {
-    c.template base<game::utils::bind::Data>()
-        .var(u"war_id", &WarVO::war_id)
+RT_DEFINE_CLASS(WarVO, "game.vo.war.WarVO") {
+    c.var(u"war_id", &WarVO::war_id)
         .var(u"warDeclareInfoSimpleVO", &WarVO::warDeclareInfoSimpleVO)
         .var(u"harbors", &WarVO::harbors)
         .var(u"gameList", &WarVO::gameList)
@@ -17,7 +16,7 @@ RT_DEFINE_CLASS(WarVO, "game.vo.war.WarVO", [](auto& c) {
         .var(u"prepare_info", &WarVO::prepare_info)
         .var(u"warBattle", &WarVO::warBattle)
         .constructible();
-})
+}
 
 WarVO::WarVO()
     : warDeclareInfoSimpleVO(rt::make<WarDeclareInfoSimpleVO>()),

@@ -16,7 +16,7 @@ class WarDeclareInfoSimpleVO;
 class WarPrepareInfoVO;
 
 class WarVO : public game::utils::bind::Data {
-    RT_CLASS(WarVO)
+    RT_CLASS(WarVO, game::utils::bind::Data)
 public:
     // Empty maps and records; no battles until a watch reply brings them.
     WarVO();

@@ -14,7 +14,7 @@ using game::utils::bind::Data;
 
 // A model with public-table backing fields, reached by the base getProperty/setProperty.
 class FleetModel : public Data {
-    RT_CLASS(FleetModel)
+    RT_CLASS(FleetModel, Data)
 public:
     rt::Value info() const { return _info; }
     void setInfo(const rt::Value& v) { valueChanged(u"info", u"_info", v); }
@@ -29,18 +29,17 @@ private:
     std::int32_t _level = 0;
 };
 
-RT_DEFINE_CLASS(FleetModel, "datatest.FleetModel", [](auto& c) {
-    c.template base<Data>()
-        .hiddenVar(u"_info", &FleetModel::_info)
+RT_DEFINE_CLASS(FleetModel, "datatest.FleetModel") {
+    c.hiddenVar(u"_info", &FleetModel::_info)
         .hiddenVar(u"_level", &FleetModel::_level)
         .accessor(u"info", &FleetModel::info, &FleetModel::setInfo)
         .accessor(u"level", &FleetModel::level, &FleetModel::setLevel)
         .constructible();
-})
+}
 
 // A model whose backing field is not in its table: it overrides getProperty/setProperty.
 class CoolDown : public Data {
-    RT_CLASS(CoolDown)
+    RT_CLASS(CoolDown, Data)
 public:
     double time() const { return _time; }
     void setTime(double v) { valueChanged(u"time", u"_time", rt::Value(v)); }
@@ -58,17 +57,17 @@ private:
     double _time = 0;
 };
 
-RT_DEFINE_CLASS(CoolDown, "datatest.CoolDown", [](auto& c) {
-    c.template base<Data>().accessor(u"time", &CoolDown::time, &CoolDown::setTime);
-})
+RT_DEFINE_CLASS(CoolDown, "datatest.CoolDown") {
+    c.accessor(u"time", &CoolDown::time, &CoolDown::setTime);
+}
 
 // A plain target of property bindings.
 class Label : public rt::Object {
-    RT_CLASS(Label)
+    RT_CLASS(Label, rt::Object)
 public:
     rt::String text;
 };
-RT_DEFINE_CLASS(Label, "datatest.Label", [](auto& c) { c.var(u"text", &Label::text); })
+RT_DEFINE_CLASS(Label, "datatest.Label") { c.var(u"text", &Label::text); }
 
 }  // namespace datatest
 

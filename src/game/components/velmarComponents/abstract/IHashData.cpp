@@ -3,6 +3,6 @@
 namespace game::components::velmarComponents::abstract {
 
 // Registered by its full name, so typed storage can name the interface.
-RT_DEFINE_CLASS(IHashData, "game.components.velmarComponents.abstract.IHashData", [](auto&) {})
+RT_DEFINE_CLASS(IHashData, "game.components.velmarComponents.abstract.IHashData") {}
 
 }  // namespace game::components::velmarComponents::abstract

@@ -6,12 +6,12 @@
 
 namespace game::vo::information::finding {
 
-RT_DEFINE_CLASS(FindingSimpleVO, "game.vo.information.finding.FindingSimpleVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(FindingSimpleVO, "game.vo.information.finding.FindingSimpleVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &FindingSimpleVO::id)
         .getter(u"hashMapKey", &FindingSimpleVO::hashMapKey)
         .constructible();
-})
+}
 
 rt::Value FindingSimpleVO::hashMapKey() const {
     return rt::Value(id);

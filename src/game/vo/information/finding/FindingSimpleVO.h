@@ -7,7 +7,7 @@
 namespace game::vo::information::finding {
 
 class FindingSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(FindingSimpleVO)
+    RT_CLASS(FindingSimpleVO, rt::Object)
 public:
     std::uint32_t id = 0;
 

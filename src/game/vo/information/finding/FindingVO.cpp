@@ -2,6 +2,6 @@
 
 namespace game::vo::information::finding {
 
-RT_DEFINE_CLASS(FindingVO, "game.vo.information.finding.FindingVO", [](auto& c) { c.constructible(); })
+RT_DEFINE_CLASS(FindingVO, "game.vo.information.finding.FindingVO") { c.constructible(); }
 
 }  // namespace game::vo::information::finding

@@ -5,7 +5,7 @@
 namespace game::vo::information::finding {
 
 class FindingVO : public rt::Object {
-    RT_CLASS(FindingVO)
+    RT_CLASS(FindingVO, rt::Object)
 public:
 };
 

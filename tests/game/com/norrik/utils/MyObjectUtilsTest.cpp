@@ -9,7 +9,7 @@
 namespace describetest {
 
 class RoleVO : public rt::Object {
-    RT_CLASS(RoleVO)
+    RT_CLASS(RoleVO, rt::Object)
 public:
     std::int32_t a = 1;
     rt::String b = u"x";
@@ -17,21 +17,21 @@ public:
     rt::Value any;
     double gold() const { return 2.5; }
 };
-RT_DEFINE_CLASS(RoleVO, "describetest.RoleVO", [](auto& c) {
+RT_DEFINE_CLASS(RoleVO, "describetest.RoleVO") {
     c.var(u"a", &RoleVO::a).var(u"b", &RoleVO::b).var(u"c", &RoleVO::c).var(u"any", &RoleVO::any)
         .getter(u"gold", &RoleVO::gold);
-})
+}
 
 class Broken : public rt::Object {
-    RT_CLASS(Broken)
+    RT_CLASS(Broken, rt::Object)
 public:
     std::int32_t n = 3;
     std::int32_t bad() const { throw rt::Error(u"no"); }
     std::int32_t after() const { return 4; }
 };
-RT_DEFINE_CLASS(Broken, "describetest.Broken", [](auto& c) {
+RT_DEFINE_CLASS(Broken, "describetest.Broken") {
     c.var(u"n", &Broken::n).getter(u"bad", &Broken::bad).getter(u"after", &Broken::after);
-})
+}
 
 }  // namespace describetest
 

@@ -15,7 +15,7 @@ namespace copytest {
 
 // A keyed value object: a declared id and name, a getter-served level over a private field.
 class ShipVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(ShipVO)
+    RT_CLASS(ShipVO, rt::Object)
 public:
     std::int32_t id = 0;
     rt::String name = u"default";
@@ -25,42 +25,42 @@ public:
     void setLevel(std::int32_t v) { level_ = v; }
     std::int32_t level_ = 1;
 };
-RT_DEFINE_CLASS(ShipVO, "copytest.ShipVO", [](auto& c) {
-    c.template implements<game::components::velmarComponents::abstract::IHashData>()
+RT_DEFINE_CLASS(ShipVO, "copytest.ShipVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &ShipVO::id)
         .var(u"name", &ShipVO::name)
         .var(u"built", &ShipVO::built)
         .accessor(u"level", &ShipVO::level, &ShipVO::setLevel)
         .constructible();
-})
+}
 
 class FleetVO : public rt::Object {
-    RT_CLASS(FleetVO)
+    RT_CLASS(FleetVO, rt::Object)
 public:
     rt::String title;
     rt::Ref<rt::Array> ships;
     rt::Ref<game::utils::HashMap> byId;
     rt::Value extra;
 };
-RT_DEFINE_CLASS(FleetVO, "copytest.FleetVO", [](auto& c) {
+RT_DEFINE_CLASS(FleetVO, "copytest.FleetVO") {
     c.var(u"title", &FleetVO::title)
         .var(u"ships", &FleetVO::ships)
         .var(u"byId", &FleetVO::byId)
         .var(u"extra", &FleetVO::extra)
         .constructible();
-})
+}
 
 // Not constructible by name.
 class LockedVO : public rt::Object {
-    RT_CLASS(LockedVO)
+    RT_CLASS(LockedVO, rt::Object)
 public:
     explicit LockedVO(int) {}
 };
-RT_DEFINE_CLASS(LockedVO, "copytest.LockedVO", [](auto&) {})
+RT_DEFINE_CLASS(LockedVO, "copytest.LockedVO") {}
 
 // The target of property copies: a, c (read-only) and d; no b.
 class TargetVO : public rt::Object {
-    RT_CLASS(TargetVO)
+    RT_CLASS(TargetVO, rt::Object)
 public:
     rt::Value a;
     rt::Value d;
@@ -68,14 +68,14 @@ public:
     rt::Ref<rt::Array> list;
     rt::Value c() const { return u"fixed"; }
 };
-RT_DEFINE_CLASS(TargetVO, "copytest.TargetVO", [](auto& c) {
+RT_DEFINE_CLASS(TargetVO, "copytest.TargetVO") {
     c.var(u"a", &TargetVO::a)
         .var(u"d", &TargetVO::d)
         .var(u"map", &TargetVO::map)
         .var(u"list", &TargetVO::list)
         .getter(u"c", &TargetVO::c)
         .constructible();
-})
+}
 
 }  // namespace copytest
 
