@@ -275,8 +275,8 @@ void ByteArray::writeMultiByte(const String& s, const String& charSet) {
 namespace {
 
 int windowBitsFor(const String& algorithm) {
-    if (algorithm == String(u"zlib")) return 15;
-    if (algorithm == String(u"deflate")) return -15;
+    if (algorithm == u"zlib") return 15;
+    if (algorithm == u"deflate") return -15;
     throw ArgumentError(u"Parameter algorithm must be one of the accepted values.", 2008);
 }
 

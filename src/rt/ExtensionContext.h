@@ -6,8 +6,8 @@
 //   ExtensionContext::registerStandIn(u"com.example.Device",
 //       [](ExtensionContext& ctx, const String& type) -> ExtensionContext::Handler {
 //           return [](ExtensionContext& ctx, const String& fn, const std::vector<Value>& args) -> Value {
-//               if (fn == String(u"getDeviceId")) return Value(u"test-device");
-//               if (fn == String(u"login")) { ctx.postStatus(u"loginComplete", u"sid"); return Value(true); }
+//               if (fn == u"getDeviceId") return Value(u"test-device");
+//               if (fn == u"login") { ctx.postStatus(u"loginComplete", u"sid"); return Value(true); }
 //               ExtensionContext::noSuchMethod(fn);
 //           };
 //       });

@@ -169,8 +169,8 @@ double decodeNumber(const Value& v) {
     if (v.isNumber()) return v.asNumber();
     if (auto o = v.as<DynObject>()) {
         String s = o->getString(u"value");
-        if (s == String(u"Infinity")) return INFINITY;
-        if (s == String(u"-Infinity")) return -INFINITY;
+        if (s == u"Infinity") return INFINITY;
+        if (s == u"-Infinity") return -INFINITY;
     }
     return NAN;
 }
@@ -223,17 +223,17 @@ Value decode(const Value& v) {
     Value tag = o->get(kTag);
     if (!tag.isString()) return Value(decodeMembers(*o));
     const String& t = tag.asString();
-    if (t == String(u"undefined")) return Value();
-    if (t == String(u"Number")) return Value(decodeNumber(Value(o)));
-    if (t == String(u"Date")) return Value(make<Date>(decodeNumber(o->get(u"time"))));
-    if (t == String(u"ByteArray")) {
+    if (t == u"undefined") return Value();
+    if (t == u"Number") return Value(decodeNumber(Value(o)));
+    if (t == u"Date") return Value(make<Date>(decodeNumber(o->get(u"time"))));
+    if (t == u"ByteArray") {
         try {
             return Value(ByteArray::fromBytes(Base64::decode(o->getString(u"base64").toUtf8())));
         } catch (const Error&) {
             return Value(make<ByteArray>());
         }
     }
-    if (t == String(u"Dictionary")) {
+    if (t == u"Dictionary") {
         auto d = make<Dictionary>();
         if (auto entries = o->getAs<Array>(u"entries")) {
             for (const Value& e : entries->items()) {
@@ -243,8 +243,8 @@ Value decode(const Value& v) {
         }
         return Value(d);
     }
-    if (t == String(u"Class")) return decodeTyped(*o);
-    if (t == String(u"Object")) {
+    if (t == u"Class") return decodeTyped(*o);
+    if (t == u"Object") {
         auto members = o->getAs<DynObject>(u"members");
         return Value(members ? decodeMembers(*members) : make<DynObject>());
     }
@@ -329,7 +329,7 @@ void SharedObject::read() {
         Value tree = JSON::parse(std::string_view(bytes));
         auto top = tree.as<DynObject>();
         if (!top || (top->get(kTag).isString() &&
-                     !(top->get(kTag).asString() == String(u"Object")))) {
+                     !(top->get(kTag).asString() == u"Object"))) {
             moveAside("not a stored object");
             return;
         }

@@ -71,6 +71,15 @@ public:
     // Code-unit comparisons. Null equals only null.
     friend bool operator==(const String& a, const String& b);
     friend bool operator!=(const String& a, const String& b) { return !(a == b); }
+    // Against a literal, without making a String: s == u"ok". A null text equals no literal
+    // (not even u""); a null pointer stands for the null text.
+    friend bool operator==(const String& a, const char16_t* b) {
+        if (!b) return a.isNull();
+        return a.buf_ && a.view() == std::u16string_view(b);
+    }
+    friend bool operator==(const char16_t* a, const String& b) { return b == a; }
+    friend bool operator!=(const String& a, const char16_t* b) { return !(a == b); }
+    friend bool operator!=(const char16_t* a, const String& b) { return !(b == a); }
     friend bool operator<(const String& a, const String& b) { return a.view() < b.view(); }
     friend String operator+(const String& a, const String& b) { return a.concat(b); }
     String& operator+=(const String& b) { return *this = concat(b); }

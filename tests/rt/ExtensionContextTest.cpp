@@ -23,11 +23,11 @@ protected:
         ExtensionContext::registerStandIn(
             u"com.example.Passport",
             [this](ExtensionContext&, const String& type) -> ExtensionContext::Handler {
-                if (type == String(u"unsupported")) return nullptr;
+                if (type == u"unsupported") return nullptr;
                 return [this](ExtensionContext& ctx, const String& fn, const std::vector<Value>& args) -> Value {
                     calls.push_back(fn.toUtf8() + "/" + std::to_string(args.size()));
-                    if (fn == String(u"init")) return Value(true);
-                    if (fn == String(u"signIn")) {
+                    if (fn == u"init") return Value(true);
+                    if (fn == u"signIn") {
                         ctx.postStatus(u"zanverSignInComplete", u"{\"sid\":\"abc\"}");
                         return Value();
                     }

@@ -44,6 +44,23 @@ TEST(StringTest, NullIsDistinctFromEmpty) {
     EXPECT_EQ(null.toUtf8(), "");
 }
 
+TEST(StringTest, ComparesWithLiteralsByCodeUnitsAndKeepsNullApart) {
+    String null, empty = String::empty(), ok(u"ok"), withNul(std::u16string(u"ok\0x", 4));
+    const char16_t* none = nullptr;
+    struct Case { const String& s; const char16_t* literal; bool equal; };
+    const Case cases[] = {
+        {ok, u"ok", true},     {ok, u"o", false},   {ok, u"okk", false}, {ok, u"OK", false},
+        {empty, u"", true},    {null, u"", false},  {null, none, true},  {empty, none, false},
+        {withNul, u"ok", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.s == c.literal, c.equal) << c.s;
+        EXPECT_EQ(c.literal == c.s, c.equal) << c.s;
+        EXPECT_EQ(c.s != c.literal, !c.equal) << c.s;
+        EXPECT_EQ(c.literal != c.s, !c.equal) << c.s;
+    }
+}
+
 TEST(StringTest, CopiesShareTheBuffer) {
     String a(u"船长");
     String b = a;

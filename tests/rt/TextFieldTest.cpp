@@ -570,7 +570,7 @@ TEST_F(TextFieldInput, TypingReplacesTheSelection) {
 
 TEST_F(TextFieldInput, CancelledTextInputInsertsNothing) {
     tf->addEventListener(TextEvent::TEXT_INPUT, [](Event& e) {
-        if (static_cast<TextEvent&>(e).text == String(u"x")) e.preventDefault();
+        if (static_cast<TextEvent&>(e).text == u"x") e.preventDefault();
     });
     stage->input().type(u"axb");
     EXPECT_EQ(tf->text(), String(u"ab"));

@@ -277,7 +277,7 @@ void AppConfig::initSystemUIScaleHandler() {
 }
 
 bool AppConfig::isAppleHD() {
-    return state().requestedDisplayResolution == rt::String(u"high") && system() == rt::String(IOS);
+    return state().requestedDisplayResolution == u"high" && system() == rt::String(IOS);
 }
 
 rt::Ref<rt::Object> AppConfig::getAppInstance(const rt::String& className, const rt::String& language) {
@@ -315,7 +315,7 @@ void AppConfig::setAppLanguage(const rt::String& language) {
     if (server.isObject() && !(serverLanguage.isString() && serverLanguage.asString().isEmpty())) {
         chosen = rt::toStringOrNull(serverLanguage);
     } else {
-        chosen = rt::Capabilities::language() == rt::String(u"zh-CN") ? CommonNew::ZH_CN : CommonNew::ZH_TW;
+        chosen = rt::Capabilities::language() == u"zh-CN" ? CommonNew::ZH_CN : CommonNew::ZH_TW;
     }
 
     const rt::String& fuid = CommonNew::FUID();

@@ -130,12 +130,12 @@ void Config::initUIConfig() {
     if (fromZip()) {
         rt::Ref<game::utils::zip::ZipReader> zip = res->getZIP(u"UIConfig", true);
         for (const char16_t* name : kLayoutNames) {
-            if (rt::String(name) == rt::String(u"World")) continue;
+            if (rt::String(name) == u"World") continue;
             docs[name] = zipDocument(*zip, rt::String(name) + u".xml");
         }
     } else {
         for (const char16_t* name : kLayoutNames) {
-            if (rt::String(name) == rt::String(u"World")) continue;
+            if (rt::String(name) == u"World") continue;
             docs[name] = res->getXML(name, true);
         }
     }

@@ -762,7 +762,7 @@ void StaticData::startinitDataWithArray(const StepList& value, bool isZip) {
     try {
         if (isZip && !_zipReader)
             throw rt::Error(String(u"the static data archive \"") + ALL_STATIC_DATA + String(u"\" is not loaded"));
-        if (key == String(u"itemData")) {
+        if (key == u"itemData") {
             label = u"itemData物品数据";
             _itemData = isZip ? getJson(_zipReader->getFile(u"items.gz")) : CommonNew::res()->getJson(u"ItemStaticData");
             if (!_itemData.is<rt::DynObject>())

@@ -46,7 +46,7 @@ void StoryModelLocator::creatData() {
     if (!table) return;
     for (const rt::Value& entry : table->arr()->items()) {
         auto story = entry.as<vo::story::StorySimpleVO>();
-        bool sub = story && getTabByTitle(story->name) == rt::String(u"sub");
+        bool sub = story && getTabByTitle(story->name) == u"sub";
         (sub ? subStaticData : mainStaticData)->add(entry);
     }
 }

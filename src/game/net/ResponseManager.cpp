@@ -36,7 +36,7 @@ struct ErrorView {
     rt::Value get(const char16_t* key) const { return obj ? obj->get(key) : rt::Value(); }
     rt::String text(const char16_t* key) const {
         // An error given as a bare text is its own message.
-        if (!obj && raw.isString() && rt::String(key) == rt::String(u"message")) return raw.asString();
+        if (!obj && raw.isString() && rt::String(key) == u"message") return raw.asString();
         rt::Value v = get(key);
         return v.isNullish() ? rt::String(u"") : rt::toString(v);
     }

@@ -88,7 +88,7 @@ TEST_F(AppConfigTest, DeviceClassesAndTheirScales) {
         AppConfig::initSystemUIScaleHandler();
         SCOPED_TRACE(testing::Message() << rt::String(r.version) << " " << r.w << "x" << r.h);
         EXPECT_EQ(AppConfig::hardType(), rt::String(r.hardType));
-        EXPECT_EQ(AppConfig::isOther(), rt::String(r.hardType) == rt::String(u"other"));
+        EXPECT_EQ(AppConfig::isOther(), rt::String(r.hardType) == u"other");
         EXPECT_DOUBLE_EQ(AppConfig::guss(), r.guss);
         EXPECT_DOUBLE_EQ(AppConfig::gus1(), r.gus1);
         EXPECT_DOUBLE_EQ(AppConfig::gus2(), r.gus2);

@@ -29,7 +29,7 @@ public:
     rt::Value getJson(const rt::String& name, bool isDelete) override {
         askedName = name;
         askedDelete = isDelete;
-        return name == rt::String(u"config") ? config : rt::Value(rt::null);
+        return name == u"config" ? config : rt::Value(rt::null);
     }
     rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
     void clearRes(const rt::String&) override {}

@@ -78,7 +78,7 @@ public:
     void initLanguage() override {}
     rt::Ref<rt::XMLList> getResConfig(const rt::String&) override { return nullptr; }
     rt::String getLanguage(const rt::String& textID) override {
-        return textID == rt::String(u"0270002") ? rt::String(u"storyBg{0}_{0}") : u"error id_" + textID;
+        return textID == u"0270002" ? rt::String(u"storyBg{0}_{0}") : u"error id_" + textID;
     }
     void initResConfig() override {}
     rt::Value getStyle(const rt::String&) override { return rt::null; }

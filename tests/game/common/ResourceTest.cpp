@@ -453,11 +453,11 @@ TEST_F(ResourceTest, StoredFilesAreReadThroughTheFileBridge) {
         const String url = data->getString(u"url");
         requests.push_back(url.toUtf8() + "|" + data->getString(u"type").toUtf8());
         auto reply = rt::make<game::vo::AppReadFileVO>(url, data->getString(u"type"));
-        if (url == String(u"assets/gone.xml")) {
+        if (url == u"assets/gone.xml") {
             reply->error = u"missing";
         } else {
             reply->succeed = true;
-            reply->data = rt::ByteArray::fromBytes(url == String(u"assets/a.xml") ? "<local/>" : "lib");
+            reply->data = rt::ByteArray::fromBytes(url == u"assets/a.xml" ? "<local/>" : "lib");
         }
         data->getAs<rt::Function>(u"complete")->call({rt::Value(reply)});
     });

@@ -136,7 +136,7 @@ public:
     void initLanguage() override {}
     Ref<rt::XMLList> getResConfig(const String&) override { return nullptr; }
     String getLanguage(const String& id) override {
-        return id == String(u"0101172") ? String(u"{0}/{1}") : u"error id_" + id;
+        return id == u"0101172" ? String(u"{0}/{1}") : u"error id_" + id;
     }
     void initResConfig() override {}
     Value getStyle(const String&) override { return rt::null; }

@@ -10,7 +10,7 @@ namespace modeltest {
 class FakeShipSource : public game::common::interfaces::IResource {
 public:
     rt::Value getJson(const rt::String& name, bool) override {
-        if (name == rt::String(u"ShipsStaticData")) return rt::JSON::parse(std::string_view("[]"));
+        if (name == u"ShipsStaticData") return rt::JSON::parse(std::string_view("[]"));
         return rt::null;
     }
     rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }

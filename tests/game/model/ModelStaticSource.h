@@ -16,12 +16,12 @@ namespace modeltest {
 class ModelStaticSource : public FakeShipSource {
 public:
     rt::Value getJson(const rt::String& name, bool) override {
-        if (name == rt::String(u"ShipsStaticData") || name == rt::String(u"FormationsStaticData")) return parse("[]");
-        if (name == rt::String(u"SpiritsStaticData")) return parse(R"({"cards":[],"groups":[]})");
-        if (name == rt::String(u"StoryStaticData"))
+        if (name == u"ShipsStaticData" || name == u"FormationsStaticData") return parse("[]");
+        if (name == u"SpiritsStaticData") return parse(R"({"cards":[],"groups":[]})");
+        if (name == u"StoryStaticData")
             return parse(R"([{"story_id":1,"name":"Open Sea","forts":[]},{"story_id":2,"name":"Raid R12","forts":[]},
                              {"story_id":3,"name":"","forts":[]},{"story_id":4,"name":"R 1","forts":[]}])");
-        if (name == rt::String(u"ItemStaticData"))
+        if (name == u"ItemStaticData")
             return parse(R"({"maps":[],"chests":[{"item_id":9}],"props":[],"fragments":[],"equipments":[],
                              "stuffs":[],"designs":[],"spirits":[],"books":[],"potentials":[],"exps":[]})");
         return rt::null;

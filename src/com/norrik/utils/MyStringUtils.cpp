@@ -76,7 +76,7 @@ bool MyStringUtils::isEmpty(const String& str) const { return str.isNull() || tr
 bool MyStringUtils::booleanValue(const String& src) const {
     if (src.isNull()) return false;
     String s = trim(src).toLowerCase();
-    return s == String(u"true") || s == String(u"t") || s == String(u"yes") || s == String(u"1");
+    return s == u"true" || s == u"t" || s == u"yes" || s == u"1";
 }
 
 bool MyStringUtils::isNumeric(const String& src) const {

@@ -110,7 +110,7 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
             auto task = vo::main::StaticTables::row(u"tasksStaticData", first).as<rt::Object>();
             const rt::MemberInfo* m = task ? task->classInfo().findMember(u"category") : nullptr;
             rt::String category = m && m->get ? rt::toString(m->get(*task)) : rt::String();
-            if (category == rt::String(u"TASK_CATEGORY_DAILY") || category == rt::String(u"TASK_CATEGORY_MAIN"))
+            if (category == u"TASK_CATEGORY_DAILY" || category == u"TASK_CATEGORY_MAIN")
                 s.isShowTaskComplete = true;
         }
         s.showDict->set(first, rt::Value(true));

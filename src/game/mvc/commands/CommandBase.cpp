@@ -66,7 +66,7 @@ void CommandBase::confirmAcquireExceed(const rt::Ref<rt::DynObject>& data) {
     rt::Ref<control::MvcEvent> again = acquireExceedCopy();
     if (!again || !data) return;
     auto error = data->getAs<rt::DynObject>(u"error");
-    if (!error || error->getString(u"type") != rt::String(u"ERROR_ACQUIRE_EXCEED")) return;
+    if (!error || error->getString(u"type") != u"ERROR_ACQUIRE_EXCEED") return;
     rt::Value message = error->get(u"message");
     rt::String text = (message.isNullish() ? rt::String(u"") : rt::toString(message)) + language(u"190546");
     rt::Ref<rt::EventDispatcher> channel = channel_;

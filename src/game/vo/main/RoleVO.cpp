@@ -69,7 +69,7 @@ RoleVO::~RoleVO() = default;
 rt::Value RoleVO::hashMapKey() const { return rt::Value(uid); }
 
 bool RoleVO::isHasGuild() const {
-    if (guild_id.isEmpty() || guild_id == rt::String(u"0")) return false;
+    if (guild_id.isEmpty() || guild_id == u"0") return false;
     return !guild_title.isEmpty();
 }
 

@@ -46,10 +46,10 @@ public:
 
 protected:
     rt::Value getProperty(const rt::String& name) override {
-        return name == rt::String(u"_time") ? rt::Value(_time) : Data::getProperty(name);
+        return name == u"_time" ? rt::Value(_time) : Data::getProperty(name);
     }
     void setProperty(const rt::String& name, const rt::Value& v) override {
-        if (name == rt::String(u"_time")) _time = rt::toNumber(v);
+        if (name == u"_time") _time = rt::toNumber(v);
         else Data::setProperty(name, v);
     }
 
