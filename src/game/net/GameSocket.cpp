@@ -3,8 +3,7 @@
 #include <exception>
 #include <limits>
 
-#include "game/common/CommonNew.h"
-#include "game/common/interfaces/IConfig.h"
+#include "game/common/Lang.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/ChatControl.h"
 #include "game/net/JsonMessageSplitter.h"
@@ -30,11 +29,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char16_t* SYSTEM_FILTER = u"SYSTEM";
-
-rt::String language(const char16_t* id) {
-    const auto& config = common::CommonNew::config();
-    return config ? config->getLanguage(id) : rt::String(u"");
-}
 
 double serverTime() {
     auto& clock = NetNeighbours::get().clock;
@@ -101,10 +95,10 @@ void GameSocket::onConnect(rt::Event&) {
     Log::print(this, u"connected");
     ChatControl::getInstance()->connectCount(0);
     setWriteUTFBytes(_loginString);
-    addSocketChatInfo(u"connected", language(u"030133"), RESPONSE);
+    addSocketChatInfo(u"connected", common::lang(u"030133"), RESPONSE);
 }
 
-void GameSocket::onClose(rt::Event& e) { addSocketChatInfo(e.type(), language(u"030132"), RESPONSE); }
+void GameSocket::onClose(rt::Event& e) { addSocketChatInfo(e.type(), common::lang(u"030132"), RESPONSE); }
 
 void GameSocket::onIOError(rt::Event& e) {
     auto* err = dynamic_cast<rt::ErrorEvent*>(&e);

@@ -3,8 +3,8 @@
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/common/ServiceList.h"
-#include "game/common/interfaces/IConfig.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -23,11 +23,6 @@ using vo::monitor::MonitorNetVO;
 struct ResponseManager::Private {};
 
 namespace {
-
-rt::String language(const rt::String& id) {
-    auto& config = common::CommonNew::config();
-    return config ? config->getLanguage(id) : id;
-}
 
 // The error's members; a value that is not an object reads as an empty one.
 struct ErrorView {
@@ -67,7 +62,7 @@ struct TypeRule {
 const TypeRule kTypeRules[] = {
     {u"ERROR_ACTION_CARGO_SPACES_CHANGE",
      [](const Context& c) {
-         c.n.alert.show(c.n.alert.getColor(language(u"200143"), u"ff1e00", false), {language(u"200144")}, nullptr,
+         c.n.alert.show(c.n.alert.getColor(common::lang(u"200143"), u"ff1e00", false), {common::lang(u"200144")}, nullptr,
                         u"alert3");
      },
      true},
@@ -95,7 +90,7 @@ rt::String inClientLink(const rt::String& message) {
 }
 
 void exitFun(events::core::CloseEvent& e) {
-    if (rt::toString(e.detail) == language(u"010301")) NetNeighbours::get().panels.quitGame();
+    if (rt::toString(e.detail) == common::lang(u"010301")) NetNeighbours::get().panels.quitGame();
 }
 
 struct ActionRule {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/common/ClientClock.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
 #include "game/common/ServiceList.h"
-#include "game/common/TimeManager.h"
 #include "game/common/Version.h"
-#include "game/common/interfaces/IConfig.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/ResponseManager.h"
@@ -46,16 +46,6 @@ struct Channels {
 
 Channels& channels() {
     return *rt::Singletons::instance<Channels>([] { return rt::make<Channels>(); });
-}
-
-double clientClock() {
-    if (auto& t = common::Common::time()) return t->time();
-    return common::TimeManager::getInstance()->time();
-}
-
-rt::String language(const rt::String& id) {
-    auto& config = common::CommonNew::config();
-    return config ? config->getLanguage(id) : id;
 }
 
 constexpr const char16_t* kPasskey = u"passkey";
@@ -136,7 +126,7 @@ void Service::send(const rt::String& action, const rt::Value& urlVariablesData, 
     body->set(u"mute", !n.model.getAutoSetting(u"broadcast_consumer_infor", u"function"));
 
     rt::String url = fullUrl.isEmpty()
-                         ? common::CommonNew::service() + action + u"?" + rt::numberToString(std::floor(clientClock()))
+                         ? common::CommonNew::service() + action + u"?" + rt::numberToString(std::floor(common::clientClock()))
                          : fullUrl;
     auto request = rt::make<rt::URLRequest>(url);
     request->setMethod(u"POST");
@@ -235,7 +225,7 @@ void Service::failed(Pending& p, const rt::String& errorType) {
     const rt::Ref<MonitorNetVO>& monitor = p.monitor;
     if (n.overlay.exists()) n.overlay.hide(monitor->action);
     if (p.isAlertError) {
-        rt::String tip = utils::StringUtil::substitute(language(u"010505"), monitor->action);
+        rt::String tip = utils::StringUtil::substitute(common::lang(u"010505"), monitor->action);
         n.feedback.addSingleData(rt::String(u"3@@") + tip, u"");
     }
     // The loader keeps the body of its last reply: it is this request's only when a reply came.

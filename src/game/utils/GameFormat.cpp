@@ -5,6 +5,7 @@
 
 #include "com/norrik/utils/MyDateFormat.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/TimeUtil.h"
@@ -13,7 +14,7 @@
 namespace game::utils {
 
 namespace {
-rt::String lang(const char16_t* id) { return game::common::CommonNew::config()->getLanguage(id); }
+using game::common::lang;
 }  // namespace
 
 rt::String GameFormat::getTimeStringBySecond(std::int32_t seconds) {

@@ -4,13 +4,14 @@
 
 #include "com/norrik/utils/MyDateFormat.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
 #include "game/common/interfaces/IConfig.h"
 #include "rt/Value.h"
 
 namespace game::utils {
 
 namespace {
-rt::String lang(const char16_t* id) { return game::common::CommonNew::config()->getLanguage(id); }
+using game::common::lang;
 rt::String num(std::int32_t n) { return rt::numberToString(n); }
 }  // namespace
 

@@ -103,8 +103,8 @@ TEST_F(GameFormatTest, MissingTextsAndMissingTable) {
     auto table = testsupport::FakeLanguage::install();
     table->texts.erase(u"010308");
     EXPECT_EQ(GameFormat::getMyriadNumber2(200000), String(u"20error id_010308"));
-    game::common::CommonNew::config() = nullptr;
-    EXPECT_THROW(GameFormat::getMyriadNumber2(200000), rt::TypeError);
+    game::common::CommonNew::config() = nullptr;  // no table yet: the text id stands in
+    EXPECT_EQ(GameFormat::getMyriadNumber2(200000), String(u"20010308"));
     EXPECT_EQ(GameFormat::getMyriadNumber2(5), String(u"5"));  // no unit word needed
 }
 

@@ -2,8 +2,7 @@
 
 #include <unordered_set>
 
-#include "game/common/CommonNew.h"
-#include "game/common/interfaces/IConfig.h"
+#include "game/common/Lang.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/net/NetNeighbours.h"
@@ -12,15 +11,6 @@
 #include "rt/DynObject.h"
 
 namespace game::mvc::commands {
-
-namespace {
-
-rt::String language(const rt::String& id) {
-    auto& config = common::CommonNew::config();
-    return config ? config->getLanguage(id) : id;
-}
-
-}  // namespace
 
 CommandBase::~CommandBase() = default;
 
@@ -68,12 +58,12 @@ void CommandBase::confirmAcquireExceed(const rt::Ref<rt::DynObject>& data) {
     auto error = data->getAs<rt::DynObject>(u"error");
     if (!error || error->getString(u"type") != u"ERROR_ACQUIRE_EXCEED") return;
     rt::Value message = error->get(u"message");
-    rt::String text = (message.isNullish() ? rt::String(u"") : rt::toString(message)) + language(u"190546");
+    rt::String text = (message.isNullish() ? rt::String(u"") : rt::toString(message)) + common::lang(u"190546");
     rt::Ref<rt::EventDispatcher> channel = channel_;
-    rt::String okLabel = language(u"010301");
+    rt::String okLabel = common::lang(u"010301");
     rt::String actionName = record().actionText();
     net::NetNeighbours::get().alert.show(
-        text, {okLabel, language(u"010302")},
+        text, {okLabel, common::lang(u"010302")},
         [channel, again, okLabel, actionName](events::core::CloseEvent& e) {
             if (rt::toString(e.detail) != okLabel) return;
             if (!channel) {

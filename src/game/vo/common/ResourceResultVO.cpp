@@ -1,7 +1,6 @@
 #include "game/vo/common/ResourceResultVO.h"
 
-#include "game/common/CommonNew.h"
-#include "game/common/interfaces/IConfig.h"
+#include "game/common/Lang.h"
 #include "rt/DynObject.h"
 
 namespace game::vo::common {
@@ -47,11 +46,6 @@ const KindTips* tipsOf(const rt::String& type) {
     return nullptr;
 }
 
-rt::String language(const char16_t* id) {
-    auto& config = game::common::CommonNew::config();
-    return config ? config->getLanguage(id) : rt::String(u"");
-}
-
 }  // namespace
 
 rt::Ref<ResourceResultVO> ResourceResultVO::getInstanceByObject(const rt::Value& object) {
@@ -77,12 +71,12 @@ rt::Ref<ResourceResultVO> ResourceResultVO::getInstanceByObject(const rt::Value&
 rt::String ResourceResultVO::getValueTip(const rt::String& type, double value) {
     const KindTips* t = tipsOf(type);
     rt::String number = rt::numberToString(value);
-    return t ? language(t->valueText) + number : number;
+    return t ? game::common::lang(t->valueText) + number : number;
 }
 
 rt::String ResourceResultVO::getIconTip(const rt::String& type) {
     const KindTips* t = tipsOf(type);
-    return t ? language(t->iconText) : rt::String(u"");
+    return t ? game::common::lang(t->iconText) : rt::String(u"");
 }
 
 }  // namespace game::vo::common

@@ -1,0 +1,12 @@
+#pragma once
+// The one text lookup of the game code: lang(u"200700") is the language table's text of that
+// id (Config::getLanguage: a missing id gives "error id_<id>" and is noted). Before any
+// configuration is set (early start-up, tests that load none) it gives the id itself, so a
+// message stays traceable to its text.
+#include "rt/String.h"
+
+namespace game::common {
+
+rt::String lang(const rt::String& id);
+
+}  // namespace game::common
