@@ -247,7 +247,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             staticData->removeEventListener(StaticData::INIT_STATIC_DATA_ERROR, staticError);
         }
         if (regions && regions->loading()) regions->close();
-        if (step == "serverTime") game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText(), false)->close();
+        if (step == "serverTime") game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText())->close();
     }
 
     // Where a queued resource comes from, for messages.
@@ -589,8 +589,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
         };
 
-        auto service = game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText(), false);
-        service->resultFun(guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& reply) {
+        game::net::Service::request(ServiceList::LOGIN_TIME, rt::null, guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& reply) {
             if (!ok || !data) {
                 const rt::Value error = data ? data->get(u"error") : rt::Value();
                 const rt::Value message = member(error, u"message");
@@ -606,8 +605,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             std::snprintf(detail, sizeof detail, "offset %+.0f ms", self.sum.serverOffsetMs);
             if (!self.reached("serverTime", detail)) return;
             self.succeed();
-        }));
-        service->send(action);
+        }), {.isAlertError = false});
     }
 };
 

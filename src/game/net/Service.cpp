@@ -53,7 +53,7 @@ constexpr const char16_t* kMaskedPasskey = u"******";
 
 }  // namespace
 
-rt::Ref<Service> Service::getInstance(const rt::String& channel, bool isAlertError) {
+rt::Ref<Service> Service::getInstance(const rt::String& channel) {
     Channels& c = channels();
     auto it = c.index.find(channel);
     rt::Ref<Service> s;
@@ -65,7 +65,6 @@ rt::Ref<Service> Service::getInstance(const rt::String& channel, bool isAlertErr
     } else {
         s = c.dict[it->second].second;
     }
-    s->isAlertError = isAlertError;
     return s;
 }
 
@@ -103,8 +102,19 @@ Service::~Service() {
     }
 }
 
+void Service::request(const common::ServiceList::Record& record, const rt::Value& params, ResultFun onReply,
+                      const RequestOptions& options) {
+    getInstance(record.channelText())
+        ->post(record.actionText(), params, options.fullUrl, options.moduleID, std::move(onReply), options.isAlertError);
+}
+
 void Service::send(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
                    std::uint32_t moduleID) {
+    post(action, urlVariablesData, fullUrl, moduleID, _resultFun, isAlertError);
+}
+
+void Service::post(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
+                   std::uint32_t moduleID, ResultFun resultFun, bool alert) {
     NetNeighbours& n = NetNeighbours::get();
     if (n.model.isLocked()) return;
 
@@ -152,7 +162,7 @@ void Service::send(const rt::String& action, const rt::Value& urlVariablesData, 
     monitor->requestClintDataTime = rt::Date::now();
     monitor->urlVariablesData = rt::Value(shown);
 
-    _pending = Pending{monitor, _resultFun, isAlertError, 0};
+    _pending = Pending{monitor, std::move(resultFun), alert, 0};
     _loader->load(request);
 }
 

@@ -5,6 +5,19 @@
 // request's monitor record, to ResponseManager, which ends by calling the request's result
 // function.
 //
+// Two ways to send. From C++, request() sends a ServiceList record in one call, with its own
+// result function and options, and leaves the label's settable state alone:
+//
+//   Service::request(ServiceList::LOGIN_TIME, rt::null, [](bool ok, const auto& data, const auto&) {...},
+//                    {.isAlertError = false});
+//
+// The game's own form sets the label's result function (and alert flag) and then sends; both
+// stay with the label for its later sends:
+//
+//   auto s = Service::getInstance(u"guild4");
+//   s->resultFun(fn);
+//   s->send(u"guilds/get_info", params);
+//
 // One request per label is in flight: a new send first closes the pending one (its reply never
 // arrives and its overlay entry is hidden). The result function and the alert flag in force
 // when send is called travel with that request, so a dropped or later send never redirects
@@ -17,6 +30,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/common/ServiceList.h"
 #include "game/net/ResultFun.h"
 #include "rt/EventDispatcher.h"
 
@@ -31,13 +45,24 @@ class MonitorNetVO;
 
 namespace game::net {
 
+// What goes with one Service::request besides its record and parameters.
+struct RequestOptions {
+    bool isAlertError = true;  // a network failure shows the failure tip
+    rt::String fullUrl = u"";  // non-empty: used unchanged instead of the service URL
+    std::uint32_t moduleID = 0;
+};
+
 class Service : public rt::Object {
     RT_CLASS(Service, rt::Object)
     struct Private;
 
 public:
-    // The requester of the label (made on its first use), with isAlertError set to the argument.
-    static rt::Ref<Service> getInstance(const rt::String& channel, bool isAlertError = true);
+    // The requester of the label, made on its first use. Nothing about it changes.
+    static rt::Ref<Service> getInstance(const rt::String& channel);
+    // Sends the record's action with params (a dynamic object or null) on the record's requester;
+    // onReply and options go with this request only.
+    static void request(const common::ServiceList::Record& record, const rt::Value& params, ResultFun onReply,
+                        const RequestOptions& options = {});
     // Closes every channel but those of the heartbeat, the server-time check, the harbour list
     // and the cool-down list.
     static void closeAllChannel();
@@ -79,6 +104,8 @@ private:
     void statusHandler(rt::HTTPStatusEvent& e);
     void failed(Pending& p, const rt::String& errorType);
     std::optional<Pending> take();
+    void post(const rt::String& action, const rt::Value& params, const rt::String& fullUrl, std::uint32_t moduleID,
+              ResultFun resultFun, bool alert);
 
     rt::Ref<rt::URLLoader> _loader;
     ResultFun _resultFun;

@@ -32,7 +32,8 @@ protected:
     }
     void send(const char16_t* channel, const char16_t* action, const std::string& label,
               const rt::Value& params = rt::null, bool alert = true) {
-        auto s = Service::getInstance(channel, alert);
+        auto s = Service::getInstance(channel);
+        s->isAlertError = alert;
         s->resultFun(recorder(label));
         s->send(action, params);
     }
@@ -291,18 +292,40 @@ TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLo
 
 namespace {
 
-TEST_F(ServiceTest, OneRequesterPerLabelWhoseLastAlertFlagCounts) {
-    auto first = Service::getInstance(u"login5", true);
-    auto second = Service::getInstance(u"login5", false);
+TEST_F(ServiceTest, OneRequesterPerLabelThatGettingItNeverChanges) {
+    auto first = Service::getInstance(u"login5");
+    first->isAlertError = false;
+    auto second = Service::getInstance(u"login5");
     EXPECT_EQ(first, second);
-    EXPECT_FALSE(first->isAlertError);
+    EXPECT_FALSE(second->isAlertError);
     EXPECT_FALSE(first == Service::getInstance(u"login7"));
-    // The flag of the latest getInstance goes with the next send.
+    // The label's own flag goes with its next send.
     replyTo("login/keep_alive", HttpReply::error(500, "down"));
     first->resultFun(recorder("a"));
     first->send(u"login/keep_alive");
     ASSERT_TRUE(waitForCalls("sendNetError"));
     EXPECT_TRUE(callsNamed("addSingleData").empty());
+}
+
+TEST_F(ServiceTest, ARequestCarriesItsOwnReplyAndOptionsAndLeavesTheLabelAlone) {
+    using game::common::ServiceList;
+    auto label = Service::getInstance(ServiceList::ROLE_GET.channelText());
+    label->resultFun(recorder("label"));
+    replyTo("role/get", HttpReply::error(500, "down"));
+    Service::request(ServiceList::ROLE_GET, rt::null, recorder("request"), {.isAlertError = false});
+    ASSERT_TRUE(waitForCalls("sendNetError"));
+    EXPECT_TRUE(callsNamed("addSingleData").empty());  // no tip: the request said so
+    EXPECT_TRUE(label->isAlertError);                   // the label's flag is untouched
+
+    replyTo("role/get", GameReply());
+    Service::request(ServiceList::ROLE_GET, rt::null, recorder("request"));
+    ASSERT_TRUE(waitForCalls("result"));
+    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:request:true"});
+    // The label's own result function still serves its own sends.
+    replyTo("role/get", GameReply());
+    label->send(u"role/get");
+    ASSERT_TRUE(waitForCalls("result", 2));
+    EXPECT_EQ(callsNamed("result").back(), "result:label:true");
 }
 
 TEST_F(ServiceTest, AFullUrlIsUsedUnchangedAndTheRecordKeepsActionAndModule) {

@@ -36,11 +36,10 @@ void CommandBase::send() {
     const Record& r = record();
     rt::Ref<CommandBase> self = this->self<CommandBase>();
     if (!self) throw rt::IllegalOperationError(u"A command must be held by a reference to send its request.");
-    rt::Ref<net::Service> service = net::Service::getInstance(r.channelText(), isAlertError());
-    service->resultFun([self](bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& text) {
-        self->onReply(ok, data, text);
-    });
-    service->send(r.actionText(), rt::Value(params()), u"", sendsModuleID() ? r.moduleID() : 0);
+    net::Service::request(
+        r, rt::Value(params()),
+        [self](bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& text) { self->onReply(ok, data, text); },
+        {.isAlertError = isAlertError(), .moduleID = sendsModuleID() ? r.moduleID() : 0u});
 }
 
 void CommandBase::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String&) {
