@@ -14,22 +14,14 @@ public:
     PageData();
     ~PageData() override;
 
-    std::int32_t pageNum() const override { return _pageNum; }
-    void pageNum(std::int32_t value) override;
-    rt::Ref<utils::IHashMap> dataList() const override { return _dataList; }
-    void dataList(const rt::Ref<utils::IHashMap>& value) override;
-    rt::Ref<utils::IHashMap> showList() const override { return _showList; }
-    void showList(const rt::Ref<utils::IHashMap>& value) override;
-    std::int32_t currentPage() const override { return _currentPage; }
-    void currentPage(std::int32_t value) override;
-    std::int32_t selectedIndex() const { return _selectedIndex; }
-    void selectedIndex(std::int32_t value);
-
-    std::int32_t _currentPage = 1;
-    std::int32_t _selectedIndex = -1;
-    std::int32_t _pageNum = 0;
-    rt::Ref<utils::IHashMap> _showList;
-    rt::Ref<utils::IHashMap> _dataList;
+    // pageNum, dataList, showList and currentPage implement IPageData (its functions are pure:
+    // a signature that stopped matching would leave this class abstract and fail to compile).
+    GAME_BINDABLE(std::int32_t, pageNum);
+    GAME_BINDABLE(rt::Ref<utils::IHashMap>, dataList);
+    GAME_BINDABLE(rt::Ref<utils::IHashMap>, showList);
+    // Clears the held page first, so that every assignment notifies.
+    GAME_BINDABLE_CUSTOM(std::int32_t, currentPage, 1);
+    GAME_BINDABLE(std::int32_t, selectedIndex, -1);
 };
 
 }  // namespace game::vo

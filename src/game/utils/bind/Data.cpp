@@ -14,9 +14,19 @@ Data::~Data() = default;
 
 void Data::valueChanged(const rt::String& publicAttributeName, const rt::String& privateAttributeName,
                         const rt::Value& newValue) {
-    rt::Value oldValue = getProperty(privateAttributeName);
-    if (oldValue.isUndefined()) oldValue = rt::null;
+    rt::Value oldValue = heldValue(privateAttributeName);
     setProperty(privateAttributeName, newValue);
+    announceChange(publicAttributeName, oldValue, newValue);
+}
+
+rt::Value Data::heldValue(const rt::String& privateAttributeName) {
+    rt::Value value = getProperty(privateAttributeName);
+    if (value.isUndefined()) value = rt::null;
+    return value;
+}
+
+void Data::announceChange(const rt::String& publicAttributeName, const rt::Value& oldValue,
+                          const rt::Value& newValue) {
     if (rt::looseEquals(newValue, oldValue)) return;
     DataChangeEvent event(publicAttributeName, oldValue, newValue);
     dispatchEvent(event);

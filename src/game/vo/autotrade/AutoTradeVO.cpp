@@ -7,14 +7,9 @@
 namespace game::vo::autotrade {
 
 RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO") {
-    using M = rt::Ref<utils::HashMap>;
-    c.hiddenVar(u"_routes", &AutoTradeVO::_routes)
-        .hiddenVar(u"_browswState", &AutoTradeVO::_browswState)
+    c GAME_REGISTER_BINDABLE(routes)
+        GAME_REGISTER_BINDABLE(browswState)
         .hiddenVar(u"_updataAutoTradeCargo", &AutoTradeVO::_updataAutoTradeCargo)
-        .accessor(u"routes", static_cast<M (AutoTradeVO::*)() const>(&AutoTradeVO::routes),
-                  static_cast<void (AutoTradeVO::*)(const M&)>(&AutoTradeVO::routes))
-        .accessor(u"browswState", static_cast<std::uint32_t (AutoTradeVO::*)() const>(&AutoTradeVO::browswState),
-                  static_cast<void (AutoTradeVO::*)(std::uint32_t)>(&AutoTradeVO::browswState))
         .var(u"cargo_spaces", &AutoTradeVO::cargo_spaces)
         .var(u"cargo_total", &AutoTradeVO::cargo_total)
         .constructible();
@@ -22,11 +17,6 @@ RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO") {
 
 AutoTradeVO::AutoTradeVO() = default;
 AutoTradeVO::~AutoTradeVO() = default;
-
-void AutoTradeVO::routes(const rt::Ref<utils::HashMap>& value) { valueChanged(u"routes", u"_routes", rt::Value(value)); }
-void AutoTradeVO::browswState(std::uint32_t value) {
-    valueChanged(u"browswState", u"_browswState", rt::Value(value));
-}
 
 void AutoTradeVO::updataAutoTradeCargo(std::uint32_t cargoSpaces, std::uint32_t cargoTotal) {
     cargo_spaces = cargoSpaces;

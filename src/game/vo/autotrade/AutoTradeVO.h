@@ -18,10 +18,8 @@ public:
     AutoTradeVO();
     ~AutoTradeVO() override;
 
-    rt::Ref<utils::HashMap> routes() const { return _routes; }
-    void routes(const rt::Ref<utils::HashMap>& value);
-    std::uint32_t browswState() const { return _browswState; }
-    void browswState(std::uint32_t value);
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, routes);
+    GAME_BINDABLE(std::uint32_t, browswState);
 
     std::uint32_t cargo_spaces = 0;
     std::uint32_t cargo_total = 0;
@@ -31,8 +29,6 @@ public:
     // One RouteVO per element of the list, in order (an empty map for no list).
     rt::Ref<utils::HashMap> getRoutesHashMap(const rt::Value& value) const;
 
-    rt::Ref<utils::HashMap> _routes;
-    std::uint32_t _browswState = 0;
     double _updataAutoTradeCargo = 0;
 };
 

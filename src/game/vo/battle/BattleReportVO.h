@@ -29,13 +29,8 @@ public:
     // The dialogue before the first round (BattleDialogVO).
     rt::Ref<rt::Array> dialogs;
 
-    const rt::Ref<BattleOriginalVO>& original() const { return _original; }
-    void original(const rt::Ref<BattleOriginalVO>& value);
-    const rt::Ref<BattleResultVO>& result() const { return _result; }
-    void result(const rt::Ref<BattleResultVO>& value);
-
-    rt::Ref<BattleOriginalVO> _original;
-    rt::Ref<BattleResultVO> _result;
+    GAME_BINDABLE(rt::Ref<BattleOriginalVO>, original);
+    GAME_BINDABLE(rt::Ref<BattleResultVO>, result);
 };
 
 }  // namespace game::vo::battle

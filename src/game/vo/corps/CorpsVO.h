@@ -23,22 +23,11 @@ public:
     // The last reply of entering the battle, attacking or using a prop.
     rt::Value responseTempData = rt::null;
 
-    const rt::Ref<CorpsInfoVO>& corpsInfoVO() const { return _corpsInfoVO; }
-    void corpsInfoVO(const rt::Ref<CorpsInfoVO>& value);
-    const rt::Ref<game::utils::HashMap>& fortsHashMap() const { return _fortsHashMap; }
-    void fortsHashMap(const rt::Ref<game::utils::HashMap>& value);
-    const rt::Ref<game::utils::HashMap>& ranksHashMap() const { return _ranksHashMap; }
-    void ranksHashMap(const rt::Ref<game::utils::HashMap>& value);
-    const rt::Ref<game::utils::HashMap>& members() const { return _members; }
-    void members(const rt::Ref<game::utils::HashMap>& value);
-    const rt::Ref<game::utils::HashMap>& propsHashMap() const { return _propsHashMap; }
-    void propsHashMap(const rt::Ref<game::utils::HashMap>& value);
-
-    rt::Ref<CorpsInfoVO> _corpsInfoVO;
-    rt::Ref<game::utils::HashMap> _fortsHashMap;
-    rt::Ref<game::utils::HashMap> _ranksHashMap;
-    rt::Ref<game::utils::HashMap> _members;
-    rt::Ref<game::utils::HashMap> _propsHashMap;
+    GAME_BINDABLE(rt::Ref<CorpsInfoVO>, corpsInfoVO);
+    GAME_BINDABLE(rt::Ref<game::utils::HashMap>, fortsHashMap);
+    GAME_BINDABLE(rt::Ref<game::utils::HashMap>, ranksHashMap);
+    GAME_BINDABLE(rt::Ref<game::utils::HashMap>, members);
+    GAME_BINDABLE(rt::Ref<game::utils::HashMap>, propsHashMap);
 };
 
 }  // namespace game::vo::corps

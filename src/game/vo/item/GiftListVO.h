@@ -23,10 +23,7 @@ public:
     rt::Ref<PageData> giftList;
     rt::Ref<utils::HashMap> _giftDayHashMap;
 
-    rt::Ref<GiftSimpleVO> selestGiftSimpleVO() const { return _selestGiftSimpleVO; }
-    void selestGiftSimpleVO(const rt::Ref<GiftSimpleVO>& value);
-
-    rt::Ref<GiftSimpleVO> _selestGiftSimpleVO;
+    GAME_BINDABLE(rt::Ref<GiftSimpleVO>, selestGiftSimpleVO);
 };
 
 }  // namespace game::vo::item

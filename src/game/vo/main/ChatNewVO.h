@@ -12,10 +12,7 @@ public:
     ChatNewVO();
     ~ChatNewVO() override;
 
-    rt::Ref<BulletinSimpleVO> bulletin() const { return _bulletin; }
-    void bulletin(const rt::Ref<BulletinSimpleVO>& value);
-
-    rt::Ref<BulletinSimpleVO> _bulletin;
+    GAME_BINDABLE(rt::Ref<BulletinSimpleVO>, bulletin);
 };
 
 }  // namespace game::vo::main

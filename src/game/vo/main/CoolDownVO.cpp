@@ -5,26 +5,9 @@
 
 namespace game::vo::main {
 
-namespace {
-template <class B>
-void describeKinds(B& c) {
-    using R = CoolDownVO::Record;
-#define GAME_COOLDOWN_REGISTER(name)                                                              \
-    c.hiddenVar(u"_" #name, &CoolDownVO::_##name)                                                 \
-        .accessor(u"" #name, static_cast<R (CoolDownVO::*)() const>(&CoolDownVO::name),         \
-                  static_cast<void (CoolDownVO::*)(const R&)>(&CoolDownVO::name));
-    GAME_COOLDOWN_KINDS(GAME_COOLDOWN_REGISTER)
-#undef GAME_COOLDOWN_REGISTER
-    c.constructible();
+RT_DEFINE_CLASS(CoolDownVO, "game.vo.main.CoolDownVO") {
+    c GAME_COOLDOWN_KINDS(GAME_REGISTER_BINDABLE).constructible();
 }
-}  // namespace
-
-RT_DEFINE_CLASS(CoolDownVO, "game.vo.main.CoolDownVO") { describeKinds(c); }
-
-#define GAME_COOLDOWN_SETTER(name) \
-    void CoolDownVO::name(const Record& value) { valueChanged(u"" #name, u"_" #name, rt::Value(value)); }
-GAME_COOLDOWN_KINDS(GAME_COOLDOWN_SETTER)
-#undef GAME_COOLDOWN_SETTER
 
 CoolDownVO::CoolDownVO() = default;
 CoolDownVO::~CoolDownVO() = default;

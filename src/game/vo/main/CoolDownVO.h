@@ -40,10 +40,7 @@ public:
     CoolDownVO();
     ~CoolDownVO() override;
 
-#define GAME_COOLDOWN_DECLARE(name)                       \
-    Record name() const { return _##name; }               \
-    void name(const Record& value);                       \
-    Record _##name;
+#define GAME_COOLDOWN_DECLARE(name) GAME_BINDABLE(Record, name);
     GAME_COOLDOWN_KINDS(GAME_COOLDOWN_DECLARE)
 #undef GAME_COOLDOWN_DECLARE
 

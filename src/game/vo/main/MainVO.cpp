@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -25,25 +24,14 @@
 
 namespace game::vo::main {
 
-namespace {
-template <class B>
-void describeMain(B& c) {
+RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO") {
     using V = MainVO;
-#define GAME_MAINVO_REGISTER(T, name)                                                        \
-    c.hiddenVar(u"_" #name, &V::_##name)                                                     \
-        .accessor(u"" #name, static_cast<T (V::*)() const>(&V::name),                        \
-                  static_cast<void (V::*)(const T&)>(&V::name));
-    GAME_MAINVO_PROPS(GAME_MAINVO_REGISTER)
+#define GAME_MAINVO_REGISTER(T, name) GAME_REGISTER_BINDABLE(name)
+    c GAME_MAINVO_PROPS(GAME_MAINVO_REGISTER);
 #undef GAME_MAINVO_REGISTER
-    c.hiddenVar(u"_nowScene", &V::_nowScene)
-        .accessor(u"nowScene", static_cast<std::int32_t (V::*)() const>(&V::nowScene),
-                  static_cast<void (V::*)(std::int32_t)>(&V::nowScene))
-        .hiddenVar(u"_fcm", &V::_fcm)
-        .accessor(u"fcm", static_cast<rt::Ref<FCMVO> (V::*)() const>(&V::fcm),
-                  static_cast<void (V::*)(const rt::Ref<FCMVO>&)>(&V::fcm))
-        .hiddenVar(u"_roleUncharted", &V::_roleUncharted)
-        .accessor(u"roleUncharted", static_cast<double (V::*)() const>(&V::roleUncharted),
-                  static_cast<void (V::*)(double)>(&V::roleUncharted))
+    c GAME_REGISTER_BINDABLE(nowScene)
+        GAME_REGISTER_BINDABLE(fcm)
+        GAME_REGISTER_BINDABLE(roleUncharted)
         .setter(u"unchartedTotalReward", &V::unchartedTotalReward)
         .var(u"lock", &V::lock)
         .var(u"oldScene", &V::oldScene)
@@ -66,6 +54,7 @@ void describeMain(B& c) {
         .constructible();
 }
 
+namespace {
 // Copies the named members from a static ship where both ships declare them.
 void takeFromStatic(rt::Object& ship, const rt::Object& fromStatic, std::initializer_list<const char16_t*> names) {
     for (const char16_t* n : names) {
@@ -119,15 +108,7 @@ rt::Ref<utils::HashMap> shipsOf(const rt::Value& value, bool full) {
 }
 }  // namespace
 
-RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO") { describeMain(c); }
-
-#define GAME_MAINVO_SETTER(T, name) \
-    void MainVO::name(const T& value) { valueChanged(u"" #name, u"_" #name, rt::TypeTraits<T>::to(value)); }
-GAME_MAINVO_PROPS(GAME_MAINVO_SETTER)
-#undef GAME_MAINVO_SETTER
-
-MainVO::MainVO()
-    : _roleUncharted(std::numeric_limits<double>::quiet_NaN()) {
+MainVO::MainVO() {
     _equipSuccessTrend = rt::String::empty();
     _chatKey = rt::String::empty();
 }

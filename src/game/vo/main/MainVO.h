@@ -4,6 +4,7 @@
 // update of every reply and the feature commands write it, the views observe it. Members whose
 // feature records are not typed here hold any object.
 #include <cstdint>
+#include <limits>
 
 #include "game/utils/bind/Data.h"
 
@@ -85,25 +86,16 @@ public:
     MainVO();
     ~MainVO() override;
 
-#define GAME_MAINVO_DECLARE(T, name) \
-    T name() const { return _##name; } \
-    void name(const T& value);         \
-    T _##name{};
+#define GAME_MAINVO_DECLARE(T, name) GAME_BINDABLE(T, name);
     GAME_MAINVO_PROPS(GAME_MAINVO_DECLARE)
 #undef GAME_MAINVO_DECLARE
 
     // Copies the scene on show into oldScene first.
-    std::int32_t nowScene() const { return _nowScene; }
-    void nowScene(std::int32_t value);
-    std::int32_t _nowScene = 0;
+    GAME_BINDABLE_CUSTOM(std::int32_t, nowScene);
     // Stamps the arrival time first (FCMVO::setGameTimeUpdate).
-    rt::Ref<FCMVO> fcm() const { return _fcm; }
-    void fcm(const rt::Ref<FCMVO>& value);
-    rt::Ref<FCMVO> _fcm;
+    GAME_BINDABLE_CUSTOM(rt::Ref<FCMVO>, fcm);
     // The uncharted change pulse, announced as "unchartedChangeFlag"; NaN before the first one.
-    double roleUncharted() const { return _roleUncharted; }
-    void roleUncharted(double value);
-    double _roleUncharted;
+    GAME_BINDABLE_CUSTOM(double, roleUncharted, std::numeric_limits<double>::quiet_NaN());
     // One more pulse: a counter, so that every uncharted update notifies once.
     void pulseRoleUncharted();
     // Stores ResultVO::getInstanceByObject of the reply object; no notification.

@@ -6,17 +6,11 @@
 namespace game::vo::main {
 
 RT_DEFINE_CLASS(NpcMsgVO, "game.vo.main.NpcMsgVO") {
-    using A = rt::Ref<rt::Array>;
-    c.hiddenVar(u"_dialogs", &NpcMsgVO::_dialogs)
-        .accessor(u"dialogs", static_cast<A (NpcMsgVO::*)() const>(&NpcMsgVO::dialogs),
-                  static_cast<void (NpcMsgVO::*)(const A&)>(&NpcMsgVO::dialogs))
-        .constructible();
+    c GAME_REGISTER_BINDABLE(dialogs).constructible();
 }
 
 NpcMsgVO::NpcMsgVO() : _dialogs(rt::make<rt::Array>()) {}
 NpcMsgVO::~NpcMsgVO() = default;
-
-void NpcMsgVO::dialogs(const rt::Ref<rt::Array>& value) { valueChanged(u"dialogs", u"_dialogs", rt::Value(value)); }
 
 rt::Ref<NpcMsgVO> NpcMsgVO::getInstanceByObject(const rt::Value& data) {
     auto vo = rt::make<NpcMsgVO>();

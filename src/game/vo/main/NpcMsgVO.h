@@ -14,10 +14,7 @@ public:
     NpcMsgVO();
     ~NpcMsgVO() override;
 
-    rt::Ref<rt::Array> dialogs() const { return _dialogs; }
-    void dialogs(const rt::Ref<rt::Array>& value);
-
-    rt::Ref<rt::Array> _dialogs;
+    GAME_BINDABLE(rt::Ref<rt::Array>, dialogs);
 
     // One line per entry of data (a list), in order.
     static rt::Ref<NpcMsgVO> getInstanceByObject(const rt::Value& data);

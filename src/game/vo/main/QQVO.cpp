@@ -8,30 +8,17 @@
 
 namespace game::vo::main {
 
-namespace {
-template <class B>
-void describeQQ(B& c) {
-    using V = QQVO;
-    c.hiddenVar(u"_info", &V::_info)
-        .hiddenVar(u"_yellow", &V::_yellow)
-        .hiddenVar(u"_showPack", &V::_showPack)
-        .hiddenVar(u"_yellow_packs", &V::_yellow_packs)
-        .hiddenVar(u"_yellow_year_daily_packs", &V::_yellow_year_daily_packs)
-        .hiddenVar(u"_yellow_daily_packs", &V::_yellow_daily_packs)
-        .accessor(u"info", static_cast<V::Info (V::*)() const>(&V::info), static_cast<void (V::*)(const V::Info&)>(&V::info))
-        .accessor(u"yellow", static_cast<V::Yellow (V::*)() const>(&V::yellow),
-                  static_cast<void (V::*)(const V::Yellow&)>(&V::yellow))
-        .accessor(u"showPack", static_cast<std::int32_t (V::*)() const>(&V::showPack),
-                  static_cast<void (V::*)(std::int32_t)>(&V::showPack))
-        .accessor(u"yellow_packs", static_cast<V::List (V::*)() const>(&V::yellow_packs),
-                  static_cast<void (V::*)(const V::List&)>(&V::yellow_packs))
-        .accessor(u"yellow_year_daily_packs", static_cast<V::List (V::*)() const>(&V::yellow_year_daily_packs),
-                  static_cast<void (V::*)(const V::List&)>(&V::yellow_year_daily_packs))
-        .accessor(u"yellow_daily_packs", static_cast<V::List (V::*)() const>(&V::yellow_daily_packs),
-                  static_cast<void (V::*)(const V::List&)>(&V::yellow_daily_packs))
+RT_DEFINE_CLASS(QQVO, "game.vo.main.QQVO") {
+    c GAME_REGISTER_BINDABLE(info)
+        GAME_REGISTER_BINDABLE(yellow)
+        GAME_REGISTER_BINDABLE(showPack)
+        GAME_REGISTER_BINDABLE(yellow_packs)
+        GAME_REGISTER_BINDABLE(yellow_year_daily_packs)
+        GAME_REGISTER_BINDABLE(yellow_daily_packs)
         .constructible();
 }
 
+namespace {
 void fillPacks(const rt::Ref<rt::DynObject>& o, const rt::String& key, const rt::Ref<rt::Array>& into) {
     if (!o->hasOwn(key)) return;
     into->items().clear();
@@ -41,22 +28,11 @@ void fillPacks(const rt::Ref<rt::DynObject>& o, const rt::String& key, const rt:
 }
 }  // namespace
 
-RT_DEFINE_CLASS(QQVO, "game.vo.main.QQVO") { describeQQ(c); }
-
 QQVO::QQVO()
     : _yellow_packs(rt::make<rt::Array>()),
       _yellow_year_daily_packs(rt::make<rt::Array>()),
       _yellow_daily_packs(rt::make<rt::Array>()) {}
 QQVO::~QQVO() = default;
-
-void QQVO::info(const Info& v) { valueChanged(u"info", u"_info", rt::Value(v)); }
-void QQVO::yellow(const Yellow& v) { valueChanged(u"yellow", u"_yellow", rt::Value(v)); }
-void QQVO::showPack(std::int32_t v) { valueChanged(u"showPack", u"_showPack", rt::Value(v)); }
-void QQVO::yellow_packs(const List& v) { valueChanged(u"yellow_packs", u"_yellow_packs", rt::Value(v)); }
-void QQVO::yellow_year_daily_packs(const List& v) {
-    valueChanged(u"yellow_year_daily_packs", u"_yellow_year_daily_packs", rt::Value(v));
-}
-void QQVO::yellow_daily_packs(const List& v) { valueChanged(u"yellow_daily_packs", u"_yellow_daily_packs", rt::Value(v)); }
 
 rt::Ref<QQVO> QQVO::getInstanceByObject(const rt::Value& object) {
     if (object.isNullish()) return nullptr;

@@ -25,23 +25,12 @@ public:
     QQVO();
     ~QQVO() override;
 
-    Info info() const { return _info; }
-    void info(const Info& v);
-    Yellow yellow() const { return _yellow; }
-    void yellow(const Yellow& v);
-    std::int32_t showPack() const { return _showPack; }
-    void showPack(std::int32_t v);
-    List yellow_packs() const { return _yellow_packs; }
-    void yellow_packs(const List& v);
-    List yellow_year_daily_packs() const { return _yellow_year_daily_packs; }
-    void yellow_year_daily_packs(const List& v);
-    List yellow_daily_packs() const { return _yellow_daily_packs; }
-    void yellow_daily_packs(const List& v);
-
-    Info _info;
-    Yellow _yellow;
-    std::int32_t _showPack = 0;
-    List _yellow_packs, _yellow_year_daily_packs, _yellow_daily_packs;
+    GAME_BINDABLE(Info, info);
+    GAME_BINDABLE(Yellow, yellow);
+    GAME_BINDABLE(std::int32_t, showPack);
+    GAME_BINDABLE(List, yellow_packs);
+    GAME_BINDABLE(List, yellow_year_daily_packs);
+    GAME_BINDABLE(List, yellow_daily_packs);
 
     // Null for a null object. Daily packs are sorted by level; without "info" none counts as takeable.
     static rt::Ref<QQVO> getInstanceByObject(const rt::Value& object);

@@ -15,19 +15,10 @@ public:
     MonitorVO();
     ~MonitorVO() override;
 
-    rt::Ref<utils::HashMap> netHashMap() const { return _netHashMap; }
-    void netHashMap(const rt::Ref<utils::HashMap>& v);
-    rt::Ref<utils::HashMap> errorHashMap() const { return _errorHashMap; }
-    void errorHashMap(const rt::Ref<utils::HashMap>& v);
-    rt::Ref<utils::HashMap> socketErrorHashMap() const { return _socketErrorHashMap; }
-    void socketErrorHashMap(const rt::Ref<utils::HashMap>& v);
-    rt::Ref<utils::HashMap> socketReceiveHashMap() const { return _socketReceiveHashMap; }
-    void socketReceiveHashMap(const rt::Ref<utils::HashMap>& v);
-
-    rt::Ref<utils::HashMap> _netHashMap;
-    rt::Ref<utils::HashMap> _errorHashMap;
-    rt::Ref<utils::HashMap> _socketErrorHashMap;
-    rt::Ref<utils::HashMap> _socketReceiveHashMap;
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, netHashMap);
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, errorHashMap);
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, socketErrorHashMap);
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, socketReceiveHashMap);
 };
 
 }  // namespace game::vo::monitor

@@ -14,10 +14,7 @@ public:
     PartnersVO();
     ~PartnersVO() override;
 
-    rt::Ref<utils::HashMap> partnersHashMap() const { return _partnersHashMap; }
-    void partnersHashMap(const rt::Ref<utils::HashMap>& value);
-
-    rt::Ref<utils::HashMap> _partnersHashMap;
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, partnersHashMap);
 };
 
 }  // namespace game::vo::partners

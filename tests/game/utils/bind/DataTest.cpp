@@ -69,6 +69,28 @@ public:
 };
 RT_DEFINE_CLASS(Label, "datatest.Label") { c.var(u"text", &Label::text); }
 
+class Crew;
+
+// The one-line forms. Crew is incomplete here, as a forward-declared class is in a header.
+class Ship : public Data {
+    RT_CLASS(Ship, Data)
+public:
+    GAME_BINDABLE(rt::Value, info, rt::null);
+    GAME_BINDABLE(std::int32_t, level, 1);
+    GAME_BINDABLE(rt::Ref<Crew>, crew);
+    rt::String name;
+};
+
+class Crew : public rt::Object {
+    RT_CLASS(Crew, rt::Object)
+};
+RT_DEFINE_CLASS(Crew, "datatest.Crew") { c.constructible(); }
+
+RT_DEFINE_CLASS(Ship, "datatest.Ship") {
+    c.var(u"name", &Ship::name) GAME_REGISTER_BINDABLE(info) GAME_REGISTER_BINDABLE(level) GAME_REGISTER_BINDABLE(crew)
+        .constructible();
+}
+
 }  // namespace datatest
 
 namespace {
@@ -97,10 +119,14 @@ struct BindingFixture : ::testing::Test {
     }
 };
 
-TEST(Data, AssigningTheHeldValueAnnouncesNothing) {
+struct AssignCase {
+    Value held, assigned;
+    bool announced;
+};
+
+std::vector<AssignCase> assignCases() {
     auto shared = rt::make<rt::DynObject>();
-    struct Case { Value held, assigned; bool announced; };
-    const Case cases[] = {
+    return {
         {Value(shared), Value(shared), false},
         {Value(shared), Value(rt::make<rt::DynObject>()), true},
         {Value(5), Value(5), false},
@@ -109,8 +135,12 @@ TEST(Data, AssigningTheHeldValueAnnouncesNothing) {
         {Value(), Value(rt::null), false},
         {Value(0), Value(false), false},
         {Value(u"a"), Value(u"b"), true},
+        {Value(1), Value(), true},           // announced as undefined, not null
     };
-    for (const auto& c : cases) {
+}
+
+TEST(Data, AssigningTheHeldValueAnnouncesNothing) {
+    for (const auto& c : assignCases()) {
         SCOPED_TRACE(rt::toString(c.held).toUtf8() + " <- " + rt::toString(c.assigned).toUtf8());
         auto m = rt::make<FleetModel>();
         m->setInfo(c.held);
@@ -140,6 +170,61 @@ TEST(Data, AChangeCarriesNameOldAndNewValue) {
     EXPECT_FALSE(r.at(0).cancelable());
     EXPECT_TRUE(rt::strictEquals(r.at(1).oldValue, Value(0)));
     EXPECT_TRUE(rt::strictEquals(r.at(1).newValue, Value(3)));
+}
+
+TEST(Data, TheOneLineSetterAnnouncesAsValueChangedDoes) {
+    for (const auto& c : assignCases()) {
+        SCOPED_TRACE(rt::toString(c.held).toUtf8() + " <- " + rt::toString(c.assigned).toUtf8());
+        auto byHand = rt::make<FleetModel>();
+        auto declared = rt::make<datatest::Ship>();
+        byHand->setInfo(c.held);
+        declared->info(c.held);
+        Recorder expected, got;
+        expected.attach(*byHand);
+        got.attach(*declared);
+        byHand->setInfo(c.assigned);
+        declared->info(c.assigned);
+        EXPECT_TRUE(rt::strictEquals(declared->info(), c.assigned));
+        ASSERT_EQ(got.events.size(), expected.events.size());
+        if (got.events.empty()) continue;
+        EXPECT_EQ(got.at(0).valueName, String(u"info"));
+        EXPECT_TRUE(rt::strictEquals(got.at(0).oldValue, expected.at(0).oldValue));
+        EXPECT_TRUE(rt::strictEquals(got.at(0).newValue, expected.at(0).newValue));
+    }
+}
+
+TEST(Data, TheOneLineFormsRegisterTheAccessorAndItsHiddenField) {
+    const rt::ClassInfo& info = datatest::Ship::staticClassInfo();
+    std::vector<String> listed;
+    for (const rt::MemberInfo* m : info.members()) listed.push_back(m->name + u":" + m->typeName());
+    EXPECT_EQ(listed, (std::vector<String>{u"name:String", u"info:*", u"level:int", u"crew:datatest::Crew"}));
+    for (const char16_t* field : {u"_info", u"_level", u"_crew"}) {
+        const rt::MemberInfo* m = info.findMember(field);
+        ASSERT_TRUE(m) << String(field).toUtf8();
+        EXPECT_TRUE(m->hidden);
+    }
+
+    auto ship = rt::make<datatest::Ship>();
+    EXPECT_EQ(ship->level(), 1);  // the initialiser
+    EXPECT_FALSE(ship->crew());
+    Recorder r;
+    r.attach(*ship);
+    rt::setProperty(*ship, u"level", Value(u"4"));  // through the setter: converted, announced
+    rt::setProperty(*ship, u"_level", Value(5));    // the field: stored silently
+    EXPECT_EQ(ship->level(), 5);
+    EXPECT_TRUE(rt::strictEquals(rt::getProperty(*ship, u"level"), Value(5)));
+    auto crew = rt::make<datatest::Crew>();
+    ship->crew(crew);
+    ship->crew(crew);
+    EXPECT_THROW(rt::setProperty(*ship, u"crew", Value(rt::make<datatest::Label>())), rt::TypeError);
+    EXPECT_EQ(ship->crew(), crew);
+    ASSERT_EQ(r.events.size(), 2u);
+    EXPECT_EQ(r.at(0).valueName, String(u"level"));
+    EXPECT_TRUE(rt::strictEquals(r.at(0).oldValue, Value(1)));
+    EXPECT_TRUE(rt::strictEquals(r.at(0).newValue, Value(4)));
+    EXPECT_EQ(r.at(1).valueName, String(u"crew"));
+    EXPECT_TRUE(r.at(1).oldValue.isNull());
+    EXPECT_EQ(r.at(1).newValue.as<datatest::Crew>(), crew);
 }
 
 TEST(Data, OverriddenAccessorsAndUnreachableNames) {
