@@ -2,16 +2,12 @@
 
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
 RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator") {}
 
-CreateRoleModelLocator& CreateRoleModelLocator::getInstance() {
-    return *rt::Singletons::instance<CreateRoleModelLocator>([] { return rt::make<CreateRoleModelLocator>(); });
-}
-CreateRoleModelLocator::CreateRoleModelLocator() = default;
+CreateRoleModelLocator::CreateRoleModelLocator(Token) {}
 CreateRoleModelLocator::~CreateRoleModelLocator() = default;
 
 namespace {
