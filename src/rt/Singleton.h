@@ -27,7 +27,7 @@ template <class T>
 class Singleton {
 public:
     // The construction token: T's constructor takes one, and only Singleton<T> makes one, so
-    // T is made nowhere but in getInstance().
+    // T is made nowhere but here (getInstance, makeInstance).
     class Token {
         friend class Singleton;
         Token() = default;
@@ -53,7 +53,10 @@ protected:
     // rare class that keeps a second one of its own (Resource's second queue).
     static Ref<T> makeInstance() {
         Ref<T> instance(std::make_shared<T>(Token{}));
-        if constexpr (requires(T& t) { t.onCreated(Token{}); }) instance->onCreated(Token{});
+        if constexpr (requires(T& t) { t.onCreated(Token{}); })
+            instance->onCreated(Token{});
+        else
+            static_assert(!requires { &T::onCreated; }, "the creation hook is void onCreated(Token)");
         return instance;
     }
 };
