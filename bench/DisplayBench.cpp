@@ -21,7 +21,7 @@ struct Scene {
     Scene() {
         Singletons::reset();
         EventLoop::installManual();
-        stage = Stage::current();
+        stage = Stage::getInstance();
         auto main = make<Sprite>();
         stage->addChild(main);
         for (int p = 0; p < 50; ++p) {

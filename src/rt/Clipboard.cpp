@@ -1,14 +1,8 @@
 #include "rt/Clipboard.h"
 
-#include "rt/Singletons.h"
-
 namespace rt {
 
 RT_DEFINE_CLASS(Clipboard, "flash.desktop.Clipboard") {}
-
-const Ref<Clipboard>& Clipboard::generalClipboard() {
-    return Singletons::instance<Clipboard>([] { return make<Clipboard>(); });
-}
 
 bool Clipboard::setData(const String& format, const Value& data, bool) {
     clearData(format);

@@ -6,6 +6,7 @@
 
 #include "rt/Object.h"
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 #include "rt/Value.h"
 
 namespace rt {
@@ -17,11 +18,11 @@ struct ClipboardFormats {
     static constexpr const char16_t* RICH_TEXT_FORMAT = u"air:rtf";
 };
 
-class Clipboard : public Object {
+class Clipboard : public Object, public Singleton<Clipboard> {
     RT_CLASS(Clipboard, Object)
 public:
-    // The one general clipboard (fresh after every singleton reset).
-    static const Ref<Clipboard>& generalClipboard();
+    // The general clipboard is getInstance() (fresh after every singleton reset).
+    explicit Clipboard(Token) {}
 
     // Stores data under format; true.
     bool setData(const String& format, const Value& data, bool serializable = true);

@@ -195,13 +195,13 @@ Point DisplayObject::globalToLocal(const Point& p) const {
 }
 
 double DisplayObject::mouseX() const {
-    Stage* s = stage_ ? stage_ : (Stage::exists() ? Stage::current().get() : nullptr);
+    Stage* s = stage_ ? stage_ : (Stage::exists() ? Stage::getInstance().get() : nullptr);
     if (!s) return 0;
     return globalToLocal(Point(s->pointerX(), s->pointerY())).x;
 }
 
 double DisplayObject::mouseY() const {
-    Stage* s = stage_ ? stage_ : (Stage::exists() ? Stage::current().get() : nullptr);
+    Stage* s = stage_ ? stage_ : (Stage::exists() ? Stage::getInstance().get() : nullptr);
     if (!s) return 0;
     return globalToLocal(Point(s->pointerX(), s->pointerY())).y;
 }

@@ -7,7 +7,6 @@
 
 #include "rt/EventLoop.h"
 #include "rt/RuntimeSettings.h"
-#include "rt/Singletons.h"
 #include "rt/XML.h"
 
 namespace rt {
@@ -24,10 +23,6 @@ constexpr const char* kMinimalDescriptor =
     "<versionNumber>0.0.0</versionNumber></application>";
 
 }  // namespace
-
-const Ref<NativeApplication>& NativeApplication::nativeApplication() {
-    return Singletons::instance<NativeApplication>([] { return make<NativeApplication>(); });
-}
 
 void NativeApplication::activate() {
     if (active_) return;

@@ -12,17 +12,18 @@
 // - applicationDescriptor: settable; by default the "application.xml" of the application
 //   folder, or a minimal descriptor when there is none or it does not parse.
 #include "rt/EventDispatcher.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 
 class XML;
 
-class NativeApplication : public EventDispatcher {
+class NativeApplication : public EventDispatcher, public Singleton<NativeApplication> {
     RT_CLASS(NativeApplication, EventDispatcher)
 public:
     static constexpr const char16_t* kRuntimeVersion = u"32.0.0.0";
 
-    static const Ref<NativeApplication>& nativeApplication();
+    explicit NativeApplication(Token) {}
 
     void activate();
     void deactivate();
@@ -40,8 +41,6 @@ public:
 
     Ref<XML> applicationDescriptor();
     void setApplicationDescriptor(const Ref<XML>& descriptor);
-
-    NativeApplication() = default;
 
 private:
     bool active_ = true;

@@ -1,6 +1,8 @@
 #pragma once
-// The process-wide registry of singletons (managers, model locators). Tests reset it between
-// cases, so every test starts from a fresh client.
+// The process-wide registry of singletons (managers, model locators) and of the static state
+// that must start fresh with every client. Tests reset it between cases, so every test starts
+// from a fresh client. A singleton class declares itself with rt::Singleton<T> (rt/Singleton.h),
+// which keeps its instance here; a file's own state may use instance<T> directly.
 #include <functional>
 #include <vector>
 
@@ -10,8 +12,8 @@ namespace rt {
 
 class Singletons {
 public:
-    // The one instance of T, made by create() on first use after each reset. create() runs
-    // inside T's own getInstance(), so private constructors stay private.
+    // The one instance of T, made by create() on first use after each reset. A call made while
+    // create() runs sees the slot still empty (null) instead of making a second instance.
     template <class T, class F>
     static const Ref<T>& instance(F&& create) {
         if (Slot<T>::generation != generation_) {

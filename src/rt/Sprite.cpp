@@ -17,7 +17,7 @@ Sprite::Sprite() = default;
 
 Sprite::~Sprite() {
     if (Stage::exists()) {
-        Stage& st = *Stage::current();
+        Stage& st = *Stage::getInstance();
         if (st.drag_.sprite == this) st.drag_ = Stage::Drag{};
     }
 }
@@ -43,11 +43,11 @@ void Sprite::startDrag(bool lockCenter, const Ref<Rectangle>& bounds) {
 
 void Sprite::stopDrag() {
     if (Stage* st = stagePtr()) st->endDrag(*this);
-    else if (Stage::exists()) Stage::current()->endDrag(*this);
+    else if (Stage::exists()) Stage::getInstance()->endDrag(*this);
 }
 
 bool Sprite::isDragging() const {
-    return Stage::exists() && Stage::current()->drag_.sprite == this;
+    return Stage::exists() && Stage::getInstance()->drag_.sprite == this;
 }
 
 Ref<DisplayObject> Sprite::dropTarget() const {

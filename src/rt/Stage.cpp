@@ -6,7 +6,6 @@
 #include "rt/EventLoop.h"
 #include "rt/FocusEvent.h"
 #include "rt/InputDriver.h"
-#include "rt/Singletons.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -25,13 +24,7 @@ RT_DEFINE_CLASS(Stage, "flash.display.Stage") {
         .accessor(u"stageFocusRect", &Stage::stageFocusRect, &Stage::setStageFocusRect);
 }
 
-const Ref<Stage>& Stage::current() {
-    return Singletons::instance<Stage>([] { return make<Stage>(); });
-}
-
-bool Stage::exists() { return Singletons::exists<Stage>(); }
-
-Stage::Stage() {
+Stage::Stage(Token) {
     stage_ = this;
     setName(String());
 }

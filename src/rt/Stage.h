@@ -1,6 +1,6 @@
 #pragma once
 // flash.display.Stage: the root of the display list. One stage per test (per singleton
-// reset): Stage::current() makes it on first use; Singletons::reset() drops it.
+// reset): Stage::getInstance() makes it on first use; Singletons::reset() drops it.
 //
 // stageWidth/stageHeight are settable here (the headless window): a change dispatches RESIZE.
 // frameRate reads and writes the event loop's. focus: setting it dispatches FOCUS_OUT to the
@@ -10,23 +10,20 @@
 #include <memory>
 
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 
 class InputDriver;
 class Sprite;
 
-class Stage : public DisplayObjectContainer {
+class Stage : public DisplayObjectContainer, public Singleton<Stage> {
     RT_CLASS(Stage, DisplayObjectContainer)
 public:
     static constexpr double kDefaultWidth = 1280;
     static constexpr double kDefaultHeight = 800;
 
-    // The current stage (made on first use after each singleton reset).
-    static const Ref<Stage>& current();
-    static bool exists();
-
-    Stage();
+    explicit Stage(Token);
     ~Stage() override;
 
     double stageWidth() const { return stageWidth_; }

@@ -39,7 +39,7 @@ double System::totalMemory() {
 }
 
 void System::setClipboard(const String& text) {
-    Clipboard::generalClipboard()->setData(ClipboardFormats::TEXT_FORMAT, Value(text));
+    Clipboard::getInstance()->setData(ClipboardFormats::TEXT_FORMAT, Value(text));
 }
 
 bool System::useCodePage() { return state().useCodePage; }

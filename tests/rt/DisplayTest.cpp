@@ -67,7 +67,7 @@ TEST_F(DisplayTest, AddingAChildAgainMovesItToTheTopWithoutEvents) {
 }
 
 TEST_F(DisplayTest, AddedBubblesAndStageEventsReachTheWholeSubtree) {
-    auto stage = Stage::current();
+    auto stage = Stage::getInstance();
     auto root = box(u"root", 0, 0, 1, 1);
     stage->addChild(root);
     auto panel = box(u"panel", 0, 0, 1, 1);
@@ -103,7 +103,7 @@ TEST_F(DisplayTest, AddedBubblesAndStageEventsReachTheWholeSubtree) {
 }
 
 TEST_F(DisplayTest, TheMainDocumentStaysRootWhenSomethingGoesBelowIt) {
-    auto stage = Stage::current();
+    auto stage = Stage::getInstance();
     auto main = make<Sprite>();
     stage->addChild(main);
     auto background = make<Sprite>();
@@ -264,7 +264,7 @@ TEST_F(DisplayTest, RotationIsNormalisedAndRotatesBounds) {
 }
 
 TEST_F(DisplayTest, LocalToGlobalThroughNestedScales) {
-    auto stage = Stage::current();
+    auto stage = Stage::getInstance();
     auto outer = box(u"outer", 100, 50, 10, 10);
     outer->setScaleX(2);
     outer->setScaleY(3);

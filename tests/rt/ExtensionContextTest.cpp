@@ -119,8 +119,8 @@ TEST_F(DeviceTest, CapabilitiesHaveDesktopDefaultsAreSettableAndReset) {
 }
 
 TEST_F(DeviceTest, NativeApplicationLifecycle) {
-    auto app = NativeApplication::nativeApplication();
-    EXPECT_EQ(NativeApplication::nativeApplication().get(), app.get());
+    auto app = NativeApplication::getInstance();
+    EXPECT_EQ(NativeApplication::getInstance().get(), app.get());
     std::vector<std::string> seen;
     app->addEventListener(Event::ACTIVATE, [&](Event&) { seen.push_back("activate"); });
     app->addEventListener(Event::DEACTIVATE, [&](Event&) { seen.push_back("deactivate"); });
@@ -146,7 +146,7 @@ TEST_F(DeviceTest, NativeApplicationLifecycle) {
 }
 
 TEST_F(DeviceTest, ClipboardRecordsAndSystemWritesText) {
-    auto cb = Clipboard::generalClipboard();
+    auto cb = Clipboard::getInstance();
     EXPECT_TRUE(cb->getData(ClipboardFormats::TEXT_FORMAT).isUndefined());
     cb->setData(ClipboardFormats::TEXT_FORMAT, Value(u"one"));
     System::setClipboard(u"two");

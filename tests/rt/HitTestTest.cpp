@@ -27,7 +27,7 @@ class HitTestTest : public ManualClockFixture {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
-        stage = Stage::current();
+        stage = Stage::getInstance();
         // panel (0,0 200x200) holds under (10,10 100x100) and over (50,50 100x100) on top.
         panel = box(u"panel", 0, 0, 200, 200);
         under = box(u"under", 10, 10, 100, 100);

@@ -36,7 +36,7 @@ class InputTest : public ManualClockFixture {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
-        stage = Stage::current();
+        stage = Stage::getInstance();
         hud = box(u"hud", 0, 0, 400, 300);
         bar = box(u"bottomBar", 0, 200, 400, 100);
         btn = box(u"btnFleet", 20, 20, 50, 30);  // stage (20..70, 220..250)

@@ -219,7 +219,7 @@ TEST_F(MovieClipTest, AdvancesOnOrOffTheStageAndOneShotEndsRemoveOnlyOnStage) {
             c->stop();
         };
     };
-    auto stage = Stage::current();
+    auto stage = Stage::getInstance();
     auto onStage = make<MovieClip>(frames(5));
     onStage->addFrameScript(4, oneShot(onStage.get()));
     stage->addChild(onStage);

@@ -472,7 +472,7 @@ TEST(TextFieldHtml, ReadsBackTheNormalisedForm) {
 // ---- links -----------------------------------------------------------------------------
 
 TEST(TextFieldLinks, ClickingAnEventLinkDispatchesLinkWithItsKey) {
-    auto stage = Stage::current();
+    auto stage = Stage::getInstance();
     auto holder = make<Sprite>();
     stage->addChild(holder);
     auto tf = make<TextField>();
@@ -510,7 +510,7 @@ TEST(TextFieldLinks, ClickingAnEventLinkDispatchesLinkWithItsKey) {
 class TextFieldInput : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage = Stage::current();
+        stage = Stage::getInstance();
         tf = make<TextField>();
         tf->setType(TextFieldType::INPUT);
         stage->addChild(tf);
@@ -610,7 +610,7 @@ TEST(TextFieldRestrict, PlatformSyntax) {
         {u"^\u3000", u"a\u3000b", u"ab"},
         {u"z-a", u"m", u"m"},  // a reversed range still counts
     };
-    auto stage = Stage::current();
+    auto stage = Stage::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(String(c.restrict));
         auto tf = make<TextField>();

@@ -9,7 +9,6 @@
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/Function.h"
-#include "rt/Singletons.h"
 
 namespace game::common {
 
@@ -17,19 +16,9 @@ using game::mvc::control::MvcEvent;
 using game::mvc::control::MvcEventDispatcher;
 using game::vo::AppReadFileVO;
 
-struct AppFileManager::Enforcer {};
-
 RT_DEFINE_CLASS(AppFileManager, "game.common.AppFileManager") {}
 
-rt::Ref<AppFileManager> AppFileManager::getInstance() {
-    return rt::Singletons::instance<AppFileManager>([] {
-        Enforcer token;
-        return rt::make<AppFileManager>(&token);
-    });
-}
-
-AppFileManager::AppFileManager(const Enforcer* token) {
-    if (!token) throw rt::Error(u"Singleton Class");
+AppFileManager::AppFileManager(Token) {
     init();
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class ByteArray;
@@ -31,19 +32,15 @@ class AppReadFileVO;
 
 namespace game::common {
 
-class AppFileManager : public rt::Object {
+class AppFileManager : public rt::Object, public rt::Singleton<AppFileManager> {
     RT_CLASS(AppFileManager, rt::Object)
-    struct Enforcer;  // the construction token; only getInstance makes one
-
 public:
     using Complete = std::function<void(const rt::Ref<game::vo::AppReadFileVO>&)>;
     using Handler = std::function<void(rt::Event&)>;
 
     static constexpr const char16_t* CHANNEL = u"AppMain";
 
-    static rt::Ref<AppFileManager> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit AppFileManager(const Enforcer* token);
+    explicit AppFileManager(Token);
     ~AppFileManager() override;
 
     // Posts a read request; readComplete gets the reply.

@@ -23,8 +23,6 @@ namespace game::common {
 using game::utils::Log;
 using game::utils::MyDebug;
 
-struct Config::Enforcer {};
-
 RT_DEFINE_CLASS(Config, "game.common.Config") {
     c.var(u"chatServerAddr", &Config::chatServerAddr)
         .var(u"chatServerPort", &Config::chatServerPort)
@@ -89,15 +87,7 @@ rt::String errorText(const rt::String& id) { return u"error id_" + id; }
 
 }  // namespace
 
-rt::Ref<Config> Config::getInstance() {
-    return rt::Singletons::instance<Config>([] {
-        Enforcer token;
-        return rt::make<Config>(&token);
-    });
-}
-
-Config::Config(const Enforcer* token) {
-    if (!token) throw rt::Error(u"Singleton Class");
+Config::Config(Token) {
     init();
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/common/interfaces/IConfig.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Dictionary;
@@ -28,16 +29,12 @@ class XML;
 
 namespace game::common {
 
-class Config : public interfaces::IConfig {
+class Config : public interfaces::IConfig, public rt::Singleton<Config> {
     RT_CLASS(Config, interfaces::IConfig)
-    struct Enforcer;  // the construction token; only getInstance makes one
-
 public:
     static constexpr const char16_t* INIT_LANGUAGE_COMPLETE = u"initLanguageComplete";
 
-    static rt::Ref<Config> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit Config(const Enforcer* token);
+    explicit Config(Token);
     ~Config() override;
 
     // Every text id asked for without a text (value true); null until the first one.

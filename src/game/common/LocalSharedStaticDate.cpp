@@ -6,7 +6,6 @@
 #include "game/utils/SharedObjectManager.h"
 #include "rt/ClassAlias.h"
 #include "rt/DynObject.h"
-#include "rt/Singletons.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
 #include "game/utils/HashData.h"
 #include "game/utils/HashMap.h"
@@ -81,19 +80,9 @@ namespace game::common {
 using game::utils::Log;
 using game::utils::SharedObjectManager;
 
-struct LocalSharedStaticDate::Enforcer {};
-
 RT_DEFINE_CLASS(LocalSharedStaticDate, "game.common.LocalSharedStaticDate") {}
 
-rt::Ref<LocalSharedStaticDate> LocalSharedStaticDate::getInstance() {
-    return rt::Singletons::instance<LocalSharedStaticDate>([] {
-        Enforcer token;
-        return rt::make<LocalSharedStaticDate>(&token);
-    });
-}
-
-LocalSharedStaticDate::LocalSharedStaticDate(const Enforcer* access) : date(rt::make<rt::DynObject>()) {
-    if (!access) throw rt::Error(u"Singleton Class");
+LocalSharedStaticDate::LocalSharedStaticDate(Token) : date(rt::make<rt::DynObject>()) {
     registerClassAliases();
 }
 

@@ -9,6 +9,7 @@
 // the same classes. The store decodes typed records when it is opened, so the start-up makes
 // this object before anything else opens the server's store.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class DynObject;
@@ -16,18 +17,14 @@ class DynObject;
 
 namespace game::common {
 
-class LocalSharedStaticDate : public rt::Object {
+class LocalSharedStaticDate : public rt::Object, public rt::Singleton<LocalSharedStaticDate> {
     RT_CLASS(LocalSharedStaticDate, rt::Object)
-    struct Enforcer;
-
 public:
     static constexpr const char16_t* USER_LEVEL = u"static_date";
     static constexpr const char16_t* MODULE = u"localSharedStaticDate";
     static constexpr const char16_t* STATIC_VER = u"static_ver";
 
-    static rt::Ref<LocalSharedStaticDate> getInstance();
-    // Fails with rt::Error "Singleton Class" without the token.
-    explicit LocalSharedStaticDate(const Enforcer* access);
+    explicit LocalSharedStaticDate(Token);
 
     // Every class of a cached table under its tag (also done by the constructor).
     static void registerClassAliases();

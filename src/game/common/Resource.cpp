@@ -39,8 +39,6 @@ using game::events::core::LoadResEvent;
 using game::utils::Log;
 using game::vo::AppReadFileVO;
 
-struct Resource::Enforcer {};
-
 struct Resource::Cache {
     std::unordered_map<rt::String, rt::Value> values;
 };
@@ -62,9 +60,7 @@ Libraries& libraries() {
     return *rt::Singletons::instance<Libraries>([] { return rt::Ref<Libraries>(std::make_shared<Libraries>()); });
 }
 
-struct Queue1 {
-    rt::Ref<Resource> res;
-};
+// The second queue's registry slot (the first is Resource's own).
 struct Queue2 {
     rt::Ref<Resource> res;
 };
@@ -91,22 +87,11 @@ bool isKnownType(const rt::String& t) {
 
 }  // namespace
 
-rt::Ref<Resource> Resource::getInstance() {
-    return rt::Singletons::instance<Queue1>([] {
-               Enforcer token;
-               return rt::Ref<Queue1>(std::make_shared<Queue1>(Queue1{rt::make<Resource>(&token)}));
-           })->res;
+const rt::Ref<Resource>& Resource::getInstance2() {
+    return rt::Singletons::instance<Queue2>([] { return rt::make<Queue2>(Queue2{makeInstance()}); })->res;
 }
 
-rt::Ref<Resource> Resource::getInstance2() {
-    return rt::Singletons::instance<Queue2>([] {
-               Enforcer token;
-               return rt::Ref<Queue2>(std::make_shared<Queue2>(Queue2{rt::make<Resource>(&token)}));
-           })->res;
-}
-
-Resource::Resource(const Enforcer* token) {
-    if (!token) throw rt::Error(u"单例，请使用getInstance()获取实例");
+Resource::Resource(Token) {
     static std::weak_ptr<Cache> shared;
     _resList = shared.lock();
     if (!_resList) {

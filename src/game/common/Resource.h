@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "game/common/interfaces/IResource.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class ByteArray;
@@ -61,10 +62,8 @@ class AppReadFileVO;
 
 namespace game::common {
 
-class Resource : public interfaces::IResource {
+class Resource : public interfaces::IResource, public rt::Singleton<Resource> {
     RT_CLASS(Resource, interfaces::IResource)
-    struct Enforcer;  // the construction token; only the two accessors make one
-
 public:
     // A loaded library handed to the library definer.
     struct LibraryLoad {
@@ -77,10 +76,9 @@ public:
     // nothing). An exception is a load error of the item.
     using LibraryDefiner = std::function<rt::Ref<rt::DisplayObject>(const LibraryLoad&)>;
 
-    static rt::Ref<Resource> getInstance();
-    static rt::Ref<Resource> getInstance2();
-    // Fails with rt::Error "单例，请使用getInstance()获取实例" without a token.
-    explicit Resource(const Enforcer* token);
+    // The second queue (getInstance() is the first), made and reset like it.
+    static const rt::Ref<Resource>& getInstance2();
+    explicit Resource(Token);
     ~Resource() override;
 
     bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,

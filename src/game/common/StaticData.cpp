@@ -64,7 +64,6 @@
 #include "rt/DynObject.h"
 #include "rt/ErrorEvent.h"
 #include "rt/JSON.h"
-#include "rt/Singletons.h"
 #include "rt/Timing.h"
 
 namespace game::common {
@@ -75,8 +74,6 @@ using rt::Ref;
 using rt::String;
 using rt::Value;
 namespace vo = game::vo;
-
-struct StaticData::Enforcer {};
 
 RT_DEFINE_CLASS(StaticData, "game.common.StaticData") {}
 
@@ -222,16 +219,7 @@ struct StaticData::TablePair {
     std::function<void(const Value& src, HashMap& first, HashMap& second)> fill;
 };
 
-Ref<StaticData> StaticData::getInstance() {
-    return rt::Singletons::instance<StaticData>([] {
-        Enforcer token;
-        return rt::make<StaticData>(&token);
-    });
-}
-
-StaticData::StaticData(const Enforcer* access) {
-    if (!access) throw rt::Error(u"Singleton Class");
-}
+StaticData::StaticData(Token) {}
 
 StaticData::~StaticData() = default;
 

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "game/common/interfaces/IStaticData.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Array;
@@ -53,19 +54,15 @@ class FortsVO;
 
 namespace game::common {
 
-class StaticData : public interfaces::IStaticData {
+class StaticData : public interfaces::IStaticData, public rt::Singleton<StaticData> {
     RT_CLASS(StaticData, interfaces::IStaticData)
-    struct Enforcer;  // the construction token; only getInstance makes one
-
 public:
     static constexpr const char16_t* INIT_STATIC_DATA_COMPLETE = u"initStaticDataComplete";
     // Dispatched (rt::ErrorEvent) instead of INIT_STATIC_DATA_COMPLETE when a parse step fails.
     static constexpr const char16_t* INIT_STATIC_DATA_ERROR = u"initStaticDataError";
     static constexpr const char16_t* ALL_STATIC_DATA = u"AllStaticData";
 
-    static rt::Ref<StaticData> getInstance();
-    // Fails with rt::Error "Singleton Class" without the token.
-    explicit StaticData(const Enforcer* access);
+    explicit StaticData(Token);
     ~StaticData() override;
 
     // ---- the tables (each built on its first read) ----

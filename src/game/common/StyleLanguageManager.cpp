@@ -1,12 +1,8 @@
 #include "game/common/StyleLanguageManager.h"
 
 #include "game/common/CommonNew.h"
-#include "rt/Error.h"
-#include "rt/Singletons.h"
 
 namespace game::common {
-
-struct StyleLanguageManager::Private {};
 
 RT_DEFINE_CLASS(StyleLanguageManager, "game.common.StyleLanguageManager") {
     c.getter(u"singleWindowPanelTitleLetterSpacing", &StyleLanguageManager::singleWindowPanelTitleLetterSpacing)
@@ -14,15 +10,7 @@ RT_DEFINE_CLASS(StyleLanguageManager, "game.common.StyleLanguageManager") {
         .getter(u"innIntelligenceRewardInfoTextYGap", &StyleLanguageManager::innIntelligenceRewardInfoTextYGap);
 }
 
-rt::Ref<StyleLanguageManager> StyleLanguageManager::getInstance() {
-    return rt::Singletons::instance<StyleLanguageManager>([] {
-        Private token;
-        return rt::make<StyleLanguageManager>(&token);
-    });
-}
-
-StyleLanguageManager::StyleLanguageManager(const Private* token) {
-    if (!token) throw rt::Error(u"Singleton Class");
+StyleLanguageManager::StyleLanguageManager(Token) {
     init();
 }
 

@@ -5,18 +5,14 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::common {
 
-class StyleLanguageManager : public rt::Object {
+class StyleLanguageManager : public rt::Object, public rt::Singleton<StyleLanguageManager> {
     RT_CLASS(StyleLanguageManager, rt::Object)
-    struct Private;  // the construction token; only getInstance can make one
-
 public:
-    static rt::Ref<StyleLanguageManager> getInstance();
-
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit StyleLanguageManager(const Private* token);
+    explicit StyleLanguageManager(Token);
 
     std::int32_t singleWindowPanelTitleLetterSpacing() const { return _singleWindowPanelTitleLetterSpacing; }
     std::int32_t tabButtonLetterSpacing() const { return _tabButtonLetterSpacing; }

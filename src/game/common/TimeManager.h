@@ -4,18 +4,14 @@
 // do not move it. The request layer appends its value to every request address.
 #include "game/common/interfaces/ITimeManager.h"
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::common {
 
-class TimeManager : public rt::Object, public interfaces::ITimeManager {
+class TimeManager : public rt::Object, public interfaces::ITimeManager, public rt::Singleton<TimeManager> {
     RT_CLASS(TimeManager, rt::Object)
-    struct TimeManagerEnforcer;  // the construction token; only getInstance can make one
-
 public:
-    static rt::Ref<TimeManager> getInstance();
-
-    // Fails with rt::Error "单例，请使用getInstance()获取实例" without a token.
-    explicit TimeManager(const TimeManagerEnforcer* token);
+    explicit TimeManager(Token);
 
     // Milliseconds since 1970-01-01 UTC.
     double time() const override;

@@ -1,6 +1,7 @@
 #pragma once
 // The arena model.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::arena {
 class ArenaVO;
@@ -8,14 +9,10 @@ class ArenaVO;
 
 namespace game::model {
 
-class ArenaModelLocator : public rt::Object {
+class ArenaModelLocator : public rt::Object, public rt::Singleton<ArenaModelLocator> {
     RT_CLASS(ArenaModelLocator, rt::Object)
-    class Private;
-
 public:
-    static ArenaModelLocator& getInstance();
-    // Fails with "Singleton Class" without the token that only getInstance makes.
-    explicit ArenaModelLocator(const Private* access);
+    explicit ArenaModelLocator(Token);
     ~ArenaModelLocator() override;
 
     rt::Ref<vo::arena::ArenaVO> arenaVO;

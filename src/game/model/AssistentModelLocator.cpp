@@ -7,7 +7,6 @@
 #include "game/vo/assistent/AssistentRedeemVO.h"
 #include "game/vo/assistent/AssistentTaskVO.h"
 #include "game/vo/assistent/AssistentVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -15,11 +14,7 @@ RT_DEFINE_CLASS(AssistentModelLocator, "game.model.AssistentModelLocator") {
     c.var(u"assistentVO", &AssistentModelLocator::assistentVO);
 }
 
-AssistentModelLocator& AssistentModelLocator::getInstance() {
-    return *rt::Singletons::instance<AssistentModelLocator>([] { return rt::make<AssistentModelLocator>(); });
-}
-
-AssistentModelLocator::AssistentModelLocator() : assistentVO(rt::make<vo::assistent::AssistentVO>()) {}
+AssistentModelLocator::AssistentModelLocator(Token) : assistentVO(rt::make<vo::assistent::AssistentVO>()) {}
 AssistentModelLocator::~AssistentModelLocator() = default;
 
 rt::Ref<utils::HashMap> AssistentModelLocator::getAssistentTaskHashMap(const rt::Value& array) const {

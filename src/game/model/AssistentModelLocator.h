@@ -2,6 +2,7 @@
 // The assistant model: its state and the builders of its reward, task and game lists
 // (null for a missing list, except the redeem list, which is then empty).
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -12,11 +13,10 @@ class AssistentVO;
 
 namespace game::model {
 
-class AssistentModelLocator : public rt::Object {
+class AssistentModelLocator : public rt::Object, public rt::Singleton<AssistentModelLocator> {
     RT_CLASS(AssistentModelLocator, rt::Object)
 public:
-    static AssistentModelLocator& getInstance();
-    AssistentModelLocator();
+    explicit AssistentModelLocator(Token);
     ~AssistentModelLocator() override;
 
     rt::Ref<vo::assistent::AssistentVO> assistentVO;

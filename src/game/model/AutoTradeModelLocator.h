@@ -1,6 +1,7 @@
 #pragma once
 // The automatic-trade model: the trade state and the harbour selected in its window.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::autotrade {
 class AutoTradeVO;
@@ -11,14 +12,10 @@ class HarborSimpleVO;
 
 namespace game::model {
 
-class AutoTradeModelLocator : public rt::Object {
+class AutoTradeModelLocator : public rt::Object, public rt::Singleton<AutoTradeModelLocator> {
     RT_CLASS(AutoTradeModelLocator, rt::Object)
-    class Private;
-
 public:
-    static AutoTradeModelLocator& getInstance();
-    // Fails with "Singleton Class" without the token that only getInstance makes.
-    explicit AutoTradeModelLocator(const Private* access);
+    explicit AutoTradeModelLocator(Token);
     ~AutoTradeModelLocator() override;
 
     rt::Ref<vo::autotrade::AutoTradeVO> autoTrade;

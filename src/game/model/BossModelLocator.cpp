@@ -6,7 +6,6 @@
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -15,15 +14,11 @@ RT_DEFINE_CLASS(BossModelLocator, "game.model.BossModelLocator") {
         .var(u"bossLifeTimeDisplay", &BossModelLocator::bossLifeTimeDisplay);
 }
 
-BossModelLocator& BossModelLocator::getInstance() {
-    return *rt::Singletons::instance<BossModelLocator>([] { return rt::make<BossModelLocator>(); });
-}
-
-BossModelLocator::BossModelLocator() : bossBattleVO(rt::make<vo::boss::BossBattleVO>()) {}
+BossModelLocator::BossModelLocator(Token) : bossBattleVO(rt::make<vo::boss::BossBattleVO>()) {}
 BossModelLocator::~BossModelLocator() = default;
 
 bool BossModelLocator::isBossHarbor() const {
-    const auto& main = MainModelLocator::getInstance().main;
+    const auto& main = MainModelLocator::getInstance()->main;
     if (!main || !main->harbor()) return false;
     std::uint32_t id = main->harbor()->harbor_id;
     return id == 28 || id == 31;

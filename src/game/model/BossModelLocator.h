@@ -1,6 +1,7 @@
 #pragma once
 // The harbour-boss model: the boss battle state and its ranking.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -11,11 +12,10 @@ class BossBattleVO;
 
 namespace game::model {
 
-class BossModelLocator : public rt::Object {
+class BossModelLocator : public rt::Object, public rt::Singleton<BossModelLocator> {
     RT_CLASS(BossModelLocator, rt::Object)
 public:
-    static BossModelLocator& getInstance();
-    BossModelLocator();
+    explicit BossModelLocator(Token);
     ~BossModelLocator() override;
 
     rt::Ref<vo::boss::BossBattleVO> bossBattleVO;

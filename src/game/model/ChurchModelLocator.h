@@ -1,6 +1,7 @@
 #pragma once
 // The church model: the blessings.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::church {
 class BlessManageVO;
@@ -8,14 +9,10 @@ class BlessManageVO;
 
 namespace game::model {
 
-class ChurchModelLocator : public rt::Object {
+class ChurchModelLocator : public rt::Object, public rt::Singleton<ChurchModelLocator> {
     RT_CLASS(ChurchModelLocator, rt::Object)
-    class Singleton;
-
 public:
-    static ChurchModelLocator& getInstance();
-    // The token is not looked at: any construction makes a fresh locator.
-    explicit ChurchModelLocator(const Singleton* access);
+    explicit ChurchModelLocator(Token);
     ~ChurchModelLocator() override;
 
     rt::Ref<vo::church::BlessManageVO> bless;

@@ -13,7 +13,6 @@
 #include "game/vo/corps/ItemCorpsVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -22,11 +21,7 @@ using namespace vo::corps;
 
 RT_DEFINE_CLASS(CorpsModelLocator, "game.model.CorpsModelLocator") {}
 
-rt::Ref<CorpsModelLocator> CorpsModelLocator::getInstance() {
-    return rt::Singletons::instance<CorpsModelLocator>([] { return rt::make<CorpsModelLocator>(); });
-}
-
-CorpsModelLocator::CorpsModelLocator() { init(); }
+CorpsModelLocator::CorpsModelLocator(Token) { init(); }
 CorpsModelLocator::~CorpsModelLocator() = default;
 
 void CorpsModelLocator::init() { corpsVO = rt::make<CorpsVO>(); }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -17,11 +18,10 @@ class CorpsVO;
 
 namespace game::model {
 
-class CorpsModelLocator : public rt::Object {
+class CorpsModelLocator : public rt::Object, public rt::Singleton<CorpsModelLocator> {
     RT_CLASS(CorpsModelLocator, rt::Object)
 public:
-    static rt::Ref<CorpsModelLocator> getInstance();
-    CorpsModelLocator();
+    explicit CorpsModelLocator(Token);
     ~CorpsModelLocator() override;
 
     // The battle state; the same object for the whole run.

@@ -1,16 +1,12 @@
 #include "game/model/CreateRoleModelLocator.h"
 
 #include "game/common/Lang.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
 RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator") {}
 
-CreateRoleModelLocator& CreateRoleModelLocator::getInstance() {
-    return *rt::Singletons::instance<CreateRoleModelLocator>([] { return rt::make<CreateRoleModelLocator>(); });
-}
-CreateRoleModelLocator::CreateRoleModelLocator() = default;
+CreateRoleModelLocator::CreateRoleModelLocator(Token) {}
 CreateRoleModelLocator::~CreateRoleModelLocator() = default;
 
 rt::String CreateRoleModelLocator::checkOK(const rt::String& value) const {

@@ -1,14 +1,14 @@
 #pragma once
 // The role creation model: the check of a name typed for a new role.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::model {
 
-class CreateRoleModelLocator : public rt::Object {
+class CreateRoleModelLocator : public rt::Object, public rt::Singleton<CreateRoleModelLocator> {
     RT_CLASS(CreateRoleModelLocator, rt::Object)
 public:
-    static CreateRoleModelLocator& getInstance();
-    CreateRoleModelLocator();
+    explicit CreateRoleModelLocator(Token);
     ~CreateRoleModelLocator() override;
 
     // "" for an acceptable name, else the language text of the refusal: empty ("200700"),

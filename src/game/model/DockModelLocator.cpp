@@ -1,7 +1,6 @@
 #include "game/model/DockModelLocator.h"
 
 #include "game/vo/fleet/DockInfoVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -10,11 +9,7 @@ RT_DEFINE_CLASS(DockModelLocator, "game.model.DockModelLocator") {
         .var(u"dockInfo", &DockModelLocator::dockInfo);
 }
 
-DockModelLocator& DockModelLocator::getInstance() {
-    return *rt::Singletons::instance<DockModelLocator>([] { return rt::make<DockModelLocator>(); });
-}
-
-DockModelLocator::DockModelLocator() : dockInfo(rt::make<vo::fleet::DockInfoVO>()) {}
+DockModelLocator::DockModelLocator(Token) : dockInfo(rt::make<vo::fleet::DockInfoVO>()) {}
 DockModelLocator::~DockModelLocator() = default;
 
 }  // namespace game::model

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::fleet {
 class DockInfoVO;
@@ -10,11 +11,10 @@ class DockInfoVO;
 
 namespace game::model {
 
-class DockModelLocator : public rt::Object {
+class DockModelLocator : public rt::Object, public rt::Singleton<DockModelLocator> {
     RT_CLASS(DockModelLocator, rt::Object)
 public:
-    static DockModelLocator& getInstance();
-    DockModelLocator();
+    explicit DockModelLocator(Token);
     ~DockModelLocator() override;
 
     std::int32_t tab = 0;

@@ -1,27 +1,15 @@
 #include "game/model/FeatureModelLocator.h"
 
 #include "rt/Array.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
-
-class FeatureModelLocator::Private {};
 
 RT_DEFINE_CLASS(FeatureModelLocator, "game.model.FeatureModelLocator") {
     c.var(u"shows", &FeatureModelLocator::shows).var(u"activations", &FeatureModelLocator::activations);
 }
 
-FeatureModelLocator& FeatureModelLocator::getInstance() {
-    return *rt::Singletons::instance<FeatureModelLocator>([] {
-        Private token;
-        return rt::make<FeatureModelLocator>(&token);
-    });
-}
-
-FeatureModelLocator::FeatureModelLocator(const Private* access)
-    : shows(rt::make<rt::Array>()), activations(rt::make<rt::Array>()) {
-    if (!access) throw rt::Error(u"Singleton Class");
-}
+FeatureModelLocator::FeatureModelLocator(Token)
+    : shows(rt::make<rt::Array>()), activations(rt::make<rt::Array>()) {}
 FeatureModelLocator::~FeatureModelLocator() = default;
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Array;
@@ -10,14 +11,10 @@ class Array;
 
 namespace game::model {
 
-class FeatureModelLocator : public rt::Object {
+class FeatureModelLocator : public rt::Object, public rt::Singleton<FeatureModelLocator> {
     RT_CLASS(FeatureModelLocator, rt::Object)
-    class Private;
-
 public:
-    static FeatureModelLocator& getInstance();
-    // Fails with "Singleton Class" without the token that only getInstance makes.
-    explicit FeatureModelLocator(const Private* access);
+    explicit FeatureModelLocator(Token);
     ~FeatureModelLocator() override;
 
     rt::Ref<rt::Array> shows;

@@ -33,7 +33,6 @@
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
-#include "rt/Singletons.h"
 #include "rt/Timing.h"
 #include "rt/XML.h"
 
@@ -52,20 +51,7 @@ using com::norrik::utils::MyString;
 
 RT_DEFINE_CLASS(FightModelLocator, "game.model.FightModelLocator") {}
 
-struct FightModelLocator::Private {};
-
-rt::Ref<FightModelLocator> FightModelLocator::getInstance() {
-    return rt::Singletons::instance<FightModelLocator>([] {
-        static const Private token;
-        auto m = rt::make<FightModelLocator>(&token);
-        m->init();
-        return m;
-    });
-}
-
-FightModelLocator::FightModelLocator(const Private* token) {
-    if (!token) throw rt::Error(u"Singleton Class");
-}
+FightModelLocator::FightModelLocator(Token) {}
 
 FightModelLocator::~FightModelLocator() = default;
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Array;
@@ -28,10 +29,8 @@ class FightSkillVO;
 
 namespace game::model {
 
-class FightModelLocator : public rt::Object {
+class FightModelLocator : public rt::Object, public rt::Singleton<FightModelLocator> {
     RT_CLASS(FightModelLocator, rt::Object)
-    struct Private;  // the construction token; only getInstance makes one
-
 public:
     // Local store module and key of the battle-effect switch.
     static constexpr const char16_t* STORE_MODULE = u"fight";
@@ -39,10 +38,9 @@ public:
     // The store user when no user id is known yet (the global user id is left as it is).
     static constexpr const char16_t* STORE_FALLBACK_UID = u"000";
 
-    static rt::Ref<FightModelLocator> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit FightModelLocator(const Private* token);
+    explicit FightModelLocator(Token);
     ~FightModelLocator() override;
+    void onCreated(Token) { init(); }
 
     // One-shot callback of the battle's opener, run and cleared by exitfight.
     std::function<void()> exitFightFun;

@@ -7,7 +7,6 @@
 #include "game/vo/shipyard/SpiritDivinationPerfectVO.h"
 #include "game/vo/shipyard/SpiritSelectCardVO.h"
 #include "game/vo/skills/SkillVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -19,11 +18,7 @@ RT_DEFINE_CLASS(FleetModelLocator, "game.model.FleetModelLocator") {
         .var(u"spiritSelectCardVO", &FleetModelLocator::spiritSelectCardVO);
 }
 
-FleetModelLocator& FleetModelLocator::getInstance() {
-    return *rt::Singletons::instance<FleetModelLocator>([] { return rt::make<FleetModelLocator>(); });
-}
-
-FleetModelLocator::FleetModelLocator()
+FleetModelLocator::FleetModelLocator(Token)
     : formationVO(rt::make<vo::fleet::FormationVO>()),
       spiritDivinationPerfectVO(rt::make<vo::shipyard::SpiritDivinationPerfectVO>()),
       spiritSelectCardVO(rt::make<vo::shipyard::SpiritSelectCardVO>()) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The fleet model: formations, the skills being compared and the ship-spirit cards.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -18,11 +19,10 @@ class SpiritSelectCardVO;
 
 namespace game::model {
 
-class FleetModelLocator : public rt::Object {
+class FleetModelLocator : public rt::Object, public rt::Singleton<FleetModelLocator> {
     RT_CLASS(FleetModelLocator, rt::Object)
 public:
-    static FleetModelLocator& getInstance();
-    FleetModelLocator();
+    explicit FleetModelLocator(Token);
     ~FleetModelLocator() override;
 
     rt::Ref<vo::fleet::FormationVO> formationVO;

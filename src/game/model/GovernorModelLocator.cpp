@@ -3,11 +3,8 @@
 #include "game/vo/governor/HarborArenaVO.h"
 #include "game/vo/governor/InvestVO.h"
 #include "game/vo/governor/PeeragesVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
-
-class GovernorModelLocator::Private {};
 
 RT_DEFINE_CLASS(GovernorModelLocator, "game.model.GovernorModelLocator") {
     c.var(u"peeragesVO", &GovernorModelLocator::peeragesVO)
@@ -15,15 +12,7 @@ RT_DEFINE_CLASS(GovernorModelLocator, "game.model.GovernorModelLocator") {
         .var(u"harborArenaVO", &GovernorModelLocator::harborArenaVO);
 }
 
-GovernorModelLocator& GovernorModelLocator::getInstance() {
-    return *rt::Singletons::instance<GovernorModelLocator>([] {
-        Private token;
-        return rt::make<GovernorModelLocator>(&token);
-    });
-}
-
-GovernorModelLocator::GovernorModelLocator(const Private* access) {
-    if (!access) throw rt::Error(u"Singleton Class");
+GovernorModelLocator::GovernorModelLocator(Token) {
     init();
 }
 GovernorModelLocator::~GovernorModelLocator() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The governor model: peerages, the harbour investment and the harbour arena.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::governor {
 class PeeragesVO;
@@ -10,14 +11,10 @@ class HarborArenaVO;
 
 namespace game::model {
 
-class GovernorModelLocator : public rt::Object {
+class GovernorModelLocator : public rt::Object, public rt::Singleton<GovernorModelLocator> {
     RT_CLASS(GovernorModelLocator, rt::Object)
-    class Private;
-
 public:
-    static GovernorModelLocator& getInstance();
-    // Fails with "Singleton Class" without the token that only getInstance makes.
-    explicit GovernorModelLocator(const Private* access);
+    explicit GovernorModelLocator(Token);
     ~GovernorModelLocator() override;
 
     rt::Ref<vo::governor::PeeragesVO> peeragesVO;

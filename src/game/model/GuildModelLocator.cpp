@@ -8,7 +8,6 @@
 #include "game/vo/guild/GuildSkillListVO.h"
 #include "game/vo/guild/GuildVO.h"
 #include "game/vo/guild/GuildWorShipLogSimpleVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -20,11 +19,7 @@ RT_DEFINE_CLASS(GuildModelLocator, "game.model.GuildModelLocator") {
         .var(u"guildSkillListVO", &GuildModelLocator::guildSkillListVO);
 }
 
-GuildModelLocator& GuildModelLocator::getInstance() {
-    return *rt::Singletons::instance<GuildModelLocator>([] { return rt::make<GuildModelLocator>(); });
-}
-
-GuildModelLocator::GuildModelLocator()
+GuildModelLocator::GuildModelLocator(Token)
     : guildRequestListVO(rt::make<vo::guild::GuildRequestListVO>()),
       guildInfoListVO(rt::make<vo::guild::GuildInfoListVO>()),
       guildMumberListVO(rt::make<vo::guild::GuildMumberListVO>()),

@@ -1,6 +1,7 @@
 #pragma once
 // The guild model.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -15,11 +16,10 @@ class GuildSkillListVO;
 
 namespace game::model {
 
-class GuildModelLocator : public rt::Object {
+class GuildModelLocator : public rt::Object, public rt::Singleton<GuildModelLocator> {
     RT_CLASS(GuildModelLocator, rt::Object)
 public:
-    static GuildModelLocator& getInstance();
-    GuildModelLocator();
+    explicit GuildModelLocator(Token);
     ~GuildModelLocator() override;
 
     rt::Ref<vo::guild::GuildRequestListVO> guildRequestListVO;

@@ -6,7 +6,6 @@
 #include "game/vo/information/MailsVO.h"
 #include "game/vo/information/ReportsVO.h"
 #include "game/vo/information/finding/FindingVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -20,11 +19,7 @@ RT_DEFINE_CLASS(InformationModelLocator, "game.model.InformationModelLocator") {
         .var(u"blackListVO", &InformationModelLocator::blackListVO);
 }
 
-InformationModelLocator& InformationModelLocator::getInstance() {
-    return *rt::Singletons::instance<InformationModelLocator>([] { return rt::make<InformationModelLocator>(); });
-}
-
-InformationModelLocator::InformationModelLocator()
+InformationModelLocator::InformationModelLocator(Token)
     : mailsVO(rt::make<vo::information::MailsVO>()),
       reportsVO(rt::make<vo::information::ReportsVO>()),
       friendsVO(rt::make<vo::information::FriendsVO>()),

@@ -1,6 +1,7 @@
 #pragma once
 // The information model: mails, reports, friends, findings and the black list.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -17,11 +18,10 @@ class FindingVO;
 
 namespace game::model {
 
-class InformationModelLocator : public rt::Object {
+class InformationModelLocator : public rt::Object, public rt::Singleton<InformationModelLocator> {
     RT_CLASS(InformationModelLocator, rt::Object)
 public:
-    static InformationModelLocator& getInstance();
-    InformationModelLocator();
+    explicit InformationModelLocator(Token);
     ~InformationModelLocator() override;
 
     bool forALegionMail = false;

@@ -3,7 +3,6 @@
 #include "game/vo/inn/InnGambleVO.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "rt/Array.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -17,11 +16,7 @@ RT_DEFINE_CLASS(InnModelLocator, "game.model.InnModelLocator") {
         .var(u"icertain_price", &InnModelLocator::icertain_price);
 }
 
-InnModelLocator& InnModelLocator::getInstance() {
-    return *rt::Singletons::instance<InnModelLocator>([] { return rt::make<InnModelLocator>(); });
-}
-
-InnModelLocator::InnModelLocator()
+InnModelLocator::InnModelLocator(Token)
     : innInfo(rt::make<vo::inn::InnInfoVO>()),
       innGambleVO(rt::make<vo::inn::InnGambleVO>()),
       icertain_price(rt::make<rt::Array>()) {}

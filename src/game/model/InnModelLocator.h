@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Array;
@@ -14,11 +15,10 @@ class InnGambleVO;
 
 namespace game::model {
 
-class InnModelLocator : public rt::Object {
+class InnModelLocator : public rt::Object, public rt::Singleton<InnModelLocator> {
     RT_CLASS(InnModelLocator, rt::Object)
 public:
-    static InnModelLocator& getInstance();
-    InnModelLocator();
+    explicit InnModelLocator(Token);
     ~InnModelLocator() override;
 
     std::int32_t tab = 0;

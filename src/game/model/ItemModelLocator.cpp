@@ -18,7 +18,6 @@
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/VOUtil.h"
 #include "rt/Array.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -39,11 +38,7 @@ RT_DEFINE_CLASS(ItemModelLocator, "game.model.ItemModelLocator") {
         .var(u"giftListVO", &M::giftListVO);
 }
 
-ItemModelLocator& ItemModelLocator::getInstance() {
-    return *rt::Singletons::instance<ItemModelLocator>([] { return rt::make<ItemModelLocator>(); });
-}
-
-ItemModelLocator::ItemModelLocator()
+ItemModelLocator::ItemModelLocator(Token)
     : cheatItemsList(rt::make<ItemListVO>()),
       mapsItems(rt::make<ItemListVO>()),
       fragmentItems(rt::make<ItemListVO>()),

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -21,11 +22,10 @@ class GiftSimpleVO;
 
 namespace game::model {
 
-class ItemModelLocator : public rt::Object {
+class ItemModelLocator : public rt::Object, public rt::Singleton<ItemModelLocator> {
     RT_CLASS(ItemModelLocator, rt::Object)
 public:
-    static ItemModelLocator& getInstance();
-    ItemModelLocator();
+    explicit ItemModelLocator(Token);
     ~ItemModelLocator() override;
 
     std::int32_t tab = 0;

@@ -29,11 +29,8 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
-
-class MainModelLocator::Private {};
 
 RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator") {
     using M = MainModelLocator;
@@ -51,17 +48,11 @@ RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator") {
         .var(u"unchartedBattleID", &M::unchartedBattleID);
 }
 
-MainModelLocator& MainModelLocator::getInstance() {
-    return *rt::Singletons::instance<MainModelLocator>([] {
-        Private token;
-        auto locator = rt::make<MainModelLocator>(&token);
-        installModelNeighbours();  // the request layer and the common update reach the model
-        return locator;
-    });
+void MainModelLocator::onCreated(Token) {
+    installModelNeighbours();  // the request layer and the common update reach the model
 }
 
-MainModelLocator::MainModelLocator(const Private* access) : discoverHarborList(rt::make<rt::Array>()) {
-    if (!access) throw rt::Error(u"Singleton Class");
+MainModelLocator::MainModelLocator(Token) : discoverHarborList(rt::make<rt::Array>()) {
     init();
 }
 MainModelLocator::~MainModelLocator() = default;
@@ -144,12 +135,12 @@ void MainModelLocator::updataAutoTradeData(const rt::Value& data) {
     using vo::VOUtil;
     auto reply = data.as<rt::DynObject>();
     auto has = [&](const char16_t* key) { return reply && reply->hasOwn(key); };
-    auto& autoTrade = AutoTradeModelLocator::getInstance().autoTrade;
+    auto& autoTrade = AutoTradeModelLocator::getInstance()->autoTrade;
     if (has(u"harbors")) main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(reply->get(u"harbors")));
     if (has(u"ships")) main->ships(main->getShipSimpledHashMap(reply->get(u"ships")));
     if (has(u"partners")) {
-        auto& partners = PartnersModelLocator::getInstance();
-        partners.partnersVO->partnersHashMap(partners.getPartnersList(reply->get(u"partners")));
+        const auto& partners = PartnersModelLocator::getInstance();
+        partners->partnersVO->partnersHashMap(partners->getPartnersList(reply->get(u"partners")));
     }
     if (has(u"routes")) autoTrade->routes(autoTrade->getRoutesHashMap(reply->get(u"routes")));
     if (has(u"cargo_spaces"))

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Array;
@@ -22,15 +23,12 @@ class ChatNewVO;
 
 namespace game::model {
 
-class MainModelLocator : public rt::Object {
+class MainModelLocator : public rt::Object, public rt::Singleton<MainModelLocator> {
     RT_CLASS(MainModelLocator, rt::Object)
-    class Private;
-
 public:
-    static MainModelLocator& getInstance();
-    // Fails with "Singleton Class" without the token that only getInstance makes.
-    explicit MainModelLocator(const Private* access);
+    explicit MainModelLocator(Token);
     ~MainModelLocator() override;
+    void onCreated(Token);  // installs the model neighbours (game/model/ModelSetup.h)
 
     std::int32_t currentStoryID = 0;
     bool is_goldequip_exists = false;

@@ -17,18 +17,18 @@ ModelNeighbours& ModelNeighbours::get() {
 ModelNeighbours::ModelNeighbours() {
     // The main state of the main model.
     main.roleNickname = [] {
-        const rt::Ref<vo::main::MainVO>& state = MainModelLocator::getInstance().main;
+        const rt::Ref<vo::main::MainVO>& state = MainModelLocator::getInstance()->main;
         if (!state || !state->role()) return rt::String();
         return state->role()->nickname;
     };
     main.setNearbyHashMap = [](const rt::Value& roles) {
-        if (const auto& state = MainModelLocator::getInstance().main) state->setNearbyHashMap(roles);
+        if (const auto& state = MainModelLocator::getInstance()->main) state->setNearbyHashMap(roles);
     };
     main.setGuildBattleNearbyHashMap = [](const rt::Value& roles) {
-        if (const auto& state = MainModelLocator::getInstance().main) state->setGuildBattleNearbyHashMap(roles);
+        if (const auto& state = MainModelLocator::getInstance()->main) state->setGuildBattleNearbyHashMap(roles);
     };
     main.setRoleEffects = [](const rt::Ref<game::utils::HashMap>& effects) {
-        const auto& state = MainModelLocator::getInstance().main;
+        const auto& state = MainModelLocator::getInstance()->main;
         if (state && state->role()) state->role()->effects = effects;
     };
     boss.responseTempData = [] { return rt::Value(rt::null); };

@@ -33,33 +33,33 @@ bool has(const rt::Value& reply, const char16_t* key) {
 }
 
 void applyPacks(const rt::Value& packs) {
-    auto& items = ItemModelLocator::getInstance();
-    items.giftListVO->giftList->showList(items.getGiftList(packs));
-    items.initOnlineGiftListHandler(packs);
-    items.getGiftList(packs);  // the selected gift of this second build is the one that stays
+    const auto& items = ItemModelLocator::getInstance();
+    items->giftListVO->giftList->showList(items->getGiftList(packs));
+    items->initOnlineGiftListHandler(packs);
+    items->getGiftList(packs);  // the selected gift of this second build is the one that stays
 }
 
 void applyEquipReply(const rt::Value& reply) {
-    auto& equips = ItemModelLocator::getInstance().equipsItemList;
+    auto& equips = ItemModelLocator::getInstance()->equipsItemList;
     if (has(reply, u"formation"))
         equips->formation = vo::fleet::FormationSimpleVO::getInstanceByObject(VOUtil::member(reply, u"formation"));
     if (has(reply, u"ships"))
-        equips->ships = MainModelLocator::getInstance().main->getShipSimpledHashMap(VOUtil::member(reply, u"ships"));
+        equips->ships = MainModelLocator::getInstance()->main->getShipSimpledHashMap(VOUtil::member(reply, u"ships"));
 }
 
 void applyAssistant(const rt::Value& reply) {
-    auto& assistent = AssistentModelLocator::getInstance();
-    auto& state = assistent.assistentVO;
+    const auto& assistent = AssistentModelLocator::getInstance();
+    auto& state = assistent->assistentVO;
     if (has(reply, u"online_rewards"))
-        state->onlineRewards = assistent.getAssistentOnlineListHashMap(VOUtil::member(reply, u"online_rewards"));
+        state->onlineRewards = assistent->getAssistentOnlineListHashMap(VOUtil::member(reply, u"online_rewards"));
     if (has(reply, u"invite_rewards"))
-        state->inviteRewards = assistent.getAssistentInviteListHashMap(VOUtil::member(reply, u"invite_rewards"));
+        state->inviteRewards = assistent->getAssistentInviteListHashMap(VOUtil::member(reply, u"invite_rewards"));
     if (has(reply, u"role_activity")) state->roleActivityVO = VOUtil::member(reply, u"role_activity");
 }
 
 // A boss still alive after an attack waits in the boss model until the battle is left.
 void applyBoss(const rt::Value& reply, const rt::String& action) {
-    auto& battle = BossModelLocator::getInstance().bossBattleVO;
+    auto& battle = BossModelLocator::getInstance()->bossBattleVO;
     rt::Value boss = VOUtil::member(reply, u"boss");
     if (action == rt::String(common::ServiceList::HARBOR_ATTACK_BOSS.action) &&
         rt::toNumber(VOUtil::member(boss, u"life")) > 0)
@@ -72,7 +72,7 @@ void applyBoss(const rt::Value& reply, const rt::String& action) {
 void installModelNeighbours() {
     auto& net = net::NetNeighbours::get();
     net.requestPoints.setPointByAction = [](const rt::String& action) {
-        RequestPointManager::getInstance().setPointByAction(action);
+        RequestPointManager::getInstance()->setPointByAction(action);
     };
     net.update.makeEvent = [](const rt::Ref<rt::DynObject>& data) -> rt::Ref<mvc::control::MvcEvent> {
         return rt::make<events::common::UpdateEvent>(rt::Value(data));
@@ -85,14 +85,14 @@ void installModelNeighbours() {
 
     // The replies the boss and story models park during a battle.
     auto& models = ModelNeighbours::get();
-    models.boss.responseTempData = [] { return BossModelLocator::getInstance().bossBattleVO->responseTempData; };
-    models.boss.bossDataTempData = [] { return BossModelLocator::getInstance().bossBattleVO->bossDataTempData; };
+    models.boss.responseTempData = [] { return BossModelLocator::getInstance()->bossBattleVO->responseTempData; };
+    models.boss.bossDataTempData = [] { return BossModelLocator::getInstance()->bossBattleVO->bossDataTempData; };
     models.boss.setBossRankList = [](const rt::Value& ranks) {
-        auto& boss = BossModelLocator::getInstance();
-        boss.bossBattleVO->bossRankHashMap = boss.getBossRankList(ranks);
+        const auto& boss = BossModelLocator::getInstance();
+        boss->bossBattleVO->bossRankHashMap = boss->getBossRankList(ranks);
     };
-    models.story.responesData = [] { return StoryModelLocator::getInstance().responesData; };
-    models.story.setResponesData = [](const rt::Value& v) { StoryModelLocator::getInstance().responesData = v; };
+    models.story.responesData = [] { return StoryModelLocator::getInstance()->responesData; };
+    models.story.setResponesData = [](const rt::Value& v) { StoryModelLocator::getInstance()->responesData = v; };
 }
 
 }  // namespace game::model

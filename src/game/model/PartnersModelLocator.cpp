@@ -5,7 +5,6 @@
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -13,11 +12,7 @@ RT_DEFINE_CLASS(PartnersModelLocator, "game.model.PartnersModelLocator") {
     c.var(u"partnersVO", &PartnersModelLocator::partnersVO);
 }
 
-PartnersModelLocator& PartnersModelLocator::getInstance() {
-    return *rt::Singletons::instance<PartnersModelLocator>([] { return rt::make<PartnersModelLocator>(); });
-}
-
-PartnersModelLocator::PartnersModelLocator() : partnersVO(rt::make<vo::partners::PartnersVO>()) {}
+PartnersModelLocator::PartnersModelLocator(Token) : partnersVO(rt::make<vo::partners::PartnersVO>()) {}
 PartnersModelLocator::~PartnersModelLocator() = default;
 
 rt::Ref<utils::HashMap> PartnersModelLocator::getPartnersList(const rt::Value& partners) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The partner model: the partners of the player and the builders of its lists.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -11,11 +12,10 @@ class PartnersVO;
 
 namespace game::model {
 
-class PartnersModelLocator : public rt::Object {
+class PartnersModelLocator : public rt::Object, public rt::Singleton<PartnersModelLocator> {
     RT_CLASS(PartnersModelLocator, rt::Object)
 public:
-    static PartnersModelLocator& getInstance();
-    PartnersModelLocator();
+    explicit PartnersModelLocator(Token);
     ~PartnersModelLocator() override;
 
     rt::Ref<vo::partners::PartnersVO> partnersVO;

@@ -1,7 +1,6 @@
 #include "game/model/RankModelLocator.h"
 
 #include "game/vo/arena/RoleRankVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -9,11 +8,7 @@ RT_DEFINE_CLASS(RankModelLocator, "game.model.RankModelLocator") {
     c.var(u"roleRankVO", &RankModelLocator::roleRankVO);
 }
 
-RankModelLocator& RankModelLocator::getInstance() {
-    return *rt::Singletons::instance<RankModelLocator>([] { return rt::make<RankModelLocator>(); });
-}
-
-RankModelLocator::RankModelLocator() : roleRankVO(rt::make<vo::arena::RoleRankVO>()) {}
+RankModelLocator::RankModelLocator(Token) : roleRankVO(rt::make<vo::arena::RoleRankVO>()) {}
 RankModelLocator::~RankModelLocator() = default;
 
 }  // namespace game::model

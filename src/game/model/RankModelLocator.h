@@ -1,6 +1,7 @@
 #pragma once
 // The ranking model.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::arena {
 class RoleRankVO;
@@ -8,11 +9,10 @@ class RoleRankVO;
 
 namespace game::model {
 
-class RankModelLocator : public rt::Object {
+class RankModelLocator : public rt::Object, public rt::Singleton<RankModelLocator> {
     RT_CLASS(RankModelLocator, rt::Object)
 public:
-    static RankModelLocator& getInstance();
-    RankModelLocator();
+    explicit RankModelLocator(Token);
     ~RankModelLocator() override;
 
     rt::Ref<vo::arena::RoleRankVO> roleRankVO;

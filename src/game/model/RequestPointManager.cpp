@@ -5,25 +5,13 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/utils/Log.h"
 #include "rt/Date.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 
 namespace game::model {
 
-class RequestPointManager::Private {};
-
 RT_DEFINE_CLASS(RequestPointManager, "game.model.RequestPointManager") {}
 
-RequestPointManager& RequestPointManager::getInstance() {
-    return *rt::Singletons::instance<RequestPointManager>([] {
-        Private token;
-        return rt::make<RequestPointManager>(&token);
-    });
-}
-
-RequestPointManager::RequestPointManager(const Private* access) : _clickPoint(rt::make<rt::Point>(0, 0)) {
-    if (!access) throw rt::Error(u"Singleton Class");
-}
+RequestPointManager::RequestPointManager(Token) : _clickPoint(rt::make<rt::Point>(0, 0)) {}
 RequestPointManager::~RequestPointManager() = default;
 
 void RequestPointManager::setPointByAction(const rt::String& action) {

@@ -6,19 +6,16 @@
 #include <unordered_map>
 
 #include "rt/Point.h"
+#include "rt/Singleton.h"
 
 namespace game::model {
 
-class RequestPointManager : public rt::Object {
+class RequestPointManager : public rt::Object, public rt::Singleton<RequestPointManager> {
     RT_CLASS(RequestPointManager, rt::Object)
-    class Private;
-
 public:
     static constexpr std::uint32_t TIME_OUT = 30000;
 
-    static RequestPointManager& getInstance();
-    // Fails with "Singleton Class" without the token that only getInstance makes.
-    explicit RequestPointManager(const Private* access);
+    explicit RequestPointManager(Token);
     ~RequestPointManager() override;
 
     // Records the point and the time of sending under the action (replacing its entry).

@@ -5,7 +5,6 @@
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipsVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -14,11 +13,7 @@ RT_DEFINE_CLASS(ShipyardModelLocator, "game.model.ShipyardModelLocator") {
         .var(u"sellShips", &ShipyardModelLocator::sellShips);
 }
 
-ShipyardModelLocator& ShipyardModelLocator::getInstance() {
-    return *rt::Singletons::instance<ShipyardModelLocator>([] { return rt::make<ShipyardModelLocator>(); });
-}
-
-ShipyardModelLocator::ShipyardModelLocator() : sellShips(rt::make<vo::shipyard::ShipsVO>()) {}
+ShipyardModelLocator::ShipyardModelLocator(Token) : sellShips(rt::make<vo::shipyard::ShipsVO>()) {}
 ShipyardModelLocator::~ShipyardModelLocator() = default;
 
 rt::Ref<utils::HashMap> ShipyardModelLocator::getInheritHashMap(const rt::Value& ships) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -13,11 +14,10 @@ class ShipsVO;
 
 namespace game::model {
 
-class ShipyardModelLocator : public rt::Object {
+class ShipyardModelLocator : public rt::Object, public rt::Singleton<ShipyardModelLocator> {
     RT_CLASS(ShipyardModelLocator, rt::Object)
 public:
-    static ShipyardModelLocator& getInstance();
-    ShipyardModelLocator();
+    explicit ShipyardModelLocator(Token);
     ~ShipyardModelLocator() override;
 
     std::int32_t tab = 0;

@@ -6,7 +6,6 @@
 #include "game/vo/story/StoryVO.h"
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -19,11 +18,7 @@ RT_DEFINE_CLASS(StoryModelLocator, "game.model.StoryModelLocator") {
         .var(u"subStaticData", &StoryModelLocator::subStaticData);
 }
 
-StoryModelLocator& StoryModelLocator::getInstance() {
-    return *rt::Singletons::instance<StoryModelLocator>([] { return rt::make<StoryModelLocator>(); });
-}
-
-StoryModelLocator::StoryModelLocator()
+StoryModelLocator::StoryModelLocator(Token)
     : story(rt::make<vo::story::StoryVO>()),
       lastSelectFrotsInStory(rt::make<rt::Dictionary>()),
       raiderIdDict(rt::make<rt::Dictionary>()) {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Dictionary;
@@ -17,11 +18,10 @@ class StoryVO;
 
 namespace game::model {
 
-class StoryModelLocator : public rt::Object {
+class StoryModelLocator : public rt::Object, public rt::Singleton<StoryModelLocator> {
     RT_CLASS(StoryModelLocator, rt::Object)
 public:
-    static StoryModelLocator& getInstance();
-    StoryModelLocator();
+    explicit StoryModelLocator(Token);
     ~StoryModelLocator() override;
 
     rt::Value responesData = rt::null;

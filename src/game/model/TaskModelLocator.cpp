@@ -7,7 +7,6 @@
 #include "game/vo/task/MainTaskVO.h"
 #include "game/vo/task/ProfessionTaskVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -20,11 +19,7 @@ RT_DEFINE_CLASS(TaskModelLocator, "game.model.TaskModelLocator") {
         .var(u"achievementManageVO", &TaskModelLocator::achievementManageVO);
 }
 
-TaskModelLocator& TaskModelLocator::getInstance() {
-    return *rt::Singletons::instance<TaskModelLocator>([] { return rt::make<TaskModelLocator>(); });
-}
-
-TaskModelLocator::TaskModelLocator()
+TaskModelLocator::TaskModelLocator(Token)
     : main(rt::make<vo::task::MainTaskVO>()),
       daily(rt::make<vo::task::DailyTaskVO>()),
       profession(rt::make<vo::task::ProfessionTaskVO>()),

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 class HashMap;
@@ -21,11 +22,10 @@ class AchievementManageVO;
 
 namespace game::model {
 
-class TaskModelLocator : public rt::Object {
+class TaskModelLocator : public rt::Object, public rt::Singleton<TaskModelLocator> {
     RT_CLASS(TaskModelLocator, rt::Object)
 public:
-    static TaskModelLocator& getInstance();
-    TaskModelLocator();
+    explicit TaskModelLocator(Token);
     ~TaskModelLocator() override;
 
     std::int32_t tab = 0;

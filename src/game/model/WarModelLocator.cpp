@@ -16,8 +16,6 @@
 #include "game/vo/war/WarVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/Error.h"
-#include "rt/Singletons.h"
 
 namespace game::model {
 
@@ -26,20 +24,7 @@ using namespace vo::war;
 
 RT_DEFINE_CLASS(WarModelLocator, "game.model.WarModelLocator") {}
 
-struct WarModelLocator::Private {};
-
-rt::Ref<WarModelLocator> WarModelLocator::getInstance() {
-    return rt::Singletons::instance<WarModelLocator>([] {
-        static const Private token;
-        auto m = rt::make<WarModelLocator>(&token);
-        m->init();
-        return m;
-    });
-}
-
-WarModelLocator::WarModelLocator(const Private* access) {
-    if (!access) throw rt::Error(u"Singleton Class");
-}
+WarModelLocator::WarModelLocator(Token) {}
 
 WarModelLocator::~WarModelLocator() = default;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::war {
 class WarVO;
@@ -11,15 +12,12 @@ class WarVO;
 
 namespace game::model {
 
-class WarModelLocator : public rt::Object {
+class WarModelLocator : public rt::Object, public rt::Singleton<WarModelLocator> {
     RT_CLASS(WarModelLocator, rt::Object)
-    struct Private;  // the construction token; only getInstance makes one
-
 public:
-    static rt::Ref<WarModelLocator> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit WarModelLocator(const Private* access);
+    explicit WarModelLocator(Token);
     ~WarModelLocator() override;
+    void onCreated(Token) { init(); }
 
     // The war state; the same object for the whole run.
     rt::Ref<vo::war::WarVO> warVO;

@@ -12,8 +12,6 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
-#include "rt/Error.h"
-#include "rt/Singletons.h"
 
 namespace game::net {
 
@@ -31,18 +29,8 @@ constexpr const char16_t* EMOTICON_CODE = u"/:";
 
 }  // namespace
 
-struct ChatControl::Private {};
-
-rt::Ref<ChatControl> ChatControl::getInstance() {
-    return rt::Singletons::instance<ChatControl>([] {
-        static const Private token;
-        return rt::make<ChatControl>(&token);
-    });
-}
-
-ChatControl::ChatControl(const Private* token) {
-    if (!token) throw rt::Error(u"Singleton Class");
-    _main = model::MainModelLocator::getInstance().main;
+ChatControl::ChatControl(Token) {
+    _main = model::MainModelLocator::getInstance()->main;
     init();
 }
 

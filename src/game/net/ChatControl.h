@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::main {
 class MainVO;
@@ -16,14 +17,10 @@ namespace game::net {
 class GameSocket;
 class SocketResponseData;
 
-class ChatControl : public rt::Object {
+class ChatControl : public rt::Object, public rt::Singleton<ChatControl> {
     RT_CLASS(ChatControl, rt::Object)
-    struct Private;  // the construction token; only getInstance makes one
-
 public:
-    static rt::Ref<ChatControl> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit ChatControl(const Private* token);
+    explicit ChatControl(Token);
     ~ChatControl() override;
 
     // Builds a new chat socket from Config's chatServerAddr, chatServerPort and chatServerKey

@@ -13,14 +13,11 @@
 #include "game/utils/Log.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/DynObject.h"
-#include "rt/Singletons.h"
 
 namespace game::net {
 
 using common::ServiceList;
 using vo::monitor::MonitorNetVO;
-
-struct ResponseManager::Private {};
 
 namespace {
 
@@ -152,16 +149,7 @@ void otherAction(const Context& c) {
 
 }  // namespace
 
-rt::Ref<ResponseManager> ResponseManager::getInstance() {
-    return rt::Singletons::instance<ResponseManager>([] {
-        static const Private token;
-        return rt::make<ResponseManager>(&token);
-    });
-}
-
-ResponseManager::ResponseManager(const Private* token) {
-    if (!token) throw rt::Error(u"Singleton Class", 6);
-}
+ResponseManager::ResponseManager(Token) {}
 
 void ResponseManager::onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
                                  const rt::Ref<MonitorNetVO>& monitor) {

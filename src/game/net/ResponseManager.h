@@ -9,6 +9,7 @@
 // An exception thrown by the common update or by the result function ends the handling of that
 // reply at that step; it is logged and goes no further.
 #include "game/net/ResultFun.h"
+#include "rt/Singleton.h"
 #include "rt/Value.h"
 
 namespace game::vo::monitor {
@@ -17,13 +18,9 @@ class MonitorNetVO;
 
 namespace game::net {
 
-class ResponseManager : public rt::Object {
-    struct Private;
-
+class ResponseManager : public rt::Object, public rt::Singleton<ResponseManager> {
 public:
-    static rt::Ref<ResponseManager> getInstance();
-    // Fails with rt::Error "Singleton Class" (id 6) without a token.
-    explicit ResponseManager(const Private* token);
+    explicit ResponseManager(Token);
 
     void onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
                     const rt::Ref<vo::monitor::MonitorNetVO>& monitor);

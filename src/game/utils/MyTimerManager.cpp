@@ -3,25 +3,14 @@
 #include <algorithm>
 
 #include "game/utils/Log.h"
-#include "rt/Singletons.h"
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
 
 namespace game::utils {
 
-struct MyTimerManager::Private {};
-
 RT_DEFINE_CLASS(MyTimerManager, "game.utils.MyTimerManager") {}
 
-rt::Ref<MyTimerManager> MyTimerManager::getInstance() {
-    return rt::Singletons::instance<MyTimerManager>([] {
-        Private token;
-        return rt::make<MyTimerManager>(&token);
-    });
-}
-
-MyTimerManager::MyTimerManager(const Private* access) {
-    if (!access) throw rt::Error(u"Singleton Class");
+MyTimerManager::MyTimerManager(Token) {
     init();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "rt/EventDispatcher.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Timer;
@@ -22,15 +23,10 @@ class TimerEvent;
 
 namespace game::utils {
 
-class MyTimerManager : public rt::EventDispatcher {
+class MyTimerManager : public rt::EventDispatcher, public rt::Singleton<MyTimerManager> {
     RT_CLASS(MyTimerManager, rt::EventDispatcher)
-    struct Private;  // the construction token; only getInstance can make one
-
 public:
-    static rt::Ref<MyTimerManager> getInstance();
-
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit MyTimerManager(const Private* access);
+    explicit MyTimerManager(Token);
     ~MyTimerManager() override;
 
     void stop();

@@ -8,25 +8,13 @@
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/Reflection.h"
-#include "rt/Singletons.h"
 #include "rt/XML.h"
 
 namespace game::utils {
 
 RT_DEFINE_CLASS(SuperCopyObject, "game.utils.SuperCopyObject") {}
 
-struct SuperCopyObject::Private {};
-
-rt::Ref<SuperCopyObject> SuperCopyObject::getInstance() {
-    return rt::Singletons::instance<SuperCopyObject>([] {
-        Private token;
-        return rt::make<SuperCopyObject>(&token);
-    });
-}
-
-SuperCopyObject::SuperCopyObject(const Private* access) {
-    if (!access) throw rt::Error(u"Singleton Class");
-}
+SuperCopyObject::SuperCopyObject(Token) {}
 
 namespace {
 

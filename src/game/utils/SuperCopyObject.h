@@ -12,16 +12,14 @@
 // of its class filled the same way. A name that cannot be handled (read-only on the target, a
 // value of the wrong type, a clone that fails) is skipped silently.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace game::utils {
 
-class SuperCopyObject : public rt::Object {
+class SuperCopyObject : public rt::Object, public rt::Singleton<SuperCopyObject> {
     RT_CLASS(SuperCopyObject, rt::Object)
-    struct Private;  // the construction token; only getInstance can make one
 public:
-    static rt::Ref<SuperCopyObject> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit SuperCopyObject(const Private* access);
+    explicit SuperCopyObject(Token);
 
     // Returns target. A null src or target is the null-reference error.
     rt::Ref<rt::Object> copyToNewObject(const rt::Ref<rt::Object>& src, const rt::Ref<rt::Object>& target);

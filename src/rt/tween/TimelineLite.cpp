@@ -14,7 +14,7 @@ TimelineLite::TimelineLite(const TweenVars& vars) : SimpleTimeline(vars) {}
 
 template <class T>
 Ref<T> TimelineLite::place(Ref<T> t) {
-    SimpleTimeline& root = TweenEngine::get().root(t->useFrames());
+    SimpleTimeline& root = TweenEngine::getInstance()->root(t->useFrames());
     root.addChild(t, root.rawTime() + t->delay());
     return t;
 }

@@ -158,7 +158,7 @@ void TweenCore::renderFromParent(double parentTime) {
 }
 
 void TweenCore::attachToRoot(double startTime) {
-    SimpleTimeline& root = TweenEngine::get().root(useFrames_);
+    SimpleTimeline& root = TweenEngine::getInstance()->root(useFrames_);
     Ref<TweenCore> me = self<TweenCore>();
     if (!me) return;
     root.addChild(me, startTime);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "rt/EventLoop.h"
-#include "rt/Singletons.h"
 #include "rt/tween/SimpleTimeline.h"
 #include "rt/tween/TweenLite.h"
 
@@ -21,7 +20,7 @@ public:
     }
     bool isRoot() const override { return true; }
     void tick() { renderTime(rawTime(), false, false); }
-    void childrenChanged() override { TweenEngine::get().ensureHook(); }
+    void childrenChanged() override { TweenEngine::getInstance()->ensureHook(); }
 
 private:
     bool frames_;
@@ -34,7 +33,7 @@ TweenEngine*& currentEngine() {
 
 }  // namespace
 
-TweenEngine::TweenEngine()
+TweenEngine::TweenEngine(Token)
     : timeRoot_(make<RootTimeline>(false)), frameRoot_(make<RootTimeline>(true)) {
     currentEngine() = this;
 }
@@ -49,10 +48,6 @@ TweenEngine::~TweenEngine() {
         if (loop && loop->serial() == hookedLoop_) loop->removeFrameHook(this);
     }
     // The roots go with their children (their destructors detach them).
-}
-
-TweenEngine& TweenEngine::get() {
-    return *Singletons::instance<TweenEngine>([] { return Ref<TweenEngine>(std::make_shared<TweenEngine>()); });
 }
 
 TweenEngine* TweenEngine::getIfAny() { return currentEngine(); }

@@ -7,20 +7,18 @@
 #include <vector>
 
 #include "rt/Object.h"
+#include "rt/Singleton.h"
 
 namespace rt::tween {
 
 class SimpleTimeline;
 class TweenLite;
 
-class TweenEngine {
+class TweenEngine : public Singleton<TweenEngine> {
 public:
-    TweenEngine();
-    TweenEngine(const TweenEngine&) = delete;
-    TweenEngine& operator=(const TweenEngine&) = delete;
+    explicit TweenEngine(Token);
     ~TweenEngine();
 
-    static TweenEngine& get();
     // The engine if one exists (destructors: never makes one).
     static TweenEngine* getIfAny();
 

@@ -125,10 +125,10 @@ Ref<Object> TweenLite::target() const {
 }
 
 void TweenLite::start() {
-    TweenEngine& engine = TweenEngine::get();
+    const Ref<TweenEngine>& engine = TweenEngine::getInstance();
     if (vars_.overwrite.value_or(OverwriteManager::AUTO) == OverwriteManager::ALL_IMMEDIATE)
-        engine.killAllOf(key_, this);
-    attachToRoot(engine.root(useFrames_).rawTime() + delay_);
+        engine->killAllOf(key_, this);
+    attachToRoot(engine->root(useFrames_).rawTime() + delay_);
     if (!ensureActive()) return;
     bool immediate = vars_.immediateRender.value_or(runBackwards_ || hasStartVars_);
     if (!paused_ && delay_ == 0 && totalDuration() == 0) {
@@ -149,7 +149,7 @@ bool TweenLite::ensureActive() {
         kill();
         return false;
     }
-    engine_ = &TweenEngine::get();
+    engine_ = TweenEngine::getInstance().get();
     engine_->add(this, key_);
     return true;
 }

@@ -83,8 +83,8 @@ TEST_F(AppConfigTest, DeviceClassesAndTheirScales) {
         rt::EventLoop::installManual();
         rt::Capabilities::setVersion(r.version);
         AppConfig::isApp() = r.app;
-        rt::Stage::current()->setFullScreenSize(r.w, r.h);
-        AppConfig::setHardType(rt::Stage::current());
+        rt::Stage::getInstance()->setFullScreenSize(r.w, r.h);
+        AppConfig::setHardType(rt::Stage::getInstance());
         AppConfig::initSystemUIScaleHandler();
         SCOPED_TRACE(testing::Message() << rt::String(r.version) << " " << r.w << "x" << r.h);
         EXPECT_EQ(AppConfig::hardType(), rt::String(r.hardType));
@@ -100,9 +100,9 @@ TEST_F(AppConfigTest, DeviceClassesAndTheirScales) {
 TEST_F(AppConfigTest, DeviceClassComesFromTheScreenNotFromWhatIsOnStage) {
     AppConfig::isApp() = true;
     rt::Capabilities::setVersion(u"IOS 13,1,5,1");
-    rt::Stage::current()->setFullScreenSize(1136, 640);
-    rt::Stage::current()->setStageSize(2048, 1536);
-    AppConfig::setHardType(rt::Stage::current());
+    rt::Stage::getInstance()->setFullScreenSize(1136, 640);
+    rt::Stage::getInstance()->setStageSize(2048, 1536);
+    AppConfig::setHardType(rt::Stage::getInstance());
     EXPECT_EQ(AppConfig::hardType(), rt::String(u"iphone4"));
     EXPECT_THROW(AppConfig::setHardType(nullptr), rt::TypeError);
 }

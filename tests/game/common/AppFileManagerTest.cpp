@@ -15,6 +15,7 @@
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/Function.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct QueuedHandler {
 
 TEST(AppFileManagerTest, IsOneInstance) {
     EXPECT_EQ(AppFileManager::getInstance().get(), AppFileManager::getInstance().get());
-    EXPECT_THROW(AppFileManager(nullptr), rt::Error);
+    static_assert(ClosedSingleton<AppFileManager>);
 }
 
 TEST(AppFileManagerTest, ARequestWithoutAHandlerIsAnsweredAsAFailure) {

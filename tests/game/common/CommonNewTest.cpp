@@ -286,8 +286,8 @@ TEST_F(CommonNewTest, GameAreaFollowsTheStage) {
     for (const Row& r : rows) {
         AppConfig::isApp() = r.app;
         CommonNew::setIs_QQ(r.qq);
-        rt::Stage::current()->setStageSize(r.w, r.h);
-        CommonNew::onStageResize(rt::Stage::current());
+        rt::Stage::getInstance()->setStageSize(r.w, r.h);
+        CommonNew::onStageResize(rt::Stage::getInstance());
         EXPECT_EQ(CommonNew::gameStageWidth(), r.gameW) << r.w << "x" << r.h;
         EXPECT_EQ(CommonNew::gameStageHeight(), r.gameH) << r.w << "x" << r.h;
         EXPECT_EQ(CommonNew::totalGameStageWidth(), r.totalW) << r.w << "x" << r.h;

@@ -24,6 +24,7 @@
 #include "rt/Error.h"
 #include "rt/XML.h"
 #include "game/utils/zip/ZipTestWriter.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ protected:
 
 TEST_F(ConfigTest, IsOneInstance) {
     EXPECT_EQ(Config::getInstance().get(), config.get());
-    EXPECT_THROW(Config(nullptr), rt::Error);
+    static_assert(ClosedSingleton<Config>);
 }
 
 TEST_F(ConfigTest, TheResourceTableGivesUrlAndVersionById) {

@@ -4,6 +4,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/StyleLanguageManager.h"
 #include "rt/Singletons.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(StyleLanguageManagerTest, FixedByTheLanguageAtFirstUse) {
     CommonNew::setLanguage(u"zh_cn");
     EXPECT_EQ(StyleLanguageManager::getInstance(), m);
     EXPECT_EQ(m->singleWindowPanelTitleLetterSpacing(), 1);
-    EXPECT_THROW(StyleLanguageManager(nullptr), rt::Error);
+    static_assert(ClosedSingleton<StyleLanguageManager>);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/common/interfaces/ITimeManager.h"
 #include "rt/Clock.h"
 #include "support/ManualClockFixture.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ TEST_F(TimeManagerTest, SetTimeAdvancesFromTheNewValue) {
     EXPECT_EQ(clock->time(), 1400000000250.0);
 }
 
-TEST_F(TimeManagerTest, ConstructionNeedsTheToken) {
-    try {
-        TimeManager unused(nullptr);
-        FAIL() << "constructed without a token";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.message(), rt::String(u"单例，请使用getInstance()获取实例"));
-    }
-}
+static_assert(ClosedSingleton<TimeManager>, "only getInstance() makes the clock");
 
 }  // namespace

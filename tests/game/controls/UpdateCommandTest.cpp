@@ -73,7 +73,7 @@ protected:
         nb.refreshProfessionTab = [this](const rt::Value& id) { record("profession:" + rt::toString(id).toUtf8()); };
         nb.featuresChanged = [this] { record("features:"); };
         nb.bottomBarButtons = [this](bool visible) { record(std::string("bottomBar:") + (visible ? "shown" : "hidden")); };
-        main = MainModelLocator::getInstance().main;
+        main = MainModelLocator::getInstance()->main;
     }
     static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category) {
         auto t = rt::make<FakeTask>();
@@ -112,7 +112,7 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     EXPECT_EQ(main->role()->nickname.toUtf8(), "Ann");
     EXPECT_EQ(main->getRoleLevel(), 31);
     EXPECT_EQ(main->role()->effects->length(), 1);
-    auto& cd = MainModelLocator::getInstance().coolDown;
+    auto& cd = MainModelLocator::getInstance()->coolDown;
     ASSERT_TRUE(cd->sailor());
     EXPECT_EQ(cd->sailor()->left_time, 40);
     EXPECT_EQ(cd->exchange()->tokens, 2u);
@@ -128,11 +128,11 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     EXPECT_TRUE(named("profession").empty());
     EXPECT_EQ(main->taskID(), -1);
     // the feature switches follow 10 ms later
-    auto& features = game::model::FeatureModelLocator::getInstance();
-    EXPECT_EQ(features.shows->length(), 0u);
+    const auto& features = game::model::FeatureModelLocator::getInstance();
+    EXPECT_EQ(features->shows->length(), 0u);
     advance(10);
-    EXPECT_EQ(features.shows->length(), 2u);
-    EXPECT_EQ(features.activations->length(), 1u);
+    EXPECT_EQ(features->shows->length(), 2u);
+    EXPECT_EQ(features->activations->length(), 1u);
     EXPECT_EQ(named("bottomBar"), (std::vector<std::string>{"bottomBar:shown"}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(UpdateCommandTest, ReplyKeysByAction) {
          [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->worldGameHashMap()); }},
         {"tasks/submit", "task1", "has_complete_task", "1", [](UpdateCommandTest& t) { EXPECT_EQ(t.main->taskID(), -1); }},
         {"tasks/submit", "task1", "role_harbors", R"([{"harbor_id":4}])",
-         [](UpdateCommandTest&) { EXPECT_TRUE(MainModelLocator::getInstance().isDiscover(4)); }},
+         [](UpdateCommandTest&) { EXPECT_TRUE(MainModelLocator::getInstance()->isDiscover(4)); }},
         {"tasks/submit", "task1", "uncharted", R"({"bonus_max":{}})", [](UpdateCommandTest& t) {
              EXPECT_EQ(t.main->roleUncharted(), 1);
              EXPECT_TRUE(t.main->unchartedBonus());
@@ -193,14 +193,14 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
     advance(10);
     EXPECT_EQ(named("features").size(), 2u);
-    auto& f = game::model::FeatureModelLocator::getInstance();
-    EXPECT_TRUE(f.isShowFeature(6));
-    EXPECT_FALSE(f.isShowFeature(3));
+    const auto& f = game::model::FeatureModelLocator::getInstance();
+    EXPECT_TRUE(f->isShowFeature(6));
+    EXPECT_FALSE(f->isShowFeature(3));
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"activations":[9]})"));
     advance(10);
-    EXPECT_TRUE(f.isShowFeature(6));
-    EXPECT_TRUE(f.isShowFeature(9));
-    EXPECT_FALSE(f.isShowFeature(4));
+    EXPECT_TRUE(f->isShowFeature(6));
+    EXPECT_TRUE(f->isShowFeature(9));
+    EXPECT_FALSE(f->isShowFeature(4));
 }
 
 TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOrder) {

@@ -39,8 +39,8 @@ protected:
             changes.push_back(dynamic_cast<game::utils::bind::DataChangeEvent&>(e).valueName.toUtf8());
         });
     }
-    static rt::Ref<game::vo::main::MainVO> main() { return MainModelLocator::getInstance().main; }
-    static rt::Ref<game::vo::autotrade::AutoTradeVO> trade() { return AutoTradeModelLocator::getInstance().autoTrade; }
+    static rt::Ref<game::vo::main::MainVO> main() { return MainModelLocator::getInstance()->main; }
+    static rt::Ref<game::vo::autotrade::AutoTradeVO> trade() { return AutoTradeModelLocator::getInstance()->autoTrade; }
     static std::string specialties() {
         auto exchange = rt::as<game::vo::exchange::ExchangeInfoVO>(main()->exchangeInfoVO());
         if (!exchange || !exchange->specialties) return "none";
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarboursSpecialties) {
-    MainModelLocator::getInstance().updataAutoTradeData(json(R"({
+    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({
         "harbors":[{"harbor_id":3,"specialties":[1]},{"harbor_id":7,"specialties":[5,6]},{"harbor_id":7,"specialties":[9]}],
         "ships":[{"role_ship_id":"s1"}],"partners":[{"partner_id":1},{"partner_id":2}],
         "routes":[{"route_id":1}],"cargo_spaces":"40","cargo_total":90,"specialties":[0]})"));
@@ -58,7 +58,7 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
     ASSERT_TRUE(harbors);
     EXPECT_EQ(harbors->harborHashMap->length(), 3);
     EXPECT_EQ(main()->ships()->length(), 1);
-    EXPECT_EQ(game::model::PartnersModelLocator::getInstance().partnersVO->partnersHashMap()->length(), 2);
+    EXPECT_EQ(game::model::PartnersModelLocator::getInstance()->partnersVO->partnersHashMap()->length(), 2);
     EXPECT_EQ(trade()->routes()->length(), 1);
     EXPECT_EQ(trade()->cargo_spaces, 40u);
     EXPECT_EQ(trade()->cargo_total, 90u);
@@ -72,7 +72,7 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
 TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowAndTheExchange) {
     trade()->browswState(2);
     auto ships = main()->ships();
-    MainModelLocator::getInstance().updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[8]})"));
+    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[8]})"));
     EXPECT_EQ(main()->ships(), ships);
     EXPECT_FALSE(trade()->routes());
     EXPECT_EQ(trade()->browswState(), 0u);
@@ -87,7 +87,7 @@ TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowA
 
 TEST_F(AutoTradeUpdateTest, WithoutACurrentHarbourTheUpdateStillCompletes) {
     main()->harbor(nullptr);
-    MainModelLocator::getInstance().updataAutoTradeData(
+    MainModelLocator::getInstance()->updataAutoTradeData(
         json(R"({"harbors":[{"harbor_id":7,"specialties":[5]}],"specialties":[1]})"));
     EXPECT_EQ(specialties(), "[1]");
     EXPECT_TRUE(main()->discoverHarborsVO());

@@ -14,6 +14,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "FakeShipSource.h"
+#include "support/SingletonChecks.h"
 
 using game::model::ModelLists;
 using game::vo::main::WorldGameRoleSimpleVO;
@@ -52,16 +53,16 @@ TEST(ModelListsTest, DuplicateKeysStayInOrderAndTheKeyFindsTheLater) {
 }
 
 TEST(FeatureModelLocatorTest, EitherListShowsAFeatureButOnlyShowsCountForTheInvestButton) {
-    auto& f = game::model::FeatureModelLocator::getInstance();
-    EXPECT_EQ(&f, &game::model::FeatureModelLocator::getInstance());
-    f.activations = json("[34, \"7\"]").as<rt::Array>();
-    EXPECT_TRUE(f.isShowFeature(7));
-    EXPECT_TRUE(f.isShowFeature(34));
-    EXPECT_FALSE(f.isMainUIShowInvest());
-    f.shows = json("[34]").as<rt::Array>();
-    EXPECT_TRUE(f.isMainUIShowInvest());
-    EXPECT_FALSE(f.isShowFeature(8));
-    EXPECT_THROW(game::model::FeatureModelLocator(nullptr), rt::Error);
+    auto f = game::model::FeatureModelLocator::getInstance();
+    EXPECT_EQ(f.get(), game::model::FeatureModelLocator::getInstance().get());
+    f->activations = json("[34, \"7\"]").as<rt::Array>();
+    EXPECT_TRUE(f->isShowFeature(7));
+    EXPECT_TRUE(f->isShowFeature(34));
+    EXPECT_FALSE(f->isMainUIShowInvest());
+    f->shows = json("[34]").as<rt::Array>();
+    EXPECT_TRUE(f->isMainUIShowInvest());
+    EXPECT_FALSE(f->isShowFeature(8));
+    static_assert(ClosedSingleton<game::model::FeatureModelLocator>);
 }
 
 TEST(CreateRoleModelLocatorTest, CheckOK) {
@@ -77,22 +78,22 @@ TEST(CreateRoleModelLocatorTest, CheckOK) {
         {u"abc ", "200701"},
         {u" abc ", "200701"},  // white space at both ends is not counted
     };
-    auto& locator = game::model::CreateRoleModelLocator::getInstance();
+    const auto& locator = game::model::CreateRoleModelLocator::getInstance();
     for (const auto& c : cases)
-        EXPECT_EQ(locator.checkOK(rt::String(c.name.c_str())).toUtf8(), c.expected) << rt::String(c.name.c_str()).toUtf8();
+        EXPECT_EQ(locator->checkOK(rt::String(c.name.c_str())).toUtf8(), c.expected) << rt::String(c.name.c_str()).toUtf8();
 }
 
 TEST(MainModelLocatorTest, UpdataShipReplacesTheListEntryAndTheKeyIndexAndSelectsTheShip) {
     modeltest::FakeShipSource::install();
-    auto& locator = game::model::MainModelLocator::getInstance();
-    auto main = locator.main;
+    const auto& locator = game::model::MainModelLocator::getInstance();
+    auto main = locator->main;
     main->ships(main->getShipsHashMap(json(R"([{"role_ship_id":"a","name":"old"},{"role_ship_id":"b"}])")));
-    locator.updataShip(json(R"({"role_ship_id":"a","name":"new"})"));
+    locator->updataShip(json(R"({"role_ship_id":"a","name":"new"})"));
     auto ships = main->ships();
     ASSERT_EQ(ships->length(), 2);
     EXPECT_EQ(ships->getValueByIndex(0).as<game::vo::shipyard::ShipSimpleVO>(), main->selectShip());
     EXPECT_EQ(ships->getValueByKey(rt::Value(u"a")).as<game::vo::shipyard::ShipSimpleVO>(), main->selectShip());
-    locator.updataShip(json(R"({"role_ship_id":"z"})"));
+    locator->updataShip(json(R"({"role_ship_id":"z"})"));
     EXPECT_EQ(ships->length(), 2);
     EXPECT_TRUE(ships->getValueByKey(rt::Value(u"z")).isNull());
     EXPECT_TRUE(main->selectShip());

@@ -37,6 +37,7 @@
 #include "rt/Error.h"
 #include "rt/Singletons.h"
 #include "support/ManualClockFixture.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -61,12 +62,7 @@ protected:
 
 TEST_F(FightModelLocatorTest, IsOneGuardedInstance) {
     EXPECT_EQ(model().get(), model().get());
-    try {
-        FightModelLocator bad(nullptr);
-        FAIL() << "constructed without a token";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.message(), u"Singleton Class");
-    }
+    static_assert(ClosedSingleton<FightModelLocator>);
 }
 
 TEST_F(FightModelLocatorTest, FirstRunStoresTheEffectSwitchOff) {

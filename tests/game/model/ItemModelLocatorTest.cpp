@@ -43,7 +43,7 @@ protected:
         ManualClockFixture::SetUp();
         modeltest::ModelStaticSource::install();
     }
-    ItemModelLocator& items() { return ItemModelLocator::getInstance(); }
+    const rt::Ref<ItemModelLocator>& items() { return ItemModelLocator::getInstance(); }
     static std::vector<double> times(const rt::Value& gifts) {
         std::vector<double> t;
         for (const rt::Value& g : gifts.as<rt::Array>()->items()) t.push_back(rt::toNumber(g.as<rt::DynObject>()->get(u"next_take_time")));
@@ -67,14 +67,14 @@ TEST_F(ItemModelLocatorTest, TheGiftListStopsAtTheFirstGiftReadyToTakeAndSelects
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gifts);
-        items().giftListVO->selestGiftSimpleVO(rt::make<GiftSimpleVO>());
+        items()->giftListVO->selestGiftSimpleVO(rt::make<GiftSimpleVO>());
         rt::Value gifts = json(c.gifts);
-        auto map = items().getGiftList(gifts);
+        auto map = items()->getGiftList(gifts);
         EXPECT_EQ(times(gifts), c.sorted) << "sorted in place";
         std::vector<std::uint32_t> shown;
         for (const rt::Value& g : map->arr()->items()) shown.push_back(g.as<GiftSimpleVO>()->pack_id);
         EXPECT_EQ(shown, c.shown);
-        auto selected = items().giftListVO->selestGiftSimpleVO();
+        auto selected = items()->giftListVO->selestGiftSimpleVO();
         if (c.selected < 0) {
             EXPECT_FALSE(selected);
         } else {
@@ -87,12 +87,12 @@ TEST_F(ItemModelLocatorTest, TheGiftListStopsAtTheFirstGiftReadyToTakeAndSelects
 
 TEST_F(ItemModelLocatorTest, TheNextOnlineGiftIsTheFirstWithTimeLeft) {
     std::vector<std::string> handed;
-    items().neighbours.onLindeGiftChange = [&](const rt::Ref<GiftSimpleVO>& g) {
+    items()->neighbours.onLindeGiftChange = [&](const rt::Ref<GiftSimpleVO>& g) {
         handed.push_back(g ? std::to_string(g->pack_id) : "none");
     };
-    items().initOnlineGiftListHandler(json(kGifts));
-    items().initOnlineGiftListHandler(json(R"([{"pack_id":4,"online_seconds":0}])"));
-    items().initOnlineGiftListHandler(json("[]"));
+    items()->initOnlineGiftListHandler(json(kGifts));
+    items()->initOnlineGiftListHandler(json(R"([{"pack_id":4,"online_seconds":0}])"));
+    items()->initOnlineGiftListHandler(json("[]"));
     EXPECT_EQ(handed, (std::vector<std::string>{"3", "none", "none"}));
 }
 
@@ -102,14 +102,14 @@ TEST_F(ItemModelLocatorTest, CombinedListsKeepTheirKindOrderAndSkipAbsentLists) 
         for (const rt::Value& v : map->arr()->items()) k.push_back(v.as<rt::Object>()->classInfo().shortName().toUtf8());
         return k;
     };
-    auto both = items().getDesignAndStuffList(rt::null, json(R"([{"item_id":1},{"item_id":2}])"), json(R"([{"item_id":3}])"));
+    auto both = items()->getDesignAndStuffList(rt::null, json(R"([{"item_id":1},{"item_id":2}])"), json(R"([{"item_id":3}])"));
     EXPECT_EQ(kinds(both), (std::vector<std::string>{"ItemStuffVO", "ItemStuffVO", "ItemExpsVo"}));
 
-    EXPECT_EQ(items().getOtherList(rt::null)->length(), 0) << "no kept item-list reply";
+    EXPECT_EQ(items()->getOtherList(rt::null)->length(), 0) << "no kept item-list reply";
     rt::Value kept = json(R"({"potentials":[],"books":[{"item_id":5}],"maps":[{"item_id":1}],
                               "props":[{"item_id":2}],"spirits":[{"item_id":4}]})");
-    items().neighbours.itemData = [&] { return kept; };
-    EXPECT_EQ(kinds(items().getOtherList(json("[{}]"))),
+    items()->neighbours.itemData = [&] { return kept; };
+    EXPECT_EQ(kinds(items()->getOtherList(json("[{}]"))),
               (std::vector<std::string>{"ItemMapVO", "ItemPropVO", "ItemSpiritVO", "ItemBookVO"}));
 }
 
@@ -129,8 +129,8 @@ protected:
 TEST_F(ModelNeighboursWiringTest, SendsRecordRequestPointsAndRepliesBecomeUpdateEvents) {
     auto& net = game::net::NetNeighbours::get();
     net.requestPoints.setPointByAction(u"role/cd");
-    auto point = game::model::RequestPointManager::getInstance().getPointByAction(u"role/cd");
-    EXPECT_EQ(game::model::RequestPointManager::getInstance().getPointByAction(u"role/cd"), point) << "recorded";
+    auto point = game::model::RequestPointManager::getInstance()->getPointByAction(u"role/cd");
+    EXPECT_EQ(game::model::RequestPointManager::getInstance()->getPointByAction(u"role/cd"), point) << "recorded";
 
     auto reply = rt::make<rt::DynObject>();
     auto event = net.update.makeEvent(reply);
@@ -142,28 +142,28 @@ TEST_F(ModelNeighboursWiringTest, SendsRecordRequestPointsAndRepliesBecomeUpdate
 TEST_F(ModelNeighboursWiringTest, BattleModelsReachTheParkedBossAndStoryReplies) {
     auto& models = game::model::ModelNeighbours::get();
     auto parked = rt::make<rt::DynObject>();
-    game::model::BossModelLocator::getInstance().bossBattleVO->responseTempData = rt::Value(parked);
+    game::model::BossModelLocator::getInstance()->bossBattleVO->responseTempData = rt::Value(parked);
     EXPECT_EQ(models.boss.responseTempData().as<rt::DynObject>(), parked);
     EXPECT_TRUE(models.boss.bossDataTempData().isNull());
 
     auto story = rt::make<rt::DynObject>();
     models.story.setResponesData(rt::Value(story));
-    EXPECT_EQ(game::model::StoryModelLocator::getInstance().responesData.as<rt::DynObject>(), story);
+    EXPECT_EQ(game::model::StoryModelLocator::getInstance()->responesData.as<rt::DynObject>(), story);
     EXPECT_EQ(models.story.responesData().as<rt::DynObject>(), story);
 
     models.boss.setBossRankList(json("[]"));
-    EXPECT_TRUE(game::model::BossModelLocator::getInstance().bossBattleVO->bossRankHashMap);
+    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossRankHashMap);
 }
 
 TEST_F(ModelNeighboursWiringTest, GiftPacksFillTheItemModel) {
     rt::Value packs = json(kGifts);
     update().packs(packs);
-    auto shown = items().giftListVO->giftList->showList();
+    auto shown = items()->giftListVO->giftList->showList();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->length(), 1);
-    ASSERT_TRUE(items().giftListVO->selestGiftSimpleVO());
-    EXPECT_EQ(items().giftListVO->selestGiftSimpleVO()->pack_id, 2u);
-    EXPECT_NE(shown->getValueByIndex(0).as<GiftSimpleVO>(), items().giftListVO->selestGiftSimpleVO())
+    ASSERT_TRUE(items()->giftListVO->selestGiftSimpleVO());
+    EXPECT_EQ(items()->giftListVO->selestGiftSimpleVO()->pack_id, 2u);
+    EXPECT_NE(shown->getValueByIndex(0).as<GiftSimpleVO>(), items()->giftListVO->selestGiftSimpleVO())
         << "the selected gift is the one of the second build";
 }
 
@@ -171,7 +171,7 @@ TEST_F(ModelNeighboursWiringTest, TheEquipmentReplySetsTheFormationAndTheShips) 
     struct Case { const char* reply; bool formation; bool ships; };
     for (const Case& c : std::vector<Case>{{R"({"formation":{"formation_id":2}})", true, false},
                                            {R"({"ships":[{"role_ship_id":"s1"}]})", false, true}}) {
-        auto& equips = items().equipsItemList;
+        auto& equips = items()->equipsItemList;
         equips->formation = nullptr;
         equips->ships = nullptr;
         update().equipReply(json(c.reply), u"items/getequips");
@@ -184,14 +184,14 @@ TEST_F(ModelNeighboursWiringTest, TheEquipmentReplySetsTheFormationAndTheShips) 
 }
 
 TEST_F(ModelNeighboursWiringTest, AssistantRewardsAndTheBossReachTheirModels) {
-    auto& assistent = game::model::AssistentModelLocator::getInstance().assistentVO;
+    auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
     update().assistant(json(R"({"online_rewards":[{},{}],"role_activity":{"points":3}})"));
     ASSERT_TRUE(assistent->onlineRewards);
     EXPECT_EQ(assistent->onlineRewards->length(), 2);
     EXPECT_FALSE(assistent->inviteRewards) << "only the keys present";
     EXPECT_TRUE(assistent->roleActivityVO.is<rt::DynObject>());
 
-    auto& battle = game::model::BossModelLocator::getInstance().bossBattleVO;
+    auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
     struct Case { const char* reply; const char* action; bool parked; };
     const std::vector<Case> cases = {
         {R"({"boss":{"life":5}})", "harbor/attack_boss", true},   // still alive: kept until the battle is left

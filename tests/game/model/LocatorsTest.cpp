@@ -33,6 +33,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
+#include "support/SingletonChecks.h"
 
 using namespace game::model;
 using game::utils::HashMap;
@@ -59,15 +60,15 @@ struct BuilderCase {
 };
 
 std::vector<BuilderCase> builders() {
-    auto& a = AssistentModelLocator::getInstance();
-    auto& b = BossModelLocator::getInstance();
-    auto& f = FleetModelLocator::getInstance();
-    auto& g = GuildModelLocator::getInstance();
-    auto& p = PartnersModelLocator::getInstance();
-    auto& s = ShipyardModelLocator::getInstance();
-    auto& t = TaskModelLocator::getInstance();
-    auto& i = ItemModelLocator::getInstance();
-#define B(obj, op) [&obj](const rt::Value& v) { return obj.op(v); }
+    const auto& a = AssistentModelLocator::getInstance();
+    const auto& b = BossModelLocator::getInstance();
+    const auto& f = FleetModelLocator::getInstance();
+    const auto& g = GuildModelLocator::getInstance();
+    const auto& p = PartnersModelLocator::getInstance();
+    const auto& s = ShipyardModelLocator::getInstance();
+    const auto& t = TaskModelLocator::getInstance();
+    const auto& i = ItemModelLocator::getInstance();
+#define B(obj, op) [&obj](const rt::Value& v) { return obj->op(v); }
     return {
         {"getAssistentTaskHashMap", B(a, getAssistentTaskHashMap), true, u"AssistentTaskVO"},
         {"getAssistentRedeemHashMap", B(a, getAssistentRedeemHashMap), false, u"AssistentRedeemVO"},
@@ -133,102 +134,88 @@ TEST_F(LocatorsTest, ListBuildersFollowTheirPolicyForMissingEmptyAndNullElements
 }
 
 TEST_F(LocatorsTest, KeyedElementsAreFoundByTheirKeyAndTheLaterDuplicateWins) {
-    auto ranks = BossModelLocator::getInstance().getBossRankList(
+    auto ranks = BossModelLocator::getInstance()->getBossRankList(
         json(R"([{"user_id":"u1","rank":1},{"user_id":"u2"},{"user_id":"u1","rank":3}])"));
     ASSERT_EQ(ranks->length(), 3);
     EXPECT_SAME(ranks->getValueByKey(rt::Value(u"u1")), ranks->getValueByIndex(2));
-    auto options = PartnersModelLocator::getInstance().getCultivateList(json(R"([{"name":"drill"}])"));
+    auto options = PartnersModelLocator::getInstance()->getCultivateList(json(R"([{"name":"drill"}])"));
     EXPECT_SAME(options->getValueByKey(rt::Value(u"drill")), options->getValueByIndex(0));
 }
 
 TEST_F(LocatorsTest, EachLocatorIsOneInstanceWithItsValueObjectsCreated) {
     struct Case { const char* name; std::function<const void*()> get; std::function<bool()> created; };
     const std::vector<Case> cases = {
-        {"Arena", [] { return &ArenaModelLocator::getInstance(); }, [] { return !!ArenaModelLocator::getInstance().arenaVO; }},
-        {"Assistent", [] { return &AssistentModelLocator::getInstance(); },
-         [] { return !!AssistentModelLocator::getInstance().assistentVO; }},
-        {"AutoTrade", [] { return &AutoTradeModelLocator::getInstance(); },
-         [] { auto& l = AutoTradeModelLocator::getInstance(); return l.autoTrade && !l.selectHaboar; }},
-        {"Boss", [] { return &BossModelLocator::getInstance(); },
-         [] { auto& l = BossModelLocator::getInstance(); return l.bossBattleVO && l.bossLifeTimeDisplay == 1; }},
-        {"Church", [] { return &ChurchModelLocator::getInstance(); }, [] { return !!ChurchModelLocator::getInstance().bless; }},
-        {"Dock", [] { return &DockModelLocator::getInstance(); },
-         [] { auto& l = DockModelLocator::getInstance(); return l.dockInfo && l.tab == 0; }},
-        {"Fleet", [] { return &FleetModelLocator::getInstance(); },
+        {"Arena", [] { return ArenaModelLocator::getInstance().get(); }, [] { return !!ArenaModelLocator::getInstance()->arenaVO; }},
+        {"Assistent", [] { return AssistentModelLocator::getInstance().get(); },
+         [] { return !!AssistentModelLocator::getInstance()->assistentVO; }},
+        {"AutoTrade", [] { return AutoTradeModelLocator::getInstance().get(); },
+         [] { const auto& l = AutoTradeModelLocator::getInstance(); return l->autoTrade && !l->selectHaboar; }},
+        {"Boss", [] { return BossModelLocator::getInstance().get(); },
+         [] { const auto& l = BossModelLocator::getInstance(); return l->bossBattleVO && l->bossLifeTimeDisplay == 1; }},
+        {"Church", [] { return ChurchModelLocator::getInstance().get(); }, [] { return !!ChurchModelLocator::getInstance()->bless; }},
+        {"Dock", [] { return DockModelLocator::getInstance().get(); },
+         [] { const auto& l = DockModelLocator::getInstance(); return l->dockInfo && l->tab == 0; }},
+        {"Fleet", [] { return FleetModelLocator::getInstance().get(); },
          [] {
-             auto& l = FleetModelLocator::getInstance();
-             return l.formationVO && l.spiritDivinationPerfectVO && l.spiritSelectCardVO && !l.skillVO && !l.skillVO2;
+             const auto& l = FleetModelLocator::getInstance();
+             return l->formationVO && l->spiritDivinationPerfectVO && l->spiritSelectCardVO && !l->skillVO && !l->skillVO2;
          }},
-        {"Governor", [] { return &GovernorModelLocator::getInstance(); },
-         [] { auto& l = GovernorModelLocator::getInstance(); return l.peeragesVO && l.investVO && l.harborArenaVO; }},
-        {"Guild", [] { return &GuildModelLocator::getInstance(); },
+        {"Governor", [] { return GovernorModelLocator::getInstance().get(); },
+         [] { const auto& l = GovernorModelLocator::getInstance(); return l->peeragesVO && l->investVO && l->harborArenaVO; }},
+        {"Guild", [] { return GuildModelLocator::getInstance().get(); },
          [] {
-             auto& l = GuildModelLocator::getInstance();
-             return l.guildRequestListVO && l.guildInfoListVO && l.guildMumberListVO && l.guildVO && l.guildSkillListVO;
+             const auto& l = GuildModelLocator::getInstance();
+             return l->guildRequestListVO && l->guildInfoListVO && l->guildMumberListVO && l->guildVO && l->guildSkillListVO;
          }},
-        {"Information", [] { return &InformationModelLocator::getInstance(); },
+        {"Information", [] { return InformationModelLocator::getInstance().get(); },
          [] {
-             auto& l = InformationModelLocator::getInstance();
-             return l.mailsVO && l.reportsVO && l.friendsVO && l.findingVO && l.blackListVO && !l.forALegionMail &&
-                    l.tabName.isNull();
+             const auto& l = InformationModelLocator::getInstance();
+             return l->mailsVO && l->reportsVO && l->friendsVO && l->findingVO && l->blackListVO && !l->forALegionMail &&
+                    l->tabName.isNull();
          }},
-        {"Inn", [] { return &InnModelLocator::getInstance(); },
+        {"Inn", [] { return InnModelLocator::getInstance().get(); },
          [] {
-             auto& l = InnModelLocator::getInstance();
-             return l.innInfo && l.innGambleVO && l.icertain_price && l.icertain_price->length() == 0;
+             const auto& l = InnModelLocator::getInstance();
+             return l->innInfo && l->innGambleVO && l->icertain_price && l->icertain_price->length() == 0;
          }},
-        {"Partners", [] { return &PartnersModelLocator::getInstance(); },
-         [] { return !!PartnersModelLocator::getInstance().partnersVO; }},
-        {"Rank", [] { return &RankModelLocator::getInstance(); }, [] { return !!RankModelLocator::getInstance().roleRankVO; }},
-        {"Shipyard", [] { return &ShipyardModelLocator::getInstance(); },
-         [] { return !!ShipyardModelLocator::getInstance().sellShips; }},
-        {"Story", [] { return &StoryModelLocator::getInstance(); },
+        {"Partners", [] { return PartnersModelLocator::getInstance().get(); },
+         [] { return !!PartnersModelLocator::getInstance()->partnersVO; }},
+        {"Rank", [] { return RankModelLocator::getInstance().get(); }, [] { return !!RankModelLocator::getInstance()->roleRankVO; }},
+        {"Shipyard", [] { return ShipyardModelLocator::getInstance().get(); },
+         [] { return !!ShipyardModelLocator::getInstance()->sellShips; }},
+        {"Story", [] { return StoryModelLocator::getInstance().get(); },
          [] {
-             auto& l = StoryModelLocator::getInstance();
-             return l.story && l.lastSelectFrotsInStory && l.raiderIdDict && l.responesData.isNull() &&
-                    !l.mainStaticData && !l.subStaticData;
+             const auto& l = StoryModelLocator::getInstance();
+             return l->story && l->lastSelectFrotsInStory && l->raiderIdDict && l->responesData.isNull() &&
+                    !l->mainStaticData && !l->subStaticData;
          }},
-        {"Task", [] { return &TaskModelLocator::getInstance(); },
+        {"Task", [] { return TaskModelLocator::getInstance().get(); },
          [] {
-             auto& l = TaskModelLocator::getInstance();
-             return l.main && l.daily && l.profession && l.npcMsg && l.achievementManageVO;
+             const auto& l = TaskModelLocator::getInstance();
+             return l->main && l->daily && l->profession && l->npcMsg && l->achievementManageVO;
          }},
-        {"Item", [] { return &ItemModelLocator::getInstance(); },
+        {"Item", [] { return ItemModelLocator::getInstance().get(); },
          [] {
-             auto& l = ItemModelLocator::getInstance();
-             return l.cheatItemsList && l.mapsItems && l.fragmentItems && l.propsItemsList && l.equipsItemList &&
-                    l.giftListVO && !l.stuffsItemList && !l.designsItemList;
+             const auto& l = ItemModelLocator::getInstance();
+             return l->cheatItemsList && l->mapsItems && l->fragmentItems && l->propsItemsList && l->equipsItemList &&
+                    l->giftListVO && !l->stuffsItemList && !l->designsItemList;
          }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.get(), c.get()) << c.name;
         EXPECT_TRUE(c.created()) << c.name;
     }
-    auto vo = GovernorModelLocator::getInstance().investVO;
-    EXPECT_EQ(GovernorModelLocator::getInstance().investVO, vo) << "init runs once";
+    auto vo = GovernorModelLocator::getInstance()->investVO;
+    EXPECT_EQ(GovernorModelLocator::getInstance()->investVO, vo) << "init runs once";
 }
 
-TEST_F(LocatorsTest, TokenGuardedLocatorsRefuseConstructionWithoutTheToken) {
-    auto message = [](const std::function<void()>& make) {
-        try {
-            make();
-        } catch (const rt::Error& e) {
-            return rt::String(e.message()).toUtf8();
-        }
-        return std::string("no error");
-    };
-    EXPECT_EQ(message([] { ArenaModelLocator(nullptr); }), "Singleton Class");
-    EXPECT_EQ(message([] { AutoTradeModelLocator(nullptr); }), "Singleton Class");
-    EXPECT_EQ(message([] { GovernorModelLocator(nullptr); }), "Singleton Class");
-    // The church looks at no token: each construction is a fresh locator.
-    ChurchModelLocator fresh(nullptr);
-    EXPECT_TRUE(fresh.bless);
-    EXPECT_NE(fresh.bless, ChurchModelLocator::getInstance().bless);
-}
+// Only getInstance() makes a locator.
+static_assert(ClosedSingleton<ArenaModelLocator> && ClosedSingleton<AutoTradeModelLocator> &&
+              ClosedSingleton<GovernorModelLocator> && ClosedSingleton<ChurchModelLocator>);
 
 TEST_F(LocatorsTest, BossHarbours) {
     struct Case { int harbor; bool boss; };  // -1: no current harbour
-    auto& main = MainModelLocator::getInstance().main;
+    auto& main = MainModelLocator::getInstance()->main;
     for (const Case& c : std::vector<Case>{{-1, false}, {28, true}, {31, true}, {29, false}, {1, false}}) {
         rt::Ref<game::vo::harbor::HarborSimpleVO> harbor;
         if (c.harbor >= 0) {
@@ -236,31 +223,31 @@ TEST_F(LocatorsTest, BossHarbours) {
             harbor->harbor_id = static_cast<std::uint32_t>(c.harbor);
         }
         main->harbor(harbor);
-        EXPECT_EQ(BossModelLocator::getInstance().isBossHarbor(), c.boss) << c.harbor;
+        EXPECT_EQ(BossModelLocator::getInstance()->isBossHarbor(), c.boss) << c.harbor;
     }
 }
 
 TEST_F(LocatorsTest, StoriesWhoseNameHoldsR1AreSideStories) {
-    auto& story = StoryModelLocator::getInstance();
+    const auto& story = StoryModelLocator::getInstance();
     struct Case { std::uint32_t id; const char* tab; };
     for (const Case& c : std::vector<Case>{{1, "main"}, {2, "sub"}, {3, "main"}, {4, "main"}})
-        EXPECT_EQ(story.getTabByStoryID(c.id).toUtf8(), c.tab) << c.id;
+        EXPECT_EQ(story->getTabByStoryID(c.id).toUtf8(), c.tab) << c.id;
 
-    story.creatData();
-    auto first = story.mainStaticData;
-    ASSERT_EQ(story.mainStaticData->length(), 3);
-    ASSERT_EQ(story.subStaticData->length(), 1);
+    story->creatData();
+    auto first = story->mainStaticData;
+    ASSERT_EQ(story->mainStaticData->length(), 3);
+    ASSERT_EQ(story->subStaticData->length(), 1);
     auto table = game::common::StaticData::getInstance()->storyStaticData();
-    EXPECT_SAME(story.subStaticData->getValueByKey(rt::Value(2)), table->getValueByKey(rt::Value(2)));
-    EXPECT_SAME(story.mainStaticData->getValueByIndex(2), table->getValueByIndex(3));  // in table order
-    story.creatData();
-    EXPECT_NE(story.mainStaticData, first) << "rebuilt on every call";
-    EXPECT_EQ(story.mainStaticData->length(), 3);
+    EXPECT_SAME(story->subStaticData->getValueByKey(rt::Value(2)), table->getValueByKey(rt::Value(2)));
+    EXPECT_SAME(story->mainStaticData->getValueByIndex(2), table->getValueByIndex(3));  // in table order
+    story->creatData();
+    EXPECT_NE(story->mainStaticData, first) << "rebuilt on every call";
+    EXPECT_EQ(story->mainStaticData->length(), 3);
 }
 
 TEST_F(LocatorsTest, TheMailShowListHoldsTheListItself) {
     auto mails = json(R"([{"mail_id":1}])");
-    auto map = InformationModelLocator::getInstance().getShowList(mails);
+    auto map = InformationModelLocator::getInstance()->getShowList(mails);
     ASSERT_EQ(map->length(), 1);
     EXPECT_SAME(map->getValueByIndex(0), mails);
 }

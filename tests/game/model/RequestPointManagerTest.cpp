@@ -27,16 +27,16 @@ TEST_F(RequestPointManagerTest, AnEntryStaysUntilItIsMoreThanThirtySecondsOld) {
     const std::vector<Case> cases = {{u"a/31000", 31000, false}, {u"a/30001", 30001, false},
                                      {u"a/30000", 30000, true},  {u"a/29999", 29999, true},
                                      {u"a/10000", 10000, true}};
-    auto& points = RequestPointManager::getInstance();
+    const auto& points = RequestPointManager::getInstance();
     std::vector<rt::Ref<rt::Point>> recorded;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (i > 0) advance(cases[i - 1].age - cases[i].age);
-        points.setPointByAction(cases[i].action);
-        recorded.push_back(points.getPointByAction(cases[i].action));
+        points->setPointByAction(cases[i].action);
+        recorded.push_back(points->getPointByAction(cases[i].action));
     }
     advance(cases.back().age);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        auto after = points.getPointByAction(cases[i].action);
+        auto after = points->getPointByAction(cases[i].action);
         EXPECT_EQ(after == recorded[i], cases[i].stays) << cases[i].age;
         EXPECT_EQ(after->x, 0);
         EXPECT_EQ(after->y, 0);
@@ -45,22 +45,22 @@ TEST_F(RequestPointManagerTest, AnEntryStaysUntilItIsMoreThanThirtySecondsOld) {
 }
 
 TEST_F(RequestPointManagerTest, ALaterSendOfTheSameActionRestartsItsAge) {
-    auto& points = RequestPointManager::getInstance();
-    points.setPointByAction(u"role/cd");
+    const auto& points = RequestPointManager::getInstance();
+    points->setPointByAction(u"role/cd");
     advance(20000);
-    points.setPointByAction(u"role/cd");
-    auto second = points.getPointByAction(u"role/cd");
+    points->setPointByAction(u"role/cd");
+    auto second = points->getPointByAction(u"role/cd");
     advance(20000);
-    EXPECT_EQ(points.getPointByAction(u"role/cd"), second);
+    EXPECT_EQ(points->getPointByAction(u"role/cd"), second);
 }
 
 TEST_F(RequestPointManagerTest, UnrecordedActionsGetANewOriginAndTheEmptyActionTheSharedOne) {
-    auto& points = RequestPointManager::getInstance();
-    auto a = points.getPointByAction(u"x/y");
-    auto b = points.getPointByAction(u"x/y");
+    const auto& points = RequestPointManager::getInstance();
+    auto a = points->getPointByAction(u"x/y");
+    auto b = points->getPointByAction(u"x/y");
     EXPECT_NE(a, b);
     EXPECT_EQ(a->x, 0);
-    EXPECT_EQ(points.getPointByAction(u""), points.getPointByAction(u""));
+    EXPECT_EQ(points->getPointByAction(u""), points->getPointByAction(u""));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "game/utils/MyJson.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
-#include "rt/Error.h"
 #include "support/ManualClockFixture.h"
+#include "support/SingletonChecks.h"
 #include "support/TcpTestServer.h"
 
 namespace {
@@ -76,12 +76,7 @@ TEST_F(ChatControlTest, IsOneGuardedInstance) {
     EXPECT_EQ(chat().get(), ChatControl::getInstance().get());
     EXPECT_FALSE(chat()->chat());
     EXPECT_FALSE(chat()->connected());
-    try {
-        ChatControl bad(nullptr);
-        FAIL();
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.message(), u"Singleton Class");
-    }
+    static_assert(ClosedSingleton<ChatControl>);
 }
 
 TEST_F(ChatControlTest, KeyFirstThenMessagesWithTheirPrefixes) {
@@ -113,7 +108,7 @@ TEST_F(ChatControlTest, KeyFirstThenMessagesWithTheirPrefixes) {
 TEST_F(ChatControlTest, TitleIdOfTheRoleDefaultChannelPrivateMessagesAndCodes) {
     auto role = rt::make<game::vo::main::RoleVO>();
     role->tag_id = 12;
-    game::model::MainModelLocator::getInstance().main->role(role);
+    game::model::MainModelLocator::getInstance()->main->role(role);
     ASSERT_TRUE(connect());
     game::common::AppConfig::isApp() = true;
     chat()->sendMsg(u"海 sea");

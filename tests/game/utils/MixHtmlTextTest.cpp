@@ -52,7 +52,7 @@ TEST(MixHtmlText, TagsAndCharacterReferences) {
 
 class FakeUI : public game::common::interfaces::IUIManager {
 public:
-    rt::Ref<rt::Stage> stage() const override { return rt::Stage::current(); }
+    rt::Ref<rt::Stage> stage() const override { return rt::Stage::getInstance(); }
 };
 
 class MoveHtmlTextTest : public ManualClockFixture {
@@ -69,7 +69,7 @@ protected:
     }
     void click() {
         auto e = rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK);
-        rt::Stage::current()->dispatchEvent(e);
+        rt::Stage::getInstance()->dispatchEvent(e);
     }
     int overs = 0;
 };

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/utils/Log.h"
-#include "rt/Error.h"
 #include "rt/TimerEvent.h"
 #include "support/ManualClockFixture.h"
+#include "support/SingletonChecks.h"
 
 using game::utils::Log;
 using game::utils::MyTimerManager;
@@ -145,12 +145,7 @@ TEST_F(MyTimerManagerTest, EdgeCasesOfKeysTypesAndStop) {
 
 TEST_F(MyTimerManagerTest, OneInstanceAndNoConstructionWithoutToken) {
     EXPECT_EQ(MyTimerManager::getInstance(), tm);
-    try {
-        MyTimerManager bad(nullptr);
-        FAIL() << "constructed without a token";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.message(), rt::String(u"Singleton Class"));
-    }
+    static_assert(ClosedSingleton<MyTimerManager>);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "rt/Array.h"
 #include "rt/Error.h"
 #include "rt/Reflection.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -137,12 +138,7 @@ TEST(MyString, SplitAboutSize) {
 
 TEST(MyStringUtils, SingleInstance) {
     EXPECT_EQ(MyStringUtils::getInstance(), MyStringUtils::getInstance());
-    try {
-        MyStringUtils direct(nullptr);
-        FAIL() << "constructed without the token";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.message(), String(u"This class is singletonEnforcer."));
-    }
+    static_assert(ClosedSingleton<MyStringUtils>);
 }
 
 TEST(MyStringUtils, TrimAndTests) {

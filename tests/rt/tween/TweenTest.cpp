@@ -271,11 +271,11 @@ TEST_F(TweenTest, KillChildTweensOfLeavesTheContainerItself) {
 
 TEST_F(TweenTest, TweenKeepsRunningWhenItsTargetLeavesTheStage) {
     Ref<Sprite> s = sprite();
-    Stage::current()->addChild(s);
+    Stage::getInstance()->addChild(s);
     int done = 0;
     TweenMax::to(s, 1, {{u"x", 100}, {u"onComplete", [&] { ++done; }}});
     advance(300);
-    Stage::current()->removeChild(s);
+    Stage::getInstance()->removeChild(s);
     EXPECT_FALSE(s->stage());
     advance(1000);
     EXPECT_DOUBLE_EQ(s->x(), 100);

@@ -3,13 +3,10 @@
 #include <string>
 
 #include "rt/Error.h"
-#include "rt/Singletons.h"
 
 namespace com::norrik::utils {
 
 using rt::String;
-
-struct MyStringUtils::SingletonEnforcer {};
 
 namespace {
 
@@ -36,17 +33,9 @@ constexpr std::size_t kMaxReplaceLength = std::size_t(1) << 24;
 
 }  // namespace
 
-MyStringUtils::MyStringUtils(const SingletonEnforcer* enforcer)
+MyStringUtils::MyStringUtils(Token)
     : translateArray{{u"&", u"&amp;"},  {u" ", u"&nbsp;"},  {u"<", u"&lt;"},  {u">", u"&gt;"},
                      {u"\"", u"&quot;"}, {u"'", u"&apos;"}, {u"\u00DF", u"&szlig;"}} {
-    if (!enforcer) throw rt::Error(u"This class is singletonEnforcer.");
-}
-
-const rt::Ref<MyStringUtils>& MyStringUtils::getInstance() {
-    return rt::Singletons::instance<MyStringUtils>([] {
-        SingletonEnforcer token;
-        return rt::make<MyStringUtils>(&token);
-    });
 }
 
 String MyStringUtils::trim(const String& str) const {

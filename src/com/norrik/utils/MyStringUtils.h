@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "rt/Singleton.h"
 #include "rt/Value.h"
 
 namespace com::norrik::utils {
 
-class MyStringUtils {
-    struct SingletonEnforcer;  // made only by getInstance()
-
+class MyStringUtils : public rt::Singleton<MyStringUtils> {
 public:
     static constexpr const char16_t* C_EMPTY = u"";
     static constexpr const char16_t* C_BLANK = u" ";
@@ -22,9 +21,7 @@ public:
     static constexpr const char16_t* C_NEXTPAGE = u"\f";
     static constexpr const char16_t* C_RETURN = u"\r";
 
-    // Fails with "This class is singletonEnforcer." without the token of getInstance().
-    explicit MyStringUtils(const SingletonEnforcer* enforcer);
-    static const rt::Ref<MyStringUtils>& getInstance();
+    explicit MyStringUtils(Token);
 
     // Without leading and trailing blank, tab, CR, LF and FF; "" for a null text.
     rt::String trim(const rt::String& str) const;

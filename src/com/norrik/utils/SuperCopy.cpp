@@ -7,14 +7,11 @@
 #include "rt/Dictionary.h"
 #include "rt/Error.h"
 #include "rt/Reflection.h"
-#include "rt/Singletons.h"
 #include "rt/XML.h"
 
 namespace com::norrik::utils {
 
 RT_DEFINE_CLASS(SuperCopy, "com.norrik.utils.SuperCopy") {}
-
-struct SuperCopy::Private {};
 
 namespace {
 
@@ -63,16 +60,7 @@ rt::Value deepCopy(const rt::Value& value, Memo& memo) {
 
 }  // namespace
 
-rt::Ref<SuperCopy> SuperCopy::getInstance() {
-    return rt::Singletons::instance<SuperCopy>([] {
-        Private token;
-        return rt::make<SuperCopy>(&token);
-    });
-}
-
-SuperCopy::SuperCopy(const Private* access) {
-    if (!access) throw rt::Error(u"Singleton Class");
-}
+SuperCopy::SuperCopy(Token) {}
 
 rt::Value SuperCopy::copy(const rt::Value& value) {
     Memo memo;

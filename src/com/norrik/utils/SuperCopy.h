@@ -15,16 +15,14 @@
 // Within one copy, an object reached twice is copied once: the copy of an ordered map keeps its
 // key index pointing at the very objects of its copied sequence, and shared parts stay shared.
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace com::norrik::utils {
 
-class SuperCopy : public rt::Object {
+class SuperCopy : public rt::Object, public rt::Singleton<SuperCopy> {
     RT_CLASS(SuperCopy, rt::Object)
-    struct Private;  // the construction token; only getInstance can make one
 public:
-    static rt::Ref<SuperCopy> getInstance();
-    // Fails with rt::Error "Singleton Class" without a token.
-    explicit SuperCopy(const Private* access);
+    explicit SuperCopy(Token);
 
     rt::Value copy(const rt::Value& value);
 };

@@ -90,7 +90,7 @@ UpdateCommand::Neighbours& UpdateCommand::neighbours() { return state().neighbou
 bool& UpdateCommand::isShowTaskComplete() { return state().isShowTaskComplete; }
 const rt::Ref<rt::Dictionary>& UpdateCommand::showDict() { return state().showDict; }
 
-UpdateCommand::UpdateCommand() : mainVO(model::MainModelLocator::getInstance().main) {}
+UpdateCommand::UpdateCommand() : mainVO(model::MainModelLocator::getInstance()->main) {}
 UpdateCommand::~UpdateCommand() = default;
 
 void UpdateCommand::showTaskComplete() {
@@ -139,7 +139,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     if (!data) return;
     State& s = state();
     auto& nb = s.neighbours;
-    auto& locator = model::MainModelLocator::getInstance();
+    const auto& locator = model::MainModelLocator::getInstance();
     const rt::String action = rt::toString(data->get(u"action"));
     auto has = [&](const char16_t* key) { return data->hasOwn(key); };
     auto get = [&](const char16_t* key) { return data->get(key); };
@@ -161,7 +161,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     }
     if (has(u"has_complete_task") && rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
     if (has(u"cd")) {
-        vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator.coolDown);
+        vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
         call(nb.removeCDCategory);
     }
     if (has(u"harbor")) {
@@ -197,7 +197,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     }
     if (has(u"addicted")) mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted")));
     if (has(u"boss")) call(nb.boss, rt::Value(data), action);
-    if (has(u"bulletin")) locator.chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin")));
+    if (has(u"bulletin")) locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin")));
     if (has(u"notifies")) {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
         if (auto list = get(u"notifies").as<rt::Array>())
@@ -220,7 +220,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     if (has(u"role_activity")) call(nb.assistant, only(data, {u"role_activity"}));
     if (has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
         !is(action, ServiceList::WAR_PARTICIPATE_DATA)) {
-        mainVO->worldGameHashMap(locator.getWorldGamesHashMap(get(u"games")));
+        mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
         call(nb.worldGames, action);
     }
     rt::Ref<UpdateCommand> self = std::static_pointer_cast<UpdateCommand>(shared_from_this());
@@ -231,17 +231,17 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     auto ui = data->get(u"uiconfig").as<rt::DynObject>();
     if (!data->hasOwn(u"uiconfig") || !ui || !(ui->hasOwn(u"shows") || ui->hasOwn(u"activations"))) return;
     State& s = state();
-    auto& features = model::FeatureModelLocator::getInstance();
+    const auto& features = model::FeatureModelLocator::getInstance();
     // A list that is missing keeps the one applied before; unchanged contents change nothing.
     auto shows = ui->hasOwn(u"shows") ? copyOf(ui->get(u"shows").as<rt::Array>()) : copyOf(s.shows);
     auto activations = ui->hasOwn(u"activations") ? copyOf(ui->get(u"activations").as<rt::Array>()) : copyOf(s.activations);
     if (sameList(shows, s.shows) && sameList(activations, s.activations)) return;
     s.shows = shows;
     s.activations = activations;
-    features.shows = copyOf(shows);
-    features.activations = copyOf(activations);
+    features->shows = copyOf(shows);
+    features->activations = copyOf(activations);
     call(s.neighbours.featuresChanged);
-    call(s.neighbours.bottomBarButtons, !model::MainModelLocator::getInstance().isNewSea());
+    call(s.neighbours.bottomBarButtons, !model::MainModelLocator::getInstance()->isNewSea());
 }
 
 }  // namespace game::commands::common

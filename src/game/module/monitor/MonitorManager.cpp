@@ -4,27 +4,13 @@
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
 #include "game/vo/monitor/MonitorVO.h"
-#include "rt/Singletons.h"
 
 namespace game::module::monitor {
 
 using utils::HashMap;
 using vo::monitor::MonitorVO;
 
-struct MonitorManager::Private {};
-
-rt::Ref<MonitorManager> MonitorManager::getInstance() {
-    return rt::Singletons::instance<MonitorManager>([] {
-        static const Private token;
-        auto m = rt::make<MonitorManager>(&token);
-        m->init();
-        return m;
-    });
-}
-
-MonitorManager::MonitorManager(const Private* token) {
-    if (!token) throw rt::Error(u"Singleton Class", 6);
-}
+MonitorManager::MonitorManager(Token) {}
 
 void MonitorManager::init() { _monitorVO = rt::make<MonitorVO>(); }
 

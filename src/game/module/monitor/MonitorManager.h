@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rt/Object.h"
+#include "rt/Singleton.h"
 
 namespace game::vo::monitor {
 class MonitorVO;
@@ -14,15 +15,12 @@ class MonitorSocketVO;
 
 namespace game::module::monitor {
 
-class MonitorManager : public rt::Object {
-    struct Private;  // the construction token; only getInstance makes one
-
+class MonitorManager : public rt::Object, public rt::Singleton<MonitorManager> {
 public:
     static constexpr std::uint32_t MAX = 30;
 
-    static rt::Ref<MonitorManager> getInstance();
-    // Fails with rt::Error "Singleton Class" (id 6) without a token.
-    explicit MonitorManager(const Private* token);
+    explicit MonitorManager(Token);
+    void onCreated(Token) { init(); }
 
     const rt::Ref<vo::monitor::MonitorVO>& monitorVO() const { return _monitorVO; }
 

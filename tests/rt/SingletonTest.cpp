@@ -1,0 +1,91 @@
+#include "rt/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "rt/Error.h"
+#include "rt/Singletons.h"
+
+namespace {
+
+// A plain singleton: counts how often it is made.
+class Counted : public rt::Singleton<Counted> {
+public:
+    explicit Counted(Token) { ++made; }
+    int n = 0;
+    static inline int made = 0;
+};
+
+// A singleton with the creation hook that looks at itself while it is being made; also keeps a
+// second instance of its own, as a class with two queues does.
+class Watched : public rt::Singleton<Watched> {
+public:
+    explicit Watched(Token) { look("constructor"); }
+    void onCreated(Token) { look("onCreated"); }
+    static rt::Ref<Watched> second() { return makeInstance(); }
+
+    static inline std::vector<std::string> log;
+
+private:
+    static void look(const std::string& step) {
+        std::string seen = getInstance() ? "instance" : "null";
+        try {
+            (void)getInstance()->log;
+        } catch (const rt::TypeError& e) {
+            if (e.message() == rt::String(rt::messages::nullReference)) seen += ", TypeError";
+        }
+        log.push_back(step + ": " + seen + (exists() ? ", exists" : ""));
+    }
+};
+
+// Only getInstance() makes one: the token cannot be made here, and nothing copies a singleton.
+static_assert(!std::is_default_constructible_v<Counted::Token>);
+static_assert(!std::is_default_constructible_v<Counted> && !std::is_constructible_v<Counted, std::nullptr_t>);
+static_assert(!std::is_copy_constructible_v<Counted> && !std::is_move_constructible_v<Counted>);
+static_assert(!std::is_copy_assignable_v<Counted> && !std::is_move_assignable_v<Counted>);
+static_assert(std::is_same_v<decltype(Counted::getInstance()), const rt::Ref<Counted>&>);
+
+TEST(Singleton, OneInstanceUntilTheReset) {
+    Counted::made = 0;
+    EXPECT_FALSE(Counted::exists());
+    Counted* first = Counted::getInstance().get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Counted::exists());
+    Counted::getInstance()->n = 5;
+    EXPECT_EQ(Counted::getInstance().get(), first);
+    EXPECT_EQ(Counted::getInstance()->n, 5);
+    EXPECT_EQ(Counted::made, 1);
+
+    rt::Ref<Counted> kept = Counted::getInstance();
+    rt::Singletons::reset();
+    EXPECT_FALSE(Counted::exists());
+    EXPECT_EQ(kept->n, 5) << "the reset drops the registry's reference, not a kept one";
+    EXPECT_NE(Counted::getInstance(), kept);
+    EXPECT_EQ(Counted::getInstance()->n, 0);
+    EXPECT_EQ(Counted::made, 2);
+}
+
+TEST(Singleton, WhileBeingMadeItsOwnAccessorSeesNullThenTheHookRunsOnce) {
+    Watched::log.clear();
+    const rt::Ref<Watched>& w = Watched::getInstance();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(Watched::exists());
+    EXPECT_EQ(Watched::getInstance(), w);
+    EXPECT_EQ(Watched::log, (std::vector<std::string>{"constructor: null, TypeError", "onCreated: null, TypeError"}));
+
+    Watched::log.clear();
+    rt::Ref<Watched> other = Watched::second();
+    EXPECT_NE(other, Watched::getInstance());
+    EXPECT_EQ(Watched::log, (std::vector<std::string>{"constructor: instance, exists", "onCreated: instance, exists"}))
+        << "a second instance is made like the first, hook included, beside the registered one";
+
+    Watched::log.clear();
+    rt::Singletons::reset();
+    (void)Watched::getInstance();
+    EXPECT_EQ(Watched::log.size(), 2u) << "made and hooked again after the reset";
+}
+
+}  // namespace
