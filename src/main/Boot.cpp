@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -278,6 +279,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         t0 = steadyMs();
         untilIndex = settings.until.empty() ? -1 : milestoneIndex(settings.until);
         step = "start";
+        game::wireClient();
 
         std::error_code ec;
         contentDir = fs::absolute(settings.contentDir, ec);
@@ -570,24 +572,24 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         Common::time() = game::common::TimeManager::getInstance();
 
         // The request layer reports transport failures and unreadable replies to analytics only;
-        // the boot listens there for its own request.
+        // the boot listens there for its own request, passing every call on to what was there.
         auto& analytics = game::net::NetNeighbours::get().analytics;
-        auto netError = analytics.sendNetError;
-        analytics.sendNetError = [netError, onFail = guarded([](Impl& self, const std::string& type) {
-                                      self.fail("the game server did not answer " + self.sum.service + "login/time (" +
-                                                type + ")");
-                                  })](const rt::String& a, const rt::String& type) {
+        analytics.sendNetError.install([netError = analytics.sendNetError.function(),
+                                        onFail = guarded([](Impl& self, const std::string& type) {
+                                            self.fail("the game server did not answer " + self.sum.service +
+                                                      "login/time (" + type + ")");
+                                        })](const rt::String& a, const rt::String& type) {
             if (netError) netError(a, type);
             if (a == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(type));
-        };
-        auto jsonError = analytics.sendJsonError;
-        analytics.sendJsonError = [jsonError, onFail = guarded([](Impl& self, const std::string& reply) {
-                                       self.fail("the game server's reply to login/time is not a JSON object: " +
-                                                 quoted(reply));
-                                   })](const game::net::NetNeighbours::Monitor& m) {
+        });
+        analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
+                                         onFail = guarded([](Impl& self, const std::string& reply) {
+                                             self.fail("the game server's reply to login/time is not a JSON object: " +
+                                                       quoted(reply));
+                                         })](const game::net::NetNeighbours::Monitor& m) {
             if (jsonError) jsonError(m);
             if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
-        };
+        });
 
         auto service = game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText(), false);
         service->resultFun(guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& reply) {

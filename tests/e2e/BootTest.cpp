@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/common/UpdateCommand.h"
 #include "game/common/Config.h"
+#include "game/model/ModelNeighbours.h"
+#include "game/net/NetNeighbours.h"
 #include "game/utils/Log.h"
 #include "main/Boot.h"
 #include "main/Settings.h"
@@ -26,6 +29,7 @@
 #include "rt/String.h"
 #include "support/HttpTestServer.h"
 #include "support/LocalServer.h"
+#include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -118,11 +122,16 @@ struct Outcome {
 
 class BootTest : public ::testing::Test {
 protected:
-    void SetUp() override { quietLog(); }
+    void SetUp() override { freshState(); }
 
-    // The game's own diagnostics go to the test's log, not to the terminal.
-    void quietLog() {
+    // The game's own diagnostics go to the test's log, not to the terminal. Every slot starts
+    // as a recorded stand-in: the start-up's wiring puts the real functions over those whose
+    // subsystems are built, and the others stay stand-ins.
+    void freshState() {
         game::utils::Log::setTraceSink([this](const rt::String& l) { gameLog.push_back(l.toUtf8()); });
+        for (auto slots : {game::net::NetNeighbours::get().slots(), game::model::ModelNeighbours::get().slots(),
+                           game::commands::common::UpdateCommand::neighbours().slots()})
+            testsupport::recordSlots(slots, [this](const std::string& l) { standInCalls.push_back(l); });
     }
 
     Settings settingsFor(const fs::path& content) const {
@@ -154,7 +163,7 @@ protected:
     // A fresh client for the next start-up in the same test.
     void freshClient() {
         rt::Singletons::reset();
-        quietLog();
+        freshState();
     }
 
     void expectFailure(const Outcome& o, const std::string& step, const std::vector<std::string>& errorHas) {
@@ -180,6 +189,7 @@ protected:
 
     TempDir storage{"boot-storage"};
     std::vector<std::string> gameLog;
+    std::vector<std::string> standInCalls;
 };
 
 // The static-data archive as the bundled game server builds it.
@@ -226,6 +236,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.staticTables, 13u);
     EXPECT_GT(sum.staticRows, 0u);
     EXPECT_GT(sum.serverTime, 1.6e12);
+
 
     const std::string text = Boot::describe(sum);
     for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time"})

@@ -4,7 +4,6 @@
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/model/AutoTradeModelLocator.h"
-#include "game/model/ModelSetup.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
@@ -55,7 +54,6 @@ MainModelLocator& MainModelLocator::getInstance() {
     return *rt::Singletons::instance<MainModelLocator>([] {
         Private token;
         auto locator = rt::make<MainModelLocator>(&token);
-        installModelNeighbours();  // the request layer and the common update reach the model
         return locator;
     });
 }

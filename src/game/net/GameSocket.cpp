@@ -37,8 +37,7 @@ rt::String language(const char16_t* id) {
 }
 
 double serverTime() {
-    auto& clock = NetNeighbours::get().clock;
-    return clock.serverTime ? clock.serverTime() : 0;
+    return NetNeighbours::get().clock.serverTime();
 }
 
 }  // namespace
