@@ -21,9 +21,12 @@
 #include "game/common/TimeManager.h"
 #include "game/common/Version.h"
 #include "game/events/core/LoadResEvent.h"
+#include "game/model/MainModelLocator.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/utils/zip/ZipReader.h"
 #include "rt/Array.h"
@@ -56,6 +59,7 @@ using game::common::ServiceList;
 using game::common::StaticData;
 using game::common::Version;
 using game::events::core::LoadResEvent;
+using game::model::MainModelLocator;
 
 namespace {
 
@@ -604,6 +608,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
                 throw rt::Error(text("the game server's reply to login/time has no time: " + quoted(utf8(reply))));
             self.sum.serverTime = time;
             self.sum.serverOffsetMs = time - Common::time()->time();
+            // The reply's common state has been applied by now (the role, when it has one).
+            if (const auto& role = MainModelLocator::getInstance().main->role()) self.sum.role = utf8(role->nickname);
             char detail[64];
             std::snprintf(detail, sizeof detail, "offset %+.0f ms", self.sum.serverOffsetMs);
             if (!self.reached("serverTime", detail)) return;
@@ -661,6 +667,7 @@ std::string Boot::describe(const BootSummary& s) {
         std::snprintf(offset, sizeof offset, "%+.0f ms from the client clock", s.serverOffsetMs);
         line("server time", offset);
     }
+    if (!s.role.empty()) line("role", s.role);
     line("elapsed", msText(s.elapsedMs));
     return out;
 }

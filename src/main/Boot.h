@@ -64,6 +64,7 @@ struct BootSummary {
     std::size_t staticRows = 0;     // rows of those tables
     double serverTime = 0;          // ms since 1970, from the server
     double serverOffsetMs = 0;      // server time minus the client clock on arrival
+    std::string role;               // the player's role nickname in the main state ("" : none)
 
     double elapsedMs = 0;           // start() to the end
     // Milliseconds from start() to the milestone; -1 when it was not reached.

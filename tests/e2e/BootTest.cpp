@@ -1,5 +1,6 @@
 // The client's start-up in process on the real clock, against the bundled local servers over
-// the repository's content: the whole road to the summary, stops at milestones, and the
+// the repository's content: the whole road to the summary (the wired client applying the
+// scripted replies' common state to the model on the way), stops at milestones, and the
 // failures of the road (missing and broken content, a game server that refuses, stays silent
 // or answers nonsense), each ending with a clear error and nothing written half.
 #include <gtest/gtest.h>
@@ -18,8 +19,11 @@
 
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/Config.h"
+#include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/net/NetNeighbours.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/utils/Log.h"
 #include "main/Boot.h"
 #include "main/Settings.h"
@@ -237,9 +241,16 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_GT(sum.staticRows, 0u);
     EXPECT_GT(sum.serverTime, 1.6e12);
 
+    // The start-up wired the client (the main controller): the scripted time reply's common
+    // state reached the model.
+    const auto& role = game::model::MainModelLocator::getInstance().main->role();
+    ASSERT_TRUE(role) << "the reply's role did not reach the main state";
+    EXPECT_EQ(role->nickname.toUtf8(), "Captain Quill");
+    EXPECT_EQ(role->level, 12u);
+    EXPECT_EQ(sum.role, "Captain Quill");
 
     const std::string text = Boot::describe(sum);
-    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time"})
+    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time", "role"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
     expectNothingWrittenHalf(storage.path());
