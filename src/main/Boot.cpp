@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -20,9 +21,12 @@
 #include "game/common/TimeManager.h"
 #include "game/common/Version.h"
 #include "game/events/core/LoadResEvent.h"
+#include "game/model/MainModelLocator.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/utils/zip/ZipReader.h"
 #include "rt/Array.h"
@@ -55,6 +59,7 @@ using game::common::ServiceList;
 using game::common::StaticData;
 using game::common::Version;
 using game::events::core::LoadResEvent;
+using game::model::MainModelLocator;
 
 namespace {
 
@@ -278,6 +283,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         t0 = steadyMs();
         untilIndex = settings.until.empty() ? -1 : milestoneIndex(settings.until);
         step = "start";
+        game::wireClient();
 
         std::error_code ec;
         contentDir = fs::absolute(settings.contentDir, ec);
@@ -570,24 +576,24 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         Common::time() = game::common::TimeManager::getInstance();
 
         // The request layer reports transport failures and unreadable replies to analytics only;
-        // the boot listens there for its own request.
+        // the boot listens there for its own request, passing every call on to what was there.
         auto& analytics = game::net::NetNeighbours::get().analytics;
-        auto netError = analytics.sendNetError;
-        analytics.sendNetError = [netError, onFail = guarded([](Impl& self, const std::string& type) {
-                                      self.fail("the game server did not answer " + self.sum.service + "login/time (" +
-                                                type + ")");
-                                  })](const rt::String& a, const rt::String& type) {
+        analytics.sendNetError.install([netError = analytics.sendNetError.function(),
+                                        onFail = guarded([](Impl& self, const std::string& type) {
+                                            self.fail("the game server did not answer " + self.sum.service +
+                                                      "login/time (" + type + ")");
+                                        })](const rt::String& a, const rt::String& type) {
             if (netError) netError(a, type);
             if (a == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(type));
-        };
-        auto jsonError = analytics.sendJsonError;
-        analytics.sendJsonError = [jsonError, onFail = guarded([](Impl& self, const std::string& reply) {
-                                       self.fail("the game server's reply to login/time is not a JSON object: " +
-                                                 quoted(reply));
-                                   })](const game::net::NetNeighbours::Monitor& m) {
+        });
+        analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
+                                         onFail = guarded([](Impl& self, const std::string& reply) {
+                                             self.fail("the game server's reply to login/time is not a JSON object: " +
+                                                       quoted(reply));
+                                         })](const game::net::NetNeighbours::Monitor& m) {
             if (jsonError) jsonError(m);
             if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
-        };
+        });
 
         game::net::Service::request(ServiceList::LOGIN_TIME, rt::null, guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& reply) {
             if (!ok || !data) {
@@ -601,6 +607,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
                 throw rt::Error(text("the game server's reply to login/time has no time: " + quoted(utf8(reply))));
             self.sum.serverTime = time;
             self.sum.serverOffsetMs = time - Common::time()->time();
+            // The reply's common state has been applied by now (the role, when it has one).
+            if (const auto& role = MainModelLocator::getInstance()->main->role()) self.sum.role = utf8(role->nickname);
             char detail[64];
             std::snprintf(detail, sizeof detail, "offset %+.0f ms", self.sum.serverOffsetMs);
             if (!self.reached("serverTime", detail)) return;
@@ -657,6 +665,7 @@ std::string Boot::describe(const BootSummary& s) {
         std::snprintf(offset, sizeof offset, "%+.0f ms from the client clock", s.serverOffsetMs);
         line("server time", offset);
     }
+    if (!s.role.empty()) line("role", s.role);
     line("elapsed", msText(s.elapsedMs));
     return out;
 }

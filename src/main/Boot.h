@@ -24,6 +24,10 @@
 // Settings::timeoutSeconds; the summary then names the step and the cause. Reaching the
 // Settings::until milestone ends the start-up with success.
 //
+// start() wires the client first (game::wireClient: the built subsystems' slots and the front
+// controllers), so every reply of the road already updates the models (a reply's "role" lands
+// in the main state).
+//
 // The boot uses the process-wide client state (CommonNew, Config, Resource, StaticData, the
 // runtime settings), so one boot runs per registry lifetime.
 #include <cstddef>
@@ -60,6 +64,7 @@ struct BootSummary {
     std::size_t staticRows = 0;     // rows of those tables
     double serverTime = 0;          // ms since 1970, from the server
     double serverOffsetMs = 0;      // server time minus the client clock on arrival
+    std::string role;               // the player's role nickname in the main state ("" : none)
 
     double elapsedMs = 0;           // start() to the end
     // Milliseconds from start() to the milestone; -1 when it was not reached.
@@ -83,7 +88,8 @@ public:
     // Called once when the start-up ends, successfully or not.
     std::function<void()> onFinished;
 
-    // Applies the runtime settings (content and storage folders) and schedules the first step.
+    // Wires the client, applies the runtime settings (content and storage folders) and
+    // schedules the first step.
     void start();
 
     bool finished() const;

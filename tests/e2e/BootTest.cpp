@@ -1,5 +1,6 @@
 // The client's start-up in process on the real clock, against the bundled local servers over
-// the repository's content: the whole road to the summary, stops at milestones, and the
+// the repository's content: the whole road to the summary (the wired client applying the
+// scripted replies' common state to the model on the way), stops at milestones, and the
 // failures of the road (missing and broken content, a game server that refuses, stays silent
 // or answers nonsense), each ending with a clear error and nothing written half.
 #include <gtest/gtest.h>
@@ -16,7 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/common/UpdateCommand.h"
 #include "game/common/Config.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/ModelNeighbours.h"
+#include "game/net/NetNeighbours.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/utils/Log.h"
 #include "main/Boot.h"
 #include "main/Settings.h"
@@ -26,6 +33,7 @@
 #include "rt/String.h"
 #include "support/HttpTestServer.h"
 #include "support/LocalServer.h"
+#include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -118,11 +126,16 @@ struct Outcome {
 
 class BootTest : public ::testing::Test {
 protected:
-    void SetUp() override { quietLog(); }
+    void SetUp() override { freshState(); }
 
-    // The game's own diagnostics go to the test's log, not to the terminal.
-    void quietLog() {
+    // The game's own diagnostics go to the test's log, not to the terminal. Every slot starts
+    // as a recorded stand-in: the start-up's wiring puts the real functions over those whose
+    // subsystems are built, and the others stay stand-ins.
+    void freshState() {
         game::utils::Log::setTraceSink([this](const rt::String& l) { gameLog.push_back(l.toUtf8()); });
+        for (auto slots : {game::net::NetNeighbours::get().slots(), game::model::ModelNeighbours::get().slots(),
+                           game::commands::common::UpdateCommand::neighbours().slots()})
+            testsupport::recordSlots(slots, [this](const std::string& l) { standInCalls.push_back(l); });
     }
 
     Settings settingsFor(const fs::path& content) const {
@@ -154,7 +167,7 @@ protected:
     // A fresh client for the next start-up in the same test.
     void freshClient() {
         rt::Singletons::reset();
-        quietLog();
+        freshState();
     }
 
     void expectFailure(const Outcome& o, const std::string& step, const std::vector<std::string>& errorHas) {
@@ -180,6 +193,7 @@ protected:
 
     TempDir storage{"boot-storage"};
     std::vector<std::string> gameLog;
+    std::vector<std::string> standInCalls;
 };
 
 // The static-data archive as the bundled game server builds it.
@@ -227,8 +241,16 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_GT(sum.staticRows, 0u);
     EXPECT_GT(sum.serverTime, 1.6e12);
 
+    // The start-up wired the client (the main controller): the scripted time reply's common
+    // state reached the model.
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    ASSERT_TRUE(role) << "the reply's role did not reach the main state";
+    EXPECT_EQ(role->nickname.toUtf8(), "Captain Quill");
+    EXPECT_EQ(role->level, 12u);
+    EXPECT_EQ(sum.role, "Captain Quill");
+
     const std::string text = Boot::describe(sum);
-    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time"})
+    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time", "role"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
     expectNothingWrittenHalf(storage.path());

@@ -1,6 +1,7 @@
 #include "support/GameServerFixture.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -11,8 +12,10 @@
 #include "game/net/NetNeighbours.h"
 #include "game/utils/Log.h"
 #include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Date.h"
 #include "rt/JSON.h"
 #include "rt/XML.h"
+#include "support/SlotStandIns.h"
 
 namespace testsupport {
 
@@ -92,60 +95,30 @@ void GameServerFixture::TearDown() {
 
 void GameServerFixture::installNeighbours() {
     auto& n = game::net::NetNeighbours::get();
-    using Monitor = game::net::NetNeighbours::Monitor;
-    n.model.isLocked = [this] { return locked; };
-    n.clock.serverTime = [this] { return serverTimeNow; };
-    n.clock.gap = [this] { return gapNow; };
-    n.clock.fixTime = [this](double t, const rt::Ref<rt::Date>& d) {
-        record("fixTime:" + GameReply::num(t) + "|" + (d ? "date" : "null"));
-    };
-    n.overlay.exists = [this] { return overlayExists; };
-    n.overlay.show = [this](const rt::String& a) { record("overlay.show:" + u8(a)); };
-    n.overlay.hide = [this](const rt::String& a) { record("overlay.hide:" + u8(a)); };
-    n.requestPoints.setPointByAction = [this](const rt::String& a) { record("setPointByAction:" + u8(a)); };
-    n.feedback.addSingleData = [this](const rt::Value& v, const rt::String& a) {
-        record("addSingleData:" + u8(rt::toString(v)) + "|" + u8(a));
-    };
-    n.feedback.addResultData = [this](const rt::Value& v, const rt::String& a) {
-        record("addResultData:" + rt::JSON::stringifyUtf8(v) + "|" + u8(a));
-    };
-    n.analytics.sendTimeOut = [this](const Monitor& m) { record("sendTimeOut:" + u8(m->action)); };
-    n.analytics.sendJsonError = [this](const Monitor& m) { record("sendJsonError:" + u8(m->action)); };
-    n.analytics.sendNetError = [this](const rt::String& a, const rt::String& t) {
-        record("sendNetError:" + u8(a) + "|" + u8(t));
-    };
-    n.debug.clear = [this] { record("debug.clear:"); };
-    n.debug.trace = [this](const rt::String& line) {
+    // The calls that tell are recorded; the queries answer their defaults quietly, apart from
+    // the answers the fixture sets.
+    recordSlots(
+        n.slots(), [this](const std::string& line) { record(line); }, withoutResult,
+        [](const rt::Value& v) -> std::optional<std::string> {
+            if (auto monitor = v.as<game::vo::monitor::MonitorNetVO>()) return u8(monitor->action);
+            if (v.as<rt::Date>()) return "date";
+            return std::nullopt;
+        });
+    defaultSlots(n.slots(), withResult);
+    n.model.isLocked.install([this] { return locked; });
+    n.clock.serverTime.install([this] { return serverTimeNow; });
+    n.clock.gap.install([this] { return gapNow; });
+    n.overlay.exists.install([this] { return overlayExists; });
+    n.alert.show.install([this, recorded = n.alert.show.function()](
+                             const rt::String& text, const std::vector<rt::String>& flags,
+                             game::net::NetNeighbours::Alerts::CloseHandler handler, const rt::String& style) {
+        lastAlertHandler = handler;
+        recorded(text, flags, std::move(handler), style);
+    });
+    n.debug.trace.install([this, recorded = n.debug.trace.function()](const rt::String& line) {
         logLines_.push_back(u8(line));
-        record("debug.trace:" + u8(line));
-    };
-    n.alert.show = [this](const rt::String& text, const std::vector<rt::String>& flags,
-                          game::net::NetNeighbours::Alerts::CloseHandler handler, const rt::String& style) {
-        std::string f;
-        for (const auto& s : flags) f += (f.empty() ? "" : ",") + u8(s);
-        record("alert:" + u8(text) + "|" + f + "|" + u8(style) + (handler ? "|handler" : ""));
-        lastAlertHandler = std::move(handler);
-    };
-    n.panels.showVipPanel = [this] { record("showVipPanel:"); };
-    n.panels.showDockSupplyPanel = [this] { record("showDockSupplyPanel:"); };
-    n.panels.showSupplementCoinsPanel = [this] { record("showSupplementCoinsPanel:"); };
-    n.panels.closeQuickAttackPanel = [this] { record("closeQuickAttackPanel:"); };
-    n.panels.showInn = [this](const rt::String& p) { record("showInn:" + u8(p)); };
-    n.panels.enoughDo = [this](const rt::String& t) { record("enoughDo:" + u8(t)); };
-    n.panels.quitGame = [this] { record("quitGame:"); };
-    n.hud.refreshActivityIcons = [this] { record("refreshActivityIcons:"); };
-    n.hud.refreshGiftButton = [this] { record("refreshGiftButton:"); };
-    n.world.closeWorldGameByCategory = [this](const rt::String& c) { record("closeWorldGame:" + u8(c)); };
-    n.qq.relogin = [this] { record("qq.relogin:"); };
-    n.qq.qqBuyJsFun = [this](const rt::String& p, double id, const Monitor& m, const game::net::ResultFun&) {
-        record("qq.buy:" + u8(p) + "|" + GameReply::num(id) + "|" + u8(m->action));
-    };
-    n.qq.parseResponse = [this](const rt::Ref<rt::DynObject>&, const rt::String& a, std::uint32_t id) {
-        record("qq.parseResponse:" + u8(a) + "|" + std::to_string(id));
-    };
-    n.qq.setCompass = [this](std::uint32_t app, std::uint32_t domain, const rt::String& open, const rt::String& src) {
-        record("qq.compass:" + std::to_string(app) + "|" + std::to_string(domain) + "|" + u8(open) + "|" + u8(src));
-    };
+        recorded(line);
+    });
 }
 
 std::vector<std::string> GameServerFixture::callsNamed(const std::string& name) const {

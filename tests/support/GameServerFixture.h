@@ -1,16 +1,18 @@
 #pragma once
 // A game-server stand-in for request tests: a loopback HttpTestServer answering per action
 // (FIFO and defaults), the client settings a request needs (service URL, pass key, user, server
-// version, device id, a language table), and recording stand-ins in every NetNeighbours slot.
+// version, device id, a language table), and stand-ins in every NetNeighbours slot: the calls
+// are recorded by slot name, the queries answer as set below (or their defaults).
 //
 //   class MyTest : public GameServerFixture {};
 //   TEST_F(MyTest, X) {
 //       replyTo("guilds/get_info", GameReply().result(R"({"tips":["a"]})"));
 //       Service::getInstance("guild4")->send("guilds/get_info");
-//       ASSERT_TRUE(waitForCalls("addResultData"));
+//       ASSERT_TRUE(waitForCalls("net.feedback.addResultData"));
 //   }
 //
-// calls() lists what the neighbours were asked, in order, one text each: "name:arg|arg".
+// calls() lists what the neighbours were asked, in order, one text each: "slot name:arg|arg"
+// (support/SlotStandIns.h; a request record appears as its action, a date as "date").
 #include <functional>
 #include <map>
 #include <string>

@@ -4,7 +4,6 @@
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/model/AutoTradeModelLocator.h"
-#include "game/model/ModelSetup.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
@@ -46,10 +45,6 @@ RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator") {
         .var(u"discoverBattleID", &M::discoverBattleID)
         .var(u"unchartedEvent", &M::unchartedEvent)
         .var(u"unchartedBattleID", &M::unchartedBattleID);
-}
-
-void MainModelLocator::onCreated(Token) {
-    installModelNeighbours();  // the request layer and the common update reach the model
 }
 
 MainModelLocator::MainModelLocator(Token) : discoverHarborList(rt::make<rt::Array>()) {

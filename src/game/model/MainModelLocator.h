@@ -28,7 +28,6 @@ class MainModelLocator : public rt::Object, public rt::Singleton<MainModelLocato
 public:
     explicit MainModelLocator(Token);
     ~MainModelLocator() override;
-    void onCreated(Token);  // installs the model neighbours (game/model/ModelSetup.h)
 
     std::int32_t currentStoryID = 0;
     bool is_goldequip_exists = false;

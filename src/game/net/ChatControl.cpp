@@ -95,8 +95,7 @@ void ChatControl::packetHandler(const rt::Ref<SocketResponseData>& data) {
         handler(data);
         return;
     }
-    auto& alert = NetNeighbours::get().alert;
-    if (alert.show) alert.show(rt::String(u"opcode 未实现 ") + data->sid, {}, nullptr, u"alert3");
+    NetNeighbours::get().alert.show(rt::String(u"opcode 未实现 ") + data->sid, {}, nullptr, u"alert3");
 }
 
 }  // namespace game::net

@@ -31,8 +31,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char16_t* SYSTEM_FILTER = u"SYSTEM";
 
 double serverTime() {
-    auto& clock = NetNeighbours::get().clock;
-    return clock.serverTime ? clock.serverTime() : 0;
+    return NetNeighbours::get().clock.serverTime();
 }
 
 }  // namespace

@@ -2,19 +2,20 @@
 // What the request layer and the reply handling reach outside their own package: the main
 // model's lock and the auto-buy setting, the server clock, the request-wait overlay, the
 // request points, the reward pop-ups, analytics, the debug console, alerts and panels, the HUD,
-// the world activities and the QQ page. Each slot is a plain function that the neighbour's own
-// code installs when it starts (NetNeighbours::get().alert.show = ...); until then a slot does
-// the harmless default written beside it. Tests install recording stand-ins.
+// the world activities and the QQ page. Each is a named slot (rt/Slot.h): the client's wiring
+// (game/GameWiring.h) installs those whose targets are built; the others say which subsystem
+// they wait for and do the harmless default written beside them until it installs them. Tests
+// install the wiring or recording stand-ins (slots() lists them).
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+// The slots' argument types are complete here: a slot's stand-in takes its arguments as values.
 #include "game/net/ResultFun.h"
-#include "rt/Value.h"
-
-namespace rt {
-class Date;
-}
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Date.h"
+#include "rt/DynObject.h"
+#include "rt/Slot.h"
 
 namespace game::events::core {
 class CloseEvent;
@@ -22,10 +23,6 @@ class CloseEvent;
 
 namespace game::mvc::control {
 class MvcEvent;
-}
-
-namespace game::vo::monitor {
-class MonitorNetVO;
 }
 
 namespace game::net {
@@ -37,103 +34,123 @@ public:
     // The one set of slots of this run (fresh after every registry reset).
     static NetNeighbours& get();
 
+    // Every slot of the table, in declaration order.
+    std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
+
     struct Model {
         // The main state's request lock (default: unlocked).
-        std::function<bool()> isLocked;
+        rt::Slot<bool()> isLocked{"net.model.isLocked"};
         // The player's auto-buy setting under key and type (default: off).
-        std::function<bool(const rt::String& key, const rt::String& type)> getAutoSetting;
+        rt::Slot<bool(const rt::String& key, const rt::String& type)> getAutoSetting{
+            "net.model.getAutoSetting", rt::WaitsFor{"auto-buy settings"}};
     } model;
 
     struct Clock {
         // The server clock in ms (default: the client clock).
-        std::function<double()> serverTime;
+        rt::Slot<double()> serverTime{"net.clock.serverTime", rt::WaitsFor{"server clock"}, &clientClock};
         // Client clock minus server clock (default: 0).
-        std::function<double()> gap;
+        rt::Slot<double()> gap{"net.clock.gap", rt::WaitsFor{"server clock"}};
         // Corrects the server clock from a server time and the date the request was sent.
-        std::function<void(double serverTime, const rt::Ref<rt::Date>& requestDate)> fixTime;
+        rt::Slot<void(double serverTime, const rt::Ref<rt::Date>& requestDate)> fixTime{
+            "net.clock.fixTime", rt::WaitsFor{"server clock"}};
     } clock;
 
     struct Overlay {
         // Whether the request-wait overlay exists (default: no; then show and hide are not called).
-        std::function<bool()> exists;
-        std::function<void(const rt::String& action)> show;
-        std::function<void(const rt::String& action)> hide;
+        rt::Slot<bool()> exists{"net.overlay.exists", rt::WaitsFor{"alerts and overlays"}};
+        rt::Slot<void(const rt::String& action)> show{"net.overlay.show", rt::WaitsFor{"alerts and overlays"}};
+        rt::Slot<void(const rt::String& action)> hide{"net.overlay.hide", rt::WaitsFor{"alerts and overlays"}};
     } overlay;
 
     struct RequestPoints {
-        std::function<void(const rt::String& action)> setPointByAction;
+        // Records the send of an action (default: nothing).
+        rt::Slot<void(const rt::String& action)> setPointByAction{"net.requestPoints.setPointByAction"};
     } requestPoints;
 
     struct Feedback {
         // One result message (a text; "digit@@text" is a tip of that kind).
-        std::function<void(const rt::Value& value, const rt::String& action)> addSingleData;
+        rt::Slot<void(const rt::Value& value, const rt::String& action)> addSingleData{
+            "net.feedback.addSingleData", rt::WaitsFor{"rewards and tips"}};
         // A reply's reward block.
-        std::function<void(const rt::Value& result, const rt::String& action)> addResultData;
+        rt::Slot<void(const rt::Value& result, const rt::String& action)> addResultData{
+            "net.feedback.addResultData", rt::WaitsFor{"rewards and tips"}};
     } feedback;
 
     struct Analytics {
-        std::function<void(const Monitor&)> sendTimeOut;
-        std::function<void(const Monitor&)> sendJsonError;
-        std::function<void(const rt::String& action, const rt::String& errorType)> sendNetError;
+        rt::Slot<void(const Monitor&)> sendTimeOut{"net.analytics.sendTimeOut", rt::WaitsFor{"diagnostics"}};
+        rt::Slot<void(const Monitor&)> sendJsonError{"net.analytics.sendJsonError", rt::WaitsFor{"diagnostics"}};
+        rt::Slot<void(const rt::String& action, const rt::String& errorType)> sendNetError{
+            "net.analytics.sendNetError", rt::WaitsFor{"diagnostics"}};
     } analytics;
 
     struct DebugConsole {
-        std::function<void()> clear;
-        std::function<void(const rt::String& line)> trace;
+        rt::Slot<void()> clear{"net.debug.clear", rt::WaitsFor{"diagnostics"}};
+        rt::Slot<void(const rt::String& line)> trace{"net.debug.trace", rt::WaitsFor{"diagnostics"}};
     } debug;
 
     struct Alerts {
         using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
         // A message box with one button per label (the default button when empty).
-        std::function<void(const rt::String& text, const std::vector<rt::String>& flags, CloseHandler closeHandler,
-                           const rt::String& styleName)>
-            show;
-        // text in an HTML font tag of the colour (six hex digits).
-        std::function<rt::String(const rt::String& text, const rt::String& color, bool isBold)> getColor;
+        rt::Slot<void(const rt::String& text, const std::vector<rt::String>& flags, CloseHandler closeHandler,
+                      const rt::String& styleName)>
+            show{"net.alert.show", rt::WaitsFor{"alerts and overlays"}};
+        // text in an HTML font tag of the colour (six hex digits), the item texts' colouring
+        // (default: the same tag written here).
+        rt::Slot<rt::String(const rt::String& text, const rt::String& color, bool isBold)> getColor{
+            "net.alert.getColor", rt::WaitsFor{"items"}, &colored};
     } alert;
 
     struct Panels {
-        std::function<void()> showVipPanel;
-        std::function<void()> showDockSupplyPanel;
-        std::function<void()> showSupplementCoinsPanel;
+        rt::Slot<void()> showVipPanel{"net.panels.showVipPanel", rt::WaitsFor{"VIP panel"}};
+        rt::Slot<void()> showDockSupplyPanel{"net.panels.showDockSupplyPanel", rt::WaitsFor{"dock"}};
+        rt::Slot<void()> showSupplementCoinsPanel{"net.panels.showSupplementCoinsPanel",
+                                                  rt::WaitsFor{"coin supplement panel"}};
         // Closes the story's quick-attack panel when it is open.
-        std::function<void()> closeQuickAttackPanel;
-        std::function<void(const rt::String& panelName)> showInn;
+        rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
+        rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};
         // The HUD's shortage effect of a resource ("COIN", "GOLD", ...).
-        std::function<void(const rt::String& type)> enoughDo;
+        rt::Slot<void(const rt::String& type)> enoughDo{"net.panels.enoughDo", rt::WaitsFor{"HUD"}};
         // Leaves the game (the role panel's quit).
-        std::function<void()> quitGame;
+        rt::Slot<void()> quitGame{"net.panels.quitGame", rt::WaitsFor{"HUD"}};
     } panels;
 
     struct Hud {
         // Refresh the world-activity icons / the gift button, when the HUD has them.
-        std::function<void()> refreshActivityIcons;
-        std::function<void()> refreshGiftButton;
+        rt::Slot<void()> refreshActivityIcons{"net.hud.refreshActivityIcons", rt::WaitsFor{"HUD"}};
+        rt::Slot<void()> refreshGiftButton{"net.hud.refreshGiftButton", rt::WaitsFor{"HUD"}};
     } hud;
 
     struct World {
-        std::function<void(const rt::String& category)> closeWorldGameByCategory;
+        rt::Slot<void(const rt::String& category)> closeWorldGameByCategory{
+            "net.world.closeWorldGameByCategory", rt::WaitsFor{"world activities"}};
     } world;
 
     struct QQ {
-        std::function<void()> relogin;
-        std::function<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
-            qqBuyJsFun;
-        std::function<void(const rt::Ref<rt::DynObject>& data, const rt::String& action, std::uint32_t moduleID)>
-            parseResponse;
+        rt::Slot<void()> relogin{"net.qq.relogin", rt::WaitsFor{"QQ platform"}};
+        rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
+            qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};
+        rt::Slot<void(const rt::Ref<rt::DynObject>& data, const rt::String& action, std::uint32_t moduleID)>
+            parseResponse{"net.qq.parseResponse", rt::WaitsFor{"QQ platform"}};
         // The reporting parameters of a reply's "compass".
-        std::function<void(std::uint32_t appID, std::uint32_t domain, const rt::String& opOpenID,
-                           const rt::String& source)>
-            setCompass;
+        rt::Slot<void(std::uint32_t appID, std::uint32_t domain, const rt::String& opOpenID, const rt::String& source)>
+            setCompass{"net.qq.setCompass", rt::WaitsFor{"QQ platform"}};
     } qq;
 
     struct Update {
         // The common update event dispatched on "main" for every reply (default: an MvcEvent of
         // type "CommonUpdateEvent" carrying the reply in `data`).
-        std::function<rt::Ref<mvc::control::MvcEvent>(const rt::Ref<rt::DynObject>& data)> makeEvent;
+        rt::Slot<rt::Ref<mvc::control::MvcEvent>(const rt::Ref<rt::DynObject>& data)> makeEvent{
+            "net.update.makeEvent", &plainUpdateEvent};
     } update;
 
     NetNeighbours();
+    ~NetNeighbours() override;
+
+private:
+    // The defaults that are more than a constant.
+    static double clientClock();
+    static rt::String colored(const rt::String& text, const rt::String& color, bool isBold);
+    static rt::Ref<mvc::control::MvcEvent> plainUpdateEvent(const rt::Ref<rt::DynObject>& data);
 };
 
 }  // namespace game::net

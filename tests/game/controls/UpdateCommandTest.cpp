@@ -8,7 +8,7 @@
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
-#include "game/controls/MainController.h"
+#include "game/GameWiring.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
@@ -25,6 +25,7 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "support/GameServerFixture.h"
+#include "support/SlotStandIns.h"
 #include "../model/FakeShipSource.h"
 
 using game::commands::common::UpdateCommand;
@@ -60,19 +61,16 @@ class UpdateCommandTest : public testsupport::GameServerFixture {
 protected:
     void SetUp() override {
         GameServerFixture::SetUp();
-        game::mvc::control::FrontController::install<game::controls::MainController>();
+        game::wireClient();
         auto data = rt::make<FakeStaticData>();
         addTask(*data, 12, u"TASK_CATEGORY_DAILY");
         addTask(*data, 13, u"TASK_CATEGORY_PROFESSION");
         addTask(*data, 5, u"TASK_CATEGORY_MAIN");
         game::common::Common::staticData() = data;
         modeltest::FakeShipSource::install();
-        auto& nb = UpdateCommand::neighbours();
-        nb.taskCompleteBanner = [this] { record("banner:"); };
-        nb.taskCompleteNotify = [this](const rt::Value& id) { record("notice:" + rt::toString(id).toUtf8()); };
-        nb.refreshProfessionTab = [this](const rt::Value& id) { record("profession:" + rt::toString(id).toUtf8()); };
-        nb.featuresChanged = [this] { record("features:"); };
-        nb.bottomBarButtons = [this](bool visible) { record(std::string("bottomBar:") + (visible ? "shown" : "hidden")); };
+        // The subsystems the update reaches that are not built yet.
+        testsupport::recordSlots(UpdateCommand::neighbours().slots(), [this](const std::string& l) { record(l); },
+                                 testsupport::notInstalled);
         main = MainModelLocator::getInstance()->main;
     }
     static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category) {
@@ -123,17 +121,17 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     ASSERT_EQ(main->worldGameHashMap()->length(), 1);
     EXPECT_EQ(main->worldGameHashMap()->getValueByKey(rt::Value(7)).as<game::vo::main::WorldGameVO>()->ranks->length(), 0);
     // login marks the completed tasks without a banner; the guide's task is done.
-    EXPECT_TRUE(named("banner").empty());
-    EXPECT_EQ(named("notice"), (std::vector<std::string>{"notice:5"}));
-    EXPECT_TRUE(named("profession").empty());
+    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    EXPECT_EQ(named("update.taskCompleteNotify"), (std::vector<std::string>{"update.taskCompleteNotify:5"}));
+    EXPECT_TRUE(named("update.refreshProfessionTab").empty());
     EXPECT_EQ(main->taskID(), -1);
     // the feature switches follow 10 ms later
-    const auto& features = game::model::FeatureModelLocator::getInstance();
+    auto& features = game::model::FeatureModelLocator::getInstance();
     EXPECT_EQ(features->shows->length(), 0u);
     advance(10);
     EXPECT_EQ(features->shows->length(), 2u);
     EXPECT_EQ(features->activations->length(), 1u);
-    EXPECT_EQ(named("bottomBar"), (std::vector<std::string>{"bottomBar:shown"}));
+    EXPECT_EQ(named("update.bottomBarButtons"), (std::vector<std::string>{"update.bottomBarButtons:true"}));
 }
 
 TEST_F(UpdateCommandTest, ReplyKeysByAction) {
@@ -166,34 +164,34 @@ TEST_F(UpdateCommandTest, ReplyKeysByAction) {
 
 TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12,13]"));
-    EXPECT_EQ(named("banner").size(), 1u);
-    EXPECT_EQ(named("notice"), (std::vector<std::string>{"notice:12", "notice:13"}));
-    EXPECT_EQ(named("profession").size(), 2u);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
+    EXPECT_EQ(named("update.taskCompleteNotify"), (std::vector<std::string>{"update.taskCompleteNotify:12", "update.taskCompleteNotify:13"}));
+    EXPECT_EQ(named("update.refreshProfessionTab").size(), 2u);
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12]"));
-    EXPECT_EQ(named("banner").size(), 1u);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
     exchange("story/attack", "story1", GameReply().raw("task_completes", "[5]"));
-    EXPECT_EQ(named("banner").size(), 1u);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
     EXPECT_TRUE(UpdateCommand::isShowTaskComplete());
     UpdateCommand::showTaskComplete();
-    EXPECT_EQ(named("banner").size(), 2u);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
     UpdateCommand::showTaskComplete();
-    EXPECT_EQ(named("banner").size(), 2u);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
 }
 
 TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     // Nothing applied yet counts as two empty lists: a first empty uiconfig changes nothing.
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[],"activations":[]})"));
     advance(10);
-    EXPECT_TRUE(named("features").empty());
-    EXPECT_TRUE(named("bottomBar").empty());
+    EXPECT_TRUE(named("update.featuresChanged").empty());
+    EXPECT_TRUE(named("update.bottomBarButtons").empty());
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,3],"activations":[4,5]})"));
     advance(10);
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
     advance(10);
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
     advance(10);
-    EXPECT_EQ(named("features").size(), 2u);
-    const auto& f = game::model::FeatureModelLocator::getInstance();
+    EXPECT_EQ(named("update.featuresChanged").size(), 2u);
+    auto& f = game::model::FeatureModelLocator::getInstance();
     EXPECT_TRUE(f->isShowFeature(6));
     EXPECT_FALSE(f->isShowFeature(3));
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"activations":[9]})"));
@@ -206,16 +204,9 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
 TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOrder) {
     std::vector<std::string> log;
     game::utils::Log::setTraceSink([&](const rt::String& l) { log.push_back(l.toUtf8()); });
-    auto& nb = UpdateCommand::neighbours();
-    nb.assistant = [this](const rt::Value& part) {
-        auto o = part.as<rt::DynObject>();
-        std::string keys;
-        for (const char* k : {"online_rewards", "invite_rewards", "role_activity"})
-            if (o && o->hasOwn(rt::String::fromUtf8(k))) keys += std::string(keys.empty() ? "" : ",") + k;
-        record("step:assistant " + keys);
-    };
-    nb.autoTrades = [this](const rt::Value&) { record("step:auto_trades"); };
-    nb.notify = [this](const rt::Value& entry) { record("step:notify " + rt::toString(entry).toUtf8()); };
+    // The assistant's rewards are recorded instead of applied.
+    testsupport::recordSlots(UpdateCommand::neighbours().slots(), [this](const std::string& l) { record(l); },
+                             testsupport::slotsNamed({"update.assistant"}));
     exchange("tasks/submit", "task1",
              GameReply()
                  .raw("role_activity", R"({"points":3})")
@@ -224,9 +215,13 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
                  .raw("online_rewards", "[{}]")
                  .raw("notifies", R"(["NOTIFY_A",7])")
                  .raw("harbor", R"({"harbor_id":28})"));
-    EXPECT_EQ(named("step"), (std::vector<std::string>{"step:notify NOTIFY_A", "step:notify 7",
-                                                        "step:assistant online_rewards,invite_rewards",
-                                                        "step:auto_trades", "step:assistant role_activity"}));
+    std::vector<std::string> steps;
+    for (const auto& c : calls())
+        if (c.starts_with("update.notify:") || c.starts_with("update.assistant:") || c.starts_with("update.autoTrades:"))
+            steps.push_back(c);
+    EXPECT_EQ(steps, (std::vector<std::string>{"update.notify:NOTIFY_A", "update.notify:7",
+                                               R"(update.assistant:{"online_rewards":[{}],"invite_rewards":[]})",
+                                               "update.autoTrades:{}", R"(update.assistant:{"role_activity":{"points":3}})"}));
     // the harbour's line names the new harbour's figures, the notices' line the chat state
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] 0 28"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] notifies, chat connected: false"), log.end());

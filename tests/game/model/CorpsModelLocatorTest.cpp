@@ -126,11 +126,11 @@ class CorpsModelLocatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& n = ModelNeighbours::get();
-        n.ui.corpsAttackTimeLeft = [this] { return attackTimeLeft; };
-        n.ui.corpsGetInner = [this] { return inner; };
-        n.ui.corpsEnterOutFort = [this] { ++outFort; };
-        n.main.setGuildBattleNearbyHashMap = [this](const rt::Value& roles) { nearby.push_back(roles); };
-        n.main.setRoleEffects = [this](const rt::Ref<HashMap>& e) { effects = e; };
+        n.ui.corpsAttackTimeLeft.install([this] { return attackTimeLeft; });
+        n.ui.corpsGetInner.install([this] { return inner; });
+        n.ui.corpsEnterOutFort.install([this] { ++outFort; });
+        n.main.setGuildBattleNearbyHashMap.install([this](const rt::Value& roles) { nearby.push_back(roles); });
+        n.main.setRoleEffects.install([this](const rt::Ref<HashMap>& e) { effects = e; });
     }
     void park(const char* json) { vo()->responseTempData = MyJson::parse(rt::String::fromUtf8(json)); }
     rt::Ref<CorpsModelLocator> model() { return CorpsModelLocator::getInstance(); }

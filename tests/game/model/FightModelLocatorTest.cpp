@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "rt/Singletons.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
+#include "support/SlotStandIns.h"
 
 namespace {
 
@@ -243,7 +245,7 @@ class FightActionTest : public FightModelLocatorTest {
 protected:
     void SetUp() override {
         FightModelLocatorTest::SetUp();
-        ModelNeighbours::get().main.roleNickname = [this] { return nickname; };
+        ModelNeighbours::get().main.roleNickname.install([this] { return nickname; });
     }
     rt::String nickname = u"Ann";
 };
@@ -469,30 +471,33 @@ protected:
     void SetUp() override {
         FightModelLocatorTest::SetUp();
         auto& n = ModelNeighbours::get();
-        n.boss.responseTempData = [this] { return bossReply; };
-        n.boss.bossDataTempData = [this] { return bossData; };
-        n.boss.setBossRankList = [this](const rt::Value& v) { calls.push_back("bossRanks:" + json(v)); };
-        n.main.setNearbyHashMap = [this](const rt::Value& v) { calls.push_back("nearby:" + json(v)); };
-        n.boss.updataBossData = [this](const rt::Value& v) { calls.push_back("bossData:" + json(v)); };
-        n.story.responesData = [this] { return story; };
-        n.story.setResponesData = [this](const rt::Value& v) {
+        // Every call that tells is recorded by slot name (a reward block as "gets")...
+        testsupport::recordSlots(
+            n.slots(), [this](const std::string& line) { calls.push_back(line); }, testsupport::withoutResult,
+            [](const rt::Value& v) -> std::optional<std::string> {
+                if (v.is<game::vo::common::ResultVO>()) return "gets";
+                return std::nullopt;
+            });
+        // ...the parked replies answer from the test, and the story steps can fail.
+        n.boss.responseTempData.install([this] { return bossReply; });
+        n.boss.bossDataTempData.install([this] { return bossData; });
+        n.story.responesData.install([this] { return story; });
+        n.ui.fightIsTipResult.install([this] { return tipResult; });
+        n.story.setResponesData.install([this, recorded = n.story.setResponesData.function()](const rt::Value& v) {
             story = v;
-            calls.push_back("storyCleared");
-        };
-        n.story.updata = [this](const rt::Value&) {
-            calls.push_back(std::string("storyUpdata:") + (Common::IS_FIGHT_STORY_UPDATE() ? "true" : "false"));
+            recorded(v);
+        });
+        n.story.updata.install([this](const rt::Value&) {
+            calls.push_back(std::string("model.story.updata: IS_FIGHT_STORY_UPDATE ") +
+                            (Common::IS_FIGHT_STORY_UPDATE() ? "true" : "false"));
             if (storyFails) throw rt::Error(u"story failed");
-        };
-        n.system.taskCompleteNotify = [this](std::int32_t id) { calls.push_back("task:" + std::to_string(id)); };
-        n.system.setStoryEquipIntegraTable = [this](const rt::String& t) { calls.push_back("equip:" + t.toUtf8()); };
-        n.system.addCoprsAttackString = [this] { calls.push_back("corpsString"); };
-        n.system.parseResultAddTip = [this](const rt::Value&) {
-            calls.push_back("tips");
+        });
+        n.system.parseResultAddTip.install([this, recorded = n.system.parseResultAddTip.function()](const rt::Value& v) {
+            recorded(v);
             if (tipsFail) throw rt::Error(u"tips failed");
-        };
-        n.system.debugTrace = [this](const rt::String& t) { calls.push_back("trace:" + t.toUtf8().substr(0, 24)); };
-        n.system.showTaskComplete = [this] { calls.push_back("showTaskComplete"); };
-        n.ui.fightIsTipResult = [this] { return tipResult; };
+        });
+        n.system.debugTrace.install(
+            [this](const rt::String& t) { calls.push_back("model.system.debugTrace:" + t.toUtf8().substr(0, 24)); });
     }
     static std::string json(const rt::Value& v) { return game::utils::MyJson::stringify(v).toUtf8(); }
     static rt::Value parse(const char* text) { return game::utils::MyJson::parse(rt::String::fromUtf8(text)); }
@@ -510,11 +515,11 @@ protected:
 
 TEST_F(FightExitTest, WithNothingParkedOnlySchedulesTheTaskPopUps) {
     model()->exitfight();
-    EXPECT_EQ(calls, std::vector<std::string>{"corpsString"});
+    EXPECT_EQ(calls, std::vector<std::string>{"model.system.addCoprsAttackString:"});
     advance(499);
     EXPECT_EQ(calls.size(), 1u);
     advance(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"corpsString", "showTaskComplete"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"model.system.addCoprsAttackString:", "model.system.showTaskComplete:"}));
 }
 
 TEST_F(FightExitTest, AppliesParkedRepliesInOrderAndRunsTheCallbackOnce) {
@@ -529,21 +534,21 @@ TEST_F(FightExitTest, AppliesParkedRepliesInOrderAndRunsTheCallbackOnce) {
     tipResult = true;
     withGets();
     model()->exitfight();
-    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "bossRanks:[1]", "nearby:[2]", "bossData:{\"life\":5}",
-                                               "storyUpdata:false", "task:7", "task:8",
-                                               "equip:x NOTIFY_EQUIP_INTEGRATABLE y", "tips", "storyCleared",
-                                               "corpsString"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "model.boss.setBossRankList:1", "model.main.setNearbyHashMap:2", R"(model.boss.updataBossData:{"life":5})",
+                                               "model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:7", "model.system.taskCompleteNotify:8",
+                                               "model.system.setStoryEquipIntegraTable:x NOTIFY_EQUIP_INTEGRATABLE y", "model.system.parseResultAddTip:gets", "model.story.setResponesData:null",
+                                               "model.system.addCoprsAttackString:"}));
     EXPECT_TRUE(story.isNull());
 
     calls.clear();
     model()->exitfight();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(calls, std::vector<std::string>{"corpsString"}) << "parked boss data is applied once";
+    EXPECT_EQ(calls, std::vector<std::string>{"model.system.addCoprsAttackString:"}) << "parked boss data is applied once";
 
     bossReply = parse(R"({"ranks":[3]})");  // a new boss reply is parked
     calls.clear();
     model()->exitfight();
-    EXPECT_EQ(calls, (std::vector<std::string>{"bossRanks:[3]", "corpsString"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"model.boss.setBossRankList:3", "model.system.addCoprsAttackString:"}));
 }
 
 TEST_F(FightExitTest, StoryFailuresAreContained) {
@@ -552,11 +557,11 @@ TEST_F(FightExitTest, StoryFailuresAreContained) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> table = {
-        {true, false, true, false, {"storyUpdata:false", "task:1", "tips", "storyCleared", "corpsString"}},
-        {false, true, true, false, {"storyUpdata:false", "task:1", "tips", "storyCleared", "corpsString"}},
+        {true, false, true, false, {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.system.parseResultAddTip:gets", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
+        {false, true, true, false, {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.system.parseResultAddTip:gets", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
         {false, true, true, true,
-         {"storyUpdata:false", "task:1", "tips", "trace:战斗飞出奖励失败", "storyCleared", "corpsString"}},
-        {false, false, false, false, {"storyUpdata:false", "task:1", "storyCleared", "corpsString"}},
+         {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.system.parseResultAddTip:gets", "model.system.debugTrace:战斗飞出奖励失败", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
+        {false, false, false, false, {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
     };
     withGets();
     for (const Case& c : table) {

@@ -4,23 +4,11 @@
 #include <vector>
 
 #include "ModelStaticSource.h"
-#include "game/commands/common/UpdateCommand.h"
 #include "game/common/CommonNew.h"
 #include "game/common/StaticData.h"
-#include "game/events/common/UpdateEvent.h"
-#include "game/model/AssistentModelLocator.h"
-#include "game/model/BossModelLocator.h"
 #include "game/model/ItemModelLocator.h"
-#include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
-#include "game/model/StoryModelLocator.h"
-#include "game/model/RequestPointManager.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
-#include "game/vo/assistent/AssistentVO.h"
-#include "game/vo/boss/BossBattleVO.h"
-#include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/item/GiftListVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -111,101 +99,6 @@ TEST_F(ItemModelLocatorTest, CombinedListsKeepTheirKindOrderAndSkipAbsentLists) 
     items()->neighbours.itemData = [&] { return kept; };
     EXPECT_EQ(kinds(items()->getOtherList(json("[{}]"))),
               (std::vector<std::string>{"ItemMapVO", "ItemPropVO", "ItemSpiritVO", "ItemBookVO"}));
-}
-
-// ---- the model's neighbours: the request layer and the common update ---------------------
-
-class ModelNeighboursWiringTest : public ItemModelLocatorTest {
-protected:
-    void SetUp() override {
-        ItemModelLocatorTest::SetUp();
-        game::model::MainModelLocator::getInstance();  // installs the model's neighbours
-    }
-    game::commands::common::UpdateCommand::Neighbours& update() {
-        return game::commands::common::UpdateCommand::neighbours();
-    }
-};
-
-TEST_F(ModelNeighboursWiringTest, SendsRecordRequestPointsAndRepliesBecomeUpdateEvents) {
-    auto& net = game::net::NetNeighbours::get();
-    net.requestPoints.setPointByAction(u"role/cd");
-    auto point = game::model::RequestPointManager::getInstance()->getPointByAction(u"role/cd");
-    EXPECT_EQ(game::model::RequestPointManager::getInstance()->getPointByAction(u"role/cd"), point) << "recorded";
-
-    auto reply = rt::make<rt::DynObject>();
-    auto event = net.update.makeEvent(reply);
-    ASSERT_TRUE(rt::as<game::events::common::UpdateEvent>(event));
-    EXPECT_EQ(event->type().toUtf8(), "CommonUpdateEvent");
-    EXPECT_EQ(event->data.as<rt::DynObject>(), reply);
-}
-
-TEST_F(ModelNeighboursWiringTest, BattleModelsReachTheParkedBossAndStoryReplies) {
-    auto& models = game::model::ModelNeighbours::get();
-    auto parked = rt::make<rt::DynObject>();
-    game::model::BossModelLocator::getInstance()->bossBattleVO->responseTempData = rt::Value(parked);
-    EXPECT_EQ(models.boss.responseTempData().as<rt::DynObject>(), parked);
-    EXPECT_TRUE(models.boss.bossDataTempData().isNull());
-
-    auto story = rt::make<rt::DynObject>();
-    models.story.setResponesData(rt::Value(story));
-    EXPECT_EQ(game::model::StoryModelLocator::getInstance()->responesData.as<rt::DynObject>(), story);
-    EXPECT_EQ(models.story.responesData().as<rt::DynObject>(), story);
-
-    models.boss.setBossRankList(json("[]"));
-    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossRankHashMap);
-}
-
-TEST_F(ModelNeighboursWiringTest, GiftPacksFillTheItemModel) {
-    rt::Value packs = json(kGifts);
-    update().packs(packs);
-    auto shown = items()->giftListVO->giftList->showList();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->length(), 1);
-    ASSERT_TRUE(items()->giftListVO->selestGiftSimpleVO());
-    EXPECT_EQ(items()->giftListVO->selestGiftSimpleVO()->pack_id, 2u);
-    EXPECT_NE(shown->getValueByIndex(0).as<GiftSimpleVO>(), items()->giftListVO->selestGiftSimpleVO())
-        << "the selected gift is the one of the second build";
-}
-
-TEST_F(ModelNeighboursWiringTest, TheEquipmentReplySetsTheFormationAndTheShips) {
-    struct Case { const char* reply; bool formation; bool ships; };
-    for (const Case& c : std::vector<Case>{{R"({"formation":{"formation_id":2}})", true, false},
-                                           {R"({"ships":[{"role_ship_id":"s1"}]})", false, true}}) {
-        auto& equips = items()->equipsItemList;
-        equips->formation = nullptr;
-        equips->ships = nullptr;
-        update().equipReply(json(c.reply), u"items/getequips");
-        EXPECT_EQ(!!equips->formation, c.formation) << c.reply;
-        EXPECT_EQ(!!equips->ships, c.ships) << c.reply;
-        if (equips->ships) {
-            EXPECT_EQ(equips->ships->length(), 1);
-        }
-    }
-}
-
-TEST_F(ModelNeighboursWiringTest, AssistantRewardsAndTheBossReachTheirModels) {
-    auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
-    update().assistant(json(R"({"online_rewards":[{},{}],"role_activity":{"points":3}})"));
-    ASSERT_TRUE(assistent->onlineRewards);
-    EXPECT_EQ(assistent->onlineRewards->length(), 2);
-    EXPECT_FALSE(assistent->inviteRewards) << "only the keys present";
-    EXPECT_TRUE(assistent->roleActivityVO.is<rt::DynObject>());
-
-    auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
-    struct Case { const char* reply; const char* action; bool parked; };
-    const std::vector<Case> cases = {
-        {R"({"boss":{"life":5}})", "harbor/attack_boss", true},   // still alive: kept until the battle is left
-        {R"({"boss":{"life":0}})", "harbor/attack_boss", false},
-        {R"({"boss":{"life":5}})", "harbor/boss_info", false},
-    };
-    for (const Case& c : cases) {
-        battle->bossDataTempData = rt::null;
-        battle->bossVO = rt::null;
-        rt::Value reply = json(c.reply);
-        update().boss(reply, rt::String::fromUtf8(c.action));
-        EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply << c.action;
-        EXPECT_EQ(battle->bossVO.is<rt::DynObject>(), !c.parked) << c.reply << c.action;
-    }
 }
 
 }  // namespace

@@ -138,10 +138,10 @@ TEST_F(FrontControllerTest, AcquireExceedAsksAndSendsAgainWithTheFlag) {
     replyTo("assistant/take_online_rewards", GameReply().error("ERROR_ACQUIRE_EXCEED", "TIP", "Too much."));
     replyTo("assistant/take_online_rewards", GameReply().result());
     MvcEventDispatcher::dispatchEvent(u"game.module.assistent.Assistent", rt::make<TakeRewardEvent>(u"r7"));
-    ASSERT_TRUE(waitForCalls("alert"));
+    ASSERT_TRUE(waitForCalls("net.alert.show"));
     EXPECT_EQ(log, std::vector<std::string>{"result:failed:r7"});
-    EXPECT_EQ(callsNamed("alert"), std::vector<std::string>{"alert:Too much. take anyway?|OK,Cancel|alert3|handler"});
-    EXPECT_TRUE(callsNamed("addSingleData").empty());  // the common handling adds nothing
+    EXPECT_EQ(callsNamed("net.alert.show"), std::vector<std::string>{"net.alert.show:Too much. take anyway?|OK,Cancel|true|alert3"});
+    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());  // the common handling adds nothing
 
     pressAlertButton("Cancel");
     EXPECT_EQ(server.requestCount(), 1u);

@@ -20,8 +20,10 @@
 #include "game/utils/MyJson.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Error.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
+#include "support/SlotStandIns.h"
 #include "support/TcpTestServer.h"
 
 namespace {
@@ -44,10 +46,12 @@ protected:
         config->chatServerPort = static_cast<std::uint32_t>(server.port());
         config->chatServerKey = kKey;
         HandlerRegister::chatWindowHandler() = [this](const rt::Ref<SocketResponseData>& d) { received.push_back(d); };
-        game::net::NetNeighbours::get().alert.show = [this](const rt::String& text, const std::vector<rt::String>&,
-                                                            auto, const rt::String& style) {
-            alerts.push_back(text.toUtf8() + "/" + style.toUtf8());
-        };
+        // The server clock is not built: the socket's times come from the client clock, as
+        // the slot's default does. Alerts are recorded.
+        auto slots = game::net::NetNeighbours::get().slots();
+        testsupport::defaultSlots(slots, testsupport::slotsNamed({"net.clock.serverTime"}));
+        testsupport::recordSlots(slots, [this](const std::string& l) { alerts.push_back(l); },
+                                 testsupport::slotsNamed({"net.alert.show"}));
     }
     rt::Ref<ChatControl> chat() { return ChatControl::getInstance(); }
     bool connect(std::size_t connection = 0) {
@@ -156,7 +160,7 @@ TEST_F(ChatControlTest, WithoutAHandlerTheMessageRaisesTheAlert) {
     server.addScript(TcpScript().waitForBytes(18).send(R"({"body":"x","sid":"42"})"));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(runUntil([&] { return !alerts.empty(); }));
-    EXPECT_EQ(alerts, std::vector<std::string>{"opcode 未实现 42/alert3"});
+    EXPECT_EQ(alerts, std::vector<std::string>{"net.alert.show:opcode 未实现 42||false|alert3"});
 }
 
 TEST_F(ChatControlTest, ReconnectClosesTheOldSocket) {

@@ -51,7 +51,7 @@ protected:
     // The calls after the common steps (from the refresh of the gift button on).
     std::vector<std::string> reactions(const std::string& json) {
         auto all = handle(json, false);
-        auto it = std::find(all.begin(), all.end(), "refreshGiftButton:");
+        auto it = std::find(all.begin(), all.end(), "net.hud.refreshGiftButton:");
         return it == all.end() ? all : std::vector<std::string>(it + 1, all.end());
     }
     rt::Ref<MonitorNetVO> lastMonitor;
@@ -59,9 +59,9 @@ protected:
 
 TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
     auto c = handle(GameReply().in(10).out(20).time(1234).result(R"({"tips":["t"]})").text());
-    std::vector<std::string> expected{"fixTime:1234|date",         "update:guilds/x",     "result:true|guilds/x",
-                                      "sendTimeOut:guilds/x",      "refreshActivityIcons:", "refreshGiftButton:",
-                                      R"(addResultData:{"tips":["t"]}|guilds/x)"};
+    std::vector<std::string> expected{"net.clock.fixTime:1234|date",         "update:guilds/x",     "result:true|guilds/x",
+                                      "net.analytics.sendTimeOut:guilds/x",      "net.hud.refreshActivityIcons:", "net.hud.refreshGiftButton:",
+                                      R"(net.feedback.addResultData:{"tips":["t"]}|guilds/x)"};
     EXPECT_EQ(c, expected);
     EXPECT_EQ(lastMonitor->serverGetDateTime, 10);
     EXPECT_EQ(lastMonitor->serverResponeDateTime, 20);
@@ -70,13 +70,13 @@ TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
 }
 
 TEST_F(ResponseManagerTest, TheClockIsCorrectedOnlyWithoutTimezone) {
-    EXPECT_EQ(callsNamed("fixTime").size(), 0u);
+    EXPECT_EQ(callsNamed("net.clock.fixTime").size(), 0u);
     handle(GameReply().time(99).text());
-    EXPECT_EQ(callsNamed("fixTime"), std::vector<std::string>{"fixTime:99|date"});
+    EXPECT_EQ(callsNamed("net.clock.fixTime"), std::vector<std::string>{"net.clock.fixTime:99|date"});
     handle(GameReply().time(99).timezone("8").text());
-    EXPECT_TRUE(callsNamed("fixTime").empty());
+    EXPECT_TRUE(callsNamed("net.clock.fixTime").empty());
     handle(GameReply().time(99).timezone("null").text());
-    EXPECT_TRUE(callsNamed("fixTime").empty());
+    EXPECT_TRUE(callsNamed("net.clock.fixTime").empty());
 }
 
 TEST_F(ResponseManagerTest, OutIsKeptFromTheLastReplyThatHadOne) {
@@ -93,15 +93,16 @@ TEST_F(ResponseManagerTest, TheFightReportGetsTheReplyText) {
 
 TEST_F(ResponseManagerTest, ABothErrorAndResultReplyReachesTheErrorsAndShowsNoRewards) {
     handle(GameReply().result().error("", "TIP", "m").text(), true);
-    EXPECT_TRUE(callsNamed("addResultData").empty());
-    EXPECT_EQ(callsNamed("addSingleData"), std::vector<std::string>{"addSingleData:m|guilds/x"});
+    EXPECT_TRUE(callsNamed("net.feedback.addResultData").empty());
+    EXPECT_EQ(callsNamed("net.feedback.addSingleData"), std::vector<std::string>{"net.feedback.addSingleData:m|guilds/x"});
 }
 
 TEST_F(ResponseManagerTest, CompassAndQQReporting) {
     game::common::CommonNew::setIs_QQ(true);
     handle(R"({"compass":{"appid":"12","domain":3,"opopenid":"o","source":"s"}})");
-    EXPECT_EQ(callsNamed("qq.parseResponse"), std::vector<std::string>{"qq.parseResponse:guilds/x|0"});
-    EXPECT_EQ(callsNamed("qq.compass"), std::vector<std::string>{"qq.compass:12|3|o|s"});
+    EXPECT_EQ(callsNamed("net.qq.parseResponse"), std::vector<std::string>{
+                  R"(net.qq.parseResponse:{"compass":{"appid":"12","domain":3,"opopenid":"o","source":"s"},"action":"guilds/x"}|guilds/x|0)"});
+    EXPECT_EQ(callsNamed("net.qq.setCompass"), std::vector<std::string>{"net.qq.setCompass:12|3|o|s"});
 }
 
 TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
@@ -114,32 +115,32 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         bool app;
         std::vector<std::string> expected;
     };
-    const std::string tip = "addSingleData:msg|guilds/x";
-    const std::string alert = "alert:msg||alert3";
+    const std::string tip = "net.feedback.addSingleData:msg|guilds/x";
+    const std::string alert = "net.alert.show:msg||false|alert3";
     const std::vector<Case> cases = {
         {"", "TIP", false, false, {tip}},
-        {"", "EXIT", false, false, {"alert:msg||alert3|handler"}},
+        {"", "EXIT", false, false, {"net.alert.show:msg||true|alert3"}},
         {"", "IGNORE", false, false, {}},
-        {"", "SUPPLY", false, false, {tip, "enoughDo:SUPPLY", "closeQuickAttackPanel:", "showDockSupplyPanel:"}},
+        {"", "SUPPLY", false, false, {tip, "net.panels.enoughDo:SUPPLY", "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
         {"", "GOLD", false, false, {alert}},
-        {"", "GOLD", true, false, {"qq.buy:up|17|guilds/x"}},
-        {"", "COIN", false, false, {"showSupplementCoinsPanel:", tip, "enoughDo:COIN"}},
-        {"", "REPUTATION", false, false, {tip, "enoughDo:REPUTATION"}},
-        {"", "MILITARY", false, false, {tip, "enoughDo:MILITARY"}},
-        {"", "SAILOR", false, false, {tip, "enoughDo:SAILOR", "closeQuickAttackPanel:", "showInn:sailorsTab"}},
+        {"", "GOLD", true, false, {"net.qq.qqBuyJsFun:up|17|guilds/x|true"}},
+        {"", "COIN", false, false, {"net.panels.showSupplementCoinsPanel:", tip, "net.panels.enoughDo:COIN"}},
+        {"", "REPUTATION", false, false, {tip, "net.panels.enoughDo:REPUTATION"}},
+        {"", "MILITARY", false, false, {tip, "net.panels.enoughDo:MILITARY"}},
+        {"", "SAILOR", false, false, {tip, "net.panels.enoughDo:SAILOR", "net.panels.closeQuickAttackPanel:", "net.panels.showInn:sailorsTab"}},
         {"", "SOMETHING", false, false, {alert}},
         {"", "", false, false, {alert}},
         {"ERROR_ACTION_CARGO_SPACES_CHANGE", "TIP", false, false,
-         {"alert:<font color='#ff1e00'>cargo changed</font>|fine|alert3"}},
+         {"net.alert.show:<font color='#ff1e00'>cargo changed</font>|fine|false|alert3"}},
         {"ERROR_USER_NOT_EXISTS", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "EXIT", false, false, {}},
-        {"ERROR_QQ_LOGOUT", "TIP", false, false, {"qq.relogin:"}},
-        {"ERROR_POPULAR_FINISH", "TIP", false, false, {"closeWorldGame:GAME_CATEGORY_POPULAR", tip}},
-        {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"closeWorldGame:GAME_CATEGORY_BOSS"}},
-        {"ERROR_CORPS_FINISH", "TIP", false, false, {"closeWorldGame:GAME_CATEGORY_CORPS", tip}},
-        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {"showVipPanel:", tip}},
-        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {"showVipPanel:", tip}},
+        {"ERROR_QQ_LOGOUT", "TIP", false, false, {"net.qq.relogin:"}},
+        {"ERROR_POPULAR_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_POPULAR", tip}},
+        {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_BOSS"}},
+        {"ERROR_CORPS_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_CORPS", tip}},
+        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
+        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
         {"ERROR_NOT_ENOUGH_GOLDS", "TIP", true, false, {tip}},
         {"ERROR_SOMETHING_ELSE", "TIP", false, false, {tip}},
     };
@@ -156,7 +157,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         obj->set(u"error", rt::Value(e));
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
         // The qq reporting of step 4 comes before the reactions; leave it out.
-        std::erase_if(got, [](const std::string& s) { return s.rfind("qq.parseResponse", 0) == 0; });
+        std::erase_if(got, [](const std::string& s) { return s.rfind("net.qq.parseResponse", 0) == 0; });
         EXPECT_EQ(got, c.expected) << c.type << " x " << c.action << (c.qq ? " qq" : "");
     }
 }
@@ -164,7 +165,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
 TEST_F(ResponseManagerTest, TheResultFunctionRunsBeforeTheErrorAlert) {
     auto c = handle(GameReply().error("", "", "bad").text(), false);
     auto result = std::find(c.begin(), c.end(), "result:false|guilds/x");
-    auto alert = std::find(c.begin(), c.end(), "alert:bad||alert3");
+    auto alert = std::find(c.begin(), c.end(), "net.alert.show:bad||false|alert3");
     ASSERT_NE(result, c.end());
     ASSERT_NE(alert, c.end());
     EXPECT_LT(result, alert);
@@ -172,15 +173,15 @@ TEST_F(ResponseManagerTest, TheResultFunctionRunsBeforeTheErrorAlert) {
 
 TEST_F(ResponseManagerTest, DebugModeAddsTheDebugText) {
     game::common::CommonNew::debug() = true;
-    EXPECT_EQ(reactions(GameReply().error("", "X", "m", "trace").text()), std::vector<std::string>{"alert:m\ntrace||alert3"});
+    EXPECT_EQ(reactions(GameReply().error("", "X", "m", "trace").text()), std::vector<std::string>{"net.alert.show:m\ntrace||false|alert3"});
 }
 
 TEST_F(ResponseManagerTest, ExitLeavesTheGameOnlyOnOk) {
     reactions(GameReply().error("", "EXIT", "bye").text());
     pressAlertButton("Cancel");
-    EXPECT_TRUE(callsNamed("quitGame").empty());
+    EXPECT_TRUE(callsNamed("net.panels.quitGame").empty());
     pressAlertButton("OK");
-    EXPECT_EQ(callsNamed("quitGame").size(), 1u);
+    EXPECT_EQ(callsNamed("net.panels.quitGame").size(), 1u);
 }
 
 TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {
@@ -197,13 +198,13 @@ TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reactions(GameReply().error("", "GOLD", c.message).text()),
-                  std::vector<std::string>{std::string("alert:") + c.shown + "||alert3"});
+                  std::vector<std::string>{std::string("net.alert.show:") + c.shown + "||false|alert3"});
     }
 }
 
 TEST_F(ResponseManagerTest, AnErrorThatIsNotAnObjectGivesTheGenericAlert) {
-    EXPECT_EQ(reactions(R"({"error":"plain words"})"), std::vector<std::string>{"alert:plain words||alert3"});
-    EXPECT_EQ(reactions(R"({"error":5})"), std::vector<std::string>{"alert:||alert3"});
+    EXPECT_EQ(reactions(R"({"error":"plain words"})"), std::vector<std::string>{"net.alert.show:plain words||false|alert3"});
+    EXPECT_EQ(reactions(R"({"error":5})"), std::vector<std::string>{"net.alert.show:||false|alert3"});
 }
 
 }  // namespace

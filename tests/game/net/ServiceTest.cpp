@@ -80,9 +80,9 @@ TEST_F(ServiceTest, PostsTheParametersWithTheCommonKeysOverThem) {
 }
 
 TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
-    game::net::NetNeighbours::get().model.getAutoSetting = [](const rt::String& key, const rt::String& type) {
+    game::net::NetNeighbours::get().model.getAutoSetting.install([](const rt::String& key, const rt::String& type) {
         return key == u"broadcast_consumer_infor" && type == u"function";
-    };
+    });
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));
@@ -120,8 +120,8 @@ TEST_F(ServiceTest, TheLastSendOnALabelWinsAndTheFirstReplyNeverArrives) {
     // The cancelled request's own overlay entry is hidden before the new one is shown.
     std::vector<std::string> overlay;
     for (const auto& c : calls())
-        if (c.rfind("overlay.", 0) == 0) overlay.push_back(c);
-    EXPECT_EQ(overlay, (std::vector<std::string>{"overlay.hide:role/cd", "overlay.show:role/purchase_star"}));
+        if (c.rfind("net.overlay.", 0) == 0) overlay.push_back(c);
+    EXPECT_EQ(overlay, (std::vector<std::string>{"net.overlay.hide:role/cd", "net.overlay.show:role/purchase_star"}));
     ASSERT_TRUE(server.waitForAborts(1));
     server.releaseGate("first");
     server.releaseGate("second");
@@ -191,10 +191,10 @@ TEST_F(ServiceTest, AReplyThatIsNotAJsonObjectReachesNoCommand) {
         clearCalls();
         replyTo("role/get", HttpReply::text(body));
         send(u"role1", u"role/get", "a");
-        ASSERT_TRUE(waitForCalls("sendJsonError")) << body;
+        ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError")) << body;
         EXPECT_TRUE(callsNamed("result").empty()) << body;
-        EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:role/get"});
-        EXPECT_EQ(callsNamed("debug.trace").at(0), std::string("debug.trace:转换json数据失败 | ") + body);
+        EXPECT_EQ(callsNamed("net.overlay.hide"), std::vector<std::string>{"net.overlay.hide:role/get"});
+        EXPECT_EQ(callsNamed("net.debug.trace").at(0), std::string("net.debug.trace:转换json数据失败 | ") + body);
         EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), body);
     }
     EXPECT_EQ(netListLength(), 0);
@@ -217,10 +217,10 @@ TEST_F(ServiceTest, NetworkFailuresAreRecordedAndTippedOnlyWhereAlertsAreOn) {
         clearCalls();
         replyTo("login/keep_alive", std::move(c.reply));
         send(u"login5", u"login/keep_alive", "a", rt::null, c.alert);
-        ASSERT_TRUE(waitForCalls("sendNetError")) << n;
+        ASSERT_TRUE(waitForCalls("net.analytics.sendNetError")) << n;
         EXPECT_TRUE(callsNamed("result").empty());
-        EXPECT_EQ(callsNamed("addSingleData"),
-                  c.alert ? std::vector<std::string>{"addSingleData:3@@net fail login/keep_alive|"}
+        EXPECT_EQ(callsNamed("net.feedback.addSingleData"),
+                  c.alert ? std::vector<std::string>{"net.feedback.addSingleData:3@@net fail login/keep_alive|"}
                           : std::vector<std::string>{});
         EXPECT_EQ(errorListLength(), ++n);
         auto monitor = Service::getInstance(u"login5")->monitorNetVO();
@@ -235,20 +235,20 @@ TEST_F(ServiceTest, ARefusedConnectionTakesTheErrorPath) {
     game::common::CommonNew::service() =
         rt::String::fromUtf8("http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/");
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("sendNetError"));
-    EXPECT_EQ(callsNamed("sendNetError"), std::vector<std::string>{"sendNetError:role/get|ioError"});
+    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    EXPECT_EQ(callsNamed("net.analytics.sendNetError"), std::vector<std::string>{"net.analytics.sendNetError:role/get|ioError"});
 }
 
 TEST_F(ServiceTest, AFailureWithoutAReplyKeepsNoBodyOfAnEarlierRequest) {
     replyTo("role/get", HttpReply::error(500, "server broke"));
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("sendNetError"));
+    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
     ASSERT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), "server broke");
     clearCalls();
     game::common::CommonNew::service() =
         rt::String::fromUtf8("http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/");
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("sendNetError"));
+    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
     EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), "");
 }
 
@@ -277,11 +277,11 @@ TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLo
     EXPECT_TRUE(logged);
     EXPECT_TRUE(loopErrors().empty());
     // The handling ended at the result function: no rewards.
-    EXPECT_TRUE(callsNamed("addResultData").empty());
+    EXPECT_TRUE(callsNamed("net.feedback.addResultData").empty());
 
     replyTo("role/get", HttpReply::text("garbage"));
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("sendJsonError"));
+    ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError"));
     for (const auto& l : logLines()) EXPECT_EQ(l.find(kPasskey), std::string::npos) << l;
     auto shown = s->monitorNetVO()->urlVariablesData.as<rt::DynObject>();
     ASSERT_TRUE(shown);
@@ -303,8 +303,8 @@ TEST_F(ServiceTest, OneRequesterPerLabelThatGettingItNeverChanges) {
     replyTo("login/keep_alive", HttpReply::error(500, "down"));
     first->resultFun(recorder("a"));
     first->send(u"login/keep_alive");
-    ASSERT_TRUE(waitForCalls("sendNetError"));
-    EXPECT_TRUE(callsNamed("addSingleData").empty());
+    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());
 }
 
 TEST_F(ServiceTest, ARequestCarriesItsOwnReplyAndOptionsAndLeavesTheLabelAlone) {
@@ -313,8 +313,8 @@ TEST_F(ServiceTest, ARequestCarriesItsOwnReplyAndOptionsAndLeavesTheLabelAlone) 
     label->resultFun(recorder("label"));
     replyTo("role/get", HttpReply::error(500, "down"));
     Service::request(ServiceList::ROLE_GET, rt::null, recorder("request"), {.isAlertError = false});
-    ASSERT_TRUE(waitForCalls("sendNetError"));
-    EXPECT_TRUE(callsNamed("addSingleData").empty());  // no tip: the request said so
+    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());  // no tip: the request said so
     EXPECT_TRUE(label->isAlertError);                   // the label's flag is untouched
 
     replyTo("role/get", GameReply());
@@ -341,9 +341,9 @@ TEST_F(ServiceTest, AFullUrlIsUsedUnchangedAndTheRecordKeepsActionAndModule) {
     EXPECT_TRUE(r.query.empty()) << r.query;
     EXPECT_EQ(s->monitorNetVO()->action, u"exchange/get");
     EXPECT_EQ(s->monitorNetVO()->moduleID, 3u);
-    EXPECT_EQ(callsNamed("overlay.show"), std::vector<std::string>{"overlay.show:exchange/get"});
-    EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:exchange/get"});
-    EXPECT_EQ(callsNamed("setPointByAction"), std::vector<std::string>{"setPointByAction:exchange/get"});
+    EXPECT_EQ(callsNamed("net.overlay.show"), std::vector<std::string>{"net.overlay.show:exchange/get"});
+    EXPECT_EQ(callsNamed("net.overlay.hide"), std::vector<std::string>{"net.overlay.hide:exchange/get"});
+    EXPECT_EQ(callsNamed("net.requestPoints.setPointByAction"), std::vector<std::string>{"net.requestPoints.setPointByAction:exchange/get"});
 }
 
 TEST_F(ServiceTest, WithoutTheOverlayNoPointIsSetAndNoEntryShown) {
@@ -351,9 +351,9 @@ TEST_F(ServiceTest, WithoutTheOverlayNoPointIsSetAndNoEntryShown) {
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));
-    EXPECT_TRUE(callsNamed("setPointByAction").empty());
-    EXPECT_TRUE(callsNamed("overlay.show").empty());
-    EXPECT_TRUE(callsNamed("overlay.hide").empty());
+    EXPECT_TRUE(callsNamed("net.requestPoints.setPointByAction").empty());
+    EXPECT_TRUE(callsNamed("net.overlay.show").empty());
+    EXPECT_TRUE(callsNamed("net.overlay.hide").empty());
 }
 
 TEST_F(ServiceTest, AResultFunctionMaySendOnItsOwnLabelAgain) {

@@ -43,11 +43,6 @@ State& state() {
     return *rt::Singletons::instance<State>([] { return rt::make<State>(); });
 }
 
-template <class F, class... A>
-void call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
-
 bool is(const rt::String& action, const ServiceList::Record& r) { return action == rt::String(r.action); }
 
 bool sameList(const rt::Ref<rt::Array>& a, const rt::Ref<rt::Array>& b) {
@@ -95,7 +90,7 @@ UpdateCommand::~UpdateCommand() = default;
 
 void UpdateCommand::showTaskComplete() {
     if (!state().isShowTaskComplete) return;
-    call(state().neighbours.taskCompleteBanner);
+    state().neighbours.taskCompleteBanner();
     state().isShowTaskComplete = false;
 }
 
@@ -110,7 +105,7 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
             auto task = vo::main::StaticTables::row(u"tasksStaticData", first).as<rt::Object>();
             const rt::MemberInfo* m = task ? task->classInfo().findMember(u"category") : nullptr;
             rt::String category = m && m->get ? rt::toString(m->get(*task)) : rt::String();
-            if (category == u"TASK_CATEGORY_DAILY" || category == u"TASK_CATEGORY_MAIN")
+            if (category == rt::String(u"TASK_CATEGORY_DAILY") || category == rt::String(u"TASK_CATEGORY_MAIN"))
                 s.isShowTaskComplete = true;
         }
         s.showDict->set(first, rt::Value(true));
@@ -121,13 +116,13 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
     const bool story = is(action, ServiceList::STORY_ATTACK);
     for (const rt::Value& id : ids->items()) {
         if (!story && !is(action, ServiceList::GET_MAIN_TASK_LIST)) {
-            call(s.neighbours.taskCompleteNotify, id);
+            s.neighbours.taskCompleteNotify(id);
             if (!is(action, ServiceList::GET_DAILY_TASK) && !is(action, ServiceList::LOGIN_GET_LOGIN_INFO))
-                call(s.neighbours.refreshProfessionTab, id);
+                s.neighbours.refreshProfessionTab(id);
         }
-        if (rt::toInt32(id) == 9) call(s.neighbours.setDiscoverTask);
+        if (rt::toInt32(id) == 9) s.neighbours.setDiscoverTask();
         if (rt::toInt32(id) == mainVO->taskID()) {
-            if (story) call(s.neighbours.stopGuide);
+            if (story) s.neighbours.stopGuide();
             mainVO->taskID(-1);
             break;
         }
@@ -139,7 +134,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     if (!data) return;
     State& s = state();
     auto& nb = s.neighbours;
-    const auto& locator = model::MainModelLocator::getInstance();
+    auto& locator = model::MainModelLocator::getInstance();
     const rt::String action = rt::toString(data->get(u"action"));
     auto has = [&](const char16_t* key) { return data->hasOwn(key); };
     auto get = [&](const char16_t* key) { return data->get(key); };
@@ -152,9 +147,9 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     if (has(u"guide")) {
         auto guide = get(u"guide").as<rt::DynObject>();
         mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
-        if (nb.isHasGuide && nb.isHasGuide(mainVO->taskID())) call(nb.closeAllWindow);
+        if (nb.isHasGuide(mainVO->taskID())) nb.closeAllWindow();
     }
-    if (has(u"task_feed")) call(nb.showFeedPanel, get(u"task_feed"));
+    if (has(u"task_feed")) nb.showFeedPanel(get(u"task_feed"));
     if (has(u"task_completes")) {
         auto ids = get(u"task_completes").as<rt::Array>();
         applyTasks(ids ? ids : rt::make<rt::Array>(), action);
@@ -162,21 +157,21 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     if (has(u"has_complete_task") && rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
     if (has(u"cd")) {
         vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
-        call(nb.removeCDCategory);
+        nb.removeCDCategory();
     }
     if (has(u"harbor")) {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
         mainVO->harbor(harbor);
-        if (is(action, ServiceList::NAVIGATE_SAIL)) call(nb.navigateSailed, has(u"harbors") ? get(u"harbors") : rt::Value());
+        if (is(action, ServiceList::NAVIGATE_SAIL)) nb.navigateSailed(has(u"harbors") ? get(u"harbors") : rt::Value());
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
     }
     if (has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD))
         mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role")));
-    if (has(u"packs")) call(nb.packs, get(u"packs"));
+    if (has(u"packs")) nb.packs(get(u"packs"));
     if (has(u"ship") && is(action, ServiceList::SHIP_BUY)) {
         mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
-        call(nb.closeAllWindow);
-        call(nb.showNewShip);
+        nb.closeAllWindow();
+        nb.showNewShip();
     }
     if (has(u"ship_briefs")) {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
@@ -186,9 +181,9 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
                           numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, rt::Array::DESCENDING, rt::Array::DESCENDING}));
             mainVO->ships(ships);
         }
-        call(nb.shipBriefs, rt::Value(data), action);
+        nb.shipBriefs(rt::Value(data), action);
     }
-    if ((has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP)) call(nb.equipReply, rt::Value(data), action);
+    if ((has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP)) nb.equipReply(rt::Value(data), action);
     if (has(u"equipments")) {
         auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));
         equipments->sortOn(names({u"role_ship_id_sort", u"rare", u"item_id", u"level"}),
@@ -196,17 +191,17 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         mainVO->equipments(equipments);
     }
     if (has(u"addicted")) mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted")));
-    if (has(u"boss")) call(nb.boss, rt::Value(data), action);
+    if (has(u"boss")) nb.boss(rt::Value(data), action);
     if (has(u"bulletin")) locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin")));
     if (has(u"notifies")) {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
         if (auto list = get(u"notifies").as<rt::Array>())
-            for (const rt::Value& entry : list->items()) call(nb.notify, rt::Value(rt::toString(entry)));
+            for (const rt::Value& entry : list->items()) nb.notify(rt::Value(rt::toString(entry)));
     }
     if (has(u"role_harbors")) mainVO->role_harbors(get(u"role_harbors").as<rt::Array>());
     if (has(u"uncharted")) {
         mainVO->isRewardTreasure = false;
-        call(nb.uncharted, get(u"uncharted"));
+        nb.uncharted(get(u"uncharted"));
         mainVO->pulseRoleUncharted();
         if (auto u = get(u"uncharted").as<rt::DynObject>()) {
             if (u->hasOwn(u"rewards")) mainVO->unchartedTotalReward(u->get(u"rewards"));
@@ -215,13 +210,13 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         }
     }
     // The assistant's rewards, then the trade routes, then the activity points.
-    if (has(u"online_rewards") || has(u"invite_rewards")) call(nb.assistant, only(data, {u"online_rewards", u"invite_rewards"}));
-    if (has(u"auto_trades")) call(nb.autoTrades, get(u"auto_trades"));
-    if (has(u"role_activity")) call(nb.assistant, only(data, {u"role_activity"}));
+    if (has(u"online_rewards") || has(u"invite_rewards")) nb.assistant(only(data, {u"online_rewards", u"invite_rewards"}));
+    if (has(u"auto_trades")) nb.autoTrades(get(u"auto_trades"));
+    if (has(u"role_activity")) nb.assistant(only(data, {u"role_activity"}));
     if (has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
         !is(action, ServiceList::WAR_PARTICIPATE_DATA)) {
         mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
-        call(nb.worldGames, action);
+        nb.worldGames(action);
     }
     rt::Ref<UpdateCommand> self = std::static_pointer_cast<UpdateCommand>(shared_from_this());
     rt::EventLoop::current().setTimeout([self, data] { self->delayFunction(data); }, 10);
@@ -231,7 +226,7 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     auto ui = data->get(u"uiconfig").as<rt::DynObject>();
     if (!data->hasOwn(u"uiconfig") || !ui || !(ui->hasOwn(u"shows") || ui->hasOwn(u"activations"))) return;
     State& s = state();
-    const auto& features = model::FeatureModelLocator::getInstance();
+    auto& features = model::FeatureModelLocator::getInstance();
     // A list that is missing keeps the one applied before; unchanged contents change nothing.
     auto shows = ui->hasOwn(u"shows") ? copyOf(ui->get(u"shows").as<rt::Array>()) : copyOf(s.shows);
     auto activations = ui->hasOwn(u"activations") ? copyOf(ui->get(u"activations").as<rt::Array>()) : copyOf(s.activations);
@@ -240,8 +235,8 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     s.activations = activations;
     features->shows = copyOf(shows);
     features->activations = copyOf(activations);
-    call(s.neighbours.featuresChanged);
-    call(s.neighbours.bottomBarButtons, !model::MainModelLocator::getInstance()->isNewSea());
+    s.neighbours.featuresChanged();
+    s.neighbours.bottomBarButtons(!model::MainModelLocator::getInstance()->isNewSea());
 }
 
 }  // namespace game::commands::common

@@ -1,12 +1,12 @@
 #pragma once
 // Applies the common state keys that any reply may carry to the models, in a fixed order, and
 // 10 ms later the feature switches ("uiconfig"). It also owns the once-per-task "task
-// completed" banner. The presentation it triggers in other subsystems goes through the slots
-// of neighbours(), which those subsystems install; an empty slot does nothing.
+// completed" banner. What it hands to other subsystems goes through the slots of neighbours().
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 #include "game/mvc/commands/ICommand.h"
+#include "rt/Slot.h"
 
 namespace rt {
 class DynObject;
@@ -22,29 +22,58 @@ namespace game::commands::common {
 class UpdateCommand : public rt::Object, public mvc::commands::ICommand {
     RT_CLASS(UpdateCommand, rt::Object)
 public:
+    // Named slots (rt/Slot.h) of the subsystems the update reaches: the client's wiring
+    // (game/GameWiring.h) installs those of the models; the others wait for their subsystem
+    // and do nothing (isHasGuide: false) until it installs them.
     struct Neighbours {
-        std::function<bool(std::int32_t taskID)> isHasGuide;
-        std::function<void()> closeAllWindow;
-        std::function<void(const rt::Value& taskFeed)> showFeedPanel;
-        std::function<void()> taskCompleteBanner;
-        std::function<void(const rt::Value& taskID)> taskCompleteNotify;
-        std::function<void(const rt::Value& taskID)> refreshProfessionTab;
-        std::function<void()> setDiscoverTask;
-        std::function<void()> stopGuide;
-        std::function<void()> removeCDCategory;
-        std::function<void(const rt::Value& harbors)> navigateSailed;
-        std::function<void(const rt::Value& packs)> packs;
-        std::function<void()> showNewShip;
-        std::function<void(const rt::Value& reply, const rt::String& action)> shipBriefs;
-        std::function<void(const rt::Value& reply, const rt::String& action)> equipReply;
-        std::function<void(const rt::Value& reply, const rt::String& action)> boss;
-        std::function<void(const rt::Value& entry)> notify;
-        std::function<void(const rt::Value& uncharted)> uncharted;
-        std::function<void(const rt::Value& reply)> assistant;
-        std::function<void(const rt::Value& autoTrades)> autoTrades;
-        std::function<void(const rt::String& action)> worldGames;
-        std::function<void()> featuresChanged;
-        std::function<void(bool visible)> bottomBarButtons;
+        // Every slot of the table, in declaration order.
+        std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
+
+        // The guide follows the task: close every window (the UI manager's closeAllWindow).
+        rt::Slot<bool(std::int32_t taskID)> isHasGuide{"update.isHasGuide", rt::WaitsFor{"tasks and guide"}};
+        rt::Slot<void()> closeAllWindow{"update.closeAllWindow", rt::WaitsFor{"UI manager"}};
+        // The feed-sharing panel with a reply's "task_feed".
+        rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
+                                                                rt::WaitsFor{"tasks and guide"}};
+        // The task-completed banner (ResultManager.taskComplete).
+        rt::Slot<void()> taskCompleteBanner{"update.taskCompleteBanner", rt::WaitsFor{"rewards and tips"}};
+        // SystemManager.taskCompleteNotify and refreshPrpfesstionTab with a completed task id.
+        rt::Slot<void(const rt::Value& taskID)> taskCompleteNotify{"update.taskCompleteNotify",
+                                                                   rt::WaitsFor{"system messages"}};
+        rt::Slot<void(const rt::Value& taskID)> refreshProfessionTab{"update.refreshProfessionTab",
+                                                                     rt::WaitsFor{"system messages"}};
+        // The discovery guide step, and the guide stopped at the end of its story task.
+        rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
+        rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
+        // The cool-down entries leave the HUD's notice column.
+        rt::Slot<void()> removeCDCategory{"update.removeCDCategory", rt::WaitsFor{"HUD"}};
+        // A sailing reply: the navigation screen's boss target and the new harbour list.
+        rt::Slot<void(const rt::Value& harbors)> navigateSailed{"update.navigateSailed", rt::WaitsFor{"navigation"}};
+        // The gift packs into the item model.
+        rt::Slot<void(const rt::Value& packs)> packs{"update.packs"};
+        // A bought ship: the new-ship panel.
+        rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"fleet"}};
+        // The formation and enhancement tabs and the HUD's gift button after "ship_briefs".
+        rt::Slot<void(const rt::Value& reply, const rt::String& action)> shipBriefs{"update.shipBriefs",
+                                                                                    rt::WaitsFor{"fleet"}};
+        // The equipment reply's formation and ships into the item model.
+        rt::Slot<void(const rt::Value& reply, const rt::String& action)> equipReply{"update.equipReply"};
+        // The boss of a reply into the boss model.
+        rt::Slot<void(const rt::Value& reply, const rt::String& action)> boss{"update.boss"};
+        // One server notice: the HUD's notice column and the equipment hint.
+        rt::Slot<void(const rt::Value& entry)> notify{"update.notify", rt::WaitsFor{"system messages"}};
+        // The uncharted-waters state (main.uncharted).
+        rt::Slot<void(const rt::Value& uncharted)> uncharted{"update.uncharted", rt::WaitsFor{"uncharted waters"}};
+        // The online, invitation and activity rewards into the assistant model.
+        rt::Slot<void(const rt::Value& reply)> assistant{"update.assistant"};
+        // The harbours' trade cache of the discovery voyages.
+        rt::Slot<void(const rt::Value& autoTrades)> autoTrades{"update.autoTrades",
+                                                               rt::WaitsFor{"discovery voyages"}};
+        // The running world activities checked and announced.
+        rt::Slot<void(const rt::String& action)> worldGames{"update.worldGames", rt::WaitsFor{"world activities"}};
+        // The gated UI elements re-evaluated, and the bottom bar's sea buttons.
+        rt::Slot<void()> featuresChanged{"update.featuresChanged", rt::WaitsFor{"feature switches"}};
+        rt::Slot<void(bool visible)> bottomBarButtons{"update.bottomBarButtons", rt::WaitsFor{"HUD"}};
     };
     // The slots of this run (fresh after every registry reset).
     static Neighbours& neighbours();
