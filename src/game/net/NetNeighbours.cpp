@@ -1,7 +1,5 @@
 #include "game/net/NetNeighbours.h"
 
-#include "game/common/Common.h"
-#include "game/common/TimeManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
@@ -14,11 +12,6 @@ NetNeighbours& NetNeighbours::get() {
 
 NetNeighbours::NetNeighbours() = default;
 NetNeighbours::~NetNeighbours() = default;
-
-double NetNeighbours::clientClock() {
-    if (auto& t = common::Common::time()) return t->time();
-    return common::TimeManager::getInstance()->time();
-}
 
 rt::String NetNeighbours::colored(const rt::String& text, const rt::String& color, bool isBold) {
     rt::String inner = isBold ? rt::String(u"<b>") + text + u"</b>" : text;

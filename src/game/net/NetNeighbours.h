@@ -11,6 +11,7 @@
 #include <vector>
 
 // The slots' argument types are complete here: a slot's stand-in takes its arguments as values.
+#include "game/common/ClientClock.h"
 #include "game/net/ResultFun.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
@@ -47,7 +48,7 @@ public:
 
     struct Clock {
         // The server clock in ms (default: the client clock).
-        rt::Slot<double()> serverTime{"net.clock.serverTime", rt::WaitsFor{"server clock"}, &clientClock};
+        rt::Slot<double()> serverTime{"net.clock.serverTime", rt::WaitsFor{"server clock"}, &common::clientClock};
         // Client clock minus server clock (default: 0).
         rt::Slot<double()> gap{"net.clock.gap", rt::WaitsFor{"server clock"}};
         // Corrects the server clock from a server time and the date the request was sent.
@@ -148,7 +149,6 @@ public:
 
 private:
     // The defaults that are more than a constant.
-    static double clientClock();
     static rt::String colored(const rt::String& text, const rt::String& color, bool isBold);
     static rt::Ref<mvc::control::MvcEvent> plainUpdateEvent(const rt::Ref<rt::DynObject>& data);
 };
