@@ -33,6 +33,7 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
+#include "support/Json.h"
 #include "support/ManualClockFixture.h"
 #include "support/SlotStandIns.h"
 
@@ -41,7 +42,7 @@ namespace {
 using game::commands::common::UpdateCommand;
 using game::model::MainModelLocator;
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 
 std::vector<rt::SlotBase*> everySlot() {
     std::vector<rt::SlotBase*> all;

@@ -18,6 +18,7 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "rt/Array.h"
 #include "rt/JSON.h"
+#include "support/Json.h"
 #include "support/ManualClockFixture.h"
 
 using game::model::AutoTradeModelLocator;
@@ -25,7 +26,7 @@ using game::model::MainModelLocator;
 
 namespace {
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 
 class AutoTradeUpdateTest : public ManualClockFixture {
 protected:

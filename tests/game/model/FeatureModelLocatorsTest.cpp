@@ -14,6 +14,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "FakeShipSource.h"
+#include "support/Json.h"
 #include "support/SingletonChecks.h"
 
 using game::model::ModelLists;
@@ -22,7 +23,7 @@ using game::vo::main::WorldGameVO;
 
 namespace {
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 
 TEST(ModelListsTest, MissingListsAndNullValueObjectsFollowEachBuildersPolicy) {
     using M = ModelLists::Missing;

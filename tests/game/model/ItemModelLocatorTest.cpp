@@ -16,6 +16,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "support/Json.h"
 #include "support/ManualClockFixture.h"
 
 using game::model::ItemModelLocator;
@@ -23,7 +24,7 @@ using game::vo::item::GiftSimpleVO;
 
 namespace {
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 
 class ItemModelLocatorTest : public ManualClockFixture {
 protected:

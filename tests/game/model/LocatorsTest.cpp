@@ -32,6 +32,7 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/JSON.h"
+#include "support/Json.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
 
@@ -40,7 +41,7 @@ using game::utils::HashMap;
 
 namespace {
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 #define EXPECT_SAME(a, b) EXPECT_TRUE(rt::strictEquals(rt::Value(a), rt::Value(b)))
 
 class LocatorsTest : public ManualClockFixture {

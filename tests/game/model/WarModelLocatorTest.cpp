@@ -17,6 +17,7 @@
 #include "game/vo/war/WarVO.h"
 #include "rt/Array.h"
 #include "rt/Error.h"
+#include "support/Json.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using game::utils::HashMap;
 using game::utils::MyJson;
 using namespace game::vo::war;
 
-rt::Value json(const char* text) { return MyJson::parse(rt::String::fromUtf8(text)); }
+using testsupport::json;
 rt::Ref<WarModelLocator> model() { return WarModelLocator::getInstance(); }
 rt::Ref<WarVO> war() { return model()->warVO; }
 

@@ -12,6 +12,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "support/Json.h"
 
 using game::vo::main::CoolDownQueuesVO;
 using game::vo::main::CoolDownSimpleVO;
@@ -19,7 +20,7 @@ using game::vo::main::CoolDownVO;
 
 namespace {
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 
 std::vector<std::string> changesOf(const rt::Ref<CoolDownVO>& cd, const char* reply) {
     auto names = std::make_shared<std::vector<std::string>>();  // each call listens with its own list

@@ -10,6 +10,7 @@
 #include "game/vo/RegionalSimpleVO.h"
 #include "game/vo/ServerSimpleVO.h"
 #include "rt/Array.h"
+#include "support/Json.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using game::vo::RecommendSimpleVO;
 using game::vo::RegionalSimpleVO;
 using game::vo::ServerSimpleVO;
 
-rt::Value json(const char* text) { return MyJson::parse(rt::String::fromUtf8(text)); }
+using testsupport::json;
 
 const char* kRegion = R"({"regionalID":"3","regionalName":"East","language":"jp","isTest":"-1","homeURL":"h","homeTitle":"t",
   "serviceList":[{"serverID":1,"type":0,"serverName":"a"},{"serverID":2,"type":1,"serverName":"b","language":"jp"},

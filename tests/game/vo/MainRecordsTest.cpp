@@ -17,13 +17,14 @@
 #include "game/vo/main/StarinfoSimpleVO.h"
 #include "game/vo/main/StarsItemSimpleVO.h"
 #include "rt/JSON.h"
+#include "support/Json.h"
 #include "support/ManualClockFixture.h"
 
 using namespace game::vo::main;
 
 namespace {
 
-rt::Value json(const char* text) { return rt::JSON::parse(std::string_view(text)); }
+using testsupport::json;
 
 TEST(CartsVOTest, ACoinReplyBuildsItsStepsAndStarsWithZerosForWhatIsMissing) {
     struct Case { const char* reply; std::uint32_t left, total; int carts; bool starinfo; int stars; };
