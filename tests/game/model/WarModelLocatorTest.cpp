@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/utils/HashMap.h"
-#include "game/utils/MyJson.h"
 #include "game/vo/war/WarBattleAttackVO.h"
 #include "game/vo/war/WarBattleRoundVO.h"
 #include "game/vo/war/WarBattleStatusVO.h"
@@ -23,7 +22,6 @@ namespace {
 
 using game::model::WarModelLocator;
 using game::utils::HashMap;
-using game::utils::MyJson;
 using namespace game::vo::war;
 
 using testsupport::json;

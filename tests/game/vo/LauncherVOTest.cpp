@@ -5,7 +5,6 @@
 
 #include "game/common/CommonNew.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/MyJson.h"
 #include "game/vo/RecommendSimpleVO.h"
 #include "game/vo/RegionalSimpleVO.h"
 #include "game/vo/ServerSimpleVO.h"
@@ -16,7 +15,6 @@ namespace {
 
 using game::common::CommonNew;
 using game::utils::HashMap;
-using game::utils::MyJson;
 using game::vo::RecommendSimpleVO;
 using game::vo::RegionalSimpleVO;
 using game::vo::ServerSimpleVO;
