@@ -100,6 +100,11 @@ public:
     MemberInfo& addMember(MemberInfo m);
 
 private:
+    friend class ClassRegistry;
+    // Same name, base and interfaces (by name), members (name, kind, declared type, access,
+    // hidden), dynamic and interface flags, and constructibility.
+    bool sameShapeAs(const ClassInfo& other) const;
+
     String name_, qualified_, short_, package_;
     const ClassInfo* base_ = nullptr;
     std::vector<const ClassInfo*> interfaces_;
@@ -112,13 +117,24 @@ private:
 };
 
 // The process-wide table of classes by name. Names are dotted ("a.b.C"); "a.b::C" is accepted
-// too. The first definition of a name wins; a different later one is logged and ignored.
+// too. The first definition of a name wins: a later one of the same shape is taken silently, a
+// disagreeing one is logged and ignored.
+//
+// Classes C++ code defines (RT_DEFINE_CLASS) are entered before main and stay for the whole
+// run. define() enters a class made at run time (an asset library's symbols); such a name lasts
+// until the next Singletons::reset(), so every test starts with the C++ classes alone. The
+// caller keeps a run-time ClassInfo alive while its name is defined.
 class ClassRegistry {
 public:
     static void define(const ClassInfo& info);
     static const ClassInfo* find(const String& name);
     static Ref<Object> create(const String& name);  // null on a miss or a failing constructor
+    // Every defined class, in definition order.
     static std::vector<const ClassInfo*> all();
+
+private:
+    friend struct ClassRegistrar;
+    static void defineNative(const ClassInfo& info);
 };
 
 // getDefinitionByName: null on a miss.
@@ -344,8 +360,9 @@ const ClassInfo& buildClass(const char16_t* dottedName, void (*describe)(ClassBu
     return *info;
 }
 
+// The static registrar RT_DEFINE_CLASS places beside each class.
 struct ClassRegistrar {
-    explicit ClassRegistrar(const ClassInfo& (*get)()) { ClassRegistry::define(get()); }
+    explicit ClassRegistrar(const ClassInfo& (*get)()) { ClassRegistry::defineNative(get()); }
 };
 
 }  // namespace rt
