@@ -91,12 +91,19 @@ public:
     // A new instance; null without a factory or when the constructor throws.
     Ref<Object> create() const;
 
+    // A class C++ code defines knows its C++ type: isNativeInstance(o) tells whether o is an
+    // object of that type (or of a type derived from it). A class defined at run time has no
+    // C++ type, and no object is a native instance of it.
+    bool hasNativeType() const { return nativeCheck_ != nullptr; }
+    bool isNativeInstance(const Object& o) const { return nativeCheck_ && nativeCheck_(o); }
+
     // Used by ClassBuilder and by runtime-defined classes (asset symbols).
     void setBase(const ClassInfo* base) { base_ = base; }
     void addInterface(const ClassInfo* i) { interfaces_.push_back(i); }
     void setDynamic(bool d) { dynamic_ = d; }
     void setInterface(bool i) { interface_ = i; }
     void setFactory(Factory f) { factory_ = std::move(f); }
+    void setNativeCheck(bool (*check)(const Object&)) { nativeCheck_ = check; }
     MemberInfo& addMember(MemberInfo m);
 
 private:
@@ -111,6 +118,7 @@ private:
     bool dynamic_ = false;
     bool interface_ = false;
     Factory factory_;
+    bool (*nativeCheck_)(const Object&) = nullptr;
     std::vector<std::unique_ptr<MemberInfo>> own_;
     mutable std::vector<const MemberInfo*> all_;
     mutable bool allBuilt_ = false;
@@ -355,6 +363,7 @@ const ClassInfo& buildClass(const char16_t* dottedName, void (*describe)(ClassBu
         info->setInterface(true);
         if constexpr (!std::is_void_v<typename T::Super>) info->addInterface(&T::Super::staticClassInfo());
     }
+    info->setNativeCheck([](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; });
     ClassBuilder<T> builder(*info);
     describe(builder);
     return *info;
