@@ -363,7 +363,10 @@ const ClassInfo& buildClass(const char16_t* dottedName, void (*describe)(ClassBu
         info->setInterface(true);
         if constexpr (!std::is_void_v<typename T::Super>) info->addInterface(&T::Super::staticClassInfo());
     }
-    info->setNativeCheck([](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; });
+    info->setNativeCheck([](const Object& o) {
+        if constexpr (std::is_same_v<T, Object>) return true;
+        else return dynamic_cast<const T*>(&o) != nullptr;
+    });
     ClassBuilder<T> builder(*info);
     describe(builder);
     return *info;
