@@ -152,7 +152,7 @@ void dropRunTimeClasses() {
     r.resetHooked = false;
 }
 
-// Enters info under its name; false when the name was free.
+// Enters info under its name when the name is free; false when it is taken.
 bool enter(const ClassInfo& info) {
     Registry& r = registry();
     auto [it, inserted] = r.byName.emplace(info.name(), &info);
