@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <unordered_map>
 
 #include "rt/DynObject.h"
+#include "rt/Singletons.h"
 
 namespace rt {
 
@@ -108,26 +108,80 @@ Ref<Object> ClassInfo::create() const {
 
 // ---- ClassRegistry ----------------------------------------------------------------------
 
+bool ClassInfo::sameShapeAs(const ClassInfo& other) const {
+    auto nameOf = [](const ClassInfo* c) { return c ? c->name() : String(); };
+    if (name_ != other.name_ || nameOf(base_) != nameOf(other.base_) || dynamic_ != other.dynamic_ ||
+        interface_ != other.interface_ || constructible() != other.constructible() ||
+        interfaces_.size() != other.interfaces_.size() || own_.size() != other.own_.size())
+        return false;
+    for (std::size_t i = 0; i < interfaces_.size(); ++i)
+        if (nameOf(interfaces_[i]) != nameOf(other.interfaces_[i])) return false;
+    for (std::size_t i = 0; i < own_.size(); ++i) {
+        const MemberInfo& a = *own_[i];
+        const MemberInfo& b = *other.own_[i];
+        if (a.name != b.name || a.kind != b.kind || a.typeName() != b.typeName() || a.readable != b.readable ||
+            a.writable != b.writable || a.hidden != b.hidden)
+            return false;
+    }
+    return true;
+}
+
 namespace {
 struct Registry {
     std::unordered_map<String, const ClassInfo*> byName;
     std::vector<const ClassInfo*> order;
+    // Names defined at run time, dropped at the next reset.
+    std::vector<String> runTime;
+    bool resetHooked = false;
 };
 Registry& registry() {
     static Registry r;
     return r;
 }
-}  // namespace
 
-void ClassRegistry::define(const ClassInfo& info) {
+void dropRunTimeClasses() {
+    Registry& r = registry();
+    for (const String& name : r.runTime) {
+        auto it = r.byName.find(name);
+        if (it == r.byName.end()) continue;
+        const ClassInfo* gone = it->second;
+        r.byName.erase(it);
+        std::erase(r.order, gone);
+    }
+    r.runTime.clear();
+    r.resetHooked = false;
+}
+
+// Enters info under its name when the name is free; false when it is taken.
+bool enter(const ClassInfo& info) {
     Registry& r = registry();
     auto [it, inserted] = r.byName.emplace(info.name(), &info);
     if (inserted) {
         r.order.push_back(&info);
-    } else if (it->second != &info) {
-        std::fprintf(stderr, "[ClassRegistry] %s is already defined; the later definition is ignored\n",
-                     info.name().toUtf8().c_str());
+        return true;
     }
+    return false;
+}
+}  // namespace
+
+void ClassRegistry::defineNative(const ClassInfo& info) {
+    if (!enter(info)) define(info);  // a clash: judged like any later definition
+}
+
+void ClassRegistry::define(const ClassInfo& info) {
+    Registry& r = registry();
+    if (enter(info)) {
+        r.runTime.push_back(info.name());
+        if (!r.resetHooked) {
+            r.resetHooked = true;
+            Singletons::onReset(&dropRunTimeClasses);
+        }
+        return;
+    }
+    const ClassInfo* first = r.byName.at(info.name());
+    if (first == &info || first->sameShapeAs(info)) return;
+    std::fprintf(stderr, "[ClassRegistry] %s is already defined; the later definition is ignored\n",
+                 info.name().toUtf8().c_str());
 }
 
 const ClassInfo* ClassRegistry::find(const String& name) {

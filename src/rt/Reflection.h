@@ -91,34 +91,58 @@ public:
     // A new instance; null without a factory or when the constructor throws.
     Ref<Object> create() const;
 
+    // A class C++ code defines knows its C++ type: isNativeInstance(o) tells whether o is an
+    // object of that type (or of a type derived from it). A class defined at run time has no
+    // C++ type, and no object is a native instance of it.
+    bool hasNativeType() const { return nativeCheck_ != nullptr; }
+    bool isNativeInstance(const Object& o) const { return nativeCheck_ && nativeCheck_(o); }
+
     // Used by ClassBuilder and by runtime-defined classes (asset symbols).
     void setBase(const ClassInfo* base) { base_ = base; }
     void addInterface(const ClassInfo* i) { interfaces_.push_back(i); }
     void setDynamic(bool d) { dynamic_ = d; }
     void setInterface(bool i) { interface_ = i; }
     void setFactory(Factory f) { factory_ = std::move(f); }
+    void setNativeCheck(bool (*check)(const Object&)) { nativeCheck_ = check; }
     MemberInfo& addMember(MemberInfo m);
 
 private:
+    friend class ClassRegistry;
+    // Same name, base and interfaces (by name), members (name, kind, declared type, access,
+    // hidden), dynamic and interface flags, and constructibility.
+    bool sameShapeAs(const ClassInfo& other) const;
+
     String name_, qualified_, short_, package_;
     const ClassInfo* base_ = nullptr;
     std::vector<const ClassInfo*> interfaces_;
     bool dynamic_ = false;
     bool interface_ = false;
     Factory factory_;
+    bool (*nativeCheck_)(const Object&) = nullptr;
     std::vector<std::unique_ptr<MemberInfo>> own_;
     mutable std::vector<const MemberInfo*> all_;
     mutable bool allBuilt_ = false;
 };
 
 // The process-wide table of classes by name. Names are dotted ("a.b.C"); "a.b::C" is accepted
-// too. The first definition of a name wins; a different later one is logged and ignored.
+// too. The first definition of a name wins: a later one of the same shape is taken silently, a
+// disagreeing one is logged and ignored.
+//
+// Classes C++ code defines (RT_DEFINE_CLASS) are entered before main and stay for the whole
+// run. define() enters a class made at run time (an asset library's symbols); such a name lasts
+// until the next Singletons::reset(), so every test starts with the C++ classes alone. The
+// caller keeps a run-time ClassInfo alive while its name is defined.
 class ClassRegistry {
 public:
     static void define(const ClassInfo& info);
     static const ClassInfo* find(const String& name);
     static Ref<Object> create(const String& name);  // null on a miss or a failing constructor
+    // Every defined class, in definition order.
     static std::vector<const ClassInfo*> all();
+
+private:
+    friend struct ClassRegistrar;
+    static void defineNative(const ClassInfo& info);
 };
 
 // getDefinitionByName: null on a miss.
@@ -339,13 +363,18 @@ const ClassInfo& buildClass(const char16_t* dottedName, void (*describe)(ClassBu
         info->setInterface(true);
         if constexpr (!std::is_void_v<typename T::Super>) info->addInterface(&T::Super::staticClassInfo());
     }
+    info->setNativeCheck([](const Object& o) {
+        if constexpr (std::is_same_v<T, Object>) return true;
+        else return dynamic_cast<const T*>(&o) != nullptr;
+    });
     ClassBuilder<T> builder(*info);
     describe(builder);
     return *info;
 }
 
+// The static registrar RT_DEFINE_CLASS places beside each class.
 struct ClassRegistrar {
-    explicit ClassRegistrar(const ClassInfo& (*get)()) { ClassRegistry::define(get()); }
+    explicit ClassRegistrar(const ClassInfo& (*get)()) { ClassRegistry::defineNative(get()); }
 };
 
 }  // namespace rt

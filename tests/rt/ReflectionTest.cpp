@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 #include "rt/Singletons.h"
@@ -212,6 +217,137 @@ TEST(Reflection, NullReferenceThrowsTypeError) {
     } catch (const rt::TypeError& e) {
         EXPECT_EQ(e.message(), String(rt::messages::nullReference));
     }
+}
+
+// ---- the registry: run-time definitions and redefinitions ----------------------------
+
+// The shape of a run-time class: a BaseVO subclass with one String variable "label", made as
+// a BaseVO, unless a field says otherwise.
+struct Shape {
+    const rt::ClassInfo* base = &testvo::BaseVO::staticClassInfo();
+    const rt::ClassInfo* implemented = nullptr;
+    bool dynamic = false;
+    bool constructible = true;
+    bool isInterface = false;
+    rt::MemberInfo::Kind kind = rt::MemberInfo::Kind::Variable;
+    const char16_t* type = u"String";
+    bool writable = true;
+    bool hidden = false;
+};
+
+// Classes as an asset library makes them at run time: built from a description of their shape.
+// The fixture owns them and resets before letting them go, so the registry never holds a class
+// that is gone.
+class RunTimeClasses : public ::testing::Test {
+protected:
+    ~RunTimeClasses() override { rt::Singletons::reset(); }
+
+    const rt::ClassInfo& make(const char16_t* name, const Shape& s = {}) {
+        auto c = std::make_unique<rt::ClassInfo>(String(name));
+        c->setBase(s.base);
+        if (s.implemented) c->addInterface(s.implemented);
+        c->setDynamic(s.dynamic);
+        c->setInterface(s.isInterface);
+        if (s.constructible) c->setFactory([] { return rt::Ref<rt::Object>(rt::make<testvo::BaseVO>()); });
+        rt::MemberInfo m;
+        m.name = u"label";
+        m.kind = s.kind;
+        m.primitiveType_ = s.type;
+        m.writable = s.writable;
+        m.hidden = s.hidden;
+        c->addMember(std::move(m));
+        made_.push_back(std::move(c));
+        return *made_.back();
+    }
+
+    // Defines c and answers what the registry logged.
+    static std::string defineLogged(const rt::ClassInfo& c) {
+        ::testing::internal::CaptureStderr();
+        rt::ClassRegistry::define(c);
+        return ::testing::internal::GetCapturedStderr();
+    }
+
+    static bool listed(const rt::ClassInfo& c) {
+        auto all = rt::ClassRegistry::all();
+        return std::find(all.begin(), all.end(), &c) != all.end();
+    }
+
+private:
+    std::vector<std::unique_ptr<rt::ClassInfo>> made_;
+};
+
+TEST_F(RunTimeClasses, LastUntilTheNextResetWhileCppClassesStay) {
+    const rt::ClassInfo& symbol = make(u"lib.symbols.Flag");
+    EXPECT_EQ(defineLogged(symbol), "");
+    EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols::Flag"), &symbol);
+    EXPECT_TRUE(listed(symbol));
+    EXPECT_TRUE(rt::is<testvo::BaseVO>(rt::ClassRegistry::create(u"lib.symbols.Flag")));
+    const std::size_t withSymbol = rt::ClassRegistry::all().size();
+
+    rt::Singletons::reset();
+    EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Flag"), nullptr);
+    EXPECT_FALSE(listed(symbol));
+    EXPECT_FALSE(rt::ClassRegistry::create(u"lib.symbols.Flag"));
+    EXPECT_EQ(rt::ClassRegistry::all().size(), withSymbol - 1);
+    EXPECT_EQ(rt::ClassRegistry::find(u"testvo.ships.ShipVO"), &ShipVO::staticClassInfo());
+    EXPECT_TRUE(listed(rt::Object::staticClassInfo()));
+
+    // The name is free again: the next library's definition is taken, and dropped in turn.
+    const rt::ClassInfo& again = make(u"lib.symbols.Flag", {.dynamic = true});
+    EXPECT_EQ(defineLogged(again), "");
+    EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Flag"), &again);
+    rt::Singletons::reset();
+    EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Flag"), nullptr);
+}
+
+TEST_F(RunTimeClasses, TheFirstDefinitionWinsAndOnlyADisagreeingOneIsLogged) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        bool disagrees;
+    };
+    const Case cases[] = {
+        {"the same shape", {}, false},
+        {"another base", {.base = &rt::Object::staticClassInfo()}, true},
+        {"no base", {.base = nullptr}, true},
+        {"an interface more", {.implemented = &testvo::IKeyed::staticClassInfo()}, true},
+        {"dynamic", {.dynamic = true}, true},
+        {"not constructible", {.constructible = false}, true},
+        {"an interface itself", {.isInterface = true}, true},
+        {"the member an accessor", {.kind = rt::MemberInfo::Kind::Accessor}, true},
+        {"the member of another type", {.type = u"int"}, true},
+        {"the member read-only", {.writable = false}, true},
+        {"the member hidden", {.hidden = true}, true},
+    };
+    const rt::ClassInfo& first = make(u"lib.symbols.Button");
+    EXPECT_EQ(defineLogged(first), "");
+    EXPECT_EQ(defineLogged(first), "") << "the very same class again";
+    for (const Case& c : cases) {
+        std::string log = defineLogged(make(u"lib.symbols.Button", c.shape));
+        if (c.disagrees)
+            EXPECT_NE(log.find("lib.symbols.Button is already defined"), std::string::npos) << c.what << ": " << log;
+        else
+            EXPECT_EQ(log, "") << c.what;
+        EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Button"), &first) << c.what;
+    }
+    const rt::ClassInfo& other = make(u"lib.symbols.Other", {.base = &rt::Object::staticClassInfo()});
+    EXPECT_EQ(defineLogged(other), "") << "a shape only clashes under the same name";
+}
+
+TEST_F(RunTimeClasses, ARunTimeDefinitionOfACppNameLeavesTheCppClass) {
+    // The same shape as the C++ class, built through its own description.
+    auto same = std::make_unique<rt::ClassInfo>(String(u"testvo.BaseVO"));
+    same->setBase(&rt::Object::staticClassInfo());
+    rt::ClassBuilder<testvo::BaseVO> builder(*same);
+    testvo::BaseVO::describeClass(builder);
+    EXPECT_EQ(defineLogged(*same), "");
+
+    std::string log = defineLogged(make(u"testvo.BaseVO"));
+    EXPECT_NE(log.find("testvo.BaseVO is already defined"), std::string::npos) << log;
+
+    rt::Singletons::reset();
+    EXPECT_EQ(rt::ClassRegistry::find(u"testvo.BaseVO"), &testvo::BaseVO::staticClassInfo());
+    EXPECT_TRUE(listed(testvo::BaseVO::staticClassInfo()));
 }
 
 struct Counter {

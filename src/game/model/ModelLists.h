@@ -4,6 +4,7 @@
 // what a missing list gives and whether an element that yields no value object is kept.
 #include "game/utils/HashMap.h"
 #include "rt/Array.h"
+#include "rt/Reflection.h"
 
 namespace game::model {
 
@@ -16,6 +17,7 @@ public:
     template <class VO>
     static rt::Ref<utils::HashMap> build(const rt::Value& list, Missing missing = Missing::Empty,
                                          NullVO nullVO = NullVO::Append) {
+        static_assert(rt::Registered<VO>, "a value object class needs its own RT_CLASS(VO, Base)");
         auto arr = list.as<rt::Array>();
         if (!arr) return missing == Missing::Null ? nullptr : rt::make<utils::HashMap>();
         auto map = rt::make<utils::HashMap>();

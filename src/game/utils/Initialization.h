@@ -5,6 +5,7 @@
 //
 // Note: getInstance makes a new object of the named class on every call; it is not a
 // singleton accessor.
+#include "rt/Reflection.h"
 #include "rt/Value.h"
 
 namespace rt {
@@ -26,6 +27,7 @@ public:
     template <class T>
     static rt::Ref<T> init(const rt::Ref<T>& source, const rt::Ref<rt::DisplayObjectContainer>& parent = nullptr,
                            const rt::Value& attribute = rt::null, const rt::String& config = u"") {
+        static_assert(rt::Registered<T>, "an object dressed by name needs its own RT_CLASS(T, Base)");
         init(rt::Ref<rt::Object>(source), parent, attribute, config);
         return source;
     }

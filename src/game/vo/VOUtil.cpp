@@ -5,7 +5,7 @@
 
 namespace game::vo {
 
-void VOUtil::copyRow(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip) {
+void VOUtil::copyRowByName(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip) {
     auto o = row.as<rt::DynObject>();
     if (!o) return;
     const rt::ClassInfo& ci = target.classInfo();
@@ -24,7 +24,7 @@ void VOUtil::copyRow(rt::Object& target, const rt::Value& row, std::initializer_
     }
 }
 
-void VOUtil::completeFrom(rt::Object& target, const rt::Value& entry, const rt::Value& row) {
+void VOUtil::completeFromByName(rt::Object& target, const rt::Value& entry, const rt::Value& row) {
     auto e = entry.as<rt::Object>();
     if (!e || e.get() == &target || !e->classInfo().isA(target.classInfo())) return;
     auto o = row.as<rt::DynObject>();

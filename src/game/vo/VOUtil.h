@@ -6,6 +6,7 @@
 //   VOUtil::completeFrom(*vo, ships->getValueByKey(vo->hashMapKey()), row);
 #include <initializer_list>
 
+#include "rt/Reflection.h"
 #include "rt/Value.h"
 
 namespace game::vo {
@@ -18,14 +19,26 @@ public:
     // writable declared member of the same name, converted to its declared type. Members the
     // class does not declare, the names in skip, and values that do not convert (an object of
     // the wrong class) are left out; the copy never stops on them.
-    static void copyRow(rt::Object& target, const rt::Value& row,
-                        std::initializer_list<const char16_t*> skip = {});
+    template <class T>
+    static void copyRow(T& target, const rt::Value& row, std::initializer_list<const char16_t*> skip = {}) {
+        static_assert(rt::Registered<T>, "a class copied by name needs its own RT_CLASS(T, Base)");
+        copyRowByName(target, row, skip);
+    }
     // Completes target from entry, an object of target's class (or of a class derived from
     // it): every declared read-write variable that row does not hold itself takes entry's
     // value. Nothing when entry is not such an object or is target itself.
-    static void completeFrom(rt::Object& target, const rt::Value& entry, const rt::Value& row);
+    template <class T>
+    static void completeFrom(T& target, const rt::Value& entry, const rt::Value& row) {
+        static_assert(rt::Registered<T>, "a class copied by name needs its own RT_CLASS(T, Base)");
+        completeFromByName(target, entry, row);
+    }
     // The member name of row when row is a plain object; undefined otherwise.
     static rt::Value member(const rt::Value& row, const rt::String& name);
+
+private:
+    // The copies, on the object's own class table.
+    static void copyRowByName(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip);
+    static void completeFromByName(rt::Object& target, const rt::Value& entry, const rt::Value& row);
 };
 
 }  // namespace game::vo

@@ -9,11 +9,15 @@
 // event() gives the event with its own type. The confirm-and-send-again of
 // "ERROR_ACQUIRE_EXCEED" applies to every event class with a Boolean `ignore_acquire_warn`.
 #include "game/mvc/commands/CommandBase.h"
+#include "rt/Reflection.h"
 
 namespace game::mvc::commands {
 
 template <class E, const common::ServiceList::Record& R>
 class RequestCommand : public CommandBase {
+    // The event is read by name (its fields become the request), so it must describe itself.
+    static_assert(rt::Registered<E>, "a request event class needs its own RT_CLASS(E, Base) and RT_DEFINE_CLASS");
+
 public:
     using Event = E;
     static constexpr const common::ServiceList::Record& RECORD = R;
