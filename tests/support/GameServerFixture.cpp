@@ -13,6 +13,7 @@
 #include "game/utils/Log.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
+#include "rt/Http.h"
 #include "rt/JSON.h"
 #include "rt/XML.h"
 #include "support/SlotStandIns.h"
@@ -139,8 +140,12 @@ void GameServerFixture::pressAlertButton(const std::string& label) {
     handler(e);
 }
 
-void GameServerFixture::settle(int ms) {
-    runUntil([] { return false; }, ms);
+void GameServerFixture::settle() {
+    // Nothing is in flight once every transfer has ended; what their ends queued runs now.
+    // A reply that was going to arrive has arrived, and one that never will (a cancelled
+    // request) cannot.
+    EXPECT_TRUE(runUntil([] { return rt::Http::activeTransfers() == 0; }));
+    advance(0);
 }
 
 }  // namespace testsupport

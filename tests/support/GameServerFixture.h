@@ -67,8 +67,9 @@ protected:
     std::vector<std::string> callsNamed(const std::string& name) const;
     // Drives the loop until n calls named `name` were recorded (or a real-time limit).
     bool waitForCalls(const std::string& name, std::size_t n = 1, int limitMs = 5000);
-    // Drives the loop for a short real time (lets stray replies arrive).
-    void settle(int ms = 150);
+    // Runs the loop until no request is in flight, then what is due: after it, a reply that
+    // has not arrived never will (for checks that something did not happen).
+    void settle();
     // Every line written to the trace output or the debug console.
     const std::vector<std::string>& logLines() const { return logLines_; }
 

@@ -271,7 +271,7 @@ TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLo
     s->resultFun([](bool, const rt::Ref<rt::DynObject>&, const rt::String&) { throw rt::RangeError(u"boom"); });
     s->send(u"role/get");
     ASSERT_TRUE(runUntil([&] { return !s->pending(); }));
-    settle(50);
+    settle();
     bool logged = false;
     for (const auto& l : logLines()) logged = logged || l.find("boom") != std::string::npos;
     EXPECT_TRUE(logged);
