@@ -1,5 +1,6 @@
-// Dispatch and loop costs: one event to 1,000 listeners, the frame broadcast to 1,000
-// dispatchers, and 10,000 timers falling due in one advance of the manual clock.
+// Dispatch and loop costs: one event to 1,000 listeners (anonymous ones, and member functions
+// of 1,000 shared owners), the frame broadcast to 1,000 dispatchers, and 10,000 timers falling
+// due in one advance of the manual clock.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,6 +25,26 @@ void BM_DispatchTo1000Listeners(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_DispatchTo1000Listeners);
+
+struct Owner : rt::Object {
+    long sum = 0;
+    void onChange(rt::Event&) { ++sum; }
+};
+
+void BM_DispatchTo1000OwnerListeners(benchmark::State& state) {
+    rt::EventDispatcher d;
+    std::vector<rt::Ref<Owner>> owners;
+    for (int i = 0; i < 1000; ++i) {
+        owners.push_back(rt::make<Owner>());
+        d.on(rt::Event::CHANGE, owners.back().get(), &Owner::onChange);
+    }
+    for (auto _ : state) {
+        d.dispatchEvent(rt::make<rt::Event>(rt::Event::CHANGE));
+        benchmark::DoNotOptimize(owners.front()->sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_DispatchTo1000OwnerListeners);
 
 void BM_EnterFrameTo1000Dispatchers(benchmark::State& state) {
     rt::EventLoop& loop = rt::EventLoop::installManual();

@@ -62,12 +62,18 @@ EventDispatcher::EventDispatcher(const EventDispatcher& other) : Object(other), 
 EventDispatcher& EventDispatcher::operator=(const EventDispatcher&) { return *this; }
 
 EventDispatcher::~EventDispatcher() {
+    life_.reset();  // the Connections that still hold listeners here leave this one alone
     if (enterFrameSlot_ || exitFrameSlot_) {
         if (EventLoop* loop = EventLoop::currentIfAny()) {
             if (enterFrameSlot_) loop->removeFrameListener(this, false);
             if (exitFrameSlot_) loop->removeFrameListener(this, true);
         }
     }
+}
+
+EventDispatcher::Life EventDispatcher::lifeToken() {
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
 }
 
 EventDispatcher::TypeSlot* EventDispatcher::findSlot(const String& type) {
@@ -81,28 +87,65 @@ const EventDispatcher::TypeSlot* EventDispatcher::findSlot(const String& type) c
     return const_cast<EventDispatcher*>(this)->findSlot(type);
 }
 
+EventDispatcher::List& EventDispatcher::writable(TypeSlot& slot) {
+    // A running dispatch holds the list: give it its own copy.
+    if (slot.list.use_count() > 1) slot.list = std::make_shared<List>(*slot.list);
+    return *slot.list;
+}
+
+void EventDispatcher::eraseSlot(TypeSlot* slot) {
+    String t = slot->type;
+    slots_.erase(slots_.begin() + (slot - slots_.data()));
+    frameListenersChanged(t, false);
+}
+
+[[gnu::noinline]] bool EventDispatcher::purge(TypeSlot* slot) {
+    List& list = writable(*slot);
+    std::erase_if(list.entries, [](const Entry& e) { return e.dead(); });
+    list.hasDead = false;
+    if (!list.entries.empty()) return true;
+    eraseSlot(slot);
+    return false;
+}
+
 ListenerId EventDispatcher::addEventListener(const String& type, const ListenerId& id, Handler fn,
                                              bool useCapture, int priority, bool /*useWeak*/) {
+    return addListener(type, id, std::move(fn), useCapture, priority, Life());
+}
+
+ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id, Handler fn,
+                                        bool useCapture, int priority, Life life) {
     if (type.isNull()) throw TypeError(u"Error #2007: Parameter type must be non-null.", 2007);
     if (!fn) throw TypeError(u"Error #2007: Parameter listener must be non-null.", 2007);
     ListenerId key = id.isNull() ? ListenerId::token() : id;
+    const bool guarded = isSet(life);
+    if (guarded && life.expired()) return key;  // the owner is already going away
+    Entry entry{std::move(fn), useCapture, guarded, priority, std::move(life), key};
     TypeSlot* slot = findSlot(type);
-    bool fresh = false;
     if (!slot) {
         slots_.push_back(TypeSlot{type, std::make_shared<List>()});
-        slot = &slots_.back();
-        fresh = true;
-    } else {
-        for (const Entry& e : *slot->list)
-            if (e.capture == useCapture && e.id == key) return key;
-        // A running dispatch holds the list: give it its own copy.
-        if (slot->list.use_count() > 1) slot->list = std::make_shared<List>(*slot->list);
+        slots_.back().list->entries.push_back(std::move(entry));
+        frameListenersChanged(type, true);
+        return key;
     }
-    List& list = *slot->list;
-    auto pos = std::find_if(list.begin(), list.end(),
+    // A dead entry is no registration: it neither blocks this one (its owner's address may
+    // have been reused) nor stays.
+    bool anyDead = false;
+    for (const Entry& e : slot->list->entries) {
+        if (e.dead()) {
+            anyDead = true;
+        } else if (e.capture == useCapture && e.id == key) {
+            return key;
+        }
+    }
+    List& list = writable(*slot);
+    if (anyDead) {
+        std::erase_if(list.entries, [](const Entry& e) { return e.dead(); });
+        list.hasDead = false;
+    }
+    auto pos = std::find_if(list.entries.begin(), list.entries.end(),
                             [priority](const Entry& e) { return e.priority < priority; });
-    list.insert(pos, Entry{key, std::move(fn), priority, useCapture});
-    if (fresh) frameListenersChanged(type, true);
+    list.entries.insert(pos, std::move(entry));
     return key;
 }
 
@@ -114,20 +157,14 @@ ListenerId EventDispatcher::addEventListener(const String& type, Handler fn, boo
 void EventDispatcher::removeEventListener(const String& type, const ListenerId& id, bool useCapture) {
     TypeSlot* slot = findSlot(type);
     if (!slot) return;
-    const List& cur = *slot->list;
-    auto it = std::find_if(cur.begin(), cur.end(), [&](const Entry& e) {
-        return e.capture == useCapture && e.id == id;
-    });
-    if (it == cur.end()) return;
-    if (cur.size() == 1) {
-        String t = slot->type;
-        slots_.erase(slots_.begin() + (slot - slots_.data()));
-        frameListenersChanged(t, false);
-        return;
-    }
-    auto index = it - cur.begin();
-    if (slot->list.use_count() > 1) slot->list = std::make_shared<List>(cur);
-    slot->list->erase(slot->list->begin() + index);
+    // The registration goes, and with it any dead entries (one may carry the same identity).
+    auto gone = [&](const Entry& e) { return e.dead() || (e.capture == useCapture && e.id == id); };
+    const std::vector<Entry>& cur = slot->list->entries;
+    if (std::none_of(cur.begin(), cur.end(), gone)) return;
+    List& list = writable(*slot);
+    std::erase_if(list.entries, gone);
+    list.hasDead = false;
+    if (list.entries.empty()) eraseSlot(slot);
 }
 
 void EventDispatcher::frameListenersChanged(const String& type, bool nowPresent) {
@@ -140,7 +177,13 @@ void EventDispatcher::frameListenersChanged(const String& type, bool nowPresent)
     }
 }
 
-bool EventDispatcher::hasEventListener(const String& type) const { return findSlot(type) != nullptr; }
+bool EventDispatcher::hasEventListener(const String& type) const {
+    const TypeSlot* slot = findSlot(type);
+    if (!slot) return false;
+    for (const Entry& e : slot->list->entries)
+        if (!e.dead()) return true;
+    return false;
+}
 
 bool EventDispatcher::willTrigger(const String& type) const {
     for (const EventDispatcher* d = this; d; d = d->eventParent())
@@ -155,14 +198,31 @@ void EventDispatcher::throwEventCoercion(const Event& e, const ClassInfo& to) {
                     1034);
 }
 
+// Out of line: the loop over untied listeners stays as lean as it was.
+[[gnu::noinline]] bool EventDispatcher::runGuarded(const Entry& e, Event& event) {
+    std::shared_ptr<const void> keep = e.life.lock();
+    if (!keep) return false;
+    e.fn(event);  // the owner stays alive until its handler returns
+    return true;
+}
+
 void EventDispatcher::runListeners(Event& event, bool capturePhase) {
     TypeSlot* slot = findSlot(event.type_);
     if (!slot) return;
-    // The dispatch runs on this snapshot; changes made by listeners copy the list.
+    if (slot->list->hasDead) [[unlikely]] {
+        if (!purge(slot)) return;
+    }
+    // The dispatch runs on this snapshot; changes made by listeners copy the list. Nothing
+    // below touches this object after the first handler: a handler may destroy it.
     std::shared_ptr<List> snapshot = slot->list;
-    for (const Entry& e : *snapshot) {
+    for (const Entry& e : snapshot->entries) {
         if (e.capture != capturePhase) continue;
-        e.fn(event);
+        if (!e.guarded) {
+            e.fn(event);
+        } else if (!runGuarded(e, event)) {
+            snapshot->hasDead = true;
+            continue;
+        }
         if (event.stoppedImmediate_) break;
     }
 }

@@ -19,9 +19,25 @@
 // Rules: higher priority first, then registration order; the same (type, identity, capture)
 // is not added twice (the first registration and its priority stay); adding or removing
 // listeners during a dispatch does not change that dispatch (a listener removed meanwhile
-// still runs in it, one added meanwhile runs from the next dispatch); a listener's exception
-// leaves dispatchEvent to its caller. A listener holds a plain `this`: its owner removes it
-// before going away. Never capture a shared_ptr/Ref to the owner itself.
+// still runs in it, one added meanwhile runs from the next dispatch), except that a listener
+// whose owner is gone never runs (see Lifetime); a listener's exception leaves dispatchEvent
+// to its caller.
+//
+// Lifetime: an object that goes away leaves no listener behind.
+//   - A listener on a live owner is tied to it. When on() or the owner + key form is given an
+//     owner that is an Object held by a Ref (weak_from_this() is set, which it is not yet in
+//     the owner's constructor), the listener holds the owner weakly: once the owner is gone
+//     the listener is skipped, even in a dispatch under way, and dropped; hasEventListener and
+//     willTrigger do not count it. The owner is kept alive while its own handler runs, so a
+//     handler may drop the last reference to its owner.
+//   - An owner that registers from its constructor, is not held by a Ref, or listens through
+//     an anonymous callable holds an rt::Connections member (rt/Connections.h): it registers
+//     the listeners and removes every one it still holds when it is cleared or destroyed.
+//   - A view owns its listeners on the stage and on shared dispatchers (the named channels,
+//     model objects, timers, loaders): it registers them through its Connections, never with
+//     a bare `this` that nobody removes.
+//   - Anything else holds a plain `this`: its owner removes it before going away. Never
+//     capture a shared_ptr/Ref to the owner itself (it would never go away).
 //
 // Capture and bubbling follow eventParent() (null here; the display list overrides it):
 // capture listeners of the ancestors root first, then the target's own non-capture listeners,
@@ -29,7 +45,8 @@
 //
 // ENTER_FRAME and EXIT_FRAME listeners register the dispatcher with the event loop's frame
 // broadcast, whether or not it is on the display list; the registration ends with the last
-// such listener or the dispatcher's destruction.
+// such listener (one of a gone owner is dropped by the next frame at the latest) or the
+// dispatcher's destruction.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -42,6 +59,8 @@
 #include "rt/Event.h"
 
 namespace rt {
+
+class Connections;
 
 class ListenerId {
 public:
@@ -93,20 +112,30 @@ public:
     EventDispatcher& operator=(const EventDispatcher&);
     ~EventDispatcher() override;
 
-    // The full form: an identity and a handler. Returns the identity. useWeak is accepted and
-    // has no effect (a listener never keeps its owner alive here).
+    // The full form: an identity and a handler (not tied to the identity's owner). Returns the
+    // identity. useWeak is accepted and has no effect (no listener holds its owner strongly).
     ListenerId addEventListener(const String& type, const ListenerId& id, Handler fn,
                                 bool useCapture = false, int priority = 0, bool useWeak = false);
     // An anonymous handler; the returned token removes it.
     ListenerId addEventListener(const String& type, Handler fn, bool useCapture = false,
                                 int priority = 0, bool useWeak = false);
-    // A handler under (owner, key); key is a text or an integer.
+    // A handler under (owner, key); key is a text or an integer. Tied to an owner that is a
+    // live shared Object (see Lifetime).
     template <class K>
         requires(std::is_convertible_v<K, String> || std::is_integral_v<K>)
     ListenerId addEventListener(const String& type, const void* owner, const K& key, Handler fn,
                                 bool useCapture = false, int priority = 0, bool useWeak = false) {
         return addEventListener(type, keyId(owner, key), std::move(fn), useCapture, priority,
                                 useWeak);
+    }
+    template <class O, class K>
+        requires(std::is_base_of_v<Object, O> &&
+                 (std::is_convertible_v<K, String> || std::is_integral_v<K>))
+    ListenerId addEventListener(const String& type, const O* owner, const K& key, Handler fn,
+                                bool useCapture = false, int priority = 0,
+                                bool /*useWeak*/ = false) {
+        return addListener(type, keyId(owner, key), std::move(fn), useCapture, priority,
+                           ownerLife(owner));
     }
     // Removing a listener that is not registered does nothing.
     void removeEventListener(const String& type, const ListenerId& id, bool useCapture = false);
@@ -117,23 +146,22 @@ public:
         removeEventListener(type, keyId(owner, key), useCapture);
     }
 
-    // A member function of owner; E is Event or a subclass (checked on each delivery).
+    // A member function of owner; E is Event or a subclass (checked on each delivery). Tied to
+    // an owner that is a live shared Object (see Lifetime).
     template <class O, class C, class E>
     ListenerId on(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false,
                   int priority = 0) {
-        static_assert(std::is_base_of_v<C, O>, "the member function must belong to the owner");
-        static_assert(std::is_base_of_v<Event, std::remove_const_t<E>>, "handlers take an event");
         C* obj = static_cast<C*>(owner);
-        return addEventListener(type, ListenerId::member<C>(obj, fn),
-                                Handler([obj, fn](Event& e) { (obj->*fn)(eventAs<E>(e)); }),
-                                useCapture, priority);
+        return addListener(type, ListenerId::member<C>(obj, fn), memberHandler(owner, fn),
+                           useCapture, priority, ownerLife(owner));
     }
     template <class O, class C, class E>
     void off(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false) {
         removeEventListener(type, ListenerId::member<C>(static_cast<C*>(owner), fn), useCapture);
     }
 
-    // Any listener for type on this object (either phase).
+    // Any listener for type on this object (either phase); listeners of owners that are gone
+    // do not count.
     bool hasEventListener(const String& type) const;
     // A listener for type on this object or on an ancestor (eventParent chain).
     bool willTrigger(const String& type) const;
@@ -155,17 +183,52 @@ public:
 
 private:
     friend class EventLoop;
-    struct Entry {
-        ListenerId id;
+    friend class Connections;
+    // What keeps a listener valid: the owner (a tied listener) or a Connections (see there).
+    using Life = std::weak_ptr<const void>;
+    // Set at all (an expired life is set; a default one is not).
+    static bool isSet(const Life& life) {
+        return life.owner_before(Life()) || Life().owner_before(life);
+    }
+    struct Entry {  // what a dispatch reads comes first
         Handler fn;
-        int priority = 0;
         bool capture = false;
+        bool guarded = false;  // runs only while life is alive (and keeps it alive meanwhile)
+        int priority = 0;
+        Life life;             // set when guarded
+        ListenerId id;
+        bool dead() const { return guarded && life.expired(); }
     };
-    using List = std::vector<Entry>;
+    struct List {
+        std::vector<Entry> entries;
+        bool hasDead = false;  // a dispatch skipped a dead entry: purge before the next one
+    };
     struct TypeSlot {
         String type;
         std::shared_ptr<List> list;  // shared with running dispatches (copy on write)
     };
+
+    // The owner's life when it is a live shared Object (empty otherwise: an untied listener).
+    template <class O>
+    static Life ownerLife(const O* owner) {
+        if constexpr (std::is_base_of_v<Object, O>) {
+            if (owner) return static_cast<const Object*>(owner)->weak_from_this();
+        }
+        return {};
+    }
+    template <class O, class C, class E>
+    static Handler memberHandler(O* owner, void (C::*fn)(E&)) {
+        static_assert(std::is_base_of_v<C, O>, "the member function must belong to the owner");
+        static_assert(std::is_base_of_v<Event, std::remove_const_t<E>>, "handlers take an event");
+        C* obj = static_cast<C*>(owner);
+        return Handler([obj, fn](Event& e) { (obj->*fn)(eventAs<E>(e)); });
+    }
+    // Every add ends here. A listener with a non-empty life runs only while it is alive.
+    ListenerId addListener(const String& type, const ListenerId& id, Handler fn, bool useCapture,
+                           int priority, Life life);
+    // The token a Connections watches to know this dispatcher is still there (made on first
+    // use, expired when the destructor starts).
+    Life lifeToken();
 
     template <class E>
     static E& eventAs(Event& e) {
@@ -187,13 +250,22 @@ private:
 
     TypeSlot* findSlot(const String& type);
     const TypeSlot* findSlot(const String& type) const;
+    // The slot's list, copied first when a running dispatch shares it.
+    static List& writable(TypeSlot& slot);
+    // Drops the slot (the last listener of its type went).
+    void eraseSlot(TypeSlot* slot);
+    // Drops the dead entries; false when that emptied the slot (which is then gone).
+    bool purge(TypeSlot* slot);
     bool dispatchOne(Event& event);
     // Runs the listeners of one phase on this object; false when propagation stopped.
     void runListeners(Event& event, bool capturePhase);
+    // Runs a guarded listener while its life is alive; false when it is gone.
+    static bool runGuarded(const Entry& e, Event& event);
     void frameListenersChanged(const String& type, bool nowPresent);
 
     std::vector<TypeSlot> slots_;
     Object* target_ = nullptr;
+    std::shared_ptr<const void> life_;  // see lifeToken()
     // Frame broadcast registrations with the current loop (index + 1; 0 = none).
     std::uint32_t enterFrameSlot_ = 0;
     std::uint32_t exitFrameSlot_ = 0;
