@@ -4,7 +4,7 @@
 //   class InfoPanel : public Sprite {
 //   public:
 //       InfoPanel(const Ref<Model>& model, const Ref<EventDispatcher>& channel) {
-//           listeners_.on(*Stage::current(), Event::RESIZE, this, &InfoPanel::onResize);
+//           listeners_.on(*Stage::getInstance(), Event::RESIZE, this, &InfoPanel::onResize);
 //           listeners_.on(*model, Event::CHANGE, this, &InfoPanel::onChange);
 //           listeners_.add(*channel, u"refresh", this, u"refresh", [this](Event&) { refresh(); });
 //       }

@@ -557,7 +557,7 @@ namespace {
 class View : public Sprite {
 public:
     View(EventDispatcher& shared, std::string* log) : log_(log) {
-        const Ref<Stage>& stage = Stage::current();
+        const Ref<Stage>& stage = Stage::getInstance();
         listeners_.on(*stage, Event::RESIZE, this, &View::onResize);
         listeners_.on(*stage, Event::ENTER_FRAME, this, &View::onFrame);
         listeners_.on(shared, Event::CHANGE, this, &View::onChange);
@@ -588,7 +588,7 @@ class ViewLifetimeTest : public ManualClockFixture {};
 TEST_F(ViewLifetimeTest, AGoneViewLeavesNoListenerOnTheStageOrSharedDispatchers) {
     std::string log;
     auto shared = make<EventDispatcher>();
-    const Ref<Stage>& stage = Stage::current();
+    const Ref<Stage>& stage = Stage::getInstance();
     auto view = make<View>(*shared, &log);
     stage->addChild(view);
     stage->setStageSize(640, 480);
@@ -611,7 +611,7 @@ TEST_F(ViewLifetimeTest, AGoneViewLeavesNoListenerOnTheStageOrSharedDispatchers)
 TEST_F(ViewLifetimeTest, AViewClosedByAnotherStageListenerDuringTheDispatch) {
     std::string log;
     auto shared = make<EventDispatcher>();
-    const Ref<Stage>& stage = Stage::current();
+    const Ref<Stage>& stage = Stage::getInstance();
     Ref<View> view;
     // Registered first: it runs before the view's own RESIZE listeners.
     stage->addEventListener(Event::RESIZE, [&](Event&) {
