@@ -17,6 +17,7 @@
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
+#include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
 #include "support/SlotStandIns.h"
 
@@ -48,9 +49,10 @@ rt::Ref<CoolDownSimpleVO> coolDown(const Figures& f) {
     return cd;
 }
 
-class CDRequestManagerTest : public ::testing::Test {
+class CDRequestManagerTest : public ManualClockFixture {
 protected:
     void SetUp() override {
+        ManualClockFixture::SetUp();
         auto& n = game::net::NetNeighbours::get();
         n.model.getAutoSetting.install([this](const rt::String& key, const rt::String& type) {
             return autoOn.count(u8(key) + "_" + u8(type)) > 0;
@@ -62,6 +64,7 @@ protected:
     void TearDown() override {
         game::mvc::control::MvcEventDispatcher::getInstance(u"main")->removeEventListener(CDRequestManager::CD_ERROR,
                                                                                        this, u"cdError");
+        ManualClockFixture::TearDown();
     }
 
     CDRequestManager::RequestFun request() {
@@ -191,6 +194,12 @@ TEST_F(CDRequestManagerTest, ANullCoolDownOrRequestIsTheNullReferenceErrorBefore
     EXPECT_TRUE(outcome.empty());
     EXPECT_FALSE(BuyTokenPanel::exists());
     EXPECT_FALSE(PayPanel::exists());
+
+    // Raised from a click (a task of the loop), the error is logged and the loop goes on.
+    loop().post([&manager] { manager->checkCDDO(u"Title", nullptr, 0, u"trade", 0, nullptr); });
+    advance(0);
+    ASSERT_EQ(loopErrors().size(), 1u);
+    EXPECT_NE(loopErrors()[0].find("null object reference"), std::string::npos) << loopErrors()[0];
 }
 
 }  // namespace
