@@ -9,7 +9,7 @@ namespace {
 struct Caps {
     String os = u"Linux";
     String version = u"LNX 32,0,0,0";
-    String manufacturer = u"Adobe Linux";
+    String manufacturer = u"Linux";
     double screenResolutionX = 1920;
     double screenResolutionY = 1080;
     double screenDPI = 96;

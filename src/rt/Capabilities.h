@@ -2,7 +2,7 @@
 // flash.system.Capabilities: what the runtime reports about the device. Every value is a
 // settable static (the client's settings, tests); all return to the Linux desktop defaults at a
 // singleton reset:
-//   os "Linux", version "LNX 32,0,0,0", manufacturer "Adobe Linux", screenResolutionX 1920,
+//   os "Linux", version "LNX 32,0,0,0", manufacturer "Linux", screenResolutionX 1920,
 //   screenResolutionY 1080, screenDPI 96, language "en", isDebugger false, playerType "Desktop",
 //   pixelAspectRatio 1, touchscreenType "none".
 #include "rt/String.h"

@@ -10,7 +10,7 @@
 namespace rt {
 
 RT_DEFINE_CLASS(ExtensionContext, "flash.external.ExtensionContext") {
-    c.var(u"actionScriptData", &ExtensionContext::actionScriptData);
+    c.var(u"sharedData", &ExtensionContext::sharedData);
 }
 
 namespace {

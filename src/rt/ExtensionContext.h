@@ -63,7 +63,7 @@ public:
     const String& extensionId() const { return extensionId_; }
     const String& contextType() const { return contextType_; }
     // Data shared between the script side and the stand-in.
-    Value actionScriptData;
+    Value sharedData;
 
     ExtensionContext(const String& extensionId, const String& contextType);
     ~ExtensionContext() override;

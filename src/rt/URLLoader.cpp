@@ -74,7 +74,7 @@ void URLLoader::load(const URLRequest& request) {
         if (h->name.isEmpty() || badHeaderText(h->name) || badHeaderText(h->value) ||
             h->name.contains(u":"))
             throw ArgumentError(u"The HTTP request header " + h->name +
-                                    u" cannot be set via ActionScript.",
+                                    u" cannot be set by the client.",
                                 2096);
         req.headers.emplace_back(h->name.toUtf8(), h->value.toUtf8());
     }

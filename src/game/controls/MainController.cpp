@@ -1,6 +1,20 @@
 #include "game/controls/MainController.h"
 
 #include "game/commands/common/UpdateCommand.h"
+#include "game/commands/role/ClearCDCommand.h"
+#include "game/commands/role/CoinsPurchaseCommand.h"
+#include "game/commands/role/CoinsStarCommand.h"
+#include "game/commands/role/GetCDListCommand.h"
+#include "game/commands/role/GetCoinsInfoCommand.h"
+#include "game/commands/role/GetOtherRoleInfoCommand.h"
+#include "game/commands/role/GetTokenInfoCommand.h"
+#include "game/commands/role/PurchaseCDQueueCommand.h"
+#include "game/commands/role/PurchaseTokenCommand.h"
+#include "game/commands/role/RoleChangeNameEventCommand.h"
+#include "game/commands/role/RoleGetFormationEventCommand.h"
+#include "game/commands/role/RoleGetInfoCommand.h"
+#include "game/commands/role/RolePurchaseVipCommand.h"
+#include "game/commands/role/RolePurchaseVipDialogCommand.h"
 #include "game/common/Constants.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -12,6 +26,22 @@ RT_DEFINE_CLASS(MainController, "game.controls.MainController") {}
 MainController::MainController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);
     addCommand<commands::common::UpdateCommand>(events::common::UpdateEvent::EVENT_ID, false);
+
+    // The role requests.
+    addCommand<commands::role::RoleGetInfoCommand>(events::role::RoleGetInfoEvent::EVENT_ID);
+    addCommand<commands::role::GetOtherRoleInfoCommand>(events::role::GetOtherRoleInfoEvent::EVENT_ID);
+    addCommand<commands::role::ClearCDCommand>(events::role::ClearCDEvent::EVENT_ID);
+    addCommand<commands::role::PurchaseTokenCommand>(events::role::PurchaseTokenEvent::EVENT_ID);
+    addCommand<commands::role::GetCoinsInfoCommand>(events::role::GetCoinsInfoEvent::EVENT_ID);
+    addCommand<commands::role::CoinsPurchaseCommand>(events::role::CoinsPurchaseEvent::EVENT_ID);
+    addCommand<commands::role::PurchaseCDQueueCommand>(events::role::PurchaseCDQueueEvent::EVENT_ID);
+    addCommand<commands::role::GetCDListCommand>(events::role::GetCDListEvent::EVENT_ID);
+    addCommand<commands::role::CoinsStarCommand>(events::role::CoinsStarEvent::EVENT_ID);
+    addCommand<commands::role::RoleChangeNameEventCommand>(events::role::RoleChangeNameEvent::EVENT_ID);
+    addCommand<commands::role::GetTokenInfoCommand>(events::role::GetTokenInfoEvent::EVENT_ID);
+    addCommand<commands::role::RoleGetFormationEventCommand>(events::role::RoleGetFormationEvent::EVENT_ID);
+    addCommand<commands::role::RolePurchaseVipCommand>(events::role::RolePurchaseVipEvent::EVENT_ID);
+    addCommand<commands::role::RolePurchaseVipDialogCommand>(events::role::RolePurchaseVipDialogEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -1,0 +1,15 @@
+#include "game/commands/role/GetCoinsInfoCommand.h"
+
+#include "game/model/MainModelLocator.h"
+#include "game/vo/main/CartsVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::role {
+
+void GetCoinsInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful) return;
+    model::MainModelLocator::getInstance()->main->cartsVO(vo::main::CartsVO::getInstanceByObject(rt::Value(data)));
+}
+
+}  // namespace game::commands::role
