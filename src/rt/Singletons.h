@@ -13,12 +13,19 @@ namespace rt {
 class Singletons {
 public:
     // The one instance of T, made by create() on first use after each reset. A call made while
-    // create() runs sees the slot still empty (null) instead of making a second instance.
+    // create() runs sees the slot still empty (null) instead of making a second instance. When
+    // create() throws, nothing is kept and the next call tries again.
     template <class T, class F>
     static const Ref<T>& instance(F&& create) {
         if (Slot<T>::generation != generation_) {
             Slot<T>::generation = generation_;  // before create(): a recursive call sees the slot
-            Slot<T>::ref = create();
+            try {
+                Slot<T>::ref = create();
+            } catch (...) {
+                Slot<T>::ref.reset();
+                Slot<T>::generation = 0;
+                throw;
+            }
             onReset([] {
                 Slot<T>::ref.reset();
                 Slot<T>::generation = 0;

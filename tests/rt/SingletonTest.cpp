@@ -88,4 +88,29 @@ TEST(Singleton, WhileBeingMadeItsOwnAccessorSeesNullThenTheHookRunsOnce) {
     EXPECT_EQ(Watched::log.size(), 2u) << "made and hooked again after the reset";
 }
 
+// A singleton whose making fails until the platform allows it (a native extension that is
+// not there yet).
+class Flaky : public rt::Singleton<Flaky> {
+public:
+    explicit Flaky(Token) {
+        ++tries;
+        if (!available) throw rt::Error(u"not available");
+    }
+    static inline bool available = false;
+    static inline int tries = 0;
+};
+
+TEST(Singleton, AFailedMakingKeepsNothingAndTheNextCallTriesAgain) {
+    Flaky::available = false;
+    Flaky::tries = 0;
+    EXPECT_THROW(Flaky::getInstance(), rt::Error);
+    EXPECT_FALSE(Flaky::exists());
+    EXPECT_THROW(Flaky::getInstance(), rt::Error);
+    EXPECT_EQ(Flaky::tries, 2);
+    Flaky::available = true;
+    EXPECT_TRUE(Flaky::getInstance());
+    EXPECT_EQ(Flaky::getInstance(), Flaky::getInstance());
+    EXPECT_EQ(Flaky::tries, 3);
+}
+
 }  // namespace

@@ -5,34 +5,20 @@
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/ExtensionContext.h"
-#include "rt/Singletons.h"
 #include "rt/StatusEvent.h"
 
 namespace com::zanver::ane::android {
 
 RT_DEFINE_CLASS(ZanverExtension, "com.zanver.ane.android.ZanverExtension") {}
 
-struct ZanverExtension::SingletonEnforcer {};
-
 namespace {
-
-// Where the one object is kept: in the registry, so that a reset starts without it.
-struct Instance {
-    rt::Ref<ZanverExtension> extension;
-};
 
 bool asBoolean(const rt::Value& v) { return v.isBoolean() && v.asBoolean(); }
 rt::String asText(const rt::Value& v) { return v.isString() ? v.asString() : rt::String(); }
 
 }  // namespace
 
-const rt::Ref<ZanverExtension>& ZanverExtension::instance() {
-    const rt::Ref<Instance>& kept = rt::Singletons::instance<Instance>([] { return rt::make<Instance>(); });
-    if (!kept->extension) kept->extension = rt::make<ZanverExtension>(SingletonEnforcer{});
-    return kept->extension;
-}
-
-ZanverExtension::ZanverExtension(const SingletonEnforcer&)
+ZanverExtension::ZanverExtension(Token)
     : extContext(rt::ExtensionContext::createExtensionContext(EXT_ID, u"")) {
     if (!extContext) throw rt::Error(u"ane is not supported on this platform.");
     extContext->on(rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);

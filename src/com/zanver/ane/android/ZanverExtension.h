@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class ExtensionContext;
@@ -22,11 +23,8 @@ class StatusEvent;
 
 namespace com::zanver::ane::android {
 
-class ZanverExtension : public rt::Object {
+class ZanverExtension : public rt::Object, public rt::Singleton<ZanverExtension> {
     RT_CLASS(ZanverExtension, rt::Object)
-    // Only instance() makes one (defined in the .cpp alone).
-    struct SingletonEnforcer;
-
 public:
     static constexpr const char16_t* EXT_ID = u"com.zanver.ane.android.PassportAne";
     static constexpr const char16_t* ZANVER_ANE_KEY = u"ZANVER_ANE";
@@ -52,13 +50,12 @@ public:
     static constexpr const char16_t* ZANVER_DEBUG = u"zanverDebug";
     static constexpr const char16_t* ZANVER_CLICK_FB = u"zanverClickFB";
 
-    // The one object, made on first use (throws while the extension is missing).
-    static const rt::Ref<ZanverExtension>& instance();
+    // The one object, made on first use (throws while the extension is missing): the game's
+    // name for getInstance().
+    static const rt::Ref<ZanverExtension>& instance() { return getInstance(); }
 
-    explicit ZanverExtension(const SingletonEnforcer&);
+    explicit ZanverExtension(Token);
     ~ZanverExtension() override;
-    ZanverExtension(const ZanverExtension&) = delete;
-    ZanverExtension& operator=(const ZanverExtension&) = delete;
 
     // The calls; a fourth, empty argument goes with setAppInfo.
     bool setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid);
