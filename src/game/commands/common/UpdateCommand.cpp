@@ -218,7 +218,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
         nb.worldGames(action);
     }
-    rt::Ref<UpdateCommand> self = std::static_pointer_cast<UpdateCommand>(shared_from_this());
+    rt::Ref<UpdateCommand> self = this->self<UpdateCommand>();
     rt::EventLoop::current().setTimeout([self, data] { self->delayFunction(data); }, 10);
 }
 
