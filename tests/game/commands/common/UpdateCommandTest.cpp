@@ -26,7 +26,7 @@
 #include "rt/Array.h"
 #include "support/GameServerFixture.h"
 #include "support/SlotStandIns.h"
-#include "../model/FakeShipSource.h"
+#include "game/model/FakeShipSource.h"
 
 using game::commands::common::UpdateCommand;
 using game::model::MainModelLocator;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/ModelStaticSource.h"
+#include "game/model/ModelStaticSource.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/arena/KuafuRankVo.h"
 #include "game/vo/arena/RoleRankSimpleVO.h"

@@ -1,0 +1,69 @@
+// The reward block of a reply: its changes, tips and actions.
+#include <gtest/gtest.h>
+
+#include "game/common/CommonNew.h"
+#include "game/module/monitor/MonitorManager.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/common/ResultVO.h"
+#include "game/vo/common/TipResultVO.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "game/vo/monitor/MonitorSocketVO.h"
+#include "game/vo/monitor/MonitorVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
+#include "support/GameServerFixture.h"
+
+using game::module::monitor::MonitorManager;
+using game::vo::common::ResourceResultVO;
+using game::vo::common::ResultVO;
+using game::vo::common::TipResultVO;
+using game::vo::monitor::MonitorNetVO;
+using game::vo::monitor::MonitorSocketVO;
+
+namespace {
+
+rt::Value block(const char* json) { return rt::JSON::parse(json); }
+
+std::vector<std::string> types(const rt::Ref<ResultVO>& r) {
+    std::vector<std::string> out;
+    for (const auto& v : r->changes->items()) out.push_back(v.as<ResourceResultVO>()->type.toUtf8());
+    return out;
+}
+
+TEST(ResultVOTest, ParsesSortsAndConsumesTheChanges) {
+    auto empty = ResultVO::getInstanceByObject(block("{}"));
+    EXPECT_EQ(empty->changes->length() + empty->tips->length() + empty->actions->length(), 0u);
+
+    rt::Value obj = block(R"({"changes":[{"type":"SHIP","amount":1},{"type":"GOLD","amount":150,"is_add":true},
+        {"type":"COINS","amount":-3.7,"id":"12","title":"t"},{"type":"POINTS","key":9},{"type":"POINTS"}],
+        "tips":["a",2]})");
+    auto r = ResultVO::getInstanceByObject(obj);
+    EXPECT_EQ(types(r), (std::vector<std::string>{"GOLD", "POINTS", "COINS", "SHIP", "POINTS"}));
+    auto gold = r->changes->get(0).as<ResourceResultVO>();
+    EXPECT_EQ(gold->amount, 150);
+    EXPECT_TRUE(gold->is_add);
+    EXPECT_TRUE(std::isnan(gold->id));
+    auto coins = r->changes->get(2).as<ResourceResultVO>();
+    EXPECT_EQ(coins->amount, -3);
+    EXPECT_EQ(coins->id, 12);
+    EXPECT_EQ(r->changes->get(4).as<ResourceResultVO>()->key, 9);
+    EXPECT_EQ(r->tips->join(u"|"), u"a|2");
+
+    // The block's changes were consumed; the tips stay.
+    auto again = ResultVO::getInstanceByObject(obj);
+    EXPECT_EQ(again->changes->length(), 0u);
+    EXPECT_EQ(again->tips->length(), 2u);
+
+    EXPECT_EQ(ResultVO::getInstanceByObject(block("null"))->changes->length(), 0u);
+    EXPECT_EQ(ResultVO::getInstanceByObject(block(R"({"changes":5,"tips":null})"))->changes->length(), 0u);
+}
+
+TEST(ResultVOTest, ItemNumCountsItemKinds) {
+    auto r = ResultVO::getInstanceByObject(
+        block(R"({"changes":[{"type":"CHEST"},{"type":"EQUIPMENT"},{"type":"EQUIPMENT"},{"type":"GOLD"}]})"));
+    EXPECT_EQ(r->itemNum(), 3);
+}
+
+}  // namespace

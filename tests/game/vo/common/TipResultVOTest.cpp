@@ -1,0 +1,42 @@
+// A tip result: its kind and message.
+#include <gtest/gtest.h>
+
+#include "game/common/CommonNew.h"
+#include "game/module/monitor/MonitorManager.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/common/ResultVO.h"
+#include "game/vo/common/TipResultVO.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "game/vo/monitor/MonitorSocketVO.h"
+#include "game/vo/monitor/MonitorVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
+#include "support/GameServerFixture.h"
+
+using game::module::monitor::MonitorManager;
+using game::vo::common::ResourceResultVO;
+using game::vo::common::ResultVO;
+using game::vo::common::TipResultVO;
+using game::vo::monitor::MonitorNetVO;
+using game::vo::monitor::MonitorSocketVO;
+
+namespace {
+
+TEST(TipResultVOTest, SplitsKindAndMessage) {
+    struct Case {
+        const char16_t* text;
+        std::uint32_t type;
+        const char16_t* msg;
+    };
+    const Case cases[] = {{u"3@@careful", 3, u"careful"}, {u"plain", 0, u"plain"},
+                          {u"2@@mid@@dropped", 2, u"mid"}, {u"x@@m", 0, u"m"}};
+    for (const Case& c : cases) {
+        TipResultVO t(c.text);
+        EXPECT_EQ(t.type, c.type) << rt::String(c.text);
+        EXPECT_EQ(t.msg, rt::String(c.msg));
+    }
+}
+
+}  // namespace
