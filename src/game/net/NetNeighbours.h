@@ -115,7 +115,6 @@ public:
     } world;
 
     struct QQ {
-        rt::Slot<void()> relogin{"net.qq.relogin", rt::WaitsFor{"QQ platform"}};
         rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
             qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};
         rt::Slot<void(const rt::Ref<rt::DynObject>& data, const rt::String& action, std::uint32_t moduleID)>

@@ -10,6 +10,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
+#include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -66,7 +67,7 @@ const TypeRule kTypeRules[] = {
      true},
     {u"ERROR_USER_NOT_EXISTS", [](const Context&) {}, true},
     {u"ERROR_ACQUIRE_EXCEED", [](const Context&) {}, true},
-    {u"ERROR_QQ_LOGOUT", [](const Context& c) { c.n.qq.relogin(); }, true},
+    {u"ERROR_QQ_LOGOUT", [](const Context&) { utils::JSManager::getInstance()->relogin(); }, true},
     {u"ERROR_POPULAR_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_POPULAR"); }, false},
     {u"ERROR_BOSS_DISAPPEARED", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_BOSS"); }, false},
     {u"ERROR_CORPS_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_CORPS"); }, false},

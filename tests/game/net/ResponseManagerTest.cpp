@@ -145,7 +145,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"ERROR_USER_NOT_EXISTS", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "EXIT", false, false, {}},
-        {"ERROR_QQ_LOGOUT", "TIP", false, false, {"net.qq.relogin:"}},
+        {"ERROR_QQ_LOGOUT", "TIP", false, false, {}},  // the page's re-login (JSManagerTest)
         {"ERROR_POPULAR_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_POPULAR", tip}},
         {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_BOSS"}},
         {"ERROR_CORPS_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_CORPS", tip}},
