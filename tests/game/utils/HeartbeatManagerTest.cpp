@@ -12,6 +12,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GoogleAnalyticsManager.h"
 #include "game/utils/MyTimerManager.h"
+#include "rt/TimerEvent.h"
 #include "support/GameServerFixture.h"
 #include "support/SingletonChecks.h"
 
@@ -90,6 +91,17 @@ TEST_F(HeartbeatManagerTest, ANewIntervalAppliesAtTheNextTickOnTheRunningCount) 
     EXPECT_TRUE(beats().empty());
     untilTick(200);
     EXPECT_EQ(beats(), times(1)) << "the next multiple of the new interval, not 150 ticks later";
+}
+
+TEST_F(HeartbeatManagerTest, DestroyedWhileItsTimerListenerIsRegisteredLeavesNothingBehind) {
+    interval(300);
+    HeartbeatManager::getInstance()->start();
+    // The shared timer outlives the client's registry here; the heartbeat goes with the registry.
+    const rt::Ref<game::utils::MyTimerManager> timers = game::utils::MyTimerManager::getInstance();
+    rt::Singletons::reset();
+    EXPECT_FALSE(timers->hasEventListenerByKey(HeartbeatManager::KEY));
+    EXPECT_FALSE(timers->hasEventListener(rt::TimerEvent::TIMER));
+    timers->dispatchEvent(rt::make<rt::TimerEvent>(rt::TimerEvent::TIMER));  // reaches no freed listener
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/utils/GoogleManager.h"
 #include "game/utils/MyTimerManager.h"
 #include "rt/Date.h"
+#include "rt/TimerEvent.h"
 #include "support/DeviceZone.h"
 #include "support/GameServerFixture.h"
 #include "support/SingletonChecks.h"
@@ -283,6 +284,19 @@ TEST_F(ServerTimeManagerTest, TheHourlyRefreshFiresAtTheDrawnSecondAndDrawsAgain
     until(2, second.minutes, second.seconds);
     EXPECT_EQ(sends("role/cd"), 2u) << "the second draw";
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "silent";
+}
+
+TEST_F(ServerTimeManagerTest, DestroyedWhileItsTimerListenersAreRegisteredLeavesNothingBehind) {
+    clock()->start(nullptr);
+    clock()->startRotation();
+    // The shared timer outlives the client's registry here; the clock goes with the registry.
+    const rt::Ref<game::utils::MyTimerManager> timers = game::utils::MyTimerManager::getInstance();
+    ASSERT_TRUE(timers->hasEventListener(rt::TimerEvent::TIMER));
+    rt::Singletons::reset();
+    EXPECT_FALSE(timers->hasEventListenerByKey(ServerTimeManager::CHECK_KEY));
+    EXPECT_FALSE(timers->hasEventListenerByKey(ServerTimeManager::ROTATION_KEY));
+    EXPECT_FALSE(timers->hasEventListener(rt::TimerEvent::TIMER));
+    timers->dispatchEvent(rt::make<rt::TimerEvent>(rt::TimerEvent::TIMER));  // reaches no freed listener
 }
 
 }  // namespace
