@@ -14,17 +14,22 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
+#include "game/common/Constants.h"
 #include "game/common/LocalSharedStaticDate.h"
 #include "game/common/Resource.h"
 #include "game/common/ServiceList.h"
 #include "game/common/StaticData.h"
 #include "game/common/TimeManager.h"
 #include "game/common/Version.h"
+#include "game/events/common/UpdateEvent.h"
 #include "game/events/core/LoadResEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ServerTimeManager.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -148,7 +153,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     rt::Ref<Resource> res;
     rt::Ref<Config> config;
     rt::Ref<StaticData> staticData;
-    rt::ListenerId resError, resProgress, resFinish, languageDone, staticDone, staticError;
+    rt::ListenerId resError, resProgress, resFinish, languageDone, staticDone, staticError, timeReply;
+    rt::Ref<rt::EventDispatcher> mainChannel;
     rt::Ref<rt::URLLoader> regions;
     int regionsStatus = 0;
     std::size_t finishedItems = 0;
@@ -252,6 +258,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             staticData->removeEventListener(StaticData::INIT_STATIC_DATA_ERROR, staticError);
         }
         if (regions && regions->loading()) regions->close();
+        if (mainChannel) mainChannel->removeEventListener(game::events::common::UpdateEvent::EVENT_ID, timeReply);
         if (step == "serverTime") game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText())->close();
     }
 
@@ -595,25 +602,43 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
         });
 
-        game::net::Service::request(ServiceList::LOGIN_TIME, rt::null, guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& reply) {
-            if (!ok || !data) {
-                const rt::Value error = data ? data->get(u"error") : rt::Value();
-                const rt::Value message = member(error, u"message");
-                throw rt::Error(text("the game server refused login/time: " +
-                                     (message.isString() ? utf8(message.asString()) : quoted(utf8(reply)))));
-            }
-            const double time = rt::toNumber(data->get(u"time"));
-            if (!std::isfinite(time) || time <= 0)
-                throw rt::Error(text("the game server's reply to login/time has no time: " + quoted(utf8(reply))));
-            self.sum.serverTime = time;
-            self.sum.serverOffsetMs = time - Common::time()->time();
-            // The reply's common state has been applied by now (the role, when it has one).
-            if (const auto& role = MainModelLocator::getInstance()->main->role()) self.sum.role = utf8(role->nickname);
-            char detail[64];
-            std::snprintf(detail, sizeof detail, "offset %+.0f ms", self.sum.serverOffsetMs);
-            if (!self.reached("serverTime", detail)) return;
-            self.succeed();
-        }), {.isAlertError = false});
+        // The reply reaches the common update before the clock takes it: a refusal or a reply
+        // without a time ends the step here.
+        mainChannel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+        timeReply = mainChannel->addEventListener(
+            game::events::common::UpdateEvent::EVENT_ID, guarded([](Impl& self, rt::Event& e) {
+                const auto data = static_cast<game::mvc::control::MvcEvent&>(e).data.as<rt::DynObject>();
+                if (!data || !(data->get(u"action").isString() &&
+                               data->get(u"action").asString() == ServiceList::LOGIN_TIME.action))
+                    return;
+                const std::string reply = utf8(rt::JSON::stringify(rt::Value(data)));
+                if (data->hasOwn(u"error") && !data->hasOwn(u"result")) {
+                    const rt::Value message = member(data->get(u"error"), u"message");
+                    throw rt::Error(text("the game server refused login/time: " +
+                                         (message.isString() ? utf8(message.asString()) : quoted(reply))));
+                }
+                const double time = rt::toNumber(data->get(u"time"));
+                if (!std::isfinite(time) || time <= 0)
+                    throw rt::Error(text("the game server's reply to login/time has no time: " + quoted(reply)));
+                self.sum.serverTime = time;
+                self.sum.serverOffsetMs = time - Common::time()->time();
+            }));
+        // As the game initialisation does it: the server clock starts with its first check, and
+        // its first correction goes on with the start-up.
+        game::utils::ServerTimeManager::getInstance()->start(guarded([](Impl& self) { self.serverTimeCorrected(); }));
+    }
+
+    void serverTimeCorrected() {
+        // The reply's common state has been applied by now (the role, when it has one).
+        if (const auto& role = MainModelLocator::getInstance()->main->role()) sum.role = utf8(role->nickname);
+        const auto& clock = game::utils::ServerTimeManager::getInstance();
+        sum.serverZone = utf8(clock->timeZone());
+        sum.serverGapMs = clock->getGap();
+        char detail[96];
+        std::snprintf(detail, sizeof detail, "offset %+.0f ms, zone %s, gap %.0f ms", sum.serverOffsetMs,
+                      sum.serverZone.c_str(), sum.serverGapMs);
+        if (!reached("serverTime", detail)) return;
+        succeed();
     }
 };
 
@@ -664,6 +689,7 @@ std::string Boot::describe(const BootSummary& s) {
         char offset[48];
         std::snprintf(offset, sizeof offset, "%+.0f ms from the client clock", s.serverOffsetMs);
         line("server time", offset);
+        line("server zone", s.serverZone + ", gap " + msText(s.serverGapMs));
     }
     if (!s.role.empty()) line("role", s.role);
     line("elapsed", msText(s.elapsedMs));

@@ -10,7 +10,8 @@
 //   layouts        the UI layout documents     } main resource queue
 //   staticVersion  the static-data version from the game server ("staticver")
 //   staticData     the static game data ("static/data.gz") loaded and its start-up tables built
-//   serverTime     the first server time ("login/time")
+//   serverTime     the server clock started (ServerTimeManager::start) and corrected by its
+//                  first reply ("login/time")
 //
 //   client::Boot boot(settings, {printLine, printError});
 //   boot.onFinished = [&] { loop.stop(); };
@@ -64,6 +65,8 @@ struct BootSummary {
     std::size_t staticRows = 0;     // rows of those tables
     double serverTime = 0;          // ms since 1970, from the server
     double serverOffsetMs = 0;      // server time minus the client clock on arrival
+    std::string serverZone;         // the server's zone text, "(+08:00)"
+    double serverGapMs = 0;         // the server clock's correction (ServerTimeManager's gap)
     std::string role;               // the player's role nickname in the main state ("" : none)
 
     double elapsedMs = 0;           // start() to the end

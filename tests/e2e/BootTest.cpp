@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "game/utils/Log.h"
 #include "main/Boot.h"
 #include "main/Settings.h"
+#include "rt/Date.h"
 #include "rt/EventLoop.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
@@ -240,6 +242,10 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.staticTables, 13u);
     EXPECT_GT(sum.staticRows, 0u);
     EXPECT_GT(sum.serverTime, 1.6e12);
+    // The bundled server keeps UTC+8: the clock's gap is the zone difference (plus the round trip).
+    EXPECT_EQ(sum.serverZone, "(+08:00)");
+    const double deviceZoneHours = rt::Date().getTimezoneOffset() / -60;
+    EXPECT_EQ(std::round(sum.serverGapMs / 3600000), deviceZoneHours - 8);
 
     // The start-up wired the client (the main controller): the scripted time reply's common
     // state reached the model.
@@ -250,7 +256,8 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.role, "Captain Quill");
 
     const std::string text = Boot::describe(sum);
-    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time", "role"})
+    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time",
+                             "server zone   (+08:00), gap", "role"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
     expectNothingWrittenHalf(storage.path());

@@ -107,8 +107,6 @@ void GameServerFixture::installNeighbours() {
         });
     defaultSlots(n.slots(), withResult);
     n.model.isLocked.install([this] { return locked; });
-    n.clock.serverTime.install([this] { return serverTimeNow; });
-    n.clock.gap.install([this] { return gapNow; });
     n.overlay.exists.install([this] { return overlayExists; });
     n.alert.show.install([this, recorded = n.alert.show.function()](
                              const rt::String& text, const std::vector<rt::String>& flags,

@@ -78,8 +78,6 @@ protected:
     // What the neighbours answer.
     bool locked = false;
     bool overlayExists = true;
-    double serverTimeNow = 5000;
-    double gapNow = 0;
 
     void record(const std::string& line) { calls_.push_back(line); }
     // The closing handler of the last alert shown (null when it had none).

@@ -7,10 +7,10 @@
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/ChatControl.h"
 #include "game/net/JsonMessageSplitter.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
+#include "game/utils/ServerTimeManager.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
 #include "rt/ByteArray.h"
 #include "rt/DynObject.h"
@@ -31,7 +31,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr const char16_t* SYSTEM_FILTER = u"SYSTEM";
 
 double serverTime() {
-    return NetNeighbours::get().clock.serverTime();
+    return utils::ServerTimeManager::getInstance()->serverTime();
 }
 
 }  // namespace

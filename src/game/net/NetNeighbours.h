@@ -1,8 +1,8 @@
 #pragma once
 // What the request layer and the reply handling reach outside their own package: the main
-// model's lock and the auto-buy setting, the server clock, the request-wait overlay, the
-// request points, the reward pop-ups, analytics, the debug console, alerts and panels, the HUD,
-// the world activities and the QQ page. Each is a named slot (rt/Slot.h): the client's wiring
+// model's lock and the auto-buy setting, the request-wait overlay, the request points, the
+// reward pop-ups, analytics, the debug console, alerts and panels, the HUD, the world
+// activities and the QQ page. Each is a named slot (rt/Slot.h): the client's wiring
 // (game/GameWiring.h) installs those whose targets are built; the others say which subsystem
 // they wait for and do the harmless default written beside them until it installs them. Tests
 // install the wiring or recording stand-ins (slots() lists them).
@@ -11,10 +11,8 @@
 #include <vector>
 
 // The slots' argument types are complete here: a slot's stand-in takes its arguments as values.
-#include "game/common/ClientClock.h"
 #include "game/net/ResultFun.h"
 #include "game/vo/monitor/MonitorNetVO.h"
-#include "rt/Date.h"
 #include "rt/DynObject.h"
 #include "rt/Slot.h"
 
@@ -45,16 +43,6 @@ public:
         rt::Slot<bool(const rt::String& key, const rt::String& type)> getAutoSetting{
             "net.model.getAutoSetting", rt::WaitsFor{"auto-buy settings"}};
     } model;
-
-    struct Clock {
-        // The server clock in ms (default: the client clock).
-        rt::Slot<double()> serverTime{"net.clock.serverTime", rt::WaitsFor{"server clock"}, &common::clientClock};
-        // Client clock minus server clock (default: 0).
-        rt::Slot<double()> gap{"net.clock.gap", rt::WaitsFor{"server clock"}};
-        // Corrects the server clock from a server time and the date the request was sent.
-        rt::Slot<void(double serverTime, const rt::Ref<rt::Date>& requestDate)> fixTime{
-            "net.clock.fixTime", rt::WaitsFor{"server clock"}};
-    } clock;
 
     struct Overlay {
         // Whether the request-wait overlay exists (default: no; then show and hide are not called).
@@ -127,7 +115,6 @@ public:
     } world;
 
     struct QQ {
-        rt::Slot<void()> relogin{"net.qq.relogin", rt::WaitsFor{"QQ platform"}};
         rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
             qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};
         rt::Slot<void(const rt::Ref<rt::DynObject>& data, const rt::String& action, std::uint32_t moduleID)>

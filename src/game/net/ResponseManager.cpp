@@ -10,7 +10,9 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
+#include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
+#include "game/utils/ServerTimeManager.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/DynObject.h"
 
@@ -65,7 +67,7 @@ const TypeRule kTypeRules[] = {
      true},
     {u"ERROR_USER_NOT_EXISTS", [](const Context&) {}, true},
     {u"ERROR_ACQUIRE_EXCEED", [](const Context&) {}, true},
-    {u"ERROR_QQ_LOGOUT", [](const Context& c) { c.n.qq.relogin(); }, true},
+    {u"ERROR_QQ_LOGOUT", [](const Context&) { utils::JSManager::getInstance()->relogin(); }, true},
     {u"ERROR_POPULAR_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_POPULAR"); }, false},
     {u"ERROR_BOSS_DISAPPEARED", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_BOSS"); }, false},
     {u"ERROR_CORPS_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_CORPS"); }, false},
@@ -178,14 +180,15 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
                         rt::toString(rt::getProperty(compass, u"source")));
     }
     if (data->hasOwn(u"time") && !data->hasOwn(u"timezone")) {
-        n.clock.fixTime(data->getNumber(u"time"), monitor->requestClintFixTime);
+        utils::ServerTimeManager::getInstance()->fixTime(data->getNumber(u"time"), monitor->requestClintFixTime);
     }
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, n.update.makeEvent(data));
     if (resultFun) {
         bool withText = monitor->action == ServiceList::FIGHT_GET_REPORT.actionText();
         resultFun(isSuccess, data, withText ? monitor->responeString : rt::String());
     }
-    monitor->clintRuningTime = n.clock.serverTime() - monitor->serverResponeDateTime + n.clock.gap();
+    const auto& clock = utils::ServerTimeManager::getInstance();
+    monitor->clintRuningTime = clock->serverTime() - monitor->serverResponeDateTime + clock->getGap();
     module::monitor::MonitorManager::getInstance()->addMessage(monitor);
     n.analytics.sendTimeOut(monitor);
     n.hud.refreshActivityIcons();

@@ -15,6 +15,7 @@
 #include "game/net/NetNeighbours.h"
 #include "game/net/ResponseManager.h"
 #include "game/utils/Log.h"
+#include "game/utils/ServerTimeManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
@@ -158,7 +159,7 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     auto shown = rt::make<rt::DynObject>();
     for (const auto& [key, value] : body->members()) shown->set(key, key == kPasskey ? rt::Value(kMaskedPasskey) : value);
     monitor->requestClintFixTime = rt::make<rt::Date>();
-    monitor->requestDateTime = n.clock.serverTime();
+    monitor->requestDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->requestClintDataTime = rt::Date::now();
     monitor->urlVariablesData = rt::Value(shown);
 
@@ -199,7 +200,7 @@ void Service::completeHandler(rt::Event&) {
     }
     NetNeighbours& n = NetNeighbours::get();
     const rt::Ref<MonitorNetVO>& monitor = p->monitor;
-    monitor->responeDateTime = n.clock.serverTime();
+    monitor->responeDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->responeClintDateTime = rt::Date::now();
     if (n.overlay.exists()) n.overlay.hide(monitor->action);
 
@@ -240,7 +241,7 @@ void Service::failed(Pending& p, const rt::String& errorType) {
     }
     // The loader keeps the body of its last reply: it is this request's only when a reply came.
     if (p.status != 0 && !_loader->data.isNullish()) monitor->respone = rt::toString(_loader->data);
-    monitor->responeDateTime = n.clock.serverTime();
+    monitor->responeDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->responeClintDateTime = rt::Date::now();
     module::monitor::MonitorManager::getInstance()->addError(monitor);
     n.analytics.sendNetError(monitor->action, errorType);

@@ -397,7 +397,8 @@ TEST_F(StaticDataTest, PlainLists) {
     auto targets = data()->gameTargets();
     ASSERT_EQ(targets->length(), 2u);
     EXPECT_EQ(describe(Value(targets)),
-              "[game.vo.main.GameTargetSimpleVO{id=2;},game.vo.main.GameTargetSimpleVO{id=1;},]");
+              "[game.vo.main.GameTargetSimpleVO{id=2;task_id=0;role_level=0;title=\"\";},"
+              "game.vo.main.GameTargetSimpleVO{id=1;task_id=0;role_level=0;title=\"\";},]");
 }
 
 TEST_F(StaticDataTest, ItemTablesAndGetItemData) {

@@ -46,10 +46,8 @@ protected:
         config->chatServerPort = static_cast<std::uint32_t>(server.port());
         config->chatServerKey = kKey;
         HandlerRegister::chatWindowHandler() = [this](const rt::Ref<SocketResponseData>& d) { received.push_back(d); };
-        // The server clock is not built: the socket's times come from the client clock, as
-        // the slot's default does. Alerts are recorded.
+        // Alerts are recorded.
         auto slots = game::net::NetNeighbours::get().slots();
-        testsupport::defaultSlots(slots, testsupport::slotsNamed({"net.clock.serverTime"}));
         testsupport::recordSlots(slots, [this](const std::string& l) { alerts.push_back(l); },
                                  testsupport::slotsNamed({"net.alert.show"}));
     }

@@ -7,6 +7,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResponseManager.h"
+#include "game/utils/ServerTimeManager.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
 #include "rt/DynObject.h"
@@ -54,29 +55,38 @@ protected:
         auto it = std::find(all.begin(), all.end(), "net.hud.refreshGiftButton:");
         return it == all.end() ? all : std::vector<std::string>(it + 1, all.end());
     }
+    static const rt::Ref<game::utils::ServerTimeManager>& clock() { return game::utils::ServerTimeManager::getInstance(); }
     rt::Ref<MonitorNetVO> lastMonitor;
 };
 
 TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
+    // The clock is corrected before the common update sees the reply.
+    double gapAtUpdate = 0;
+    game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
+        ->addEventListener(u"CommonUpdateEvent", [&](rt::Event&) { gapAtUpdate = clock()->getGap(); });
     auto c = handle(GameReply().in(10).out(20).time(1234).result(R"({"tips":["t"]})").text());
-    std::vector<std::string> expected{"net.clock.fixTime:1234|date",         "update:guilds/x",     "result:true|guilds/x",
+    std::vector<std::string> expected{"update:guilds/x",     "result:true|guilds/x",
                                       "net.analytics.sendTimeOut:guilds/x",      "net.hud.refreshActivityIcons:", "net.hud.refreshGiftButton:",
                                       R"(net.feedback.addResultData:{"tips":["t"]}|guilds/x)"};
     EXPECT_EQ(c, expected);
+    EXPECT_EQ(gapAtUpdate, rt::Date::now() - 1234 + clock()->zoneGap());
     EXPECT_EQ(lastMonitor->serverGetDateTime, 10);
     EXPECT_EQ(lastMonitor->serverResponeDateTime, 20);
-    EXPECT_EQ(lastMonitor->clintRuningTime, serverTimeNow - 20 + gapNow);
+    // The server clock minus "out", plus the gap: the device time minus "out".
+    EXPECT_EQ(lastMonitor->clintRuningTime, rt::Date::now() - 20);
     EXPECT_EQ(lastMonitor->serverRuningTime(), 10);
 }
 
 TEST_F(ResponseManagerTest, TheClockIsCorrectedOnlyWithoutTimezone) {
-    EXPECT_EQ(callsNamed("net.clock.fixTime").size(), 0u);
+    EXPECT_EQ(clock()->getGap(), 0);
     handle(GameReply().time(99).text());
-    EXPECT_EQ(callsNamed("net.clock.fixTime"), std::vector<std::string>{"net.clock.fixTime:99|date"});
-    handle(GameReply().time(99).timezone("8").text());
-    EXPECT_TRUE(callsNamed("net.clock.fixTime").empty());
-    handle(GameReply().time(99).timezone("null").text());
-    EXPECT_TRUE(callsNamed("net.clock.fixTime").empty());
+    const double corrected = rt::Date::now() - 99 + clock()->zoneGap();
+    EXPECT_EQ(clock()->getGap(), corrected);
+    handle(GameReply().time(5).timezone("8").text());
+    EXPECT_EQ(clock()->getGap(), corrected);
+    handle(GameReply().time(5).timezone("null").text());
+    EXPECT_EQ(clock()->getGap(), corrected);
+    EXPECT_EQ(clock()->serverZone(), 0) << "only the server clock's own reply brings the zone";
 }
 
 TEST_F(ResponseManagerTest, OutIsKeptFromTheLastReplyThatHadOne) {
@@ -135,7 +145,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"ERROR_USER_NOT_EXISTS", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "EXIT", false, false, {}},
-        {"ERROR_QQ_LOGOUT", "TIP", false, false, {"net.qq.relogin:"}},
+        {"ERROR_QQ_LOGOUT", "TIP", false, false, {}},  // the page's re-login (JSManagerTest)
         {"ERROR_POPULAR_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_POPULAR", tip}},
         {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_BOSS"}},
         {"ERROR_CORPS_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_CORPS", tip}},

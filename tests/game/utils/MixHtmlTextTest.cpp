@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "game/common/Common.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/utils/MixHtmlText.h"
 #include "game/utils/MoveHtmlText.h"
 #include "rt/Error.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "support/ManualClockFixture.h"
+#include "support/UIManagerStandIn.h"
 
 namespace {
 
@@ -50,16 +50,11 @@ TEST(MixHtmlText, TagsAndCharacterReferences) {
     EXPECT_THROW(MixHtmlText{String()}, rt::TypeError);
 }
 
-class FakeUI : public game::common::interfaces::IUIManager {
-public:
-    rt::Ref<rt::Stage> stage() const override { return rt::Stage::getInstance(); }
-};
-
 class MoveHtmlTextTest : public ManualClockFixture {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
-        game::common::Common::ui() = rt::Ref<FakeUI>(std::make_shared<FakeUI>());
+        testsupport::UIManagerStandIn::install();
     }
     rt::Ref<MoveHtmlText> field(const String& text) {
         auto f = rt::make<MoveHtmlText>();

@@ -1,0 +1,16 @@
+#pragma once
+// The assistant window as the UI manager hands it out (IUIManager::iAssistent).
+#include "rt/Reflection.h"
+
+namespace game::module::assistent {
+
+class IAssistent {
+    RT_INTERFACE(IAssistent)
+public:
+    virtual ~IAssistent() = default;
+
+    // Shows the activity category on the window's weekly activity tab.
+    virtual void initCategory(const rt::String& category) = 0;
+};
+
+}  // namespace game::module::assistent

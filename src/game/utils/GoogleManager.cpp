@@ -1,0 +1,14 @@
+#include "game/utils/GoogleManager.h"
+
+namespace game::utils {
+
+RT_DEFINE_CLASS(GoogleManager, "game.utils.GoogleManager") {}
+
+GoogleManager::GoogleManager(Token) {}
+
+void GoogleManager::addCheckTimeData(double gap, double responseDateTime) {
+    _lastCheckTimeData = CheckTimeData{gap, responseDateTime};
+    ++_checkTimeDataCount;
+}
+
+}  // namespace game::utils

@@ -1,0 +1,35 @@
+#pragma once
+// The analytics reports of the running game. So far it takes the server clock's measurements:
+// addCheckTimeData keeps the last one (the reports themselves and their lists come with the
+// diagnostics).
+#include <cstddef>
+#include <optional>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+
+namespace game::utils {
+
+class GoogleManager : public rt::Object, public rt::Singleton<GoogleManager> {
+    RT_CLASS(GoogleManager, rt::Object)
+public:
+    explicit GoogleManager(Token);
+
+    // One server-clock check: the round trip in ms and the device time (ms) when the reply
+    // arrived.
+    void addCheckTimeData(double gap, double responseDateTime);
+
+    struct CheckTimeData {
+        double gap = 0;
+        double responseDateTime = 0;
+    };
+    // The last check given, and how many were given.
+    const std::optional<CheckTimeData>& lastCheckTimeData() const { return _lastCheckTimeData; }
+    std::size_t checkTimeDataCount() const { return _checkTimeDataCount; }
+
+private:
+    std::optional<CheckTimeData> _lastCheckTimeData;
+    std::size_t _checkTimeDataCount = 0;
+};
+
+}  // namespace game::utils

@@ -1,0 +1,68 @@
+#include "rt/ExternalInterface.h"
+
+#include "rt/Singletons.h"
+
+namespace rt {
+
+namespace {
+
+struct PageState {
+    bool available = false;
+    std::vector<ExternalInterface::Call> calls;
+    std::vector<std::pair<String, ExternalInterface::Callback>> callbacks;
+};
+
+PageState& state() {
+    return *Singletons::instance<PageState>([] { return make<PageState>(); });
+}
+
+}  // namespace
+
+bool ExternalInterface::available() { return state().available; }
+
+void ExternalInterface::setAvailable(bool value) { state().available = value; }
+
+Value ExternalInterface::call(const String& functionName, std::vector<Value> args) {
+    state().calls.push_back(Call{functionName, std::move(args)});
+    return Value(null);
+}
+
+void ExternalInterface::addCallback(const String& functionName, Callback closure) {
+    auto& list = state().callbacks;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->first != functionName) continue;
+        if (closure)
+            it->second = std::move(closure);
+        else
+            list.erase(it);
+        return;
+    }
+    if (closure) list.emplace_back(functionName, std::move(closure));
+}
+
+const std::vector<ExternalInterface::Call>& ExternalInterface::calls() { return state().calls; }
+
+void ExternalInterface::clearCalls() { state().calls.clear(); }
+
+bool ExternalInterface::hasCallback(const String& functionName) {
+    for (const auto& [name, fn] : state().callbacks)
+        if (name == functionName) return true;
+    return false;
+}
+
+std::vector<String> ExternalInterface::callbackNames() {
+    std::vector<String> names;
+    for (const auto& [name, fn] : state().callbacks) names.push_back(name);
+    return names;
+}
+
+Value ExternalInterface::invokeCallback(const String& functionName, const std::vector<Value>& args) {
+    for (const auto& [name, fn] : state().callbacks) {
+        if (name != functionName) continue;
+        Callback run = fn;  // the callback may replace itself while it runs
+        return run(args);
+    }
+    return Value();
+}
+
+}  // namespace rt

@@ -1,0 +1,84 @@
+// The page bridge stand-in: calls are kept in order with their arguments and answer null;
+// offered callbacks are replaced, removed and run by name; a reset forgets everything.
+#include "rt/ExternalInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rt/Singletons.h"
+
+namespace {
+
+using rt::ExternalInterface;
+using rt::Value;
+
+std::string describe(const ExternalInterface::Call& c) {
+    std::string s = c.functionName.toUtf8() + "(";
+    for (std::size_t i = 0; i < c.args.size(); ++i) s += (i ? "," : "") + rt::toString(c.args[i]).toUtf8();
+    return s + ")";
+}
+
+TEST(ExternalInterfaceTest, CallsAreKeptInOrderWithTheirArgumentsAndAnswerNull) {
+    EXPECT_FALSE(ExternalInterface::available()) << "no page headless";
+    EXPECT_TRUE(ExternalInterface::call(u"show_grade").isNull());
+    ExternalInterface::call(u"buy", false, rt::String(u"p=1"), true, rt::String(u"ctx"));
+    ExternalInterface::call(u"feed", 7u, rt::String(u"t"));
+    std::vector<std::string> seen;
+    for (const auto& c : ExternalInterface::calls()) seen.push_back(describe(c));
+    EXPECT_EQ(seen, (std::vector<std::string>{"show_grade()", "buy(false,p=1,true,ctx)", "feed(7,t)"}));
+    EXPECT_TRUE(ExternalInterface::calls()[1].args[0].isBoolean()) << "a Boolean stays a Boolean";
+    ExternalInterface::clearCalls();
+    EXPECT_TRUE(ExternalInterface::calls().empty());
+}
+
+TEST(ExternalInterfaceTest, CallbacksAreReplacedRemovedAndRunByName) {
+    std::vector<std::string> ran;
+    ExternalInterface::addCallback(u"showReport", [&](const std::vector<Value>& a) {
+        ran.push_back("first:" + rt::toString(a.at(0)).toUtf8());
+        return Value(1);
+    });
+    ExternalInterface::addCallback(u"feedCallback", [&](const std::vector<Value>&) {
+        ran.push_back("feed");
+        return Value();
+    });
+    ExternalInterface::addCallback(u"showReport", [&](const std::vector<Value>& a) {
+        ran.push_back("second:" + rt::toString(a.at(0)).toUtf8());
+        return Value(2);
+    });
+    EXPECT_EQ(ExternalInterface::callbackNames(), (std::vector<rt::String>{u"showReport", u"feedCallback"}))
+        << "a replacement keeps its place";
+    EXPECT_EQ(rt::toNumber(ExternalInterface::invokeCallback(u"showReport", {Value(9)})), 2);
+    EXPECT_TRUE(ExternalInterface::invokeCallback(u"nothing").isUndefined());
+
+    ExternalInterface::addCallback(u"showReport", nullptr);
+    EXPECT_FALSE(ExternalInterface::hasCallback(u"showReport"));
+    EXPECT_TRUE(ExternalInterface::invokeCallback(u"showReport", {Value(9)}).isUndefined());
+    ExternalInterface::invokeCallback(u"feedCallback");
+    EXPECT_EQ(ran, (std::vector<std::string>{"second:9", "feed"}));
+}
+
+TEST(ExternalInterfaceTest, ACallbackMayRemoveItselfWhileItRuns) {
+    int runs = 0;
+    ExternalInterface::addCallback(u"once", [&](const std::vector<Value>&) {
+        ++runs;
+        ExternalInterface::addCallback(u"once", nullptr);
+        return Value(runs);
+    });
+    EXPECT_EQ(rt::toNumber(ExternalInterface::invokeCallback(u"once")), 1);
+    EXPECT_TRUE(ExternalInterface::invokeCallback(u"once").isUndefined());
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(ExternalInterfaceTest, AResetForgetsCallsCallbacksAndThePage) {
+    ExternalInterface::setAvailable(true);
+    ExternalInterface::call(u"reload_game");
+    ExternalInterface::addCallback(u"x", [](const std::vector<Value>&) { return Value(); });
+    rt::Singletons::reset();
+    EXPECT_FALSE(ExternalInterface::available());
+    EXPECT_TRUE(ExternalInterface::calls().empty());
+    EXPECT_FALSE(ExternalInterface::hasCallback(u"x"));
+}
+
+}  // namespace
