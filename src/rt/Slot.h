@@ -7,7 +7,7 @@
 //
 //   rt::Slot<bool()> isLocked{"net.model.isLocked"};                    // default: false
 //   rt::Slot<void(const rt::String& action)> show{"net.overlay.show", rt::WaitsFor{"alerts and overlays"}};
-//   rt::Slot<double()> gap{"net.clock.gap", rt::WaitsFor{"server clock"}, [] { return 0.0; }};
+//   rt::Slot<double()> ratio{"hud.bar.ratio", rt::WaitsFor{"HUD"}, [] { return 1.0; }};
 //
 //   show.install([](const rt::String& action) { ... });   // the subsystem answers from now on
 //   show(u"role/get");
