@@ -8,21 +8,14 @@
 #include "rt/ExtensionContext.h"
 #include "rt/StatusEvent.h"
 #include "support/ManualClockFixture.h"
+#include "support/NativeRecorder.h"
 
 namespace {
 
+using testsupport::textOrNull;
+using testsupport::typeErrorOf;
+
 using com::zanver::ane::ToolBase;
-
-std::string u8(const rt::String& s) { return s.isNull() ? "null" : s.toUtf8(); }
-
-std::string typeErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::TypeError& e) {
-        return u8(e.message());
-    }
-    return "no error";
-}
 
 class ToolBaseTest : public ManualClockFixture {
 protected:
@@ -49,7 +42,7 @@ TEST_F(ToolBaseTest, StatusEventsComeFromTheWrapperUntilItIsDisposed) {
     std::vector<std::string> heard;
     wrapper->addEventListener(rt::StatusEvent::STATUS, [&](rt::Event& e) {
         auto& s = static_cast<rt::StatusEvent&>(e);
-        heard.push_back(u8(s.code) + "/" + u8(s.level) + (e.target() == wrapper.get() ? " from the wrapper" : ""));
+        heard.push_back(textOrNull(s.code) + "/" + textOrNull(s.level) + (e.target() == wrapper.get() ? " from the wrapper" : ""));
     });
     ctx->postStatus(u"c1", u"l1");
     advance(0);

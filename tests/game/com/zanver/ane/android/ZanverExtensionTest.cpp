@@ -16,16 +16,18 @@
 #include "rt/ExtensionContext.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
+#include "support/NativeRecorder.h"
 
 namespace {
+
+using testsupport::textOrNull;
+using testsupport::typeErrorOf;
 
 using com::zanver::ane::android::ZanverExtension;
 
 static_assert(!std::is_default_constructible_v<ZanverExtension> && !std::is_copy_constructible_v<ZanverExtension>);
 
-std::string u8(const rt::String& s) { return s.isNull() ? "null" : s.toUtf8(); }
-
-class ZanverExtensionTest : public ManualClockFixture {
+class ZanverExtensionTest : public ManualClockFixture, protected testsupport::NativeRecorder {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
@@ -41,24 +43,8 @@ protected:
         ManualClockFixture::TearDown();
     }
 
-    // The native side: every call is recorded as "function[arguments as JSON]" and answered
-    // with `answer`; each context made is counted with its type.
-    void installNative() {
-        rt::ExtensionContext::registerStandIn(
-            ZanverExtension::EXT_ID, [this](rt::ExtensionContext&, const rt::String& type) -> rt::ExtensionContext::Handler {
-                contexts.push_back(u8(type));
-                return [this](rt::ExtensionContext&, const rt::String& fn, const std::vector<rt::Value>& args) {
-                    auto list = rt::make<rt::Array>();
-                    for (const auto& a : args) list->push(a);
-                    calls.push_back(u8(fn) + rt::JSON::stringifyUtf8(rt::Value(list)));
-                    return answer;
-                };
-            });
-    }
+    void installNative() { install(ZanverExtension::EXT_ID); }
 
-    rt::Value answer = rt::Value(true);
-    std::vector<std::string> calls;
-    std::vector<std::string> contexts;
     std::vector<std::string> forwarded;
 };
 
@@ -117,8 +103,8 @@ TEST_F(ZanverExtensionTest, OnlyABooleanTrueIsTrueAndOnlyATextIsAText) {
         answer = c.answer;
         EXPECT_EQ(z->signIn(), c.asBoolean);
         EXPECT_EQ(z->pay(u"s", 1), c.asBoolean);
-        EXPECT_EQ(u8(z->getDeviceID()), c.asText);
-        EXPECT_EQ(u8(z->getFBHashkey()), c.asText);
+        EXPECT_EQ(textOrNull(z->getDeviceID()), c.asText);
+        EXPECT_EQ(textOrNull(z->getFBHashkey()), c.asText);
     }
 }
 
@@ -135,7 +121,7 @@ TEST_F(ZanverExtensionTest, WithoutTheExtensionEveryReadFailsUntilItIsThere) {
             ZanverExtension::instance();
             FAIL() << "an instance without the extension";
         } catch (const rt::Error& e) {
-            EXPECT_EQ(u8(e.message()), "ane is not supported on this platform.");
+            EXPECT_EQ(textOrNull(e.message()), "ane is not supported on this platform.");
         }
     }
     installNative();

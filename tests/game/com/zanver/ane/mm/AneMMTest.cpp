@@ -15,30 +15,23 @@
 #include "rt/ExtensionContext.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
+#include "support/NativeRecorder.h"
 
 namespace {
 
+using testsupport::textOrNull;
+using testsupport::typeErrorOf;
+
 using com::zanver::ane::mm::AneMM;
 
-std::string u8(const rt::String& s) { return s.isNull() ? "null" : s.toUtf8(); }
-
-std::string typeErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const rt::TypeError& e) {
-        return u8(e.message());
-    }
-    return "no error";
-}
-
-class AneMMTest : public ManualClockFixture {
+class AneMMTest : public ManualClockFixture, protected testsupport::NativeRecorder {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
         for (const char16_t* type : {u"MM_PAY", u"MM_INIT_COMPLETE"})
             ane()->addEventListener(type, this, u"heard", [this](rt::Event& e) {
                 auto& m = static_cast<game::mvc::control::MvcEvent&>(e);
-                heard.push_back(u8(m.type()) + ":" + (m.data.isNull() ? "no data" : rt::JSON::stringifyUtf8(m.data)));
+                heard.push_back(textOrNull(m.type()) + ":" + (m.data.isNull() ? "no data" : rt::JSON::stringifyUtf8(m.data)));
             });
     }
     void TearDown() override {
@@ -47,22 +40,8 @@ protected:
     }
     static rt::Ref<rt::EventDispatcher> ane() { return game::mvc::control::MvcEventDispatcher::getInstance(u"ANE"); }
 
-    void installNative() {
-        rt::ExtensionContext::registerStandIn(
-            AneMM::EXT_ID, [this](rt::ExtensionContext&, const rt::String& type) -> rt::ExtensionContext::Handler {
-                contexts.push_back(u8(type));
-                return [this](rt::ExtensionContext&, const rt::String& fn, const std::vector<rt::Value>& args) {
-                    auto list = rt::make<rt::Array>();
-                    for (const auto& a : args) list->push(a);
-                    calls.push_back(u8(fn) + rt::JSON::stringifyUtf8(rt::Value(list)));
-                    return answer;
-                };
-            });
-    }
+    void installNative() { install(AneMM::EXT_ID); }
 
-    rt::Value answer = rt::Value(true);
-    std::vector<std::string> calls;
-    std::vector<std::string> contexts;
     std::vector<std::string> heard;
 };
 
@@ -110,7 +89,7 @@ TEST_F(AneMMTest, InitAndOrderAreOneCallEachAndReadOnlyTheirOwnKindOfAnswer) {
         calls.clear();
         answer = c.answer;
         EXPECT_EQ(mm->init(u"300008000001", u"0123456789ABCDEF"), c.init);
-        EXPECT_EQ(u8(mm->order(u"30000800000101")), c.order);
+        EXPECT_EQ(textOrNull(mm->order(u"30000800000101")), c.order);
         EXPECT_EQ(calls, (std::vector<std::string>{R"(INIT_FUNCTION["300008000001","0123456789ABCDEF"])",
                                                    R"(ORDER_FUNCTION["30000800000101"])"}));
     }
