@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
-#include <sstream>
 
 #include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
@@ -75,6 +74,10 @@ constexpr const char16_t* kStaticVer = u"static_ver";
 constexpr const char16_t* kSecuritySuffix = u"_SecurityErrorHandler!";
 constexpr std::size_t kMaxVersionLength = 128;
 constexpr std::size_t kMaxQuotedReply = 160;
+// Small texts get small bounds: the region list, the static-data version, the channel file.
+constexpr std::uint64_t kMaxRegionListBytes = std::uint64_t(1) << 20;
+constexpr std::uint64_t kMaxVersionBytes = std::uint64_t(64) << 10;
+constexpr std::size_t kMaxChannelFileBytes = 4096;
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
 rt::String text(const std::string& s) { return rt::String::fromUtf8(s); }
@@ -307,9 +310,13 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             const fs::path channelFile = contentDir / "asfuid";
             std::ifstream in(channelFile, std::ios::binary);
             if (!in) return fail("channel file not found: " + channelFile.string() + " (or give --channel)");
-            std::stringstream ss;
-            ss << in.rdbuf();
-            sum.channel = trimmed(ss.str());
+            std::string bytes(kMaxChannelFileBytes + 1, '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+            if (bytes.size() > kMaxChannelFileBytes)
+                return fail("channel file is larger than " + std::to_string(kMaxChannelFileBytes) +
+                            " bytes: " + channelFile.string());
+            sum.channel = trimmed(bytes);
             if (sum.channel.empty()) return fail("channel file is empty: " + channelFile.string());
         }
 
@@ -373,6 +380,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         begin("regions", "the region list (" + url + ")");
         regions = rt::make<rt::URLLoader>();
         regions->dataFormat = u"text";
+        regions->maxBodyBytes = kMaxRegionListBytes;
         regions->addEventListener(rt::HTTPStatusEvent::HTTP_STATUS, guarded([](Impl& self, rt::Event& e) {
                                       self.regionsStatus = static_cast<rt::HTTPStatusEvent&>(e).status();
                                   }));
@@ -524,6 +532,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         begin("staticVersion", describeResource(kStaticVer));
         res->addRes(kStaticVer, CommonNew::service() + u"staticver", u"text",
                     rt::numberToString(std::floor(rt::Date::now())));
+        res->setMaxBytes(kStaticVer, kMaxVersionBytes);
         res->load(guarded([](Impl& self) {
             const std::string version = utf8(self.res->getText(kStaticVer));
             bool plain = !version.empty() && version.size() <= kMaxVersionLength;
