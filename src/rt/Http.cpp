@@ -42,7 +42,9 @@ struct HttpTransfer {
 
 namespace {
 
-constexpr std::size_t kBlock = std::size_t(1) << 20;
+// A little under 1 MiB, so a block with its terminator and the allocator's header fills whole
+// pages exactly.
+constexpr std::size_t kBlock = (std::size_t(1) << 20) - 64;
 
 // Ends the transfer for its size: the header or body callback returns this to libcurl.
 std::size_t overLimit(HttpTransfer& t, std::string why) {
@@ -67,6 +69,8 @@ std::size_t onBody(char* data, std::size_t size, std::size_t n, void* user) {
         }
         std::string& b = t->blocks.back();
         const std::size_t take = std::min(len, kBlock - b.size());
+        // A small reply keeps a small buffer; a larger one jumps to a whole block at once.
+        if (b.size() + take > b.capacity() && b.size() + take > (std::size_t(64) << 10)) b.reserve(kBlock);
         b.append(data, take);
         data += take;
         len -= take;
