@@ -88,9 +88,7 @@ int main(int argc, char** argv) {
         testsupport::HttpTestServer::Options options;
         options.maxWaitMs = 60000;
         testsupport::HttpTestServer s(options);
-        testsupport::HttpReply endless = testsupport::HttpReply::endless();
-        endless.contentType = "application/octet-stream";
-        s.setDefault("/endless", std::move(endless));
+        s.setDefault("/endless", testsupport::HttpReply::endless());
         s.setDefault("/small", testsupport::HttpReply::json("{}"));
         s.setDefault("/terabyte", testsupport::HttpReply::claimingLength(std::uint64_t(1) << 40));
         const int port = s.port();

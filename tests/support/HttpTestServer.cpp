@@ -135,7 +135,7 @@ HttpReply HttpReply::claimingLength(std::uint64_t length, std::string body) {
 }
 
 HttpReply HttpReply::endless(std::string piece) {
-    HttpReply r = json(std::move(piece));
+    HttpReply r = bytes(std::move(piece));  // not a type the server compresses
     r.fault = Fault::Endless;
     return r;
 }

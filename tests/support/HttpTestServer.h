@@ -71,7 +71,7 @@ struct HttpReply {
     static HttpReply closeMidBody(std::string body);
     // A Content-Length of `length` (say, a terabyte) before the few bytes of body that follow.
     static HttpReply claimingLength(std::uint64_t length, std::string body = "{");
-    // A chunked body that never ends: `piece` again and again.
+    // A chunked body that never ends: `piece` again and again (sent as it is, not compressed).
     static HttpReply endless(std::string piece = std::string(64 << 10, ' '));
 
     HttpReply&& gated(std::string name) && { gate = std::move(name); return std::move(*this); }

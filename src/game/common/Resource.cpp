@@ -458,6 +458,7 @@ void Resource::abortFetch() {
 }
 
 void Resource::loadError(const rt::String& why) {
+    _lastError = why;
     abortFetch();
     stopCheck();
     if (!_nowLoad) return;

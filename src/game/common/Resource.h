@@ -90,6 +90,9 @@ public:
     bool load(std::function<void()> completeFun = nullptr, bool background = false) override;
     // The largest body fetched for the queued item of that name (no effect when none waits).
     void setMaxBytes(const rt::String& name, std::uint64_t bytes);
+    // The cause of the latest load error (a fetch's error text, a document's decoding error
+    // with its position); null before the first.
+    const rt::String& lastError() const { return _lastError; }
     static constexpr std::uint64_t kMaxArchiveBytes = std::uint64_t(256) << 20;
     bool hasRes(const rt::String& name) override;
     rt::Ref<rt::DisplayObject> getSWF(const rt::String& name, bool isDelete = true) override;
@@ -153,6 +156,7 @@ private:
     std::uint32_t _sum = 0;
     bool _background = false;
     std::shared_ptr<Item> _nowLoad;
+    rt::String _lastError;
     rt::Ref<rt::URLLoader> _urlLoader;  // xml, json, text, zip
     rt::Ref<rt::URLLoader> _loader;     // class, swf, image (always binary)
     double _nowSize = 0;
