@@ -15,6 +15,7 @@
 #include "rt/DynObject.h"
 #include "rt/Function.h"
 #include "rt/Reflection.h"
+#include "rt/Utf8.h"
 
 namespace rt {
 
@@ -245,23 +246,21 @@ private:
             ++p_;
             return out_.EndArray();
         }
-        for (;;) {
-            if (!value()) return false;
-            skipSpace();
-            if (failed_) return false;
-            if (atEnd()) return error(u"Unexpected end of input", offset());
-            if (*p_ == ',') {
-                ++p_;
-                skipSpace();
-                if (failed_) return false;
-                continue;
-            }
-            if (*p_ == ']') {
-                ++p_;
-                return out_.EndArray();
-            }
-            return error(u"Missing a comma or ']' after an array element", offset());
-        }
+        for (bool more = true; more;)
+            if (!value() || !separator(']', u"Missing a comma or ']' after an array element", more)) return false;
+        return out_.EndArray();
+    }
+
+    // After an element or member: a comma (more follow) or the closing bracket (none do).
+    bool separator(char close, const char16_t* missing, bool& more) {
+        skipSpace();
+        if (failed_) return false;
+        if (atEnd()) return error(u"Unexpected end of input", offset());
+        more = *p_ == ',';
+        if (!more && *p_ != close) return error(missing, offset());
+        ++p_;
+        if (more) skipSpace();
+        return !failed_;
     }
 
     bool object() {
@@ -284,21 +283,9 @@ private:
             ++p_;
             skipSpace();
             if (failed_) return false;
-            if (!value()) return false;
-            skipSpace();
-            if (failed_) return false;
-            if (atEnd()) return error(u"Unexpected end of input", offset());
-            if (*p_ == ',') {
-                ++p_;
-                skipSpace();
-                if (failed_) return false;
-                continue;
-            }
-            if (*p_ == '}') {
-                ++p_;
-                return out_.EndObject();
-            }
-            return error(u"Missing a comma or '}' after an object member", offset());
+            bool more = false;
+            if (!value() || !separator('}', u"Missing a comma or '}' after an object member", more)) return false;
+            if (!more) return out_.EndObject();
         }
     }
 
@@ -311,42 +298,12 @@ private:
 
     // One UTF-8 sequence (its lead byte at p_) as UTF-16 units; false when it is not valid.
     bool utf8Sequence() {
-        const unsigned char* s = reinterpret_cast<const unsigned char*>(p_);
-        std::size_t left = static_cast<std::size_t>(end_ - p_);
-        unsigned c = s[0];
-        unsigned cp;
-        std::size_t len;
-        unsigned lo = 0x80, hi = 0xBF;  // the range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;  // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (left < len) return false;
-        for (std::size_t i = 1; i < len; ++i) {
-            unsigned b = s[i];
-            if (i == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (cp <= 0xFFFF) {
-            text_.push_back(static_cast<char16_t>(cp));
-        } else {
-            cp -= 0x10000;
-            text_.push_back(static_cast<char16_t>(0xD800 | (cp >> 10)));
-            text_.push_back(static_cast<char16_t>(0xDC00 | (cp & 0x3FF)));
-        }
-        p_ += len;
+        const auto* s = reinterpret_cast<const unsigned char*>(begin_);
+        std::size_t i = offset();
+        const long cp = decodeUtf8(s, static_cast<std::size_t>(end_ - begin_), i);
+        if (cp < 0) return false;
+        appendUnits(text_, static_cast<char32_t>(cp));
+        p_ = begin_ + i;
         return true;
     }
 
