@@ -106,6 +106,28 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The Content-Length of the reply whose headers just ended, against the limit: refused before
+// the body is read. The limit counts decoded bytes; an encoded (compressed) body is at least
+// its length less the format's small overhead, so only a length beyond that is refused early
+// (the body callback catches the rest). A length that does not parse is left to libcurl.
+std::size_t checkAnnouncedLength(HttpTransfer& t, std::size_t len) {
+    const std::string* value = nullptr;
+    bool encoded = false;
+    for (const auto& [name, v] : t.resp.headers) {
+        if (equalsIgnoringCase(name, "content-length")) value = &v;
+        if (equalsIgnoringCase(name, "content-encoding") && !equalsIgnoringCase(v, "identity")) encoded = true;
+    }
+    if (!value || t.headOnly) return len;
+    std::uint64_t announced = 0;
+    auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), announced);
+    const std::uint64_t bound = encoded ? t.maxBody + t.maxBody / 4096 + 1024 : t.maxBody;
+    if (ec == std::errc::result_out_of_range ||
+        (ec == std::errc() && end == value->data() + value->size() && announced > bound))
+        return overLimit(t, "the reply announced " + *value + " bytes, over the limit of " +
+                                std::to_string(t.maxBody) + " bytes");
+    return len;
+}
+
 std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
     const std::size_t len = size * n;
@@ -114,19 +136,9 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* user) {
         // A new reply (after a redirect or a 100 Continue): only the last one's headers count.
         t->resp.headers.clear();
     } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-        std::string name = trimmed(line.substr(0, colon));
-        std::string value = trimmed(line.substr(colon + 1));
-        if (!t->headOnly && equalsIgnoringCase(name, "content-length")) {
-            // Refused before the body is read. A length that does not parse is left to libcurl.
-            std::uint64_t announced = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), announced);
-            bool tooBig = ec == std::errc::result_out_of_range ||
-                          (ec == std::errc() && end == value.data() + value.size() && announced > t->maxBody);
-            if (tooBig)
-                return overLimit(*t, "the reply announced " + value + " bytes, over the limit of " +
-                                         std::to_string(t->maxBody) + " bytes");
-        }
-        t->resp.headers.emplace_back(std::move(name), std::move(value));
+        t->resp.headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    } else if (line == "\r\n" || line == "\n") {
+        return checkAnnouncedLength(*t, len);
     }
     return len;
 }

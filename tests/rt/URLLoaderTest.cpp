@@ -343,6 +343,13 @@ TEST_F(URLLoaderTest, RepliesOverTheBodyLimitEndInIoErrorWithTheLimit) {
         EXPECT_NE(errorText.find("limit of 100000 bytes"), std::string::npos) << errorText;
         EXPECT_TRUE(loader->data.isUndefined());
     }
+    // The limit counts decoded bytes: a tiny compressed reply is longer than what it decodes to.
+    server.setDefault("/tiny", HttpReply::text("{}").gzipped());
+    loader->maxBodyBytes = 2;
+    loader->load(request("/tiny"));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(last(), "complete");
+    EXPECT_EQ(dataText(), "{}");
 }
 
 TEST_F(URLLoaderTest, CookiesAndConnectionsAreKeptWithinARunOnly) {

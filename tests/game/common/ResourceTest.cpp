@@ -337,6 +337,28 @@ TEST_F(ResourceTest, AFailingUrlIsTriedThreeTimesTwoSecondsApartThenTheQueueIsGi
     EXPECT_TRUE(res->hasRes(u"x"));
 }
 
+// An item's body limit: a reply over it is a failed fetch of the item, and the queue's last
+// error says why; at the limit it loads.
+TEST_F(ResourceTest, ABodyOverTheItemsLimitIsALoadError) {
+    res->addRes(u"x", u"b.json", u"json");  // 11 bytes
+    res->setMaxBytes(u"x", 10);
+    load(res);
+    ASSERT_TRUE(untilLoadErrors(1));
+    EXPECT_NE(res->lastError().toUtf8().find("limit of 10 bytes"), std::string::npos) << res->lastError();
+    EXPECT_NE(res->lastError().toUtf8().find("b.json"), std::string::npos) << res->lastError();
+    advance(2000);
+    ASSERT_TRUE(untilLoadErrors(2));
+    advance(2000);
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(events.back(), "loadResError:x");
+
+    res->addRes(u"y", u"b.json", u"json");
+    res->setMaxBytes(u"y", 11);
+    load(res);
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(res->hasRes(u"y"));
+}
+
 TEST_F(ResourceTest, ASuccessClearsTheFailureCountOfItsUrl) {
     server->failNext("a.xml", 2);
     res->addRes(u"x", u"a.xml", u"xml");
