@@ -339,7 +339,15 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
         {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
         {"language table not XML", [](const ContentCopy& c) { c.write("assets/language/en/xml/Language.xml", "<items><item"); },
          true, "language", {"could not load", "Language.xml"}},
+        // The platform service below: a region list that never ends, one that is not JSON.
+        {"region list endless", [](const ContentCopy&) {}, false, "regions",
+         {"did not answer", "site/regionals", "limit of 1048576 bytes"}},
+        {"region list not JSON", [](const ContentCopy&) {}, false, "regions",
+         {"answered", "site/regionals", "not valid JSON", "\"<html>\\n<body>busy"}},
     };
+    HttpTestServer platform;
+    platform.enqueue("/site/regionals", HttpReply::endless());
+    platform.enqueue("/site/regionals", HttpReply::text("<html>\n<body>busy</body>"));
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         freshClient();
@@ -347,7 +355,7 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
         k.breakIt(content);
         LocalServer server(content.options());
         Settings s = settingsFor(content.dir());
-        s.platformUrl = server.platformUrl();
+        s.platformUrl = std::string(k.name).starts_with("region list") ? platform.baseUrl() : server.platformUrl();
         if (k.channelFlag) s.channel = "test";
         expectFailure(boot(s), k.step, k.errorHas);
     }
