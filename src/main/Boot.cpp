@@ -588,6 +588,11 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     static rt::Ref<game::net::Service> timeService() {
         return game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText());
     }
+    // ": " and the start of what arrived of the server-time reply; nothing when nothing was kept.
+    static std::string whatCame() {
+        const rt::String& body = timeService()->monitorNetVO()->respone;
+        return body.isNull() || body.isEmpty() ? std::string() : ": " + quoted(body);
+    }
 
     void requestServerTime() {
         const rt::String action = ServiceList::LOGIN_TIME.actionText();
@@ -606,8 +611,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
                                                 return self.fail("the game server answered " + where + " (HTTP " +
                                                                  std::to_string(failure.status) +
                                                                  ") but the reply is not valid JSON (" +
-                                                                 utf8(failure.cause) + "): " +
-                                                                 quoted(timeService()->monitorNetVO()->respone));
+                                                                 utf8(failure.cause) + ")" + whatCame());
                                             self.fail("the game server did not answer " + where + " (" + type +
                                                       (failure.status > 0 ? ", HTTP " + std::to_string(failure.status) : "") +
                                                       (failure.cause.isNull() ? std::string() : ": " + utf8(failure.cause)) +

@@ -130,7 +130,10 @@ void URLLoader::onDone(std::uint64_t gen, HttpResponse& r) {
 
     String failure;  // the IO_ERROR text, or null for COMPLETE
     if (!r.ok || r.status >= 400) failure = u"Error #2032: Stream Error. URL: " + url_;
-    if (r.tooLarge) failure = failure + u" (" + String::fromUtf8(r.error) + u")";
+    if (r.tooLarge) {
+        failure = failure + u" (" + String::fromUtf8(r.error) + u")";
+        data = null;  // nothing of this reply is kept, and nothing of an earlier one stays
+    }
     if (r.status > 0 && !r.tooLarge) {
         // The reply body is kept on errors too, so callers can log it.
         if (dataFormat == String(URLLoaderDataFormat::BINARY)) {

@@ -11,7 +11,7 @@
 //                                    time-out); text "Error #2032: Stream Error. URL: <url>",
 //                                    errorID 2032; a reply over maxBodyBytes adds why, e.g.
 //                                    " (the reply body grew past the limit of 67108864 bytes)",
-//                                    and leaves `data` as it was;
+//                                    with `data` null;
 //   SecurityErrorEvent.SECURITY_ERROR  a URL that is neither http nor https (errorID 2048).
 // `data` by dataFormat: TEXT a String (UTF-8, a byte-order mark skipped), BINARY a ByteArray,
 // VARIABLES a URLVariables (a reply that does not decode keeps its text in `data` and ends in

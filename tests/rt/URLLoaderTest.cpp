@@ -327,7 +327,7 @@ TEST_F(URLLoaderTest, RepliesOverTheBodyLimitEndInIoErrorWithTheLimit) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.path);
         server.setDefault(c.path, std::move(c.reply));
-        loader->data = rt::Value();
+        loader->data = String(u"an earlier reply");
         loader->maxBodyBytes = kLimit;
         loader->load(request(c.path));
         ASSERT_TRUE(finish());
@@ -341,7 +341,7 @@ TEST_F(URLLoaderTest, RepliesOverTheBodyLimitEndInIoErrorWithTheLimit) {
         EXPECT_NE(errorText.find("URL: " + server.url(c.path)), std::string::npos) << errorText;
         EXPECT_NE(errorText.find(c.says), std::string::npos) << errorText;
         EXPECT_NE(errorText.find("limit of 100000 bytes"), std::string::npos) << errorText;
-        EXPECT_TRUE(loader->data.isUndefined());
+        EXPECT_TRUE(loader->data.isNull()) << "nothing of this reply or an earlier one";
     }
     // The limit counts decoded bytes: a tiny compressed reply is longer than what it decodes to.
     server.setDefault("/tiny", HttpReply::text("{}").gzipped());
