@@ -168,7 +168,7 @@ void ClassRegistry::defineNative(const ClassInfo& info) {
     if (!enter(info)) define(info);  // a clash: judged like any later definition
 }
 
-void ClassRegistry::define(const ClassInfo& info) {
+bool ClassRegistry::define(const ClassInfo& info) {
     Registry& r = registry();
     if (enter(info)) {
         r.runTime.push_back(info.name());
@@ -176,12 +176,13 @@ void ClassRegistry::define(const ClassInfo& info) {
             r.resetHooked = true;
             Singletons::onReset(&dropRunTimeClasses);
         }
-        return;
+        return true;
     }
     const ClassInfo* first = r.byName.at(info.name());
-    if (first == &info || first->sameShapeAs(info)) return;
+    if (first == &info || first->sameShapeAs(info)) return false;
     std::fprintf(stderr, "[ClassRegistry] %s is already defined; the later definition is ignored\n",
                  info.name().toUtf8().c_str());
+    return false;
 }
 
 const ClassInfo* ClassRegistry::find(const String& name) {

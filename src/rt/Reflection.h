@@ -134,7 +134,8 @@ private:
 // caller keeps a run-time ClassInfo alive while its name is defined.
 class ClassRegistry {
 public:
-    static void define(const ClassInfo& info);
+    // False when the name was taken (the earlier definition stays).
+    static bool define(const ClassInfo& info);
     static const ClassInfo* find(const String& name);
     static Ref<Object> create(const String& name);  // null on a miss or a failing constructor
     // Every defined class, in definition order.
@@ -145,8 +146,9 @@ private:
     static void defineNative(const ClassInfo& info);
 };
 
-// getDefinitionByName: null on a miss.
-inline const ClassInfo* getDefinitionByName(const String& name) { return ClassRegistry::find(name); }
+// getDefinitionByName: the class of that name in the current domain (rt/ApplicationDomain.h);
+// null on a miss (ApplicationDomain::getDefinition is the throwing form).
+const ClassInfo* getDefinitionByName(const String& name);
 // "pkg::Name" of a value: the qualified class name of an object, "int" for an integral
 // number in int32 range, "Number", "String", "Boolean", "null", "void".
 String getQualifiedClassName(const Value& v);
