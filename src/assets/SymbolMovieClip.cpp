@@ -13,11 +13,16 @@ const rt::ClassInfo& SymbolMovieClip::classInfo() const { return symbol_->info; 
 
 SymbolMovieClip::SymbolMovieClip(std::shared_ptr<const SymbolClass> symbol) : symbol_(std::move(symbol)) {
     const SymbolDef& def = symbol_->def;
+    // A declared child is a field: null while it is not on the timeline.
+    for (const ChildDef& c : def.children)
+        if (!c.art) dynamicMembers()->set(c.name, rt::null);
     setTimeline(StubArt::timelineOf(std::shared_ptr<const SymbolDef>(symbol_, &def)));
     StubArt::paint(graphicsRef(), def.bounds);
-    // One pass, in ascending frame order, at frame - 1.
+    // One pass, in ascending frame order, at frame - 1. An empty script is left out: the
+    // timeline behaves as without one.
     for (const auto& [frame, action] : def.scripts)
-        addFrameScript(frame - 1, [this, &action = action] { action.run(*this, *symbol_); });
+        if (action.kind != FrameAction::Kind::Empty)
+            addFrameScript(frame - 1, [this, &action = action] { action.run(*this, *symbol_); });
 }
 
 SymbolMovieClip::~SymbolMovieClip() = default;
