@@ -100,7 +100,10 @@ public:
                     ++column;
                 }
             }
-            fail(u"not a symbol catalogue: " + e.message() + u" at line " + num(double(line)) + u", column " +
+            String message = e.message();
+            const int at = message.indexOf(u" at position ");
+            if (at >= 0) message = message.substring(0, at);  // given as line and column instead
+            fail(u"not a symbol catalogue: " + message + u" at line " + num(double(line)) + u", column " +
                  num(double(column)));
         }
         auto top = doc.as<rt::DynObject>();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "assets/SymbolRegistry.h"
 #include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -281,6 +282,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         if (n == utf8(StaticData::ALL_STATIC_DATA)) return "the static game data (" + sum.service + "static/data.gz)";
         if (step == "layouts")
             return "the layout document " + n + " (" + whereIs("assets/xml/UIConfigs/" + n + ".xml") + ")";
+        if (step == "libraries") return describeLibrary(n);
         return "the resource " + n;
     }
 
@@ -514,6 +516,58 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             self.sum.documents = self.finishedItems - before;
             self.config->initUIConfig();
             if (!self.reached("layouts", std::to_string(self.sum.documents) + " documents")) return;
+            self.loadLibraries();
+        }));
+    }
+
+    // ---- start-up libraries ----
+
+    // The boot loader's start-up libraries, in its order, each queued under its caption.
+    struct StartUpLibrary {
+        std::string key, caption, url;
+    };
+    std::vector<StartUpLibrary> startUpLibraries;
+
+    std::string describeLibrary(const std::string& caption) const {
+        std::string what = "the library " + caption;
+        for (const auto& lib : startUpLibraries)
+            if (lib.caption == caption) what = "the library " + lib.key + " (" + whereIs(lib.url) + ")";
+        const std::string why = utf8(assets::SymbolRegistry::getInstance()->lastFailure());
+        return why.empty() ? what : what + ": " + why;
+    }
+
+    void loadLibraries() {
+        begin("libraries", "the start-up asset libraries");
+        assets::SymbolRegistry::install();
+        const auto& registry = assets::SymbolRegistry::getInstance();
+        const std::size_t before = registry->loadedLibraries().size();
+        struct Key {
+            const char16_t* key;
+            const char16_t* caption;  // a text id; null: the key itself
+            bool wanted;
+        };
+        const Key keys[] = {{u"qqView", u"0020507", CommonNew::is_QQ()},     {u"appView", nullptr, AppConfig::isApp()},
+                            {u"ui", u"0020501", true},                       {u"mainUI", u"0020502", true},
+                            {u"mainUI1", u"0020506", true},                  {u"LanguageImage", u"0020153", true},
+                            {u"LanguageFont", u"0020167", true},             {u"gameUIView", u"0020503", true},
+                            {u"gameMain", u"0020505", true},                 {u"gameUI", u"0020504", true}};
+        for (const Key& k : keys) {
+            if (!k.wanted) continue;
+            const rt::Ref<rt::XMLList> entry = config->getResConfig(k.key);
+            const rt::String caption = k.caption ? config->getLanguage(k.caption) : rt::String(u"app");
+            const rt::String url = entry->attribute(u"url").replaceAll(u"{language}", CommonNew::language());
+            startUpLibraries.push_back({utf8(k.key), utf8(caption), utf8(url)});
+            if (url.isEmpty()) throw rt::Error(u"the resource table has no entry " + rt::String(k.key));
+            res->addRes(caption, entry->attribute(u"url"), game::common::Constants::RES_TYPE_CLA,
+                        entry->attribute(u"version"));
+        }
+        res->load(guarded([before](Impl& self) {
+            const auto& reg = assets::SymbolRegistry::getInstance();
+            self.sum.libraries = reg->loadedLibraries().size() - before;
+            self.sum.symbols = reg->symbolCount();
+            if (!self.reached("libraries", std::to_string(self.sum.libraries) + " loaded, " +
+                                               std::to_string(self.sum.symbols) + " symbols defined"))
+                return;
             self.loadStaticVersion();
         }));
     }
@@ -679,6 +733,8 @@ std::string Boot::describe(const BootSummary& s) {
     if (s.at("resources") >= 0) line("resources", std::to_string(s.resources) + " entries");
     if (s.at("language") >= 0) line("texts", std::to_string(s.texts));
     if (s.at("layouts") >= 0) line("documents", std::to_string(s.documents));
+    if (s.at("libraries") >= 0)
+        line("libraries", std::to_string(s.libraries) + " loaded, " + std::to_string(s.symbols) + " symbols defined");
     if (s.at("staticVersion") >= 0) line("static data", "version " + s.staticVersion);
     if (s.at("staticData") >= 0) {
         line("tables", std::to_string(s.staticSources) + " in the archive, " + std::to_string(s.staticTables) +

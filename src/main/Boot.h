@@ -8,6 +8,8 @@
 //   resources      the resource table          } from the content server (or the content
 //   language       the language table          } folder when there is none), through the
 //   layouts        the UI layout documents     } main resource queue
+//   libraries      the start-up asset libraries in the boot loader's order (their symbol
+//                  catalogues), defined in the symbol registry
 //   staticVersion  the static-data version from the game server ("staticver")
 //   staticData     the static game data ("static/data.gz") loaded and its start-up tables built
 //   serverTime     the server clock started (ServerTimeManager::start) and corrected by its
@@ -60,6 +62,8 @@ struct BootSummary {
     std::size_t resources = 0;      // entries of the resource table
     std::size_t texts = 0;          // items of the language table
     std::size_t documents = 0;      // layout documents loaded
+    std::size_t libraries = 0;      // start-up asset libraries loaded
+    std::size_t symbols = 0;        // asset symbols defined by then
     std::size_t staticSources = 0;  // tables in the static-data archive
     std::size_t staticTables = 0;   // tables built during the start-up
     std::size_t staticRows = 0;     // rows of those tables

@@ -12,6 +12,7 @@ const std::vector<Milestone>& milestones() {
         {"resources", "the resource table assets/xml/ResConfig.xml"},
         {"language", "the language table of the chosen language"},
         {"layouts", "the UI layout documents assets/xml/UIConfigs/*.xml"},
+        {"libraries", "the start-up asset libraries (symbol catalogues) and their symbols defined"},
         {"staticVersion", "the static-data version (\"staticver\") from the game server"},
         {"staticData", "the static game data (\"static/data.gz\") loaded and its start-up tables built"},
         {"serverTime", "the first server time (\"login/time\") from the game server"},

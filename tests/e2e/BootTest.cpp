@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "assets/SymbolCatalogue.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/Config.h"
 #include "game/model/MainModelLocator.h"
@@ -74,6 +76,20 @@ std::vector<std::string> reachedNames(const BootSummary& s) {
     std::vector<std::string> names;
     for (const auto& m : s.milestones) names.push_back(m.first);
     return names;
+}
+
+// The start-up libraries of the app build in language en, and the distinct symbols they define.
+const char* const kStartUpLibraries[] = {"assets/swf/AppView.swf", "assets/swf/UI.swf", "assets/swf/MainUI.swf",
+                                         "assets/language/en/swf/MainUI1.swf",
+                                         "assets/language/en/swf/LanguageImage.swf",
+                                         "assets/language/en/swf/LanguageFont.swf", "assets/swf/GameUIView.swf"};
+std::size_t startUpSymbols() {
+    std::set<std::string> names;
+    for (const char* lib : kStartUpLibraries)
+        for (const auto& sym :
+             assets::SymbolCatalogue::parse(testsupport::readFileBytes(bundledContent() / lib), rt::String::fromUtf8(lib)).symbols)
+            if (!rt::getDefinitionByName(sym.name)) names.insert(sym.name.toUtf8());
+    return names.size();
 }
 
 // A copy of the bundled content to break.
@@ -238,6 +254,10 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.resources, entries);
     EXPECT_EQ(sum.texts, items);
     EXPECT_EQ(sum.documents, 37u);
+    EXPECT_EQ(sum.libraries, std::size(kStartUpLibraries)) << "app build: appView, no qqView, gameMain or gameUI";
+    EXPECT_EQ(sum.symbols, startUpSymbols());
+    EXPECT_LT(sum.at("layouts"), sum.at("libraries"));
+    EXPECT_LT(sum.at("libraries"), sum.at("staticVersion"));
     EXPECT_EQ(sum.staticSources, server.tableCount());
     EXPECT_EQ(sum.staticTables, 13u);
     EXPECT_GT(sum.staticRows, 0u);
@@ -256,7 +276,8 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.role, "Captain Quill");
 
     const std::string text = Boot::describe(sum);
-    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time",
+    for (const char* part : {"start-up complete", "texts", "documents", "libraries     7 loaded, ", "tables",
+                             "static ready", "server time",
                              "server zone   (+08:00), gap", "role"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
@@ -277,6 +298,7 @@ TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
     const Case cases[] = {
         {"config", Servers::Direct, "", ""},
         {"layouts", Servers::ContentFolderOnly, "en", "en"},
+        {"libraries", Servers::ContentFolderOnly, "zh_cn", "zh_cn"},
         {"staticData", Servers::Platform, "zh_cn", "zh_cn"},
     };
     for (const auto& k : cases) {
@@ -329,6 +351,9 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
         {"static table of the wrong shape", [](const ContentCopy& c) { c.write("static/harbors.json", R"({"rows":1})"); },
          false, "staticData", {"static/data.gz", "harbors"}},
         {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
+        // Three tries 2 s apart, then the queue gives up.
+        {"start-up library not a catalogue", [](const ContentCopy& c) { c.write("assets/swf/MainUI.swf", "FWS\x0a\x01"); },
+         false, "libraries", {"could not load the library mainUI", "assets/swf/MainUI.swf", "not a symbol catalogue"}},
         {"language table not XML", [](const ContentCopy& c) { c.write("assets/language/en/xml/Language.xml", "<items><item"); },
          true, "language", {"could not load", "Language.xml"}},
     };
