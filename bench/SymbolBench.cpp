@@ -120,6 +120,13 @@ void BM_DefineCatalogue(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The reading and checking alone, without defining.
+void BM_ParseCatalogue(benchmark::State& state) {
+    const std::string& text = twoThousand();
+    for (auto _ : state) benchmark::DoNotOptimize(assets::SymbolCatalogue::parse(text, u"bench"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 void BM_DecodeCatalogueJson(benchmark::State& state) {
     const std::string& text = twoThousand();
     for (auto _ : state) benchmark::DoNotOptimize(rt::JSON::parse(std::string_view(text)));
@@ -148,6 +155,7 @@ BENCHMARK(BM_CreateSymbolByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildTreeByHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateRatio)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DefineCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeCatalogueJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefineRatio)->Unit(benchmark::kMillisecond);
 

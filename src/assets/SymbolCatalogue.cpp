@@ -71,6 +71,8 @@ bool validUtf8(std::string_view s) {
     return true;
 }
 
+bool anyTyped(const std::vector<ChildDef>& children);
+
 // Reads one document; every error names where it is.
 class Reader {
 public:
@@ -85,12 +87,13 @@ public:
     LibraryDef read(std::string_view bytes) {
         if (bytes.size() > SymbolCatalogue::kMaxBytes)
             fail(u"not a symbol catalogue: " + num(double(bytes.size())) + u" bytes is over the 4 MiB limit");
-        if (!validUtf8(bytes)) fail(u"not a symbol catalogue: binary data");
-        const String text = String::fromUtf8(bytes);
+        if (bytes.find('\0') != std::string_view::npos) fail(u"not a symbol catalogue: binary data");
         Value doc;
         try {
-            doc = rt::JSON::parse(text);
+            doc = rt::JSON::parse(bytes);
         } catch (const rt::JSONError& e) {
+            if (!validUtf8(bytes)) fail(u"not a symbol catalogue: binary data");
+            const String text = String::fromUtf8(bytes);
             std::size_t line = 1, column = 1;
             for (std::size_t i = 0; i < e.position() && i < text.length(); ++i) {
                 if (text[i] == u'\n') {
@@ -106,8 +109,8 @@ public:
             fail(u"not a symbol catalogue: " + message + u" at line " + num(double(line)) + u", column " +
                  num(double(column)));
         }
-        auto top = doc.as<rt::DynObject>();
-        if (!top || rt::as<rt::Array>(doc.asObject())) fail(u"not a symbol catalogue: the document is not an object");
+        const rt::DynObject* top = doc.isObject() ? dynamic_cast<const rt::DynObject*>(doc.asObject().get()) : nullptr;
+        if (!top || dynamic_cast<const rt::Array*>(top)) fail(u"not a symbol catalogue: the document is not an object");
         LibraryDef lib;
         const Value format = top->get(u"format");
         if (format.isUndefined()) fail(u"not a symbol catalogue: no \"format\"");
@@ -123,13 +126,15 @@ public:
         auto list = rt::as<rt::Array>(top->get(u"symbols").isObject() ? top->get(u"symbols").asObject() : nullptr);
         if (!list) fail(u"\"symbols\" is not a list");
 
-        std::unordered_set<String> names;
+        lib.symbols.reserve(list->length());
         for (std::size_t i = 0; i < list->length(); ++i) {
             entry_ = i;
             symbol_ = String();
-            auto entry = list->get(i).as<rt::DynObject>();
+            const Value item = list->get(i);
+            const rt::DynObject* entry =
+                item.isObject() ? dynamic_cast<const rt::DynObject*>(item.asObject().get()) : nullptr;
             symbol_ = u"?";
-            if (!entry) fail(u"the entry is not an object");
+            if (!entry || dynamic_cast<const rt::Array*>(entry)) fail(u"the entry is not an object");
             const String pattern = text_(entry->get(u"name"), u"name");
             symbol_ = pattern;
             std::vector<String> family;
@@ -140,48 +145,64 @@ public:
             }
             SymbolDef def = symbolOf(*entry);
             def.entry = i;
-            for (const String& name : family) {
+            for (std::size_t k = 0; k < family.size(); ++k) {
+                const String& name = family[k];
                 symbol_ = name;
-                if (!names.insert(name).second) fail(u"the name is given twice in the library");
-                if (names.size() > SymbolCatalogue::kMaxSymbols) fail(u"the library has over 20,000 symbols");
+                if (lib.symbols.size() >= SymbolCatalogue::kMaxSymbols) fail(u"the library has over 20,000 symbols");
                 if (def.code && !CodeSymbols::has(name)) fail(u"\"code\" names no compiled class of this name");
                 def.name = name;
-                lib.symbols.push_back(def);
+                if (k + 1 == family.size()) lib.symbols.push_back(std::move(def));
+                else lib.symbols.push_back(def);
             }
         }
         symbol_ = String();
+        checkUnique(lib);
         checkTypes(lib);
         if (!lib.root.isEmpty() && !lib.find(lib.root)) fail(u"the root " + quote(lib.root) + u" is no symbol of it");
         return lib;
     }
 
 private:
-    String text_(const Value& v, const String& what) const {
+    // what: the member named in the error (built only on failure).
+    String text_(const Value& v, const char16_t* what) const {
         if (!v.isString() || v.asString().isEmpty()) fail(quote(what) + u" is not a text");
         return v.asString();
     }
-    std::int32_t int_(const Value& v, const String& what, double lo, double hi) const {
+    std::int32_t int_(const Value& v, const char16_t* what, double lo, double hi) const {
         if (!v.isNumber() || v.asNumber() != std::trunc(v.asNumber()))
             fail(quote(what) + u" is not a whole number");
         const double d = v.asNumber();
         if (d < lo || d > hi) fail(quote(what) + u" " + num(d) + u" is outside " + num(lo) + u".." + num(hi));
         return static_cast<std::int32_t>(d);
     }
-    bool bool_(const Value& v, const String& what) const {
+    bool bool_(const Value& v, const char16_t* what) const {
         if (!v.isBoolean()) fail(quote(what) + u" is not true or false");
         return v.asBoolean();
     }
-    std::vector<Value> list_(const Value& v, const String& what, std::size_t n = 0) const {
+    // The list's items (a view of the list, which the document keeps alive).
+    struct Items {
+        rt::Ref<rt::Array> list;
+        std::size_t size() const { return list->length(); }
+        Value operator[](std::size_t i) const { return list->get(i); }
+        struct It {
+            const rt::Array* a;
+            std::size_t i;
+            Value operator*() const { return a->get(i); }
+            It& operator++() { ++i; return *this; }
+            bool operator!=(const It& o) const { return i != o.i; }
+        };
+        It begin() const { return {list.get(), 0}; }
+        It end() const { return {list.get(), list->length()}; }
+    };
+    Items list_(const Value& v, const char16_t* what, std::size_t n = 0) const {
         auto a = v.isObject() ? rt::as<rt::Array>(v.asObject()) : nullptr;
         if (!a || (n && a->length() != n))
             fail(quote(what) + u" is not a list" + (n ? u" of " + num(double(n)) : String(u"")));
-        std::vector<Value> out;
-        for (std::size_t i = 0; i < a->length(); ++i) out.push_back(a->get(i));
-        return out;
+        return Items{a};
     }
-    rt::Ref<rt::DynObject> object_(const Value& v, const String& what) const {
-        auto o = v.as<rt::DynObject>();
-        if (!o || rt::as<rt::Array>(v.asObject())) fail(quote(what) + u" is not an object");
+    const rt::DynObject* object_(const Value& v, const char16_t* what) const {
+        const rt::DynObject* o = v.isObject() ? dynamic_cast<const rt::DynObject*>(v.asObject().get()) : nullptr;
+        if (!o || dynamic_cast<const rt::Array*>(o)) fail(quote(what) + u" is not an object");
         return o;
     }
     rt::Rectangle bounds_(const Value& v) const {
@@ -194,16 +215,17 @@ private:
 
     // An action of a script or a method step.
     FrameAction action_(const String& key, const Value& v, bool step) const {
+        const char16_t* member = key.data();
         FrameAction a;
         auto target = [&](FrameAction::Kind k) {
             a.kind = k;
             if (v.isString() && !v.asString().isEmpty()) a.target = v;
-            else a.target = int_(v, key, 1, SymbolCatalogue::kMaxFrames);
+            else a.target = int_(v, member, 1, SymbolCatalogue::kMaxFrames);
         };
         if (key == u"gotoAndPlay") target(FrameAction::Kind::GotoAndPlay);
         else if (step && key == u"gotoAndStop") target(FrameAction::Kind::GotoAndStop);
         else if (step && (key == u"stop" || key == u"play")) {
-            if (!bool_(v, key)) fail(quote(key) + u" must be true");
+            if (!bool_(v, member)) fail(quote(key) + u" must be true");
             a.kind = key == u"stop" ? FrameAction::Kind::Stop : FrameAction::Kind::Play;
         } else if (!step && key == u"mask") {
             auto pair = list_(v, u"mask", 2);
@@ -240,19 +262,19 @@ private:
         c.type = text_(o->get(u"type"), u"type");
         for (const auto& [key, value] : o->members()) {
             if (key == u"name" || key == u"type") continue;
-            else if (key == u"art") c.art = bool_(value, key);
-            else if (key == u"instanceOf") c.instanceOf = text_(value, key);
-            else if (key == u"input") c.input = bool_(value, key);
-            else if (key == u"frames") c.frames = int_(value, key, 1, SymbolCatalogue::kMaxFrames);
+            else if (key == u"art") c.art = bool_(value, u"art");
+            else if (key == u"instanceOf") c.instanceOf = text_(value, u"instanceOf");
+            else if (key == u"input") c.input = bool_(value, u"input");
+            else if (key == u"frames") c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
             else if (key == u"bounds") {
                 c.hasBounds = true;
                 c.bounds = bounds_(value);
             } else if (key == u"span") {
-                auto span = list_(value, key, 2);
+                auto span = list_(value, u"span", 2);
                 c.firstFrame = int_(span[0], u"span", 1, SymbolCatalogue::kMaxFrames);
                 c.lastFrame = int_(span[1], u"span", c.firstFrame, SymbolCatalogue::kMaxFrames);
             } else if (key == u"children") {
-                for (const Value& k : list_(value, key)) c.children.push_back(child_(k, depth + 1));
+                for (const Value& k : list_(value, u"children")) c.children.push_back(child_(k, depth + 1));
             } else {
                 fail(u"child " + quote(c.name) + u": unknown member " + quote(key));
             }
@@ -284,18 +306,18 @@ private:
             };
             if (key == u"frames") {
                 clipOnly();
-                d.frames = int_(v, key, 1, SymbolCatalogue::kMaxFrames);
+                d.frames = int_(v, u"frames", 1, SymbolCatalogue::kMaxFrames);
                 framesGiven = true;
             } else if (key == u"labels") {
                 clipOnly();
-                for (const auto& [label, frame] : object_(v, key)->members()) {
-                    const std::int32_t f = int_(frame, u"label " + label, 1, SymbolCatalogue::kMaxFrames);
+                for (const auto& [label, frame] : object_(v, u"labels")->members()) {
+                    const std::int32_t f = int_(frame, label.data(), 1, SymbolCatalogue::kMaxFrames);
                     d.labels.emplace_back(label, f);
                     highest = std::max(highest, f);
                 }
             } else if (key == u"scripts") {
                 clipOnly();
-                for (const auto& [frame, action] : object_(v, key)->members()) {
+                for (const auto& [frame, action] : object_(v, u"scripts")->members()) {
                     const double f = rt::toNumber(Value(frame));
                     if (!(f == std::trunc(f)) || f < 1 || f > SymbolCatalogue::kMaxFrames)
                         fail(u"script frame " + quote(frame) + u" is outside 1.." + num(SymbolCatalogue::kMaxFrames));
@@ -304,15 +326,15 @@ private:
                 }
             } else if (key == u"methods") {
                 clipOnly();
-                for (const auto& [name, steps] : object_(v, key)->members()) {
+                for (const auto& [name, steps] : object_(v, u"methods")->members()) {
                     SymbolMethod m{name, {}};
-                    for (const Value& s : list_(steps, u"method " + name)) {
+                    for (const Value& s : list_(steps, name.data())) {
                         auto step = object_(s, u"step");
                         MethodStep ms;
                         std::size_t actions = 0;
                         for (const auto& [k, val] : step->members()) {
                             if (k == u"child") {
-                                ms.child = text_(val, k);
+                                ms.child = text_(val, u"child");
                             } else {
                                 ms.action = action_(k, val, true);
                                 ++actions;
@@ -325,18 +347,18 @@ private:
                 }
             } else if (key == u"children") {
                 if (d.kind == SymbolKind::BitmapData) fail(u"a BitmapData has no children");
-                for (const Value& c : list_(v, key)) d.children.push_back(child_(c, 1));
+                for (const Value& c : list_(v, u"children")) d.children.push_back(child_(c, 1));
             } else if (key == u"size") {
                 if (d.kind != SymbolKind::BitmapData) fail(u"\"size\" is for a BitmapData");
-                auto wh = list_(v, key, 2);
+                auto wh = list_(v, u"size", 2);
                 d.width = int_(wh[0], u"size", 1, 8191);
                 d.height = int_(wh[1], u"size", 1, 8191);
             } else if (key == u"bounds") {
                 d.bounds = bounds_(v);
             } else if (key == u"open") {
-                d.open = bool_(v, key);
+                d.open = bool_(v, u"open");
             } else if (key == u"code") {
-                d.code = bool_(v, key);
+                d.code = bool_(v, u"code");
             } else {
                 fail(u"unknown member " + quote(key));
             }
@@ -387,9 +409,28 @@ private:
             fail(u"frame " + num(a.target.asNumber()) + u" is outside the timeline of " + num(d.frames) + u" frames");
     }
 
+    // A name given twice is an error at its second entry.
+    void checkUnique(const LibraryDef& lib) {
+        std::vector<std::pair<std::u16string_view, std::size_t>> names;  // name, place in lib.symbols
+        names.reserve(lib.symbols.size());
+        for (std::size_t i = 0; i < lib.symbols.size(); ++i) names.emplace_back(lib.symbols[i].name.view(), i);
+        std::sort(names.begin(), names.end());
+        for (std::size_t i = 1; i < names.size(); ++i) {
+            if (names[i].first != names[i - 1].first) continue;
+            const SymbolDef& twice = lib.symbols[std::max(names[i].second, names[i - 1].second)];
+            symbol_ = twice.name;
+            entry_ = twice.entry;
+            fail(u"the name is given twice in the library");
+        }
+    }
+
     // Every symbol-typed child names a symbol of the library; no cycle, no chain over 16.
     void checkTypes(const LibraryDef& lib) {
+        bool typed = false;
+        for (const SymbolDef& s : lib.symbols) typed = typed || anyTyped(s.children);
+        if (!typed) return;  // nothing to resolve
         std::unordered_map<String, const SymbolDef*> byName;
+        byName.reserve(lib.symbols.size());
         for (const SymbolDef& s : lib.symbols) byName.emplace(s.name, &s);
         std::function<void(const std::vector<ChildDef>&)> known = [&](const std::vector<ChildDef>& children) {
             for (const ChildDef& c : children) {
@@ -434,6 +475,12 @@ private:
     std::size_t entry_ = 0;
 };
 
+bool anyTyped(const std::vector<ChildDef>& children) {
+    for (const ChildDef& c : children)
+        if (!isRuntimeType(c.symbol()) || anyTyped(c.children)) return true;
+    return false;
+}
+
 bool allDigits(std::u16string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
@@ -466,6 +513,7 @@ bool SymbolCatalogue::looksLikeCatalogue(std::string_view b) {
 
 std::vector<String> SymbolCatalogue::expandFamily(const String& pattern) {
     const std::u16string_view p = pattern.view();
+    if (p.find_first_of(u"{}") == std::u16string_view::npos) return {pattern};
     auto bad = [&](const char16_t* why) -> CatalogueError {
         return CatalogueError(u"bad family " + quote(pattern) + u": " + String(why));
     };

@@ -88,8 +88,8 @@ String describeLibrary(const String& name, const String& url) {
 
 }  // namespace
 
-SymbolClass::SymbolClass(SymbolDef d, String lib, String u)
-    : def(std::move(d)), library(std::move(lib)), url(std::move(u)), info(def.name) {
+SymbolClass::SymbolClass(std::shared_ptr<const LibraryDef> c, const SymbolDef& d, String lib, String u)
+    : catalogue(std::move(c)), def(d), library(std::move(lib)), url(std::move(u)), info(def.name) {
     info.setBase(&baseOf(def.kind));
     info.setDynamic(def.open);
 }
@@ -137,12 +137,13 @@ const SymbolRegistry::Library& SymbolRegistry::defineLibrary(const String& name,
     auto shared = std::make_shared<const LibraryDef>(std::move(def));
     lib.def = shared;
     const auto& domain = rt::ApplicationDomain::currentDomain();
+    byName_.reserve(byName_.size() + shared->symbols.size());
     for (const SymbolDef& s : shared->symbols) {
-        if (byName_.count(s.name) || domain->hasDefinition(s.name)) {
+        if (domain->hasDefinition(s.name)) {  // taken: by an earlier library or a compiled class
             judge(s, lib);
             continue;
         }
-        auto symbol = std::make_shared<SymbolClass>(s, lib.name, url);
+        auto symbol = std::make_shared<SymbolClass>(shared, s, lib.name, url);
         std::weak_ptr<const SymbolClass> weak = symbol;
         symbol->info.setFactory([weak]() -> rt::Ref<rt::Object> {
             auto alive = weak.lock();

@@ -31,8 +31,10 @@ namespace assets {
 
 // A defined symbol: its definition, where it came from, and its class in the domain.
 struct SymbolClass : std::enable_shared_from_this<SymbolClass> {
-    SymbolClass(SymbolDef def, rt::String library, rt::String url);
-    SymbolDef def;
+    // def is a symbol of catalogue, which the class keeps alive.
+    SymbolClass(std::shared_ptr<const LibraryDef> catalogue, const SymbolDef& def, rt::String library, rt::String url);
+    std::shared_ptr<const LibraryDef> catalogue;
+    const SymbolDef& def;
     rt::String library;
     rt::String url;
     rt::ClassInfo info;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
@@ -31,7 +32,7 @@ String MemberInfo::typeName() const {
 
 ClassInfo::ClassInfo(const String& dottedName) {
     // Accept "a.b::C" as well as "a.b.C".
-    String dotted = dottedName.replaceAll(u"::", u".");
+    String dotted = dottedName.contains(u"::") ? dottedName.replaceAll(u"::", u".") : dottedName;
     name_ = dotted;
     int dot = dotted.lastIndexOf(u".");
     if (dot < 0) {
@@ -141,13 +142,14 @@ Registry& registry() {
 
 void dropRunTimeClasses() {
     Registry& r = registry();
+    std::unordered_set<const ClassInfo*> gone;
     for (const String& name : r.runTime) {
         auto it = r.byName.find(name);
         if (it == r.byName.end()) continue;
-        const ClassInfo* gone = it->second;
+        gone.insert(it->second);
         r.byName.erase(it);
-        std::erase(r.order, gone);
     }
+    std::erase_if(r.order, [&](const ClassInfo* c) { return gone.count(c) > 0; });
     r.runTime.clear();
     r.resetHooked = false;
 }
