@@ -13,7 +13,7 @@ SymbolButton::SymbolButton(std::shared_ptr<const SymbolClass> symbol)
     : SimpleButton(StubArt::state(symbol->def.bounds), StubArt::state(symbol->def.bounds),
                    StubArt::state(symbol->def.bounds), StubArt::state(symbol->def.bounds)),
       symbol_(std::move(symbol)),
-      open_(symbol_->def.open) {}
+      values_(symbol_->def.open) {}
 
 SymbolButton::~SymbolButton() = default;
 

@@ -1,7 +1,6 @@
 #pragma once
 // An asset symbol of kind SimpleButton: up, over, down and hit states of its stub art; open for
 // further values.
-#include "rt/DynObject.h"
 #include "rt/SimpleButton.h"
 #include "assets/SymbolInstance.h"
 
@@ -11,12 +10,11 @@ class SymbolButton : public rt::SimpleButton {
     GAME_SYMBOL_CLASS(SymbolButton, rt::SimpleButton)
     explicit SymbolButton(std::shared_ptr<const SymbolClass> symbol);
     ~SymbolButton() override;
-    rt::DynObject* dynamicMembers() override { return open_ ? &dyn_ : nullptr; }
-    const rt::DynObject* dynamicMembers() const override { return open_ ? &dyn_ : nullptr; }
+    rt::DynObject* dynamicMembers() override { return values_.get(); }
+    const rt::DynObject* dynamicMembers() const override { return values_.get(); }
 
 private:
-    rt::DynObject dyn_;
-    bool open_ = true;
+    OpenValues values_;
 };
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 // class, so getQualifiedClassName gives "gameUI.view::ChestBox", and keeps its definition.
 #include <memory>
 
+#include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
 namespace assets {
@@ -25,5 +26,18 @@ private:                                                     \
     std::shared_ptr<const SymbolClass> symbol_;              \
                                                              \
 public:
+
+// The further values an open symbol instance accepts under names it does not declare; a closed
+// one has none (its dynamicMembers() is null).
+class OpenValues {
+public:
+    explicit OpenValues(bool open) : open_(open) {}
+    rt::DynObject* get() { return open_ ? &values_ : nullptr; }
+    const rt::DynObject* get() const { return open_ ? &values_ : nullptr; }
+
+private:
+    rt::DynObject values_;
+    bool open_;
+};
 
 }  // namespace assets

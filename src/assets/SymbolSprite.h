@@ -1,6 +1,5 @@
 #pragma once
 // An asset symbol of kind Sprite: its children at once, as named children and dynamic members.
-#include "rt/DynObject.h"
 #include "rt/Sprite.h"
 #include "assets/SymbolInstance.h"
 
@@ -10,12 +9,11 @@ class SymbolSprite : public rt::Sprite {
     GAME_SYMBOL_CLASS(SymbolSprite, rt::Sprite)
     explicit SymbolSprite(std::shared_ptr<const SymbolClass> symbol);
     ~SymbolSprite() override;
-    rt::DynObject* dynamicMembers() override { return open_ ? &dyn_ : nullptr; }
-    const rt::DynObject* dynamicMembers() const override { return open_ ? &dyn_ : nullptr; }
+    rt::DynObject* dynamicMembers() override { return values_.get(); }
+    const rt::DynObject* dynamicMembers() const override { return values_.get(); }
 
 private:
-    rt::DynObject dyn_;
-    bool open_ = true;
+    OpenValues values_;
 };
 
 }  // namespace assets

@@ -8,7 +8,6 @@
 #include "rt/ByteArray.h"
 #include "rt/Error.h"
 #include "rt/File.h"
-#include "rt/FileStream.h"
 #include "rt/HTTPStatusEvent.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/ImageDecoder.h"
@@ -139,30 +138,19 @@ void Loader::loadBytes(const Ref<ByteArray>& bytes, const Ref<LoaderContext>&) {
 
 // A file of the application folder, read on a later turn as a fetch would complete.
 void Loader::readFile(const String& url) {
-    String path = url;
-    const int q = path.indexOf(u"?");
-    if (q >= 0) path = path.substring(0, q);
-    if (path.startsWith(u"app:/")) path = path.substring(5);
     const std::uint64_t gen = gen_;
     std::weak_ptr<Object> alive = weak_from_this();
-    callLater([this, alive, gen, path, url] {
+    callLater([this, alive, gen, url] {
         if (alive.expired() || gen != gen_) return;
         Ref<ByteArray> bytes;
         try {
-            Ref<File> file = File::applicationDirectory()->resolvePath(path);
-            if (!path.isEmpty() && file->exists() && !file->isDirectory()) {
-                FileStream stream;
-                stream.open(file, u"read");
-                bytes = make<ByteArray>();
-                stream.readBytes(bytes);
-                stream.close();
-            }
+            bytes = File::readApplicationFile(url);
         } catch (const SecurityError& e) {
             info_->dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false,
                                                           e.toString() + u" URL: " + url, e.errorID()));
             return;
         } catch (const std::exception&) {
-            bytes = nullptr;
+            bytes = nullptr;  // missing: reported below, after OPEN
         }
         info_->dispatchEvent(make<Event>(Event::OPEN));
         if (gen != gen_) return;

@@ -20,7 +20,6 @@
 #include "rt/ByteArray.h"
 #include "rt/Error.h"
 #include "rt/File.h"
-#include "rt/FileStream.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/ProgressEvent.h"
@@ -289,25 +288,12 @@ void Resource::fetchNetwork(const rt::String& type, const rt::String& url) {
 // "a/b.xml"); its query is not part of the file name. The read completes on a later turn, as
 // a fetch does.
 void Resource::readAppFile(const rt::String& url) {
-    rt::String path = url;
-    const int q = path.indexOf(u"?");
-    if (q >= 0) path = path.substring(0, q);
-    if (path.startsWith(u"app:/")) path = path.substring(5);
     const std::uint64_t gen = _gen;
     rt::Value payload;
     rt::String error;
     bool security = false;
     try {
-        rt::Ref<rt::File> file = rt::File::applicationDirectory()->resolvePath(path);
-        if (path.isEmpty() || !file->exists() || file->isDirectory())
-            throw rt::IOError(u"File or directory does not exist.", 3003);
-        rt::FileStream stream;
-        stream.open(file, u"read");
-        auto bytes = rt::make<rt::ByteArray>();
-        stream.readBytes(bytes);
-        stream.close();
-        bytes->setPosition(0);
-        payload = bytes;
+        payload = rt::File::readApplicationFile(url);
     } catch (const rt::SecurityError& e) {
         security = true;
         error = Log::text(e);
