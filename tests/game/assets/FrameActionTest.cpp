@@ -41,6 +41,7 @@ const char* const kClips = R"([
   {"name": "story.FortMc1", "kind": "MovieClip", "frames": 60, "scripts": {"1": "stop", "21": "stop", "41": "stop"}},
   {"name": "story.Map", "kind": "MovieClip", "frames": 10,
    "children": [{"name": "fort1", "type": "story.FortMc1"},
+                {"name": "fort2", "type": "MovieClip", "instanceOf": "story.FortMc1"},
                 {"name": "chest", "type": "MovieClip", "span": [4, 10]},
                 {"name": "txtLayer_1_Holder", "type": "MovieClip", "art": true,
                  "children": [{"name": "theText", "type": "TextField", "bounds": [0, 0, 200, 24]}]}]}
@@ -213,6 +214,8 @@ TEST_F(FrameActionTest, ChildrenFollowTheirSpansAndSymbols) {
     auto fort = Symbols::child<rt::MovieClip>(map, u"fort1");
     ASSERT_TRUE(fort);
     EXPECT_EQ(rt::getQualifiedClassName(rt::Value(fort)), rt::String(u"story::FortMc1"));
+    EXPECT_EQ(rt::getQualifiedClassName(rt::getProperty(*map, u"fort2")), rt::String(u"story::FortMc1"))
+        << "the art places the symbol under a runtime type";
     map->stop();
     pulses(30);
     EXPECT_EQ(fort->currentFrame(), 1);

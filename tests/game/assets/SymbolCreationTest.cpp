@@ -102,6 +102,17 @@ TEST_F(SymbolCreationTest, AButtonFollowsThePointerAndClicks) {
     in.move(500, 500);
     EXPECT_EQ(button->state(), rt::SimpleButton::State::Up);
     EXPECT_EQ(button->width(), 80);
+
+    // Named children are display children by name: the input driver reaches them by path.
+    auto request = Symbols::create<rt::MovieClip>(u"mainUI.Request");
+    request->setName(u"requestView");
+    request->setX(200);
+    stage->addChild(request);
+    int cancels = 0;
+    Symbols::requireChild<rt::SimpleButton>(request, u"cancelBtn")
+        ->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++cancels; });
+    in.clickOn(u"requestView.cancelBtn");
+    EXPECT_EQ(cancels, 1);
 }
 
 TEST_F(SymbolCreationTest, NamesAreExact) {

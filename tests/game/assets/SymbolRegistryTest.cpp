@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/CodeSymbols.h"
 #include "assets/Symbols.h"
 #include "game/common/Resource.h"
 #include "game/events/core/LoadResEvent.h"
@@ -94,6 +95,25 @@ TEST_F(SymbolRegistryTest, TheCensusCountsTheCatalogue) {
     EXPECT_EQ(c.scripts, 4u);
     EXPECT_EQ(c.scriptsByAction, (std::map<String, std::size_t>{{u"stop", 2}, {u"oneShotEnd", 1}, {u"gotoAndPlay", 1}}));
     EXPECT_EQ(census("Other").symbols, 0u);
+}
+
+// A symbol with behaviour of its own, made by compiled code from its definition.
+class CodeThing : public rt::MovieClip {
+    RT_CLASS(CodeThing, rt::MovieClip)
+public:
+    explicit CodeThing(const assets::SymbolDef& def) : frames(def.frames) {}
+    std::int32_t frames;
+};
+RT_DEFINE_CLASS(CodeThing, "symboltest.CodeThing") {}
+
+TEST_F(SymbolRegistryTest, ACodeEntryIsMadeByItsCompiledClass) {
+    assets::CodeSymbols::registerClass(u"LoadingGameStub", [](const assets::SymbolDef& def) {
+        return rt::Ref<rt::Object>(rt::make<CodeThing>(def));
+    });
+    defineSymbols(R"([{"name": "LoadingGameStub", "kind": "MovieClip", "frames": 12, "code": true, "open": false}])");
+    auto made = Symbols::create<CodeThing>(u"LoadingGameStub");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->frames, 12) << "the class receives the definition";
 }
 
 class SymbolLoadTest : public SymbolFixture {
