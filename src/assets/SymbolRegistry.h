@@ -12,6 +12,7 @@
 // order, scripts, methods, bitmap size, code) is silent; one that disagrees is logged once per
 // (name, library), naming both libraries and the first difference, and ignored. A name that is
 // a compiled class is ignored likewise.
+#include <deque>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -82,7 +83,8 @@ public:
     std::shared_ptr<const SymbolClass> definitionOf(const rt::String& name) const;
     // The library whose definition holds ("" when none).
     rt::String libraryOf(const rt::String& name) const;
-    const std::vector<Library>& loadedLibraries() const { return libraries_; }
+    // In load order; an entry stays where it is as more are loaded.
+    const std::deque<Library>& loadedLibraries() const { return libraries_; }
     // By the name it was loaded under, or the document's own name; empty when not loaded.
     Census census(const rt::String& library) const;
     std::size_t symbolCount() const { return byName_.size(); }
@@ -100,7 +102,7 @@ private:
     void judge(const SymbolDef& later, const Library& lib);
 
     std::unordered_map<rt::String, std::shared_ptr<SymbolClass>> byName_;
-    std::vector<Library> libraries_;
+    std::deque<Library> libraries_;
     std::vector<Disagreement> disagreements_;
     std::unordered_set<rt::String> reported_;  // name + "\n" + library
     rt::String lastFailure_;
