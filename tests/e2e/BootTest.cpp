@@ -34,7 +34,9 @@
 #include "rt/Singletons.h"
 #include "rt/String.h"
 #include "support/HttpTestServer.h"
+#include "support/LargeStaticData.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
 #include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
@@ -47,13 +49,9 @@ using client::Settings;
 using testsupport::HttpReply;
 using testsupport::HttpTestServer;
 using testsupport::LocalServer;
+using testsupport::bundledContent;
 using testsupport::TempDir;
 
-fs::path sourceDir() {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
-fs::path bundledContent() { return sourceDir() / "content"; }
 
 std::vector<std::string> milestoneNames() {
     std::vector<std::string> names;
@@ -203,6 +201,26 @@ std::string bundledArchive(const LocalServer& server) {
     httplib::Client c("127.0.0.1", server.gamePort());
     auto r = c.Get("/static/data.gz");
     return r && r->status == 200 ? r->body : std::string();
+}
+
+// Tables of a realistic size (tens of thousands of rows, megabytes of JSON) go through the whole
+// road: the local server's archive, the download, the pre-parse and the start-up tables.
+TEST_F(BootTest, StaticTablesOfARealisticSizeLoad) {
+    ContentCopy content;
+    const auto grown = testsupport::growStaticTables(content.dir());
+    ASSERT_GE(grown.rows, 20000u);
+    ASSERT_GE(grown.bytes, std::size_t(5) << 20);
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir());
+    s.platformUrl = server.platformUrl();
+    s.until = "staticData";
+
+    const Outcome out = boot(s);
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(reachedNames(out.summary), namesUpTo("staticData"));
+    // The start-up tables hold tens of thousands of rows (the bundled ones far fewer).
+    EXPECT_GE(out.summary.staticRows, 10000u);
 }
 
 TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {

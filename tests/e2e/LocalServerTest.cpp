@@ -25,16 +25,14 @@
 #include "rt/JSON.h"
 #include "rt/XML.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::LocalServer;
+using testsupport::bundledContent;
 
-fs::path sourceDir() {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -175,14 +173,14 @@ class BundledContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         LocalServer::Options o;
-        o.contentDir = sourceDir() / "content";
+        o.contentDir = bundledContent();
         server_ = new LocalServer(o);
     }
     static void TearDownTestSuite() {
         delete server_;
         server_ = nullptr;
     }
-    static fs::path content() { return sourceDir() / "content"; }
+    static fs::path content() { return bundledContent(); }
     static LocalServer* server_;
 };
 LocalServer* BundledContent::server_ = nullptr;
