@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
-#include <sstream>
 
 #include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
@@ -28,6 +27,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
+#include "game/utils/Log.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/main/MainVO.h"
@@ -74,7 +74,10 @@ constexpr const char16_t* kLanguage = u"language";
 constexpr const char16_t* kStaticVer = u"static_ver";
 constexpr const char16_t* kSecuritySuffix = u"_SecurityErrorHandler!";
 constexpr std::size_t kMaxVersionLength = 128;
-constexpr std::size_t kMaxQuotedReply = 160;
+// Small texts get small bounds: the region list, the static-data version, the channel file.
+constexpr std::uint64_t kMaxRegionListBytes = std::uint64_t(1) << 20;
+constexpr std::uint64_t kMaxVersionBytes = std::uint64_t(64) << 10;
+constexpr std::size_t kMaxChannelFileBytes = 4096;
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
 rt::String text(const std::string& s) { return rt::String::fromUtf8(s); }
@@ -94,18 +97,9 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// A reply quoted in a message: one line, bounded.
-std::string quoted(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (out.size() >= kMaxQuotedReply) {
-            out += "...";
-            break;
-        }
-        out += (static_cast<unsigned char>(c) < 0x20) ? ' ' : c;
-    }
-    return "\"" + out + "\"";
-}
+// Outside text quoted in a message: one line, its first 200 characters, escaped.
+std::string quoted(const rt::String& s) { return "\"" + utf8(game::utils::Log::excerpt(s.isNull() ? rt::String(u"") : s)) + "\""; }
+std::string quoted(const std::string& s) { return quoted(text(s)); }
 
 std::string msText(double ms) {
     char buf[32];
@@ -307,9 +301,13 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             const fs::path channelFile = contentDir / "asfuid";
             std::ifstream in(channelFile, std::ios::binary);
             if (!in) return fail("channel file not found: " + channelFile.string() + " (or give --channel)");
-            std::stringstream ss;
-            ss << in.rdbuf();
-            sum.channel = trimmed(ss.str());
+            std::string bytes(kMaxChannelFileBytes + 1, '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+            if (bytes.size() > kMaxChannelFileBytes)
+                return fail("channel file is larger than " + std::to_string(kMaxChannelFileBytes) +
+                            " bytes: " + channelFile.string());
+            sum.channel = trimmed(bytes);
             if (sum.channel.empty()) return fail("channel file is empty: " + channelFile.string());
         }
 
@@ -347,7 +345,9 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         CommonNew::res2() = Resource::getInstance2();
         resError = res->addEventListener(LoadResEvent::ERROR, guarded([](Impl& self, rt::Event& e) {
                                              auto& ev = static_cast<LoadResEvent&>(e);
-                                             self.fail("could not load " + self.describeResource(ev.name));
+                                             const rt::String& cause = self.res->lastError();
+                                             self.fail("could not load " + self.describeResource(ev.name) +
+                                                       (cause.isNull() ? std::string() : ": " + utf8(cause)));
                                          }));
         resProgress = res->addEventListener(LoadResEvent::PROGRESS, guarded([](Impl& self, rt::Event&) { self.rearm(); }));
         resFinish = res->addEventListener(LoadResEvent::FINISH, guarded([](Impl& self, rt::Event&) {
@@ -373,6 +373,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         begin("regions", "the region list (" + url + ")");
         regions = rt::make<rt::URLLoader>();
         regions->dataFormat = u"text";
+        regions->maxBodyBytes = kMaxRegionListBytes;
         regions->addEventListener(rt::HTTPStatusEvent::HTTP_STATUS, guarded([](Impl& self, rt::Event& e) {
                                       self.regionsStatus = static_cast<rt::HTTPStatusEvent&>(e).status();
                                   }));
@@ -403,7 +404,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         try {
             list = rt::JSON::parse(text(body));
         } catch (const rt::Error& e) {
-            return fail("the region list from " + url + " is not JSON (" + e.what() + "): " + quoted(body));
+            return fail("the platform service answered " + url + " but the reply is not valid JSON (" + e.what() +
+                        "): " + quoted(body));
         }
         rt::Value chosen;
         auto areas = member(list, u"areas").as<rt::Array>();
@@ -453,6 +455,11 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void configLoaded() {
+        // The reading below fails on a missing "config" object without saying so: name it.
+        const rt::Value document = res->getJson(kConfig, false);
+        if (!member(document, u"config").as<rt::DynObject>())
+            throw rt::Error(text(describeResource(kConfig) + " has no \"config\" object: " +
+                                 quoted(rt::JSON::stringify(document))));
         CommonNew::initConfig();
         // The app's own settings over the configuration object: the chosen server, the language.
         CommonNew::coreVer() = u"";
@@ -524,6 +531,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         begin("staticVersion", describeResource(kStaticVer));
         res->addRes(kStaticVer, CommonNew::service() + u"staticver", u"text",
                     rt::numberToString(std::floor(rt::Date::now())));
+        res->setMaxBytes(kStaticVer, kMaxVersionBytes);
         res->load(guarded([](Impl& self) {
             const std::string version = utf8(self.res->getText(kStaticVer));
             bool plain = !version.empty() && version.size() <= kMaxVersionLength;
@@ -577,6 +585,10 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         requestServerTime();
     }
 
+    static rt::Ref<game::net::Service> timeService() {
+        return game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText());
+    }
+
     void requestServerTime() {
         const rt::String action = ServiceList::LOGIN_TIME.actionText();
         begin("serverTime", "the server time (" + sum.service + utf8(action) + ")");
@@ -587,16 +599,31 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         auto& analytics = game::net::NetNeighbours::get().analytics;
         analytics.sendNetError.install([netError = analytics.sendNetError.function(),
                                         onFail = guarded([](Impl& self, const std::string& type) {
-                                            self.fail("the game server did not answer " + self.sum.service +
-                                                      "login/time (" + type + ")");
+                                            const auto& failure = timeService()->lastFailure();
+                                            const std::string where = self.sum.service + "login/time";
+                                            if (failure.status >= 200 && failure.status <= 299)
+                                                // The reply came but broke off or does not decode.
+                                                return self.fail("the game server answered " + where + " (HTTP " +
+                                                                 std::to_string(failure.status) +
+                                                                 ") but the reply is not valid JSON (" +
+                                                                 utf8(failure.cause) + "): " +
+                                                                 quoted(timeService()->monitorNetVO()->respone));
+                                            self.fail("the game server did not answer " + where + " (" + type +
+                                                      (failure.status > 0 ? ", HTTP " + std::to_string(failure.status) : "") +
+                                                      (failure.cause.isNull() ? std::string() : ": " + utf8(failure.cause)) +
+                                                      ")");
                                         })](const rt::String& a, const rt::String& type) {
             if (netError) netError(a, type);
             if (a == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(type));
         });
         analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
                                          onFail = guarded([](Impl& self, const std::string& reply) {
-                                             self.fail("the game server's reply to login/time is not a JSON object: " +
-                                                       quoted(reply));
+                                             const rt::String& cause = timeService()->lastFailure().cause;
+                                             self.fail("the game server answered " + self.sum.service +
+                                                       "login/time but the reply is not " +
+                                                       (cause == u"not a JSON object" ? std::string("a JSON object")
+                                                                                      : "valid JSON (" + utf8(cause) + ")") +
+                                                       ": " + quoted(reply));
                                          })](const game::net::NetNeighbours::Monitor& m) {
             if (jsonError) jsonError(m);
             if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));

@@ -1,4 +1,5 @@
 #include "rt/String.h"
+#include "rt/Utf8.h"
 
 #include <cmath>
 #include <algorithm>
@@ -57,64 +58,6 @@ void appendUtf8(std::string& out, char32_t cp) {
     unsigned char b[4];
     int n = utf8Bytes(cp, b);
     out.append(reinterpret_cast<const char*>(b), static_cast<std::size_t>(n));
-}
-
-void appendUnits(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
-// Decodes one UTF-8 sequence starting at s[i]. Returns the code point and advances i; an
-// ill-formed sequence gives -1 and advances past its maximal valid prefix (at least one byte),
-// so each ill-formed subpart maps to one replacement character.
-long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
-    unsigned char b0 = s[i];
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int len;
-    char32_t cp;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;  // no encoded surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        ++i;
-        return -1;
-    }
-    std::size_t j = i + 1;
-    for (int k = 1; k < len; ++k, ++j) {
-        if (j >= n) {
-            i = j;
-            return -1;
-        }
-        unsigned char b = s[j];
-        if (b < lo || b > hi) {
-            i = j;
-            return -1;
-        }
-        lo = 0x80;
-        hi = 0xBF;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i = j;
-    return static_cast<long>(cp);
 }
 
 // Simple (length-preserving) case mapping of one code unit: ASCII, Latin-1, Latin Extended-A,
@@ -297,6 +240,63 @@ int escapedByte(std::u16string_view v, std::size_t i) {
 }
 
 }  // namespace
+
+void appendUnits(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+    } else {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
+}
+
+// Each ill-formed subpart advances past itself, so it maps to one replacement character.
+long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
+    unsigned char b0 = s[i];
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int len;
+    char32_t cp;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;  // no encoded surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        ++i;
+        return -1;
+    }
+    std::size_t j = i + 1;
+    for (int k = 1; k < len; ++k, ++j) {
+        if (j >= n) {
+            i = j;
+            return -1;
+        }
+        unsigned char b = s[j];
+        if (b < lo || b > hi) {
+            i = j;
+            return -1;
+        }
+        lo = 0x80;
+        hi = 0xBF;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i = j;
+    return static_cast<long>(cp);
+}
+
 
 // ---- construction --------------------------------------------------------------------
 

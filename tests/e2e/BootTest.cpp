@@ -344,6 +344,14 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
          "layouts", {"could not load", "Fleet", "UIConfigs/Fleet.xml"}},
         {"configuration object missing", [](const ContentCopy& c) { c.remove("asconfig"); }, false, "config",
          {"could not load", "asconfig"}},
+        {"configuration object cut",
+         [](const ContentCopy& c) { c.write("asconfig", "{\n  \"config\": {\n    \"service_url\": \"\",\n    \"config_ty"); },
+         false, "config", {"could not load", "asconfig", "Unexpected end of input at position 53"}},
+        {"configuration object without its config",
+         [](const ContentCopy& c) { c.write("asconfig", R"({"settings":{"language":"en"}})"); }, false, "config",
+         {"asconfig", "has no \"config\" object", "settings"}},
+        {"channel file too large", [](const ContentCopy& c) { c.write("asfuid", std::string(5000, 'x')); }, false,
+         "start", {"asfuid", "larger than 4096 bytes"}},
         {"static table of the wrong shape", [](const ContentCopy& c) { c.write("static/harbors.json", R"({"rows":1})"); },
          false, "staticData", {"static/data.gz", "harbors"}},
         {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
@@ -405,7 +413,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::error(500));
          },
-         false, "serverTime", {"did not answer", "login/time"}},
+         false, "serverTime", {"did not answer", "login/time", "HTTP 500"}},
         {"time refused by the server",
          [&](HttpTestServer& g) {
              good(g);
@@ -417,7 +425,31 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::text("<html>maintenance</html>"));
          },
-         false, "serverTime", {"not a JSON object", "maintenance"}},
+         false, "serverTime", {"answered", "login/time but the reply is not valid JSON (Invalid value at position 0)", "\"<html>maintenance</html>\""}},
+        {"time cut short",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json(R"({"result":{},"time":14)"));
+         },
+         false, "serverTime", {"answered", "not valid JSON (Unexpected end of input at position 22)", "{\"result\":{},\"time\":14\""}},
+        {"time a list",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json("[1]"));
+         },
+         false, "serverTime", {"answered", "not a JSON object", "\"[1]\""}},
+        {"time closed mid-body",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::closeMidBody(R"({"result":{},"time":1404748800123})"));
+         },
+         false, "serverTime", {"answered", "(HTTP 200) but the reply is not valid JSON", "{\"result\":{},\"tim"}},
+        {"time endless",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::endless());
+         },
+         false, "serverTime", {"answered", "not valid JSON", "grew past the limit of 67108864 bytes"}},
         {"time without a time",
          [&](HttpTestServer& g) {
              good(g);

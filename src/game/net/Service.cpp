@@ -195,6 +195,7 @@ void Service::completeHandler(rt::Event&) {
     std::optional<Pending> p = take();
     if (!p) return;
     if (p->status != 0 && (p->status < 200 || p->status > 299)) {
+        _lastFailure = Failure{p->status, u"HTTP " + rt::numberToString(p->status)};
         failed(*p, rt::IOErrorEvent::IO_ERROR);
         return;
     }
@@ -206,16 +207,19 @@ void Service::completeHandler(rt::Event&) {
 
     rt::String text = rt::toString(_loader->data);
     rt::Ref<rt::DynObject> data;
+    rt::String cause = u"not a JSON object";
     try {
         data = rt::JSON::parse(text).as<rt::DynObject>();
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& e) {
+        cause = e.message();
     }
     if (!data) {
         // Not a JSON object: nothing downstream can read it.
+        _lastFailure = Failure{p->status, cause};
         monitor->respone = text;
         n.debug.clear();
-        n.debug.trace(rt::String(u"转换json数据失败 | ") + text);
-        n.debug.trace(monitor->respone);
+        n.debug.trace(rt::String(u"转换json数据失败 | ") + utils::Log::excerpt(text));
+        n.debug.trace(utils::Log::excerpt(monitor->respone));
         utils::Log::print(u"Service", u"转换json数据失败", monitor->action);
         n.analytics.sendJsonError(monitor);
         return;
@@ -228,6 +232,8 @@ void Service::completeHandler(rt::Event&) {
 void Service::errorHandler(rt::Event& e) {
     std::optional<Pending> p = take();
     if (!p) return;
+    auto* err = dynamic_cast<rt::ErrorEvent*>(&e);
+    _lastFailure = Failure{p->status, err ? err->text : e.type()};
     failed(*p, e.type());
 }
 

@@ -26,7 +26,8 @@
 // Failures: while the main state is locked, send does nothing. A network failure or an HTTP
 // status other than 2xx shows the tip of text "010505" (when the request's alert flag is on),
 // is recorded in the monitor's failure list and reported; a reply that is not a JSON object
-// is written to the debug console and reported; in both cases no result function runs.
+// is written to the debug console (its first 200 characters, escaped) and reported; in both
+// cases no result function runs.
 #include <cstdint>
 #include <optional>
 
@@ -91,6 +92,14 @@ public:
     // The record of the last send.
     const rt::Ref<vo::monitor::MonitorNetVO>& monitorNetVO() const { return _monitorNetVO; }
 
+    // Why the latest request of this label failed, for diagnostics: the HTTP status (0: no
+    // reply came) and the cause (the loader's error text, or why the reply does not decode).
+    struct Failure {
+        std::int32_t status = 0;
+        rt::String cause;
+    };
+    const Failure& lastFailure() const { return _lastFailure; }
+
 private:
     struct Pending {
         rt::Ref<vo::monitor::MonitorNetVO> monitor;
@@ -111,6 +120,7 @@ private:
     ResultFun _resultFun;
     rt::Ref<vo::monitor::MonitorNetVO> _monitorNetVO;
     std::optional<Pending> _pending;
+    Failure _lastFailure;
 };
 
 }  // namespace game::net
