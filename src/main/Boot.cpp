@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,8 @@
 #include "game/common/TimeManager.h"
 #include "game/common/Version.h"
 #include "game/events/common/UpdateEvent.h"
+#include "game/events/login/LoginGetLoginInfoEvent.h"
+#include "game/events/login/LoginSigninEvent.h"
 #include "game/events/core/LoadResEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -75,6 +78,12 @@ constexpr const char16_t* kStaticVer = u"static_ver";
 constexpr const char16_t* kSecuritySuffix = u"_SecurityErrorHandler!";
 constexpr std::size_t kMaxVersionLength = 128;
 constexpr std::size_t kMaxQuotedReply = 160;
+
+// The account key of the sign-in: NAVAL_PASSKEY, "test" when unset or empty.
+std::string accountKey() {
+    const char* key = std::getenv("NAVAL_PASSKEY");
+    return key && *key ? std::string(key) : std::string("test");
+}
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
 rt::String text(const std::string& s) { return rt::String::fromUtf8(s); }
@@ -156,6 +165,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     rt::ListenerId resError, resProgress, resFinish, languageDone, staticDone, staticError, timeReply;
     rt::Ref<rt::EventDispatcher> mainChannel;
     rt::Ref<rt::URLLoader> regions;
+    const ServiceList::Record* request = nullptr;  // the game server request of the running step
     int regionsStatus = 0;
     std::size_t finishedItems = 0;
 
@@ -259,8 +269,10 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         }
         if (regions && regions->loading()) regions->close();
         if (mainChannel) mainChannel->removeEventListener(game::events::common::UpdateEvent::EVENT_ID, timeReply);
-        if (step == "serverTime") game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText())->close();
+        if (request) game::net::Service::getInstance(request->channelText())->close();
     }
+
+    bool isOwnRequest(const rt::String& action) const { return request && action == rt::String(request->action); }
 
     // Where a queued resource comes from, for messages.
     std::string whereIs(const std::string& url) const {
@@ -457,7 +469,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         // The app's own settings over the configuration object: the chosen server, the language.
         CommonNew::coreVer() = u"";
         CommonNew::setIs_QQ(false);
-        Version::initData()->set(u"passkey", AppConfig::appUserName());
+        Version::initData()->set(u"passkey", text(accountKey()));
+        sum.accountKeySet = true;
         AppConfig::appServerURL() = text(gameUrl);
         CommonNew::service() = AppConfig::appServerURL();
         AppConfig::setAppLanguage(text(language));
@@ -578,6 +591,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void requestServerTime() {
+        request = &ServiceList::LOGIN_TIME;
         const rt::String action = ServiceList::LOGIN_TIME.actionText();
         begin("serverTime", "the server time (" + sum.service + utf8(action) + ")");
         Common::time() = game::common::TimeManager::getInstance();
@@ -586,20 +600,22 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         // the boot listens there for its own request, passing every call on to what was there.
         auto& analytics = game::net::NetNeighbours::get().analytics;
         analytics.sendNetError.install([netError = analytics.sendNetError.function(),
-                                        onFail = guarded([](Impl& self, const std::string& type) {
-                                            self.fail("the game server did not answer " + self.sum.service +
-                                                      "login/time (" + type + ")");
+                                        onFail = guarded([](Impl& self, const rt::String& a, const std::string& type) {
+                                            if (!self.isOwnRequest(a)) return;
+                                            self.fail("the game server did not answer " + self.sum.service + utf8(a) +
+                                                      " (" + type + ")");
                                         })](const rt::String& a, const rt::String& type) {
             if (netError) netError(a, type);
-            if (a == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(type));
+            onFail(a, utf8(type));
         });
         analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
-                                         onFail = guarded([](Impl& self, const std::string& reply) {
-                                             self.fail("the game server's reply to login/time is not a JSON object: " +
-                                                       quoted(reply));
+                                         onFail = guarded([](Impl& self, const rt::String& a, const std::string& reply) {
+                                             if (!self.isOwnRequest(a)) return;
+                                             self.fail("the game server's reply to " + utf8(a) +
+                                                       " is not a JSON object: " + quoted(reply));
                                          })](const game::net::NetNeighbours::Monitor& m) {
             if (jsonError) jsonError(m);
-            if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
+            if (m) onFail(m->action, utf8(m->respone));
         });
 
         // The reply reaches the common update before the clock takes it: a refusal or a reply
@@ -638,6 +654,71 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         std::snprintf(detail, sizeof detail, "offset %+.0f ms, zone %s, gap %.0f ms", sum.serverOffsetMs,
                       sum.serverZone.c_str(), sum.serverGapMs);
         if (!reached("serverTime", detail)) return;
+        signin();
+    }
+
+    // ---- sign-in and login information ----
+
+    // The server's error of a failed reply, "TYPE: message" (either part when the other is missing).
+    static std::string serverError(const rt::Ref<rt::DynObject>& data) {
+        const rt::Value error = data ? data->get(u"error") : rt::Value();
+        const rt::Value type = member(error, u"type"), message = member(error, u"message");
+        std::string out = type.isString() ? utf8(type.asString()) : std::string();
+        if (message.isString() && !message.asString().isEmpty()) out += (out.empty() ? "" : ": ") + utf8(message.asString());
+        return out.empty() ? quoted(data ? utf8(rt::JSON::stringify(rt::Value(data))) : std::string()) : out;
+    }
+
+    // As the UI manager will do it: the sign-in, then the uid and server version into Common,
+    // "getUID" on "main", then the login information.
+    void signin() {
+        request = &ServiceList::LOGIN_SIGNIN;
+        begin("signin", "the sign-in (" + sum.service + "login/signin)");
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            game::common::Constants::MAIN,
+            rt::make<game::events::login::LoginSigninEvent>(
+                guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { self.signedIn(ok, data); })));
+    }
+
+    void signedIn(bool ok, const rt::Ref<rt::DynObject>& data) {
+        if (!ok) throw rt::Error(text("the game server refused login/signin: " + serverError(data)));
+        const rt::Value uid = data ? data->get(u"uid") : rt::Value();
+        if (uid.isNullish() || rt::toString(uid).isEmpty())
+            throw rt::Error(text("the sign-in reply has no uid: " + quoted(utf8(rt::JSON::stringify(rt::Value(data))))));
+        Common::uid() = rt::toString(uid);
+        const rt::Value sver = data->get(u"s_ver");
+        Common::s_ver() = sver.isNullish() ? rt::String(u"") : rt::toString(sver);
+        sum.uid = utf8(Common::uid());
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                              rt::make<game::mvc::control::MvcEvent>(u"getUID"));
+        if (!reached("signin", "uid " + sum.uid)) return;
+        loginInfo();
+    }
+
+    void loginInfo() {
+        request = &ServiceList::LOGIN_GET_LOGIN_INFO;
+        begin("loginInfo", "the login information (" + sum.service + "login/getlogininfo)");
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            game::common::Constants::MAIN,
+            rt::make<game::events::login::LoginGetLoginInfoEvent>(
+                guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { self.loginInfoStored(ok, data); })));
+    }
+
+    void loginInfoStored(bool ok, const rt::Ref<rt::DynObject>& data) {
+        if (!ok) {
+            const rt::Value type = member(data ? data->get(u"error") : rt::Value(), u"type");
+            if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS")
+                throw rt::Error(u"the account has no role yet (role creation)");
+            throw rt::Error(text("the game server refused login/getlogininfo: " + serverError(data)));
+        }
+        if (const auto& role = MainModelLocator::getInstance()->main->role()) {
+            sum.role = utf8(role->nickname);
+            sum.roleLevel = role->level;
+        }
+        if (!config->chatServerAddr.isEmpty())
+            sum.chatServer = utf8(config->chatServerAddr) + ":" + std::to_string(config->chatServerPort);
+        if (!reached("loginInfo", (sum.role.empty() ? std::string("no role") : "role \"" + sum.role + "\"") +
+                                      (sum.chatServer.empty() ? std::string() : ", chat " + sum.chatServer)))
+            return;
         succeed();
     }
 };
@@ -668,7 +749,7 @@ std::string Boot::describe(const BootSummary& s) {
     std::string out;
     auto line = [&](const std::string& label, const std::string& value) { out += "  " + pad(label, 14) + value + "\n"; };
     if (s.ok)
-        out += "start-up " + std::string(s.reached() == "serverTime" ? "complete" : "stopped after " + s.reached()) +
+        out += "start-up " + std::string(s.reached() == milestones().back().name ? "complete" : "stopped after " + s.reached()) +
                " in " + msText(s.elapsedMs) + "\n";
     else
         out += "start-up failed at " + s.failedStep + " after " + msText(s.elapsedMs) + ": " + s.error + "\n";
@@ -691,7 +772,10 @@ std::string Boot::describe(const BootSummary& s) {
         line("server time", offset);
         line("server zone", s.serverZone + ", gap " + msText(s.serverGapMs));
     }
-    if (!s.role.empty()) line("role", s.role);
+    if (s.accountKeySet) line("account key", "set");
+    if (!s.uid.empty()) line("uid", s.uid);
+    if (!s.role.empty()) line("role", s.role + (s.at("loginInfo") >= 0 ? ", level " + std::to_string(s.roleLevel) : ""));
+    if (!s.chatServer.empty()) line("chat server", s.chatServer);
     line("elapsed", msText(s.elapsedMs));
     return out;
 }
