@@ -210,6 +210,10 @@ TEST_F(LoginGetLoginInfoCommandTest, ValuesConvertAsTheirFieldsDo) {
         {"task_closed", "[]", ""},
         {"task_closed", R"(["5",6.9])", "5,6"},
         {"finding_categories", "[]", ""},
+        // Elements of another kind inside the lists.
+        {"finding_categories", R"([null,3,{"title":"T","total":"x"}])", ":0,:0,T:0"},
+        {"ships", R"([null,7,{"role_ship_id":"s1","ship_id":"x"}])", ",,s1"},  // the ship list builds one per element
+        {"task_closed", R"([null,"a",{}])", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
