@@ -668,16 +668,21 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         return out.empty() ? quoted(data ? utf8(rt::JSON::stringify(rt::Value(data))) : std::string()) : out;
     }
 
-    // As the UI manager will do it: the sign-in, then the uid and server version into Common,
-    // "getUID" on "main", then the login information.
-    void signin() {
-        request = &ServiceList::LOGIN_SIGNIN;
-        begin("signin", "the sign-in (" + sum.service + "login/signin)");
+    // Starts the step `name` with the request of record: the event E on "main", its reply to
+    // the member `then` (while the boot runs).
+    template <class E>
+    void requestOnMain(const std::string& name, const ServiceList::Record& record,
+                       void (Impl::*then)(bool, const rt::Ref<rt::DynObject>&)) {
+        request = &record;
+        begin(name, "the game server's " + utf8(record.actionText()) + " (" + sum.service + utf8(record.actionText()) + ")");
         game::mvc::control::MvcEventDispatcher::dispatchEvent(
             game::common::Constants::MAIN,
-            rt::make<game::events::login::LoginSigninEvent>(
-                guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { self.signedIn(ok, data); })));
+            rt::make<E>(guarded([then](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { (self.*then)(ok, data); })));
     }
+
+    // As the UI manager will do it: the sign-in, then the uid and server version into Common,
+    // "getUID" on "main", then the login information.
+    void signin() { requestOnMain<game::events::login::LoginSigninEvent>("signin", ServiceList::LOGIN_SIGNIN, &Impl::signedIn); }
 
     void signedIn(bool ok, const rt::Ref<rt::DynObject>& data) {
         if (!ok) throw rt::Error(text("the game server refused login/signin: " + serverError(data)));
@@ -695,12 +700,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void loginInfo() {
-        request = &ServiceList::LOGIN_GET_LOGIN_INFO;
-        begin("loginInfo", "the login information (" + sum.service + "login/getlogininfo)");
-        game::mvc::control::MvcEventDispatcher::dispatchEvent(
-            game::common::Constants::MAIN,
-            rt::make<game::events::login::LoginGetLoginInfoEvent>(
-                guarded([](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { self.loginInfoStored(ok, data); })));
+        requestOnMain<game::events::login::LoginGetLoginInfoEvent>("loginInfo", ServiceList::LOGIN_GET_LOGIN_INFO,
+                                                                   &Impl::loginInfoStored);
     }
 
     void loginInfoStored(bool ok, const rt::Ref<rt::DynObject>& data) {
