@@ -60,13 +60,6 @@ protected:
                               (data && data->hasOwn(u"error") ? ":error" : ""));
         };
     }
-    std::string sentBody() const {
-        auto body = server.requests().back().json().as<rt::DynObject>();
-        auto own = rt::make<rt::DynObject>();
-        for (const char16_t* k : {u"nickname", u"header", u"gender"})
-            if (body && body->hasOwn(k)) own->set(k, body->get(k));
-        return rt::JSON::stringifyUtf8(rt::Value(own));
-    }
     // The reports made since the last call (newbie steps, analytics events, compass).
     std::string reports() {
         std::string out;
@@ -84,12 +77,12 @@ protected:
 TEST_F(CreateRoleCommandsTest, TheNameCheckSendsTheNicknameAndHandsTheReplyOn) {
     exchange("login/checkname", GameReply(), rt::make<RepeatNameEvent>(callback(), u"Newcomer"));
     EXPECT_EQ(server.requests().back().path, "/login/checkname");
-    EXPECT_EQ(sentBody(), R"({"nickname":"Newcomer"})");
+    EXPECT_EQ(sentParameters(), R"({"nickname":"Newcomer"})");
     exchange("login/checkname", GameReply().error("ERROR_ROLE_NAME_ALREADY_EXISTS", "", "taken"),
              rt::make<RepeatNameEvent>(callback(), u"Taken"));
     // Without a callback the request goes all the same.
     exchange("login/checkname", GameReply(), rt::make<RepeatNameEvent>(nullptr, u"Quiet"));
-    EXPECT_EQ(sentBody(), R"({"nickname":"Quiet"})");
+    EXPECT_EQ(sentParameters(), R"({"nickname":"Quiet"})");
     EXPECT_EQ(journal, (Journal{"callback:ok", "callback:failed:error"}));
     // Alerts are on: the server's message is shown.
     EXPECT_EQ(callsNamed("net.alert.show").size(), 1u);
@@ -122,7 +115,7 @@ TEST_F(CreateRoleCommandsTest, TheStoryStartObjectByReplyKeysAndStartSettings) {
         journal.clear();
         const std::size_t steps = game::utils::GoogleManager::getInstance()->newBieSteps().size();
         exchange("login/create", c.reply, rt::make<CreateRoleEvent>(callback(), u"Newcomer", u"12", u"1"));
-        EXPECT_EQ(sentBody(), R"({"nickname":"Newcomer","header":"12","gender":"1"})");
+        EXPECT_EQ(sentParameters(), R"({"nickname":"Newcomer","header":"12","gender":"1"})");
         EXPECT_EQ(rt::JSON::stringifyUtf8(game::model::StoryModelLocator::getInstance()->responesData), c.stored);
         // The callback and every report follow, whatever was stored.
         EXPECT_EQ(game::utils::GoogleManager::getInstance()->newBieSteps().size(), steps + 1);

@@ -42,19 +42,6 @@ protected:
         ASSERT_TRUE(waitForCalls("net.hud.refreshActivityIcons", ++handled)) << action;
     }
 
-    // The request's body without the keys every request carries (the passkey is one of them).
-    std::string sentParameters() const {
-        auto body = server.requests().back().json().as<rt::DynObject>();
-        if (!body) return "no body";
-        auto own = rt::make<rt::DynObject>();
-        for (const auto& [key, value] : body->members()) {
-            bool common = false;
-            for (const char16_t* k : {u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"})
-                common = common || key == k;
-            if (!common) own->set(key, value);
-        }
-        return rt::JSON::stringifyUtf8(rt::Value(own));
-    }
     std::string sentPasskey() const {
         auto body = server.requests().back().json().as<rt::DynObject>();
         return body ? rt::toString(body->get(u"passkey")).toUtf8() : "no body";
