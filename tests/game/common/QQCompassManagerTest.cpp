@@ -18,6 +18,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "support/SingletonChecks.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ using game::common::QQCompassManager;
 using game::common::ServiceList;
 using game::vo::compass::QQCompassBasicVO;
 using Query = std::map<std::string, std::string>;
+
+static_assert(ClosedSingleton<QQCompassManager>);
 
 // The page and the decoded pairs of a report URL.
 std::pair<std::string, Query> parse(const rt::String& url) {
