@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
-#include <sstream>
 
 #include "assets/SymbolRegistry.h"
 #include "game/GameWiring.h"
@@ -23,12 +23,15 @@
 #include "game/common/TimeManager.h"
 #include "game/common/Version.h"
 #include "game/events/common/UpdateEvent.h"
+#include "game/events/login/LoginGetLoginInfoEvent.h"
+#include "game/events/login/LoginSigninEvent.h"
 #include "game/events/core/LoadResEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
+#include "game/utils/Log.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/main/MainVO.h"
@@ -75,7 +78,16 @@ constexpr const char16_t* kLanguage = u"language";
 constexpr const char16_t* kStaticVer = u"static_ver";
 constexpr const char16_t* kSecuritySuffix = u"_SecurityErrorHandler!";
 constexpr std::size_t kMaxVersionLength = 128;
-constexpr std::size_t kMaxQuotedReply = 160;
+// Small texts get small bounds: the region list, the static-data version, the channel file.
+constexpr std::uint64_t kMaxRegionListBytes = std::uint64_t(1) << 20;
+constexpr std::uint64_t kMaxVersionBytes = std::uint64_t(64) << 10;
+constexpr std::size_t kMaxChannelFileBytes = 4096;
+
+// The account key of the sign-in: NAVAL_PASSKEY, "test" when unset or empty.
+std::string accountKey() {
+    const char* key = std::getenv("NAVAL_PASSKEY");
+    return key && *key ? std::string(key) : std::string("test");
+}
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
 rt::String text(const std::string& s) { return rt::String::fromUtf8(s); }
@@ -95,18 +107,9 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// A reply quoted in a message: one line, bounded.
-std::string quoted(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (out.size() >= kMaxQuotedReply) {
-            out += "...";
-            break;
-        }
-        out += (static_cast<unsigned char>(c) < 0x20) ? ' ' : c;
-    }
-    return "\"" + out + "\"";
-}
+// Outside text quoted in a message: one line, its first 200 characters, escaped.
+std::string quoted(const rt::String& s) { return "\"" + utf8(game::utils::Log::excerpt(s.isNull() ? rt::String(u"") : s)) + "\""; }
+std::string quoted(const std::string& s) { return quoted(text(s)); }
 
 std::string msText(double ms) {
     char buf[32];
@@ -157,6 +160,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     rt::ListenerId resError, resProgress, resFinish, languageDone, staticDone, staticError, timeReply;
     rt::Ref<rt::EventDispatcher> mainChannel;
     rt::Ref<rt::URLLoader> regions;
+    const ServiceList::Record* request = nullptr;  // the game server request of the running step
     int regionsStatus = 0;
     std::size_t finishedItems = 0;
 
@@ -260,8 +264,12 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         }
         if (regions && regions->loading()) regions->close();
         if (mainChannel) mainChannel->removeEventListener(game::events::common::UpdateEvent::EVENT_ID, timeReply);
-        if (step == "serverTime") game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText())->close();
+        if (request) game::net::Service::getInstance(request->channelText())->close();
     }
+
+    bool isOwnRequest(const rt::String& action) const { return request && action == rt::String(request->action); }
+    // The requester of the boot's own request (its channel's).
+    rt::Ref<game::net::Service> ownService() const { return game::net::Service::getInstance(request->channelText()); }
 
     // Where a queued resource comes from, for messages.
     std::string whereIs(const std::string& url) const {
@@ -309,9 +317,13 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             const fs::path channelFile = contentDir / "asfuid";
             std::ifstream in(channelFile, std::ios::binary);
             if (!in) return fail("channel file not found: " + channelFile.string() + " (or give --channel)");
-            std::stringstream ss;
-            ss << in.rdbuf();
-            sum.channel = trimmed(ss.str());
+            std::string bytes(kMaxChannelFileBytes + 1, '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
+            if (bytes.size() > kMaxChannelFileBytes)
+                return fail("channel file is larger than " + std::to_string(kMaxChannelFileBytes) +
+                            " bytes: " + channelFile.string());
+            sum.channel = trimmed(bytes);
             if (sum.channel.empty()) return fail("channel file is empty: " + channelFile.string());
         }
 
@@ -349,7 +361,9 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         CommonNew::res2() = Resource::getInstance2();
         resError = res->addEventListener(LoadResEvent::ERROR, guarded([](Impl& self, rt::Event& e) {
                                              auto& ev = static_cast<LoadResEvent&>(e);
-                                             self.fail("could not load " + self.describeResource(ev.name));
+                                             const rt::String& cause = self.res->lastError();
+                                             self.fail("could not load " + self.describeResource(ev.name) +
+                                                       (cause.isNull() ? std::string() : ": " + utf8(cause)));
                                          }));
         resProgress = res->addEventListener(LoadResEvent::PROGRESS, guarded([](Impl& self, rt::Event&) { self.rearm(); }));
         resFinish = res->addEventListener(LoadResEvent::FINISH, guarded([](Impl& self, rt::Event&) {
@@ -375,6 +389,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         begin("regions", "the region list (" + url + ")");
         regions = rt::make<rt::URLLoader>();
         regions->dataFormat = u"text";
+        regions->maxBodyBytes = kMaxRegionListBytes;
         regions->addEventListener(rt::HTTPStatusEvent::HTTP_STATUS, guarded([](Impl& self, rt::Event& e) {
                                       self.regionsStatus = static_cast<rt::HTTPStatusEvent&>(e).status();
                                   }));
@@ -405,7 +420,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         try {
             list = rt::JSON::parse(text(body));
         } catch (const rt::Error& e) {
-            return fail("the region list from " + url + " is not JSON (" + e.what() + "): " + quoted(body));
+            return fail("the platform service answered " + url + " but the reply is not valid JSON (" + e.what() +
+                        "): " + quoted(body));
         }
         rt::Value chosen;
         auto areas = member(list, u"areas").as<rt::Array>();
@@ -455,11 +471,17 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void configLoaded() {
+        // The reading below fails on a missing "config" object without saying so: name it.
+        const rt::Value document = res->getJson(kConfig, false);
+        if (!member(document, u"config").as<rt::DynObject>())
+            throw rt::Error(text(describeResource(kConfig) + " has no \"config\" object: " +
+                                 quoted(rt::JSON::stringify(document))));
         CommonNew::initConfig();
         // The app's own settings over the configuration object: the chosen server, the language.
         CommonNew::coreVer() = u"";
         CommonNew::setIs_QQ(false);
-        Version::initData()->set(u"passkey", AppConfig::appUserName());
+        Version::initData()->set(u"passkey", text(accountKey()));
+        sum.accountKeySet = true;
         AppConfig::appServerURL() = text(gameUrl);
         CommonNew::service() = AppConfig::appServerURL();
         AppConfig::setAppLanguage(text(language));
@@ -578,6 +600,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         begin("staticVersion", describeResource(kStaticVer));
         res->addRes(kStaticVer, CommonNew::service() + u"staticver", u"text",
                     rt::numberToString(std::floor(rt::Date::now())));
+        res->setMaxBytes(kStaticVer, kMaxVersionBytes);
         res->load(guarded([](Impl& self) {
             const std::string version = utf8(self.res->getText(kStaticVer));
             bool plain = !version.empty() && version.size() <= kMaxVersionLength;
@@ -632,6 +655,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void requestServerTime() {
+        request = &ServiceList::LOGIN_TIME;
         const rt::String action = ServiceList::LOGIN_TIME.actionText();
         begin("serverTime", "the server time (" + sum.service + utf8(action) + ")");
         Common::time() = game::common::TimeManager::getInstance();
@@ -640,20 +664,37 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         // the boot listens there for its own request, passing every call on to what was there.
         auto& analytics = game::net::NetNeighbours::get().analytics;
         analytics.sendNetError.install([netError = analytics.sendNetError.function(),
-                                        onFail = guarded([](Impl& self, const std::string& type) {
-                                            self.fail("the game server did not answer " + self.sum.service +
-                                                      "login/time (" + type + ")");
+                                        onFail = guarded([](Impl& self, const rt::String& a, const std::string& type) {
+                                            if (!self.isOwnRequest(a)) return;
+                                            const auto& failure = self.ownService()->lastFailure();
+                                            const std::string where = self.sum.service + utf8(a);
+                                            if (failure.status >= 200 && failure.status <= 299)
+                                                // The reply came but broke off or does not decode.
+                                                return self.fail("the game server answered " + where + " (HTTP " +
+                                                                 std::to_string(failure.status) +
+                                                                 ") but the reply is not valid JSON (" +
+                                                                 utf8(failure.cause) + "): " +
+                                                                 quoted(self.ownService()->monitorNetVO()->respone));
+                                            self.fail("the game server did not answer " + where + " (" + type +
+                                                      (failure.status > 0 ? ", HTTP " + std::to_string(failure.status) : "") +
+                                                      (failure.cause.isNull() ? std::string() : ": " + utf8(failure.cause)) +
+                                                      ")");
                                         })](const rt::String& a, const rt::String& type) {
             if (netError) netError(a, type);
-            if (a == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(type));
+            onFail(a, utf8(type));
         });
         analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
-                                         onFail = guarded([](Impl& self, const std::string& reply) {
-                                             self.fail("the game server's reply to login/time is not a JSON object: " +
-                                                       quoted(reply));
+                                         onFail = guarded([](Impl& self, const rt::String& a, const std::string& reply) {
+                                             if (!self.isOwnRequest(a)) return;
+                                             const rt::String& cause = self.ownService()->lastFailure().cause;
+                                             self.fail("the game server answered " + self.sum.service + utf8(a) +
+                                                       " but the reply is not " +
+                                                       (cause == u"not a JSON object" ? std::string("a JSON object")
+                                                                                      : "valid JSON (" + utf8(cause) + ")") +
+                                                       ": " + quoted(reply));
                                          })](const game::net::NetNeighbours::Monitor& m) {
             if (jsonError) jsonError(m);
-            if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
+            if (m) onFail(m->action, utf8(m->respone));
         });
 
         // The reply reaches the common update before the clock takes it: a refusal or a reply
@@ -692,6 +733,72 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         std::snprintf(detail, sizeof detail, "offset %+.0f ms, zone %s, gap %.0f ms", sum.serverOffsetMs,
                       sum.serverZone.c_str(), sum.serverGapMs);
         if (!reached("serverTime", detail)) return;
+        signin();
+    }
+
+    // ---- sign-in and login information ----
+
+    // The server's error of a failed reply, "TYPE: message" (either part when the other is missing).
+    static std::string serverError(const rt::Ref<rt::DynObject>& data) {
+        const rt::Value error = data ? data->get(u"error") : rt::Value();
+        const rt::Value type = member(error, u"type"), message = member(error, u"message");
+        std::string out = type.isString() ? utf8(type.asString()) : std::string();
+        if (message.isString() && !message.asString().isEmpty()) out += (out.empty() ? "" : ": ") + utf8(message.asString());
+        return out.empty() ? quoted(data ? utf8(rt::JSON::stringify(rt::Value(data))) : std::string()) : out;
+    }
+
+    // Starts the step `name` with the request of record: the event E on "main", its reply to
+    // the member `then` (while the boot runs).
+    template <class E>
+    void requestOnMain(const std::string& name, const ServiceList::Record& record,
+                       void (Impl::*then)(bool, const rt::Ref<rt::DynObject>&)) {
+        request = &record;
+        begin(name, "the game server's " + utf8(record.actionText()) + " (" + sum.service + utf8(record.actionText()) + ")");
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            game::common::Constants::MAIN,
+            rt::make<E>(guarded([then](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { (self.*then)(ok, data); })));
+    }
+
+    // As the UI manager will do it: the sign-in, then the uid and server version into Common,
+    // "getUID" on "main", then the login information.
+    void signin() { requestOnMain<game::events::login::LoginSigninEvent>("signin", ServiceList::LOGIN_SIGNIN, &Impl::signedIn); }
+
+    void signedIn(bool ok, const rt::Ref<rt::DynObject>& data) {
+        if (!ok) throw rt::Error(text("the game server refused login/signin: " + serverError(data)));
+        const rt::Value uid = data ? data->get(u"uid") : rt::Value();
+        if (uid.isNullish() || rt::toString(uid).isEmpty())
+            throw rt::Error(text("the sign-in reply has no uid: " + quoted(utf8(rt::JSON::stringify(rt::Value(data))))));
+        Common::uid() = rt::toString(uid);
+        const rt::Value sver = data->get(u"s_ver");
+        Common::s_ver() = sver.isNullish() ? rt::String(u"") : rt::toString(sver);
+        sum.uid = utf8(Common::uid());
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                              rt::make<game::mvc::control::MvcEvent>(u"getUID"));
+        if (!reached("signin", "uid " + sum.uid)) return;
+        loginInfo();
+    }
+
+    void loginInfo() {
+        requestOnMain<game::events::login::LoginGetLoginInfoEvent>("loginInfo", ServiceList::LOGIN_GET_LOGIN_INFO,
+                                                                   &Impl::loginInfoStored);
+    }
+
+    void loginInfoStored(bool ok, const rt::Ref<rt::DynObject>& data) {
+        if (!ok) {
+            const rt::Value type = member(data ? data->get(u"error") : rt::Value(), u"type");
+            if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS")
+                throw rt::Error(u"the account has no role yet (role creation)");
+            throw rt::Error(text("the game server refused login/getlogininfo: " + serverError(data)));
+        }
+        if (const auto& role = MainModelLocator::getInstance()->main->role()) {
+            sum.role = utf8(role->nickname);
+            sum.roleLevel = role->level;
+        }
+        if (!config->chatServerAddr.isEmpty())
+            sum.chatServer = utf8(config->chatServerAddr) + ":" + std::to_string(config->chatServerPort);
+        if (!reached("loginInfo", (sum.role.empty() ? std::string("no role") : "role \"" + sum.role + "\"") +
+                                      (sum.chatServer.empty() ? std::string() : ", chat " + sum.chatServer)))
+            return;
         succeed();
     }
 };
@@ -722,7 +829,7 @@ std::string Boot::describe(const BootSummary& s) {
     std::string out;
     auto line = [&](const std::string& label, const std::string& value) { out += "  " + pad(label, 14) + value + "\n"; };
     if (s.ok)
-        out += "start-up " + std::string(s.reached() == "serverTime" ? "complete" : "stopped after " + s.reached()) +
+        out += "start-up " + std::string(s.reached() == milestones().back().name ? "complete" : "stopped after " + s.reached()) +
                " in " + msText(s.elapsedMs) + "\n";
     else
         out += "start-up failed at " + s.failedStep + " after " + msText(s.elapsedMs) + ": " + s.error + "\n";
@@ -747,7 +854,10 @@ std::string Boot::describe(const BootSummary& s) {
         line("server time", offset);
         line("server zone", s.serverZone + ", gap " + msText(s.serverGapMs));
     }
-    if (!s.role.empty()) line("role", s.role);
+    if (s.accountKeySet) line("account key", "set");
+    if (!s.uid.empty()) line("uid", s.uid);
+    if (!s.role.empty()) line("role", s.role + (s.at("loginInfo") >= 0 ? ", level " + std::to_string(s.roleLevel) : ""));
+    if (!s.chatServer.empty()) line("chat server", s.chatServer);
     line("elapsed", msText(s.elapsedMs));
     return out;
 }

@@ -14,6 +14,14 @@
 //   staticData     the static game data ("static/data.gz") loaded and its start-up tables built
 //   serverTime     the server clock started (ServerTimeManager::start) and corrected by its
 //                  first reply ("login/time")
+//   signin         the game sign-in ("login/signin") with the account key of the environment
+//                  variable NAVAL_PASSKEY ("test" when unset or empty); the reply's uid and
+//                  s_ver go to Common, "getUID" is posted on "main"
+//   loginInfo      the login information ("login/getlogininfo") stored by its command; an
+//                  account without a role ("ERROR_USER_NOT_EXISTS") ends the start-up here
+//                  (role creation is not built yet)
+//
+// The account key is never printed or logged: the summary only says that it is set.
 //
 //   client::Boot boot(settings, {printLine, printError});
 //   boot.onFinished = [&] { loop.stop(); };
@@ -34,6 +42,7 @@
 // The boot uses the process-wide client state (CommonNew, Config, Resource, StaticData, the
 // runtime settings), so one boot runs per registry lifetime.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +81,10 @@ struct BootSummary {
     std::string serverZone;         // the server's zone text, "(+08:00)"
     double serverGapMs = 0;         // the server clock's correction (ServerTimeManager's gap)
     std::string role;               // the player's role nickname in the main state ("" : none)
+    std::uint32_t roleLevel = 0;    // and its level
+    bool accountKeySet = false;     // an account key went with the sign-in
+    std::string uid;                // the signed-in user's id
+    std::string chatServer;         // "host:port" of the login information ("" : none)
 
     double elapsedMs = 0;           // start() to the end
     // Milliseconds from start() to the milestone; -1 when it was not reached.

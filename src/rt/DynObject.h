@@ -1,6 +1,7 @@
 #pragma once
 // A plain dynamic object: insertion-ordered named members (JSON objects, attribute and
 // parameter objects). An absent member reads as undefined.
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,15 +51,15 @@ public:
 private:
     // Small objects are searched linearly; above kLinearMax members, index_ maps each name to
     // its place. The index is built on the first lookup that needs it (not while an object is
-    // being filled), and kept in step from then on; indexed_ says whether it is live.
+    // being filled), and kept in step from then on; most objects never need one, so it costs
+    // them a pointer.
     static constexpr std::size_t kLinearMax = 16;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t find(const String& name) const;
     void dropIndex() const;
 
     std::vector<std::pair<String, Value>> members_;
-    mutable std::unordered_map<String, std::size_t> index_;
-    mutable bool indexed_ = false;
+    mutable std::unique_ptr<std::unordered_map<String, std::size_t>> index_;
 };
 
 }  // namespace rt

@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <system_error>
 #include <cmath>
 #include <mutex>
 
@@ -23,6 +26,12 @@ struct HttpTransfer {
     HttpCallbacks cb;
     std::string requestBody;  // must outlive the transfer (POSTFIELDS is not copied)
     HttpResponse resp;
+    // The body as it arrives, in blocks of kBlock bytes (the first one grows up to that size).
+    std::vector<std::string> blocks;
+    std::uint64_t received = 0;
+    std::uint64_t maxBody = HttpRequest::kDefaultMaxBodyBytes;
+    bool headOnly = false;
+    std::string limitError;   // why the transfer was ended by the limit
     std::uint64_t reported = 0;
     bool opened = false;
     bool done = false;
@@ -33,12 +42,53 @@ struct HttpTransfer {
 
 namespace {
 
+// A little under 1 MiB, so a block with its terminator and the allocator's header fills whole
+// pages exactly.
+constexpr std::size_t kBlock = (std::size_t(1) << 20) - 64;
+
+// Ends the transfer for its size: the header or body callback returns this to libcurl.
+std::size_t overLimit(HttpTransfer& t, std::string why) {
+    t.resp.tooLarge = true;
+    t.limitError = std::move(why);
+    std::vector<std::string>().swap(t.blocks);
+    t.received = 0;
+    return 0;  // not the length given: libcurl ends the transfer with a write error
+}
+
 std::size_t onBody(char* data, std::size_t size, std::size_t n, void* user) {
     auto* t = static_cast<HttpTransfer*>(user);
-    const std::size_t len = size * n;
-    if (t->resp.body.size() + len > ByteArray::kMaxLength) return 0;  // ends with a write error
-    t->resp.body.append(data, len);
-    return len;
+    std::size_t len = size * n;
+    if (t->resp.tooLarge) return 0;
+    if (t->received + len > t->maxBody)
+        return overLimit(*t, "the reply body grew past the limit of " + std::to_string(t->maxBody) + " bytes");
+    t->received += len;
+    while (len > 0) {
+        if (t->blocks.empty() || t->blocks.back().size() >= kBlock) {
+            t->blocks.emplace_back();
+            if (t->blocks.size() > 1) t->blocks.back().reserve(kBlock);
+        }
+        std::string& b = t->blocks.back();
+        const std::size_t take = std::min(len, kBlock - b.size());
+        // A small reply keeps a small buffer; a larger one jumps to a whole block at once.
+        if (b.size() + take > b.capacity() && b.size() + take > (std::size_t(64) << 10)) b.reserve(kBlock);
+        b.append(data, take);
+        data += take;
+        len -= take;
+    }
+    return size * n;
+}
+
+// The body in one piece; each block is freed as soon as it is copied.
+std::string joined(std::vector<std::string>& blocks, std::uint64_t total) {
+    if (blocks.size() == 1) return std::move(blocks.front());
+    std::string body;
+    body.reserve(static_cast<std::size_t>(total));
+    for (std::string& b : blocks) {
+        body += b;
+        std::string().swap(b);
+    }
+    blocks.clear();
+    return body;
 }
 
 std::string trimmed(std::string_view s) {
@@ -46,6 +96,14 @@ std::string trimmed(std::string_view s) {
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
     return std::string(s.substr(b, e - b));
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* user) {
@@ -56,7 +114,19 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* user) {
         // A new reply (after a redirect or a 100 Continue): only the last one's headers count.
         t->resp.headers.clear();
     } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-        t->resp.headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+        std::string name = trimmed(line.substr(0, colon));
+        std::string value = trimmed(line.substr(colon + 1));
+        if (!t->headOnly && equalsIgnoringCase(name, "content-length")) {
+            // Refused before the body is read. A length that does not parse is left to libcurl.
+            std::uint64_t announced = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), announced);
+            bool tooBig = ec == std::errc::result_out_of_range ||
+                          (ec == std::errc() && end == value.data() + value.size() && announced > t->maxBody);
+            if (tooBig)
+                return overLimit(*t, "the reply announced " + value + " bytes, over the limit of " +
+                                         std::to_string(t->maxBody) + " bytes");
+        }
+        t->resp.headers.emplace_back(std::move(name), std::move(value));
     }
     return len;
 }
@@ -109,6 +179,8 @@ public:
         t->multi = this;
         t->cb = std::move(cb);
         t->resp.url = req.url;
+        t->maxBody = std::min<std::uint64_t>(req.maxBodyBytes, ByteArray::kMaxLength);
+        t->headOnly = req.method == "HEAD";
         transfers_.push_back(t);
         if (!httpScheme(req.url)) {
             t->blocked = true;
@@ -214,7 +286,7 @@ private:
                 if (t->cb.onOpen) t->cb.onOpen();
                 if (t->multi != this) continue;
             }
-            const std::uint64_t loaded = t->resp.body.size();
+            const std::uint64_t loaded = t->received;
             if (loaded != t->reported && t->easy) {
                 t->reported = loaded;
                 curl_off_t total = -1;
@@ -245,8 +317,11 @@ private:
             if (url) r.url = url;
             r.ok = t->code == CURLE_OK;
             r.timedOut = t->code == CURLE_OPERATION_TIMEDOUT;
-            if (!r.ok) r.error = t->errbuf[0] ? t->errbuf : curl_easy_strerror(t->code);
+            if (r.tooLarge) r.ok = false;
+            if (r.tooLarge) r.error = t->limitError;
+            else if (!r.ok) r.error = t->errbuf[0] ? t->errbuf : curl_easy_strerror(t->code);
         }
+        r.body = joined(t->blocks, t->received);
         HttpCallbacks cb = std::move(t->cb);
         cancel(*t);  // out of the multi before user code runs
         if (cb.onDone) cb.onDone(r);

@@ -14,6 +14,12 @@
 // gzip and deflate replies are accepted, HTTPS certificates are verified. Every transfer ends
 // after the safety time-out (a setting, default 60 s) with an error.
 //
+// Every reply body is bounded (HttpRequest::maxBodyBytes, 64 MiB unless the request says
+// otherwise): a Content-Length over the limit ends the transfer before the body is read, and a
+// body (as decoded) that grows past it ends the transfer at that point; both fail with
+// HttpResponse::tooLarge and no body. Bodies are collected in blocks, so a body near the limit
+// never needs twice its size while it arrives.
+//
 // When the loop goes away (Singletons::reset, EventLoop::install) its transfers are aborted
 // and dropped without callbacks; handles to them become inactive.
 #include <cstdint>
@@ -32,6 +38,9 @@ struct HttpRequest {
     std::string body;                  // sent when hasBody (POST and PUT)
     bool hasBody = false;
     bool followRedirects = true;
+    // The largest reply body taken (decoded bytes); at most ByteArray::kMaxLength.
+    static constexpr std::uint64_t kDefaultMaxBodyBytes = std::uint64_t(64) << 20;
+    std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 struct HttpResponse {
@@ -41,7 +50,8 @@ struct HttpResponse {
     bool ok = false;
     bool timedOut = false;
     bool blocked = false;              // not an http or https URL: nothing was sent
-    std::string error;                 // libcurl's text when !ok
+    bool tooLarge = false;             // the body was over maxBodyBytes: ended, body dropped
+    std::string error;                 // libcurl's text (or the limit's) when !ok
     int status = 0;                    // 0 when no reply status was received
     std::string url;                   // the final URL (after redirects)
     bool redirected = false;

@@ -50,6 +50,7 @@ struct SocketCore {
     std::string sendBuf;
     EventLoop::TimerId timer = 0;
     std::uint64_t loopSerial = 0;
+    std::uint32_t maxUnread = Socket::kDefaultMaxUnreadBytes;
 
     bool live() const { return fd >= 0 || pending != Pending::None; }
 
@@ -233,6 +234,19 @@ void SocketCore::handle(short revents) {
     while (got < (std::size_t(4) << 20)) {
         ssize_t n = ::recv(fd, buf, sizeof buf, 0);
         if (n > 0) {
+            if (std::uint64_t(in.length() - in.position()) + std::uint64_t(n) > maxUnread) {
+                // The peer sends faster than the reader takes, or never stops: the connection
+                // ends, what arrived before stays readable.
+                shut();
+                if (got > 0 && !dispatch(make<ProgressEvent>(ProgressEvent::SOCKET_DATA, false, false,
+                                                             static_cast<double>(got), 0.0)))
+                    return;
+                dispatch(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false,
+                                            u"Error #2031: Socket Error. (more than " + numberToString(maxUnread) +
+                                                u" unread bytes arrived)",
+                                            2031));
+                return;
+            }
             appendInput(buf, static_cast<std::size_t>(n));
             got += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EINTR) {
@@ -272,12 +286,18 @@ Socket::~Socket() {
 ByteArray& Socket::in() const { return core_->in; }
 ByteArray& Socket::out() const { return core_->out; }
 
+void Socket::setMaxUnreadBytes(std::uint32_t n) {
+    maxUnread_ = n;
+    core_->maxUnread = n;
+}
+
 void Socket::connect(const String& host, int port) {
     const String endianNow = endian();
     core_->owner = nullptr;
     core_->shut();
     core_ = std::make_shared<SocketCore>();
     SocketCore& c = *core_;
+    c.maxUnread = maxUnread_;
     c.owner = this;
     c.in.setEndian(endianNow);
     c.out.setEndian(endianNow);

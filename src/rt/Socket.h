@@ -13,6 +13,9 @@
 // Reads take from the received bytes (what arrived before a close stays readable); reading
 // past bytesAvailable throws EOFError. Writes collect in an output buffer that flush() sends;
 // writing or flushing while not connected throws IOError 2002.
+// The received bytes not yet read are bounded (maxUnreadBytes, 16 MiB by default): a peer that
+// sends past it ends the connection with IO_ERROR ("Error #2031: Socket Error. (more than N
+// unread bytes arrived)"); the bytes that fitted stay readable.
 #include <cstdint>
 #include <memory>
 
@@ -39,6 +42,10 @@ public:
     // Drops the connection and unread bytes; no CLOSE event. Harmless when not open.
     void close();
     bool connected() const;
+
+    static constexpr std::uint32_t kDefaultMaxUnreadBytes = std::uint32_t(16) << 20;
+    std::uint32_t maxUnreadBytes() const { return maxUnread_; }
+    void setMaxUnreadBytes(std::uint32_t n);
 
     std::uint32_t timeout() const { return timeoutMs_; }
     void setTimeout(std::uint32_t ms) { timeoutMs_ = ms; }
@@ -85,6 +92,7 @@ private:
 
     std::shared_ptr<detail::SocketCore> core_;
     std::uint32_t timeoutMs_ = 20000;
+    std::uint32_t maxUnread_ = kDefaultMaxUnreadBytes;
 };
 
 }  // namespace rt

@@ -1,22 +1,18 @@
 #include "rt/String.h"
+#include "rt/Utf8.h"
 
 #include <cmath>
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "rt/Error.h"
 
 namespace rt {
 
 namespace {
-
-using Buffer = std::shared_ptr<const std::u16string>;
-
-const Buffer& emptyBuffer() {
-    static const Buffer b = std::make_shared<const std::u16string>();
-    return b;
-}
 
 // ECMAScript ToInteger of a position: NaN gives 0, fractions truncate toward zero.
 double toInteger(double d) {
@@ -62,64 +58,6 @@ void appendUtf8(std::string& out, char32_t cp) {
     unsigned char b[4];
     int n = utf8Bytes(cp, b);
     out.append(reinterpret_cast<const char*>(b), static_cast<std::size_t>(n));
-}
-
-void appendUnits(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
-// Decodes one UTF-8 sequence starting at s[i]. Returns the code point and advances i; an
-// ill-formed sequence gives -1 and advances past its maximal valid prefix (at least one byte),
-// so each ill-formed subpart maps to one replacement character.
-long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
-    unsigned char b0 = s[i];
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int len;
-    char32_t cp;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;  // no encoded surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        ++i;
-        return -1;
-    }
-    std::size_t j = i + 1;
-    for (int k = 1; k < len; ++k, ++j) {
-        if (j >= n) {
-            i = j;
-            return -1;
-        }
-        unsigned char b = s[j];
-        if (b < lo || b > hi) {
-            i = j;
-            return -1;
-        }
-        lo = 0x80;
-        hi = 0xBF;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i = j;
-    return static_cast<long>(cp);
 }
 
 // Simple (length-preserving) case mapping of one code unit: ASCII, Latin-1, Latin Extended-A,
@@ -303,23 +241,103 @@ int escapedByte(std::u16string_view v, std::size_t i) {
 
 }  // namespace
 
-// ---- construction --------------------------------------------------------------------
-
-String::String(const char16_t* s) {
-    if (s) buf_ = *s ? std::make_shared<const std::u16string>(s) : emptyBuffer();
+void appendUnits(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+    } else {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
 }
 
-String::String(std::u16string_view s)
-    : buf_(s.empty() ? emptyBuffer() : std::make_shared<const std::u16string>(s)) {}
+// Each ill-formed subpart advances past itself, so it maps to one replacement character.
+long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
+    unsigned char b0 = s[i];
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int len;
+    char32_t cp;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;  // no encoded surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        ++i;
+        return -1;
+    }
+    std::size_t j = i + 1;
+    for (int k = 1; k < len; ++k, ++j) {
+        if (j >= n) {
+            i = j;
+            return -1;
+        }
+        unsigned char b = s[j];
+        if (b < lo || b > hi) {
+            i = j;
+            return -1;
+        }
+        lo = 0x80;
+        hi = 0xBF;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i = j;
+    return static_cast<long>(cp);
+}
 
-String::String(std::u16string&& s)
-    : buf_(s.empty() ? emptyBuffer() : std::make_shared<const std::u16string>(std::move(s))) {}
 
-String::String(const std::u16string& s)
-    : buf_(s.empty() ? emptyBuffer() : std::make_shared<const std::u16string>(s)) {}
+// ---- construction --------------------------------------------------------------------
 
-String::String(const char16_t* s, std::size_t n)
-    : buf_(n == 0 ? emptyBuffer() : std::make_shared<const std::u16string>(s, n)) {}
+detail::StringBuffer* String::make(const char16_t* s, std::size_t n) {
+    if (n == 0) return emptyBuffer();
+    if (n > std::numeric_limits<std::uint32_t>::max() - 1) throw std::length_error("text too long");
+    void* block = ::operator new(sizeof(detail::StringBuffer) + (n + 1) * sizeof(char16_t));
+    auto* b = new (block) detail::StringBuffer{{1}, static_cast<std::uint32_t>(n)};
+    std::copy_n(s, n, b->units());
+    b->units()[n] = 0;
+    return b;
+}
+
+void String::destroy(detail::StringBuffer* b) noexcept {
+    b->~StringBuffer();
+    ::operator delete(b);
+}
+
+// The one empty buffer, shared by every empty text and never freed (its count starts at one
+// that no String owns).
+detail::StringBuffer* String::emptyBuffer() {
+    struct alignas(detail::StringBuffer) Empty {
+        detail::StringBuffer head{{1}, 0};
+        char16_t zero = 0;
+    };
+    static Empty empty;
+    empty.head.refs.fetch_add(1, std::memory_order_relaxed);
+    return &empty.head;
+}
+
+String::String(const char16_t* s) {
+    if (s) buf_ = make(s, std::char_traits<char16_t>::length(s));
+}
+
+String::String(std::u16string_view s) : buf_(make(s.data(), s.size())) {}
+
+String::String(std::u16string&& s) : buf_(make(s.data(), s.size())) {}
+
+String::String(const std::u16string& s) : buf_(make(s.data(), s.size())) {}
+
+String::String(const char16_t* s, std::size_t n) : buf_(make(s, n)) {}
 
 String String::empty() {
     String s;
@@ -384,7 +402,7 @@ String String::charAt(double index) const {
 double String::charCodeAt(double index) const {
     double i = toInteger(index);
     if (i < 0 || i >= static_cast<double>(length())) return std::nan("");
-    return (*buf_)[static_cast<std::size_t>(i)];
+    return buf_->units()[static_cast<std::size_t>(i)];
 }
 
 String String::substring(double start, double end) const {
@@ -565,7 +583,7 @@ String String::join(const std::vector<String>& parts, const String& separator) {
 bool operator==(const String& a, const String& b) {
     if (a.buf_ == b.buf_) return true;
     if (!a.buf_ || !b.buf_) return false;
-    return *a.buf_ == *b.buf_;
+    return a.view() == b.view();
 }
 
 std::size_t String::hash() const {

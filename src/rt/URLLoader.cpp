@@ -64,6 +64,7 @@ void URLLoader::load(const URLRequest& request) {
     HttpRequest req;
     req.method = request.method().toUtf8();
     req.followRedirects = request.followRedirects;
+    req.maxBodyBytes = maxBodyBytes;
     if (request.sendsBody()) {
         req.hasBody = true;
         req.body = request.bodyBytes();
@@ -129,7 +130,8 @@ void URLLoader::onDone(std::uint64_t gen, HttpResponse& r) {
 
     String failure;  // the IO_ERROR text, or null for COMPLETE
     if (!r.ok || r.status >= 400) failure = u"Error #2032: Stream Error. URL: " + url_;
-    if (r.status > 0) {
+    if (r.tooLarge) failure = failure + u" (" + String::fromUtf8(r.error) + u")";
+    if (r.status > 0 && !r.tooLarge) {
         // The reply body is kept on errors too, so callers can log it.
         if (dataFormat == String(URLLoaderDataFormat::BINARY)) {
             data = Value(ByteArray::fromBytes(std::move(r.body)));

@@ -9,7 +9,9 @@
 //   IOErrorEvent.IO_ERROR            status >= 400 (the body is kept in `data`), or a
 //                                    transport failure (refused, reset, truncated, the safety
 //                                    time-out); text "Error #2032: Stream Error. URL: <url>",
-//                                    errorID 2032;
+//                                    errorID 2032; a reply over maxBodyBytes adds why, e.g.
+//                                    " (the reply body grew past the limit of 67108864 bytes)",
+//                                    and leaves `data` as it was;
 //   SecurityErrorEvent.SECURITY_ERROR  a URL that is neither http nor https (errorID 2048).
 // `data` by dataFormat: TEXT a String (UTF-8, a byte-order mark skipped), BINARY a ByteArray,
 // VARIABLES a URLVariables (a reply that does not decode keeps its text in `data` and ends in
@@ -23,12 +25,11 @@
 #include <memory>
 
 #include "rt/EventDispatcher.h"
+#include "rt/Http.h"
 
 namespace rt {
 
 class URLRequest;
-class HttpHandle;
-struct HttpResponse;
 
 class URLLoader : public EventDispatcher {
     RT_CLASS(URLLoader, EventDispatcher)
@@ -43,6 +44,8 @@ public:
     Value data;
     std::uint32_t bytesLoaded = 0;
     std::uint32_t bytesTotal = 0;
+    // The runtime's bound on a reply body (see rt/Http.h), for the loads started from now on.
+    std::uint64_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
 
     // A null request throws TypeError 2007; a request header with an empty name or a line
     // break throws ArgumentError 2096.

@@ -511,9 +511,11 @@ double parseFloat(const String& s) {
 double jsRound(double x) {
     // floor(x + 0.5), computed without the rounding of the addition (which would turn
     // 0.49999999999999994 into 1 and move odd integers above 2^52).
+    // A result of zero keeps the sign of x (-0.3 and -0.5 round to -0).
     double f = std::floor(x);
     if (!std::isfinite(f) || std::fabs(x) >= 4503599627370496.0) return x;
-    return x - f >= 0.5 ? f + 1 : f;
+    double r = x - f >= 0.5 ? f + 1 : f;
+    return r == 0 ? std::copysign(0.0, x) : r;
 }
 
 bool isNaN(double d) { return std::isnan(d); }

@@ -95,7 +95,7 @@ String toFixed(double d, int digits);
 double parseInt(const String& s, int radix = 0);
 // parseFloat(text)
 double parseFloat(const String& s);
-// Math.round: floor(x + 0.5).
+// Math.round: floor(x + 0.5), a zero result with the sign of x.
 double jsRound(double x);
 bool isNaN(double d);
 // The primitive of an object for comparisons: its toString() text.

@@ -21,7 +21,14 @@
 
 #include "assets/SymbolCatalogue.h"
 #include "game/commands/common/UpdateCommand.h"
+#include "game/common/Common.h"
 #include "game/common/Config.h"
+#include "game/common/Constants.h"
+#include "game/controls/CreateRoleController.h"
+#include "game/events/createRole/CreateRoleEvent.h"
+#include "game/events/createRole/RepeatNameEvent.h"
+#include "game/events/login/LoginGetLoginInfoEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/net/NetNeighbours.h"
@@ -36,7 +43,9 @@
 #include "rt/Singletons.h"
 #include "rt/String.h"
 #include "support/HttpTestServer.h"
+#include "support/LargeStaticData.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
 #include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
@@ -49,13 +58,9 @@ using client::Settings;
 using testsupport::HttpReply;
 using testsupport::HttpTestServer;
 using testsupport::LocalServer;
+using testsupport::bundledContent;
 using testsupport::TempDir;
 
-fs::path sourceDir() {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
-fs::path bundledContent() { return sourceDir() / "content"; }
 
 std::vector<std::string> milestoneNames() {
     std::vector<std::string> names;
@@ -221,6 +226,26 @@ std::string bundledArchive(const LocalServer& server) {
     return r && r->status == 200 ? r->body : std::string();
 }
 
+// Tables of a realistic size (tens of thousands of rows, megabytes of JSON) go through the whole
+// road: the local server's archive, the download, the pre-parse and the start-up tables.
+TEST_F(BootTest, StaticTablesOfARealisticSizeLoad) {
+    ContentCopy content;
+    const auto grown = testsupport::growStaticTables(content.dir());
+    ASSERT_GE(grown.rows, 20000u);
+    ASSERT_GE(grown.bytes, std::size_t(5) << 20);
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir());
+    s.platformUrl = server.platformUrl();
+    s.until = "staticData";
+
+    const Outcome out = boot(s);
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(reachedNames(out.summary), namesUpTo("staticData"));
+    // The start-up tables hold tens of thousands of rows (the bundled ones far fewer).
+    EXPECT_GE(out.summary.staticRows, 10000u);
+}
+
 TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     LocalServer::Options o;
     o.contentDir = bundledContent();
@@ -267,21 +292,84 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     const double deviceZoneHours = rt::Date().getTimezoneOffset() / -60;
     EXPECT_EQ(std::round(sum.serverGapMs / 3600000), deviceZoneHours - 8);
 
-    // The start-up wired the client (the main controller): the scripted time reply's common
-    // state reached the model.
+    // The start-up wired the client (the main controller) and signed in with the account "test":
+    // the login information's common state and its own keys reached the models.
     const auto& role = game::model::MainModelLocator::getInstance()->main->role();
     ASSERT_TRUE(role) << "the reply's role did not reach the main state";
-    EXPECT_EQ(role->nickname.toUtf8(), "Captain Quill");
+    EXPECT_EQ(role->nickname.toUtf8(), "Captain");
     EXPECT_EQ(role->level, 12u);
-    EXPECT_EQ(sum.role, "Captain Quill");
+    EXPECT_EQ(sum.role, "Captain");
+    EXPECT_EQ(sum.uid, "10001");
+    EXPECT_EQ(game::common::Common::uid().toUtf8(), "10001");
+    EXPECT_FALSE(game::common::Common::s_ver().isEmpty());
+    const auto& config = game::common::Config::getInstance();
+    EXPECT_EQ(config->chatServerAddr.toUtf8(), "127.0.0.1");
+    EXPECT_EQ(config->chatServerPort, static_cast<std::uint32_t>(server.chatPort()));
+    EXPECT_EQ(config->chatServerKey.toUtf8(), server.chatKey());
+    EXPECT_EQ(config->keep_alive_seconds, 60u);
+    EXPECT_EQ(sum.chatServer, "127.0.0.1:" + std::to_string(server.chatPort()));
 
     const std::string text = Boot::describe(sum);
     for (const char* part : {"start-up complete", "texts", "documents", "libraries     7 loaded, ", "tables",
-                             "static ready", "server time",
-                             "server zone   (+08:00), gap", "role"})
+                             "static ready", "server time", "server zone   (+08:00), gap", "account key   set",
+                             "uid           10001", "role          Captain, level 12", "chat server   127.0.0.1:"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
     expectNothingWrittenHalf(storage.path());
+}
+
+// The account key of one test, from the environment as the client reads it.
+class PasskeyScope {
+public:
+    explicit PasskeyScope(const char* key) { ::setenv("NAVAL_PASSKEY", key, 1); }
+    ~PasskeyScope() { ::unsetenv("NAVAL_PASSKEY"); }
+};
+
+TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCreated) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer server(o);
+    Settings s = settingsFor(bundledContent());
+    s.platformUrl = server.platformUrl();
+    PasskeyScope key("a-new-key-5150");
+
+    const Outcome out = boot(s);
+    expectFailure(out, "loginInfo", {"the account has no role yet (role creation)"});
+    EXPECT_FALSE(out.summary.uid.empty());
+    for (const std::vector<std::string>* lines : std::initializer_list<const std::vector<std::string>*>{&out.progress, &out.errors, &gameLog, &standInCalls})
+        for (const auto& l : *lines) EXPECT_EQ(l.find("a-new-key-5150"), std::string::npos) << l;
+
+    // The role creation the window will do, on the client the start-up left signed in.
+    using game::mvc::control::MvcEventDispatcher;
+    auto controller = rt::make<game::controls::CreateRoleController>();
+    std::vector<std::string> answers;
+    auto answer = [&answers](const char* name) {
+        return [&answers, name](bool ok, const rt::Ref<rt::DynObject>& data) {
+            const rt::Value type =
+                data && data->get(u"error").isObject() ? rt::getProperty(data->get(u"error"), u"type") : rt::Value();
+            answers.push_back(std::string(name) + ":" + (ok ? "ok" : "failed") +
+                              (type.isString() ? ":" + type.asString().toUtf8() : ""));
+        };
+    };
+    auto await = [&answers](std::size_t n) {
+        rt::EventLoop::current().runUntil([&] { return answers.size() >= n; }, 10000);
+        return answers.size() >= n;
+    };
+    MvcEventDispatcher::dispatchEvent(game::common::Constants::MN_CREATE_ROLE,
+                                      rt::make<game::events::createRole::RepeatNameEvent>(answer("check"), u"Taken"));
+    ASSERT_TRUE(await(1));
+    MvcEventDispatcher::dispatchEvent(
+        game::common::Constants::MN_CREATE_ROLE,
+        rt::make<game::events::createRole::CreateRoleEvent>(answer("create"), u"Newcomer", u"3", u"1"));
+    ASSERT_TRUE(await(2));
+    MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                      rt::make<game::events::login::LoginGetLoginInfoEvent>(answer("info")));
+    ASSERT_TRUE(await(3));
+    EXPECT_EQ(answers, (std::vector<std::string>{"check:failed:ERROR_ROLE_NAME_ALREADY_EXISTS", "create:ok", "info:ok"}));
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->nickname.toUtf8(), "Newcomer");
+    EXPECT_EQ(role->uid.toUtf8(), out.summary.uid);
 }
 
 TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
@@ -348,6 +436,14 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
          "layouts", {"could not load", "Fleet", "UIConfigs/Fleet.xml"}},
         {"configuration object missing", [](const ContentCopy& c) { c.remove("asconfig"); }, false, "config",
          {"could not load", "asconfig"}},
+        {"configuration object cut",
+         [](const ContentCopy& c) { c.write("asconfig", "{\n  \"config\": {\n    \"service_url\": \"\",\n    \"config_ty"); },
+         false, "config", {"could not load", "asconfig", "Unexpected end of input at position 53"}},
+        {"configuration object without its config",
+         [](const ContentCopy& c) { c.write("asconfig", R"({"settings":{"language":"en"}})"); }, false, "config",
+         {"asconfig", "has no \"config\" object", "settings"}},
+        {"channel file too large", [](const ContentCopy& c) { c.write("asfuid", std::string(5000, 'x')); }, false,
+         "start", {"asfuid", "larger than 4096 bytes"}},
         {"static table of the wrong shape", [](const ContentCopy& c) { c.write("static/harbors.json", R"({"rows":1})"); },
          false, "staticData", {"static/data.gz", "harbors"}},
         {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
@@ -388,6 +484,10 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         g.setDefault("/staticver", HttpReply::text("5"));
         g.setDefault("/static/data.gz", HttpReply::bytes(archive));
     };
+    auto timed = [&](HttpTestServer& g) {
+        good(g);
+        g.setDefault("/login/time", HttpReply::json(R"({"time":1700000000000,"timezone":8})"));
+    };
     const Case cases[] = {
         // Three tries 2 s apart, then the queue gives up (the time-out below would cut in first).
         {"refuses", nullptr, true, "staticVersion", {"could not load", "the static-data version", "staticver"}},
@@ -412,7 +512,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::error(500));
          },
-         false, "serverTime", {"did not answer", "login/time"}},
+         false, "serverTime", {"did not answer", "login/time", "HTTP 500"}},
         {"time refused by the server",
          [&](HttpTestServer& g) {
              good(g);
@@ -424,13 +524,69 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::text("<html>maintenance</html>"));
          },
-         false, "serverTime", {"not a JSON object", "maintenance"}},
+         false, "serverTime", {"answered", "login/time but the reply is not valid JSON (Invalid value at position 0)", "\"<html>maintenance</html>\""}},
+        {"time cut short",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json(R"({"result":{},"time":14)"));
+         },
+         false, "serverTime", {"answered", "not valid JSON (Unexpected end of input at position 22)", "{\"result\":{},\"time\":14\""}},
+        {"time a list",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::json("[1]"));
+         },
+         false, "serverTime", {"answered", "not a JSON object", "\"[1]\""}},
+        {"time closed mid-body",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::closeMidBody(R"({"result":{},"time":1404748800123})"));
+         },
+         false, "serverTime", {"answered", "(HTTP 200) but the reply is not valid JSON", "{\"result\":{},\"tim"}},
+        {"time endless",
+         [&](HttpTestServer& g) {
+             good(g);
+             g.setDefault("/login/time", HttpReply::endless());
+         },
+         false, "serverTime", {"answered", "not valid JSON", "grew past the limit of 67108864 bytes"}},
         {"time without a time",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"result":{}})"));
          },
          false, "serverTime", {"has no time"}},
+        {"sign-in without a uid",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"s_ver":"1"})"));
+         },
+         false, "signin", {"the sign-in reply has no uid", "s_ver"}},
+        {"sign-in refused",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"error":{"type":"ERROR_BAD_KEY","message":"unknown key"}})"));
+         },
+         false, "signin", {"refused login/signin", "ERROR_BAD_KEY: unknown key"}},
+        {"sign-in HTTP 500",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::error(500));
+         },
+         false, "signin", {"did not answer", "login/signin"}},
+        {"login information refused",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"uid":"7","s_ver":"1"})"));
+             g.setDefault("/login/getlogininfo", HttpReply::json(R"({"error":{"type":"ERROR_BANNED"}})"));
+         },
+         false, "loginInfo", {"refused login/getlogininfo", "ERROR_BANNED"}},
+        {"login information not JSON",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"uid":"7","s_ver":"1"})"));
+             g.setDefault("/login/getlogininfo", HttpReply::text("<html>down</html>"));
+         },
+         false, "loginInfo", {"answered", "login/getlogininfo but the reply is not valid JSON", "down"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "rt/Array.h"
@@ -91,6 +95,66 @@ TEST(JSONParse, NumbersAreDoubles) {
     }
 }
 
+// Every number text is converted exactly and correctly rounded: all-zero digits give a zero of
+// the text's sign whatever the exponent, no finite value is refused for its number of digits,
+// and a value beyond the largest double is refused. The expected values agree with strtod.
+TEST(JSONParse, NumbersAreCorrectlyRounded) {
+    const std::string manyDigits = "1" + std::string(309, '0') + "e-300";  // 1e9
+    std::string sixtyDigits = "0." + std::string(59, '9');                  // rounds to 1
+    struct Case {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"0e-50", 0.0},
+        {"-0e-90", -0.0},
+        {"0e400", 0.0},
+        {"0.0e-400", 0.0},
+        {"0.00000000000000000000000", 0.0},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"2.4703282292062327e-324", 0.0},  // just below half the least subnormal
+        {"2.4703282292062328e-324", 4.9406564584124654e-324},
+        {"1e308", 1e308},
+        {"2.2250738585072014e-308", 2.2250738585072014e-308},
+        {manyDigits, 1e9},
+        {"123456789012345678901234567890", 1.2345678901234568e+29},
+        {"-0", -0.0},
+        {"-0.0", -0.0},
+        {"0.1", 0.1},
+        {sixtyDigits, 1.0},
+        // Exactly halfway between two doubles (ties to even), and just above it.
+        {"0.100000000000000012490009027033011079765856266021728515625", 0.1},
+        {"0.1000000000000000124900090270330110797658562660217285156250000000000001", 0.10000000000000002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double viaStrtod = std::strtod(c.text.c_str(), nullptr);
+        ASSERT_EQ(viaStrtod, c.expected) << "the table itself";
+        ASSERT_EQ(std::signbit(viaStrtod), std::signbit(c.expected)) << "the table itself";
+        for (const std::string& json : {c.text, "[" + c.text + "]", "{\"gold\":" + c.text + "}"}) {
+            Value v = JSON::parse(std::string_view(json));
+            if (auto a = v.as<Array>()) v = a->get(0);
+            if (auto o = v.as<DynObject>()) v = o->get(u"gold");
+            ASSERT_TRUE(v.isNumber()) << json;
+            EXPECT_EQ(v.asNumber(), c.expected) << json;
+            EXPECT_EQ(std::signbit(v.asNumber()), std::signbit(c.expected)) << json;
+        }
+        // The same from a UTF-16 text.
+        Value t = JSON::parse(String::fromUtf8(c.text));
+        EXPECT_EQ(t.asNumber(), c.expected);
+        EXPECT_EQ(std::signbit(t.asNumber()), std::signbit(c.expected));
+    }
+    for (const char* over : {"1e309", "10e308", "-190233183627694046e293", "1.8e308", "1e99999999999999999999"}) {
+        EXPECT_TRUE(std::isinf(std::strtod(over, nullptr))) << over;
+        try {
+            JSON::parse(over);
+            ADD_FAILURE() << over << " was accepted";
+        } catch (const JSONError& e) {
+            EXPECT_NE(utf8(e.message()).find("Number too big"), std::string::npos) << utf8(e.message());
+        }
+    }
+}
+
 TEST(JSONParse, ObjectsKeepDocumentOrderAndLastDuplicate) {
     Ref<DynObject> o = JSON::parse(u"{\"b\":1,\"a\":2,\"c\":{\"z\":0,\"y\":1},\"b\":3}").as<DynObject>();
     ASSERT_TRUE(o);
@@ -122,6 +186,11 @@ TEST(JSONParse, EscapesAndNonAscii) {
         {R"("\u00e9")", u"\u00e9"},
         {R"("\ud83d\ude00")", u"\U0001F600"},  // a surrogate pair escape
         {R"("\udc00x")", std::u16string{0xDC00, u'x'}},  // a lone low surrogate stays one unit
+        {R"("\uD800")", std::u16string{0xD800}},        // so does a lone high surrogate
+        {R"("a\ud800b")", std::u16string{u'a', 0xD800, u'b'}},
+        {R"("\ud83d\u0041")", std::u16string{0xD83D, u'A'}},  // a high one before another escape
+        {R"("\ud83d")", std::u16string{0xD83D}},        // an emoji cut after its first half
+        {R"("\ude00\ud83d")", std::u16string{0xDE00, 0xD83D}},  // halves in the wrong order
         {R"("\"\\\/\b\f\n\r\t")", u"\"\\/\b\f\n\r\t"},
         {"\"\xE4\xB8\xAD\xE6\x96\x87\"", u"中文"},  // raw UTF-8
         {"\"\xF0\x9F\x98\x80\"", u"\U0001F600"},
@@ -189,8 +258,9 @@ TEST(JSONParse, MalformedInputThrowsJSONError) {
         "\"tab\there\"",          // unescaped control character
         "\"line\nbreak\"",
         "\"\\x41\"",              // bad escape
-        "\"\\u12\"",              // short \u escape
-        "\"\\ud800\"",            // high surrogate without its pair
+        "\"\\u12\"",              // short \u escape (a \u takes exactly four hex digits)
+        "\"\\u00g1\"",
+        "\"\\u",
         "[1] /* open block comment",
         "/* open",
         "[1] /",                  // a lone solidus
@@ -374,6 +444,97 @@ TEST(JSONRoundTrip, NestedValuesSurvive) {
         EXPECT_EQ(utf8(JSON::stringify(JSON::parse(JSON::stringify(first)))), once);
     }
     EXPECT_EQ(JSON::stringifyUtf8(JSON::parse(texts[0])), texts[0]);
+}
+
+// Random values: texts of any code units (lone surrogates, control characters, quotes, pairs),
+// finite doubles of any bit pattern, nested lists and objects.
+class RandomValues {
+public:
+    explicit RandomValues(std::uint32_t seed) : rng_(seed) {}
+
+    Value value(int depth = 0) {
+        switch (pick(depth < 4 ? 7 : 5)) {
+            case 0: return Value(rt::null);
+            case 1: return Value(pick(2) == 0);
+            case 2: return Value(number());
+            case 3:
+            case 4: return Value(text());
+            case 5: {
+                auto a = rt::make<Array>();
+                for (int i = pick(5); i > 0; --i) a->push(value(depth + 1));
+                return Value(a);
+            }
+            default: {
+                auto o = rt::make<DynObject>();
+                for (int i = pick(5); i > 0; --i) o->set(text(), value(depth + 1));
+                return Value(o);
+            }
+        }
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
+    double number() {
+        if (pick(2) == 0) return static_cast<double>(static_cast<std::int32_t>(rng_()));
+        double d;
+        do {
+            std::uint64_t bits = (std::uint64_t(rng_()) << 32) | rng_();
+            std::memcpy(&d, &bits, sizeof d);
+        } while (!std::isfinite(d));
+        return d == 0 ? 0.0 : d;  // the writer writes -0 as 0
+    }
+    String text() {
+        static const char16_t special[] = {0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xD83D, 0xDE00, u'"', u'\\',
+                                           u'/',   0x00,   0x1F,   0x7F,   0xFFFF, 0xFEFF, 0x2028, u'e'};
+        std::u16string s;
+        for (int i = pick(12); i > 0; --i) {
+            switch (pick(3)) {
+                case 0: s.push_back(special[pick(16)]); break;
+                case 1: s.push_back(static_cast<char16_t>(rng_())); break;
+                default: s.push_back(static_cast<char16_t>(u'a' + pick(26)));
+            }
+        }
+        return String(s);
+    }
+    std::mt19937 rng_;
+};
+
+::testing::AssertionResult same(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) return ::testing::AssertionFailure() << "kinds differ";
+    if (a.isNumber() && a.asNumber() != b.asNumber())
+        return ::testing::AssertionFailure() << a.asNumber() << " read back as " << b.asNumber();
+    if (a.isString() && a.asString().view() != b.asString().view())
+        return ::testing::AssertionFailure() << "a text differs";
+    if (a.isBoolean() && a.asBoolean() != b.asBoolean()) return ::testing::AssertionFailure() << "a flag differs";
+    if (auto x = a.as<Array>()) {
+        auto y = b.as<Array>();
+        if (!y || x->length() != y->length()) return ::testing::AssertionFailure() << "a list differs";
+        for (std::size_t i = 0; i < x->length(); ++i)
+            if (auto r = same(x->get(i), y->get(i)); !r) return r;
+    } else if (auto x = a.as<DynObject>()) {
+        auto y = b.as<DynObject>();
+        if (!y || x->size() != y->size()) return ::testing::AssertionFailure() << "an object differs";
+        for (std::size_t i = 0; i < x->size(); ++i) {
+            if (x->members()[i].first.view() != y->members()[i].first.view())
+                return ::testing::AssertionFailure() << "a member name differs";
+            if (auto r = same(x->members()[i].second, y->members()[i].second); !r) return r;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(JSONRoundTrip, WhatTheWriterWritesTheReaderReadsBack) {
+    RandomValues gen(20261219);
+    for (int i = 0; i < 3000; ++i) {
+        Value v = gen.value();
+        std::string bytes = JSON::stringifyUtf8(v);
+        String text = JSON::stringify(v);
+        Value fromBytes, fromText;
+        ASSERT_NO_THROW(fromBytes = JSON::parse(std::string_view(bytes))) << bytes;
+        ASSERT_NO_THROW(fromText = JSON::parse(text)) << bytes;
+        ASSERT_TRUE(same(v, fromBytes)) << bytes;
+        ASSERT_TRUE(same(v, fromText)) << bytes;
+    }
 }
 
 }  // namespace

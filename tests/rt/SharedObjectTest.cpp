@@ -133,6 +133,21 @@ TEST_F(SharedObjectTest, ValuesComeBackAsThemselvesAfterRestart) {
     EXPECT_FALSE(r->hasOwn(u"fn"));
 }
 
+// A name cut inside a surrogate pair (by a length limit) is written as a lone surrogate escape;
+// the store reads back after a restart, the gold beside it included.
+TEST_F(SharedObjectTest, TextCutInsideAnEmojiSurvivesRestart) {
+    String name = String(u"Sea Hawk \U0001F600").substr(0, 10);  // ends with the first half only
+    ASSERT_EQ(name.length(), 10u);
+    auto so = SharedObject::getLocal(u"Cut", u"/");
+    so->data()->set(u"name", name);
+    so->data()->set(u"gold", 1234);
+    auto r = restart(so, u"Cut")->data();
+    EXPECT_EQ(r->getString(u"name").view(), name.view());
+    EXPECT_EQ(r->getNumber(u"gold"), 1234);
+    for (const auto& entry : fs::directory_iterator(storeDir()))
+        EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << "moved aside: " << entry.path();
+}
+
 TEST_F(SharedObjectTest, OneObjectPerNameAndPathAndSeparateStores) {
     auto a = SharedObject::getLocal(u"selectedBigArea", u"/");
     EXPECT_EQ(SharedObject::getLocal(u"selectedBigArea", u"/").get(), a.get());

@@ -200,4 +200,22 @@ TEST_F(SocketTest, DestroyingAConnectedSocketClosesIt) {
     idle();
 }
 
+// Unread input is bounded: a peer that sends past the limit while nothing reads ends the
+// connection with IO_ERROR; what fitted stays readable. Up to the limit nothing happens.
+TEST_F(SocketTest, UnreadInputOverTheLimitEndsTheConnection) {
+    EXPECT_EQ(socket->maxUnreadBytes(), 16u << 20);
+    readOnData = false;
+    socket->setMaxUnreadBytes(1000);
+    server.addScript(TcpScript().send(std::string(1000, 'a')).delay(50).send("b"));
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(until([&] { return socket->bytesAvailable() == 1000; }));
+    EXPECT_EQ(count("ioError"), 0) << "the limit itself is allowed";
+    ASSERT_TRUE(until([&] { return count("ioError") == 1; }));
+    EXPECT_EQ(errorID, 2031);
+    EXPECT_NE(errorText.find("more than 1000 unread bytes"), std::string::npos) << errorText;
+    EXPECT_FALSE(socket->connected());
+    EXPECT_EQ(socket->bytesAvailable(), 1000u);
+    EXPECT_EQ(count("close"), 0);
+}
+
 }  // namespace

@@ -305,6 +305,46 @@ TEST_F(URLLoaderTest, GzipRepliesAreDecodedAndChunkedOnesAssembled) {
     EXPECT_NE(server.requests().at(0).header("Accept-Encoding").find("gzip"), std::string::npos);
 }
 
+// Every reply body is bounded while it arrives: a Content-Length over the limit is refused
+// before the body, a body (plain, chunked, or decoded from gzip) that grows past it is cut off;
+// both end in IO_ERROR naming the URL and the limit, with no body kept.
+TEST_F(URLLoaderTest, RepliesOverTheBodyLimitEndInIoErrorWithTheLimit) {
+    EXPECT_EQ(URLLoader().maxBodyBytes, std::uint64_t(64) << 20);
+    constexpr std::size_t kLimit = 100000;
+    struct Case {
+        const char* path;
+        HttpReply reply;
+        const char* says;  // null: completes
+    } cases[] = {
+        {"/exact", HttpReply::bytes(std::string(kLimit, 'a')), nullptr},
+        {"/over", HttpReply::bytes(std::string(kLimit + 1, 'a')), "announced 100001 bytes"},
+        {"/chunked-exact", HttpReply::text(std::string(kLimit, 'a')).chunked(4096), nullptr},
+        {"/chunked-over", HttpReply::text(std::string(kLimit + 1, 'a')).chunked(4096), "grew past"},
+        {"/gzip-bomb", HttpReply::text(std::string(20 * kLimit, 'a')).gzipped(), "grew past"},
+        {"/terabyte", HttpReply::claimingLength(std::uint64_t(1) << 40), "announced 1099511627776 bytes"},
+        {"/endless", HttpReply::endless(), "grew past"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.setDefault(c.path, std::move(c.reply));
+        loader->data = rt::Value();
+        loader->maxBodyBytes = kLimit;
+        loader->load(request(c.path));
+        ASSERT_TRUE(finish());
+        if (!c.says) {
+            EXPECT_EQ(last(), "complete");
+            EXPECT_EQ(dataText().size(), kLimit);
+            continue;
+        }
+        EXPECT_EQ(last(), "ioError");
+        EXPECT_EQ(errorID, 2032);
+        EXPECT_NE(errorText.find("URL: " + server.url(c.path)), std::string::npos) << errorText;
+        EXPECT_NE(errorText.find(c.says), std::string::npos) << errorText;
+        EXPECT_NE(errorText.find("limit of 100000 bytes"), std::string::npos) << errorText;
+        EXPECT_TRUE(loader->data.isUndefined());
+    }
+}
+
 TEST_F(URLLoaderTest, CookiesAndConnectionsAreKeptWithinARunOnly) {
     server.setDefault("/login", HttpReply::json("{}").header("Set-Cookie", "sid=abc; Path=/"));
     server.setDefault("/next", HttpReply::json("{}"));

@@ -120,6 +120,15 @@ void GameServerFixture::installNeighbours() {
     });
 }
 
+std::string GameServerFixture::sentParameters() const {
+    if (server.requests().empty()) return "no body";
+    auto body = server.requests().back().json().as<rt::DynObject>();
+    if (!body) return "no body";
+    for (const char16_t* k : {u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"})
+        body->remove(k);
+    return rt::JSON::stringifyUtf8(rt::Value(body));
+}
+
 std::vector<std::string> GameServerFixture::callsNamed(const std::string& name) const {
     std::vector<std::string> out;
     for (const auto& c : calls_)

@@ -72,6 +72,9 @@ protected:
     void settle();
     // Every line written to the trace output or the debug console.
     const std::vector<std::string>& logLines() const { return logLines_; }
+    // The last request's own parameters as JSON: its body without the keys every request
+    // carries (passkey, s_ver, system, os, fbl, deviceID, u_uid, mute); "no body" without one.
+    std::string sentParameters() const;
 
     // Language texts of the fake table ("[id]" for ids not set here).
     std::map<std::string, std::string> language;

@@ -127,6 +127,19 @@ HttpReply HttpReply::closeMidBody(std::string body) {
     return r;
 }
 
+HttpReply HttpReply::claimingLength(std::uint64_t length, std::string body) {
+    HttpReply r = json(std::move(body));
+    r.fault = Fault::ClaimLength;
+    r.claimedLength = length;
+    return r;
+}
+
+HttpReply HttpReply::endless(std::string piece) {
+    HttpReply r = bytes(std::move(piece));  // not a type the server compresses
+    r.fault = Fault::Endless;
+    return r;
+}
+
 // ---- RecordedRequest ----
 
 std::string RecordedRequest::header(const std::string& name) const {
@@ -366,6 +379,18 @@ void HttpTestServer::handle(const httplib::Request& req, httplib::Response& res)
                                      sink.write(body->data(), body->size() / 2);
                                      return false;  // the connection is closed mid-body
                                  });
+    } else if (reply.fault == HttpReply::Fault::ClaimLength) {
+        res.set_content_provider(static_cast<std::size_t>(reply.claimedLength), reply.contentType,
+                                 [body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     sink.write(body->data(), body->size());
+                                     return false;  // closed long before the claimed end
+                                 });
+    } else if (reply.fault == HttpReply::Fault::Endless) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.maxWaitMs);
+        res.set_chunked_content_provider(reply.contentType, [this, body, until](std::size_t, httplib::DataSink& sink) {
+            if (stopping_ || std::chrono::steady_clock::now() > until) return false;
+            return sink.write(body->data(), body->size());
+        });
     } else if (reply.chunkSize > 0) {
         const std::size_t chunk = reply.chunkSize;
         const int gap = reply.delayBetweenChunksMs;

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,8 @@ struct HttpReply {
         None,
         CloseBeforeHeaders,  // the connection is shut without a byte of reply
         CloseMidBody,        // Content-Length of the whole body, half of it sent, then closed
+        ClaimLength,         // Content-Length claimedLength, the body sent, then closed
+        Endless,             // chunked, the body repeated until the client goes (or maxWaitMs)
     };
 
     int status = 200;
@@ -57,6 +60,7 @@ struct HttpReply {
     int delayBetweenChunksMs = 0;
     bool gzip = false;         // body sent gzip-encoded with Content-Encoding: gzip
     Fault fault = Fault::None;
+    std::uint64_t claimedLength = 0;
 
     static HttpReply json(std::string body, int status = 200);
     static HttpReply text(std::string body, int status = 200);
@@ -65,6 +69,10 @@ struct HttpReply {
     static HttpReply redirect(const std::string& location, int status = 302);
     static HttpReply closeBeforeHeaders();
     static HttpReply closeMidBody(std::string body);
+    // A Content-Length of `length` (say, a terabyte) before the few bytes of body that follow.
+    static HttpReply claimingLength(std::uint64_t length, std::string body = "{");
+    // A chunked body that never ends: `piece` again and again (sent as it is, not compressed).
+    static HttpReply endless(std::string piece = std::string(64 << 10, ' '));
 
     HttpReply&& gated(std::string name) && { gate = std::move(name); return std::move(*this); }
     HttpReply&& delayed(int ms) && { delayBeforeHeadersMs = ms; return std::move(*this); }

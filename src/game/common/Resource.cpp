@@ -195,6 +195,11 @@ bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::S
     return false;
 }
 
+void Resource::setMaxBytes(const rt::String& name, std::uint64_t bytes) {
+    for (Item& it : _loadList)
+        if (it.name == name) it.maxBytes = bytes;
+}
+
 bool Resource::load(std::function<void()> completeFun, bool background) {
     _background = background;
     if (_nowLoad) {
@@ -281,6 +286,9 @@ void Resource::fetchNetwork(const rt::String& type, const rt::String& url) {
         loader->dataFormat = is(type, Constants::RES_TYPE_ZIP) ? u"binary" : u"text";
     }
     _fetching = loader;
+    loader->maxBodyBytes = _nowLoad && _nowLoad->maxBytes ? _nowLoad->maxBytes
+                           : is(type, Constants::RES_TYPE_ZIP) ? kMaxArchiveBytes
+                                                               : rt::HttpRequest::kDefaultMaxBodyBytes;
     loader->load(rt::make<rt::URLRequest>(url));
 }
 
@@ -436,6 +444,7 @@ void Resource::abortFetch() {
 }
 
 void Resource::loadError(const rt::String& why) {
+    _lastError = why;
     abortFetch();
     stopCheck();
     if (!_nowLoad) return;

@@ -31,6 +31,10 @@
 // functions: every completion function given since the queue was last idle is called once,
 // after the current event handling, when the queue has no item left.
 //
+// Fetched bodies are bounded: a ZIP archive (the static game data) up to kMaxArchiveBytes,
+// any other item up to the runtime's default (64 MiB), or what setMaxBytes gave the item. A
+// larger reply is a failed fetch of the item.
+//
 // Libraries ("class", "swf") are data: their bytes go to the library definer, which defines
 // their symbols (the asset registry installs itself with setLibraryDefiner) and, for "swf",
 // gives the display object to keep. Until one is installed, the default definer records each
@@ -84,6 +88,12 @@ public:
     bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,
                 const rt::String& varsion = u"") override;
     bool load(std::function<void()> completeFun = nullptr, bool background = false) override;
+    // The largest body fetched for the queued item of that name (no effect when none waits).
+    void setMaxBytes(const rt::String& name, std::uint64_t bytes);
+    // The cause of the latest load error (a fetch's error text, a document's decoding error
+    // with its position); null before the first.
+    const rt::String& lastError() const { return _lastError; }
+    static constexpr std::uint64_t kMaxArchiveBytes = std::uint64_t(256) << 20;
     bool hasRes(const rt::String& name) override;
     rt::Ref<rt::DisplayObject> getSWF(const rt::String& name, bool isDelete = true) override;
     rt::Ref<rt::XML> getXML(const rt::String& name, bool isDelete = true) override;
@@ -111,6 +121,7 @@ private:
         rt::String type;
         rt::String version;
         rt::String newUrl;
+        std::uint64_t maxBytes = 0;  // 0: by type
     };
     struct Cache;
 
@@ -145,6 +156,7 @@ private:
     std::uint32_t _sum = 0;
     bool _background = false;
     std::shared_ptr<Item> _nowLoad;
+    rt::String _lastError;
     rt::Ref<rt::URLLoader> _urlLoader;  // xml, json, text, zip
     rt::Ref<rt::URLLoader> _loader;     // class, swf, image (always binary)
     double _nowSize = 0;

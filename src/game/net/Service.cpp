@@ -50,7 +50,9 @@ Channels& channels() {
 }
 
 constexpr const char16_t* kPasskey = u"passkey";
-constexpr const char16_t* kMaskedPasskey = u"******";
+constexpr const char16_t* kMasked = u"***";
+
+bool isSecretKey(const rt::String& key) { return key == kPasskey || key == u"sid" || key == u"sessionid"; }
 
 }  // namespace
 
@@ -67,6 +69,15 @@ rt::Ref<Service> Service::getInstance(const rt::String& channel) {
         s = c.dict[it->second].second;
     }
     return s;
+}
+
+rt::Value Service::masked(const rt::Value& params) {
+    auto object = params.as<rt::DynObject>();
+    if (!object) return params;
+    auto copy = rt::make<rt::DynObject>();
+    for (const auto& [key, value] : object->members())
+        copy->set(key, isSecretKey(key) ? rt::Value(kMasked) : masked(value));
+    return rt::Value(copy);
 }
 
 void Service::closeAllChannel() {
@@ -156,12 +167,11 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
 
     if (overlay) n.overlay.show(action);
 
-    auto shown = rt::make<rt::DynObject>();
-    for (const auto& [key, value] : body->members()) shown->set(key, key == kPasskey ? rt::Value(kMaskedPasskey) : value);
+    rt::Value shown = masked(rt::Value(body));
     monitor->requestClintFixTime = rt::make<rt::Date>();
     monitor->requestDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->requestClintDataTime = rt::Date::now();
-    monitor->urlVariablesData = rt::Value(shown);
+    monitor->urlVariablesData = shown;
 
     _pending = Pending{monitor, std::move(resultFun), alert, 0};
     _loader->load(request);
@@ -195,6 +205,7 @@ void Service::completeHandler(rt::Event&) {
     std::optional<Pending> p = take();
     if (!p) return;
     if (p->status != 0 && (p->status < 200 || p->status > 299)) {
+        _lastFailure = Failure{p->status, u"HTTP " + rt::numberToString(p->status)};
         failed(*p, rt::IOErrorEvent::IO_ERROR);
         return;
     }
@@ -206,16 +217,19 @@ void Service::completeHandler(rt::Event&) {
 
     rt::String text = rt::toString(_loader->data);
     rt::Ref<rt::DynObject> data;
+    rt::String cause = u"not a JSON object";
     try {
         data = rt::JSON::parse(text).as<rt::DynObject>();
-    } catch (const rt::Error&) {
+    } catch (const rt::Error& e) {
+        cause = e.message();
     }
     if (!data) {
         // Not a JSON object: nothing downstream can read it.
+        _lastFailure = Failure{p->status, cause};
         monitor->respone = text;
         n.debug.clear();
-        n.debug.trace(rt::String(u"转换json数据失败 | ") + text);
-        n.debug.trace(monitor->respone);
+        n.debug.trace(rt::String(u"转换json数据失败 | ") + utils::Log::excerpt(text));
+        n.debug.trace(utils::Log::excerpt(monitor->respone));
         utils::Log::print(u"Service", u"转换json数据失败", monitor->action);
         n.analytics.sendJsonError(monitor);
         return;
@@ -228,6 +242,8 @@ void Service::completeHandler(rt::Event&) {
 void Service::errorHandler(rt::Event& e) {
     std::optional<Pending> p = take();
     if (!p) return;
+    auto* err = dynamic_cast<rt::ErrorEvent*>(&e);
+    _lastFailure = Failure{p->status, err ? err->text : e.type()};
     failed(*p, e.type());
 }
 

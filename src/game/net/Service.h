@@ -26,7 +26,8 @@
 // Failures: while the main state is locked, send does nothing. A network failure or an HTTP
 // status other than 2xx shows the tip of text "010505" (when the request's alert flag is on),
 // is recorded in the monitor's failure list and reported; a reply that is not a JSON object
-// is written to the debug console and reported; in both cases no result function runs.
+// is written to the debug console (its first 200 characters, escaped) and reported; in both
+// cases no result function runs.
 #include <cstdint>
 #include <optional>
 
@@ -66,6 +67,9 @@ public:
     // Closes every channel but those of the heartbeat, the server-time check, the harbour list
     // and the cool-down list.
     static void closeAllChannel();
+    // A copy of request parameters for logs and the monitor: the values of "passkey", "sid"
+    // and "sessionid" (at any depth of nested objects) read "***". Anything else is shared.
+    static rt::Value masked(const rt::Value& params);
 
     explicit Service(const Private* token);
     ~Service() override;
@@ -91,6 +95,14 @@ public:
     // The record of the last send.
     const rt::Ref<vo::monitor::MonitorNetVO>& monitorNetVO() const { return _monitorNetVO; }
 
+    // Why the latest request of this label failed, for diagnostics: the HTTP status (0: no
+    // reply came) and the cause (the loader's error text, or why the reply does not decode).
+    struct Failure {
+        std::int32_t status = 0;
+        rt::String cause;
+    };
+    const Failure& lastFailure() const { return _lastFailure; }
+
 private:
     struct Pending {
         rt::Ref<vo::monitor::MonitorNetVO> monitor;
@@ -111,6 +123,7 @@ private:
     ResultFun _resultFun;
     rt::Ref<vo::monitor::MonitorNetVO> _monitorNetVO;
     std::optional<Pending> _pending;
+    Failure _lastFailure;
 };
 
 }  // namespace game::net

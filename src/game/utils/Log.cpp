@@ -1,6 +1,8 @@
 #include "game/utils/Log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <deque>
 
 #include "rt/Array.h"
@@ -56,6 +58,38 @@ rt::String Log::text(const rt::Object* o) {
 rt::String Log::text(const std::exception& e) {
     if (auto* err = dynamic_cast<const rt::Error*>(&e)) return err->toString();
     return rt::String::fromUtf8(e.what());
+}
+
+rt::String Log::excerpt(const rt::String& s, std::size_t max) {
+    static const char kHex[] = "0123456789abcdef";
+    const std::u16string_view v = s.view();
+    const std::size_t n = std::min(v.size(), max);
+    std::u16string out;
+    out.reserve(n + 16);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = v[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < n && v[i + 1] >= 0xDC00 && v[i + 1] <= 0xDFFF) {
+            out += c;
+            out += v[++i];
+            continue;
+        }
+        switch (c) {
+            case u'\\': out += u"\\\\"; continue;
+            case u'\n': out += u"\\n"; continue;
+            case u'\r': out += u"\\r"; continue;
+            case u'\t': out += u"\\t"; continue;
+            default: break;
+        }
+        if (c < 0x20 || c == 0x7F || high || low || c == 0x2028 || c == 0x2029) {
+            out += u"\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out += static_cast<char16_t>(kHex[(c >> shift) & 0xF]);
+        } else {
+            out += c;
+        }
+    }
+    if (v.size() > n) out += u"... (" + std::u16string(rt::String::fromUtf8(std::to_string(v.size() - n)).view()) + u" more)";
+    return rt::String(std::move(out));
 }
 
 rt::String Log::getLogString(const Tag& instanceOrName, std::vector<rt::String> values) {

@@ -77,6 +77,12 @@ public:
     template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, char16_t>, int> = 0>
     static rt::String text(N n) { return rt::toString(rt::Value(n)); }
 
+    // What a diagnostic shows of outside text (a reply body): its first `max` code units on one
+    // line, control characters, the backslash and lone surrogates escaped ("\n", "\u0000"),
+    // with "... (N more)" when it was longer.
+    static constexpr std::size_t kMaxExcerpt = 200;
+    static rt::String excerpt(const rt::String& s, std::size_t max = kMaxExcerpt);
+
 private:
     static rt::String getLogString(const Tag& instanceOrName, std::vector<rt::String> values);
     static void printLine(const rt::String& line);

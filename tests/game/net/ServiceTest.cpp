@@ -201,6 +201,21 @@ TEST_F(ServiceTest, AReplyThatIsNotAJsonObjectReachesNoCommand) {
     EXPECT_EQ(errorListLength(), 0);
 }
 
+// The debug console shows the first 200 characters of such a reply, on one line, escaped;
+// the monitor record keeps it whole; the requester says why it did not decode.
+TEST_F(ServiceTest, TheConsoleShowsABoundedEscapedExcerptOfAReplyThatIsNotJson) {
+    const std::string body = "<html>\n\t\x01" + std::string(500, 'x');
+    replyTo("role/get", HttpReply::text(body));
+    send(u"role1", u"role/get", "a");
+    ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError"));
+    const std::string shown = "<html>\\n\\t\\u0001" + std::string(191, 'x') + "... (309 more)";
+    EXPECT_EQ(callsNamed("net.debug.trace"),
+              (std::vector<std::string>{"net.debug.trace:转换json数据失败 | " + shown, "net.debug.trace:" + shown}));
+    EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), body);
+    EXPECT_EQ(Service::getInstance(u"role1")->lastFailure().status, 200);
+    EXPECT_EQ(Service::getInstance(u"role1")->lastFailure().cause.toUtf8(), "Invalid value at position 0");
+}
+
 TEST_F(ServiceTest, NetworkFailuresAreRecordedAndTippedOnlyWhereAlertsAreOn) {
     struct Case {
         HttpReply reply;

@@ -88,6 +88,24 @@ TEST_F(LogTest, StateStartsFreshAfterReset) {
 
 class MyDebugTest : public ManualClockFixture {};
 
+TEST_F(LogTest, ExcerptIsOneBoundedEscapedLine) {
+    struct Case {
+        std::u16string text;
+        std::size_t max;
+        std::u16string shown;
+    } cases[] = {
+        {u"plain", 200, u"plain"},
+        {u"a\nb\r\tc\\", 200, u"a\\nb\\r\\tc\\\\"},
+        {std::u16string{u'x', 0, 0x1F, 0x7F, 0x2028}, 200, u"x\\u0000\\u001f\\u007f\\u2028"},
+        {u"\U0001F600 \u4e2d", 200, u"\U0001F600 \u4e2d"},                      // pairs stay
+        {std::u16string{0xD83D, u'!', 0xDE00}, 200, u"\\ud83d!\\ude00"},       // lone halves escaped
+        {u"abcdef", 4, u"abcd... (2 more)"},
+        {u"ab\U0001F600", 3, u"ab\\ud83d... (1 more)"},                         // a pair cut at the end
+    };
+    for (const Case& c : cases) EXPECT_EQ(Log::excerpt(rt::String(c.text), c.max).view(), std::u16string_view(c.shown));
+    EXPECT_EQ(Log::excerpt(rt::String(std::u16string(1000, u'y'))).length(), 200u + std::u16string_view(u"... (800 more)").size());
+}
+
 TEST_F(MyDebugTest, DifferencesAndChainReports) {
     MyDebug::addTime(u"a");
     advance(30);

@@ -1,12 +1,14 @@
 #include "game/utils/gzip/GZIPBytesEncoder.h"
 
 #include <cmath>
+#include <vector>
 
 #include "game/utils/gzip/CRC32Generator.h"
 #include "game/utils/gzip/GZIPFile.h"
 #include "rt/ByteArray.h"
 #include "rt/Date.h"
 #include "rt/Error.h"
+#include "rt/Inflate.h"
 
 namespace game::utils::gzip {
 
@@ -108,16 +110,15 @@ rt::Ref<rt::ByteArray> GZIPBytesEncoder::uncompressToByteArray(const rt::Ref<rt:
     rt::Ref<rt::ByteArray> data = member->getCompressedData();
     // An empty body is no DEFLATE stream at all.
     if (data->length() == 0) throw rt::IllegalOperationError(kNotGzipData);
-    try {
-        // One byte of room beyond ISIZE, so a stream that ends exactly at ISIZE is not
-        // mistaken for an oversized one; longer output is caught by the size check below.
-        data->inflate(static_cast<std::size_t>(member->originalFileSize()) + 1);
-    } catch (const rt::Error&) {
+    // DEFLATE packs at most 1032 bytes into one, so an ISIZE beyond that cannot be this member's:
+    // refuse it before reserving room for it.
+    const std::size_t size = member->originalFileSize();
+    if (size > static_cast<std::size_t>(data->length()) * 1032 + 1032) throw rt::IllegalOperationError(kNotGzipData);
+    std::vector<std::uint8_t> out(size);
+    if (rt::inflateKnownSize(data->data(), data->size(), out.data(), size) != rt::InflateResult::ok ||
+        CRC32Generator::crc32(out.data(), out.size()) != member->crc32())
         throw rt::IllegalOperationError(kNotGzipData);
-    }
-    if (data->length() != member->originalFileSize() ||
-        CRC32Generator::crc32(data->data(), data->size()) != member->crc32())
-        throw rt::IllegalOperationError(kNotGzipData);
+    data = rt::ByteArray::fromBytes(std::move(out));
     data->setPosition(0);
     return data;
 }

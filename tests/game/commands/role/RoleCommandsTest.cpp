@@ -141,21 +141,6 @@ protected:
         return out;
     }
 
-    // The request's own parameters: the body without the keys every request carries.
-    std::string sentParameters() const {
-        auto body = server.requests().back().json().as<rt::DynObject>();
-        if (!body) return "no body";
-        auto own = rt::make<rt::DynObject>();
-        for (const auto& [key, value] : body->members())
-            if (!common(key)) own->set(key, value);
-        return rt::JSON::stringifyUtf8(rt::Value(own));
-    }
-    static bool common(const rt::String& key) {
-        for (const char16_t* k : {u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"})
-            if (key == k) return true;
-        return false;
-    }
-
     rt::Ref<game::vo::main::MainVO> main;
     std::map<std::string, int> changes;
     Journal journal;
