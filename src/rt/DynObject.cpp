@@ -61,6 +61,20 @@ void DynObject::set(const String& name, const Value& v) {
     if (index_) index_->emplace(name, members_.size() - 1);
 }
 
+void DynObject::set(String&& name, Value&& v) {
+    std::size_t i = find(name);
+    if (i != npos) {
+        members_[i].second = std::move(v);
+        return;
+    }
+    appendNew(std::move(name), std::move(v));
+}
+
+void DynObject::appendNew(String&& name, Value&& v) {
+    members_.emplace_back(std::move(name), std::move(v));
+    if (index_) index_->emplace(members_.back().first, members_.size() - 1);
+}
+
 bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }
 
 bool DynObject::remove(const String& name) {

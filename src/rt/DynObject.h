@@ -28,6 +28,10 @@ public:
 
     Value get(const String& name) const;          // undefined when absent
     void set(const String& name, const Value& v);  // a new member goes last
+    void set(String&& name, Value&& v);
+    // Appends a member the caller knows this object does not have yet (a decoder that has
+    // checked its names), without looking it up.
+    void appendNew(String&& name, Value&& v);
     bool hasOwn(const String& name) const;
     bool remove(const String& name);               // "delete"; false when absent
     std::size_t size() const { return members_.size(); }
