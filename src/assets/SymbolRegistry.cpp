@@ -139,17 +139,16 @@ const SymbolRegistry::Library& SymbolRegistry::defineLibrary(const String& name,
     const auto& domain = rt::ApplicationDomain::currentDomain();
     byName_.reserve(byName_.size() + shared->symbols.size());
     for (const SymbolDef& s : shared->symbols) {
-        if (domain->hasDefinition(s.name)) {  // taken: by an earlier library or a compiled class
+        auto symbol = std::make_shared<SymbolClass>(shared, s, lib.name, url);
+        if (!domain->define(symbol->info)) {  // taken: by an earlier library or a compiled class
             judge(s, lib);
             continue;
         }
-        auto symbol = std::make_shared<SymbolClass>(shared, s, lib.name, url);
         std::weak_ptr<const SymbolClass> weak = symbol;
         symbol->info.setFactory([weak]() -> rt::Ref<rt::Object> {
             auto alive = weak.lock();
             return alive ? instantiate(alive) : nullptr;
         });
-        domain->define(symbol->info);
         byName_.emplace(s.name, std::move(symbol));
         ++lib.defined;
     }

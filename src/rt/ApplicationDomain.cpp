@@ -23,7 +23,7 @@ const ClassInfo& ApplicationDomain::getDefinition(const String& name) const {
     throw ReferenceError(String(u"Error #1065: Variable ") + name + String(u" is not defined."), 1065);
 }
 
-bool ApplicationDomain::define(const ClassInfo& info) { return ClassRegistry::define(info); }
+bool ApplicationDomain::define(const ClassInfo& info) { return ClassRegistry::defineIfFree(info); }
 
 const ClassInfo* getDefinitionByName(const String& name) {
     return ApplicationDomain::currentDomain()->findDefinition(name);

@@ -30,20 +30,26 @@ String MemberInfo::typeName() const {
     return primitiveType_.isNull() ? String(u"*") : primitiveType_;
 }
 
-ClassInfo::ClassInfo(const String& dottedName) {
+ClassInfo::ClassInfo(const String& dottedName)
     // Accept "a.b::C" as well as "a.b.C".
-    String dotted = dottedName.contains(u"::") ? dottedName.replaceAll(u"::", u".") : dottedName;
-    name_ = dotted;
-    int dot = dotted.lastIndexOf(u".");
-    if (dot < 0) {
-        short_ = dotted;
-        package_ = String::empty();
-        qualified_ = dotted;
-    } else {
-        short_ = dotted.substring(dot + 1);
-        package_ = dotted.substring(0, dot);
-        qualified_ = package_ + String(u"::") + short_;
+    : name_(dottedName.contains(u"::") ? dottedName.replaceAll(u"::", u".") : dottedName) {}
+
+const ClassInfo::Parts& ClassInfo::parts() const {
+    if (!parts_) {
+        auto p = std::make_unique<Parts>();
+        const int dot = name_.lastIndexOf(u".");
+        if (dot < 0) {
+            p->shortName = name_;
+            p->package = String::empty();
+            p->qualified = name_;
+        } else {
+            p->shortName = name_.substring(dot + 1);
+            p->package = name_.substring(0, dot);
+            p->qualified = p->package + String(u"::") + p->shortName;
+        }
+        parts_ = std::move(p);
     }
+    return *parts_;
 }
 
 bool ClassInfo::isA(const ClassInfo& other) const {
@@ -170,16 +176,20 @@ void ClassRegistry::defineNative(const ClassInfo& info) {
     if (!enter(info)) define(info);  // a clash: judged like any later definition
 }
 
-bool ClassRegistry::define(const ClassInfo& info) {
+bool ClassRegistry::defineIfFree(const ClassInfo& info) {
     Registry& r = registry();
-    if (enter(info)) {
-        r.runTime.push_back(info.name());
-        if (!r.resetHooked) {
-            r.resetHooked = true;
-            Singletons::onReset(&dropRunTimeClasses);
-        }
-        return true;
+    if (!enter(info)) return false;
+    r.runTime.push_back(info.name());
+    if (!r.resetHooked) {
+        r.resetHooked = true;
+        Singletons::onReset(&dropRunTimeClasses);
     }
+    return true;
+}
+
+bool ClassRegistry::define(const ClassInfo& info) {
+    if (defineIfFree(info)) return true;
+    Registry& r = registry();
     const ClassInfo* first = r.byName.at(info.name());
     if (first == &info || first->sameShapeAs(info)) return false;
     std::fprintf(stderr, "[ClassRegistry] %s is already defined; the later definition is ignored\n",
