@@ -409,18 +409,23 @@ private:
             fail(u"frame " + num(a.target.asNumber()) + u" is outside the timeline of " + num(d.frames) + u" frames");
     }
 
-    // A name given twice is an error at its second entry.
+    // A name given twice is an error at its second entry. Sorted by hash, compared on a tie.
     void checkUnique(const LibraryDef& lib) {
-        std::vector<std::pair<std::u16string_view, std::size_t>> names;  // name, place in lib.symbols
-        names.reserve(lib.symbols.size());
-        for (std::size_t i = 0; i < lib.symbols.size(); ++i) names.emplace_back(lib.symbols[i].name.view(), i);
-        std::sort(names.begin(), names.end());
-        for (std::size_t i = 1; i < names.size(); ++i) {
-            if (names[i].first != names[i - 1].first) continue;
-            const SymbolDef& twice = lib.symbols[std::max(names[i].second, names[i - 1].second)];
-            symbol_ = twice.name;
-            entry_ = twice.entry;
-            fail(u"the name is given twice in the library");
+        std::vector<std::pair<std::size_t, std::size_t>> hashes;  // hash, place in lib.symbols
+        hashes.reserve(lib.symbols.size());
+        const std::hash<std::u16string_view> hash;
+        for (std::size_t i = 0; i < lib.symbols.size(); ++i) hashes.emplace_back(hash(lib.symbols[i].name.view()), i);
+        std::sort(hashes.begin(), hashes.end());
+        for (std::size_t i = 1; i < hashes.size(); ++i) {
+            for (std::size_t j = i; j-- > 0 && hashes[j].first == hashes[i].first;) {
+                const SymbolDef& a = lib.symbols[hashes[j].second];
+                const SymbolDef& b = lib.symbols[hashes[i].second];
+                if (a.name != b.name) continue;
+                const SymbolDef& twice = hashes[i].second > hashes[j].second ? b : a;
+                symbol_ = twice.name;
+                entry_ = twice.entry;
+                fail(u"the name is given twice in the library");
+            }
         }
     }
 
