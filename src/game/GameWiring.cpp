@@ -130,8 +130,6 @@ void wireBattleModels() {
     models.story.responesData.install([] { return model::StoryModelLocator::getInstance()->responesData; });
     models.story.setResponesData.install(
         [](const rt::Value& v) { model::StoryModelLocator::getInstance()->responesData = v; });
-
-    models.system.showTaskComplete.install(&commands::common::UpdateCommand::showTaskComplete);
 }
 
 // ---- the front controllers ----

@@ -203,14 +203,4 @@ TEST_F(GameWiringTest, AssistantRewardsAndTheBossReachTheirModels) {
     }
 }
 
-TEST_F(GameWiringTest, LeavingABattleShowsTheTaskBannerThatWaits) {
-    UpdateCommand::isShowTaskComplete() = true;
-    std::vector<std::string> calls;
-    testsupport::recordSlots(update().slots(), [&](const std::string& l) { calls.push_back(l); },
-                             testsupport::slotsNamed({"update.taskCompleteBanner"}));
-    game::model::ModelNeighbours::get().system.showTaskComplete();
-    EXPECT_EQ(calls, std::vector<std::string>{"update.taskCompleteBanner:"});
-    EXPECT_FALSE(UpdateCommand::isShowTaskComplete());
-}
-
 }  // namespace

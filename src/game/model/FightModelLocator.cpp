@@ -4,6 +4,7 @@
 
 #include "com/norrik/utils/MyObjectUtils.h"
 #include "com/norrik/utils/MyString.h"
+#include "game/commands/common/UpdateCommand.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -493,7 +494,7 @@ void FightModelLocator::exitfight() {
         }
         n.story.setResponesData(rt::null);
     }
-    rt::setTimeout([] { ModelNeighbours::get().system.showTaskComplete(); }, 500);
+    rt::setTimeout([] { commands::common::UpdateCommand::showTaskComplete(); }, 500);
     n.system.addCoprsAttackString();
 }
 

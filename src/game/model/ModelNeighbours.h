@@ -67,8 +67,6 @@ public:
                                                                 rt::WaitsFor{"rewards and tips"}};
         // Debug.trace on the on-screen console (default: nothing).
         rt::Slot<void(const rt::String& text)> debugTrace{"model.system.debugTrace", rt::WaitsFor{"diagnostics"}};
-        // UpdateCommand.showTaskComplete (default: nothing).
-        rt::Slot<void()> showTaskComplete{"model.system.showTaskComplete"};
     } system;
 
     struct Ui {

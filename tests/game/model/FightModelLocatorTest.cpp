@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/common/UpdateCommand.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/model/ModelNeighbours.h"
@@ -514,12 +515,23 @@ protected:
 };
 
 TEST_F(FightExitTest, WithNothingParkedOnlySchedulesTheTaskPopUps) {
+    // The banner a battle reply armed is shown 500 ms after the battle is left.
+    testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
+                             [this](const std::string& line) { calls.push_back(line); },
+                             testsupport::slotsNamed({"update.taskCompleteBanner"}));
+    game::commands::common::UpdateCommand::isShowTaskComplete() = true;
     model()->exitfight();
     EXPECT_EQ(calls, std::vector<std::string>{"model.system.addCoprsAttackString:"});
     advance(499);
     EXPECT_EQ(calls.size(), 1u);
     advance(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"model.system.addCoprsAttackString:", "model.system.showTaskComplete:"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"model.system.addCoprsAttackString:", "update.taskCompleteBanner:"}));
+    EXPECT_FALSE(game::commands::common::UpdateCommand::isShowTaskComplete());
+
+    calls.clear();
+    model()->exitfight();  // nothing armed: nothing shown
+    advance(500);
+    EXPECT_EQ(calls, std::vector<std::string>{"model.system.addCoprsAttackString:"});
 }
 
 TEST_F(FightExitTest, AppliesParkedRepliesInOrderAndRunsTheCallbackOnce) {

@@ -13,6 +13,8 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/model/FeatureModelLocator.h"
+#include "game/model/FightModelLocator.h"
+#include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -217,6 +219,18 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
     UpdateCommand::showTaskComplete();
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
+}
+
+TEST_F(UpdateCommandTest, ABattleReplyArmsTheBannerAndLeavingTheBattleShowsIt500msLater) {
+    testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), [this](const std::string& l) { record(l); },
+                             testsupport::notInstalled);
+    exchange("story/attack", "story1", GameReply().raw("task_completes", "[12]"));
+    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    game::model::FightModelLocator::getInstance()->exitfight();
+    advance(499);
+    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    advance(1);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
 }
 
 TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
