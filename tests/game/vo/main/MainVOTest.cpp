@@ -16,6 +16,9 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StarinfoSimpleVO.h"
 #include "game/vo/main/StarsItemSimpleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/common/CommonNew.h"
+#include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
@@ -102,6 +105,61 @@ TEST_F(PeerageChestTest, ThePeerageChestIsTheStaticChestItemOrNull) {
     EXPECT_EQ(peerage.chest()->item_id, 9u);
     peerage.chest_id = 10;
     EXPECT_FALSE(peerage.chest());
+}
+
+// One static ship (id 7) with everything the main model takes from a static ship.
+class OneShipSource : public modeltest::ModelStaticSource {
+public:
+    rt::Value getJson(const rt::String& name, bool keep) override {
+        if (name == u"ShipsStaticData")
+            return json(R"([{"ship_id":7,"name":"Brig","title":"T","introduction":"I","magic":"M","magic_intro":"MI",
+                             "max_artilleries":12,"max_sailor_room":300,"max_space":40,"rare":3,"original":{"o":1},
+                             "shipBase":{},"spaces":[{},{}]}])");
+        return ModelStaticSource::getJson(name, keep);
+    }
+};
+
+class ShipsFromTheStaticTableTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        modeltest::ModelStaticSource::install();
+        game::common::CommonNew::res() = rt::make<OneShipSource>();
+    }
+};
+
+TEST_F(ShipsFromTheStaticTableTest, ShipsTakeTheStaticShipsTexts) {
+    using game::vo::shipyard::ShipSimpleVO;
+    MainVO main;
+    const char* reply = R"([{"role_ship_id":"a","ship_id":7,"name":"mine"},
+                            {"role_ship_id":"b","ship_id":7,"spaces":[{}]},
+                            {"role_ship_id":"c","ship_id":8,"name":"unknown"}])";
+    auto full = main.getShipsHashMap(json(reply));
+    ASSERT_EQ(full->length(), 3);
+    auto a = full->getValueByKey(rt::Value(u"a")).as<ShipSimpleVO>();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name.toUtf8(), "Brig");
+    EXPECT_EQ(a->title.toUtf8(), "T");
+    EXPECT_EQ(a->introduction.toUtf8(), "I");
+    EXPECT_EQ(a->magic.toUtf8(), "M");
+    EXPECT_EQ(a->magic_intro.toUtf8(), "MI");
+    EXPECT_EQ(a->max_artilleries, 12u);
+    EXPECT_EQ(a->max_sailor_room, 300u);
+    EXPECT_EQ(a->max_space, 40u);
+    EXPECT_EQ(a->rare, 3u);
+    EXPECT_TRUE(a->original.is<rt::DynObject>());
+    EXPECT_TRUE(a->shipBase);
+    ASSERT_TRUE(a->spaces);
+    EXPECT_EQ(a->spaces->length(), 2);  // its own cabins were empty: the static ship's
+    auto b = full->getValueByKey(rt::Value(u"b")).as<ShipSimpleVO>();
+    EXPECT_EQ(b->spaces->length(), 1);  // its own cabins stay
+    auto c = full->getValueByKey(rt::Value(u"c")).as<ShipSimpleVO>();
+    EXPECT_EQ(c->name.toUtf8(), "unknown");  // no static ship: the reply's values
+
+    auto simple = main.getShipSimpledHashMap(json(reply))->getValueByKey(rt::Value(u"a")).as<ShipSimpleVO>();
+    EXPECT_EQ(simple->title.toUtf8(), "T");
+    EXPECT_EQ(simple->max_space, 0u);  // the short form takes only the texts and the original
+    EXPECT_EQ(simple->rare, 0u);
 }
 
 }  // namespace
