@@ -18,6 +18,9 @@
 #include "game/vo/main/StarsItemSimpleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Common.h"
+#include "game/common/interfaces/IStaticData.h"
+#include "game/vo/task/TaskProfessionVO.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/Json.h"
@@ -80,6 +83,33 @@ TEST(RoleVOTest, TheRankingEntryOfARoleCarriesItsUidAsUserId) {
     EXPECT_EQ(entry->military, 1200);
     EXPECT_EQ(entry->reputation, 55.5);
     EXPECT_NE(role->roleRankSimpleVO(), entry) << "a new entry each time";
+}
+
+TEST(RoleVOTest, TheEffectLineBreaksBetweenAttackAndDefence) {
+    const std::string A = "<font color='#ffc600'>EFFECT_ATTACK_MULTIPLY</font>";
+    const std::string TA = "<font color='#ffc600'>EFFECT_TRICK_ATTACK_MULTIPLY</font>";
+    const std::string D = "<font color='#ffc600'>EFFECT_DEFENCE_MULTIPLY</font>";
+    const std::string TD = "<font color='#ffc600'>EFFECT_TRICK_DEFENCE_MULTIPLY</font>";
+    struct Case { const char* effects; std::string text; };
+    const std::vector<Case> cases = {
+        {"[]", ""},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5}])", A + "5 "},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":2.5}])",
+         A + "5 \n" + D + "2.5 "},
+        {R"([{"effect":"EFFECT_TRICK_DEFENCE_MULTIPLY","effect_value":1},{"effect":"EFFECT_TRICK_ATTACK_MULTIPLY","effect_value":2}])",
+         TD + "1 \n" + TA + "2 "},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":1},{"effect":"EFFECT_TRICK_ATTACK_MULTIPLY","effect_value":2}])",
+         A + "1 " + TA + "2 "},
+        {R"([{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1}])", D + "1 "},
+        {R"([{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1},{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},
+            {"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":3}])", D + "1 " + A + "3 "},
+    };
+    for (const Case& c : cases) {
+        auto role = RoleVO::getInstanceByObject(json((std::string(R"({"effects":)") + c.effects + "}").c_str()));
+        EXPECT_EQ(role->effectString().toUtf8(), c.text) << c.effects;
+    }
+    RoleVO none;  // effects null
+    EXPECT_EQ(none.effectString().toUtf8(), "");
 }
 
 TEST(MainVOTest, ContestHistoriesBecomeOrderedMaps) {
@@ -160,6 +190,40 @@ TEST_F(ShipsFromTheStaticTableTest, ShipsTakeTheStaticShipsTexts) {
     EXPECT_EQ(simple->title.toUtf8(), "T");
     EXPECT_EQ(simple->max_space, 0u);  // the short form takes only the texts and the original
     EXPECT_EQ(simple->rare, 0u);
+}
+
+// A static profession table with one profession.
+class ProfessionTables : public game::common::interfaces::IStaticData {
+    RT_CLASS(ProfessionTables, game::common::interfaces::IStaticData)
+public:
+    rt::Ref<game::utils::HashMap> professionStaticData = rt::make<game::utils::HashMap>();
+    void loadStaticData() override {}
+    void initStaticData() override {}
+};
+
+}  // namespace
+
+RT_DEFINE_CLASS(ProfessionTables, "mainvotest.ProfessionTables") {
+    c.var(u"professionStaticData", &ProfessionTables::professionStaticData);
+}
+
+namespace {
+
+class RoleProfessionTest : public ManualClockFixture {};
+
+TEST_F(RoleProfessionTest, TheProfessionIsTheTitleOfTheStaticProfession) {
+    auto tables = rt::make<ProfessionTables>();
+    auto merchant = rt::make<game::vo::task::TaskProfessionVO>();
+    merchant->prof_id = 2;
+    merchant->title = u"Merchant";
+    tables->professionStaticData->add(rt::Value(merchant));
+    game::common::Common::staticData() = tables;
+    struct Case { const char* role; const char* title; };
+    for (const Case& c : {Case{R"({"prof_id":2})", "Merchant"}, Case{R"({"prof_id":3})", ""}, Case{"{}", ""}}) {
+        auto role = RoleVO::getInstanceByObject(json(c.role));
+        EXPECT_EQ(role->profession().toUtf8(), c.title) << c.role;
+        EXPECT_EQ(rt::toString(rt::getProperty(*role, u"profession")).toUtf8(), c.title);
+    }
 }
 
 }  // namespace
