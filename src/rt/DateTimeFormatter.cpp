@@ -1,5 +1,6 @@
 #include "rt/DateTimeFormatter.h"
 
+#include <cmath>
 #include <string>
 
 #include "rt/Date.h"
@@ -45,6 +46,7 @@ DateTimeFormatter::DateTimeFormatter(const String& requestedLocaleIDName, const 
 
 String DateTimeFormatter::format(const Ref<Date>& dateTime) const {
     if (!dateTime) throwNullReference();
+    if (!std::isfinite(dateTime->getTime())) return u"Invalid Date";
     String date = dateText(*dateTime, dateStyle_);
     String time = timeText(*dateTime, timeStyle_);
     if (date.isNull()) return time.isNull() ? String(u"") : time;

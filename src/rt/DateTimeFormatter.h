@@ -33,7 +33,7 @@ public:
     // The locale the texts are written in.
     String actualLocaleIDName() const { return u"en-US"; }
 
-    // A null date fails with the null-reference error.
+    // A null date fails with the null-reference error; an invalid one gives "Invalid Date".
     String format(const Ref<Date>& dateTime) const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "rt/Date.h"
 #include "rt/Error.h"
 #include "support/DeviceZone.h"
@@ -34,6 +36,7 @@ TEST(DateTimeFormatter, StylesOfTheDeviceLocalTime) {
     }
     EXPECT_EQ(DateTimeFormatter(u"zh-CN").format(afternoon), rt::String(u"July 7, 2014 5:00:00 PM"));
     EXPECT_THROW(DateTimeFormatter().format(nullptr), rt::TypeError);
+    EXPECT_EQ(DateTimeFormatter().format(rt::make<rt::Date>(std::nan(""))), rt::String(u"Invalid Date"));
 }
 
 }  // namespace
