@@ -149,18 +149,22 @@ std::optional<Picture> decode(std::string_view bytes) {
 MyImageLoader::ImageDecoder::ImageDecoder() = default;
 MyImageLoader::ImageDecoder::~ImageDecoder() = default;
 
+rt::Ref<rt::BitmapData> MyImageLoader::decodeBitmapData(std::string_view bytes) {
+    std::optional<Picture> picture = decode(bytes);
+    if (!picture) return nullptr;
+    auto data = rt::make<rt::BitmapData>(static_cast<std::int32_t>(picture->width),
+                                         static_cast<std::int32_t>(picture->height), true, 0);
+    for (std::uint32_t y = 0; y < picture->height; ++y)
+        for (std::uint32_t x = 0; x < picture->width; ++x)
+            data->setPixel32(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                             picture->argb[static_cast<std::size_t>(y) * picture->width + x]);
+    return data;
+}
+
 void MyImageLoader::ImageDecoder::loadBytes(const rt::Ref<rt::ByteArray>& bytes) {
-    std::optional<Picture> picture = decode(bytes->view());
+    rt::Ref<rt::BitmapData> data = decodeBitmapData(bytes->view());
     rt::Ref<rt::Bitmap> bitmap;
-    if (picture) {
-        auto data = rt::make<rt::BitmapData>(static_cast<std::int32_t>(picture->width),
-                                             static_cast<std::int32_t>(picture->height), true, 0);
-        for (std::uint32_t y = 0; y < picture->height; ++y)
-            for (std::uint32_t x = 0; x < picture->width; ++x)
-                data->setPixel32(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
-                                 picture->argb[static_cast<std::size_t>(y) * picture->width + x]);
-        bitmap = rt::make<rt::Bitmap>(data);
-    }
+    if (data) bitmap = rt::make<rt::Bitmap>(data);
     const std::uint64_t serial = ++serial_;
     std::weak_ptr<rt::Object> alive = weak_from_this();
     rt::callLater([this, alive, serial, bitmap] {

@@ -13,10 +13,13 @@
 // Only PNG and JPEG pictures are decoded, and nothing loaded is ever run. An empty download
 // ends without any event; bytes that do not decode give no complete event (the decoding stage
 // itself dispatches an input/output error, which is not passed on).
+#include <string_view>
+
 #include "rt/EventDispatcher.h"
 
 namespace rt {
 class Bitmap;
+class BitmapData;
 class ByteArray;
 class URLLoader;
 }  // namespace rt
@@ -43,6 +46,11 @@ public:
         rt::Ref<rt::Bitmap> content_;
         std::uint64_t serial_ = 0;  // the decoding whose announcement is still to come
     };
+
+    // The one picture decoder of the client: a PNG or JPEG picture as transparent bitmap data
+    // with the picture's own pixels (a PNG's alpha kept, a JPEG opaque); null for bytes that
+    // do not decode or a picture beyond the display list's size limits.
+    static rt::Ref<rt::BitmapData> decodeBitmapData(std::string_view bytes);
 
     // Accepted for the platform's code-import switch; loaded bytes are never run either way.
     static bool isAir;
