@@ -64,8 +64,7 @@ protected:
         game::common::Common::staticData() = data;
         modeltest::FakeShipSource::install();
         // The subsystems the update reaches that are not built yet.
-        testsupport::recordSlots(UpdateCommand::neighbours().slots(), [this](const std::string& l) { record(l); },
-                                 testsupport::notInstalled);
+        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
     }
     static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category) {
