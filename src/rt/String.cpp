@@ -304,7 +304,7 @@ detail::StringBuffer* String::make(const char16_t* s, std::size_t n) {
     if (n == 0) return emptyBuffer();
     if (n > std::numeric_limits<std::uint32_t>::max() - 1) throw std::length_error("text too long");
     void* block = ::operator new(sizeof(detail::StringBuffer) + (n + 1) * sizeof(char16_t));
-    auto* b = new (block) detail::StringBuffer{{1}, static_cast<std::uint32_t>(n)};
+    auto* b = new (block) detail::StringBuffer{1, static_cast<std::uint32_t>(n)};
     std::copy_n(s, n, b->units());
     b->units()[n] = 0;
     return b;
@@ -319,11 +319,11 @@ void String::destroy(detail::StringBuffer* b) noexcept {
 // that no String owns).
 detail::StringBuffer* String::emptyBuffer() {
     struct alignas(detail::StringBuffer) Empty {
-        detail::StringBuffer head{{1}, 0};
+        detail::StringBuffer head{1, 0};
         char16_t zero = 0;
     };
     static Empty empty;
-    empty.head.refs.fetch_add(1, std::memory_order_relaxed);
+    ++empty.head.refs;
     return &empty.head;
 }
 

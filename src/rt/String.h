@@ -1,7 +1,8 @@
 #pragma once
 // Text as UTF-16 code units: lengths, indexes and positions count code units.
 // Copies share one immutable buffer. A null text is distinct from the empty text.
-#include <atomic>
+// Like the rest of the runtime, texts belong to the loop's one thread: the count of a shared
+// buffer is a plain integer (code on other threads, such as the test servers, uses std::string).
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -16,7 +17,7 @@ namespace detail {
 // A text's one allocation: how many Strings share it, its length, then its code units and a
 // terminating 0.
 struct StringBuffer {
-    std::atomic<std::uint32_t> refs;
+    std::uint32_t refs;
     std::uint32_t size;
     const char16_t* units() const { return reinterpret_cast<const char16_t*>(this + 1); }
     char16_t* units() { return reinterpret_cast<char16_t*>(this + 1); }
@@ -122,10 +123,10 @@ public:
 
 private:
     void retain() const noexcept {
-        if (buf_) buf_->refs.fetch_add(1, std::memory_order_relaxed);
+        if (buf_) ++buf_->refs;
     }
     void release() noexcept {
-        if (buf_ && buf_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy(buf_);
+        if (buf_ && --buf_->refs == 0) destroy(buf_);
     }
     static void destroy(detail::StringBuffer* b) noexcept;
     static detail::StringBuffer* make(const char16_t* s, std::size_t n);

@@ -8,6 +8,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Version.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/net/NetNeighbours.h"
 #include "game/utils/Log.h"
@@ -92,6 +93,11 @@ void GameServerFixture::SetUp() {
 void GameServerFixture::TearDown() {
     server.stop();
     ManualClockFixture::TearDown();
+}
+
+void GameServerFixture::recordUpdateStandIns() {
+    recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
+                [this](const std::string& line) { record(line); }, notInstalled);
 }
 
 void GameServerFixture::installNeighbours() {

@@ -87,6 +87,9 @@ protected:
     std::function<void(game::events::core::CloseEvent&)> lastAlertHandler;
     // Presses a button of the last alert.
     void pressAlertButton(const std::string& label);
+    // Records every call the common update makes into subsystems not built yet (its slots that
+    // nothing installed), like the fixture's own calls.
+    void recordUpdateStandIns();
 
 private:
     void installNeighbours();

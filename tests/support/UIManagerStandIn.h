@@ -31,12 +31,14 @@ public:
     bool isLoading() const override { return loading; }
     void showAssistent(const rt::String& panelName, const rt::String& category) override;
     rt::Ref<game::module::assistent::IAssistent> iAssistent() const override { return assistent; }
+    rt::Ref<game::module::fight::IFight> iFight() const override { return fight; }
 
     // What the members answer.
     bool showMovie = false;
     bool loading = false;
     rt::Ref<rt::Sprite> featureLayer;
     rt::Ref<game::module::assistent::IAssistent> assistent;
+    rt::Ref<game::module::fight::IFight> fight;
 
     // Every showAssistent, as "panelName|category".
     std::vector<std::string> assistentOpened;

@@ -22,7 +22,6 @@ RT_DEFINE_CLASS(MyImageLoader::ImageDecoder, "com.norrik.utils.MyImageLoader.Ima
 
 bool MyImageLoader::isAir = false;
 
-
 // ---- decoding stage ----------------------------------------------------------------------
 
 MyImageLoader::ImageDecoder::ImageDecoder() = default;

@@ -12,6 +12,9 @@ class Stage;
 namespace game::module::assistent {
 class IAssistent;
 }
+namespace game::module::fight {
+class IFight;
+}
 
 namespace game::common::interfaces {
 
@@ -33,6 +36,8 @@ public:
     virtual void showAssistent(const rt::String& panelName = u"assistentTab", const rt::String& category = u"") = 0;
     // The assistant window; null until it has been created.
     virtual rt::Ref<module::assistent::IAssistent> iAssistent() const = 0;
+    // The battle window of the running game; null while there is none.
+    virtual rt::Ref<module::fight::IFight> iFight() const = 0;
 };
 
 }  // namespace game::common::interfaces

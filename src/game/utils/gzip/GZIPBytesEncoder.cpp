@@ -6,6 +6,7 @@
 #include "game/utils/gzip/CRC32Generator.h"
 #include "game/utils/gzip/GZIPFile.h"
 #include "rt/ByteArray.h"
+#include "rt/Capabilities.h"
 #include "rt/Date.h"
 #include "rt/Error.h"
 #include "rt/Inflate.h"
@@ -22,15 +23,13 @@ constexpr std::uint32_t RESERVED = 0x20 | 0x40 | 0x80;
 constexpr const char16_t* kNotGzipStructure = u"The specified data is not in GZIP file format structure.";
 constexpr const char16_t* kNotGzipData = u"The specified source is not a GZIP file format file or data.";
 
-// The OS byte: 11 (NTFS) on Windows, 7 on macOS, 3 (Unix) elsewhere.
+// The OS byte, from the operating-system text the runtime reports: 11 for Windows, 7 for
+// Mac OS, 3 for anything else.
 std::int32_t osByte() {
-#if defined(_WIN32)
-    return 11;
-#elif defined(__APPLE__)
-    return 7;
-#else
+    rt::String os = rt::Capabilities::os();
+    if (os.indexOf(u"Windows") >= 0) return 11;
+    if (os.indexOf(u"Mac OS") >= 0) return 7;
     return 3;
-#endif
 }
 
 // Bytes up to and including the next zero byte; the bytes before it as UTF-8.

@@ -19,9 +19,12 @@
 #include "rt/ByteArray.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
+#include "rt/File.h"
+#include "rt/FileReference.h"
 #include "rt/Function.h"
 #include "rt/Sound.h"
 #include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -222,6 +225,44 @@ TEST_F(MP3Test, PlayableSoundFromLocalFile) {
     loader->getLocalSound(u"gone.mp3");
     advance(100);
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(MP3Test, PlayableSoundFromAFileReference) {
+    testsupport::TempDir dir("mp3");
+    testsupport::writeFileBytes(dir.path() / "picked.mp3", id3(10) + repeat(silentFrame(), 2));
+    auto picked = [&](const char* name) {
+        return rt::make<rt::FileReference>(rt::make<rt::File>(String::fromUtf8((dir.path() / name).string())));
+    };
+    auto loader = rt::make<com::norrik::mp3::MP3FileReferenceLoader>();
+    std::vector<rt::Ref<com::norrik::mp3::MP3SoundEvent>> events;
+    loader->addEventListener(com::norrik::mp3::MP3SoundEvent::COMPLETE, this, u"t", [&](rt::Event& e) {
+        events.push_back(rt::as<com::norrik::mp3::MP3SoundEvent>(e.self<rt::Event>()));
+    });
+
+    loader->getSound(picked("picked.mp3"));
+    advance(0);
+    advance(0);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->url, String(u""));  // no getLocalSound yet
+    ASSERT_TRUE(events[0]->sound);
+    EXPECT_NEAR(events[0]->sound->length(), 2 * 1152 * 1000.0 / 44100, 0.5);
+
+    files["music/a.mp3"] = repeat(silentFrame(), 2);
+    loader->getLocalSound(u"music/a.mp3");
+    loader->getSound(picked("picked.mp3"));
+    advance(0);
+    advance(0);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2]->url, String(u"music/a.mp3"));  // the path of the last getLocalSound
+
+    trace.clear();
+    loader->getSound(picked("missing.mp3"));  // an input/output error is only logged
+    advance(0);
+    advance(0);
+    EXPECT_EQ(events.size(), 3u);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back().rfind("error\n[IOErrorEvent", 0), 0u) << trace.back();
+    EXPECT_THROW(loader->getSound(nullptr), rt::TypeError);
 }
 
 }  // namespace

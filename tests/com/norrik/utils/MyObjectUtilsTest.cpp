@@ -54,6 +54,31 @@ TEST(MyObjectUtils, PlainObjectsAndDepth) {
     EXPECT_EQ(MyObjectUtils::getObjectString(obj({{u"a", 1}}), 1, true), String(u"Object\na:int = 1\n"));
 }
 
+TEST(MyObjectUtils, NegativeDepthAndCycles) {
+    auto three = obj({{u"o", obj({{u"p", obj({{u"q", 1}})}})}});
+    for (std::int32_t depth : {-1, -2147483647 - 1})
+        EXPECT_EQ(MyObjectUtils::getObjectString(three, depth), String(u"o:Object #0\n")) << depth;
+
+    auto a = obj({{u"n", 1}});
+    auto b = obj({{u"back", a}});
+    a->set(u"b", b);
+    a->set(u"self", a);
+    EXPECT_EQ(MyObjectUtils::getObjectString(a, 1000000),
+              String(u"n:int = 1\nb:Object #0\n    back:Object #1\nself:Object #0\n"));
+
+    auto list = rt::make<rt::Array>();
+    list->push(Value(list));
+    EXPECT_EQ(MyObjectUtils::getObjectString(list, 50), String(u"[0]: Array #0\n"));
+    // The same object twice side by side is no cycle: both are listed.
+    auto shared = obj({{u"c", 2}});
+    EXPECT_EQ(MyObjectUtils::getObjectString(obj({{u"x", shared}, {u"y", shared}})),
+              String(u"x:Object #0\n    c:int = 2\ny:Object #0\n    c:int = 2\n"));
+    // a keeps itself alive through its own members; break the cycle for the leak checker.
+    a->remove(u"self");
+    a->remove(u"b");
+    list->items().clear();
+}
+
 TEST(MyObjectUtils, ArraysAndValueObjects) {
     auto list = rt::make<rt::Array>(std::initializer_list<Value>{1, rt::make<rt::Array>(std::initializer_list<Value>{2})});
     EXPECT_EQ(MyObjectUtils::getObjectString(list), String(u"[0]: int=1\n[1]: Array #0\n    [0]: int=2\n"));

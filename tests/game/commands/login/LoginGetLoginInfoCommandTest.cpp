@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/GameWiring.h"
-#include "game/commands/common/UpdateCommand.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/QQCompassManager.h"
@@ -31,7 +30,6 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
-#include "support/SlotStandIns.h"
 
 namespace {
 
@@ -113,8 +111,7 @@ protected:
         GameServerFixture::SetUp();
         game::wireClient();
         modeltest::FakeShipSource::install();
-        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
-                                 [this](const std::string& l) { record(l); }, testsupport::notInstalled);
+        recordUpdateStandIns();
     }
 
     // A reply of the keys given (key -> JSON text).

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/GameWiring.h"
-#include "game/commands/common/UpdateCommand.h"
 #include "game/events/role/ClearCDEvent.h"
 #include "game/events/role/CoinsPurchaseEvent.h"
 #include "game/events/role/CoinsStarEvent.h"
@@ -41,7 +40,6 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
-#include "support/SlotStandIns.h"
 
 namespace {
 
@@ -86,8 +84,7 @@ protected:
         GameServerFixture::SetUp();
         game::wireClient();
         modeltest::FakeShipSource::install();
-        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
-                                 [this](const std::string& l) { record(l); }, testsupport::notInstalled);
+        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
         main->addEventListener(game::utils::bind::DataChangeEvent::CHANGE, this, u"count", [this](rt::Event& e) {
             ++changes[u8(static_cast<game::utils::bind::DataChangeEvent&>(e).valueName)];
