@@ -30,15 +30,22 @@ rt::Value FixtureConfig::getStyle(const rt::String& name) {
 
 }  // namespace testsupport
 
+namespace {
+
+// The game area for the stage and the build, announced as on a resize.
+void gameStageResize() {
+    game::common::CommonNew::onStageResize(rt::Stage::getInstance());
+    game::common::CommonNew::onStageResizeDispatchEvent();
+}
+
+}  // namespace
+
 void UiFixture::SetUp() {
     SymbolFixture::SetUp();
     config = rt::make<testsupport::FixtureConfig>();
     game::common::CommonNew::config() = config;
     auto s = rt::Stage::getInstance();
-    listeners_.add(*s, rt::Event::RESIZE, [](rt::Event&) {
-        game::common::CommonNew::onStageResize(rt::Stage::getInstance());
-        game::common::CommonNew::onStageResizeDispatchEvent();
-    });
+    listeners_.add(*s, rt::Event::RESIZE, [](rt::Event&) { gameStageResize(); });
     game::common::CommonNew::onStageResize(s);
     ui = testsupport::UIManagerStandIn::install();
 }
@@ -54,9 +61,15 @@ rt::Ref<rt::Stage> UiFixture::stage() const { return rt::Stage::getInstance(); }
 
 rt::InputDriver& UiFixture::input() const { return rt::Stage::getInstance()->input(); }
 
-void UiFixture::web() { game::common::AppConfig::isApp() = false; }
+void UiFixture::web() {
+    game::common::AppConfig::isApp() = false;
+    gameStageResize();
+}
 
-void UiFixture::app() { game::common::AppConfig::isApp() = true; }
+void UiFixture::app() {
+    game::common::AppConfig::isApp() = true;
+    gameStageResize();
+}
 
 void UiFixture::setStyle(const std::string& name, const std::string& json) {
     config->styles[rt::String::fromUtf8(name)] = rt::JSON::parse(std::string_view(json));

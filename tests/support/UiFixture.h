@@ -12,7 +12,8 @@
 //       input().move(10, 10);  advance(300);
 //   }
 //
-// web() / app() set AppConfig::isApp() (the app build by default, as the client starts).
+// web() / app() set AppConfig::isApp() (the app build by default, as the client starts) and
+// recompute the game area for it.
 // loadContentStyles() reads the styles of content/'s Component.xml and defineContentLibrary
 // one of content/'s symbol catalogues, for the content tests of widgets.
 #include <map>
@@ -59,9 +60,9 @@ protected:
     void setStageSize(double w, double h);
     rt::Ref<rt::Stage> stage() const;
     rt::InputDriver& input() const;
-    // The builds.
-    static void web();
-    static void app();
+    // The builds (the game area follows at once).
+    void web();
+    void app();
 
     // A style from its JSON text.
     void setStyle(const std::string& name, const std::string& json);
