@@ -46,8 +46,9 @@ void GameSprite::cancelGuideTimers() {
 
 void GameSprite::addedHandler(rt::Event&) {
     try {
-        if (auto p = parent()) _parent = p;
-        if (!_isShow && _isAutoRemove && _parent) _parent->removeChild(self<rt::DisplayObject>());
+        if (auto p = parent()) _parent = p.shared();
+        auto remembered = rememberedParent();
+        if (!_isShow && _isAutoRemove && remembered) remembered->removeChild(self<rt::DisplayObject>());
     } catch (const std::exception&) {
         // not (or no longer) a child of _parent: nothing to take out
     }
@@ -61,7 +62,8 @@ void GameSprite::show() {
     if (_isShow) return;
     _isShow = true;
     rt::Sprite::setVisible(true);
-    if (!parent() && _parent && _isAutoRemove) _parent->addChild(self<rt::DisplayObject>());
+    if (auto remembered = rememberedParent(); !parent() && remembered && _isAutoRemove)
+        remembered->addChild(self<rt::DisplayObject>());
     if (isWindowOrPanel()) {
         const auto& ui = common::Common::ui();
         if (ui) ui->hideGuide();
@@ -160,7 +162,8 @@ void GameSprite::hideEffectsComplete() {
         rt::Sprite::setVisible(false);
         setX(initX);
         setY(initY);
-        if (_isAutoRemove && _parent) _parent->removeChild(self<rt::DisplayObject>());
+        if (auto remembered = rememberedParent(); _isAutoRemove && remembered)
+            remembered->removeChild(self<rt::DisplayObject>());
     } catch (const std::exception&) {
         // the view was no longer in _parent
     }

@@ -105,7 +105,9 @@ private:
     void cancelGuideTimers();
 
     bool _isReset = true;
-    rt::Ref<rt::DisplayObjectContainer> _parent;
+    // The remembered container, held weakly (it holds the view while the view is shown).
+    std::weak_ptr<rt::DisplayObjectContainer> _parent;
+    rt::Ref<rt::DisplayObjectContainer> rememberedParent() const { return rt::Ref<rt::DisplayObjectContainer>(_parent.lock()); }
     bool _isStartup = false;
     double _hideEffDuration = 0.2;
     bool _isAutoRemove = true;
