@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace rt::kit {
