@@ -7,6 +7,7 @@
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
+#include "support/ManualClockFixture.h"
 #include "support/UiFixture.h"
 
 using game::components::ModalTransparency;
@@ -107,6 +108,30 @@ TEST_F(ModalTransparencyTest, AddedAgainItListensAgain) {
     ui->topLayer->addChild(modal);
     setStageSize(1100, 700);
     EXPECT_EQ(cover(*modal).w, 1100);
+}
+
+}  // namespace
+
+namespace {
+
+// On a bare stage (no fixture listeners), the blocker's own registration is visible.
+class ModalTransparencyStageTest : public ManualClockFixture {};
+
+TEST_F(ModalTransparencyStageTest, ItsResizeListenerStaysOnlyWhileItIsOnTheStage) {
+    auto stage = rt::Stage::getInstance();
+    ASSERT_FALSE(stage->hasEventListener(rt::Event::RESIZE));
+    auto modal = rt::make<ModalTransparency>();
+    stage->addChild(modal);
+    EXPECT_TRUE(stage->hasEventListener(rt::Event::RESIZE));
+    stage->removeChild(modal);
+    EXPECT_FALSE(stage->hasEventListener(rt::Event::RESIZE)) << "removed on leaving the stage";
+    stage->addChild(modal);
+    EXPECT_TRUE(stage->hasEventListener(rt::Event::RESIZE)) << "added again with the next ADDED_TO_STAGE";
+    stage->setStageSize(1136, 640);
+    double w = 0;
+    for (const auto& c : modal->graphics()->commands())
+        if (c.op == rt::Graphics::Op::DrawRect) w = c.args[2];
+    EXPECT_EQ(w, 1136);
 }
 
 }  // namespace
