@@ -252,6 +252,8 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     LocalServer server(o);
     Settings s = settingsFor(bundledContent());
     s.platformUrl = server.platformUrl();
+    // Counted before the boot defines them (afterwards every name is known).
+    const std::size_t symbols = startUpSymbols();
 
     const Outcome out = boot(s);
     const BootSummary& sum = out.summary;
@@ -280,7 +282,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.texts, items);
     EXPECT_EQ(sum.documents, 37u);
     EXPECT_EQ(sum.libraries, std::size(kStartUpLibraries)) << "app build: appView, no qqView, gameMain or gameUI";
-    EXPECT_EQ(sum.symbols, startUpSymbols());
+    EXPECT_EQ(sum.symbols, symbols);
     EXPECT_LT(sum.at("layouts"), sum.at("libraries"));
     EXPECT_LT(sum.at("libraries"), sum.at("staticVersion"));
     EXPECT_EQ(sum.staticSources, server.tableCount());

@@ -29,7 +29,7 @@ public:
     virtual void setAlpha(double value) = 0;
     virtual bool visible() const = 0;
     virtual void setVisible(bool value) = 0;
-    // Hides the view at once, without the effect.
+    // The closing of windows and panels: the shrink into the click point (web build), then hide.
     virtual void hideMovie() = 0;
 };
 
