@@ -299,7 +299,10 @@ private:
         const bool clip = d.kind == SymbolKind::MovieClip;
         bool framesGiven = false;
         std::int32_t highest = 1;
-        for (const auto& [key, v] : e.members()) {
+        for (const auto& member : e.members()) {
+            // Named, not bound: a lambda may not capture a structured binding on every compiler.
+            const rt::String& key = member.first;
+            const Value& v = member.second;
             if (key == u"name" || key == u"kind") continue;
             auto clipOnly = [&] {
                 if (!clip) fail(quote(key) + u" is for a MovieClip");
