@@ -8,41 +8,22 @@
 #include <chrono>
 #include <string>
 
+#include "JsonReply.h"
 #include "rt/JSON.h"
 
 namespace {
-
-// A reply shaped like the game's lists of rows: objects of ids, numbers, texts (some Chinese,
-// some escaped), flags, nulls and small nested lists.
-const std::string& reply() {
-    static const std::string text = [] {
-        std::string s = "{\"code\":0,\"time\":1404748800123,\"rows\":[";
-        for (int i = 0; i < 20000; ++i) {
-            if (i) s += ',';
-            s += "{\"id\":" + std::to_string(1000 + i) + ",\"name\":\"船只" + std::to_string(i) +
-                 "号\",\"speed\":" + std::to_string(i % 50) + "." + std::to_string(i % 7) +
-                 ",\"price\":" + std::to_string(123456789LL * (i % 1000)) +
-                 ",\"desc\":\"Line one\\nline \\\"two\\\" \\u00e9\",\"active\":" + (i % 3 ? "true" : "false") +
-                 ",\"owner\":null,\"slots\":[" + std::to_string(i % 5) + "," + std::to_string(i % 11) +
-                 ",3.25],\"pos\":{\"x\":" + std::to_string(i % 640) + ",\"y\":" + std::to_string(i % 480) + "}}";
-        }
-        s += "]}";
-        return s;
-    }();
-    return text;
-}
 
 constexpr unsigned kFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseFullPrecisionFlag |
                             rapidjson::kParseValidateEncodingFlag;
 
 void BM_DecodeIntoValue(benchmark::State& state) {
-    const std::string& text = reply();
+    const std::string& text = benchdata::jsonReply();
     for (auto _ : state) benchmark::DoNotOptimize(rt::JSON::parse(std::string_view(text)));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void BM_RapidJsonDom(benchmark::State& state) {
-    const std::string& text = reply();
+    const std::string& text = benchdata::jsonReply();
     for (auto _ : state) {
         rapidjson::Document doc;
         doc.Parse<kFlags>(text.data(), text.size());
@@ -52,7 +33,7 @@ void BM_RapidJsonDom(benchmark::State& state) {
 }
 
 void BM_DecodeRatio(benchmark::State& state) {
-    const std::string& text = reply();
+    const std::string& text = benchdata::jsonReply();
     using Clock = std::chrono::steady_clock;
     Clock::duration valueTime{}, domTime{};
     for (auto _ : state) {

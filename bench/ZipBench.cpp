@@ -1,6 +1,6 @@
-// Reading a ZIP archive of JSON tables (a few MB, made here) through ZipReader, against raw zlib
-// inflate of the same entries into buffers of the known size. The ratio benchmark reports
-// reader time / raw inflate time.
+// Reading a ZIP archive of JSON tables (a few MB, made here) through ZipReader, and the same
+// tables as GZIP members through GZIPBytesEncoder, against raw zlib inflate of the same entries
+// into buffers of the known size. The ratio benchmarks report reader time / raw inflate time.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/utils/gzip/GZIPBytesEncoder.h"
 #include "game/utils/zip/ZipReader.h"
 #include "game/utils/zip/ZipTestWriter.h"
 #include "rt/ByteArray.h"
@@ -18,6 +19,7 @@ struct Fixture {
     std::string archive;
     std::vector<std::string> names;
     std::vector<std::string> deflated;  // the entries' raw DEFLATE streams
+    std::vector<rt::Ref<rt::ByteArray>> gzipped;  // the entries as GZIP members
     std::vector<std::size_t> sizes;
     std::size_t totalSize = 0;
 
@@ -38,6 +40,8 @@ struct Fixture {
             b->deflate();
             deflated.emplace_back(b->view());
             sizes.push_back(json.size());
+            gzipped.push_back(
+                rt::make<game::utils::gzip::GZIPBytesEncoder>()->compressToByteArray(rt::ByteArray::fromBytes(json)));
             totalSize += json.size();
         }
         archive = ziptest::zipBytes(entries);
@@ -53,6 +57,14 @@ void readAllThroughZipReader(const Fixture& f) {
     auto zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(f.archive));
     for (const std::string& n : f.names)
         benchmark::DoNotOptimize(zip->getFile(rt::String::fromUtf8(n))->length());
+}
+
+void readAllThroughGzip(const Fixture& f) {
+    auto encoder = rt::make<game::utils::gzip::GZIPBytesEncoder>();
+    for (const auto& member : f.gzipped) {
+        member->setPosition(0);
+        benchmark::DoNotOptimize(encoder->uncompressToByteArray(member)->length());
+    }
 }
 
 void inflateAllRaw(const Fixture& f) {
@@ -84,13 +96,15 @@ void BM_RawInflateAllEntries(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.totalSize));
 }
 
-void BM_ZipReaderVsRawRatio(benchmark::State& state) {
+// Times read(f) against raw inflate of the same entries, alternating, and reports the ratio.
+template <void (*read)(const Fixture&)>
+void readerVsRaw(benchmark::State& state) {
     const Fixture& f = fixture();
     using Clock = std::chrono::steady_clock;
     Clock::duration reader{}, raw{};
     for (auto _ : state) {
         auto t0 = Clock::now();
-        readAllThroughZipReader(f);
+        read(f);
         auto t1 = Clock::now();
         inflateAllRaw(f);
         auto t2 = Clock::now();
@@ -100,9 +114,13 @@ void BM_ZipReaderVsRawRatio(benchmark::State& state) {
     state.counters["reader/raw"] = raw.count() ? static_cast<double>(reader.count()) / raw.count() : 0;
 }
 
+void BM_ZipReaderVsRawRatio(benchmark::State& state) { readerVsRaw<readAllThroughZipReader>(state); }
+void BM_GzipVsRawRatio(benchmark::State& state) { readerVsRaw<readAllThroughGzip>(state); }
+
 BENCHMARK(BM_ZipReaderAllEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInflateAllEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZipReaderVsRawRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GzipVsRawRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,6 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/model/RequestPointManager.h"
-#include "game/model/StoryModelLocator.h"
 #include "game/net/NetNeighbours.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
@@ -107,9 +106,6 @@ void wireBattleModels() {
         if (!state || !state->role()) return rt::String();
         return state->role()->nickname;
     });
-    models.main.setNearbyHashMap.install([](const rt::Value& roles) {
-        if (const auto& state = mainState()) state->setNearbyHashMap(roles);
-    });
     models.main.setGuildBattleNearbyHashMap.install([](const rt::Value& roles) {
         if (const auto& state = mainState()) state->setGuildBattleNearbyHashMap(roles);
     });
@@ -117,21 +113,6 @@ void wireBattleModels() {
         const auto& state = mainState();
         if (state && state->role()) state->role()->effects = effects;
     });
-
-    // The replies the boss and story models park during a battle.
-    models.boss.responseTempData.install(
-        [] { return model::BossModelLocator::getInstance()->bossBattleVO->responseTempData; });
-    models.boss.bossDataTempData.install(
-        [] { return model::BossModelLocator::getInstance()->bossBattleVO->bossDataTempData; });
-    models.boss.setBossRankList.install([](const rt::Value& ranks) {
-        auto& boss = model::BossModelLocator::getInstance();
-        boss->bossBattleVO->bossRankHashMap = boss->getBossRankList(ranks);
-    });
-    models.story.responesData.install([] { return model::StoryModelLocator::getInstance()->responesData; });
-    models.story.setResponesData.install(
-        [](const rt::Value& v) { model::StoryModelLocator::getInstance()->responesData = v; });
-
-    models.system.showTaskComplete.install(&commands::common::UpdateCommand::showTaskComplete);
 }
 
 // ---- the front controllers ----

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 
+#include "assets/SymbolRegistry.h"
 #include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -21,6 +23,8 @@
 #include "game/common/TimeManager.h"
 #include "game/common/Version.h"
 #include "game/events/common/UpdateEvent.h"
+#include "game/events/login/LoginGetLoginInfoEvent.h"
+#include "game/events/login/LoginSigninEvent.h"
 #include "game/events/core/LoadResEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -78,6 +82,12 @@ constexpr std::size_t kMaxVersionLength = 128;
 constexpr std::uint64_t kMaxRegionListBytes = std::uint64_t(1) << 20;
 constexpr std::uint64_t kMaxVersionBytes = std::uint64_t(64) << 10;
 constexpr std::size_t kMaxChannelFileBytes = 4096;
+
+// The account key of the sign-in: NAVAL_PASSKEY, "test" when unset or empty.
+std::string accountKey() {
+    const char* key = std::getenv("NAVAL_PASSKEY");
+    return key && *key ? std::string(key) : std::string("test");
+}
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
 rt::String text(const std::string& s) { return rt::String::fromUtf8(s); }
@@ -150,6 +160,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     rt::ListenerId resError, resProgress, resFinish, languageDone, staticDone, staticError, timeReply;
     rt::Ref<rt::EventDispatcher> mainChannel;
     rt::Ref<rt::URLLoader> regions;
+    const ServiceList::Record* request = nullptr;  // the game server request of the running step
     int regionsStatus = 0;
     std::size_t finishedItems = 0;
 
@@ -253,8 +264,12 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         }
         if (regions && regions->loading()) regions->close();
         if (mainChannel) mainChannel->removeEventListener(game::events::common::UpdateEvent::EVENT_ID, timeReply);
-        if (step == "serverTime") game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText())->close();
+        if (request) game::net::Service::getInstance(request->channelText())->close();
     }
+
+    bool isOwnRequest(const rt::String& action) const { return request && action == rt::String(request->action); }
+    // The requester of the boot's own request (its channel's).
+    rt::Ref<game::net::Service> ownService() const { return game::net::Service::getInstance(request->channelText()); }
 
     // Where a queued resource comes from, for messages.
     std::string whereIs(const std::string& url) const {
@@ -275,6 +290,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         if (n == utf8(StaticData::ALL_STATIC_DATA)) return "the static game data (" + sum.service + "static/data.gz)";
         if (step == "layouts")
             return "the layout document " + n + " (" + whereIs("assets/xml/UIConfigs/" + n + ".xml") + ")";
+        if (step == "libraries") return describeLibrary(n);
         return "the resource " + n;
     }
 
@@ -464,7 +480,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         // The app's own settings over the configuration object: the chosen server, the language.
         CommonNew::coreVer() = u"";
         CommonNew::setIs_QQ(false);
-        Version::initData()->set(u"passkey", AppConfig::appUserName());
+        Version::initData()->set(u"passkey", text(accountKey()));
+        sum.accountKeySet = true;
         AppConfig::appServerURL() = text(gameUrl);
         CommonNew::service() = AppConfig::appServerURL();
         AppConfig::setAppLanguage(text(language));
@@ -521,6 +538,58 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             self.sum.documents = self.finishedItems - before;
             self.config->initUIConfig();
             if (!self.reached("layouts", std::to_string(self.sum.documents) + " documents")) return;
+            self.loadLibraries();
+        }));
+    }
+
+    // ---- start-up libraries ----
+
+    // The boot loader's start-up libraries, in its order, each queued under its caption.
+    struct StartUpLibrary {
+        std::string key, caption, url;
+    };
+    std::vector<StartUpLibrary> startUpLibraries;
+
+    std::string describeLibrary(const std::string& caption) const {
+        std::string what = "the library " + caption;
+        for (const auto& lib : startUpLibraries)
+            if (lib.caption == caption) what = "the library " + lib.key + " (" + whereIs(lib.url) + ")";
+        const std::string why = utf8(assets::SymbolRegistry::getInstance()->lastFailure());
+        return why.empty() ? what : what + ": " + why;
+    }
+
+    void loadLibraries() {
+        begin("libraries", "the start-up asset libraries");
+        assets::SymbolRegistry::install();
+        const auto& registry = assets::SymbolRegistry::getInstance();
+        const std::size_t before = registry->loadedLibraries().size();
+        struct Key {
+            const char16_t* key;
+            const char16_t* caption;  // a text id; null: the key itself
+            bool wanted;
+        };
+        const Key keys[] = {{u"qqView", u"0020507", CommonNew::is_QQ()},     {u"appView", nullptr, AppConfig::isApp()},
+                            {u"ui", u"0020501", true},                       {u"mainUI", u"0020502", true},
+                            {u"mainUI1", u"0020506", true},                  {u"LanguageImage", u"0020153", true},
+                            {u"LanguageFont", u"0020167", true},             {u"gameUIView", u"0020503", true},
+                            {u"gameMain", u"0020505", true},                 {u"gameUI", u"0020504", true}};
+        for (const Key& k : keys) {
+            if (!k.wanted) continue;
+            const rt::Ref<rt::XMLList> entry = config->getResConfig(k.key);
+            const rt::String caption = k.caption ? config->getLanguage(k.caption) : rt::String(u"app");
+            const rt::String url = entry->attribute(u"url").replaceAll(u"{language}", CommonNew::language());
+            startUpLibraries.push_back({utf8(k.key), utf8(caption), utf8(url)});
+            if (url.isEmpty()) throw rt::Error(u"the resource table has no entry " + rt::String(k.key));
+            res->addRes(caption, entry->attribute(u"url"), game::common::Constants::RES_TYPE_CLA,
+                        entry->attribute(u"version"));
+        }
+        res->load(guarded([before](Impl& self) {
+            const auto& reg = assets::SymbolRegistry::getInstance();
+            self.sum.libraries = reg->loadedLibraries().size() - before;
+            self.sum.symbols = reg->symbolCount();
+            if (!self.reached("libraries", std::to_string(self.sum.libraries) + " loaded, " +
+                                               std::to_string(self.sum.symbols) + " symbols defined"))
+                return;
             self.loadStaticVersion();
         }));
     }
@@ -585,16 +654,14 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         requestServerTime();
     }
 
-    static rt::Ref<game::net::Service> timeService() {
-        return game::net::Service::getInstance(ServiceList::LOGIN_TIME.channelText());
-    }
-    // ": " and the start of what arrived of the server-time reply; nothing when nothing was kept.
-    static std::string whatCame() {
-        const rt::String& body = timeService()->monitorNetVO()->respone;
+    // ": " and the start of what arrived of the own request's reply; nothing when nothing was kept.
+    std::string whatCame() const {
+        const rt::String& body = ownService()->monitorNetVO()->respone;
         return body.isNull() || body.isEmpty() ? std::string() : ": " + quoted(body);
     }
 
     void requestServerTime() {
+        request = &ServiceList::LOGIN_TIME;
         const rt::String action = ServiceList::LOGIN_TIME.actionText();
         begin("serverTime", "the server time (" + sum.service + utf8(action) + ")");
         Common::time() = game::common::TimeManager::getInstance();
@@ -603,34 +670,36 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         // the boot listens there for its own request, passing every call on to what was there.
         auto& analytics = game::net::NetNeighbours::get().analytics;
         analytics.sendNetError.install([netError = analytics.sendNetError.function(),
-                                        onFail = guarded([](Impl& self, const std::string& type) {
-                                            const auto& failure = timeService()->lastFailure();
-                                            const std::string where = self.sum.service + "login/time";
+                                        onFail = guarded([](Impl& self, const rt::String& a, const std::string& type) {
+                                            if (!self.isOwnRequest(a)) return;
+                                            const auto& failure = self.ownService()->lastFailure();
+                                            const std::string where = self.sum.service + utf8(a);
                                             if (failure.status >= 200 && failure.status <= 299)
                                                 // The reply came but broke off or does not decode.
                                                 return self.fail("the game server answered " + where + " (HTTP " +
                                                                  std::to_string(failure.status) +
                                                                  ") but the reply is not valid JSON (" +
-                                                                 utf8(failure.cause) + ")" + whatCame());
+                                                                 utf8(failure.cause) + ")" + self.whatCame());
                                             self.fail("the game server did not answer " + where + " (" + type +
                                                       (failure.status > 0 ? ", HTTP " + std::to_string(failure.status) : "") +
                                                       (failure.cause.isNull() ? std::string() : ": " + utf8(failure.cause)) +
                                                       ")");
                                         })](const rt::String& a, const rt::String& type) {
             if (netError) netError(a, type);
-            if (a == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(type));
+            onFail(a, utf8(type));
         });
         analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
-                                         onFail = guarded([](Impl& self, const std::string& reply) {
-                                             const rt::String& cause = timeService()->lastFailure().cause;
-                                             self.fail("the game server answered " + self.sum.service +
-                                                       "login/time but the reply is not " +
+                                         onFail = guarded([](Impl& self, const rt::String& a, const std::string& reply) {
+                                             if (!self.isOwnRequest(a)) return;
+                                             const rt::String& cause = self.ownService()->lastFailure().cause;
+                                             self.fail("the game server answered " + self.sum.service + utf8(a) +
+                                                       " but the reply is not " +
                                                        (cause == u"not a JSON object" ? std::string("a JSON object")
                                                                                       : "valid JSON (" + utf8(cause) + ")") +
                                                        ": " + quoted(reply));
                                          })](const game::net::NetNeighbours::Monitor& m) {
             if (jsonError) jsonError(m);
-            if (m && m->action == rt::String(ServiceList::LOGIN_TIME.action)) onFail(utf8(m->respone));
+            if (m) onFail(m->action, utf8(m->respone));
         });
 
         // The reply reaches the common update before the clock takes it: a refusal or a reply
@@ -669,6 +738,72 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         std::snprintf(detail, sizeof detail, "offset %+.0f ms, zone %s, gap %.0f ms", sum.serverOffsetMs,
                       sum.serverZone.c_str(), sum.serverGapMs);
         if (!reached("serverTime", detail)) return;
+        signin();
+    }
+
+    // ---- sign-in and login information ----
+
+    // The server's error of a failed reply, "TYPE: message" (either part when the other is missing).
+    static std::string serverError(const rt::Ref<rt::DynObject>& data) {
+        const rt::Value error = data ? data->get(u"error") : rt::Value();
+        const rt::Value type = member(error, u"type"), message = member(error, u"message");
+        std::string out = type.isString() ? utf8(type.asString()) : std::string();
+        if (message.isString() && !message.asString().isEmpty()) out += (out.empty() ? "" : ": ") + utf8(message.asString());
+        return out.empty() ? quoted(data ? utf8(rt::JSON::stringify(rt::Value(data))) : std::string()) : out;
+    }
+
+    // Starts the step `name` with the request of record: the event E on "main", its reply to
+    // the member `then` (while the boot runs).
+    template <class E>
+    void requestOnMain(const std::string& name, const ServiceList::Record& record,
+                       void (Impl::*then)(bool, const rt::Ref<rt::DynObject>&)) {
+        request = &record;
+        begin(name, "the game server's " + utf8(record.actionText()) + " (" + sum.service + utf8(record.actionText()) + ")");
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            game::common::Constants::MAIN,
+            rt::make<E>(guarded([then](Impl& self, bool ok, const rt::Ref<rt::DynObject>& data) { (self.*then)(ok, data); })));
+    }
+
+    // As the UI manager will do it: the sign-in, then the uid and server version into Common,
+    // "getUID" on "main", then the login information.
+    void signin() { requestOnMain<game::events::login::LoginSigninEvent>("signin", ServiceList::LOGIN_SIGNIN, &Impl::signedIn); }
+
+    void signedIn(bool ok, const rt::Ref<rt::DynObject>& data) {
+        if (!ok) throw rt::Error(text("the game server refused login/signin: " + serverError(data)));
+        const rt::Value uid = data ? data->get(u"uid") : rt::Value();
+        if (uid.isNullish() || rt::toString(uid).isEmpty())
+            throw rt::Error(text("the sign-in reply has no uid: " + quoted(utf8(rt::JSON::stringify(rt::Value(data))))));
+        Common::uid() = rt::toString(uid);
+        const rt::Value sver = data->get(u"s_ver");
+        Common::s_ver() = sver.isNullish() ? rt::String(u"") : rt::toString(sver);
+        sum.uid = utf8(Common::uid());
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                              rt::make<game::mvc::control::MvcEvent>(u"getUID"));
+        if (!reached("signin", "uid " + sum.uid)) return;
+        loginInfo();
+    }
+
+    void loginInfo() {
+        requestOnMain<game::events::login::LoginGetLoginInfoEvent>("loginInfo", ServiceList::LOGIN_GET_LOGIN_INFO,
+                                                                   &Impl::loginInfoStored);
+    }
+
+    void loginInfoStored(bool ok, const rt::Ref<rt::DynObject>& data) {
+        if (!ok) {
+            const rt::Value type = member(data ? data->get(u"error") : rt::Value(), u"type");
+            if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS")
+                throw rt::Error(u"the account has no role yet (role creation)");
+            throw rt::Error(text("the game server refused login/getlogininfo: " + serverError(data)));
+        }
+        if (const auto& role = MainModelLocator::getInstance()->main->role()) {
+            sum.role = utf8(role->nickname);
+            sum.roleLevel = role->level;
+        }
+        if (!config->chatServerAddr.isEmpty())
+            sum.chatServer = utf8(config->chatServerAddr) + ":" + std::to_string(config->chatServerPort);
+        if (!reached("loginInfo", (sum.role.empty() ? std::string("no role") : "role \"" + sum.role + "\"") +
+                                      (sum.chatServer.empty() ? std::string() : ", chat " + sum.chatServer)))
+            return;
         succeed();
     }
 };
@@ -699,7 +834,7 @@ std::string Boot::describe(const BootSummary& s) {
     std::string out;
     auto line = [&](const std::string& label, const std::string& value) { out += "  " + pad(label, 14) + value + "\n"; };
     if (s.ok)
-        out += "start-up " + std::string(s.reached() == "serverTime" ? "complete" : "stopped after " + s.reached()) +
+        out += "start-up " + std::string(s.reached() == milestones().back().name ? "complete" : "stopped after " + s.reached()) +
                " in " + msText(s.elapsedMs) + "\n";
     else
         out += "start-up failed at " + s.failedStep + " after " + msText(s.elapsedMs) + ": " + s.error + "\n";
@@ -710,6 +845,8 @@ std::string Boot::describe(const BootSummary& s) {
     if (s.at("resources") >= 0) line("resources", std::to_string(s.resources) + " entries");
     if (s.at("language") >= 0) line("texts", std::to_string(s.texts));
     if (s.at("layouts") >= 0) line("documents", std::to_string(s.documents));
+    if (s.at("libraries") >= 0)
+        line("libraries", std::to_string(s.libraries) + " loaded, " + std::to_string(s.symbols) + " symbols defined");
     if (s.at("staticVersion") >= 0) line("static data", "version " + s.staticVersion);
     if (s.at("staticData") >= 0) {
         line("tables", std::to_string(s.staticSources) + " in the archive, " + std::to_string(s.staticTables) +
@@ -722,7 +859,10 @@ std::string Boot::describe(const BootSummary& s) {
         line("server time", offset);
         line("server zone", s.serverZone + ", gap " + msText(s.serverGapMs));
     }
-    if (!s.role.empty()) line("role", s.role);
+    if (s.accountKeySet) line("account key", "set");
+    if (!s.uid.empty()) line("uid", s.uid);
+    if (!s.role.empty()) line("role", s.role + (s.at("loginInfo") >= 0 ? ", level " + std::to_string(s.roleLevel) : ""));
+    if (!s.chatServer.empty()) line("chat server", s.chatServer);
     line("elapsed", msText(s.elapsedMs));
     return out;
 }

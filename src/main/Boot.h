@@ -8,10 +8,20 @@
 //   resources      the resource table          } from the content server (or the content
 //   language       the language table          } folder when there is none), through the
 //   layouts        the UI layout documents     } main resource queue
+//   libraries      the start-up asset libraries in the boot loader's order (their symbol
+//                  catalogues), defined in the symbol registry
 //   staticVersion  the static-data version from the game server ("staticver")
 //   staticData     the static game data ("static/data.gz") loaded and its start-up tables built
 //   serverTime     the server clock started (ServerTimeManager::start) and corrected by its
 //                  first reply ("login/time")
+//   signin         the game sign-in ("login/signin") with the account key of the environment
+//                  variable NAVAL_PASSKEY ("test" when unset or empty); the reply's uid and
+//                  s_ver go to Common, "getUID" is posted on "main"
+//   loginInfo      the login information ("login/getlogininfo") stored by its command; an
+//                  account without a role ("ERROR_USER_NOT_EXISTS") ends the start-up here
+//                  (role creation is not built yet)
+//
+// The account key is never printed or logged: the summary only says that it is set.
 //
 //   client::Boot boot(settings, {printLine, printError});
 //   boot.onFinished = [&] { loop.stop(); };
@@ -32,6 +42,7 @@
 // The boot uses the process-wide client state (CommonNew, Config, Resource, StaticData, the
 // runtime settings), so one boot runs per registry lifetime.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +71,8 @@ struct BootSummary {
     std::size_t resources = 0;      // entries of the resource table
     std::size_t texts = 0;          // items of the language table
     std::size_t documents = 0;      // layout documents loaded
+    std::size_t libraries = 0;      // start-up asset libraries loaded
+    std::size_t symbols = 0;        // asset symbols defined by then
     std::size_t staticSources = 0;  // tables in the static-data archive
     std::size_t staticTables = 0;   // tables built during the start-up
     std::size_t staticRows = 0;     // rows of those tables
@@ -68,6 +81,10 @@ struct BootSummary {
     std::string serverZone;         // the server's zone text, "(+08:00)"
     double serverGapMs = 0;         // the server clock's correction (ServerTimeManager's gap)
     std::string role;               // the player's role nickname in the main state ("" : none)
+    std::uint32_t roleLevel = 0;    // and its level
+    bool accountKeySet = false;     // an account key went with the sign-in
+    std::string uid;                // the signed-in user's id
+    std::string chatServer;         // "host:port" of the login information ("" : none)
 
     double elapsedMs = 0;           // start() to the end
     // Milliseconds from start() to the milestone; -1 when it was not reached.

@@ -12,9 +12,12 @@ const std::vector<Milestone>& milestones() {
         {"resources", "the resource table assets/xml/ResConfig.xml"},
         {"language", "the language table of the chosen language"},
         {"layouts", "the UI layout documents assets/xml/UIConfigs/*.xml"},
+        {"libraries", "the start-up asset libraries (symbol catalogues) and their symbols defined"},
         {"staticVersion", "the static-data version (\"staticver\") from the game server"},
         {"staticData", "the static game data (\"static/data.gz\") loaded and its start-up tables built"},
         {"serverTime", "the first server time (\"login/time\") from the game server"},
+        {"signin", "the game sign-in (\"login/signin\") with the account key of NAVAL_PASSKEY"},
+        {"loginInfo", "the login information (\"login/getlogininfo\") stored in the configuration and models"},
     };
     return list;
 }
@@ -51,7 +54,8 @@ std::string usage() {
         name.resize(15, ' ');
         text += "  " + name + m.description + "\n";
     }
-    text += "\nExit status: 0 when the start-up got through (or reached --until), 1 when a step failed,\n"
+    text += "\nThe account key is taken from the environment variable NAVAL_PASSKEY (default \"test\").\n"
+            "\nExit status: 0 when the start-up got through (or reached --until), 1 when a step failed,\n"
             "2 for bad arguments.\n";
     return text;
 }

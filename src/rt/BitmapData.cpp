@@ -35,10 +35,12 @@ std::uint32_t blend(std::uint32_t src, std::uint32_t dst) {
 
 BitmapData::BitmapData(std::int32_t width, std::int32_t height, bool transparent, std::uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
-    if (width <= 0 || height <= 0 || width > 8191 || height > 8191 ||
-        static_cast<std::int64_t>(width) * height > 16777215)
-        invalid();
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fix(fillColor));
+    if (width <= 0 || height <= 0 || width > 8191 || height > 8191) invalid();
+    fill_ = fix(fillColor);
+}
+
+void BitmapData::allocate() const {
+    if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill_);
 }
 
 BitmapData::~BitmapData() = default;
@@ -52,11 +54,16 @@ std::int32_t BitmapData::height() const { check(); return height_; }
 bool BitmapData::transparent() const { check(); return transparent_; }
 Rectangle BitmapData::rect() const { check(); return Rectangle(0, 0, width_, height_); }
 
-const std::vector<std::uint32_t>& BitmapData::pixels() const { check(); return pixels_; }
+const std::vector<std::uint32_t>& BitmapData::pixels() const {
+    check();
+    allocate();
+    return pixels_;
+}
 
 std::uint32_t BitmapData::getPixel32(std::int32_t x, std::int32_t y) const {
     check();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    if (pixels_.empty()) return fill_;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
@@ -65,12 +72,14 @@ std::uint32_t BitmapData::getPixel(std::int32_t x, std::int32_t y) const { retur
 void BitmapData::setPixel32(std::int32_t x, std::int32_t y, std::uint32_t argb) {
     check();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    allocate();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = fix(argb);
 }
 
 void BitmapData::setPixel(std::int32_t x, std::int32_t y, std::uint32_t rgb) {
     check();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    allocate();
     std::uint32_t& p = pixels_[static_cast<std::size_t>(y) * width_ + x];
     p = (p & 0xFF000000u) | (rgb & 0xFFFFFF);
 }
@@ -81,6 +90,8 @@ void BitmapData::fillClipped(double x0, double y0, double x1, double y1, std::ui
     auto clampY = [&](double v) { return static_cast<std::int32_t>(std::clamp(std::floor(v), 0.0, double(height_))); };
     std::int32_t l = clampX(x0), r = clampX(std::ceil(x1)), t = clampY(y0), b = clampY(std::ceil(y1));
     std::uint32_t v = fix(argb);
+    if (l >= r || t >= b) return;
+    allocate();
     for (std::int32_t y = t; y < b; ++y)
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + l,
                   pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + r, v);
@@ -106,7 +117,8 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         !std::isfinite(destPoint.y))
         return;
     // A copy of the source rows in case source and destination are the same bitmap.
-    std::vector<std::uint32_t> src = source.pixels_;
+    std::vector<std::uint32_t> src = source.pixels();
+    allocate();
     for (std::int64_t j = 0; j < h; ++j) {
         std::int64_t sy = sy0 + j, dy = dy0 + j;
         if (sy < 0 || sy >= source.height_ || dy < 0 || dy >= height_) continue;
@@ -148,6 +160,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix* matrix) {
 Ref<BitmapData> BitmapData::clone() const {
     check();
     auto copy = make<BitmapData>(width_, height_, transparent_, 0);
+    copy->fill_ = fill_;
     copy->pixels_ = pixels_;
     return copy;
 }

@@ -2,8 +2,10 @@
 // flash.display.BitmapData: pixels in memory as 0xAARRGGBB (not premultiplied). An opaque
 // bitmap (transparent false) keeps every alpha at 0xFF.
 //
-// Sizes: 1..8191 on a side and at most 16,777,215 pixels, else ArgumentError
-// "Error #2015: Invalid BitmapData.". After dispose() every use throws that error. Reads and
+// Sizes: 1..8191 on a side (so at most 8191 x 8191 in all), else ArgumentError
+// "Error #2015: Invalid BitmapData.". After dispose() every use throws that error. The pixels
+// are allocated on the first pixel write or whole-buffer access; reads before that see the
+// fill colour, so a large bitmap that is only measured costs no memory. Reads and
 // writes outside the bitmap do nothing (reads give 0). draw(source) paints a placeholder: the
 // source's bounds (through the matrix) filled with kPlaceholderColor; a BitmapData or Bitmap
 // source is copied pixel for pixel when the matrix only translates.
@@ -48,18 +50,22 @@ public:
     void lock() {}
     void unlock() {}
 
-    // The pixels row by row (for inspection).
+    // The pixels row by row (for inspection; allocates them).
     const std::vector<std::uint32_t>& pixels() const;
+    // Have the pixels been allocated yet?
+    bool pixelsAllocated() const { return !pixels_.empty(); }
 
 private:
     void check() const;
+    void allocate() const;
     std::uint32_t fix(std::uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
     void fillClipped(double x0, double y0, double x1, double y1, std::uint32_t argb);
 
     std::int32_t width_, height_;
     bool transparent_;
     bool disposed_ = false;
-    std::vector<std::uint32_t> pixels_;
+    std::uint32_t fill_;
+    mutable std::vector<std::uint32_t> pixels_;  // empty until first needed
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "rt/ByteArray.h"
 
+#include <iconv.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -39,12 +40,75 @@ bool sameName(const String& a, const char16_t* b) {
     return true;
 }
 
-enum class Charset { Ascii, Latin1, Utf8 };
+enum class Charset { Ascii, Latin1, Utf8, Gb };
 
 Charset charsetOf(const String& name) {
     if (sameName(name, u"us-ascii") || sameName(name, u"ascii")) return Charset::Ascii;
     if (sameName(name, u"iso-8859-1") || sameName(name, u"latin1")) return Charset::Latin1;
+    if (sameName(name, u"cn-gb") || sameName(name, u"gb2312") || sameName(name, u"gbk")) return Charset::Gb;
     return Charset::Utf8;
+}
+
+// The platform's converter between UTF-16 and the simplified-Chinese GB family (GBK, a
+// superset of GB 2312), one per direction; closed when it goes.
+class GbConverter {
+public:
+    GbConverter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~GbConverter() {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    }
+    GbConverter(const GbConverter&) = delete;
+    GbConverter& operator=(const GbConverter&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // Converts one piece; false when the piece cannot be converted.
+    bool convert(const char* in, std::size_t n, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::string buf(n * 2 + 8, '\0');
+        char* ip = const_cast<char*>(in);
+        char* op = buf.data();
+        std::size_t il = n, ol = buf.size();
+        if (iconv(cd_, &ip, &il, &op, &ol) == static_cast<std::size_t>(-1)) return false;
+        out.append(buf.data(), buf.size() - ol);
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+// UTF-16 to GB: one or two bytes per character; a character without a GB form becomes '?'.
+std::string toGb(std::u16string_view v) {
+    GbConverter conv("GBK", "UTF-16LE");
+    std::string out;
+    for (char16_t c : v) {
+        char unit[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        if (!conv.ok() || !conv.convert(unit, 2, out)) out.push_back('?');
+    }
+    return out;
+}
+
+// GB to UTF-16: a byte below 0x80 is itself, a lead byte takes the next byte with it; a pair
+// without a character (or a lead byte at the end) becomes U+FFFD.
+String fromGb(const std::uint8_t* p, std::size_t n) {
+    GbConverter conv("UTF-16LE", "GBK");
+    std::u16string s;
+    for (std::size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            s.push_back(p[i++]);
+            continue;
+        }
+        std::string unit;
+        if (i + 1 < n && conv.ok() && conv.convert(reinterpret_cast<const char*>(p + i), 2, unit) &&
+            unit.size() == 2) {
+            s.push_back(static_cast<char16_t>(static_cast<std::uint8_t>(unit[0]) |
+                                              (static_cast<std::uint8_t>(unit[1]) << 8)));
+            i += 2;
+        } else {
+            s.push_back(u'\uFFFD');
+            i += 1;
+        }
+    }
+    return String(std::move(s));
 }
 
 String utf16FromBytes(const std::uint8_t* p, std::size_t n, bool little) {
@@ -186,6 +250,7 @@ String ByteArray::readMultiByte(std::uint32_t len, const String& charSet) {
     const std::uint8_t* p = need(len);
     pos_ += len;
     if (cs == Charset::Utf8) return String::fromUtf8(chars(p, len));
+    if (cs == Charset::Gb) return fromGb(p, len);
     std::u16string s(len, u'\0');
     for (std::size_t i = 0; i < len; ++i)
         s[i] = (cs == Charset::Ascii && p[i] > 0x7F) ? u'\uFFFD' : static_cast<char16_t>(p[i]);
@@ -261,6 +326,10 @@ void ByteArray::writeMultiByte(const String& s, const String& charSet) {
     Charset cs = charsetOf(charSet);
     if (cs == Charset::Utf8) {
         writeRaw(s.toUtf8());
+        return;
+    }
+    if (cs == Charset::Gb) {
+        writeRaw(toGb(s.view()));
         return;
     }
     char16_t max = cs == Charset::Ascii ? 0x7F : 0xFF;

@@ -82,7 +82,8 @@ public:
     // `len` bytes as UTF-8 (a leading UTF-8 byte-order mark is skipped; bad bytes become U+FFFD).
     String readUTFBytes(std::uint32_t len);
     // `len` bytes in a character set: "us-ascii" (bytes above 0x7F become U+FFFD),
-    // "iso-8859-1"/"latin1", "utf-8"; any other name reads as UTF-8.
+    // "iso-8859-1"/"latin1", "utf-8", "cn-gb"/"gb2312"/"gbk" (GBK; a pair without a character
+    // becomes U+FFFD); any other name reads as UTF-8.
     String readMultiByte(std::uint32_t len, const String& charSet);
 
     // ---- writes ----
@@ -105,7 +106,8 @@ public:
     void writeUTF(const String& s);
     void writeUTFBytes(const String& s);
     // "us-ascii" (units above 0x7F become '?'), "iso-8859-1"/"latin1" (above 0xFF '?'),
-    // "utf-8"; any other name writes UTF-8.
+    // "utf-8", "cn-gb"/"gb2312"/"gbk" (GBK: one byte per ASCII character, two per Chinese
+    // character; a character without a GBK form becomes '?'); any other name writes UTF-8.
     void writeMultiByte(const String& s, const String& charSet);
 
     // ---- compression (zlib) ----

@@ -33,19 +33,17 @@ std::size_t DynObject::find(const String& name) const {
             if (sameName(members_[i].first, name)) return i;
         return npos;
     }
-    if (!indexed_) {
-        index_.clear();
-        index_.reserve(members_.size() * 2);
-        for (std::size_t i = 0; i < members_.size(); ++i) index_[members_[i].first] = i;
-        indexed_ = true;
+    if (!index_) {
+        index_ = std::make_unique<std::unordered_map<String, std::size_t>>();
+        index_->reserve(members_.size() * 2);
+        for (std::size_t i = 0; i < members_.size(); ++i) (*index_)[members_[i].first] = i;
     }
-    auto it = index_.find(name);
-    return it == index_.end() ? npos : it->second;
+    auto it = index_->find(name);
+    return it == index_->end() ? npos : it->second;
 }
 
 void DynObject::dropIndex() const {
-    index_.clear();
-    indexed_ = false;
+    index_.reset();
 }
 
 Value DynObject::get(const String& name) const {
@@ -60,7 +58,21 @@ void DynObject::set(const String& name, const Value& v) {
         return;
     }
     members_.emplace_back(name, v);
-    if (indexed_) index_.emplace(name, members_.size() - 1);
+    if (index_) index_->emplace(name, members_.size() - 1);
+}
+
+void DynObject::set(String&& name, Value&& v) {
+    std::size_t i = find(name);
+    if (i != npos) {
+        members_[i].second = std::move(v);
+        return;
+    }
+    appendNew(std::move(name), std::move(v));
+}
+
+void DynObject::appendNew(String&& name, Value&& v) {
+    members_.emplace_back(std::move(name), std::move(v));
+    if (index_) index_->emplace(members_.back().first, members_.size() - 1);
 }
 
 bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }

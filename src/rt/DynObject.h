@@ -1,6 +1,7 @@
 #pragma once
 // A plain dynamic object: insertion-ordered named members (JSON objects, attribute and
 // parameter objects). An absent member reads as undefined.
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -27,6 +28,10 @@ public:
 
     Value get(const String& name) const;          // undefined when absent
     void set(const String& name, const Value& v);  // a new member goes last
+    void set(String&& name, Value&& v);
+    // Appends a member the caller knows this object does not have yet (a decoder that has
+    // checked its names), without looking it up.
+    void appendNew(String&& name, Value&& v);
     bool hasOwn(const String& name) const;
     bool remove(const String& name);               // "delete"; false when absent
     std::size_t size() const { return members_.size(); }
@@ -50,15 +55,15 @@ public:
 private:
     // Small objects are searched linearly; above kLinearMax members, index_ maps each name to
     // its place. The index is built on the first lookup that needs it (not while an object is
-    // being filled), and kept in step from then on; indexed_ says whether it is live.
+    // being filled), and kept in step from then on; most objects never need one, so it costs
+    // them a pointer.
     static constexpr std::size_t kLinearMax = 16;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t find(const String& name) const;
     void dropIndex() const;
 
     std::vector<std::pair<String, Value>> members_;
-    mutable std::unordered_map<String, std::size_t> index_;
-    mutable bool indexed_ = false;
+    mutable std::unique_ptr<std::unordered_map<String, std::size_t>> index_;
 };
 
 }  // namespace rt

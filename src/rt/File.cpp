@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "rt/ByteArray.h"
 #include "rt/Date.h"
 #include "rt/Error.h"
+#include "rt/FileStream.h"
 #include "rt/RuntimeSettings.h"
 
 namespace rt {
@@ -339,6 +341,23 @@ std::vector<Ref<File>> File::getDirectoryListing() const {
             out.push_back(make<File>(root_, rel_.empty() ? n : rel_ + "/" + n));
     }
     return out;
+}
+
+Ref<ByteArray> File::readApplicationFile(const String& url) {
+    String path = url;
+    const int q = path.indexOf(u"?");
+    if (q >= 0) path = path.substring(0, q);
+    if (path.startsWith(u"app:/")) path = path.substring(5);
+    Ref<File> file = applicationDirectory()->resolvePath(path);
+    if (path.isEmpty() || !file->exists() || file->isDirectory())
+        throw IOError(u"File or directory does not exist.", 3003);
+    FileStream stream;
+    stream.open(file, u"read");
+    auto bytes = make<ByteArray>();
+    stream.readBytes(bytes);
+    stream.close();
+    bytes->setPosition(0);
+    return bytes;
 }
 
 }  // namespace rt

@@ -23,6 +23,7 @@
 
 namespace rt {
 
+class ByteArray;
 class Date;
 
 class File : public EventDispatcher {
@@ -38,6 +39,10 @@ public:
 
     static Ref<File> applicationDirectory();
     static Ref<File> applicationStorageDirectory();
+    // The whole file of the application folder that a URL names ("app:/a/b.xml" or "a/b.xml";
+    // a query is not part of the name), at position 0. IOError #3003 when it is missing or a
+    // folder; SecurityError #3001 for a path that climbs out of the folder.
+    static Ref<ByteArray> readApplicationFile(const String& url);
     static constexpr const char16_t* separator = u"/";
 
     Root root() const { return root_; }

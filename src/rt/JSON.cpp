@@ -23,42 +23,52 @@ namespace {
 
 // ---- reading ---------------------------------------------------------------------------
 
-// Builds the value tree straight from the reader's events.
+// Builds the value tree from the reader's events. A container's parts wait on flat stacks until
+// it ends, then the container is made once, at its exact size (no growing vectors, one
+// allocation for its members).
 class TreeBuilder {
 public:
     using Ch = char16_t;
 
-    bool Null() { return put(null); }
-    bool Bool(bool b) { return put(b); }
-    bool Double(double d) { return put(d); }
-    bool String(const Ch* s, std::size_t n) { return put(rt::String(s, n)); }
-    bool StartObject() {
-        if (!deeper()) return false;
-        Ref<DynObject> o = make<DynObject>();
-        DynObject* raw = o.get();
-        put(std::move(o));
-        stack_.push_back(Frame{nullptr, raw, rt::String()});
-        return true;
-    }
+    bool Null() { return put(Value(null)); }
+    bool Bool(bool b) { return put(Value(b)); }
+    bool Double(double d) { return put(Value(d)); }
+    bool String(const Ch* s, std::size_t n) { return put(Value(rt::String(s, n))); }
+    bool StartObject() { return open(true); }
     bool Key(const Ch* s, std::size_t n) {
-        stack_.back().key = intern(std::u16string_view(s, n));
+        Frame& f = frames_.back();
+        bool shared = true;
+        keys_.push_back(intern(std::u16string_view(s, n), f.count, shared));
+        f.sharedNames = f.sharedNames && shared;
         return true;
     }
     bool EndObject() {
-        stack_.pop_back();
-        return true;
+        const Frame f = frames_.back();
+        frames_.pop_back();
+        Ref<DynObject> o = make<DynObject>();
+        o->reserve(f.count);
+        const std::size_t first = values_.size() - f.count, firstKey = keys_.size() - f.count;
+        if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count)) {
+            for (std::size_t i = 0; i < f.count; ++i)
+                o->appendNew(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
+        } else {
+            for (std::size_t i = 0; i < f.count; ++i)  // a repeated name keeps its place, the last value wins
+                o->set(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
+        }
+        values_.resize(first);
+        keys_.resize(firstKey);
+        return put(Value(std::move(o)));
     }
-    bool StartArray() {
-        if (!deeper()) return false;
-        Ref<Array> a = make<Array>();
-        Array* raw = a.get();
-        put(std::move(a));
-        stack_.push_back(Frame{raw, nullptr, rt::String()});
-        return true;
-    }
+    bool StartArray() { return open(false); }
     bool EndArray() {
-        stack_.pop_back();
-        return true;
+        const Frame f = frames_.back();
+        frames_.pop_back();
+        Ref<Array> a = make<Array>();
+        const std::size_t first = values_.size() - f.count;
+        a->items().assign(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(first)),
+                          std::make_move_iterator(values_.end()));
+        values_.resize(first);
+        return put(Value(std::move(a)));
     }
 
     Value& root() { return root_; }
@@ -67,37 +77,64 @@ public:
 
 private:
     struct Frame {
-        Array* array;       // owned by the parent (or root_) through a Ref
-        DynObject* object;
-        rt::String key;
+        std::size_t count;  // parts so far (for an object, members)
+        std::size_t depth;  // 0 for the outermost container
+        bool sharedNames;   // every name so far is the one shared text of its spelling
     };
 
-    // Values are made in place from their parts (bool, double, String, Ref, Null).
-    template <class T>
-    bool put(T&& part) {
-        if (stack_.empty()) {
-            root_ = Value(std::forward<T>(part));
-            return true;
-        }
-        Frame& f = stack_.back();
-        if (f.array) f.array->items().emplace_back(std::forward<T>(part));
-        else f.object->set(f.key, Value(std::forward<T>(part)));  // a repeated name keeps its place
+    // With shared names, equal names are the same buffer: a pairwise check of pointers tells
+    // whether an object's names all differ.
+    static constexpr std::size_t kPairwiseNames = 32;
+    bool namesDiffer(std::size_t first, std::size_t n) const {
+        for (std::size_t i = 1; i < n; ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (keys_[first + i].data() == keys_[first + j].data()) return false;
         return true;
     }
-    bool deeper() {
-        if (stack_.size() >= JSON::kMaxDepth) {
+
+    bool put(Value&& v) {
+        if (frames_.empty()) {
+            root_ = std::move(v);
+            return true;
+        }
+        values_.push_back(std::move(v));
+        ++frames_.back().count;
+        return true;
+    }
+    bool open(bool) {
+        if (frames_.size() >= JSON::kMaxDepth) {
             error_ = u"Nesting deeper than 512 levels";
             return false;
         }
-        if (stack_.capacity() == 0) stack_.reserve(32);
+        if (frames_.capacity() == 0) {
+            frames_.reserve(32);
+            values_.reserve(256);
+            keys_.reserve(64);
+        }
+        frames_.push_back(Frame{0, frames_.size(), true});
         return true;
     }
 
-    // Member names repeat across the rows of a reply: one shared text per distinct name.
-    const rt::String& intern(std::u16string_view name) {
+    // Member names repeat across the rows of a reply: one shared text per distinct name. The rows
+    // of a list mostly have the same names in the same order, so the name last seen at this
+    // depth and place is tried before the table.
+    // `shared` turns false for a name past the table's bound, which gets a text of its own.
+    const rt::String& intern(std::u16string_view name, std::size_t index, bool& shared) {
+        const std::size_t depth = frames_.back().depth;
+        if (depth < kRecentDepths && index < kRecentPlaces) {
+            rt::String& recent = recent_[depth][index];
+            if (recent.view() == name && !recent.isNull()) return recent;
+            const rt::String& found = internSlow(name, shared);
+            if (shared) recent = found;
+            return found;
+        }
+        return internSlow(name, shared);
+    }
+    const rt::String& internSlow(std::u16string_view name, bool& shared) {
         auto it = names_.find(name);
         if (it != names_.end()) return it->second;
         if (names_.size() >= kMaxInterned) {
+            shared = false;
             scratch_ = rt::String(name);
             return scratch_;
         }
@@ -106,10 +143,14 @@ private:
         return names_.emplace(key, std::move(s)).first->second;
     }
     static constexpr std::size_t kMaxInterned = 4096;
+    static constexpr std::size_t kRecentDepths = 8, kRecentPlaces = 32;
 
     Value root_;
-    std::vector<Frame> stack_;
+    std::vector<Frame> frames_;
+    std::vector<Value> values_;
+    std::vector<rt::String> keys_;
     std::unordered_map<std::u16string_view, rt::String> names_;
+    rt::String recent_[kRecentDepths][kRecentPlaces];
     rt::String scratch_;
     rt::String error_;
 };

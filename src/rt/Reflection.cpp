@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
@@ -29,20 +30,26 @@ String MemberInfo::typeName() const {
     return primitiveType_.isNull() ? String(u"*") : primitiveType_;
 }
 
-ClassInfo::ClassInfo(const String& dottedName) {
+ClassInfo::ClassInfo(const String& dottedName)
     // Accept "a.b::C" as well as "a.b.C".
-    String dotted = dottedName.replaceAll(u"::", u".");
-    name_ = dotted;
-    int dot = dotted.lastIndexOf(u".");
-    if (dot < 0) {
-        short_ = dotted;
-        package_ = String::empty();
-        qualified_ = dotted;
-    } else {
-        short_ = dotted.substring(dot + 1);
-        package_ = dotted.substring(0, dot);
-        qualified_ = package_ + String(u"::") + short_;
+    : name_(dottedName.contains(u"::") ? dottedName.replaceAll(u"::", u".") : dottedName) {}
+
+const ClassInfo::Parts& ClassInfo::parts() const {
+    if (!parts_) {
+        auto p = std::make_unique<Parts>();
+        const int dot = name_.lastIndexOf(u".");
+        if (dot < 0) {
+            p->shortName = name_;
+            p->package = String::empty();
+            p->qualified = name_;
+        } else {
+            p->shortName = name_.substring(dot + 1);
+            p->package = name_.substring(0, dot);
+            p->qualified = p->package + String(u"::") + p->shortName;
+        }
+        parts_ = std::move(p);
     }
+    return *parts_;
 }
 
 bool ClassInfo::isA(const ClassInfo& other) const {
@@ -141,13 +148,14 @@ Registry& registry() {
 
 void dropRunTimeClasses() {
     Registry& r = registry();
+    std::unordered_set<const ClassInfo*> gone;
     for (const String& name : r.runTime) {
         auto it = r.byName.find(name);
         if (it == r.byName.end()) continue;
-        const ClassInfo* gone = it->second;
+        gone.insert(it->second);
         r.byName.erase(it);
-        std::erase(r.order, gone);
     }
+    std::erase_if(r.order, [&](const ClassInfo* c) { return gone.count(c) > 0; });
     r.runTime.clear();
     r.resetHooked = false;
 }
@@ -168,20 +176,25 @@ void ClassRegistry::defineNative(const ClassInfo& info) {
     if (!enter(info)) define(info);  // a clash: judged like any later definition
 }
 
-void ClassRegistry::define(const ClassInfo& info) {
+bool ClassRegistry::defineIfFree(const ClassInfo& info) {
     Registry& r = registry();
-    if (enter(info)) {
-        r.runTime.push_back(info.name());
-        if (!r.resetHooked) {
-            r.resetHooked = true;
-            Singletons::onReset(&dropRunTimeClasses);
-        }
-        return;
+    if (!enter(info)) return false;
+    r.runTime.push_back(info.name());
+    if (!r.resetHooked) {
+        r.resetHooked = true;
+        Singletons::onReset(&dropRunTimeClasses);
     }
+    return true;
+}
+
+bool ClassRegistry::define(const ClassInfo& info) {
+    if (defineIfFree(info)) return true;
+    Registry& r = registry();
     const ClassInfo* first = r.byName.at(info.name());
-    if (first == &info || first->sameShapeAs(info)) return;
+    if (first == &info || first->sameShapeAs(info)) return false;
     std::fprintf(stderr, "[ClassRegistry] %s is already defined; the later definition is ignored\n",
                  info.name().toUtf8().c_str());
+    return false;
 }
 
 const ClassInfo* ClassRegistry::find(const String& name) {

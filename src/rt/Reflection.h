@@ -68,11 +68,11 @@ public:
     // "game.vo.shipyard.ShipSimpleVO"
     const String& name() const { return name_; }
     // "game.vo.shipyard::ShipSimpleVO" (a top-level class: just its name)
-    const String& qualifiedName() const { return qualified_; }
+    const String& qualifiedName() const { return parts().qualified; }
     // "ShipSimpleVO"
-    const String& shortName() const { return short_; }
+    const String& shortName() const { return parts().shortName; }
     // "game.vo.shipyard" ("" for a top-level class)
-    const String& packageName() const { return package_; }
+    const String& packageName() const { return parts().package; }
 
     const ClassInfo* base() const { return base_; }
     const std::vector<const ClassInfo*>& interfaces() const { return interfaces_; }
@@ -112,7 +112,15 @@ private:
     // hidden), dynamic and interface flags, and constructibility.
     bool sameShapeAs(const ClassInfo& other) const;
 
-    String name_, qualified_, short_, package_;
+    // The parts of the name, made on first use (thousands of run-time classes are defined and
+    // only some are ever asked for them).
+    struct Parts {
+        String qualified, shortName, package;
+    };
+    const Parts& parts() const;
+
+    String name_;
+    mutable std::unique_ptr<Parts> parts_;
     const ClassInfo* base_ = nullptr;
     std::vector<const ClassInfo*> interfaces_;
     bool dynamic_ = false;
@@ -134,7 +142,10 @@ private:
 // caller keeps a run-time ClassInfo alive while its name is defined.
 class ClassRegistry {
 public:
-    static void define(const ClassInfo& info);
+    // False when the name was taken (the earlier definition stays; a disagreeing one is logged).
+    static bool define(const ClassInfo& info);
+    // The same without judging a taken name: the caller judges (the asset registry does).
+    static bool defineIfFree(const ClassInfo& info);
     static const ClassInfo* find(const String& name);
     static Ref<Object> create(const String& name);  // null on a miss or a failing constructor
     // Every defined class, in definition order.
@@ -145,8 +156,9 @@ private:
     static void defineNative(const ClassInfo& info);
 };
 
-// getDefinitionByName: null on a miss.
-inline const ClassInfo* getDefinitionByName(const String& name) { return ClassRegistry::find(name); }
+// getDefinitionByName: the class of that name in the current domain (rt/ApplicationDomain.h);
+// null on a miss (ApplicationDomain::getDefinition is the throwing form).
+const ClassInfo* getDefinitionByName(const String& name);
 // "pkg::Name" of a value: the qualified class name of an object, "int" for an integral
 // number in int32 range, "Number", "String", "Boolean", "null", "void".
 String getQualifiedClassName(const Value& v);

@@ -5,19 +5,14 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <new>
+#include <stdexcept>
 
 #include "rt/Error.h"
 
 namespace rt {
 
 namespace {
-
-using Buffer = std::shared_ptr<const std::u16string>;
-
-const Buffer& emptyBuffer() {
-    static const Buffer b = std::make_shared<const std::u16string>();
-    return b;
-}
 
 // ECMAScript ToInteger of a position: NaN gives 0, fractions truncate toward zero.
 double toInteger(double d) {
@@ -305,21 +300,44 @@ long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
 
 // ---- construction --------------------------------------------------------------------
 
-String::String(const char16_t* s) {
-    if (s) buf_ = *s ? std::make_shared<const std::u16string>(s) : emptyBuffer();
+detail::StringBuffer* String::make(const char16_t* s, std::size_t n) {
+    if (n == 0) return emptyBuffer();
+    if (n > std::numeric_limits<std::uint32_t>::max() - 1) throw std::length_error("text too long");
+    void* block = ::operator new(sizeof(detail::StringBuffer) + (n + 1) * sizeof(char16_t));
+    auto* b = new (block) detail::StringBuffer{1, static_cast<std::uint32_t>(n)};
+    std::copy_n(s, n, b->units());
+    b->units()[n] = 0;
+    return b;
 }
 
-String::String(std::u16string_view s)
-    : buf_(s.empty() ? emptyBuffer() : std::make_shared<const std::u16string>(s)) {}
+void String::destroy(detail::StringBuffer* b) noexcept {
+    b->~StringBuffer();
+    ::operator delete(b);
+}
 
-String::String(std::u16string&& s)
-    : buf_(s.empty() ? emptyBuffer() : std::make_shared<const std::u16string>(std::move(s))) {}
+// The one empty buffer, shared by every empty text and never freed (its count starts at one
+// that no String owns).
+detail::StringBuffer* String::emptyBuffer() {
+    struct alignas(detail::StringBuffer) Empty {
+        detail::StringBuffer head{1, 0};
+        char16_t zero = 0;
+    };
+    static Empty empty;
+    ++empty.head.refs;
+    return &empty.head;
+}
 
-String::String(const std::u16string& s)
-    : buf_(s.empty() ? emptyBuffer() : std::make_shared<const std::u16string>(s)) {}
+String::String(const char16_t* s) {
+    if (s) buf_ = make(s, std::char_traits<char16_t>::length(s));
+}
 
-String::String(const char16_t* s, std::size_t n)
-    : buf_(n == 0 ? emptyBuffer() : std::make_shared<const std::u16string>(s, n)) {}
+String::String(std::u16string_view s) : buf_(make(s.data(), s.size())) {}
+
+String::String(std::u16string&& s) : buf_(make(s.data(), s.size())) {}
+
+String::String(const std::u16string& s) : buf_(make(s.data(), s.size())) {}
+
+String::String(const char16_t* s, std::size_t n) : buf_(make(s, n)) {}
 
 String String::empty() {
     String s;
@@ -384,7 +402,7 @@ String String::charAt(double index) const {
 double String::charCodeAt(double index) const {
     double i = toInteger(index);
     if (i < 0 || i >= static_cast<double>(length())) return std::nan("");
-    return (*buf_)[static_cast<std::size_t>(i)];
+    return buf_->units()[static_cast<std::size_t>(i)];
 }
 
 String String::substring(double start, double end) const {
@@ -565,7 +583,7 @@ String String::join(const std::vector<String>& parts, const String& separator) {
 bool operator==(const String& a, const String& b) {
     if (a.buf_ == b.buf_) return true;
     if (!a.buf_ || !b.buf_) return false;
-    return *a.buf_ == *b.buf_;
+    return a.view() == b.view();
 }
 
 std::size_t String::hash() const {

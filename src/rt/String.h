@@ -1,6 +1,8 @@
 #pragma once
 // Text as UTF-16 code units: lengths, indexes and positions count code units.
 // Copies share one immutable buffer. A null text is distinct from the empty text.
+// Like the rest of the runtime, texts belong to the loop's one thread: the count of a shared
+// buffer is a plain integer (code on other threads, such as the test servers, uses std::string).
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
@@ -10,6 +12,17 @@
 #include <vector>
 
 namespace rt {
+
+namespace detail {
+// A text's one allocation: how many Strings share it, its length, then its code units and a
+// terminating 0.
+struct StringBuffer {
+    std::uint32_t refs;
+    std::uint32_t size;
+    const char16_t* units() const { return reinterpret_cast<const char16_t*>(this + 1); }
+    char16_t* units() { return reinterpret_cast<char16_t*>(this + 1); }
+};
+}  // namespace detail
 
 class String {
 public:
@@ -23,6 +36,24 @@ public:
     String(const std::u16string& s);
     String(const char16_t* s, std::size_t n);
 
+    String(const String& o) noexcept : buf_(o.buf_) { retain(); }
+    String(String&& o) noexcept : buf_(o.buf_) { o.buf_ = nullptr; }
+    String& operator=(const String& o) noexcept {
+        o.retain();
+        release();
+        buf_ = o.buf_;
+        return *this;
+    }
+    String& operator=(String&& o) noexcept {
+        if (this != &o) {
+            release();
+            buf_ = o.buf_;
+            o.buf_ = nullptr;
+        }
+        return *this;
+    }
+    ~String() { release(); }
+
     static String null() { return String(); }
     static String empty();
     static String fromUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
@@ -31,12 +62,15 @@ public:
 
     bool isNull() const { return !buf_; }
     // True for null and for "".
-    bool isEmpty() const { return !buf_ || buf_->empty(); }
-    std::size_t length() const { return buf_ ? buf_->size() : 0; }
+    bool isEmpty() const { return !buf_ || buf_->size == 0; }
+    std::size_t length() const { return buf_ ? buf_->size : 0; }
     // Code units; the empty view for null.
-    std::u16string_view view() const { return buf_ ? std::u16string_view(*buf_) : std::u16string_view(); }
-    const char16_t* data() const { return buf_ ? buf_->data() : u""; }
-    char16_t operator[](std::size_t i) const { return (*buf_)[i]; }
+    std::u16string_view view() const {
+        return buf_ ? std::u16string_view(buf_->units(), buf_->size) : std::u16string_view();
+    }
+    // The code units followed by a 0; "" for null.
+    const char16_t* data() const { return buf_ ? buf_->units() : u""; }
+    char16_t operator[](std::size_t i) const { return buf_->units()[i]; }
 
     // UTF-8 for the I/O seams; lone surrogates become U+FFFD. Null gives "null"
     // only through toUtf8OrNull; toUtf8 gives "" for null.
@@ -88,7 +122,17 @@ public:
     std::size_t hash() const;
 
 private:
-    std::shared_ptr<const std::u16string> buf_;
+    void retain() const noexcept {
+        if (buf_) ++buf_->refs;
+    }
+    void release() noexcept {
+        if (buf_ && --buf_->refs == 0) destroy(buf_);
+    }
+    static void destroy(detail::StringBuffer* b) noexcept;
+    static detail::StringBuffer* make(const char16_t* s, std::size_t n);
+    static detail::StringBuffer* emptyBuffer();
+
+    detail::StringBuffer* buf_ = nullptr;
 };
 
 // Percent-encoding as ECMAScript's encodeURIComponent / decodeURIComponent.

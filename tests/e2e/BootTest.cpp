@@ -15,11 +15,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "assets/SymbolCatalogue.h"
 #include "game/commands/common/UpdateCommand.h"
+#include "game/common/Common.h"
 #include "game/common/Config.h"
+#include "game/common/Constants.h"
+#include "game/controls/CreateRoleController.h"
+#include "game/events/createRole/CreateRoleEvent.h"
+#include "game/events/createRole/RepeatNameEvent.h"
+#include "game/events/login/LoginGetLoginInfoEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/net/NetNeighbours.h"
@@ -34,7 +43,9 @@
 #include "rt/Singletons.h"
 #include "rt/String.h"
 #include "support/HttpTestServer.h"
+#include "support/LargeStaticData.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
 #include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
@@ -47,13 +58,9 @@ using client::Settings;
 using testsupport::HttpReply;
 using testsupport::HttpTestServer;
 using testsupport::LocalServer;
+using testsupport::bundledContent;
 using testsupport::TempDir;
 
-fs::path sourceDir() {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
-fs::path bundledContent() { return sourceDir() / "content"; }
 
 std::vector<std::string> milestoneNames() {
     std::vector<std::string> names;
@@ -74,6 +81,20 @@ std::vector<std::string> reachedNames(const BootSummary& s) {
     std::vector<std::string> names;
     for (const auto& m : s.milestones) names.push_back(m.first);
     return names;
+}
+
+// The start-up libraries of the app build in language en, and the distinct symbols they define.
+const char* const kStartUpLibraries[] = {"assets/swf/AppView.swf", "assets/swf/UI.swf", "assets/swf/MainUI.swf",
+                                         "assets/language/en/swf/MainUI1.swf",
+                                         "assets/language/en/swf/LanguageImage.swf",
+                                         "assets/language/en/swf/LanguageFont.swf", "assets/swf/GameUIView.swf"};
+std::size_t startUpSymbols() {
+    std::set<std::string> names;
+    for (const char* lib : kStartUpLibraries)
+        for (const auto& sym :
+             assets::SymbolCatalogue::parse(testsupport::readFileBytes(bundledContent() / lib), rt::String::fromUtf8(lib)).symbols)
+            if (!rt::getDefinitionByName(sym.name)) names.insert(sym.name.toUtf8());
+    return names.size();
 }
 
 // A copy of the bundled content to break.
@@ -205,12 +226,34 @@ std::string bundledArchive(const LocalServer& server) {
     return r && r->status == 200 ? r->body : std::string();
 }
 
+// Tables of a realistic size (tens of thousands of rows, megabytes of JSON) go through the whole
+// road: the local server's archive, the download, the pre-parse and the start-up tables.
+TEST_F(BootTest, StaticTablesOfARealisticSizeLoad) {
+    ContentCopy content;
+    const auto grown = testsupport::growStaticTables(content.dir());
+    ASSERT_GE(grown.rows, 20000u);
+    ASSERT_GE(grown.bytes, std::size_t(5) << 20);
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir());
+    s.platformUrl = server.platformUrl();
+    s.until = "staticData";
+
+    const Outcome out = boot(s);
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(reachedNames(out.summary), namesUpTo("staticData"));
+    // The start-up tables hold tens of thousands of rows (the bundled ones far fewer).
+    EXPECT_GE(out.summary.staticRows, 10000u);
+}
+
 TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     LocalServer::Options o;
     o.contentDir = bundledContent();
     LocalServer server(o);
     Settings s = settingsFor(bundledContent());
     s.platformUrl = server.platformUrl();
+    // Counted before the boot defines them (afterwards every name is known).
+    const std::size_t symbols = startUpSymbols();
 
     const Outcome out = boot(s);
     const BootSummary& sum = out.summary;
@@ -238,6 +281,10 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.resources, entries);
     EXPECT_EQ(sum.texts, items);
     EXPECT_EQ(sum.documents, 37u);
+    EXPECT_EQ(sum.libraries, std::size(kStartUpLibraries)) << "app build: appView, no qqView, gameMain or gameUI";
+    EXPECT_EQ(sum.symbols, symbols);
+    EXPECT_LT(sum.at("layouts"), sum.at("libraries"));
+    EXPECT_LT(sum.at("libraries"), sum.at("staticVersion"));
     EXPECT_EQ(sum.staticSources, server.tableCount());
     EXPECT_EQ(sum.staticTables, 13u);
     EXPECT_GT(sum.staticRows, 0u);
@@ -247,20 +294,84 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     const double deviceZoneHours = rt::Date().getTimezoneOffset() / -60;
     EXPECT_EQ(std::round(sum.serverGapMs / 3600000), deviceZoneHours - 8);
 
-    // The start-up wired the client (the main controller): the scripted time reply's common
-    // state reached the model.
+    // The start-up wired the client (the main controller) and signed in with the account "test":
+    // the login information's common state and its own keys reached the models.
     const auto& role = game::model::MainModelLocator::getInstance()->main->role();
     ASSERT_TRUE(role) << "the reply's role did not reach the main state";
-    EXPECT_EQ(role->nickname.toUtf8(), "Captain Quill");
+    EXPECT_EQ(role->nickname.toUtf8(), "Captain");
     EXPECT_EQ(role->level, 12u);
-    EXPECT_EQ(sum.role, "Captain Quill");
+    EXPECT_EQ(sum.role, "Captain");
+    EXPECT_EQ(sum.uid, "10001");
+    EXPECT_EQ(game::common::Common::uid().toUtf8(), "10001");
+    EXPECT_FALSE(game::common::Common::s_ver().isEmpty());
+    const auto& config = game::common::Config::getInstance();
+    EXPECT_EQ(config->chatServerAddr.toUtf8(), "127.0.0.1");
+    EXPECT_EQ(config->chatServerPort, static_cast<std::uint32_t>(server.chatPort()));
+    EXPECT_EQ(config->chatServerKey.toUtf8(), server.chatKey());
+    EXPECT_EQ(config->keep_alive_seconds, 60u);
+    EXPECT_EQ(sum.chatServer, "127.0.0.1:" + std::to_string(server.chatPort()));
 
     const std::string text = Boot::describe(sum);
-    for (const char* part : {"start-up complete", "texts", "documents", "tables", "static ready", "server time",
-                             "server zone   (+08:00), gap", "role"})
+    for (const char* part : {"start-up complete", "texts", "documents", "libraries     7 loaded, ", "tables",
+                             "static ready", "server time", "server zone   (+08:00), gap", "account key   set",
+                             "uid           10001", "role          Captain, level 12", "chat server   127.0.0.1:"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
     expectNothingWrittenHalf(storage.path());
+}
+
+// The account key of one test, from the environment as the client reads it.
+class PasskeyScope {
+public:
+    explicit PasskeyScope(const char* key) { ::setenv("NAVAL_PASSKEY", key, 1); }
+    ~PasskeyScope() { ::unsetenv("NAVAL_PASSKEY"); }
+};
+
+TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCreated) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer server(o);
+    Settings s = settingsFor(bundledContent());
+    s.platformUrl = server.platformUrl();
+    PasskeyScope key("a-new-key-5150");
+
+    const Outcome out = boot(s);
+    expectFailure(out, "loginInfo", {"the account has no role yet (role creation)"});
+    EXPECT_FALSE(out.summary.uid.empty());
+    for (const std::vector<std::string>* lines : std::initializer_list<const std::vector<std::string>*>{&out.progress, &out.errors, &gameLog, &standInCalls})
+        for (const auto& l : *lines) EXPECT_EQ(l.find("a-new-key-5150"), std::string::npos) << l;
+
+    // The role creation the window will do, on the client the start-up left signed in.
+    using game::mvc::control::MvcEventDispatcher;
+    auto controller = rt::make<game::controls::CreateRoleController>();
+    std::vector<std::string> answers;
+    auto answer = [&answers](const char* name) {
+        return [&answers, name](bool ok, const rt::Ref<rt::DynObject>& data) {
+            const rt::Value type =
+                data && data->get(u"error").isObject() ? rt::getProperty(data->get(u"error"), u"type") : rt::Value();
+            answers.push_back(std::string(name) + ":" + (ok ? "ok" : "failed") +
+                              (type.isString() ? ":" + type.asString().toUtf8() : ""));
+        };
+    };
+    auto await = [&answers](std::size_t n) {
+        rt::EventLoop::current().runUntil([&] { return answers.size() >= n; }, 10000);
+        return answers.size() >= n;
+    };
+    MvcEventDispatcher::dispatchEvent(game::common::Constants::MN_CREATE_ROLE,
+                                      rt::make<game::events::createRole::RepeatNameEvent>(answer("check"), u"Taken"));
+    ASSERT_TRUE(await(1));
+    MvcEventDispatcher::dispatchEvent(
+        game::common::Constants::MN_CREATE_ROLE,
+        rt::make<game::events::createRole::CreateRoleEvent>(answer("create"), u"Newcomer", u"3", u"1"));
+    ASSERT_TRUE(await(2));
+    MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                      rt::make<game::events::login::LoginGetLoginInfoEvent>(answer("info")));
+    ASSERT_TRUE(await(3));
+    EXPECT_EQ(answers, (std::vector<std::string>{"check:failed:ERROR_ROLE_NAME_ALREADY_EXISTS", "create:ok", "info:ok"}));
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->nickname.toUtf8(), "Newcomer");
+    EXPECT_EQ(role->uid.toUtf8(), out.summary.uid);
 }
 
 TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
@@ -277,6 +388,7 @@ TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
     const Case cases[] = {
         {"config", Servers::Direct, "", ""},
         {"layouts", Servers::ContentFolderOnly, "en", "en"},
+        {"libraries", Servers::ContentFolderOnly, "zh_cn", "zh_cn"},
         {"staticData", Servers::Platform, "zh_cn", "zh_cn"},
     };
     for (const auto& k : cases) {
@@ -337,6 +449,9 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
         {"static table of the wrong shape", [](const ContentCopy& c) { c.write("static/harbors.json", R"({"rows":1})"); },
          false, "staticData", {"static/data.gz", "harbors"}},
         {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
+        // Three tries 2 s apart, then the queue gives up.
+        {"start-up library not a catalogue", [](const ContentCopy& c) { c.write("assets/swf/MainUI.swf", "FWS\x0a\x01"); },
+         false, "libraries", {"could not load the library mainUI", "assets/swf/MainUI.swf", "not a symbol catalogue"}},
         {"language table not XML", [](const ContentCopy& c) { c.write("assets/language/en/xml/Language.xml", "<items><item"); },
          true, "language", {"could not load", "Language.xml"}},
         // The platform service below: a region list that never ends, one that is not JSON.
@@ -378,6 +493,10 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
     auto good = [&](HttpTestServer& g) {
         g.setDefault("/staticver", HttpReply::text("5"));
         g.setDefault("/static/data.gz", HttpReply::bytes(archive));
+    };
+    auto timed = [&](HttpTestServer& g) {
+        good(g);
+        g.setDefault("/login/time", HttpReply::json(R"({"time":1700000000000,"timezone":8})"));
     };
     const Case cases[] = {
         // Three tries 2 s apart, then the queue gives up (the time-out below would cut in first).
@@ -446,6 +565,38 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              g.setDefault("/login/time", HttpReply::json(R"({"result":{}})"));
          },
          false, "serverTime", {"has no time"}},
+        {"sign-in without a uid",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"s_ver":"1"})"));
+         },
+         false, "signin", {"the sign-in reply has no uid", "s_ver"}},
+        {"sign-in refused",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"error":{"type":"ERROR_BAD_KEY","message":"unknown key"}})"));
+         },
+         false, "signin", {"refused login/signin", "ERROR_BAD_KEY: unknown key"}},
+        {"sign-in HTTP 500",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::error(500));
+         },
+         false, "signin", {"did not answer", "login/signin"}},
+        {"login information refused",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"uid":"7","s_ver":"1"})"));
+             g.setDefault("/login/getlogininfo", HttpReply::json(R"({"error":{"type":"ERROR_BANNED"}})"));
+         },
+         false, "loginInfo", {"refused login/getlogininfo", "ERROR_BANNED"}},
+        {"login information not JSON",
+         [&](HttpTestServer& g) {
+             timed(g);
+             g.setDefault("/login/signin", HttpReply::json(R"({"uid":"7","s_ver":"1"})"));
+             g.setDefault("/login/getlogininfo", HttpReply::text("<html>down</html>"));
+         },
+         false, "loginInfo", {"answered", "login/getlogininfo but the reply is not valid JSON", "down"}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

@@ -25,16 +25,14 @@
 #include "rt/JSON.h"
 #include "rt/XML.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testsupport::LocalServer;
+using testsupport::bundledContent;
 
-fs::path sourceDir() {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    return src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -175,14 +173,14 @@ class BundledContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         LocalServer::Options o;
-        o.contentDir = sourceDir() / "content";
+        o.contentDir = bundledContent();
         server_ = new LocalServer(o);
     }
     static void TearDownTestSuite() {
         delete server_;
         server_ = nullptr;
     }
-    static fs::path content() { return sourceDir() / "content"; }
+    static fs::path content() { return bundledContent(); }
     static LocalServer* server_;
 };
 LocalServer* BundledContent::server_ = nullptr;
@@ -307,7 +305,7 @@ TEST_F(BundledContent, RegionListPointsAtTheLocalServers) {
 TEST(LocalServerGame, RoutesAndScriptedReplies) {
     TempContent c;
     c.write("server/replies/login/time.json", R"({"time":"${now}","timezone":8})");
-    c.write("server/replies/login/getlogininfo.json",
+    c.write("server/replies/role/get.json",
             R"({"result":{},"chat_host":"${chatHost}","chat_port":"${chatPort}","chatkey":"${chatKey}",)"
             R"("note":"at ${game} and ${now}","list":[{"url":"${content}a.png"}]})");
     c.write("server/staticver.txt", "  v42\n");
@@ -318,7 +316,7 @@ TEST(LocalServerGame, RoutesAndScriptedReplies) {
     EXPECT_EQ(s.replyCount(), 2u);
     EXPECT_EQ(s.staticVersion(), "v42");
 
-    const auto info = json(post(s.gamePort(), "/login/getlogininfo?5", "{}").body);
+    const auto info = json(post(s.gamePort(), "/role/get?5", "{}").body);
     ASSERT_TRUE(info.IsObject());
     EXPECT_STREQ(info["chat_host"].GetString(), "127.0.0.1");
     ASSERT_TRUE(info["chat_port"].IsInt());
@@ -361,6 +359,92 @@ TEST(LocalServerGame, RoutesAndScriptedReplies) {
 
     EXPECT_EQ(post(s.gamePort(), "/login/time", std::string(2048, 'x')).status, 413);
     EXPECT_EQ(post(s.gamePort(), "/login/time", "{}").status, 200);  // still serving
+}
+
+TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) {
+    TempContent c;
+    c.write("server/accounts.json",
+            R"({"accounts":[{"passkey":"test","uid":"10001","nickname":"Captain"},)"
+            R"({"passkey":"fresh","uid":"10005"}],"takenNames":["Taken"]})");
+    c.write("server/replies/login/getlogininfo.json", R"({"role":{"uid":"${uid}","nickname":"${nickname}"},"chat_port":"${chatPort}"})");
+    c.write("server/replies/login/create.json", R"({"m_id":9,"battle_id":23976})");
+    LocalServer s(c.options());
+    auto call = [&](const std::string& action, const std::string& body) {
+        return json(post(s.gamePort(), "/" + action + "?1", body).body);
+    };
+    auto errorType = [](const rapidjson::Document& d) {
+        return d.IsObject() && d.HasMember("error") ? std::string(d["error"]["type"].GetString()) : std::string("-");
+    };
+
+    // A known key, a session id before the key, a new key, no key at all.
+    auto known = call("login/signin", R"({"passkey":"test","fuid":"local"})");
+    EXPECT_STREQ(known["uid"].GetString(), "10001");
+    EXPECT_TRUE(known["s_ver"].IsString());
+    EXPECT_STREQ(call("login/signin", R"({"sid":"fresh","fuid":"local","passkey":"test"})")["uid"].GetString(), "10005");
+    auto fresh = call("login/signin", R"({"passkey":"newkey"})");
+    const std::string newUid = fresh["uid"].GetString();
+    EXPECT_EQ(newUid, "10006");
+    EXPECT_EQ(std::string(call("login/signin", R"({"passkey":"newkey"})")["uid"].GetString()), newUid);  // kept
+    EXPECT_EQ(errorType(call("login/signin", R"({"passkey":""})")), "ERROR_PASSKEY_EMPTY");
+    EXPECT_EQ(errorType(call("login/signin", "not json")), "ERROR_PASSKEY_EMPTY");
+
+    // The login information of an account with a role, and of one without.
+    auto info = call("login/getlogininfo", R"({"uid":"10001"})");
+    EXPECT_STREQ(info["role"]["nickname"].GetString(), "Captain");
+    EXPECT_STREQ(info["role"]["uid"].GetString(), "10001");
+    EXPECT_EQ(info["chat_port"].GetInt(), s.chatPort());
+    EXPECT_EQ(errorType(call("login/getlogininfo", "{\"uid\":\"" + newUid + "\"}")), "ERROR_USER_NOT_EXISTS");
+    EXPECT_EQ(errorType(call("login/getlogininfo", R"({"uid":"99"})")), "ERROR_USER_NOT_EXISTS");
+
+    // Names: taken, an account's nickname, free.
+    struct Name {
+        const char* body;
+        const char* error;
+    };
+    const Name checks[] = {{R"({"nickname":"Taken"})", "ERROR_ROLE_NAME_ALREADY_EXISTS"},
+                           {R"({"nickname":"Captain"})", "ERROR_ROLE_NAME_ALREADY_EXISTS"},
+                           {R"({"nickname":"Newcomer"})", "-"}};
+    for (const auto& n : checks) EXPECT_EQ(errorType(call("login/checkname", n.body)), n.error) << n.body;
+
+    // Creation: the name rules, then the role; the name is taken from then on.
+    const std::string who = "\"u_uid\":\"" + newUid + "\"";
+    const Name creations[] = {{R"("nickname":"")", "ERROR_ROLE_NAME_INVALID"},
+                              {R"("nickname":"ThirteenChars")", "ERROR_ROLE_NAME_INVALID"},
+                              {R"("nickname":"Taken")", "ERROR_ROLE_NAME_ALREADY_EXISTS"},
+                              {R"("nickname":"New\"comer")", "-"},
+                              {R"("nickname":"Again")", "ERROR_ROLE_EXISTS"}};
+    for (const auto& n : creations) {
+        auto r = call("login/create", "{" + who + "," + n.body + "}");
+        EXPECT_EQ(errorType(r), n.error) << n.body;
+        if (std::string(n.error) == "-") {
+            EXPECT_EQ(r["battle_id"].GetInt(), 23976);
+        }
+    }
+    EXPECT_EQ(errorType(call("login/create", R"({"u_uid":"99","nickname":"Ghost"})")), "ERROR_USER_NOT_EXISTS");
+    EXPECT_EQ(errorType(call("login/checkname", R"({"nickname":"New\"comer"})")), "ERROR_ROLE_NAME_ALREADY_EXISTS");
+    auto created = call("login/getlogininfo", "{\"uid\":\"" + newUid + "\"}");
+    ASSERT_TRUE(created.IsObject()) << "the nickname is written as JSON";
+    EXPECT_STREQ(created["role"]["nickname"].GetString(), "New\"comer");
+    EXPECT_TRUE(call("login/idcard", R"({"truename":"a","idcard":"b"})").ObjectEmpty());
+}
+
+TEST(LocalServerGame, TheAccountsAreBoundedAndABadAccountsFileFailsTheStart) {
+    TempContent c;
+    LocalServer s(c.options());
+    std::string last;
+    for (std::size_t i = 0; i < LocalServer::kMaxAccounts; ++i)
+        last = post(s.gamePort(), "/login/signin", "{\"passkey\":\"k" + std::to_string(i) + "\"}").body;
+    EXPECT_NE(last.find("\"uid\""), std::string::npos) << last;
+    EXPECT_NE(post(s.gamePort(), "/login/signin", R"({"passkey":"one-more"})").body.find("ERROR_TOO_MANY_ACCOUNTS"),
+              std::string::npos);
+    EXPECT_NE(post(s.gamePort(), "/login/signin", R"({"passkey":"k3"})").body.find("\"uid\""), std::string::npos);
+
+    for (const char* bad : {R"([1])", R"({"accounts":{}})", R"({"accounts":[{"passkey":"p"}]})",
+                            R"({"accounts":[{"passkey":"","uid":"1"}]})", R"({"takenNames":[1]})"}) {
+        TempContent b;
+        b.write("server/accounts.json", bad);
+        EXPECT_THROW(LocalServer{b.options()}, std::runtime_error) << bad;
+    }
 }
 
 TEST(LocalServerContent, UnservableContentFailsAtStartNamingTheFile) {

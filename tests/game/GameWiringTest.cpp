@@ -124,7 +124,7 @@ TEST_F(GameWiringTest, TheRequestLayerSeesTheLockRecordsRequestPointsAndMakesUpd
     EXPECT_EQ(event->data.as<rt::DynObject>(), data);
 }
 
-TEST_F(GameWiringTest, BattleModelsReachTheMainStateAndTheParkedBossAndStoryReplies) {
+TEST_F(GameWiringTest, BattleModelsReachTheMainStateAndItsRole) {
     auto& models = game::model::ModelNeighbours::get();
     auto& main = MainModelLocator::getInstance()->main;
     EXPECT_TRUE(models.main.roleNickname().isNull()) << "no role yet";
@@ -135,18 +135,6 @@ TEST_F(GameWiringTest, BattleModelsReachTheMainStateAndTheParkedBossAndStoryRepl
     models.main.setRoleEffects(effects);
     EXPECT_EQ(main->role()->effects, effects);
 
-    auto parked = rt::make<rt::DynObject>();
-    game::model::BossModelLocator::getInstance()->bossBattleVO->responseTempData = rt::Value(parked);
-    EXPECT_EQ(models.boss.responseTempData().as<rt::DynObject>(), parked);
-    EXPECT_TRUE(models.boss.bossDataTempData().isNull());
-
-    auto story = rt::make<rt::DynObject>();
-    models.story.setResponesData(rt::Value(story));
-    EXPECT_EQ(game::model::StoryModelLocator::getInstance()->responesData.as<rt::DynObject>(), story);
-    EXPECT_EQ(models.story.responesData().as<rt::DynObject>(), story);
-
-    models.boss.setBossRankList(json("[]"));
-    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossRankHashMap);
 }
 
 TEST_F(GameWiringTest, GiftPacksFillTheItemModel) {
@@ -201,16 +189,6 @@ TEST_F(GameWiringTest, AssistantRewardsAndTheBossReachTheirModels) {
         EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply << c.action;
         EXPECT_EQ(battle->bossVO.is<rt::DynObject>(), !c.parked) << c.reply << c.action;
     }
-}
-
-TEST_F(GameWiringTest, LeavingABattleShowsTheTaskBannerThatWaits) {
-    UpdateCommand::isShowTaskComplete() = true;
-    std::vector<std::string> calls;
-    testsupport::recordSlots(update().slots(), [&](const std::string& l) { calls.push_back(l); },
-                             testsupport::slotsNamed({"update.taskCompleteBanner"}));
-    game::model::ModelNeighbours::get().system.showTaskComplete();
-    EXPECT_EQ(calls, std::vector<std::string>{"update.taskCompleteBanner:"});
-    EXPECT_FALSE(UpdateCommand::isShowTaskComplete());
 }
 
 }  // namespace

@@ -200,6 +200,27 @@ TEST(ByteArray, TextRoundTrips) {
     EXPECT_EQ(tooLong.length(), 0u);
 }
 
+TEST(ByteArray, GbCharacterSet) {
+    struct Case {
+        const char16_t* text;
+        std::string bytes;
+    } cases[] = {
+        {u"ab", "ab"},
+        {u"中", "\xD6\xD0"},
+        {u"a中文b", "a\xD6\xD0\xCE\xC4" "b"},
+        {u"\U0001F600", "??"},  // no GB form: one '?' per code unit
+    };
+    for (const char16_t* name : {u"cn-gb", u"GB2312", u"gbk"}) {
+        for (const Case& c : cases) {
+            ByteArray b;
+            b.writeMultiByte(c.text, name);
+            EXPECT_EQ(std::string(b.view()), c.bytes) << String(c.text);
+        }
+    }
+    auto back = ByteArray::fromBytes("a\xD6\xD0\xCE\xC4" "b\xD6");  // a lead byte at the end
+    EXPECT_EQ(back->readMultiByte(back->length(), u"cn-gb"), String(u"a中文b\uFFFD"));
+}
+
 TEST(ByteArray, ToStringDetectsByteOrderMarks) {
     struct Case {
         std::string bytes;

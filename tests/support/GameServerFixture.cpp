@@ -8,6 +8,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Version.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/net/NetNeighbours.h"
 #include "game/utils/Log.h"
@@ -94,6 +95,11 @@ void GameServerFixture::TearDown() {
     ManualClockFixture::TearDown();
 }
 
+void GameServerFixture::recordUpdateStandIns() {
+    recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
+                [this](const std::string& line) { record(line); }, notInstalled);
+}
+
 void GameServerFixture::installNeighbours() {
     auto& n = game::net::NetNeighbours::get();
     // The calls that tell are recorded; the queries answer their defaults quietly, apart from
@@ -118,6 +124,15 @@ void GameServerFixture::installNeighbours() {
         logLines_.push_back(u8(line));
         recorded(line);
     });
+}
+
+std::string GameServerFixture::sentParameters() const {
+    if (server.requests().empty()) return "no body";
+    auto body = server.requests().back().json().as<rt::DynObject>();
+    if (!body) return "no body";
+    for (const char16_t* k : {u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"})
+        body->remove(k);
+    return rt::JSON::stringifyUtf8(rt::Value(body));
 }
 
 std::vector<std::string> GameServerFixture::callsNamed(const std::string& name) const {

@@ -72,6 +72,9 @@ protected:
     void settle();
     // Every line written to the trace output or the debug console.
     const std::vector<std::string>& logLines() const { return logLines_; }
+    // The last request's own parameters as JSON: its body without the keys every request
+    // carries (passkey, s_ver, system, os, fbl, deviceID, u_uid, mute); "no body" without one.
+    std::string sentParameters() const;
 
     // Language texts of the fake table ("[id]" for ids not set here).
     std::map<std::string, std::string> language;
@@ -84,6 +87,9 @@ protected:
     std::function<void(game::events::core::CloseEvent&)> lastAlertHandler;
     // Presses a button of the last alert.
     void pressAlertButton(const std::string& label);
+    // Records every call the common update makes into subsystems not built yet (its slots that
+    // nothing installed), like the fixture's own calls.
+    void recordUpdateStandIns();
 
 private:
     void installNeighbours();

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -215,11 +216,181 @@ std::map<std::string, rapidjson::Document> loadReplies(const fs::path& dir, cons
 
 // ---- the game server ----
 
+// ---- the accounts of one server run ----
+
+struct AccountSeed {
+    std::string passkey, uid, nickname;
+};
+
+struct AccountsSeed {
+    std::vector<AccountSeed> accounts;
+    std::vector<std::string> takenNames;
+};
+
+AccountsSeed loadAccounts(const fs::path& file, const LocalServer::Options& o) {
+    AccountsSeed seed;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return seed;
+    const auto doc = parseJson(readFile(file, o.maxFileBytes), file);
+    auto bad = [&](const std::string& what) { fail(file.string() + ": " + what); };
+    if (!doc.IsObject()) bad("the accounts are a JSON object");
+    if (doc.HasMember("accounts")) {
+        if (!doc["accounts"].IsArray()) bad("\"accounts\" is a list");
+        for (const auto& a : doc["accounts"].GetArray()) {
+            if (!a.IsObject() || !a.HasMember("passkey") || !a["passkey"].IsString() || !a.HasMember("uid") ||
+                !a["uid"].IsString() || (a.HasMember("nickname") && !a["nickname"].IsString()))
+                bad("an account is {\"passkey\": text, \"uid\": text, \"nickname\": text}");
+            AccountSeed s{a["passkey"].GetString(), a["uid"].GetString(),
+                          a.HasMember("nickname") ? a["nickname"].GetString() : ""};
+            if (s.passkey.empty() || s.uid.empty()) bad("an account needs a passkey and a uid");
+            seed.accounts.push_back(std::move(s));
+        }
+    }
+    if (seed.accounts.size() > LocalServer::kMaxAccounts) bad("more than " + std::to_string(LocalServer::kMaxAccounts) + " accounts");
+    if (doc.HasMember("takenNames")) {
+        if (!doc["takenNames"].IsArray()) bad("\"takenNames\" is a list of texts");
+        for (const auto& n : doc["takenNames"].GetArray()) {
+            if (!n.IsString()) bad("\"takenNames\" is a list of texts");
+            seed.takenNames.emplace_back(n.GetString());
+        }
+    }
+    return seed;
+}
+
+// The text as a JSON string's content (without the quotes).
+std::string jsonEscaped(const std::string& s) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+    const std::string quoted(buf.GetString(), buf.GetSize());
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// UTF-16 code units of a UTF-8 text (four-byte sequences count two).
+std::size_t codeUnits(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) == 0x80) continue;
+        n += c >= 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
+std::string errorReply(const std::string& type, const std::string& message) {
+    rapidjson::Document d(rapidjson::kObjectType);
+    auto& a = d.GetAllocator();
+    rapidjson::Value err(rapidjson::kObjectType);
+    err.AddMember("type", rapidjson::Value(type.c_str(), static_cast<rapidjson::SizeType>(type.size()), a), a);
+    err.AddMember("message", rapidjson::Value(message.c_str(), static_cast<rapidjson::SizeType>(message.size()), a), a);
+    d.AddMember("error", err, a);
+    return serialize(d);
+}
+
+// The accounts: seeded from server/accounts.json, kept in memory for one run. A sign-in with an
+// unknown key makes a new account without a role; role creation gives it its nickname.
+class Accounts {
+public:
+    static constexpr const char* kSver = "local-1";
+
+    void seed(AccountsSeed s) {
+        std::lock_guard lock(mutex_);
+        for (auto& a : s.accounts) add(std::move(a.passkey), std::move(a.uid), std::move(a.nickname));
+        taken_ = std::move(s.takenNames);
+    }
+
+    // "login/signin": the session id when the request has one, else the account key.
+    std::string signin(const rapidjson::Document& body) {
+        std::string key = text(body, "sid");
+        if (key.empty()) key = text(body, "passkey");
+        if (key.empty()) return errorReply("ERROR_PASSKEY_EMPTY", "no account key or session id");
+        std::lock_guard lock(mutex_);
+        auto it = byKey_.find(key);
+        if (it == byKey_.end()) {
+            if (accounts_.size() >= LocalServer::kMaxAccounts)
+                return errorReply("ERROR_TOO_MANY_ACCOUNTS", "the local server holds no more accounts");
+            std::string uid;
+            do uid = std::to_string(nextUid_++);
+            while (byUid_.count(uid));
+            it = byKey_.find(add(key, uid, ""));
+        }
+        return R"({"uid":")" + jsonEscaped(accounts_[it->second].uid) + R"(","s_ver":")" + kSver + R"("})";
+    }
+
+    // "login/getlogininfo": the template with the account's uid and nickname, for an account
+    // with a role.
+    std::string loginInfo(const rapidjson::Document& body, const std::string& tmpl) {
+        std::lock_guard lock(mutex_);
+        const Account* a = find(text(body, "uid"));
+        if (!a || a->nickname.empty()) return errorReply("ERROR_USER_NOT_EXISTS", "the account has no role yet");
+        std::string out = tmpl;
+        replaceAll(out, "${uid}", jsonEscaped(a->uid));
+        replaceAll(out, "${nickname}", jsonEscaped(a->nickname));
+        return out;
+    }
+
+    std::string checkName(const rapidjson::Document& body) {
+        std::lock_guard lock(mutex_);
+        if (isTaken(text(body, "nickname"))) return errorReply("ERROR_ROLE_NAME_ALREADY_EXISTS", "the name is taken");
+        return "{}";
+    }
+
+    // "login/create": the signed-in account (u_uid) gets its role.
+    std::string create(const rapidjson::Document& body, const std::string& reply) {
+        const std::string nickname = text(body, "nickname");
+        std::lock_guard lock(mutex_);
+        Account* a = find(text(body, "u_uid"));
+        if (!a) return errorReply("ERROR_USER_NOT_EXISTS", "no such account");
+        if (!a->nickname.empty()) return errorReply("ERROR_ROLE_EXISTS", "the account has a role");
+        const std::size_t n = codeUnits(nickname);
+        if (n < 1 || n > 12) return errorReply("ERROR_ROLE_NAME_INVALID", "a name has 1 to 12 characters");
+        if (isTaken(nickname)) return errorReply("ERROR_ROLE_NAME_ALREADY_EXISTS", "the name is taken");
+        a->nickname = nickname;
+        return reply;
+    }
+
+private:
+    struct Account {
+        std::string passkey, uid, nickname;
+    };
+
+    static std::string text(const rapidjson::Document& body, const char* key) {
+        if (!body.IsObject() || !body.HasMember(key) || !body[key].IsString()) return "";
+        return std::string(body[key].GetString(), body[key].GetStringLength());
+    }
+
+    std::string add(std::string passkey, std::string uid, std::string nickname) {
+        if (byKey_.count(passkey) || byUid_.count(uid)) return passkey;  // the first one stays
+        const std::size_t i = accounts_.size();
+        char* end = nullptr;
+        const unsigned long long numeric = std::strtoull(uid.c_str(), &end, 10);
+        if (end && *end == '\0' && numeric >= nextUid_) nextUid_ = numeric + 1;
+        byKey_.emplace(passkey, i);
+        byUid_.emplace(uid, i);
+        accounts_.push_back(Account{passkey, std::move(uid), std::move(nickname)});
+        return passkey;
+    }
+    Account* find(const std::string& uid) {
+        auto it = byUid_.find(uid);
+        return it == byUid_.end() ? nullptr : &accounts_[it->second];
+    }
+    bool isTaken(const std::string& name) const {
+        if (std::find(taken_.begin(), taken_.end(), name) != taken_.end()) return true;
+        return std::any_of(accounts_.begin(), accounts_.end(), [&](const Account& a) { return a.nickname == name; });
+    }
+
+    std::mutex mutex_;
+    std::vector<Account> accounts_;
+    std::map<std::string, std::size_t> byKey_, byUid_;
+    std::vector<std::string> taken_;
+    unsigned long long nextUid_ = 10001;
+};
+
 struct GameContent {
     std::string version;
     std::string archive;
     std::map<std::string, std::string> tables;
     std::map<std::string, std::string> replies;  // action -> JSON text (may hold "${now}")
+    AccountsSeed accounts;
 };
 
 std::string unknownActionReply(const std::string& action) {
@@ -254,6 +425,7 @@ public:
 
     void start(GameContent content) {
         content_ = std::move(content);
+        accounts_.seed(std::move(content_.accounts));
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         for (int i = 0; i < 5000 && !server_->is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -286,8 +458,19 @@ private:
             }
         } else if (isAction(path)) {
             auto it = content_.replies.find(path);
-            res.set_content(it == content_.replies.end() ? unknownActionReply(path) : withNow(it->second),
-                            "application/json");
+            const std::string scripted = it == content_.replies.end() ? unknownActionReply(path) : withNow(it->second);
+            std::string reply = scripted;
+            if (path.starts_with("login/") && path != "login/time" && path != "login/keep_alive") {
+                rapidjson::Document body;
+                body.Parse(req.body.data(), req.body.size());
+                if (body.HasParseError() || !body.IsObject()) body.SetObject();
+                if (path == "login/signin") reply = accounts_.signin(body);
+                else if (path == "login/getlogininfo") reply = accounts_.loginInfo(body, scripted);
+                else if (path == "login/checkname") reply = accounts_.checkName(body);
+                else if (path == "login/create") reply = accounts_.create(body, scripted);
+                else if (path == "login/idcard") reply = "{}";
+            }
+            res.set_content(reply, "application/json");
         } else {
             res.status = 404;
             res.set_content("not a game server path", "text/plain");
@@ -299,6 +482,7 @@ private:
     int port_ = 0;
     std::atomic<bool> stopped_{false};
     GameContent content_;  // written before the listening thread starts, read-only after
+    Accounts accounts_;    // its own lock
 };
 
 // ---- the chat server ----
@@ -510,6 +694,7 @@ struct LocalServer::Impl {
         // Everything is read and checked before anything listens.
         Tables t = loadTables(root / "static", options);
         auto replyDocs = loadReplies(root / "server" / "replies", options);
+        AccountsSeed accounts = loadAccounts(root / "server" / "accounts.json", options);
         auto regionals = parseJson(readFile(root / "server" / "regionals.json", options.maxFileBytes),
                                    root / "server" / "regionals.json");
         if (!regionals.IsObject()) fail((root / "server" / "regionals.json").string() + ": the region list is a JSON object");
@@ -547,6 +732,7 @@ struct LocalServer::Impl {
         gc.archive = std::move(t.archive);
         gc.tables = std::move(t.json);
         for (auto& [action, doc] : replyDocs) gc.replies.emplace(action, ph.render(doc));
+        gc.accounts = std::move(accounts);
         tables = gc.tables.size();
         replies = gc.replies.size();
         game->start(std::move(gc));

@@ -9,6 +9,20 @@
 //             "<name>.gz" per table), "static/<name>.gz" (one table), and a scripted reply per
 //             action from server/replies/<area>/<verb>.json; an action without a script gets
 //             a reply whose error object says so
+//             The login actions answer from the accounts (server/accounts.json, optional:
+//             {"accounts":[{"passkey","uid","nickname"}],"takenNames":[...]}), kept in memory
+//             for one run, at most kMaxAccounts:
+//               login/signin        {"uid","s_ver"} of the account of the request's sid, else
+//                                   of its passkey; an unknown key gets a new account without
+//                                   a role; neither given: an error object
+//               login/getlogininfo  replies/login/getlogininfo.json with "${uid}" and
+//                                   "${nickname}" filled for an account with a role, else the
+//                                   error "ERROR_USER_NOT_EXISTS"
+//               login/checkname     "ERROR_ROLE_NAME_ALREADY_EXISTS" for a taken name or an
+//                                   account's nickname, else {}
+//               login/create        the signed-in account (u_uid) gets its role (a free
+//                                   nickname of 1 to 12 UTF-16 code units): replies/login/create.json
+//               login/idcard        {}
 //   chat      TCP: the chat key first, then chat messages (JSON objects with "type" and "body")
 //             are echoed back one object per write
 //
@@ -32,6 +46,8 @@ namespace testsupport {
 
 class LocalServer {
 public:
+    static constexpr std::size_t kMaxAccounts = 1000;
+
     struct Options {
         std::filesystem::path contentDir = "content";
         std::size_t maxConnections = 16;          // per HTTP service (worker threads)

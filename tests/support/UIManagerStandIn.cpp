@@ -1,6 +1,13 @@
 #include "support/UIManagerStandIn.h"
 
+#include <cmath>
+
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/components/ModalTransparency.h"
+#include "game/display/IGameSprite.h"
+#include "game/module/navigate/INavigate.h"
 #include "rt/Stage.h"
 
 namespace testsupport {
@@ -9,11 +16,23 @@ RT_DEFINE_CLASS(UIManagerStandIn, "testsupport.UIManagerStandIn") {
     c.implements<game::common::interfaces::IUIManager>();
 }
 
-UIManagerStandIn::UIManagerStandIn() : featureLayer(rt::make<rt::Sprite>()) {
-    featureLayer->setName(u"uiFeatureLayer");
+namespace {
+
+rt::Ref<rt::Sprite> layer(rt::Sprite& ui, const char16_t* name) {
+    auto l = rt::make<rt::Sprite>();
+    l->setName(name);
+    ui.addChild(l);
+    return l;
+}
+
+}  // namespace
+
+UIManagerStandIn::UIManagerStandIn()
+    : featureLayer(layer(*this, u"uiFeatureLayer")),
+      view3Layer(layer(*this, u"view3Layer")),
+      topLayer(layer(*this, u"topLayer")) {
     featureLayer->setVisible(false);
     featureLayer->setMouseEnabled(false);
-    addChild(featureLayer);
 }
 
 rt::Ref<UIManagerStandIn> UIManagerStandIn::install() {
@@ -25,6 +44,61 @@ rt::Ref<UIManagerStandIn> UIManagerStandIn::install() {
 
 void UIManagerStandIn::showAssistent(const rt::String& panelName, const rt::String& category) {
     assistentOpened.push_back(panelName.toUtf8() + "|" + category.toUtf8());
+}
+
+void UIManagerStandIn::showOnLayer(const rt::Ref<rt::DisplayObject>& obj) {
+    if (auto view = rt::as<game::display::IGameSprite>(obj)) {
+        view->showEffDuration(0.3);
+        view->show();
+    } else {
+        obj->setVisible(true);
+    }
+}
+
+void UIManagerStandIn::addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) {
+    if (!obj) return;
+    topLayer->addChild(obj);
+    showOnLayer(obj);
+}
+
+void UIManagerStandIn::addToView3Layer(const rt::Ref<rt::DisplayObject>& obj) {
+    if (!obj) return;
+    view3Layer->addChild(obj);
+    showOnLayer(obj);
+}
+
+void UIManagerStandIn::addToView3LayerAt(const rt::Ref<rt::DisplayObject>& obj, std::int32_t index) {
+    if (!obj) return;
+    view3Layer->addChildAt(obj, index);
+    showOnLayer(obj);
+}
+
+void UIManagerStandIn::removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) {
+    if (!obj || obj->parent().get() != topLayer.get()) return;
+    if (auto view = rt::as<game::display::IGameSprite>(obj)) {
+        view->hide();
+    } else {
+        obj->setVisible(false);
+        topLayer->removeChild(obj);
+    }
+}
+
+rt::Ref<game::components::ModalTransparency> UIManagerStandIn::panelModalTransparency() {
+    if (!modal_) {
+        modal_ = rt::make<game::components::ModalTransparency>();
+        modal_->setAlpha(0.4);
+    }
+    return modal_;
+}
+
+void UIManagerStandIn::centerToStage(const rt::Ref<rt::DisplayObject>& display, double w, double h) {
+    using game::common::CommonNew;
+    if (w == 0) {
+        w = display->width() * game::common::AppConfig::tipScale();
+        h = display->height() * game::common::AppConfig::tipScale();
+    }
+    display->setX(std::floor((CommonNew::gameStageWidth() - w) / 2));
+    display->setY(std::floor((CommonNew::gameStageHeight() - h) / 2));
 }
 
 }  // namespace testsupport

@@ -7,8 +7,11 @@
 //   ui->loading = true;
 //   ... ui->assistentOpened   // {"assistentTab|"}
 //
-// The feature layer is a child named "uiFeatureLayer", hidden at first, as in the real manager.
-// The UI toolkit's fixture takes this stand-in over and extends it.
+// Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
+// real manager), "view3Layer" (panels) and "topLayer". The layer members (addToTopLayer,
+// addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
+// manager's; hideGuide is counted. UiFixture (tests/support/UiFixture.h) installs it for the UI
+// toolkit's tests; the scenes' work replaces it with the real manager.
 #include <string>
 #include <vector>
 
@@ -31,15 +34,34 @@ public:
     bool isLoading() const override { return loading; }
     void showAssistent(const rt::String& panelName, const rt::String& category) override;
     rt::Ref<game::module::assistent::IAssistent> iAssistent() const override { return assistent; }
+    rt::Ref<game::module::fight::IFight> iFight() const override { return fight; }
+    void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
+    void addToView3Layer(const rt::Ref<rt::DisplayObject>& obj) override;
+    void addToView3LayerAt(const rt::Ref<rt::DisplayObject>& obj, std::int32_t index) override;
+    void removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
+    rt::Ref<game::components::ModalTransparency> panelModalTransparency() override;
+    void hideGuide() override { ++hideGuideCalls; }
+    void centerToStage(const rt::Ref<rt::DisplayObject>& display, double w, double h) override;
+    rt::Ref<game::module::navigate::INavigate> iNavigate() const override { return navigate; }
 
     // What the members answer.
     bool showMovie = false;
     bool loading = false;
     rt::Ref<rt::Sprite> featureLayer;
+    rt::Ref<rt::Sprite> view3Layer;
+    rt::Ref<rt::Sprite> topLayer;
     rt::Ref<game::module::assistent::IAssistent> assistent;
+    rt::Ref<game::module::fight::IFight> fight;
+    rt::Ref<game::module::navigate::INavigate> navigate;
 
     // Every showAssistent, as "panelName|category".
     std::vector<std::string> assistentOpened;
+    int hideGuideCalls = 0;
+
+private:
+    // Shows what was put on a layer (an IGameSprite with its show effect).
+    static void showOnLayer(const rt::Ref<rt::DisplayObject>& obj);
+    rt::Ref<game::components::ModalTransparency> modal_;
 };
 
 }  // namespace testsupport

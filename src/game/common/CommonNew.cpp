@@ -6,6 +6,7 @@
 #include "game/common/Version.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
+#include "game/utils/Log.h"
 #include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/EventDispatcher.h"
@@ -56,6 +57,7 @@ struct CommonNewState {
     rt::String qqActivityUrl = u"";
     rt::String qqID = u"";
     rt::String qqFriendText = u"";
+    rt::String compass_url = u"";
     double gameStageWidth = 0;
     double gameStageHeight = 0;
     std::int32_t gameStageX = 0;
@@ -128,6 +130,7 @@ rt::String& CommonNew::qqActivityText() { return state().qqActivityText; }
 rt::String& CommonNew::qqActivityUrl() { return state().qqActivityUrl; }
 rt::String& CommonNew::qqID() { return state().qqID; }
 rt::String& CommonNew::qqFriendText() { return state().qqFriendText; }
+rt::String& CommonNew::compass_url() { return state().compass_url; }
 double& CommonNew::gameStageWidth() { return state().gameStageWidth; }
 double& CommonNew::gameStageHeight() { return state().gameStageHeight; }
 std::int32_t& CommonNew::gameStageX() { return state().gameStageX; }
@@ -163,6 +166,16 @@ void CommonNew::initConfig() {
     if (c.has(u"qq_activity_url")) s.qqActivityUrl = c.text(u"qq_activity_url");
     if (c.has(u"qq_ID")) s.qqID = c.text(u"qq_ID");
     if (c.has(u"qq_friend_text")) s.qqFriendText = c.text(u"qq_friend_text");
+    if (c.has(u"compass_url")) {
+        rt::String host = c.text(u"compass_url");
+        while (host.endsWith(u"/")) host = host.substring(0, host.length() - 1);
+        if (host.isEmpty() || host.startsWith(u"https://")) {
+            s.compass_url = host;
+        } else {
+            s.compass_url = u"";
+            utils::Log::print(u"CommonNew", u"compass_url is not an https address; the statistics host stays unset");
+        }
+    }
 
     const rt::Ref<rt::DynObject>& launch = Version::initData();
     if (launch->get(u"version").isNullish()) launch->set(u"version", rt::String(u"_"));

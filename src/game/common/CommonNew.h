@@ -126,6 +126,9 @@ public:
     static rt::String& qqActivityUrl();
     static rt::String& qqID();
     static rt::String& qqFriendText();
+    // The QQ statistics service's host ("https://..." without a trailing "/"); "" unless the
+    // configuration names an https address under "compass_url".
+    static rt::String& compass_url();
     static double& gameStageWidth();
     static double& gameStageHeight();
     static std::int32_t& gameStageX();

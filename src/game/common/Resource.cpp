@@ -8,7 +8,6 @@
 #include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
-#include "game/common/ResImageData.h"
 #include "game/common/Version.h"
 #include "game/events/core/LoadResEvent.h"
 #include "game/utils/Log.h"
@@ -17,11 +16,12 @@
 #include "game/vo/AppReadFileVO.h"
 #include "rt/Array.h"
 #include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
 #include "rt/ByteArray.h"
 #include "rt/Error.h"
 #include "rt/File.h"
-#include "rt/FileStream.h"
 #include "rt/IOErrorEvent.h"
+#include "rt/ImageDecoder.h"
 #include "rt/MovieClip.h"
 #include "rt/ProgressEvent.h"
 #include "rt/SecurityErrorEvent.h"
@@ -297,25 +297,12 @@ void Resource::fetchNetwork(const rt::String& type, const rt::String& url) {
 // "a/b.xml"); its query is not part of the file name. The read completes on a later turn, as
 // a fetch does.
 void Resource::readAppFile(const rt::String& url) {
-    rt::String path = url;
-    const int q = path.indexOf(u"?");
-    if (q >= 0) path = path.substring(0, q);
-    if (path.startsWith(u"app:/")) path = path.substring(5);
     const std::uint64_t gen = _gen;
     rt::Value payload;
     rt::String error;
     bool security = false;
     try {
-        rt::Ref<rt::File> file = rt::File::applicationDirectory()->resolvePath(path);
-        if (path.isEmpty() || !file->exists() || file->isDirectory())
-            throw rt::IOError(u"File or directory does not exist.", 3003);
-        rt::FileStream stream;
-        stream.open(file, u"read");
-        auto bytes = rt::make<rt::ByteArray>();
-        stream.readBytes(bytes);
-        stream.close();
-        bytes->setPosition(0);
-        payload = bytes;
+        payload = rt::File::readApplicationFile(url);
     } catch (const rt::SecurityError& e) {
         security = true;
         error = Log::text(e);
@@ -414,7 +401,12 @@ rt::Value Resource::buildValue(const rt::Value& payload) {
         if (!b || b->length() < kMinZipBytes) throw rt::IOError(u"zip data size less 1000bit");
         return rt::make<game::utils::zip::ZipReader>(b);
     }
-    if (is(type, Constants::RES_TYPE_IMG)) return ResImageData::fromBytes(bytesOf());
+    if (is(type, Constants::RES_TYPE_IMG)) {
+        rt::Ref<rt::ByteArray> b = bytesOf();
+        rt::Ref<rt::BitmapData> image = b ? rt::decodeImage(b->view()) : nullptr;
+        if (!image) throw rt::IOError(u"The image data does not decode.");
+        return image;
+    }
     // "class" and "swf": the library's symbols are defined; a "swf" keeps its display object.
     rt::Ref<rt::DisplayObject> content = defineLibrary(LibraryLoad{item.name, item.newUrl, type, bytesOf()});
     if (is(type, Constants::RES_TYPE_CLA)) return true;

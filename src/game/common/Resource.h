@@ -38,8 +38,9 @@
 // Libraries ("class", "swf") are data: their bytes go to the library definer, which defines
 // their symbols (the asset registry installs itself with setLibraryDefiner) and, for "swf",
 // gives the display object to keep. Until one is installed, the default definer records each
-// load (loadedLibraries) and gives an empty MovieClip for "swf". Images are kept as bitmap
-// data of the image's size (ResImageData, with the file's bytes kept for decoding).
+// load (loadedLibraries) and gives an empty MovieClip for "swf". Images (PNG, JPEG) are kept
+// as their own bitmap data, decoded by the picture decoder (rt/ImageDecoder.h) with their
+// pixels and transparency; a picture that does not decode is a load error of its item.
 #include <cstdint>
 #include <deque>
 #include <functional>

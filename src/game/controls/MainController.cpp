@@ -1,6 +1,9 @@
 #include "game/controls/MainController.h"
 
 #include "game/commands/common/UpdateCommand.h"
+#include "game/commands/login/LoginFCMCommand.h"
+#include "game/commands/login/LoginGetLoginInfoCommand.h"
+#include "game/commands/login/LoginSigninCommand.h"
 #include "game/commands/role/ClearCDCommand.h"
 #include "game/commands/role/CoinsPurchaseCommand.h"
 #include "game/commands/role/CoinsStarCommand.h"
@@ -26,6 +29,11 @@ RT_DEFINE_CLASS(MainController, "game.controls.MainController") {}
 MainController::MainController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);
     addCommand<commands::common::UpdateCommand>(events::common::UpdateEvent::EVENT_ID, false);
+
+    // The sign-in, the login information and the real-name registration.
+    addCommand<commands::login::LoginSigninCommand>(events::login::LoginSigninEvent::EVENT_ID);
+    addCommand<commands::login::LoginGetLoginInfoCommand>(events::login::LoginGetLoginInfoEvent::EVENT_ID);
+    addCommand<commands::login::LoginFCMCommand>(events::login::LoginFCMEvent::EVENT_ID);
 
     // The role requests.
     addCommand<commands::role::RoleGetInfoCommand>(events::role::RoleGetInfoEvent::EVENT_ID);

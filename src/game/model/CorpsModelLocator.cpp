@@ -79,9 +79,8 @@ rt::Ref<HashMap> CorpsModelLocator::guardedReplacement(const rt::Ref<HashMap>& h
 namespace {
 
 rt::Ref<CorpsBossInfoVO> bossOf(const rt::Value& fort) {
-    auto o = fort.as<rt::Object>();
-    if (!o || !rt::hasProperty(*o, u"boss")) return nullptr;
-    return rt::getProperty(*o, u"boss").as<CorpsBossInfoVO>();
+    auto f = fort.as<CorpsFortVO>();
+    return f ? f->boss : nullptr;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "game/model/CreateRoleModelLocator.h"
 
 #include "game/common/Lang.h"
+#include "game/vo/createRole/CreateRoleVO.h"
 
 namespace game::model {
 
-RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator") {}
+RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator") {
+    c.var(u"createRole", &CreateRoleModelLocator::createRole);
+}
 
-CreateRoleModelLocator::CreateRoleModelLocator(Token) {}
+CreateRoleModelLocator::CreateRoleModelLocator(Token) : createRole(rt::make<vo::createRole::CreateRoleVO>()) {}
 CreateRoleModelLocator::~CreateRoleModelLocator() = default;
 
 rt::String CreateRoleModelLocator::checkOK(const rt::String& value) const {

@@ -1,7 +1,11 @@
 #pragma once
-// The role creation model: the check of a name typed for a new role.
+// The role creation model: the window's name hint and the check of a name typed for a new role.
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+
+namespace game::vo::createRole {
+class CreateRoleVO;
+}
 
 namespace game::model {
 
@@ -10,6 +14,8 @@ class CreateRoleModelLocator : public rt::Object, public rt::Singleton<CreateRol
 public:
     explicit CreateRoleModelLocator(Token);
     ~CreateRoleModelLocator() override;
+
+    rt::Ref<vo::createRole::CreateRoleVO> createRole;
 
     // "" for an acceptable name, else the language text of the refusal: empty ("200700"),
     // shorter than 4 ("200701") or longer than 12 ("200702", a character above code 255

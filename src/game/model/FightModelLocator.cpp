@@ -4,16 +4,28 @@
 
 #include "com/norrik/utils/MyObjectUtils.h"
 #include "com/norrik/utils/MyString.h"
+#include "game/commands/common/UpdateCommand.h"
+#include "game/commands/story/StoryAttackCommand.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
+#include "game/model/StoryModelLocator.h"
+#include "game/module/fight/IFight.h"
+#include "game/net/ResultManager.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
 #include "game/utils/SharedObjectManager.h"
+#include "game/utils/SystemManager.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/battle/BattleCaptainVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/main/MainVO.h"
 #include "game/vo/battle/BattleChangeRoundVO.h"
 #include "game/vo/battle/BattleMovieVO.h"
 #include "game/vo/battle/BattleOriginalVO.h"
@@ -441,60 +453,67 @@ rt::Value member(const rt::Value& object, const char16_t* key) {
 }  // namespace
 
 void FightModelLocator::exitfight() {
-    ModelNeighbours& n = ModelNeighbours::get();
     if (exitFightFun) {
         auto fun = std::move(exitFightFun);
         exitFightFun = nullptr;
         fun();
     }
     // The boss model keeps its parked reply and state for its views; each is applied once.
-    rt::Value bossReply = n.boss.responseTempData();
+    auto& bossModel = BossModelLocator::getInstance();
+    const rt::Ref<vo::boss::BossBattleVO>& boss = bossModel->bossBattleVO;
+    rt::Value bossReply = boss ? boss->responseTempData : rt::Value(rt::null);
     if (!bossReply.isNullish() && !rt::strictEquals(bossReply, _appliedBossReply)) {
         _appliedBossReply = bossReply;
-        if (hasOwn(bossReply, u"ranks")) n.boss.setBossRankList(member(bossReply, u"ranks"));
-        if (hasOwn(bossReply, u"roles")) n.main.setNearbyHashMap(member(bossReply, u"roles"));
+        if (hasOwn(bossReply, u"ranks")) boss->bossRankHashMap = bossModel->getBossRankList(member(bossReply, u"ranks"));
+        if (hasOwn(bossReply, u"roles")) {
+            if (const auto& main = MainModelLocator::getInstance()->main) main->setNearbyHashMap(member(bossReply, u"roles"));
+        }
     }
-    rt::Value bossData = n.boss.bossDataTempData();
+    rt::Value bossData = boss ? boss->bossDataTempData : rt::Value(rt::null);
     if (!bossData.isNullish() && !rt::strictEquals(bossData, _appliedBossData)) {
         _appliedBossData = bossData;
-        n.boss.updataBossData(bossData);
+        boss->updataBossData(bossData);
     }
-    rt::Value story = n.story.responesData();
+    auto& storyModel = StoryModelLocator::getInstance();
+    rt::Value story = storyModel->responesData;
     if (!story.isNullish()) {
+        auto& system = utils::SystemManager::getInstance();
         try {
             Common::IS_FIGHT_STORY_UPDATE() = false;
-            n.story.updata(story);
+            commands::story::StoryAttackCommand::updata(story);
         } catch (const std::exception&) {
             // The story model's own update failing does not stop the rest of leaving.
         }
         try {
             if (hasOwn(story, u"task_completes")) {
                 if (auto ids = member(story, u"task_completes").as<rt::Array>()) {
-                    for (const rt::Value& id : ids->items()) n.system.taskCompleteNotify(rt::toInt32(id));
+                    for (const rt::Value& id : ids->items()) system->taskCompleteNotify(rt::toInt32(id));
                 }
             }
             if (hasOwn(story, u"notifies")) {
                 if (auto notices = member(story, u"notifies").as<rt::Array>()) {
                     for (const rt::Value& notice : notices->items()) {
                         const rt::String text = rt::toString(notice);
-                        if (text.contains(u"NOTIFY_EQUIP_INTEGRATABLE")) n.system.setStoryEquipIntegraTable(text);
+                        if (text.contains(u"NOTIFY_EQUIP_INTEGRATABLE")) system->setStoryEquipIntegraTable(text);
                     }
                 }
             }
-            if (n.ui.fightIsTipResult()) {
+            const auto& ui = Common::ui();
+            rt::Ref<module::fight::IFight> fight = ui ? ui->iFight() : nullptr;
+            if (fight && fight->isTipResult()) {
                 const rt::Ref<BattleResultVO>& result = battleReportData ? battleReportData->result() : nullptr;
                 if (result && result->leftResult && result->leftResult->gets)
-                    n.system.parseResultAddTip(rt::Value(result->leftResult->gets));
+                    net::ResultManager::getInstance()->parseResultAddTip(rt::Value(result->leftResult->gets));
             }
         } catch (const std::exception&) {
             if (CommonNew::debug())
-                n.system.debugTrace(rt::String(u"战斗飞出奖励失败 ") +
-                                    MyObjectUtils::getObjectString(rt::Value(battleReportData), 10));
+                utils::debug::Debug::trace(rt::String(u"战斗飞出奖励失败 ") +
+                                           MyObjectUtils::getObjectString(rt::Value(battleReportData), 10));
         }
-        n.story.setResponesData(rt::null);
+        storyModel->responesData = rt::null;
     }
-    rt::setTimeout([] { ModelNeighbours::get().system.showTaskComplete(); }, 500);
-    n.system.addCoprsAttackString();
+    rt::setTimeout([] { commands::common::UpdateCommand::showTaskComplete(); }, 500);
+    utils::SystemManager::getInstance()->addCoprsAttackString();
 }
 
 }  // namespace game::model

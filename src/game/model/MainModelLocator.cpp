@@ -5,6 +5,7 @@
 #include "game/common/interfaces/IConfig.h"
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
+#include "game/module/navigate/NavigateBtnScene.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/Logic.h"
@@ -76,6 +77,11 @@ bool MainModelLocator::isNewSea() const {
     const rt::MemberInfo* m = main->harbor()->classInfo().findMember(u"region_id");
     std::uint32_t id = m && m->get ? rt::toUint32(m->get(*main->harbor())) : 0;
     return id != common::Common::MEDITERRANEAN_REGION_ID;
+}
+
+bool MainModelLocator::isNewSea2() const {
+    if (!main || !main->harbor()) return false;
+    return module::navigate::NavigateBtnScene::region_id() != common::Common::MEDITERRANEAN_REGION_ID;
 }
 
 namespace {

@@ -51,6 +51,9 @@ public:
 
     // Whether the player's harbour lies outside the Mediterranean (false without a harbour).
     bool isNewSea() const;
+    // Whether the region the navigation scene shows (NavigateBtnScene::region_id) is not the
+    // Mediterranean; false while there is no main state or no harbour.
+    bool isNewSea2() const;
     // Whether the player has discovered harbour id (main.role_harbors).
     bool isDiscover(std::uint32_t id) const;
     // Copies cooldown, need_supplies and carry_supplies of the first role harbour id into harbor.

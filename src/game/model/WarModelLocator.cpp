@@ -2,7 +2,7 @@
 
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
-#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/war/WarBattleAttackVO.h"
 #include "game/vo/war/WarBattleRoundVO.h"
 #include "game/vo/war/WarBattleStatusVO.h"
@@ -48,7 +48,7 @@ void fill(rt::Ref<HashMap>& field, const rt::Ref<rt::Array>& list) {
 }  // namespace
 
 void WarModelLocator::initHarborDataHandler(const rt::Value& array) {
-    if (auto list = nonEmpty(array)) fill<vo::harbor::HarborSimpleVO>(warVO->harbors, list);
+    if (auto list = nonEmpty(array)) fill<vo::discover::DiscoverSimpleHarborVO>(warVO->harbors, list);
 }
 
 void WarModelLocator::initGameListHashMap(const rt::Value& array) {

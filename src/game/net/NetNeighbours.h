@@ -117,11 +117,6 @@ public:
     struct QQ {
         rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
             qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};
-        rt::Slot<void(const rt::Ref<rt::DynObject>& data, const rt::String& action, std::uint32_t moduleID)>
-            parseResponse{"net.qq.parseResponse", rt::WaitsFor{"QQ platform"}};
-        // The reporting parameters of a reply's "compass".
-        rt::Slot<void(std::uint32_t appID, std::uint32_t domain, const rt::String& opOpenID, const rt::String& source)>
-            setCompass{"net.qq.setCompass", rt::WaitsFor{"QQ platform"}};
     } qq;
 
     struct Update {

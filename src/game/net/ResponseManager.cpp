@@ -4,6 +4,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
+#include "game/common/QQCompassManager.h"
 #include "game/common/ServiceList.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/monitor/MonitorManager.h"
@@ -13,6 +14,7 @@
 #include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
+#include "game/vo/compass/QQCompassBasicVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/DynObject.h"
 
@@ -171,13 +173,15 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
         monitor->serverResponeDateTime = data->getNumber(u"out");
         _out = monitor->serverResponeDateTime;
     }
-    if (common::CommonNew::is_QQ()) n.qq.parseResponse(data, monitor->action, monitor->moduleID);
+    if (common::CommonNew::is_QQ())
+        common::QQCompassManager::getInstance()->parseResponse(data, monitor->action, monitor->moduleID);
     if (data->hasOwn(u"compass") && data->get(u"compass").isObject()) {
+        using vo::compass::QQCompassBasicVO;
         rt::Value compass = data->get(u"compass");
-        n.qq.setCompass(rt::toUint32(rt::getProperty(compass, u"appid")),
-                        rt::toUint32(rt::getProperty(compass, u"domain")),
-                        rt::toString(rt::getProperty(compass, u"opopenid")),
-                        rt::toString(rt::getProperty(compass, u"source")));
+        QQCompassBasicVO::APP_ID() = rt::toUint32(rt::getProperty(compass, u"appid"));
+        QQCompassBasicVO::setDomain(rt::toUint32(rt::getProperty(compass, u"domain")));
+        QQCompassBasicVO::OP_OPEN_ID() = rt::toString(rt::getProperty(compass, u"opopenid"));
+        QQCompassBasicVO::SOURCE() = rt::toString(rt::getProperty(compass, u"source"));
     }
     if (data->hasOwn(u"time") && !data->hasOwn(u"timezone")) {
         utils::ServerTimeManager::getInstance()->fixTime(data->getNumber(u"time"), monitor->requestClintFixTime);

@@ -50,7 +50,9 @@ Channels& channels() {
 }
 
 constexpr const char16_t* kPasskey = u"passkey";
-constexpr const char16_t* kMaskedPasskey = u"******";
+constexpr const char16_t* kMasked = u"***";
+
+bool isSecretKey(const rt::String& key) { return key == kPasskey || key == u"sid" || key == u"sessionid"; }
 
 }  // namespace
 
@@ -67,6 +69,15 @@ rt::Ref<Service> Service::getInstance(const rt::String& channel) {
         s = c.dict[it->second].second;
     }
     return s;
+}
+
+rt::Value Service::masked(const rt::Value& params) {
+    auto object = params.as<rt::DynObject>();
+    if (!object) return params;
+    auto copy = rt::make<rt::DynObject>();
+    for (const auto& [key, value] : object->members())
+        copy->set(key, isSecretKey(key) ? rt::Value(kMasked) : masked(value));
+    return rt::Value(copy);
 }
 
 void Service::closeAllChannel() {
@@ -156,12 +167,11 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
 
     if (overlay) n.overlay.show(action);
 
-    auto shown = rt::make<rt::DynObject>();
-    for (const auto& [key, value] : body->members()) shown->set(key, key == kPasskey ? rt::Value(kMaskedPasskey) : value);
+    rt::Value shown = masked(rt::Value(body));
     monitor->requestClintFixTime = rt::make<rt::Date>();
     monitor->requestDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->requestClintDataTime = rt::Date::now();
-    monitor->urlVariablesData = rt::Value(shown);
+    monitor->urlVariablesData = shown;
 
     _pending = Pending{monitor, std::move(resultFun), alert, 0};
     _loader->load(request);

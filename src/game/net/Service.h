@@ -67,6 +67,9 @@ public:
     // Closes every channel but those of the heartbeat, the server-time check, the harbour list
     // and the cool-down list.
     static void closeAllChannel();
+    // A copy of request parameters for logs and the monitor: the values of "passkey", "sid"
+    // and "sessionid" (at any depth of nested objects) read "***". Anything else is shared.
+    static rt::Value masked(const rt::Value& params);
 
     explicit Service(const Private* token);
     ~Service() override;

@@ -9,6 +9,7 @@
 #include "game/common/interfaces/IConfig.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/TimeUtil.h"
+#include "rt/Date.h"
 #include "rt/Value.h"
 
 namespace game::utils {
@@ -72,6 +73,22 @@ rt::String GameFormat::getCityInfoString(const rt::String& positionName, std::in
 
 rt::String GameFormat::getPointString(std::uint32_t x, std::uint32_t y) {
     return rt::String(u"[") + rt::numberToString(x) + u"," + rt::numberToString(y) + u"]";
+}
+
+rt::String GameFormat::getDateStringByDate(const rt::Ref<rt::Date>& date) {
+    return com::norrik::utils::MyDateFormat::getDateStringByDate(date);
+}
+
+rt::String GameFormat::getDateStringByDateWithYear(const rt::Ref<rt::Date>& date) { return getDateStringByDate(date); }
+
+rt::String GameFormat::getLogDateStringByDate(const rt::Ref<rt::Date>& date) { return getDateStringByDate(date); }
+
+rt::String GameFormat::getMainBorderDateStringByDate(const rt::Ref<rt::Date>& date) {
+    return getDateStringByDate(date);
+}
+
+rt::String GameFormat::getDateStringByMillisecond(double millisecond) {
+    return getDateStringByDate(rt::make<rt::Date>(millisecond));
 }
 
 }  // namespace game::utils

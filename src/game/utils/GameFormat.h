@@ -3,7 +3,12 @@
 // million, words from the language table) and coordinates. Static operations only.
 #include <cstdint>
 
+#include "rt/Object.h"
 #include "rt/String.h"
+
+namespace rt {
+class Date;
+}
 
 namespace game::utils {
 
@@ -29,6 +34,14 @@ public:
                                         std::int32_t positionY);
     // "[x,y]"
     static rt::String getPointString(std::uint32_t x, std::uint32_t y);
+    // The locale date text of a date (MyDateFormat::getDateStringByDate); all four the same. A
+    // null date is the null-reference error.
+    static rt::String getDateStringByDate(const rt::Ref<rt::Date>& date);
+    static rt::String getDateStringByDateWithYear(const rt::Ref<rt::Date>& date);
+    static rt::String getLogDateStringByDate(const rt::Ref<rt::Date>& date);
+    static rt::String getMainBorderDateStringByDate(const rt::Ref<rt::Date>& date);
+    // getDateStringByDate of the date millisecond ms after 1970-01-01 00:00 UTC.
+    static rt::String getDateStringByMillisecond(double millisecond);
 
 private:
     static rt::String myriad(double number, double from);

@@ -6,6 +6,8 @@ RT_DEFINE_CLASS(GoogleManager, "game.utils.GoogleManager") {}
 
 GoogleManager::GoogleManager(Token) {}
 
+void GoogleManager::sendNewBieStep(const rt::String& step) { _newBieSteps.push_back(step); }
+
 void GoogleManager::addCheckTimeData(double gap, double responseDateTime) {
     _lastCheckTimeData = CheckTimeData{gap, responseDateTime};
     ++_checkTimeDataCount;

@@ -1,9 +1,10 @@
 #pragma once
-// The analytics reports of the running game. So far it takes the server clock's measurements:
-// addCheckTimeData keeps the last one (the reports themselves and their lists come with the
-// diagnostics).
+// The analytics reports of the running game. So far it takes the server clock's measurements
+// (addCheckTimeData keeps the last one) and the new-player funnel steps (sendNewBieStep keeps
+// them in order); the reports themselves and their lists come with the diagnostics.
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -13,7 +14,15 @@ namespace game::utils {
 class GoogleManager : public rt::Object, public rt::Singleton<GoogleManager> {
     RT_CLASS(GoogleManager, rt::Object)
 public:
+    // The funnel step of role creation.
+    static constexpr const char16_t* NEWBIE_CREAT_ROLE = u"010_CreatRole";
+
     explicit GoogleManager(Token);
+
+    // One step of the new-player funnel.
+    void sendNewBieStep(const rt::String& step);
+    // The steps given, in order.
+    const std::vector<rt::String>& newBieSteps() const { return _newBieSteps; }
 
     // One server-clock check: the round trip in ms and the device time (ms) when the reply
     // arrived.
@@ -30,6 +39,7 @@ public:
 private:
     std::optional<CheckTimeData> _lastCheckTimeData;
     std::size_t _checkTimeDataCount = 0;
+    std::vector<rt::String> _newBieSteps;
 };
 
 }  // namespace game::utils

@@ -54,6 +54,15 @@ rt::Ref<IHashMap> HashMap::clone() const {
     return copy;
 }
 
+void HashMap::eachKey(const std::function<void(const Value&)>& fun) const {
+    // A snapshot, so a function that changes the map cannot invalidate the walk.
+    for (const Value& k : _dic->keys()) fun(k);
+}
+
+void HashMap::eachValue(const std::function<void(const Value&)>& fun) const {
+    for (const Value& v : _dic->values()) fun(v);
+}
+
 void HashMap::updataByValue(const Value& value) {
     if (value.isNullish()) rt::throwNullReference();
     Value key = requireKeyed(value).hashMapKey();
@@ -81,6 +90,14 @@ int HashMap::getIndexByHashData(const Value& value) const {
 void HashMap::setValueByIndex(int index, const Value& data) {
     if (index < 0) return;
     _arr->set(static_cast<std::size_t>(index), data);
+}
+
+void HashMap::setValueByKey(const Value& key, const Value& value) {
+    Value held = getValueByKey(key);
+    if (held.isNull()) return;
+    int index = getIndexByValue(held);
+    if (index < 0) return;
+    setValueByIndex(index, value);
 }
 
 Value HashMap::getValueByKey(const Value& key) const {

@@ -29,9 +29,14 @@ public:
 
     rt::Value getValueByIndex(int value) const override;
     rt::Ref<IHashMap> clone() const override;
+    // fun with each key (eachKey) or each value (eachValue) of the key index, in the index's
+    // order; values in the sequence only are not visited.
+    void eachKey(const std::function<void(const rt::Value&)>& fun) const;
+    void eachValue(const std::function<void(const rt::Value&)>& fun) const;
     void updataByValue(const rt::Value& value) override;
     int getIndexByHashData(const rt::Value& value) const override;
     void setValueByIndex(int index, const rt::Value& data) override;
+    void setValueByKey(const rt::Value& key, const rt::Value& value) override;
     rt::Value getValueByKey(const rt::Value& key) const override;
     void clear() override;
     void sortOn(const rt::Value& names, const rt::Value& options = rt::Value(0)) override;

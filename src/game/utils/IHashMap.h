@@ -34,6 +34,10 @@ public:
     virtual void clear() = 0;
     // Removes, by its key, the keyed value at index.
     virtual void removeByIndex(int index) = 0;
+    // Stores value at the first place of the value held for key (the sequence only; the key
+    // index still names the value held before). Nothing when no value is held for key or the
+    // held value is no longer in the sequence.
+    virtual void setValueByKey(const rt::Value& key, const rt::Value& value) = 0;
     // Sorts the sequence in place by fields (rt::Array::sortOn flags).
     virtual void sortOn(const rt::Value& names, const rt::Value& options = rt::Value(0)) = 0;
     // First position holding value (strict equality); -1 when none.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <deque>
 
 #include "rt/Array.h"
 #include "rt/Error.h"
@@ -17,7 +16,7 @@ namespace {
 // The switch, the kept lines and the sink start fresh after every registry reset.
 struct LogState : rt::Object {
     bool verbose = true;
-    std::deque<rt::String> logData;
+    rt::Ref<rt::Array> logData = rt::make<rt::Array>();
     Log::TraceSink sink;
 };
 
@@ -120,15 +119,47 @@ void Log::trace(const rt::String& line) {
 void Log::setTraceSink(TraceSink sink) { state().sink = std::move(sink); }
 
 void Log::keepLine(const rt::String& line) {
-    LogState& s = state();
-    s.logData.push_back(line);
-    while (s.logData.size() > kMaxLogs) s.logData.pop_front();
+    auto& items = state().logData->items();
+    items.push_back(rt::Value(line));
+    if (items.size() > kMaxLogs) items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(kMaxLogs));
 }
 
-rt::Ref<rt::Array> Log::logs() {
-    auto arr = rt::make<rt::Array>();
-    for (const rt::String& l : state().logData) arr->push(l);
-    return arr;
+const rt::Ref<rt::Array>& Log::logs() { return state().logData; }
+
+rt::String Log::logsString() {
+    const auto& items = state().logData->items();
+    std::u16string all;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        all += rt::toString(*it).view();
+        all += u"\n--------------\n";
+    }
+    rt::String text(std::move(all));
+    trace(u"logsString " + text);
+    return text;
+}
+
+void Log::printVector(const Tag& instanceOrName, const rt::Ref<rt::Array>& arr, const rt::Ref<rt::Array>& arg) {
+    if (!verbose()) return;
+    const char16_t* problem = !arr                   ? u"arr null"
+                              : arr->length() == 0   ? u"arr.length == 0"
+                              : !arg                 ? u"arg null"
+                              : arg->length() == 0   ? u"arg.length == 0"
+                                                     : nullptr;
+    if (problem) {
+        print(instanceOrName, u"printVector", problem);
+        return;
+    }
+    for (std::size_t i = 0; i < arr->length(); ++i) {
+        rt::Value element = arr->get(i);
+        if (element.isNullish()) rt::throwNullReference();
+        auto row = rt::make<rt::Array>();
+        for (const rt::Value& n : arg->items()) {
+            rt::String name = rt::toString(n);
+            bool own = element.isObject() && rt::hasProperty(*element.asObject(), name);
+            row->push(own ? rt::getProperty(element, name) : rt::Value(u"hasOwnProperty is false:" + name));
+        }
+        print(instanceOrName, u"printVector", rt::Value(row));
+    }
 }
 
 }  // namespace game::utils

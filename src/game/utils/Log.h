@@ -6,6 +6,7 @@
 //
 // print writes the line to the trace output while `verbose` is on; addLog keeps it in memory
 // (the most recent kMaxLogs lines) whatever `verbose` says. Neither fails on any argument.
+// printVector logs a table of objects, one line per object with the named properties.
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -57,8 +58,18 @@ public:
     static void addLog(const Tag& instanceOrName, const A&... values) {
         keepLine(getLogString(instanceOrName, {text(values)...}));
     }
-    // The kept lines, oldest first (a fresh array each call).
-    static rt::Ref<rt::Array> logs();
+    // The kept lines, oldest first: the live list itself, which later lines join.
+    static const rt::Ref<rt::Array>& logs();
+    // Every kept line, newest first, each followed by "\n--------------\n"; also traced
+    // (after the value "logsString").
+    static rt::String logsString();
+    // While `verbose` is on: for each object of arr a line with "printVector" and a row of the
+    // properties named in arg (an absent own property reads "hasOwnProperty is false:" + name).
+    // A null or empty arr or arg prints one line saying so ("arr null", "arr.length == 0",
+    // "arg null", "arg.length == 0") instead. A null element of arr fails with the
+    // null-reference error, after the rows before it.
+    static void printVector(const Tag& instanceOrName, const rt::Ref<rt::Array>& arr,
+                            const rt::Ref<rt::Array>& arg);
 
     // Replaces the trace output (null: standard error again) until the next reset.
     static void setTraceSink(TraceSink sink);

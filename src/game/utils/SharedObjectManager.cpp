@@ -64,6 +64,18 @@ void forget(const rt::String& name, const rt::String& uid, const rt::String& mod
     state()._moduleData.erase(CacheKey{name, uid, module});
 }
 
+// Drops the cached modules of a store, or of one user level in it.
+void forgetAll(const rt::String& name, const rt::String* uid = nullptr) {
+    auto& cache = state()._moduleData;
+    for (auto it = cache.begin(); it != cache.end();) {
+        const auto& [store, user, module] = it->first;
+        if (store == name && (!uid || user == *uid))
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
+
 rt::String errorText(const std::exception& e) { return Log::text(e); }
 
 // The object under name in parent, made (as an empty object) when the entry is not truthy.
@@ -237,6 +249,36 @@ bool SharedObjectManager::clearModule(const rt::String& server, const rt::String
             initTimer();
             return false;
         }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SharedObjectManager::clearUid(const rt::String& server, const rt::String& uid) {
+    rt::String name = getReplaceString(server);
+    try {
+        rt::Ref<rt::SharedObject> so = open(name);
+        if (!so->data()) return false;
+        so->data()->remove(uid);
+        forgetAll(name, &uid);
+        if (!flushNow(name, so, uid)) {
+            initTimer();
+            return false;
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SharedObjectManager::clearServer(const rt::String& server) {
+    rt::String name = getReplaceString(server);
+    try {
+        rt::Ref<rt::SharedObject> so = open(name);
+        markClean(so);  // nothing is left to write
+        forgetAll(name);
+        so->clear();
         return true;
     } catch (const std::exception&) {
         return false;

@@ -47,6 +47,10 @@ public:
                        const rt::String& key);
     // Deletes one module of a user level and writes the store at once; true when written.
     static bool clearModule(const rt::String& server, const rt::String& uid, const rt::String& module);
+    // Deletes one user level and writes the store at once; true when written.
+    static bool clearUid(const rt::String& server, const rt::String& uid);
+    // Drops the whole store, its stored copy included; false when opening or clearing fails.
+    static bool clearServer(const rt::String& server);
 
 private:
     static void initTimer();

@@ -92,6 +92,7 @@ rt::String member(std::u16string_view name) {
     if (name == u"canWriteMail") return show(CommonNew::canWriteMail());
     if (name == u"showRechargeBtn") return show(CommonNew::showRechargeBtn());
     if (name == u"platform_name") return show(CommonNew::platform_name());
+    if (name == u"compass_url") return show(CommonNew::compass_url());
     if (name == u"coreVer") return show(CommonNew::coreVer());
     ADD_FAILURE() << "no member " << rt::String(name);
     return u"";
@@ -163,6 +164,11 @@ TEST_F(CommonNewTest, ConfigurationKeysAndTheirDefaults) {
         {R"({"showRechargeBtn":false})", u"showRechargeBtn", u"false"},
         {R"({})", u"platform_name", u""},
         {R"({"platform_name":"baidu"})", u"platform_name", u"baidu"},
+        // the statistics host: https only, without its trailing slash
+        {R"({})", u"compass_url", u""},
+        {R"({"compass_url":"https://stats.example/"})", u"compass_url", u"https://stats.example"},
+        {R"({"compass_url":"http://stats.example"})", u"compass_url", u""},
+        {R"({"compass_url":"ftp://stats.example"})", u"compass_url", u""},
         // misspelt keys are ignored
         {R"({"Debug":true,"net_ing_times":1})", u"netIngTime", u"6000"},
     };

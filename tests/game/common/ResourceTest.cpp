@@ -12,7 +12,6 @@
 #include "game/common/AppConfig.h"
 #include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
-#include "game/common/ResImageData.h"
 #include "game/common/Resource.h"
 #include "game/common/Version.h"
 #include "game/events/core/LoadResEvent.h"
@@ -21,6 +20,7 @@
 #include "game/utils/zip/ZipReader.h"
 #include "game/vo/AppReadFileVO.h"
 #include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
 #include "rt/ByteArray.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
@@ -30,6 +30,7 @@
 #include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
 #include "support/ManualClockFixture.h"
+#include "support/PngFile.h"
 #include "support/TempDir.h"
 #include "game/utils/zip/ZipTestWriter.h"
 
@@ -47,11 +48,24 @@ using testsupport::HttpTestServer;
 
 String u8(const std::string& s) { return String::fromUtf8(s); }
 
-// A PNG header of a 3 x 2 image (enough for its size).
+// The pixels of a 3 x 2 picture, row by row, as 0xAARRGGBB: opaque, half and fully transparent.
+const std::uint32_t kPixels[6] = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x40123456, 0x00000000};
+
+// That picture as a PNG file.
 std::string pngBytes() {
-    std::string s("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x03\0\0\0\x02\x08\x06\0\0\0", 29);
-    return s + std::string(16, '\0');
+    std::string raw;
+    for (std::uint32_t y = 0; y < 2; ++y) {
+        raw += '\0';
+        for (std::uint32_t x = 0; x < 3; ++x) {
+            std::uint32_t p = kPixels[y * 3 + x];
+            for (int shift : {16, 8, 0, 24}) raw += static_cast<char>(p >> shift);
+        }
+    }
+    return testsupport::encodePng(3, 2, raw);
 }
+
+// A PNG whose header promises 3 x 2 pixels but whose picture data is cut off.
+std::string truncatedPng() { return pngBytes().substr(0, 40); }
 
 std::string bigZip() {
     return ziptest::zipBytes({{"a.txt", std::string(3000, 'x'), 0, ""}, {"b.xml", "<b>ok</b>", 0, ""}});
@@ -73,6 +87,7 @@ protected:
         writeFileBytes(root / "g.swf", "CWS-class-bytes");
         writeFileBytes(root / "bad.xml", "<root><open></root>");
         writeFileBytes(root / "noimage.png", "not an image at all");
+        writeFileBytes(root / "cut.png", truncatedPng());
         server = std::make_unique<ContentServer>(root);
         CommonNew::resServer() = u8(server->baseUrl());
         game::utils::Log::setTraceSink([this](const String& line) { logs.push_back(line.toUtf8()); });
@@ -174,6 +189,9 @@ TEST_F(ResourceTest, EachTypeIsFetchedBuiltAndKeptUntilTaken) {
     EXPECT_EQ(b1->bitmapData().get(), b2->bitmapData().get());
     EXPECT_EQ(b1->bitmapData()->width(), 3);
     EXPECT_EQ(b1->bitmapData()->height(), 2);
+    EXPECT_TRUE(b1->bitmapData()->transparent());
+    for (std::int32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(b1->bitmapData()->getPixel32(i % 3, i / 3), kPixels[i]) << "pixel " << i;
     EXPECT_EQ(b1->pixelSnapping(), String(u"auto"));
     EXPECT_TRUE(res->hasRes(u"i")) << "images stay in the cache";
 
@@ -389,7 +407,8 @@ TEST_F(ResourceTest, PayloadsThatDoNotBuildAreLoadErrors) {
     } cases[] = {{u"small.zip", u"zip", "small.zip"},
                  {u"bad.xml", u"xml", "bad.xml"},
                  {u"c.txt", u"json", "c.txt"},
-                 {u"noimage.png", u"image", "noimage.png"}};
+                 {u"noimage.png", u"image", "noimage.png"},
+                 {u"cut.png", u"image", "cut.png"}};
     int errors = 0;
     for (const Case& c : cases) {
         res->addRes(u"item", c.url, c.type);

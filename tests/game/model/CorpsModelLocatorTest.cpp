@@ -10,7 +10,10 @@
 #include "game/model/ModelNeighbours.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/MyJson.h"
+#include "game/common/CommonNew.h"
+#include "game/model/FakeShipSource.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
+#include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/corps/CorpsMemberRankVO.h"
 #include "game/vo/corps/CorpsRankVO.h"
@@ -18,25 +21,7 @@
 #include "game/vo/corps/ItemCorpsVO.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
 #include "rt/Array.h"
-
-namespace corpstest {
-
-// A fort as the guild-battle replies describe it: keyed by its id, with its boss.
-class Fort : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(Fort, rt::Object)
-public:
-    std::uint32_t fort_id = 0;
-    rt::Ref<game::vo::corps::CorpsBossInfoVO> boss;
-    rt::Value hashMapKey() const override { return rt::Value(fort_id); }
-};
-
-RT_DEFINE_CLASS(Fort, "corpstest.Fort") {
-    c.implements<game::components::velmarComponents::abstract::IHashData>()
-        .var(u"fort_id", &Fort::fort_id)
-        .var(u"boss", &Fort::boss);
-}
-
-}  // namespace corpstest
+#include "rt/JSON.h"
 
 namespace {
 
@@ -53,7 +38,7 @@ rt::Ref<HashMap> mapOf(std::initializer_list<rt::Value> values) {
 }
 
 rt::Value fort(std::uint32_t id, std::int64_t bossId, double life) {
-    auto f = rt::make<corpstest::Fort>();
+    auto f = rt::make<CorpsFortVO>();
     f->fort_id = id;
     if (bossId >= 0) {
         f->boss = rt::make<CorpsBossInfoVO>();
@@ -262,6 +247,42 @@ TEST_F(CorpsModelLocatorTest, PropsAreReusedWhileTheSamePropsComeInTheSameOrder)
     EXPECT_NE(more.get(), reordered.get());
     EXPECT_EQ(m->tempProps->length(), 2);
     EXPECT_EQ(m->tempProps->getValueByIndex(0).as<ItemCorpsVO>()->role_item_id, u"b");
+}
+
+// An empty static fort table, so that forts can be built from replies.
+class NoStaticForts : public modeltest::FakeShipSource {
+public:
+    rt::Value getJson(const rt::String& name, bool keep) override {
+        if (name == u"CorpsStaticData") return rt::JSON::parse(std::string_view("[]"));
+        return FakeShipSource::getJson(name, keep);
+    }
+};
+
+TEST_F(CorpsModelLocatorTest, RepliedFortsCarryTheirBossAndCategoryAndPassTheFortCondition) {
+    game::common::CommonNew::res() = rt::make<NoStaticForts>();
+    auto forts = [](double life) {
+        return std::string(R"({"corps":{"forts":[{"fort_id":1,"category":"FORT_BOSS","boss":{"boss_id":5,"life":)") +
+               std::to_string(life) + "}},{\"fort_id\":2}]}}";
+    };
+    park(forts(1000).c_str());
+    model()->initEnterData();
+    auto first = vo()->fortsHashMap();
+    ASSERT_TRUE(first);
+    auto fort1 = first->getValueByKey(rt::Value(1)).as<CorpsFortVO>();
+    ASSERT_TRUE(fort1);
+    EXPECT_EQ(fort1->category.toUtf8(), "FORT_BOSS");
+    ASSERT_TRUE(fort1->boss);
+    EXPECT_EQ(fort1->boss->boss_id, 5u);
+    EXPECT_EQ(fort1->boss->life, 1000);
+    EXPECT_FALSE(first->getValueByKey(rt::Value(2)).as<CorpsFortVO>()->boss);
+
+    park(forts(900).c_str());  // the same boss, weaker: taken over
+    model()->initEnterData();
+    EXPECT_NE(vo()->fortsHashMap().get(), first.get());
+    auto second = vo()->fortsHashMap();
+    park(forts(1100).c_str());  // stronger: an older reply, kept out
+    model()->initEnterData();
+    EXPECT_EQ(vo()->fortsHashMap().get(), second.get());
 }
 
 }  // namespace

@@ -3,23 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/model/CreateRoleModelLocator.h"
 #include "game/model/FeatureModelLocator.h"
-#include "game/model/MainModelLocator.h"
-#include "game/model/ModelLists.h"
-#include "game/vo/main/MainVO.h"
-#include "game/vo/main/WorldGameRoleSimpleVO.h"
-#include "game/vo/main/WorldGameVO.h"
-#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
-#include "rt/JSON.h"
 #include "FakeShipSource.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
-
-using game::model::ModelLists;
-using game::vo::main::WorldGameRoleSimpleVO;
-using game::vo::main::WorldGameVO;
 
 namespace {
 

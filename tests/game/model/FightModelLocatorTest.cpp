@@ -7,9 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/common/UpdateCommand.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
+#include "game/model/StoryModelLocator.h"
+#include "game/module/fight/IFight.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DynObject.h"
+#include "support/UIManagerStandIn.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
@@ -466,113 +475,117 @@ TEST_F(FightAssetTest, NormalFightEffects) {
 
 // ---- leaving a battle -------------------------------------------------------------------
 
+// A battle window that says whether its opener asked for the result as tips.
+class TipWindow : public rt::Object, public game::module::fight::IFight {
+    RT_CLASS(TipWindow, rt::Object)
+public:
+    bool tips = false;
+    bool isTipResult() const override { return tips; }
+};
+
+// A notice whose text cannot be formed: reading it fails.
+class BrokenNotice : public rt::Object {
+    RT_CLASS(BrokenNotice, rt::Object)
+public:
+    rt::String toString() const override { throw rt::Error(u"no text"); }
+};
+
+}  // namespace
+
+RT_DEFINE_CLASS(TipWindow, "fightexittest.TipWindow") {
+    c.implements<game::module::fight::IFight>();
+}
+RT_DEFINE_CLASS(BrokenNotice, "fightexittest.BrokenNotice") {}
+
+namespace {
+
 class FightExitTest : public FightModelLocatorTest {
 protected:
     void SetUp() override {
         FightModelLocatorTest::SetUp();
-        auto& n = ModelNeighbours::get();
-        // Every call that tells is recorded by slot name (a reward block as "gets")...
-        testsupport::recordSlots(
-            n.slots(), [this](const std::string& line) { calls.push_back(line); }, testsupport::withoutResult,
-            [](const rt::Value& v) -> std::optional<std::string> {
-                if (v.is<game::vo::common::ResultVO>()) return "gets";
-                return std::nullopt;
-            });
-        // ...the parked replies answer from the test, and the story steps can fail.
-        n.boss.responseTempData.install([this] { return bossReply; });
-        n.boss.bossDataTempData.install([this] { return bossData; });
-        n.story.responesData.install([this] { return story; });
-        n.ui.fightIsTipResult.install([this] { return tipResult; });
-        n.story.setResponesData.install([this, recorded = n.story.setResponesData.function()](const rt::Value& v) {
-            story = v;
-            recorded(v);
-        });
-        n.story.updata.install([this](const rt::Value&) {
-            calls.push_back(std::string("model.story.updata: IS_FIGHT_STORY_UPDATE ") +
-                            (Common::IS_FIGHT_STORY_UPDATE() ? "true" : "false"));
-            if (storyFails) throw rt::Error(u"story failed");
-        });
-        n.system.parseResultAddTip.install([this, recorded = n.system.parseResultAddTip.function()](const rt::Value& v) {
-            recorded(v);
-            if (tipsFail) throw rt::Error(u"tips failed");
-        });
-        n.system.debugTrace.install(
-            [this](const rt::String& t) { calls.push_back("model.system.debugTrace:" + t.toUtf8().substr(0, 24)); });
+        ui = testsupport::UIManagerStandIn::install();
+        window = rt::make<TipWindow>();
+        ui->fight = window;
+        // The task banner is recorded; everything else that leaving reaches is the model itself.
+        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
+                                 [this](const std::string& line) { calls.push_back(line); },
+                                 testsupport::slotsNamed({"update.taskCompleteBanner"}));
     }
-    static std::string json(const rt::Value& v) { return game::utils::MyJson::stringify(v).toUtf8(); }
     static rt::Value parse(const char* text) { return game::utils::MyJson::parse(rt::String::fromUtf8(text)); }
-    void withGets() {
-        auto result = rt::make<BattleResultVO>();
-        result->leftResult = rt::make<BattlePlayerResultVO>();
-        result->leftResult->gets = rt::make<game::vo::common::ResultVO>();
-        model()->battleReportData->result(result);
-    }
+    rt::Ref<game::vo::boss::BossBattleVO> boss() { return game::model::BossModelLocator::getInstance()->bossBattleVO; }
+    rt::Value& story() { return game::model::StoryModelLocator::getInstance()->responesData; }
+    rt::Ref<game::vo::main::MainVO> main() { return game::model::MainModelLocator::getInstance()->main; }
 
+    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<TipWindow> window;
     std::vector<std::string> calls;
-    rt::Value bossReply = rt::null, bossData = rt::null, story = rt::null;
-    bool storyFails = false, tipsFail = false, tipResult = false;
 };
 
 TEST_F(FightExitTest, WithNothingParkedOnlySchedulesTheTaskPopUps) {
+    // The banner a battle reply armed is shown 500 ms after the battle is left.
+    game::commands::common::UpdateCommand::isShowTaskComplete() = true;
     model()->exitfight();
-    EXPECT_EQ(calls, std::vector<std::string>{"model.system.addCoprsAttackString:"});
+    EXPECT_TRUE(calls.empty());
     advance(499);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls.empty());
     advance(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"model.system.addCoprsAttackString:", "model.system.showTaskComplete:"}));
-}
-
-TEST_F(FightExitTest, AppliesParkedRepliesInOrderAndRunsTheCallbackOnce) {
-    int runs = 0;
-    model()->exitFightFun = [&] {
-        ++runs;
-        calls.push_back("callback");
-    };
-    bossReply = parse(R"({"ranks":[1],"roles":[2]})");
-    bossData = parse(R"({"life":5})");
-    story = parse(R"({"task_completes":[7,"8"],"notifies":["x NOTIFY_EQUIP_INTEGRATABLE y","other"]})");
-    tipResult = true;
-    withGets();
-    model()->exitfight();
-    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "model.boss.setBossRankList:1", "model.main.setNearbyHashMap:2", R"(model.boss.updataBossData:{"life":5})",
-                                               "model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:7", "model.system.taskCompleteNotify:8",
-                                               "model.system.setStoryEquipIntegraTable:x NOTIFY_EQUIP_INTEGRATABLE y", "model.system.parseResultAddTip:gets", "model.story.setResponesData:null",
-                                               "model.system.addCoprsAttackString:"}));
-    EXPECT_TRUE(story.isNull());
+    EXPECT_EQ(calls, std::vector<std::string>{"update.taskCompleteBanner:"});
+    EXPECT_FALSE(game::commands::common::UpdateCommand::isShowTaskComplete());
 
     calls.clear();
+    model()->exitfight();  // nothing armed: nothing shown
+    advance(500);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
+    int runs = 0;
+    model()->exitFightFun = [&] { ++runs; };
+    boss()->responseTempData = parse(R"({"ranks":[{"rank":1}],"roles":[{"uid":"r1"},{"uid":"r2"}]})");
+    boss()->bossDataTempData = parse(R"({"life":5})");
+    story() = parse(R"({"task_completes":[7,"8"],"notifies":["x NOTIFY_EQUIP_INTEGRATABLE y","other"]})");
+    window->tips = true;
+    Common::IS_FIGHT_STORY_UPDATE() = true;
     model()->exitfight();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(calls, std::vector<std::string>{"model.system.addCoprsAttackString:"}) << "parked boss data is applied once";
+    ASSERT_TRUE(boss()->bossRankHashMap);
+    EXPECT_EQ(boss()->bossRankHashMap->length(), 1);
+    ASSERT_TRUE(main()->nearbyHashMap());
+    EXPECT_EQ(main()->nearbyHashMap()->length(), 2);
+    EXPECT_FALSE(Common::IS_FIGHT_STORY_UPDATE());
+    EXPECT_TRUE(story().isNull()) << "the parked story reply is used once";
+    EXPECT_TRUE(boss()->responseTempData.is<rt::DynObject>()) << "the boss model keeps its parked reply";
 
-    bossReply = parse(R"({"ranks":[3]})");  // a new boss reply is parked
-    calls.clear();
+    boss()->bossRankHashMap = nullptr;
+    main()->nearbyHashMap(nullptr);
     model()->exitfight();
-    EXPECT_EQ(calls, (std::vector<std::string>{"model.boss.setBossRankList:3", "model.system.addCoprsAttackString:"}));
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(boss()->bossRankHashMap) << "parked boss data is applied once";
+    EXPECT_FALSE(main()->nearbyHashMap());
+
+    boss()->responseTempData = parse(R"({"ranks":[{"rank":1},{"rank":2}]})");  // a new boss reply is parked
+    model()->exitfight();
+    ASSERT_TRUE(boss()->bossRankHashMap);
+    EXPECT_EQ(boss()->bossRankHashMap->length(), 2);
+    EXPECT_FALSE(main()->nearbyHashMap());
 }
 
-TEST_F(FightExitTest, StoryFailuresAreContained) {
-    struct Case {
-        bool storyFails, tipsFail, tipResult, debug;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Case> table = {
-        {true, false, true, false, {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.system.parseResultAddTip:gets", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
-        {false, true, true, false, {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.system.parseResultAddTip:gets", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
-        {false, true, true, true,
-         {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.system.parseResultAddTip:gets", "model.system.debugTrace:战斗飞出奖励失败", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
-        {false, false, false, false, {"model.story.updata: IS_FIGHT_STORY_UPDATE false", "model.system.taskCompleteNotify:1", "model.story.setResponesData:null", "model.system.addCoprsAttackString:"}},
-    };
-    withGets();
-    for (const Case& c : table) {
+TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
+    struct Case { bool debug; bool withUi; };
+    for (const Case& c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
         calls.clear();
-        storyFails = c.storyFails;
-        tipsFail = c.tipsFail;
-        tipResult = c.tipResult;
         game::common::CommonNew::debug() = c.debug;
-        story = parse(R"({"task_completes":[1]})");
+        game::common::Common::ui() = c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui) : nullptr;
+        auto notices = rt::make<rt::Array>();
+        notices->push(rt::Value(rt::make<BrokenNotice>()));
+        auto reply = parse(R"({"task_completes":[1]})").as<rt::DynObject>();
+        reply->set(u"notifies", rt::Value(notices));
+        story() = rt::Value(reply);
+        game::commands::common::UpdateCommand::isShowTaskComplete() = true;
         model()->exitfight();
-        EXPECT_EQ(calls, c.expected);
+        EXPECT_TRUE(story().isNull()) << c.debug;
+        advance(500);
+        EXPECT_EQ(calls, std::vector<std::string>{"update.taskCompleteBanner:"}) << "leaving goes on after the failure";
     }
 }
 

@@ -3,27 +3,43 @@
 #include <string>
 #include <vector>
 
-#include "game/model/CreateRoleModelLocator.h"
-#include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelLists.h"
+#include "game/module/navigate/NavigateBtnScene.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
-#include "game/vo/main/WorldGameRoleSimpleVO.h"
-#include "game/vo/main/WorldGameVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
-#include "rt/Array.h"
-#include "rt/JSON.h"
 #include "FakeShipSource.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
 
-using game::model::ModelLists;
-using game::vo::main::WorldGameRoleSimpleVO;
-using game::vo::main::WorldGameVO;
-
 namespace {
 
 using testsupport::json;
+
+TEST(MainModelLocatorTest, NewSeaByTheHarboursRegionAndByTheNavigationScenesRegion) {
+    using game::module::navigate::NavigateBtnScene;
+    struct Case { bool harbor; std::uint32_t harborRegion, sceneRegion; bool newSea, newSea2; };
+    const Case cases[] = {
+        {false, 0, 9, false, false},  // no harbour: false either way
+        {true, 1, 1, false, false},
+        {true, 9, 1, true, false},
+        {true, 1, 9, false, true},
+        {true, 10, 0, true, true},
+    };
+    auto& locator = game::model::MainModelLocator::getInstance();
+    for (const Case& c : cases) {
+        rt::Ref<game::vo::harbor::HarborSimpleVO> harbor;
+        if (c.harbor) {
+            harbor = rt::make<game::vo::harbor::HarborSimpleVO>();
+            harbor->region_id = c.harborRegion;
+        }
+        locator->main->harbor(harbor);
+        NavigateBtnScene::region_id() = c.sceneRegion;
+        EXPECT_EQ(locator->isNewSea(), c.newSea) << c.harborRegion << "/" << c.sceneRegion;
+        EXPECT_EQ(locator->isNewSea2(), c.newSea2) << c.harborRegion << "/" << c.sceneRegion;
+    }
+}
 
 TEST(MainModelLocatorTest, UpdataShipReplacesTheListEntryAndTheKeyIndexAndSelectsTheShip) {
     modeltest::FakeShipSource::install();

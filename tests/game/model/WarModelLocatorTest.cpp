@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/utils/HashMap.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/war/WarBattleAttackVO.h"
 #include "game/vo/war/WarBattleRoundVO.h"
 #include "game/vo/war/WarBattleStatusVO.h"
@@ -70,6 +71,17 @@ TEST(WarModelLocatorTest, ListAppliersReplaceOrKeepTheirMaps) {
             EXPECT_EQ(c.target()->length(), 1) << c.name;
         }
     }
+}
+
+TEST(WarModelLocatorTest, WarHarboursAreDiscoveryHarbours) {
+    model()->initHarborDataHandler(
+        json(R"([{"harbor_id":7,"region_id":9,"need_supplies":30,"carry_supplies":12,"cooldown":"00:10"}])"));
+    auto harbor = war()->harbors->getValueByKey(rt::Value(7)).as<game::vo::discover::DiscoverSimpleHarborVO>();
+    ASSERT_TRUE(harbor);
+    EXPECT_EQ(harbor->region_id, 9u);
+    EXPECT_EQ(harbor->need_supplies, 30u);
+    EXPECT_EQ(harbor->carry_supplies, 12u);
+    EXPECT_EQ(harbor->cooldown.toUtf8(), "00:10");
 }
 
 TEST(WarModelLocatorTest, PrepareInfoAppliesOnlyTheKeysItHolds) {

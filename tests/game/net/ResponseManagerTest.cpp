@@ -4,10 +4,12 @@
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/QQCompassManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResponseManager.h"
 #include "game/utils/ServerTimeManager.h"
+#include "game/vo/compass/QQCompassBasicVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
 #include "rt/DynObject.h"
@@ -107,12 +109,25 @@ TEST_F(ResponseManagerTest, ABothErrorAndResultReplyReachesTheErrorsAndShowsNoRe
     EXPECT_EQ(callsNamed("net.feedback.addSingleData"), std::vector<std::string>{"net.feedback.addSingleData:m|guilds/x"});
 }
 
-TEST_F(ResponseManagerTest, CompassAndQQReporting) {
+TEST_F(ResponseManagerTest, TheCompassBlockAndTheTradeReportsReachTheCompassOnTheQQPlatform) {
+    using game::common::QQCompassManager;
+    using game::vo::compass::QQCompassBasicVO;
     game::common::CommonNew::setIs_QQ(true);
     handle(R"({"compass":{"appid":"12","domain":3,"opopenid":"o","source":"s"}})");
-    EXPECT_EQ(callsNamed("net.qq.parseResponse"), std::vector<std::string>{
-                  R"(net.qq.parseResponse:{"compass":{"appid":"12","domain":3,"opopenid":"o","source":"s"},"action":"guilds/x"}|guilds/x|0)"});
-    EXPECT_EQ(callsNamed("net.qq.setCompass"), std::vector<std::string>{"net.qq.setCompass:12|3|o|s"});
+    EXPECT_EQ(QQCompassBasicVO::APP_ID(), 12u);
+    EXPECT_EQ(QQCompassBasicVO::DOMAIN(), 3u);
+    EXPECT_TRUE(QQCompassBasicVO::isYellow());
+    EXPECT_EQ(QQCompassBasicVO::OP_OPEN_ID().toUtf8(), "o");
+    EXPECT_EQ(QQCompassBasicVO::SOURCE().toUtf8(), "s");
+    EXPECT_EQ(QQCompassManager::REPORT_EXCHANGE().toUtf8(), "");
+    handle("{}", true, u"exchange/trade");
+    EXPECT_NE(QQCompassManager::REPORT_EXCHANGE().toUtf8().find("actionid=10100"), std::string::npos);
+    // Off the platform no trade is reported; the block is still taken.
+    game::common::CommonNew::setIs_QQ(false);
+    QQCompassManager::REPORT_EXCHANGE() = u"";
+    handle(R"({"compass":{"appid":"13","domain":4}})", true, u"exchange/trade");
+    EXPECT_EQ(QQCompassManager::REPORT_EXCHANGE().toUtf8(), "");
+    EXPECT_EQ(QQCompassBasicVO::APP_ID(), 13u);
 }
 
 TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
@@ -166,8 +181,6 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         auto obj = rt::make<rt::DynObject>();
         obj->set(u"error", rt::Value(e));
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
-        // The qq reporting of step 4 comes before the reactions; leave it out.
-        std::erase_if(got, [](const std::string& s) { return s.rfind("net.qq.parseResponse", 0) == 0; });
         EXPECT_EQ(got, c.expected) << c.type << " x " << c.action << (c.qq ? " qq" : "");
     }
 }

@@ -2,7 +2,10 @@
 
 #include "game/utils/GameFormat.h"
 #include "game/utils/TimeUtil.h"
+#include "com/norrik/utils/MyDateFormat.h"
+#include "rt/Date.h"
 #include "rt/Error.h"
+#include "support/DeviceZone.h"
 #include "game/utils/FakeLanguage.h"
 
 namespace {
@@ -97,6 +100,21 @@ TEST_F(GameFormatTest, ChineseNumbersAndCoordinates) {
     EXPECT_TRUE(GameFormat::getBigChineseByNumber(8).isNull());
     EXPECT_EQ(GameFormat::getCityInfoString(u"里斯本", 12, -3), String(u"里斯本 (12,-3)"));
     EXPECT_EQ(GameFormat::getPointString(4, 5), String(u"[4,5]"));
+}
+
+TEST_F(GameFormatTest, LocaleDateTexts) {
+    testsupport::DeviceZone zone{testsupport::DeviceZone::UTC_PLUS_1};
+    const double ms = 1404748800000.0;  // 2014-07-07 16:00 UTC
+    const String expected = u"July 7, 2014 5:00:00 PM";
+    auto date = rt::make<rt::Date>(ms);
+    for (auto f : {&GameFormat::getDateStringByDate, &GameFormat::getDateStringByDateWithYear,
+                   &GameFormat::getLogDateStringByDate, &GameFormat::getMainBorderDateStringByDate,
+                   &com::norrik::utils::MyDateFormat::getDateStringByDate}) {
+        EXPECT_EQ(f(date), expected);
+        EXPECT_THROW(f(nullptr), rt::TypeError);
+    }
+    EXPECT_EQ(GameFormat::getDateStringByMillisecond(ms), expected);
+    EXPECT_EQ(GameFormat::getDateStringByMillisecond(0), String(u"January 1, 1970 1:00:00 AM"));
 }
 
 TEST_F(GameFormatTest, MissingTextsAndMissingTable) {

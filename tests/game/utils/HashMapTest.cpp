@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/utils/HashData.h"
@@ -204,6 +205,49 @@ TEST(HashMap, UpdataByValue) {
     EXPECT_TRUE(map->getValueByKey(Value(42)).isNull());
 
     EXPECT_THROW(map->updataByValue(Value(rt::null)), rt::TypeError);  // null reference
+}
+
+TEST(HashMap, SetValueByKeyWritesTheHeldValuesPlaceOnly) {
+    auto map = rt::make<HashMap>();
+    auto a = guild(1), b = guild(7), c = guild(9);
+    map->add(Value(a));
+    map->add(Value(b));
+    map->add(Value(c));
+
+    auto d = guild(42);
+    map->setValueByKey(Value(u"7"), Value(d));  // the text form finds the numeric key
+    EXPECT_EQ(map->length(), 3);
+    EXPECT_TRUE(same(map->getValueByIndex(1), d));
+    EXPECT_TRUE(same(map->getValueByKey(Value(7)), b));  // the key index is not touched
+    EXPECT_TRUE(map->getValueByKey(Value(42)).isNull());
+
+    map->setValueByKey(Value(5), Value(guild(5)));  // no value held: nothing
+    EXPECT_EQ(map->length(), 3);
+
+    map->setValueByKey(Value(7), Value(guild(43)));  // b is no longer in the sequence: nothing
+    EXPECT_TRUE(same(map->getValueByIndex(1), d));
+}
+
+TEST(HashMap, EachKeyAndEachValueWalkTheKeyIndex) {
+    auto map = rt::make<HashMap>();
+    auto a = guild(1), b = guild(2), b2 = guild(2);
+    map->add(Value(a));
+    map->add(Value(u"no key"));
+    map->add(Value(b));
+    map->add(Value(b2));
+    map->removeByKey(Value(9), Value(guild(9)));  // in the key index only
+
+    std::vector<rt::String> keys;
+    map->eachKey([&](const Value& k) { keys.push_back(rt::toString(k)); });
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<rt::String>{u"1", u"2", u"9"}));
+
+    std::vector<rt::Ref<GuildVO>> values;
+    map->eachValue([&](const Value& v) { values.push_back(v.as<GuildVO>()); });
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(std::count(values.begin(), values.end(), b2), 1);  // the last added under key 2
+    EXPECT_EQ(std::count(values.begin(), values.end(), b), 0);
+    EXPECT_EQ(std::count(values.begin(), values.end(), a), 1);
 }
 
 TEST(HashMap, GetIndexByHashDataReadsTheKeyByName) {

@@ -78,6 +78,52 @@ TEST_F(LogTest, AddLogKeepsOldestFirstAndDropsBeyondTheCap) {
     EXPECT_TRUE(lines.empty());  // addLog never prints
 }
 
+TEST_F(LogTest, LogsIsTheLiveListAndLogsStringPutsTheNewestFirst) {
+    const rt::Ref<rt::Array>& logs = Log::logs();
+    EXPECT_EQ(Log::logsString(), rt::String(u""));
+    Log::addLog(u"t", u"L1");
+    Log::addLog(u"t", u"L2");
+    EXPECT_EQ(logs->length(), 2u);  // the list held before the lines were kept
+    EXPECT_EQ(Log::logsString(), rt::String(u"[t] L2\n--------------\n[t] L1\n--------------\n"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "logsString [t] L2\n--------------\n[t] L1\n--------------\n");
+}
+
+TEST_F(LogTest, PrintVectorLogsOneRowPerObject) {
+    auto row = [](std::initializer_list<std::pair<rt::String, rt::Value>> m) {
+        return rt::Value(rt::make<rt::DynObject>(m));
+    };
+    auto names = rt::make<rt::Array>(std::vector<rt::Value>{u"id", u"name"});
+    auto arr = rt::make<rt::Array>(std::vector<rt::Value>{row({{u"id", 1}, {u"name", u"a"}}), row({{u"id", 2}})});
+    Log::printVector(u"v", arr, names);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[v] printVector 1,a", "[v] printVector 2,hasOwnProperty is false:name"}));
+
+    struct Case {
+        rt::Ref<rt::Array> arr, arg;
+        const char* line;
+    } cases[] = {
+        {nullptr, names, "[v] printVector arr null"},
+        {rt::make<rt::Array>(), nullptr, "[v] printVector arr.length == 0"},
+        {arr, nullptr, "[v] printVector arg null"},
+        {arr, rt::make<rt::Array>(), "[v] printVector arg.length == 0"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        Log::printVector(u"v", c.arr, c.arg);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
+
+    lines.clear();
+    auto withNull = rt::make<rt::Array>(std::vector<rt::Value>{row({{u"id", 3}}), rt::null, row({{u"id", 4}})});
+    EXPECT_THROW(Log::printVector(u"v", withNull, names), rt::TypeError);
+    EXPECT_EQ(lines.size(), 1u);  // the rows before the null one
+
+    lines.clear();
+    Log::setVerbose(false);
+    Log::printVector(u"v", arr, names);
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(LogTest, StateStartsFreshAfterReset) {
     Log::setVerbose(false);
     Log::addLog(u"t", 1);

@@ -204,6 +204,32 @@ TEST_F(SharedObjectManagerTest, RemoveDeletesOnlyTruthyValuesAndWritesAtOnce) {
     EXPECT_FALSE(SharedObjectManager::clearModule(kServer, u"nobody", u"feature"));
 }
 
+TEST_F(SharedObjectManagerTest, ClearUidDropsOneUserLevelAndWritesAtOnce) {
+    SharedObjectManager::write(kServer, u"1", u"sound", u"music", true);
+    SharedObjectManager::write(kServer, u"2", u"sound", u"music", true);
+    ASSERT_TRUE(rt::toBoolean(SharedObjectManager::read(kServer, u"1", u"sound", u"music")));
+
+    EXPECT_TRUE(SharedObjectManager::clearUid(kServer, u"1"));
+    EXPECT_FALSE(data(kStore)->hasOwn(u"1"));
+    EXPECT_TRUE(onDisk(kStore, u"1", u"sound", u"music").isUndefined());
+    EXPECT_TRUE(rt::toBoolean(onDisk(kStore, u"2", u"sound", u"music")));  // the other user stays
+    EXPECT_TRUE(SharedObjectManager::read(kServer, u"1", u"sound", u"music").isNull());
+}
+
+TEST_F(SharedObjectManagerTest, ClearServerDropsTheWholeStoreAndItsFile) {
+    SharedObjectManager::write2(kServer, u"1", u"sound", u"music", true);
+    SharedObjectManager::write2(kOther, u"1", u"sound", u"music", true);
+    const fs::path file = rt::SharedObject::getLocal(kStore, u"/")->path();
+    ASSERT_TRUE(fs::is_regular_file(file));
+
+    EXPECT_TRUE(SharedObjectManager::clearServer(kServer));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(data(kStore)->hasOwn(u"1"));
+    EXPECT_TRUE(SharedObjectManager::read(kServer, u"1", u"sound", u"music").isNull());
+    EXPECT_TRUE(rt::toBoolean(SharedObjectManager::read(kOther, u"1", u"sound", u"music")));
+    EXPECT_FALSE(SharedObjectManager::clearServer(u""));  // a name the runtime refuses
+}
+
 TEST_F(SharedObjectManagerTest, WriteIntoALevelThatIsNotAnObjectFails) {
     SharedObjectManager::write(kServer, u"1", u"chat", u"x", 1);
     data(kStore)->set(u"2", 5);  // a user level holding a number

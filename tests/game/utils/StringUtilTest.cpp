@@ -68,6 +68,48 @@ TEST(MyString, DisplayWidthCountsTwoAbove255) {
     for (const auto& c : cases) EXPECT_EQ(MyString::getChineseAndEnglishLength(c.text), c.width) << c.text;
 }
 
+TEST(MyString, CutToADisplayWidth) {
+    struct Case { String text; std::uint32_t num; const char16_t* out; };
+    const Case cases[] = {
+        {u"ab船长", 6, u"ab船长"}, {u"ab船长", 5, u"ab船"}, {u"ab船长", 3, u"ab"}, {u"ab船长", 0, u""},
+        {u"abc", 10, u"abc"},     {u"", 2, u""},          {String(), 4, u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MyString::getChineseAndEnglishLengthNewString(c.text, c.num), String(c.out)) << c.text << "/" << c.num;
+}
+
+TEST(MyString, AddCommaGroupsTheIntegerDigits) {
+    struct Case { double num; const char16_t* out; };
+    const Case cases[] = {
+        {1234567, u"1,234,567"}, {123456, u"123,456"}, {12, u"12"},       {1000, u"1,000"},
+        {0, u"0"},               {-123, u"-123"},      {-1234, u"-1,234"}, {1234.5, u"1,234.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MyString::addComma(c.num), String(c.out)) << c.num;
+}
+
+TEST(MyString, ByteLengths) {
+    EXPECT_EQ(MyString::getByteLegthBad(u"ab"), 2);
+    EXPECT_EQ(MyString::getByteLegthBad(u"船"), 2);  // cn-gb: two bytes per Chinese character
+    EXPECT_EQ(MyString::getByteLegthBad(u"船", u"B", u"utf-8"), 3);
+    EXPECT_EQ(MyString::getByteLegthBad(String(std::u16string(512, u'a')), u"K"), 0.5);
+    EXPECT_EQ(MyString::getByteLegthBad(String(std::u16string(1024, u'a')), u"M"), 1.0 / 1024);
+
+    const String repeated(std::u16string(10000, u'a'));
+    EXPECT_EQ(MyString::getByteLegth(repeated), 10000);
+    EXPECT_LT(MyString::getByteLegth(repeated, true), 100);  // compressed first
+    EXPECT_LT(MyString::getByteLegth(repeated, true, u"K"), 0.1);
+
+    for (const char16_t* bad : {u"b", u"KB", u""}) {
+        try {
+            MyString::getByteLegth(u"x", false, bad);
+            ADD_FAILURE() << String(bad);
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.message(), String(u"参数只能使用B、K、M"));
+        }
+        EXPECT_THROW(MyString::getByteLegthBad(u"x", bad), rt::Error);
+    }
+}
+
 TEST(MyString, MaskTests) {
     struct Case { String value, mask; bool hit; };
     const Case cases[] = {

@@ -26,6 +26,8 @@ void MP3FileReferenceLoader::getLocalSound(const rt::String& url) {
     mp3Parser->loadAndroidFileRef(url);
 }
 
+void MP3FileReferenceLoader::getSound(const rt::Ref<rt::FileReference>& fr) { mp3Parser->loadFileRef(fr); }
+
 void MP3FileReferenceLoader::parserCompleteHandler(rt::Event&) { generateSound(*mp3Parser); }
 
 bool MP3FileReferenceLoader::generateSound(MP3Parser& mp3Source) {

@@ -9,10 +9,15 @@
 //
 // The frame parser reads the file and cuts it into frames; every whole frame of the stream, in
 // file order, becomes the data of a new runtime Sound, announced (on a later turn of the loop)
-// by MP3SoundEvent::COMPLETE with the sound and the path of the last getLocalSound. A file that
+// by MP3SoundEvent::COMPLETE with the sound and the path of the last getLocalSound. getSound
+// does the same for a file reference (rt::FileReference). A file that
 // cannot be read, has no first frame or no frame of the stream gives no event. Nothing in the
 // file is ever run: only MP3 frames are taken from it.
 #include "rt/EventDispatcher.h"
+
+namespace rt {
+class FileReference;
+}
 
 namespace com::norrik::mp3 {
 
@@ -25,6 +30,9 @@ public:
     ~MP3FileReferenceLoader() override;
 
     void getLocalSound(const rt::String& url);
+    // The sound of the file a file reference names; the event carries the path of the last
+    // getLocalSound ("" when there was none).
+    void getSound(const rt::Ref<rt::FileReference>& fr);
 
 private:
     void parserCompleteHandler(rt::Event& e);

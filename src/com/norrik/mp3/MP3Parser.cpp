@@ -6,6 +6,8 @@
 #include "game/utils/debug/DebugManager.h"
 #include "game/vo/AppReadFileVO.h"
 #include "rt/ByteArray.h"
+#include "rt/FileReference.h"
+#include "rt/IOErrorEvent.h"
 #include "rt/Reflection.h"
 #include "rt/URLLoader.h"
 #include "rt/URLLoaderDataFormat.h"
@@ -156,9 +158,22 @@ void MP3Parser::comFunFile(const rt::Ref<game::vo::AppReadFileVO>& result) {
 
 void MP3Parser::load(const rt::String& url) { loader->load(rt::make<rt::URLRequest>(url)); }
 
+void MP3Parser::loadFileRef(const rt::Ref<rt::FileReference>& fileRef) {
+    if (!fileRef) rt::throwNullReference();
+    fileRef->on(rt::Event::COMPLETE, this, &MP3Parser::loaderCompleteHandler);
+    fileRef->on(rt::IOErrorEvent::IO_ERROR, this, &MP3Parser::errorHandler);
+    fileRef->load();
+}
+
 void MP3Parser::loaderCompleteHandler(rt::Event& e) {
-    takeData(loader->data.as<rt::ByteArray>());
+    // The data of whichever loaded: a file reference, or the URL loader.
+    if (auto* fileRef = e.currentTargetAs<rt::FileReference>())
+        takeData(fileRef->data());
+    else
+        takeData(loader->data.as<rt::ByteArray>());
     dispatchEvent(e.clone());
 }
+
+void MP3Parser::errorHandler(rt::Event& e) { log(u"error\n" + e.toString()); }
 
 }  // namespace com::norrik::mp3

@@ -18,6 +18,7 @@
 
 namespace rt {
 class ByteArray;
+class FileReference;
 class URLLoader;
 }  // namespace rt
 
@@ -37,6 +38,9 @@ public:
 
     // Reads the file at url from the application's local storage.
     void loadAndroidFileRef(const rt::String& url);
+    // Loads the file a file reference names (its completion ends as the other loads do; an
+    // input/output error is only logged).
+    void loadFileRef(const rt::Ref<rt::FileReference>& fileRef);
     // Loads the file from a URL as raw bytes.
     void load(const rt::String& url);
     // The next frame of the stream, or null after the last whole frame ("passed eof" is
@@ -68,6 +72,7 @@ private:
     std::uint32_t getFrameSize(std::uint32_t h) const;
     std::uint32_t getFirstHeaderPosition();
     void loaderCompleteHandler(rt::Event& e);
+    void errorHandler(rt::Event& e);
     void comFunFile(const rt::Ref<game::vo::AppReadFileVO>& result);
     void takeData(const rt::Ref<rt::ByteArray>& data);
 

@@ -4,6 +4,7 @@
 
 #include "com/norrik/utils/MyString.h"
 #include "rt/Date.h"
+#include "rt/DateTimeFormatter.h"
 
 namespace com::norrik::utils {
 
@@ -100,6 +101,10 @@ rt::String MyDateFormat::getChineseWeekLable(const rt::Value& value) {
         if (n >= 0 && n <= 6 && n == std::floor(n)) return kLabels[static_cast<int>(n)];
     }
     return rt::String();
+}
+
+rt::String MyDateFormat::getDateStringByDate(const rt::Ref<rt::Date>& date) {
+    return rt::DateTimeFormatter(u"en-US", rt::DateTimeStyle::LONG, rt::DateTimeStyle::LONG).format(date);
 }
 
 }  // namespace com::norrik::utils

@@ -36,6 +36,10 @@ public:
     static rt::String getDateStringByTime(const rt::Ref<rt::Date>& date);
     // "HH:MM:SS MM/DD" in local time. A null date is the null-reference error.
     static rt::String getDateStringByDate2(const rt::Ref<rt::Date>& date);
+    // The locale date text: the runtime's date formatter for "en-US" with the long date and
+    // time styles ("July 7, 2014 4:00:00 PM"), in local time. A null date is the
+    // null-reference error.
+    static rt::String getDateStringByDate(const rt::Ref<rt::Date>& date);
     // "星期日" … "星期六" for a date (its local weekday) or a whole number 0..6; a null text
     // for any other value, an invalid date included.
     static rt::String getChineseWeekLable(const rt::Value& value);

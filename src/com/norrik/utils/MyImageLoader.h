@@ -10,9 +10,10 @@
 //   img->load(url);                           // or, with bytes read from local storage:
 //   img->loader()->loadBytes(bytes);          // the same complete event follows
 //
-// Only PNG and JPEG pictures are decoded, and nothing loaded is ever run. An empty download
-// ends without any event; bytes that do not decode give no complete event (the decoding stage
-// itself dispatches an input/output error, which is not passed on).
+// Only PNG and JPEG pictures are decoded (rt/ImageDecoder.h), and nothing loaded is ever run.
+// An empty download ends without any event; bytes that do not decode give no complete event
+// (the decoding stage itself dispatches an input/output error, which is not passed on).
+
 #include "rt/EventDispatcher.h"
 
 namespace rt {

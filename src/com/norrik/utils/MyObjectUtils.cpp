@@ -1,6 +1,8 @@
 #include "com/norrik/utils/MyObjectUtils.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -16,6 +18,35 @@ namespace {
 bool isSimple(const rt::String& typeName, const rt::Value& v) {
     return typeName == u"int" || typeName == u"String" || typeName == u"Boolean" || typeName == u"uint" ||
            typeName == u"Number" || !rt::toBoolean(v);
+}
+
+// The objects whose members are being listed, outermost first: a member that holds one of them
+// again (a cycle) gets its header line and nothing under it.
+std::vector<const rt::Object*>& describing() {
+    static std::vector<const rt::Object*> path;
+    return path;
+}
+
+class Describing {
+public:
+    explicit Describing(const rt::Object* o) : o_(o) {
+        if (o_) describing().push_back(o_);
+    }
+    ~Describing() {
+        if (o_) describing().pop_back();
+    }
+    Describing(const Describing&) = delete;
+    Describing& operator=(const Describing&) = delete;
+
+private:
+    const rt::Object* o_;
+};
+
+bool beingDescribed(const rt::Value& v) {
+    if (!v.isObject()) return false;
+    const rt::Object* o = v.asObject().get();
+    const auto& path = describing();
+    return std::find(path.begin(), path.end(), o) != path.end();
 }
 
 rt::String errorText(const std::exception& e) {
@@ -35,7 +66,7 @@ rt::String MyObjectUtils::getClassName(const rt::Value& object) {
 }
 
 rt::String MyObjectUtils::getObjectString(const rt::Value& obj, std::int32_t maxLeave, bool traceName) {
-    _maxLevel = static_cast<std::uint32_t>(maxLeave);
+    _maxLevel = maxLeave < 0 ? 0u : static_cast<std::uint32_t>(maxLeave);
     rt::String text;
     try {
         text = getObjectStringInside(obj, 0);
@@ -48,6 +79,8 @@ rt::String MyObjectUtils::getObjectString(const rt::Value& obj, std::int32_t max
 
 rt::String MyObjectUtils::getObjectStringInside(const rt::Value& obj, std::int32_t level) {
     if (static_cast<std::int64_t>(level) > static_cast<std::int64_t>(_maxLevel)) return u"";
+    if (beingDescribed(obj)) return u"";
+    Describing guard(obj.isObject() ? obj.asObject().get() : nullptr);
     rt::String gap = u"";
     for (std::int32_t i = 0; i < level; ++i) gap += u"    ";
     try {

@@ -12,7 +12,8 @@ class MyObjectUtils {
 public:
     // One line per member ("name:Type = value" for a simple member, "name:Type #level" and the
     // nested lines, four spaces deeper, for any other), nested objects expanded while their
-    // level does not exceed maxLeave. A failure gives "getObjectString()方法错误". traceName
+    // level does not exceed maxLeave (a negative maxLeave counts as 0). A member that holds an
+    // object already being listed above it (a cycle) gets its header line only. A failure gives "getObjectString()方法错误". traceName
     // puts the short class name and a line feed in front.
     static rt::String getObjectString(const rt::Value& obj, std::int32_t maxLeave = 1, bool traceName = false);
     // "name=value" of every simple public field and property, joined by "&"; names and values

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rt/Array.h"
+#include "rt/ByteArray.h"
 #include "rt/Error.h"
 #include "rt/Reflection.h"
 
@@ -24,6 +25,22 @@ bool onlyOf(const String& str, std::u16string_view allowed) {
     for (char16_t c : need(str).view())
         if (allowed.find(c) == std::u16string_view::npos) return false;
     return true;
+}
+
+// The divisor of a byte-length unit; the error of the byte-length helpers for any other unit.
+double unitDivisor(const String& uint) {
+    if (uint == u"B") return 1;
+    if (uint == u"K") return 1024;
+    if (uint == u"M") return 1048576;
+    throw rt::Error(u"参数只能使用B、K、M");
+}
+
+double byteLength(const String& str, bool compress, const String& uint, const String& charSet) {
+    double divisor = unitDivisor(uint);
+    rt::ByteArray bytes;
+    bytes.writeMultiByte(concatForm(str), charSet);
+    if (compress) bytes.compress();
+    return static_cast<double>(bytes.length()) / divisor;
 }
 
 // The longest text the repeat helper builds; a longer one is refused instead of exhausting memory.
@@ -117,6 +134,45 @@ String MyString::repeatString(const String& repeat, std::uint32_t times) {
     out.reserve(unit.length() * times);
     for (std::uint32_t i = 0; i < times; ++i) out.append(unit.view());
     return String(std::move(out));
+}
+
+}  // namespace com::norrik::utils
+
+namespace com::norrik::utils {
+
+String MyString::getChineseAndEnglishLengthNewString(const String& str, std::uint32_t num) {
+    if (str.isNull()) return String(u"");
+    std::uint32_t width = 0;
+    std::u16string_view v = str.view();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        width += v[i] > 255 ? 2 : 1;
+        if (width > num) return String(std::u16string(v.substr(0, i)));
+    }
+    return str;
+}
+
+String MyString::addComma(double num) {
+    String s = rt::numberToString(num);
+    std::u16string_view v = s.view();
+    std::size_t start = !v.empty() && v[0] == u'-' ? 1 : 0;
+    std::size_t end = start;
+    while (end < v.size() && v[end] >= u'0' && v[end] <= u'9') ++end;
+    if (end == start) return s;  // NaN, Infinity
+    std::u16string out(v.substr(0, start));
+    for (std::size_t i = start; i < end; ++i) {
+        if (i > start && (end - i) % 3 == 0) out.push_back(u',');
+        out.push_back(v[i]);
+    }
+    out.append(v.substr(end));
+    return String(std::move(out));
+}
+
+double MyString::getByteLegth(const String& str, bool needCompress, const String& uint, const String& char_) {
+    return byteLength(str, needCompress, uint, char_);
+}
+
+double MyString::getByteLegthBad(const String& str, const String& uint, const String& char_) {
+    return byteLength(str, false, uint, char_);
 }
 
 }  // namespace com::norrik::utils

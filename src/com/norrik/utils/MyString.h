@@ -33,6 +33,21 @@ public:
     static rt::String getClassName(const rt::Value& object);
     // Display width: 2 for a character code above 255, 1 otherwise; 0 for a null text.
     static std::uint32_t getChineseAndEnglishLength(const rt::String& str);
+    // str cut to at most num width units (the longest prefix that fits; whole when it fits);
+    // "" for a null text.
+    static rt::String getChineseAndEnglishLengthNewString(const rt::String& str, std::uint32_t num);
+    // The text form of num with its integer digits grouped in threes by ",": 1234567 gives
+    // "1,234,567"; a sign and a fraction stay outside the groups (-1234.5 gives "-1,234.5").
+    static rt::String addComma(double num);
+    // The byte length of str written in the character set `char_` ("cn-gb": one byte per ASCII
+    // character, two per Chinese character), zlib-compressed first when needCompress, in the
+    // unit uint: "B" bytes, "K" kilobytes, "M" megabytes (fractions kept). Any other unit fails
+    // with the error "参数只能使用B、K、M".
+    static double getByteLegth(const rt::String& str, bool needCompress = false,
+                               const rt::String& uint = u"B", const rt::String& char_ = u"cn-gb");
+    // As getByteLegth, never compressed.
+    static double getByteLegthBad(const rt::String& str, const rt::String& uint = u"B",
+                                  const rt::String& char_ = u"cn-gb");
     // Chunks of size x 1024 characters (none when size is 0 or the text is empty).
     static std::vector<rt::String> splitAboutSize(const rt::String& str, std::uint32_t size);
     // True when value contains any text of the list (elements that are not texts never match).

@@ -1,5 +1,8 @@
 #include "game/commands/common/UpdateCommand.h"
 
+#include <exception>
+#include <functional>
+
 #include "game/common/Common.h"
 #include "game/common/ServiceList.h"
 #include "game/model/FeatureModelLocator.h"
@@ -18,6 +21,8 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/task/TaskSimpleVO.h"
+#include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
@@ -102,10 +107,9 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
     } else if (ids->length() > 0) {
         rt::Value first = ids->get(0);
         if (!rt::toBoolean(s.showDict->get(first))) {
-            auto task = vo::main::StaticTables::row(u"tasksStaticData", first).as<rt::Object>();
-            const rt::MemberInfo* m = task ? task->classInfo().findMember(u"category") : nullptr;
-            rt::String category = m && m->get ? rt::toString(m->get(*task)) : rt::String();
-            if (category == rt::String(u"TASK_CATEGORY_DAILY") || category == rt::String(u"TASK_CATEGORY_MAIN"))
+            auto task = vo::main::StaticTables::row(u"tasksStaticData", first).as<vo::task::TaskBasicVO>();
+            if (task && (task->category == vo::task::TaskSimpleVO::TASK_CATEGORY_DAILY ||
+                         task->category == vo::task::TaskSimpleVO::TASK_CATEGORY_MAIN))
                 s.isShowTaskComplete = true;
         }
         s.showDict->set(first, rt::Value(true));
@@ -138,86 +142,106 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     const rt::String action = rt::toString(data->get(u"action"));
     auto has = [&](const char16_t* key) { return data->hasOwn(key); };
     auto get = [&](const char16_t* key) { return data->get(key); };
+    // Each step is contained: one that fails (a record builder meeting a missing static
+    // table, say) is logged with its name, and the later steps and the command's own result
+    // still run.
+    auto step = [&](const char16_t* name, bool when, const std::function<void()>& apply) {
+        if (!when) return;
+        try {
+            apply();
+        } catch (const std::exception& e) {
+            utils::Log::print(u"UpdateCommand", u"step failed:", name, e);
+        }
+    };
+    // Rarity and level compare as numbers, so that level 10 sorts above level 9.
+    const unsigned descNumeric = rt::Array::DESCENDING | rt::Array::NUMERIC;
 
-    if (is(action, ServiceList::DISCOVER_SAIL)) {
+    step(u"discover_sail", is(action, ServiceList::DISCOVER_SAIL), [&] {
         game::common::Common::IS_SHOW_SAIL_MOVIE() = true;
         auto harbors = get(u"harbors").as<rt::Array>();
         if (has(u"harbors") && harbors && harbors->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
-    }
-    if (has(u"guide")) {
+    });
+    step(u"guide", has(u"guide"), [&] {
         auto guide = get(u"guide").as<rt::DynObject>();
         mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
         if (nb.isHasGuide(mainVO->taskID())) nb.closeAllWindow();
-    }
-    if (has(u"task_feed")) nb.showFeedPanel(get(u"task_feed"));
-    if (has(u"task_completes")) {
+    });
+    step(u"task_feed", has(u"task_feed"), [&] { nb.showFeedPanel(get(u"task_feed")); });
+    step(u"task_completes", has(u"task_completes"), [&] {
         auto ids = get(u"task_completes").as<rt::Array>();
         applyTasks(ids ? ids : rt::make<rt::Array>(), action);
-    }
-    if (has(u"has_complete_task") && rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
-    if (has(u"cd")) {
+    });
+    step(u"has_complete_task", has(u"has_complete_task"), [&] {
+        if (rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
+    });
+    step(u"cd", has(u"cd"), [&] {
         vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
         nb.removeCDCategory();
-    }
-    if (has(u"harbor")) {
+    });
+    step(u"harbor", has(u"harbor"), [&] {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
         mainVO->harbor(harbor);
         if (is(action, ServiceList::NAVIGATE_SAIL)) nb.navigateSailed(has(u"harbors") ? get(u"harbors") : rt::Value());
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
-    }
-    if (has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD))
-        mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role")));
-    if (has(u"packs")) nb.packs(get(u"packs"));
-    if (has(u"ship") && is(action, ServiceList::SHIP_BUY)) {
+    });
+    step(u"role", has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD),
+         [&] { mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role"))); });
+    step(u"packs", has(u"packs"), [&] { nb.packs(get(u"packs")); });
+    step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
         mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
         nb.closeAllWindow();
         nb.showNewShip();
-    }
-    if (has(u"ship_briefs")) {
+    });
+    step(u"ship_briefs", has(u"ship_briefs"), [&] {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
         if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
             !is(action, ServiceList::GET_FORMATION)) {
             ships->sortOn(names({u"sort_slot", u"sort_route", u"rare", u"level"}),
-                          numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, rt::Array::DESCENDING, rt::Array::DESCENDING}));
+                          numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, descNumeric, descNumeric}));
             mainVO->ships(ships);
         }
         nb.shipBriefs(rt::Value(data), action);
-    }
-    if ((has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP)) nb.equipReply(rt::Value(data), action);
-    if (has(u"equipments")) {
+    });
+    step(u"formation", (has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP),
+         [&] { nb.equipReply(rt::Value(data), action); });
+    step(u"equipments", has(u"equipments"), [&] {
         auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));
         equipments->sortOn(names({u"role_ship_id_sort", u"rare", u"item_id", u"level"}),
-                           numbers({rt::Array::DESCENDING, rt::Array::DESCENDING, rt::Array::DESCENDING, rt::Array::DESCENDING}));
+                           numbers({rt::Array::DESCENDING, descNumeric, rt::Array::DESCENDING, descNumeric}));
         mainVO->equipments(equipments);
-    }
-    if (has(u"addicted")) mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted")));
-    if (has(u"boss")) nb.boss(rt::Value(data), action);
-    if (has(u"bulletin")) locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin")));
-    if (has(u"notifies")) {
+    });
+    step(u"addicted", has(u"addicted"), [&] { mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted"))); });
+    step(u"boss", has(u"boss"), [&] { nb.boss(rt::Value(data), action); });
+    step(u"bulletin", has(u"bulletin"),
+         [&] { locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin"))); });
+    step(u"notifies", has(u"notifies"), [&] {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
         if (auto list = get(u"notifies").as<rt::Array>())
             for (const rt::Value& entry : list->items()) nb.notify(rt::Value(rt::toString(entry)));
-    }
-    if (has(u"role_harbors")) mainVO->role_harbors(get(u"role_harbors").as<rt::Array>());
-    if (has(u"uncharted")) {
+    });
+    step(u"role_harbors", has(u"role_harbors"), [&] { mainVO->role_harbors(get(u"role_harbors").as<rt::Array>()); });
+    step(u"uncharted", has(u"uncharted"), [&] {
         mainVO->isRewardTreasure = false;
-        nb.uncharted(get(u"uncharted"));
+        mainVO->uncharted = vo::uncharted::UnchartedSimpleVO::getInstanceByObject(get(u"uncharted"));
         mainVO->pulseRoleUncharted();
         if (auto u = get(u"uncharted").as<rt::DynObject>()) {
             if (u->hasOwn(u"rewards")) mainVO->unchartedTotalReward(u->get(u"rewards"));
             if (u->hasOwn(u"bonus_max")) mainVO->unchartedBonus(vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_max")));
             if (u->hasOwn(u"bonus_min")) mainVO->unchartedBonusMin = vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_min"));
         }
-    }
+    });
     // The assistant's rewards, then the trade routes, then the activity points.
-    if (has(u"online_rewards") || has(u"invite_rewards")) nb.assistant(only(data, {u"online_rewards", u"invite_rewards"}));
-    if (has(u"auto_trades")) nb.autoTrades(get(u"auto_trades"));
-    if (has(u"role_activity")) nb.assistant(only(data, {u"role_activity"}));
-    if (has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
-        !is(action, ServiceList::WAR_PARTICIPATE_DATA)) {
-        mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
-        nb.worldGames(action);
-    }
+    step(u"online_rewards", has(u"online_rewards") || has(u"invite_rewards"),
+         [&] { nb.assistant(only(data, {u"online_rewards", u"invite_rewards"})); });
+    step(u"auto_trades", has(u"auto_trades"), [&] { nb.autoTrades(get(u"auto_trades")); });
+    step(u"role_activity", has(u"role_activity"), [&] { nb.assistant(only(data, {u"role_activity"})); });
+    step(u"games",
+         has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
+             !is(action, ServiceList::WAR_PARTICIPATE_DATA),
+         [&] {
+             mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
+             nb.worldGames(action);
+         });
     rt::Ref<UpdateCommand> self = this->self<UpdateCommand>();
     rt::EventLoop::current().setTimeout([self, data] { self->delayFunction(data); }, 10);
 }

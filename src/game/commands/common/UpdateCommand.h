@@ -2,6 +2,8 @@
 // Applies the common state keys that any reply may carry to the models, in a fixed order, and
 // 10 ms later the feature switches ("uiconfig"). It also owns the once-per-task "task
 // completed" banner. What it hands to other subsystems goes through the slots of neighbours().
+// Every step is contained: a step that throws is logged with its name and the others still run,
+// so the requesting command's result follows whatever one step met.
 #include <cstdint>
 #include <vector>
 
@@ -62,8 +64,6 @@ public:
         rt::Slot<void(const rt::Value& reply, const rt::String& action)> boss{"update.boss"};
         // One server notice: the HUD's notice column and the equipment hint.
         rt::Slot<void(const rt::Value& entry)> notify{"update.notify", rt::WaitsFor{"system messages"}};
-        // The uncharted-waters state (main.uncharted).
-        rt::Slot<void(const rt::Value& uncharted)> uncharted{"update.uncharted", rt::WaitsFor{"uncharted waters"}};
         // The online, invitation and activity rewards into the assistant model.
         rt::Slot<void(const rt::Value& reply)> assistant{"update.assistant"};
         // The harbours' trade cache of the discovery voyages.

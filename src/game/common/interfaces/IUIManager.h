@@ -1,16 +1,29 @@
 #pragma once
 // The scene and window manager as its users hold it (Common::ui()). The manager is a sprite on
-// the display list for the whole game; its openers and accessors are added by the scene and
-// window subsystem.
+// the display list for the whole game, with its layers (the top layer, the view-3 layer of the
+// panels, ...); its openers and accessors are added by the scene and window subsystem.
+#include <cstdint>
+
 #include "rt/Reflection.h"
 
 namespace rt {
+class DisplayObject;
 class Sprite;
 class Stage;
 }  // namespace rt
 
+namespace game::components {
+class ModalTransparency;
+}
+namespace game::module::navigate {
+class INavigate;
+}
+
 namespace game::module::assistent {
 class IAssistent;
+}
+namespace game::module::fight {
+class IFight;
 }
 
 namespace game::common::interfaces {
@@ -33,6 +46,29 @@ public:
     virtual void showAssistent(const rt::String& panelName = u"assistentTab", const rt::String& category = u"") = 0;
     // The assistant window; null until it has been created.
     virtual rt::Ref<module::assistent::IAssistent> iAssistent() const = 0;
+    // The battle window of the running game; null while there is none.
+    virtual rt::Ref<module::fight::IFight> iFight() const = 0;
+
+    // Put the object on top of the top layer (or of the view-3 layer, the panels' layer),
+    // bringing it to the front when it is already there; nothing for null. A view with the
+    // IGameSprite interface then gets showEffDuration 0.3 and is shown; any other object is made
+    // visible.
+    virtual void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) = 0;
+    virtual void addToView3Layer(const rt::Ref<rt::DisplayObject>& obj) = 0;
+    // As addToView3Layer, at that child index of the layer.
+    virtual void addToView3LayerAt(const rt::Ref<rt::DisplayObject>& obj, std::int32_t index) = 0;
+    // Only for a child of the top layer: an IGameSprite starts its hide effect (which takes it
+    // off the layer); any other object is made invisible and removed.
+    virtual void removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) = 0;
+    // The one modal dimming layer of all panels, made on first use with alpha 0.4 (on no layer).
+    virtual rt::Ref<components::ModalTransparency> panelModalTransparency() = 0;
+    // Hides the new-player guide's pointer view when there is one.
+    virtual void hideGuide() = 0;
+    // x = floor((gameStageWidth - w) / 2), y = floor((gameStageHeight - h) / 2) when w is not 0;
+    // otherwise the same with the object's width and height, each times AppConfig::tipScale().
+    virtual void centerToStage(const rt::Ref<rt::DisplayObject>& display, double w = 0, double h = 0) = 0;
+    // The sea-chart module; null until it exists.
+    virtual rt::Ref<module::navigate::INavigate> iNavigate() const = 0;
 };
 
 }  // namespace game::common::interfaces

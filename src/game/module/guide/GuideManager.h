@@ -1,7 +1,10 @@
 #pragma once
-// The new-player guide. So far it counts the requests to check its progress data (checkData);
-// the guide itself comes with the tasks and guide.
+// The new-player guide. So far it records what the views ask of it, in order (calls()): the
+// re-checks of its progress data (checkData) and the ends of the steps that wait for a window
+// or tab (clickTargetTabEndGuide, closeTargetTabShowDialogue); the guide itself comes with the
+// tasks and guide.
 #include <cstddef>
+#include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -13,12 +16,23 @@ class GuideManager : public rt::Object, public rt::Singleton<GuideManager> {
 public:
     explicit GuideManager(Token);
 
+    // Whether the guide may show its next pointer.
+    bool canShowGuide = true;
+
     void checkData();
+    // The window or tab name was opened (the step waiting for it ends).
+    void clickTargetTabEndGuide(const rt::String& name);
+    // The window or tab name was closed (the step's dialogue follows).
+    void closeTargetTabShowDialogue(const rt::String& name);
 
     std::size_t checkDataCalls() const { return _checkDataCalls; }
+    // Every call, in order: "checkData", "clickTargetTabEndGuide:<name>",
+    // "closeTargetTabShowDialogue:<name>".
+    const std::vector<rt::String>& calls() const { return _calls; }
 
 private:
     std::size_t _checkDataCalls = 0;
+    std::vector<rt::String> _calls;
 };
 
 }  // namespace game::module::guide

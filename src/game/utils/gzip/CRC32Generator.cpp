@@ -1,10 +1,7 @@
 #include "game/utils/gzip/CRC32Generator.h"
 
-#include <zlib.h>
-
-#include <algorithm>
-
 #include "rt/ByteArray.h"
+#include "rt/Inflate.h"
 
 namespace game::utils::gzip {
 
@@ -15,14 +12,7 @@ std::uint32_t CRC32Generator::generateCRC32(const rt::Ref<rt::ByteArray>& buffer
 }
 
 std::uint32_t CRC32Generator::crc32(const std::uint8_t* data, std::size_t length) {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    while (length > 0) {
-        uInt chunk = static_cast<uInt>(std::min<std::size_t>(length, 1u << 30));
-        crc = ::crc32(crc, data, chunk);
-        data += chunk;
-        length -= chunk;
-    }
-    return static_cast<std::uint32_t>(crc);
+    return rt::crc32(data, length);
 }
 
 }  // namespace game::utils::gzip

@@ -1,12 +1,15 @@
 #include "game/utils/gzip/GZIPBytesEncoder.h"
 
 #include <cmath>
+#include <vector>
 
 #include "game/utils/gzip/CRC32Generator.h"
 #include "game/utils/gzip/GZIPFile.h"
 #include "rt/ByteArray.h"
+#include "rt/Capabilities.h"
 #include "rt/Date.h"
 #include "rt/Error.h"
+#include "rt/Inflate.h"
 
 namespace game::utils::gzip {
 
@@ -20,15 +23,13 @@ constexpr std::uint32_t RESERVED = 0x20 | 0x40 | 0x80;
 constexpr const char16_t* kNotGzipStructure = u"The specified data is not in GZIP file format structure.";
 constexpr const char16_t* kNotGzipData = u"The specified source is not a GZIP file format file or data.";
 
-// The OS byte: 11 (NTFS) on Windows, 7 on macOS, 3 (Unix) elsewhere.
+// The OS byte, from the operating-system text the runtime reports: 11 for Windows, 7 for
+// Mac OS, 3 for anything else.
 std::int32_t osByte() {
-#if defined(_WIN32)
-    return 11;
-#elif defined(__APPLE__)
-    return 7;
-#else
+    rt::String os = rt::Capabilities::os();
+    if (os.indexOf(u"Windows") >= 0) return 11;
+    if (os.indexOf(u"Mac OS") >= 0) return 7;
     return 3;
-#endif
 }
 
 // Bytes up to and including the next zero byte; the bytes before it as UTF-8.
@@ -108,16 +109,15 @@ rt::Ref<rt::ByteArray> GZIPBytesEncoder::uncompressToByteArray(const rt::Ref<rt:
     rt::Ref<rt::ByteArray> data = member->getCompressedData();
     // An empty body is no DEFLATE stream at all.
     if (data->length() == 0) throw rt::IllegalOperationError(kNotGzipData);
-    try {
-        // One byte of room beyond ISIZE, so a stream that ends exactly at ISIZE is not
-        // mistaken for an oversized one; longer output is caught by the size check below.
-        data->inflate(static_cast<std::size_t>(member->originalFileSize()) + 1);
-    } catch (const rt::Error&) {
+    // DEFLATE packs at most 1032 bytes into one, so an ISIZE beyond that cannot be this member's:
+    // refuse it before reserving room for it.
+    const std::size_t size = member->originalFileSize();
+    if (size > static_cast<std::size_t>(data->length()) * 1032 + 1032) throw rt::IllegalOperationError(kNotGzipData);
+    std::vector<std::uint8_t> out(size);
+    if (rt::inflateKnownSize(data->data(), data->size(), out.data(), size) != rt::InflateResult::ok ||
+        CRC32Generator::crc32(out.data(), out.size()) != member->crc32())
         throw rt::IllegalOperationError(kNotGzipData);
-    }
-    if (data->length() != member->originalFileSize() ||
-        CRC32Generator::crc32(data->data(), data->size()) != member->crc32())
-        throw rt::IllegalOperationError(kNotGzipData);
+    data = rt::ByteArray::fromBytes(std::move(out));
     data->setPosition(0);
     return data;
 }

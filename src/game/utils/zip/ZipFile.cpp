@@ -1,7 +1,5 @@
 #include "game/utils/zip/ZipFile.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "rt/ByteArray.h"
 #include "rt/Date.h"
 #include "rt/Error.h"
+#include "rt/Inflate.h"
 
 namespace game::utils::zip {
 
@@ -122,22 +121,12 @@ rt::Ref<rt::ByteArray> ZipFile::getInput(const rt::Ref<ZipEntry>& entry) const {
         // DEFLATE packs at most 1032 bytes into one, so a larger declared size cannot be this
         // entry's: fail before reserving room for it.
         if (usize > csize * 1032 + 1032) fail("entry size does not match its data");
-        // Straight into a buffer of the declared size (one spare byte shows a longer stream).
-        std::vector<std::uint8_t> buf(usize + 1);
-        z_stream zs{};
-        if (inflateInit2(&zs, -15) != Z_OK) fail("inflater unavailable");
-        zs.next_in = const_cast<Bytef*>(in);
-        zs.avail_in = static_cast<uInt>(csize);
-        zs.next_out = buf.data();
-        zs.avail_out = static_cast<uInt>(buf.size());
-        int rc = ::inflate(&zs, Z_FINISH);
-        std::size_t produced = zs.total_out;
-        inflateEnd(&zs);
-        if (rc != Z_STREAM_END) {
-            if (produced > usize) fail("entry size does not match its data");
-            fail("damaged deflated data");
+        std::vector<std::uint8_t> buf(usize);
+        switch (rt::inflateKnownSize(in, csize, buf.data(), usize)) {
+            case rt::InflateResult::ok: break;
+            case rt::InflateResult::sizeMismatch: fail("entry size does not match its data");
+            case rt::InflateResult::badData: fail("damaged deflated data");
         }
-        buf.resize(produced);
         out = rt::ByteArray::fromBytes(std::move(buf));
     } else {
         fail("unsupported compression method");

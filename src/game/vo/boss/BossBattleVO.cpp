@@ -16,4 +16,6 @@ RT_DEFINE_CLASS(BossBattleVO, "game.vo.boss.BossBattleVO") {
 BossBattleVO::BossBattleVO() = default;
 BossBattleVO::~BossBattleVO() = default;
 
+void BossBattleVO::updataBossData(const rt::Value&) {}
+
 }  // namespace game::vo::boss

@@ -20,6 +20,9 @@ public:
     rt::Value bossDataTempData = rt::null;
     rt::Ref<utils::HashMap> bossRankHashMap;
     rt::String battle_id;
+
+    // Updates the boss from a parked state (the boss battle fills this in).
+    void updataBossData(const rt::Value& data);
 };
 
 }  // namespace game::vo::boss

@@ -6,13 +6,19 @@
 
 namespace game::vo::corps {
 
+class CorpsBossInfoVO;
+
 class CorpsFortVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(CorpsFortVO, rt::Object)
 public:
     std::uint32_t fort_id = 0;
+    // The fort's kind, and its boss (null for a fort without one).
+    rt::String category;
+    rt::Ref<CorpsBossInfoVO> boss;
 
     rt::Value hashMapKey() const override;
-    // A new CorpsFortVO from one source row (members copied by name).
+    // A new CorpsFortVO from one source row: members copied by name, "boss" (an object) as its
+    // CorpsBossInfoVO, the rest completed from the static fort of the same id.
     static rt::Ref<CorpsFortVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -7,7 +7,9 @@
 namespace game::vo::fleet {
 
 RT_DEFINE_CLASS(EquipmentRoleSimpleVO, "game.vo.fleet.EquipmentRoleSimpleVO") {
-    c.constructible();
+    c.var(u"role_ship_id_sort", &EquipmentRoleSimpleVO::role_ship_id_sort)
+        .var(u"level", &EquipmentRoleSimpleVO::level)
+        .constructible();
 }
 
 rt::Value EquipmentRoleSimpleVO::hashMapKey() const {

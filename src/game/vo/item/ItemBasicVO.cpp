@@ -1,5 +1,6 @@
 #include "game/vo/item/ItemBasicVO.h"
 
+#include "game/common/Lang.h"
 
 namespace game::vo::item {
 
@@ -17,6 +18,20 @@ RT_DEFINE_CLASS(ItemBasicVO, "game.vo.item.ItemBasicVO") {
 
 rt::Value ItemBasicVO::hashMapKey() const {
     return rt::Value(item_id);
+}
+
+rt::String ItemBasicVO::getColor(const rt::String& str, const rt::String& color, bool isBold) {
+    rt::String text = isBold ? rt::String(u"<b>") + str + u"</b>" : str;
+    return rt::String(u"<font color='#") + color + u"'>" + text + u"</font>";
+}
+
+rt::String ItemBasicVO::getEffectString(const rt::String& category, double num, const rt::String& color,
+                                        const rt::String& numColor, bool) {
+    rt::String name = game::common::lang(category);
+    rt::String number = rt::numberToString(num);
+    if (!color.isEmpty()) name = getColor(name, color);
+    if (!numColor.isEmpty()) number = getColor(number, numColor);
+    return name + number;
 }
 
 }  // namespace game::vo::item

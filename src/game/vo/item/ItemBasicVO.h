@@ -30,6 +30,15 @@ public:
     rt::String title = rt::String::empty();
 
     rt::Value hashMapKey() const override;
+
+    // str in an HTML font element of colour (six hex digits), bold inside when isBold:
+    // "<font color='#ffc600'>str</font>".
+    static rt::String getColor(const rt::String& str, const rt::String& color = u"ffc600", bool isBold = false);
+    // The display text of one effect: the language text of the effect kind `category` (a
+    // BlessEffectVO kind) followed by num, the name in `color` and the number in numColor
+    // (each uncoloured when its colour is empty).
+    static rt::String getEffectString(const rt::String& category, double num = 0, const rt::String& color = u"",
+                                      const rt::String& numColor = u"", bool isspirit = false);
 };
 
 }  // namespace game::vo::item

@@ -19,6 +19,7 @@
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/story/FortsVO.h"
 #include "game/vo/story/StorySimpleVO.h"
+#include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 

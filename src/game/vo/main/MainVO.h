@@ -14,6 +14,9 @@ class Array;
 namespace game::utils {
 class HashMap;
 }
+namespace game::vo::uncharted {
+class UnchartedSimpleVO;
+}
 namespace game::vo::harbor {
 class HarborSimpleVO;
 }
@@ -112,7 +115,7 @@ public:
     rt::Ref<fleet::EquipmentRoleSimpleVO> coinsInheritEquipment;
     rt::Ref<fleet::EquipmentRoleSimpleVO> goldsInheritEquipment;
     rt::Ref<rt::Object> selectedFragment;
-    rt::Ref<rt::Object> uncharted;
+    rt::Ref<uncharted::UnchartedSimpleVO> uncharted;
     rt::Ref<common::ResultVO> unchartedResult;
     rt::Ref<common::ResultVO> unchartedBonusMin;
     rt::Value interServerSignUpSimpleVO = rt::null;

@@ -4,6 +4,9 @@
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/church/BlessEffectVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/task/TaskProfessionVO.h"
 #include "game/vo/arena/RoleRankSimpleVO.h"
 #include "game/vo/corps/ItemCorpsEffectVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
@@ -60,6 +63,8 @@ RT_DEFINE_CLASS(RoleVO, "game.vo.main.RoleVO") {
         .var(u"left_sailors", &V::left_sailors)
         .var(u"total_sailors", &V::total_sailors)
         .getter(u"hashMapKey", &V::hashMapKey)
+        .getter(u"effectString", &V::effectString)
+        .getter(u"profession", &V::profession)
         .constructible();
 }
 
@@ -103,9 +108,34 @@ rt::Ref<arena::RoleRankSimpleVO> RoleVO::roleRankSimpleVO() const {
 }
 
 rt::String RoleVO::profession() const {
-    auto row = StaticTables::row(u"professionStaticData", rt::Value(prof_id)).as<rt::Object>();
-    if (!row || !row->classInfo().findMember(u"title")) return rt::String::empty();
-    return rt::toString(rt::getProperty(*row, u"title"));
+    auto row = StaticTables::row(u"professionStaticData", rt::Value(prof_id)).as<task::TaskProfessionVO>();
+    return row ? row->title : rt::String::empty();
+}
+
+rt::String RoleVO::effectString() const {
+    using church::BlessEffectVO;
+    if (!effects || effects->length() == 0) return rt::String::empty();
+    auto isAttack = [](const rt::String& e) {
+        return e == BlessEffectVO::EFFECT_TRICK_ATTACK_MULTIPLY || e == BlessEffectVO::EFFECT_ATTACK_MULTIPLY;
+    };
+    auto isDefence = [](const rt::String& e) {
+        return e == BlessEffectVO::EFFECT_DEFENCE_MULTIPLY || e == BlessEffectVO::EFFECT_TRICK_DEFENCE_MULTIPLY;
+    };
+    std::u16string text;
+    rt::Ref<corps::ItemCorpsEffectVO> previous;
+    for (int i = 0; i < effects->length(); ++i) {
+        auto effect = effects->getValueByIndex(i).as<corps::ItemCorpsEffectVO>();
+        if (!effect) continue;
+        if (previous && ((isDefence(previous->effect) && isAttack(effect->effect)) ||
+                         (isDefence(effect->effect) && isAttack(previous->effect))))
+            text += u"\n";
+        if (effect->effect != BlessEffectVO::EFFECT_ACQUIRE_SCORE_ADD) {
+            text += item::ItemBasicVO::getEffectString(effect->effect, effect->effect_value, u"ffc600", u"", false).view();
+            text += u" ";
+        }
+        previous = effect;
+    }
+    return rt::String(std::move(text));
 }
 
 rt::Ref<RoleVO> RoleVO::getInstanceByObject(const rt::Value& object) {

@@ -81,6 +81,10 @@ public:
     rt::Ref<PeerageSimpleVO> prePeerage() const;
     // The title of the static profession of prof_id; "" when there is none.
     rt::String profession() const;
+    // The effects as one text, in map order: each effect's text (ItemBasicVO::getEffectString
+    // in "ffc600") and a blank, with a line break where an attack-multiplying effect meets a
+    // defence-multiplying one (either order); the score effect is left out. "" without effects.
+    rt::String effectString() const;
     // A new ranking entry of this role (its user_id is the role's uid).
     rt::Ref<arena::RoleRankSimpleVO> roleRankSimpleVO() const;
 

@@ -5,6 +5,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/boss/BossStageSimpleVO.h"
 #include "game/vo/main/WorldGameRankVO.h"
 #include "game/vo/main/WorldGameRoleSimpleVO.h"
 #include "rt/Array.h"
@@ -59,7 +60,8 @@ rt::Ref<WorldGameVO> WorldGameVO::getInstanceByObject(const rt::Value& object) {
     }
     if (o->hasOwn(u"me")) vo->me = WorldGameRoleSimpleVO::getInstanceByObject(o->get(u"me"));
     if (auto list = o->get(u"stages").as<rt::Array>())
-        for (std::size_t i = 0; i < list->length(); ++i) vo->stages->add(list->get(i));
+        for (std::size_t i = 0; i < list->length(); ++i)
+            vo->stages->add(rt::Value(boss::BossStageSimpleVO::getInstanceByObject(list->get(i))));
     return vo;
 }
 

@@ -38,7 +38,7 @@ public:
     rt::String partner_id;
     double stop_time = 0;
     std::uint32_t stage = 0;
-    // The stages of a staged activity, in reply order (the reply's stage objects).
+    // The stages of a staged activity (BossStageSimpleVO), in reply order.
     rt::Ref<utils::HashMap> stages;
 
     // buy_gold and require_vip NaN, stages empty.

@@ -3,6 +3,10 @@
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/shipyard/ShipBaseVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::shipyard {
 
@@ -15,6 +19,16 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"sort_route", &ShipSimpleVO::sort_route)
         .var(u"rare", &ShipSimpleVO::rare)
         .var(u"level", &ShipSimpleVO::level)
+        .var(u"introduction", &ShipSimpleVO::introduction)
+        .var(u"magic", &ShipSimpleVO::magic)
+        .var(u"magic_intro", &ShipSimpleVO::magic_intro)
+        .var(u"title", &ShipSimpleVO::title)
+        .var(u"max_artilleries", &ShipSimpleVO::max_artilleries)
+        .var(u"max_sailor_room", &ShipSimpleVO::max_sailor_room)
+        .var(u"max_space", &ShipSimpleVO::max_space)
+        .var(u"original", &ShipSimpleVO::original)
+        .var(u"shipBase", &ShipSimpleVO::shipBase)
+        .var(u"spaces", &ShipSimpleVO::spaces)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
 }
@@ -25,7 +39,20 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();
-    VOUtil::copyRow(*vo, object);
+    VOUtil::copyRow(*vo, object, {u"shipBase", u"spaces"});
+    rt::Value base = VOUtil::member(object, u"shipBase");
+    if (base.is<rt::DynObject>()) {
+        vo->shipBase = rt::make<ShipBaseVO>();
+        VOUtil::copyRow(*vo->shipBase, base);
+    }
+    if (auto list = VOUtil::member(object, u"spaces").as<rt::Array>()) {
+        vo->spaces = rt::make<utils::HashMap>();
+        for (const rt::Value& row : list->items()) {
+            auto space = rt::make<ShipSpaceVO>();
+            VOUtil::copyRow(*space, row);
+            vo->spaces->add(rt::Value(space));
+        }
+    }
     VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->shipsStaticData()->getValueByKey(vo->hashMapKey()), object);
     return vo;
 }

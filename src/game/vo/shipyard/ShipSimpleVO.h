@@ -4,7 +4,13 @@
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
+namespace game::utils {
+class HashMap;
+}
+
 namespace game::vo::shipyard {
+
+class ShipBaseVO;
 
 class ShipSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(ShipSimpleVO, rt::Object)
@@ -17,9 +23,22 @@ public:
     rt::String sort_route = rt::String::empty();
     std::uint32_t rare = 0;
     std::uint32_t level = 0;
+    // What the static ship of ship_id describes (the main model copies it into the player's ships).
+    rt::String introduction = rt::String::empty();
+    rt::String magic = rt::String::empty();
+    rt::String magic_intro = rt::String::empty();
+    rt::String title = rt::String::empty();
+    std::uint32_t max_artilleries = 0;
+    std::uint32_t max_sailor_room = 0;
+    std::uint32_t max_space = 0;
+    rt::Value original = rt::null;
+    rt::Ref<ShipBaseVO> shipBase;
+    // The cabins, in the reply's order.
+    rt::Ref<utils::HashMap> spaces;
 
     rt::Value hashMapKey() const override;
-    // A new ShipSimpleVO from one source row (members copied by name).
+    // A new ShipSimpleVO from one source row: members copied by name, the base ("shipBase", an
+    // object) and the cabins ("spaces", a list) as their value objects.
     static rt::Ref<ShipSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -7,6 +7,7 @@ namespace game::vo::task {
 RT_DEFINE_CLASS(TaskBasicVO, "game.vo.task.TaskBasicVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"task_id", &TaskBasicVO::task_id)
+        .var(u"category", &TaskBasicVO::category)
         .getter(u"hashMapKey", &TaskBasicVO::hashMapKey)
         .constructible();
 }

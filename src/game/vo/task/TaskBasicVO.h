@@ -10,6 +10,8 @@ class TaskBasicVO : public rt::Object, public game::components::velmarComponents
     RT_CLASS(TaskBasicVO, rt::Object)
 public:
     std::uint32_t task_id = 0;
+    // One of the TASK_CATEGORY_ texts of TaskSimpleVO.
+    rt::String category;
 
     rt::Value hashMapKey() const override;
     // A new TaskBasicVO from one source row (members copied by name).

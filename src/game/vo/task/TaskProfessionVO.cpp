@@ -7,6 +7,7 @@ namespace game::vo::task {
 RT_DEFINE_CLASS(TaskProfessionVO, "game.vo.task.TaskProfessionVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"prof_id", &TaskProfessionVO::prof_id)
+        .var(u"title", &TaskProfessionVO::title)
         .getter(u"hashMapKey", &TaskProfessionVO::hashMapKey)
         .constructible();
 }

@@ -10,6 +10,8 @@ class TaskProfessionVO : public rt::Object, public game::components::velmarCompo
     RT_CLASS(TaskProfessionVO, rt::Object)
 public:
     std::uint32_t prof_id = 0;
+    // The profession's title.
+    rt::String title;
 
     rt::Value hashMapKey() const override;
     // A new TaskProfessionVO from one source row (members copied by name).

@@ -13,6 +13,8 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/model/FeatureModelLocator.h"
+#include "game/model/FightModelLocator.h"
+#include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -23,28 +25,21 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/task/TaskBasicVO.h"
+#include "game/vo/uncharted/UnchartedSimpleVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/common/CommonNew.h"
 #include "rt/Array.h"
 #include "support/GameServerFixture.h"
 #include "support/SlotStandIns.h"
 #include "game/model/FakeShipSource.h"
+#include "game/model/ModelStaticSource.h"
 
 using game::commands::common::UpdateCommand;
 using game::model::MainModelLocator;
 using testsupport::GameReply;
 
 namespace updatetest {
-
-// The static tables the update reads: tasks with their category.
-class FakeTask : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
-    RT_CLASS(FakeTask, rt::Object)
-public:
-    std::uint32_t task_id = 0;
-    rt::String category;
-    rt::Value hashMapKey() const override { return rt::Value(task_id); }
-};
-RT_DEFINE_CLASS(FakeTask, "updatetest.FakeTask") {
-    c.var(u"task_id", &FakeTask::task_id).var(u"category", &FakeTask::category);
-}
 
 class FakeStaticData : public game::common::interfaces::IStaticData {
     RT_CLASS(FakeStaticData, game::common::interfaces::IStaticData)
@@ -69,12 +64,11 @@ protected:
         game::common::Common::staticData() = data;
         modeltest::FakeShipSource::install();
         // The subsystems the update reaches that are not built yet.
-        testsupport::recordSlots(UpdateCommand::neighbours().slots(), [this](const std::string& l) { record(l); },
-                                 testsupport::notInstalled);
+        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
     }
     static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category) {
-        auto t = rt::make<FakeTask>();
+        auto t = rt::make<game::vo::task::TaskBasicVO>();
         t->task_id = id;
         t->category = category;
         d.tasksStaticData->add(rt::Value(t));
@@ -150,9 +144,14 @@ TEST_F(UpdateCommandTest, ReplyKeysByAction) {
         {"tasks/submit", "task1", "has_complete_task", "1", [](UpdateCommandTest& t) { EXPECT_EQ(t.main->taskID(), -1); }},
         {"tasks/submit", "task1", "role_harbors", R"([{"harbor_id":4}])",
          [](UpdateCommandTest&) { EXPECT_TRUE(MainModelLocator::getInstance()->isDiscover(4)); }},
-        {"tasks/submit", "task1", "uncharted", R"({"bonus_max":{}})", [](UpdateCommandTest& t) {
+        {"tasks/submit", "task1", "uncharted", R"({"uncharted_id":3,"row":4,"col":5,"bonus_max":{}})",
+         [](UpdateCommandTest& t) {
              EXPECT_EQ(t.main->roleUncharted(), 1);
              EXPECT_TRUE(t.main->unchartedBonus());
+             ASSERT_TRUE(t.main->uncharted);
+             EXPECT_EQ(t.main->uncharted->uncharted_id, 3u);
+             EXPECT_EQ(t.main->uncharted->row, 4u);
+             EXPECT_EQ(t.main->uncharted->col, 5u);
          }},
     };
     for (const auto& c : cases) {
@@ -160,6 +159,49 @@ TEST_F(UpdateCommandTest, ReplyKeysByAction) {
         exchange(c.action, c.channel, GameReply().raw(c.key, c.value));
         c.check(*this);
     }
+}
+
+TEST_F(UpdateCommandTest, ShipsAndEquipmentSortRarityAndLevelAsNumbers) {
+    modeltest::ModelStaticSource::install();  // empty ship and equipment tables
+    exchange("tasks/submit", "task1",
+             GameReply()
+                 .raw("ship_briefs", R"([{"role_ship_id":"nine","level":9},{"role_ship_id":"ten","level":10},
+                                         {"role_ship_id":"two","level":2},{"role_ship_id":"rare10","rare":10,"level":1},
+                                         {"role_ship_id":"rare9","rare":9,"level":1}])")
+                 .raw("equipments", R"([{"role_item_id":"nine","level":9},{"role_item_id":"ten","level":10},
+                                        {"role_item_id":"two","level":2},{"role_item_id":"rare10","rare":10},
+                                        {"role_item_id":"rare9","rare":9}])"));
+    auto order = [](const rt::Ref<game::utils::HashMap>& map, auto key) {
+        std::vector<std::string> out;
+        for (int i = 0; i < map->length(); ++i) out.push_back(rt::toString(key(map->getValueByIndex(i))).toUtf8());
+        return out;
+    };
+    const std::vector<std::string> expected{"rare10", "rare9", "ten", "nine", "two"};
+    EXPECT_EQ(order(main->ships(), [](const rt::Value& v) { return rt::Value(v.as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id); }),
+              expected);
+    EXPECT_EQ(order(main->equipments(),
+                    [](const rt::Value& v) { return rt::Value(v.as<game::vo::fleet::EquipmentRoleSimpleVO>()->role_item_id); }),
+              expected);
+}
+
+TEST_F(UpdateCommandTest, AStepThatFailsIsLoggedAndTheOthersAndTheResultStillRun) {
+    std::vector<std::string> log;
+    game::utils::Log::setTraceSink([&](const rt::String& l) { log.push_back(l.toUtf8()); });
+    game::common::CommonNew::res() = nullptr;  // no static ship table: every ship record fails
+    exchange("tasks/submit", "task1",
+             GameReply()
+                 .raw("ship_briefs", R"([{"role_ship_id":"a","ship_id":1}])")
+                 .raw("role", R"({"uid":"r1","nickname":"Ann"})")
+                 .raw("role_harbors", R"([{"harbor_id":4}])"));
+    // exchange() waited for the command's own result; the steps after the failing one ran.
+    ASSERT_TRUE(main->role());
+    EXPECT_EQ(main->role()->nickname.toUtf8(), "Ann");
+    EXPECT_TRUE(MainModelLocator::getInstance()->isDiscover(4));
+    EXPECT_FALSE(main->ships());
+    auto failed = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.starts_with("[UpdateCommand] step failed: ship_briefs ");
+    });
+    EXPECT_NE(failed, log.end());
 }
 
 TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
@@ -176,6 +218,18 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
     UpdateCommand::showTaskComplete();
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
+}
+
+TEST_F(UpdateCommandTest, ABattleReplyArmsTheBannerAndLeavingTheBattleShowsIt500msLater) {
+    testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), [this](const std::string& l) { record(l); },
+                             testsupport::notInstalled);
+    exchange("story/attack", "story1", GameReply().raw("task_completes", "[12]"));
+    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    game::model::FightModelLocator::getInstance()->exitfight();
+    advance(499);
+    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    advance(1);
+    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
 }
 
 TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "game/GameWiring.h"
-#include "game/commands/common/UpdateCommand.h"
 #include "game/events/role/ClearCDEvent.h"
 #include "game/events/role/CoinsPurchaseEvent.h"
 #include "game/events/role/CoinsStarEvent.h"
@@ -41,7 +40,6 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
-#include "support/SlotStandIns.h"
 
 namespace {
 
@@ -86,8 +84,7 @@ protected:
         GameServerFixture::SetUp();
         game::wireClient();
         modeltest::FakeShipSource::install();
-        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
-                                 [this](const std::string& l) { record(l); }, testsupport::notInstalled);
+        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
         main->addEventListener(game::utils::bind::DataChangeEvent::CHANGE, this, u"count", [this](rt::Event& e) {
             ++changes[u8(static_cast<game::utils::bind::DataChangeEvent&>(e).valueName)];
@@ -139,21 +136,6 @@ protected:
         add("vipInfo", vip.as<rt::DynObject>() ? rt::JSON::stringifyUtf8(vip) : "not an object");
         for (const auto& j : journal) out += (out.empty() ? "" : " ") + j;
         return out;
-    }
-
-    // The request's own parameters: the body without the keys every request carries.
-    std::string sentParameters() const {
-        auto body = server.requests().back().json().as<rt::DynObject>();
-        if (!body) return "no body";
-        auto own = rt::make<rt::DynObject>();
-        for (const auto& [key, value] : body->members())
-            if (!common(key)) own->set(key, value);
-        return rt::JSON::stringifyUtf8(rt::Value(own));
-    }
-    static bool common(const rt::String& key) {
-        for (const char16_t* k : {u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"})
-            if (key == k) return true;
-        return false;
     }
 
     rt::Ref<game::vo::main::MainVO> main;

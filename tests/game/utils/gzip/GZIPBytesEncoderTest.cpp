@@ -7,6 +7,7 @@
 #include "game/utils/gzip/GZIPBytesEncoder.h"
 #include "game/utils/gzip/GZIPFile.h"
 #include "rt/ByteArray.h"
+#include "rt/Capabilities.h"
 #include "rt/Date.h"
 #include "rt/Error.h"
 
@@ -105,6 +106,19 @@ TEST(GZIPBytesEncoder, HeaderAndTrailerOfCompressedMember) {
 
     auto stamped = enc.compressToByteArray(bytes("x"), rt::make<rt::Date>(1404748800000.0));
     EXPECT_EQ(std::string(stamped->view().substr(4, 4)), std::string("\x00\xC4\xBA\x53", 4));
+}
+
+TEST(GZIPBytesEncoder, OsByteFollowsTheReportedOperatingSystem) {
+    struct Case {
+        const char16_t* os;
+        int byte;
+    } cases[] = {{u"Windows 7", 11}, {u"Mac OS X 10.9", 7}, {u"Linux", 3}, {u"iPhone OS 7.1", 3}};
+    GZIPBytesEncoder enc;
+    for (const Case& c : cases) {
+        rt::Capabilities::setOs(c.os);
+        auto gz = enc.compressToByteArray(bytes("x"));
+        EXPECT_EQ(gz->data()[9], c.byte) << rt::String(c.os);
+    }
 }
 
 TEST(GZIPBytesEncoder, ParseSplitsOptionalFields) {

@@ -1,26 +1,10 @@
 // A tip result: its kind and message.
 #include <gtest/gtest.h>
 
-#include "game/common/CommonNew.h"
-#include "game/module/monitor/MonitorManager.h"
-#include "game/utils/HashMap.h"
-#include "game/vo/common/ResourceResultVO.h"
-#include "game/vo/common/ResultVO.h"
 #include "game/vo/common/TipResultVO.h"
-#include "game/vo/monitor/MonitorNetVO.h"
-#include "game/vo/monitor/MonitorSocketVO.h"
-#include "game/vo/monitor/MonitorVO.h"
-#include "rt/Array.h"
-#include "rt/DynObject.h"
-#include "rt/JSON.h"
 #include "support/GameServerFixture.h"
 
-using game::module::monitor::MonitorManager;
-using game::vo::common::ResourceResultVO;
-using game::vo::common::ResultVO;
 using game::vo::common::TipResultVO;
-using game::vo::monitor::MonitorNetVO;
-using game::vo::monitor::MonitorSocketVO;
 
 namespace {
 

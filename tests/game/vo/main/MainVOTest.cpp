@@ -16,6 +16,12 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StarinfoSimpleVO.h"
 #include "game/vo/main/StarsItemSimpleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Common.h"
+#include "game/common/interfaces/IStaticData.h"
+#include "game/vo/task/TaskProfessionVO.h"
+#include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
@@ -79,6 +85,33 @@ TEST(RoleVOTest, TheRankingEntryOfARoleCarriesItsUidAsUserId) {
     EXPECT_NE(role->roleRankSimpleVO(), entry) << "a new entry each time";
 }
 
+TEST(RoleVOTest, TheEffectLineBreaksBetweenAttackAndDefence) {
+    const std::string A = "<font color='#ffc600'>EFFECT_ATTACK_MULTIPLY</font>";
+    const std::string TA = "<font color='#ffc600'>EFFECT_TRICK_ATTACK_MULTIPLY</font>";
+    const std::string D = "<font color='#ffc600'>EFFECT_DEFENCE_MULTIPLY</font>";
+    const std::string TD = "<font color='#ffc600'>EFFECT_TRICK_DEFENCE_MULTIPLY</font>";
+    struct Case { const char* effects; std::string text; };
+    const std::vector<Case> cases = {
+        {"[]", ""},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5}])", A + "5 "},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":2.5}])",
+         A + "5 \n" + D + "2.5 "},
+        {R"([{"effect":"EFFECT_TRICK_DEFENCE_MULTIPLY","effect_value":1},{"effect":"EFFECT_TRICK_ATTACK_MULTIPLY","effect_value":2}])",
+         TD + "1 \n" + TA + "2 "},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":1},{"effect":"EFFECT_TRICK_ATTACK_MULTIPLY","effect_value":2}])",
+         A + "1 " + TA + "2 "},
+        {R"([{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1}])", D + "1 "},
+        {R"([{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1},{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},
+            {"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":3}])", D + "1 " + A + "3 "},
+    };
+    for (const Case& c : cases) {
+        auto role = RoleVO::getInstanceByObject(json((std::string(R"({"effects":)") + c.effects + "}").c_str()));
+        EXPECT_EQ(role->effectString().toUtf8(), c.text) << c.effects;
+    }
+    RoleVO none;  // effects null
+    EXPECT_EQ(none.effectString().toUtf8(), "");
+}
+
 TEST(MainVOTest, ContestHistoriesBecomeOrderedMaps) {
     MainVO main;
     for (const char* list : {"null", "[]", "[{\"rank\":1},{\"rank\":2}]"}) {
@@ -102,6 +135,95 @@ TEST_F(PeerageChestTest, ThePeerageChestIsTheStaticChestItemOrNull) {
     EXPECT_EQ(peerage.chest()->item_id, 9u);
     peerage.chest_id = 10;
     EXPECT_FALSE(peerage.chest());
+}
+
+// One static ship (id 7) with everything the main model takes from a static ship.
+class OneShipSource : public modeltest::ModelStaticSource {
+public:
+    rt::Value getJson(const rt::String& name, bool keep) override {
+        if (name == u"ShipsStaticData")
+            return json(R"([{"ship_id":7,"name":"Brig","title":"T","introduction":"I","magic":"M","magic_intro":"MI",
+                             "max_artilleries":12,"max_sailor_room":300,"max_space":40,"rare":3,"original":{"o":1},
+                             "shipBase":{},"spaces":[{},{}]}])");
+        return ModelStaticSource::getJson(name, keep);
+    }
+};
+
+class ShipsFromTheStaticTableTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        modeltest::ModelStaticSource::install();
+        game::common::CommonNew::res() = rt::make<OneShipSource>();
+    }
+};
+
+TEST_F(ShipsFromTheStaticTableTest, ShipsTakeTheStaticShipsTexts) {
+    using game::vo::shipyard::ShipSimpleVO;
+    MainVO main;
+    const char* reply = R"([{"role_ship_id":"a","ship_id":7,"name":"mine"},
+                            {"role_ship_id":"b","ship_id":7,"spaces":[{}]},
+                            {"role_ship_id":"c","ship_id":8,"name":"unknown"}])";
+    auto full = main.getShipsHashMap(json(reply));
+    ASSERT_EQ(full->length(), 3);
+    auto a = full->getValueByKey(rt::Value(u"a")).as<ShipSimpleVO>();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name.toUtf8(), "Brig");
+    EXPECT_EQ(a->title.toUtf8(), "T");
+    EXPECT_EQ(a->introduction.toUtf8(), "I");
+    EXPECT_EQ(a->magic.toUtf8(), "M");
+    EXPECT_EQ(a->magic_intro.toUtf8(), "MI");
+    EXPECT_EQ(a->max_artilleries, 12u);
+    EXPECT_EQ(a->max_sailor_room, 300u);
+    EXPECT_EQ(a->max_space, 40u);
+    EXPECT_EQ(a->rare, 3u);
+    EXPECT_TRUE(a->original.is<rt::DynObject>());
+    EXPECT_TRUE(a->shipBase);
+    ASSERT_TRUE(a->spaces);
+    EXPECT_EQ(a->spaces->length(), 2);  // its own cabins were empty: the static ship's
+    auto b = full->getValueByKey(rt::Value(u"b")).as<ShipSimpleVO>();
+    EXPECT_EQ(b->spaces->length(), 1);  // its own cabins stay
+    auto c = full->getValueByKey(rt::Value(u"c")).as<ShipSimpleVO>();
+    EXPECT_EQ(c->name.toUtf8(), "unknown");  // no static ship: the reply's values
+
+    auto simple = main.getShipSimpledHashMap(json(reply))->getValueByKey(rt::Value(u"a")).as<ShipSimpleVO>();
+    EXPECT_EQ(simple->title.toUtf8(), "T");
+    EXPECT_EQ(simple->max_space, 0u);  // the short form takes only the texts and the original
+    EXPECT_EQ(simple->rare, 0u);
+}
+
+// A static profession table with one profession.
+class ProfessionTables : public game::common::interfaces::IStaticData {
+    RT_CLASS(ProfessionTables, game::common::interfaces::IStaticData)
+public:
+    rt::Ref<game::utils::HashMap> professionStaticData = rt::make<game::utils::HashMap>();
+    void loadStaticData() override {}
+    void initStaticData() override {}
+};
+
+}  // namespace
+
+RT_DEFINE_CLASS(ProfessionTables, "mainvotest.ProfessionTables") {
+    c.var(u"professionStaticData", &ProfessionTables::professionStaticData);
+}
+
+namespace {
+
+class RoleProfessionTest : public ManualClockFixture {};
+
+TEST_F(RoleProfessionTest, TheProfessionIsTheTitleOfTheStaticProfession) {
+    auto tables = rt::make<ProfessionTables>();
+    auto merchant = rt::make<game::vo::task::TaskProfessionVO>();
+    merchant->prof_id = 2;
+    merchant->title = u"Merchant";
+    tables->professionStaticData->add(rt::Value(merchant));
+    game::common::Common::staticData() = tables;
+    struct Case { const char* role; const char* title; };
+    for (const Case& c : {Case{R"({"prof_id":2})", "Merchant"}, Case{R"({"prof_id":3})", ""}, Case{"{}", ""}}) {
+        auto role = RoleVO::getInstanceByObject(json(c.role));
+        EXPECT_EQ(role->profession().toUtf8(), c.title) << c.role;
+        EXPECT_EQ(rt::toString(rt::getProperty(*role, u"profession")).toUtf8(), c.title);
+    }
 }
 
 }  // namespace

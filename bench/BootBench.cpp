@@ -1,0 +1,160 @@
+// The client's start-up on static data of a realistic size (the bundled tables grown to 20,000
+// rows and 5 MB of JSON), against the bundled local servers: from process start to static data
+// ready (`client --until staticData`, a fresh local state each time, so nothing comes from the
+// cache). Beside it, the raw cost of the same bytes: every archive entry inflated and decoded into
+// values. The ratio benchmark reports start-up time / raw time.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/utils/zip/ZipReader.h"
+#include "rt/Array.h"
+#include "rt/ByteArray.h"
+#include "rt/JSON.h"
+#include "support/LargeStaticData.h"
+#include "support/LocalServer.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fixture {
+    testsupport::TempDir dir{"boot-bench"};
+    fs::path content = dir.path() / "content";
+    testsupport::LargeStaticData tables;
+    std::unique_ptr<testsupport::LocalServer> server;
+    std::string archive;
+    fs::path client = fs::read_symlink("/proc/self/exe").parent_path() / "client";
+
+    Fixture() {
+        fs::copy(testsupport::bundledContent(), content, fs::copy_options::recursive);
+        tables = testsupport::growStaticTables(content);
+        testsupport::LocalServer::Options o;
+        o.contentDir = content;
+        server = std::make_unique<testsupport::LocalServer>(o);
+        httplib::Client http("127.0.0.1", server->gamePort());
+        auto reply = http.Get("/static/data.gz");
+        if (reply && reply->status == 200) archive = reply->body;
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// One start-up in a child process; true when it reached the milestone.
+bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "staticData") {
+    std::vector<std::string> args = {f.client.string(), "--content",  f.content.string(),
+                                     "--storage",       state.string(), "--platform",
+                                     f.server->platformUrl(), "--game", f.server->gameUrl(),
+                                     "--headless",      "--until",    milestone};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&io);
+    if (rc != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void inflateAndDecodeAll(const Fixture& f) {
+    auto zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(f.archive));
+    const auto& names = zip->names();
+    for (std::uint32_t i = 0; i < names->length(); ++i) {
+        auto bytes = zip->getFile(rt::toString(names->get(i)));
+        benchmark::DoNotOptimize(rt::JSON::parse(bytes->view()));
+    }
+}
+
+void describe(benchmark::State& state, const Fixture& f) {
+    state.counters["rows"] = static_cast<double>(f.tables.rows);
+    state.counters["jsonMB"] = static_cast<double>(f.tables.bytes) / (1 << 20);
+}
+
+void BM_BootToStaticData(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir local("boot-bench-state");
+        state.ResumeTiming();
+        if (!bootTo(f, local.path())) {
+            state.SkipWithError("the client did not reach staticData (is it built next to this benchmark?)");
+            break;
+        }
+    }
+    describe(state, f);
+}
+
+// The same start-up up to the step before static data: what the rest of the start-up costs.
+void BM_BootToStaticVersion(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir local("boot-bench-state");
+        state.ResumeTiming();
+        if (!bootTo(f, local.path(), "staticVersion")) {
+            state.SkipWithError("the client did not reach staticVersion");
+            break;
+        }
+    }
+}
+
+void BM_InflateAndDecodeArchive(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (f.archive.empty()) state.SkipWithError("the local game server gave no archive");
+    for (auto _ : state) inflateAndDecodeAll(f);
+    describe(state, f);
+}
+
+void BM_BootVsRawRatio(benchmark::State& state) {
+    Fixture& f = fixture();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration boot{}, raw{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir local("boot-bench-state");
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        if (!bootTo(f, local.path())) {
+            state.SkipWithError("the client did not reach staticData");
+            break;
+        }
+        auto t1 = Clock::now();
+        inflateAndDecodeAll(f);
+        auto t2 = Clock::now();
+        boot += t1 - t0;
+        raw += t2 - t1;
+    }
+    state.counters["boot/raw"] = raw.count() ? static_cast<double>(boot.count()) / raw.count() : 0;
+    describe(state, f);
+}
+
+BENCHMARK(BM_BootToStaticData)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BootToStaticVersion)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InflateAndDecodeArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootVsRawRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

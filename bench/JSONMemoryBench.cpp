@@ -1,0 +1,69 @@
+// The memory a decode takes: the peak of bytes allocated while JSON::parse builds the Value tree
+// of the benchmark reply, per byte of JSON text. Every allocation of this program goes through a
+// counting allocator, which is why this stands apart from the timing benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "JsonReply.h"
+#include "rt/JSON.h"
+
+namespace alloc {
+
+// The bytes live now and their peak since the last reset; each block keeps its size in front.
+std::atomic<std::size_t> live{0}, peak{0};
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* take(std::size_t n) {
+    void* p = std::malloc(n + kHeader);
+    if (!p) throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = n;
+    const std::size_t now = live.fetch_add(n) + n;
+    for (std::size_t seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {
+    }
+    return static_cast<char*>(p) + kHeader;
+}
+
+void give(void* p) noexcept {
+    if (!p) return;
+    char* block = static_cast<char*>(p) - kHeader;
+    live.fetch_sub(*reinterpret_cast<std::size_t*>(block));
+    std::free(block);
+}
+
+}  // namespace alloc
+
+void* operator new(std::size_t n) { return alloc::take(n); }
+void* operator new[](std::size_t n) { return alloc::take(n); }
+void operator delete(void* p) noexcept { alloc::give(p); }
+void operator delete[](void* p) noexcept { alloc::give(p); }
+void operator delete(void* p, std::size_t) noexcept { alloc::give(p); }
+void operator delete[](void* p, std::size_t) noexcept { alloc::give(p); }
+
+namespace {
+
+void BM_DecodePeakMemory(benchmark::State& state) {
+    const std::string& text = benchdata::jsonReply();
+    double peakPerByte = 0;
+    for (auto _ : state) {
+        const std::size_t before = alloc::live.load();
+        alloc::peak.store(before);
+        {
+            rt::Value v = rt::JSON::parse(std::string_view(text));
+            benchmark::DoNotOptimize(v);
+        }
+        peakPerByte = static_cast<double>(alloc::peak.load() - before) / static_cast<double>(text.size());
+    }
+    state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+    state.counters["peak/text"] = peakPerByte;
+}
+
+BENCHMARK(BM_DecodePeakMemory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

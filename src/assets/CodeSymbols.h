@@ -1,0 +1,28 @@
+#pragma once
+// Symbols with behaviour of their own: a catalogue entry with "code": true is made by the
+// compiled class registered under its name, which receives the entry's definition. Registered
+// once for the whole run (beside the class, at start-up), like the compiled classes themselves:
+//
+//   static const bool registered = (assets::CodeSymbols::registerClass(u"LoadingGame",
+//       [](const assets::SymbolDef& def) { return rt::Ref<rt::Object>(rt::make<LoadingGame>(def)); }), true);
+//
+// A library with a code entry that names no registered class fails as a whole.
+#include <functional>
+
+#include "rt/Object.h"
+
+namespace assets {
+
+struct SymbolDef;
+
+class CodeSymbols {
+public:
+    using Factory = std::function<rt::Ref<rt::Object>(const SymbolDef& def)>;
+    // A second registration of a name replaces the first.
+    static void registerClass(const rt::String& name, Factory factory);
+    static bool has(const rt::String& name);
+    // A new instance; null when no class is registered under the name.
+    static rt::Ref<rt::Object> make(const rt::String& name, const SymbolDef& def);
+};
+
+}  // namespace assets

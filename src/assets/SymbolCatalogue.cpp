@@ -1,0 +1,588 @@
+#include "assets/SymbolCatalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "assets/CodeSymbols.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
+
+namespace assets {
+
+using rt::String;
+using rt::Value;
+
+namespace {
+const char16_t* const kRuntimeTypes[] = {u"MovieClip", u"Sprite", u"SimpleButton", u"TextField", u"Shape",
+                                         u"DisplayObject"};
+}  // namespace
+
+String kindName(SymbolKind k) {
+    switch (k) {
+        case SymbolKind::MovieClip: return u"MovieClip";
+        case SymbolKind::Sprite: return u"Sprite";
+        case SymbolKind::SimpleButton: return u"SimpleButton";
+        case SymbolKind::BitmapData: return u"BitmapData";
+    }
+    return u"?";
+}
+
+bool isRuntimeType(const String& t) {
+    for (const char16_t* r : kRuntimeTypes)
+        if (t == r) return true;
+    return false;
+}
+
+const String& ChildDef::symbol() const { return instanceOf.isEmpty() ? type : instanceOf; }
+
+const SymbolDef* LibraryDef::find(const String& name) const {
+    for (const SymbolDef& s : symbols)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+namespace {
+
+String quote(const String& s) { return String(u"\"") + s + String(u"\""); }
+String num(double d) { return rt::numberToString(d); }
+
+// UTF-8 without NUL bytes: what a text catalogue is; anything else is binary data.
+bool validUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        if (c == 0) return false;
+        if (c < 0x80) n = 0;
+        else if ((c >> 5) == 0x6) n = 1;
+        else if ((c >> 4) == 0xE) n = 2;
+        else if ((c >> 3) == 0x1E) n = 3;
+        else return false;
+        if (i + n >= s.size() && n > 0) return false;
+        for (std::size_t k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+bool anyTyped(const std::vector<ChildDef>& children);
+
+// Reads one document; every error names where it is.
+class Reader {
+public:
+    explicit Reader(String where) : where_(std::move(where)) {}
+
+    [[noreturn]] void fail(const String& why) const {
+        String at = where_;
+        if (!symbol_.isNull()) at = at + u": symbol " + quote(symbol_) + u" (symbols[" + num(double(entry_)) + u"])";
+        throw CatalogueError(at + u": " + why);
+    }
+
+    LibraryDef read(std::string_view bytes) {
+        if (bytes.size() > SymbolCatalogue::kMaxBytes)
+            fail(u"not a symbol catalogue: " + num(double(bytes.size())) + u" bytes is over the 4 MiB limit");
+        if (bytes.find('\0') != std::string_view::npos) fail(u"not a symbol catalogue: binary data");
+        Value doc;
+        try {
+            doc = rt::JSON::parse(bytes);
+        } catch (const rt::JSONError& e) {
+            if (!validUtf8(bytes)) fail(u"not a symbol catalogue: binary data");
+            const String text = String::fromUtf8(bytes);
+            std::size_t line = 1, column = 1;
+            for (std::size_t i = 0; i < e.position() && i < text.length(); ++i) {
+                if (text[i] == u'\n') {
+                    ++line;
+                    column = 1;
+                } else {
+                    ++column;
+                }
+            }
+            String message = e.message();
+            const int at = message.indexOf(u" at position ");
+            if (at >= 0) message = message.substring(0, at);  // given as line and column instead
+            fail(u"not a symbol catalogue: " + message + u" at line " + num(double(line)) + u", column " +
+                 num(double(column)));
+        }
+        const rt::DynObject* top = doc.isObject() ? dynamic_cast<const rt::DynObject*>(doc.asObject().get()) : nullptr;
+        if (!top || dynamic_cast<const rt::Array*>(top)) fail(u"not a symbol catalogue: the document is not an object");
+        LibraryDef lib;
+        const Value format = top->get(u"format");
+        if (format.isUndefined()) fail(u"not a symbol catalogue: no \"format\"");
+        if (!format.isString() || format.asString() != SymbolCatalogue::kFormat)
+            fail(u"format " + rt::JSON::stringify(format) + u" is not \"symbol-catalogue/1\"");
+        lib.format = format.asString();
+        for (const auto& [key, v] : top->members())
+            if (key != u"format" && key != u"library" && key != u"root" && key != u"symbols")
+                fail(u"unknown member " + quote(key));
+        lib.library = text_(top->get(u"library"), u"library");
+        const Value root = top->get(u"root");
+        if (!root.isNullish()) lib.root = text_(root, u"root");
+        auto list = rt::as<rt::Array>(top->get(u"symbols").isObject() ? top->get(u"symbols").asObject() : nullptr);
+        if (!list) fail(u"\"symbols\" is not a list");
+
+        lib.symbols.reserve(list->length());
+        for (std::size_t i = 0; i < list->length(); ++i) {
+            entry_ = i;
+            symbol_ = String();
+            const Value item = list->get(i);
+            const rt::DynObject* entry =
+                item.isObject() ? dynamic_cast<const rt::DynObject*>(item.asObject().get()) : nullptr;
+            symbol_ = u"?";
+            if (!entry || dynamic_cast<const rt::Array*>(entry)) fail(u"the entry is not an object");
+            const String pattern = text_(entry->get(u"name"), u"name");
+            symbol_ = pattern;
+            std::vector<String> family;
+            try {
+                family = SymbolCatalogue::expandFamily(pattern);
+            } catch (const CatalogueError& e) {
+                fail(e.message());
+            }
+            SymbolDef def = symbolOf(*entry);
+            def.entry = i;
+            for (std::size_t k = 0; k < family.size(); ++k) {
+                const String& name = family[k];
+                symbol_ = name;
+                if (lib.symbols.size() >= SymbolCatalogue::kMaxSymbols) fail(u"the library has over 20,000 symbols");
+                if (def.code && !CodeSymbols::has(name)) fail(u"\"code\" names no compiled class of this name");
+                def.name = name;
+                if (k + 1 == family.size()) lib.symbols.push_back(std::move(def));
+                else lib.symbols.push_back(def);
+            }
+        }
+        symbol_ = String();
+        checkUnique(lib);
+        checkTypes(lib);
+        if (!lib.root.isEmpty() && !lib.find(lib.root)) fail(u"the root " + quote(lib.root) + u" is no symbol of it");
+        return lib;
+    }
+
+private:
+    // what: the member named in the error (built only on failure).
+    String text_(const Value& v, const char16_t* what) const {
+        if (!v.isString() || v.asString().isEmpty()) fail(quote(what) + u" is not a text");
+        return v.asString();
+    }
+    std::int32_t int_(const Value& v, const char16_t* what, double lo, double hi) const {
+        if (!v.isNumber() || v.asNumber() != std::trunc(v.asNumber()))
+            fail(quote(what) + u" is not a whole number");
+        const double d = v.asNumber();
+        if (d < lo || d > hi) fail(quote(what) + u" " + num(d) + u" is outside " + num(lo) + u".." + num(hi));
+        return static_cast<std::int32_t>(d);
+    }
+    bool bool_(const Value& v, const char16_t* what) const {
+        if (!v.isBoolean()) fail(quote(what) + u" is not true or false");
+        return v.asBoolean();
+    }
+    // The list's items (a view of the list, which the document keeps alive).
+    struct Items {
+        rt::Ref<rt::Array> list;
+        std::size_t size() const { return list->length(); }
+        Value operator[](std::size_t i) const { return list->get(i); }
+        struct It {
+            const rt::Array* a;
+            std::size_t i;
+            Value operator*() const { return a->get(i); }
+            It& operator++() { ++i; return *this; }
+            bool operator!=(const It& o) const { return i != o.i; }
+        };
+        It begin() const { return {list.get(), 0}; }
+        It end() const { return {list.get(), list->length()}; }
+    };
+    Items list_(const Value& v, const char16_t* what, std::size_t n = 0) const {
+        auto a = v.isObject() ? rt::as<rt::Array>(v.asObject()) : nullptr;
+        if (!a || (n && a->length() != n))
+            fail(quote(what) + u" is not a list" + (n ? u" of " + num(double(n)) : String(u"")));
+        return Items{a};
+    }
+    const rt::DynObject* object_(const Value& v, const char16_t* what) const {
+        const rt::DynObject* o = v.isObject() ? dynamic_cast<const rt::DynObject*>(v.asObject().get()) : nullptr;
+        if (!o || dynamic_cast<const rt::Array*>(o)) fail(quote(what) + u" is not an object");
+        return o;
+    }
+    rt::Rectangle bounds_(const Value& v) const {
+        auto l = list_(v, u"bounds", 4);
+        for (const Value& n : l)
+            if (!n.isNumber() || !std::isfinite(n.asNumber())) fail(u"\"bounds\" holds a value that is not a number");
+        if (l[2].asNumber() < 0 || l[3].asNumber() < 0) fail(u"\"bounds\" has a negative size");
+        return rt::Rectangle(l[0].asNumber(), l[1].asNumber(), l[2].asNumber(), l[3].asNumber());
+    }
+
+    // An action of a script or a method step.
+    FrameAction action_(const String& key, const Value& v, bool step) const {
+        const char16_t* member = key.data();
+        FrameAction a;
+        auto target = [&](FrameAction::Kind k) {
+            a.kind = k;
+            if (v.isString() && !v.asString().isEmpty()) a.target = v;
+            else a.target = int_(v, member, 1, SymbolCatalogue::kMaxFrames);
+        };
+        if (key == u"gotoAndPlay") target(FrameAction::Kind::GotoAndPlay);
+        else if (step && key == u"gotoAndStop") target(FrameAction::Kind::GotoAndStop);
+        else if (step && (key == u"stop" || key == u"play")) {
+            if (!bool_(v, member)) fail(quote(key) + u" must be true");
+            a.kind = key == u"stop" ? FrameAction::Kind::Stop : FrameAction::Kind::Play;
+        } else if (!step && key == u"mask") {
+            auto pair = list_(v, u"mask", 2);
+            a.kind = FrameAction::Kind::Mask;
+            a.first = text_(pair[0], u"mask");
+            a.second = text_(pair[1], u"mask");
+        } else {
+            fail(u"unknown action " + quote(key));
+        }
+        return a;
+    }
+
+    FrameAction script_(const Value& v) const {
+        if (v.isString()) {
+            const String& s = v.asString();
+            FrameAction a;
+            if (s == u"stop") a.kind = FrameAction::Kind::Stop;
+            else if (s == u"empty") a.kind = FrameAction::Kind::Empty;
+            else if (s == u"oneShotEnd") a.kind = FrameAction::Kind::OneShotEnd;
+            else if (s == u"guardedOneShotEnd") a.kind = FrameAction::Kind::GuardedOneShotEnd;
+            else fail(u"unknown action " + quote(s));
+            return a;
+        }
+        auto o = object_(v, u"script");
+        if (o->size() != 1) fail(u"a script is one action");
+        return action_(o->members()[0].first, o->members()[0].second, false);
+    }
+
+    ChildDef child_(const Value& v, std::size_t depth) const {
+        if (depth > SymbolCatalogue::kMaxNesting) fail(u"children are nested over 16 deep");
+        auto o = object_(v, u"child");
+        ChildDef c;
+        c.name = text_(o->get(u"name"), u"name");
+        c.type = text_(o->get(u"type"), u"type");
+        for (const auto& [key, value] : o->members()) {
+            if (key == u"name" || key == u"type") continue;
+            else if (key == u"art") c.art = bool_(value, u"art");
+            else if (key == u"instanceOf") c.instanceOf = text_(value, u"instanceOf");
+            else if (key == u"input") c.input = bool_(value, u"input");
+            else if (key == u"frames") c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
+            else if (key == u"bounds") {
+                c.hasBounds = true;
+                c.bounds = bounds_(value);
+            } else if (key == u"span") {
+                auto span = list_(value, u"span", 2);
+                c.firstFrame = int_(span[0], u"span", 1, SymbolCatalogue::kMaxFrames);
+                c.lastFrame = int_(span[1], u"span", c.firstFrame, SymbolCatalogue::kMaxFrames);
+            } else if (key == u"children") {
+                for (const Value& k : list_(value, u"children")) c.children.push_back(child_(k, depth + 1));
+            } else {
+                fail(u"child " + quote(c.name) + u": unknown member " + quote(key));
+            }
+        }
+        if (!c.instanceOf.isEmpty() && !isRuntimeType(c.type))
+            fail(u"child " + quote(c.name) + u": \"instanceOf\" needs a runtime type");
+        if (c.input && c.type != u"TextField") fail(u"child " + quote(c.name) + u": \"input\" is for a TextField");
+        if (!c.children.empty() && !isRuntimeType(c.type))
+            fail(u"child " + quote(c.name) + u": a symbol-typed child has its own children");
+        return c;
+    }
+
+    SymbolDef symbolOf(const rt::DynObject& e) {
+        SymbolDef d;
+        const Value kind = e.get(u"kind");
+        if (!kind.isString()) fail(u"no \"kind\"");
+        if (kind.asString() == u"MovieClip") d.kind = SymbolKind::MovieClip;
+        else if (kind.asString() == u"Sprite") d.kind = SymbolKind::Sprite;
+        else if (kind.asString() == u"SimpleButton") d.kind = SymbolKind::SimpleButton;
+        else if (kind.asString() == u"BitmapData") d.kind = SymbolKind::BitmapData;
+        else fail(u"unknown kind " + quote(kind.asString()));
+        const bool clip = d.kind == SymbolKind::MovieClip;
+        bool framesGiven = false;
+        std::int32_t highest = 1;
+        for (const auto& member : e.members()) {
+            // Named, not bound: a lambda may not capture a structured binding on every compiler.
+            const rt::String& key = member.first;
+            const Value& v = member.second;
+            if (key == u"name" || key == u"kind") continue;
+            auto clipOnly = [&] {
+                if (!clip) fail(quote(key) + u" is for a MovieClip");
+            };
+            if (key == u"frames") {
+                clipOnly();
+                d.frames = int_(v, u"frames", 1, SymbolCatalogue::kMaxFrames);
+                framesGiven = true;
+            } else if (key == u"labels") {
+                clipOnly();
+                for (const auto& [label, frame] : object_(v, u"labels")->members()) {
+                    const std::int32_t f = int_(frame, label.data(), 1, SymbolCatalogue::kMaxFrames);
+                    d.labels.emplace_back(label, f);
+                    highest = std::max(highest, f);
+                }
+            } else if (key == u"scripts") {
+                clipOnly();
+                for (const auto& [frame, action] : object_(v, u"scripts")->members()) {
+                    const double f = rt::toNumber(Value(frame));
+                    if (!(f == std::trunc(f)) || f < 1 || f > SymbolCatalogue::kMaxFrames)
+                        fail(u"script frame " + quote(frame) + u" is outside 1.." + num(SymbolCatalogue::kMaxFrames));
+                    d.scripts.emplace_back(static_cast<std::int32_t>(f), script_(action));
+                    highest = std::max(highest, static_cast<std::int32_t>(f));
+                }
+            } else if (key == u"methods") {
+                clipOnly();
+                for (const auto& [name, steps] : object_(v, u"methods")->members()) {
+                    SymbolMethod m{name, {}};
+                    for (const Value& s : list_(steps, name.data())) {
+                        auto step = object_(s, u"step");
+                        MethodStep ms;
+                        std::size_t actions = 0;
+                        for (const auto& [k, val] : step->members()) {
+                            if (k == u"child") {
+                                ms.child = text_(val, u"child");
+                            } else {
+                                ms.action = action_(k, val, true);
+                                ++actions;
+                            }
+                        }
+                        if (actions != 1) fail(u"method " + quote(name) + u": a step is one action");
+                        m.steps.push_back(ms);
+                    }
+                    d.methods.push_back(std::move(m));
+                }
+            } else if (key == u"children") {
+                if (d.kind == SymbolKind::BitmapData) fail(u"a BitmapData has no children");
+                for (const Value& c : list_(v, u"children")) d.children.push_back(child_(c, 1));
+            } else if (key == u"size") {
+                if (d.kind != SymbolKind::BitmapData) fail(u"\"size\" is for a BitmapData");
+                auto wh = list_(v, u"size", 2);
+                d.width = int_(wh[0], u"size", 1, 8191);
+                d.height = int_(wh[1], u"size", 1, 8191);
+            } else if (key == u"bounds") {
+                d.bounds = bounds_(v);
+            } else if (key == u"open") {
+                d.open = bool_(v, u"open");
+            } else if (key == u"code") {
+                d.code = bool_(v, u"code");
+            } else {
+                fail(u"unknown member " + quote(key));
+            }
+        }
+        if (d.kind == SymbolKind::BitmapData && d.width == 0) fail(u"a BitmapData needs \"size\"");
+        std::sort(d.scripts.begin(), d.scripts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (!framesGiven) d.frames = highest;
+        for (const auto& [frame, action] : d.scripts) {
+            if (frame > d.frames)
+                fail(u"script frame " + num(frame) + u" is outside the timeline of " + num(d.frames) + u" frames");
+            checkTarget(d, action);
+        }
+        for (const auto& [label, frame] : d.labels)
+            if (frame > d.frames)
+                fail(u"label " + quote(label) + u" at frame " + num(frame) + u" is outside the timeline of " +
+                     num(d.frames) + u" frames");
+        for (const ChildDef& c : d.children)
+            if (c.firstFrame > d.frames || c.lastFrame > d.frames)
+                fail(u"child " + quote(c.name) + u": \"span\" is outside the timeline of " + num(d.frames) + u" frames");
+        auto declared = [&](const String& path) {
+            const int dot = path.indexOf(u".");
+            const String first = dot < 0 ? path : path.substring(0, dot);
+            for (const ChildDef& c : d.children)
+                if (c.name == first) return true;
+            return false;
+        };
+        for (const auto& [frame, action] : d.scripts)
+            if (action.kind == FrameAction::Kind::Mask)
+                for (const String& c : {action.first, action.second})
+                    if (!declared(c)) fail(u"the mask script names no child " + quote(c));
+        for (const SymbolMethod& m : d.methods)
+            for (const MethodStep& s : m.steps) {
+                if (!s.child.isEmpty() && !declared(s.child))
+                    fail(u"method " + quote(m.name) + u" names no child " + quote(s.child));
+                if (s.child.isEmpty()) checkTarget(d, s.action);
+            }
+        return d;
+    }
+
+    void checkTarget(const SymbolDef& d, const FrameAction& a) const {
+        if (a.kind != FrameAction::Kind::GotoAndPlay && a.kind != FrameAction::Kind::GotoAndStop) return;
+        if (a.target.isString()) {
+            for (const auto& [label, frame] : d.labels)
+                if (label == a.target.asString()) return;
+            fail(u"unknown label " + quote(a.target.asString()));
+        }
+        if (a.target.asNumber() > d.frames)
+            fail(u"frame " + num(a.target.asNumber()) + u" is outside the timeline of " + num(d.frames) + u" frames");
+    }
+
+    // A name given twice is an error at its second entry. Sorted by hash, compared on a tie.
+    void checkUnique(const LibraryDef& lib) {
+        std::vector<std::pair<std::size_t, std::size_t>> hashes;  // hash, place in lib.symbols
+        hashes.reserve(lib.symbols.size());
+        const std::hash<std::u16string_view> hash;
+        for (std::size_t i = 0; i < lib.symbols.size(); ++i) hashes.emplace_back(hash(lib.symbols[i].name.view()), i);
+        std::sort(hashes.begin(), hashes.end());
+        for (std::size_t i = 1; i < hashes.size(); ++i) {
+            for (std::size_t j = i; j-- > 0 && hashes[j].first == hashes[i].first;) {
+                const SymbolDef& a = lib.symbols[hashes[j].second];
+                const SymbolDef& b = lib.symbols[hashes[i].second];
+                if (a.name != b.name) continue;
+                const SymbolDef& twice = hashes[i].second > hashes[j].second ? b : a;
+                symbol_ = twice.name;
+                entry_ = twice.entry;
+                fail(u"the name is given twice in the library");
+            }
+        }
+    }
+
+    // Every symbol-typed child names a symbol of the library; no cycle, no chain over 16.
+    void checkTypes(const LibraryDef& lib) {
+        bool typed = false;
+        for (const SymbolDef& s : lib.symbols) typed = typed || anyTyped(s.children);
+        if (!typed) return;  // nothing to resolve
+        std::unordered_map<String, const SymbolDef*> byName;
+        byName.reserve(lib.symbols.size());
+        for (const SymbolDef& s : lib.symbols) byName.emplace(s.name, &s);
+        std::function<void(const std::vector<ChildDef>&)> known = [&](const std::vector<ChildDef>& children) {
+            for (const ChildDef& c : children) {
+                if (!c.symbol().isEmpty() && !isRuntimeType(c.symbol()) && !byName.count(c.symbol()))
+                    fail(u"child " + quote(c.name) + u": unknown type " + quote(c.symbol()));
+                known(c.children);
+            }
+        };
+        for (const SymbolDef& s : lib.symbols) {
+            symbol_ = s.name;
+            entry_ = s.entry;
+            known(s.children);
+        }
+        // 0 unvisited, 1 on the path, 2 done.
+        std::unordered_map<String, int> state;
+        std::function<void(const SymbolDef&, std::size_t)> visit = [&](const SymbolDef& s, std::size_t depth) {
+            if (depth > SymbolCatalogue::kMaxNesting) fail(u"symbol-typed children are nested over 16 deep");
+            state[s.name] = 1;
+            std::function<void(const std::vector<ChildDef>&)> walk = [&](const std::vector<ChildDef>& children) {
+                for (const ChildDef& c : children) {
+                    walk(c.children);
+                    if (isRuntimeType(c.symbol())) continue;
+                    const SymbolDef& t = *byName.at(c.symbol());
+                    const int st = state[t.name];
+                    if (st == 1) fail(u"a cycle of symbol-typed children through " + quote(t.name));
+                    if (st == 0) visit(t, depth + 1);
+                }
+            };
+            walk(s.children);
+            state[s.name] = 2;
+        };
+        for (const SymbolDef& s : lib.symbols) {
+            symbol_ = s.name;
+            entry_ = s.entry;
+            if (state[s.name] == 0) visit(s, 1);
+        }
+        symbol_ = String();
+    }
+
+    String where_;
+    String symbol_;
+    std::size_t entry_ = 0;
+};
+
+bool anyTyped(const std::vector<ChildDef>& children) {
+    for (const ChildDef& c : children)
+        if (!isRuntimeType(c.symbol()) || anyTyped(c.children)) return true;
+    return false;
+}
+
+bool allDigits(std::u16string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace
+
+LibraryDef SymbolCatalogue::parse(std::string_view bytes, const String& where) { return Reader(where).read(bytes); }
+
+bool SymbolCatalogue::looksLikeCatalogue(std::string_view b) {
+    std::size_t i = 0;
+    if (b.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    while (i < b.size()) {
+        const char c = b[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+        } else if (b.substr(i, 2) == "//") {
+            const auto end = b.find('\n', i);
+            if (end == std::string_view::npos) return false;
+            i = end + 1;
+        } else if (b.substr(i, 2) == "/*") {
+            const auto end = b.find("*/", i + 2);
+            if (end == std::string_view::npos) return false;
+            i = end + 2;
+        } else {
+            return c == '{';
+        }
+    }
+    return false;
+}
+
+std::vector<String> SymbolCatalogue::expandFamily(const String& pattern) {
+    const std::u16string_view p = pattern.view();
+    if (p.find_first_of(u"{}") == std::u16string_view::npos) return {pattern};
+    auto bad = [&](const char16_t* why) -> CatalogueError {
+        return CatalogueError(u"bad family " + quote(pattern) + u": " + String(why));
+    };
+    std::vector<String> out{String::empty()};
+    std::size_t i = 0;
+    while (i < p.size()) {
+        const char16_t c = p[i];
+        if (c == u'}') throw bad(u"\"}\" without \"{\"");
+        if (c != u'{') {
+            std::size_t j = i;
+            while (j < p.size() && p[j] != u'{' && p[j] != u'}') ++j;
+            for (String& s : out) s = s + String(p.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        const std::size_t close = p.find(u'}', i + 1);
+        if (close == std::u16string_view::npos) throw bad(u"\"{\" without \"}\"");
+        const std::u16string_view body = p.substr(i + 1, close - i - 1);
+        if (body.find(u'{') != std::u16string_view::npos) throw bad(u"nested braces");
+        std::vector<String> items;
+        std::size_t from = 0;
+        bool list = false;
+        while (true) {
+            const std::size_t comma = body.find(u',', from);
+            const std::u16string_view item = body.substr(from, comma == std::u16string_view::npos ? body.size() - from : comma - from);
+            if (comma != std::u16string_view::npos) list = true;
+            if (item.empty()) throw bad(u"an empty item");
+            const std::size_t dots = item.find(u"..");
+            if (dots != std::u16string_view::npos) {
+                const auto a = item.substr(0, dots), b = item.substr(dots + 2);
+                if (!allDigits(a) || !allDigits(b)) throw bad(u"a range of other than numbers");
+                if (a.size() > 6 || b.size() > 6) throw bad(u"a range too long");
+                const long lo = std::stol(std::string(a.begin(), a.end()));
+                const long hi = std::stol(std::string(b.begin(), b.end()));
+                const bool padded = (a.size() > 1 && a[0] == u'0') || (b.size() > 1 && b[0] == u'0');
+                const std::size_t width = padded ? std::max(a.size(), b.size()) : 0;
+                const long step = lo <= hi ? 1 : -1;
+                if (std::labs(hi - lo) + 1 > long(kMaxSymbols)) throw bad(u"over 20,000 names");
+                for (long n = lo;; n += step) {
+                    std::string digits = std::to_string(n);
+                    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+                    items.push_back(String::fromUtf8(digits));
+                    if (n == hi) break;
+                }
+                list = true;
+            } else {
+                items.emplace_back(item);
+            }
+            if (comma == std::u16string_view::npos) break;
+            from = comma + 1;
+        }
+        if (!list) throw bad(u"braces around one plain item");
+        if (out.size() * items.size() > kMaxSymbols) throw bad(u"over 20,000 names");
+        std::vector<String> next;
+        next.reserve(out.size() * items.size());
+        for (const String& s : out)
+            for (const String& it : items) next.push_back(s + it);
+        out = std::move(next);
+        i = close + 1;
+    }
+    return out;
+}
+
+}  // namespace assets

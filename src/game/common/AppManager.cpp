@@ -1,0 +1,83 @@
+#include "game/common/AppManager.h"
+
+#include <algorithm>
+
+#include "game/common/AppConfig.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/SceneName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/IGameSprite.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/navigate/INavigate.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DisplayObject.h"
+
+namespace game::common {
+
+RT_DEFINE_CLASS(AppManager, "game.common.AppManager") {}
+
+AppManager::AppManager(Token) : _main(model::MainModelLocator::getInstance()->main) {}
+
+namespace {
+
+void scaleTo(rt::DisplayObject& obj, double s) {
+    obj.setScaleX(s);
+    obj.setScaleY(s);
+}
+
+}  // namespace
+
+void AppManager::initIncreaseUIByGolbaHandler(const rt::Ref<rt::DisplayObject>& obj) {
+    if (!AppConfig::isApp() || !AppConfig::is_hd() || !obj) return;
+    scaleTo(*obj, AppConfig::APP_GOLBA_SCALE());
+}
+
+void AppManager::initNavigateOperationHandler() {
+    if (!AppConfig::isApp()) return;
+    const auto& ui = Common::ui();
+    if (!ui) return;
+    auto navigate = ui->iNavigate();
+    if (!navigate) return;
+    auto nori = navigate->nori();
+    if (!nori) return;
+    if (_main && _main->nowScene() == static_cast<std::int32_t>(SceneName::NAVIGATE))
+        nori->show();
+    else
+        nori->hide();
+}
+
+void AppManager::initSingleWindow(const rt::Ref<rt::DisplayObject>& obj) {
+    if (!AppConfig::isApp() || !obj) return;
+    const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
+    const double s = std::min(W / SINGLE_WINDOW_WIDTH, H / SINGLE_WINDOW_HEIGHT);
+    scaleTo(*obj, s);
+    obj->setX((W - SINGLE_WINDOW_WIDTH * s) / 2);
+    obj->setY((H - SINGLE_WINDOW_HEIGHT * s) / 2);
+}
+
+double AppManager::initAppSinglePanel(const rt::Ref<rt::DisplayObject>& obj, std::uint32_t initWidth,
+                                      std::uint32_t initHeight, bool isFull) {
+    if (!AppConfig::isApp() || !obj) return 1;
+    // A panel of no size has no scale to fit (the ratios would divide by zero).
+    if (initWidth == 0 || initHeight == 0) return 1;
+    const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
+    const double c = isFull ? 1 : 0.9;
+    const double k = AppConfig::panelMaxScale();
+    const double a = std::min(initWidth * k, W * c);
+    const double b = std::min(initHeight * k, H * c);
+    const double s = std::min({a / initWidth, b / initHeight, k});
+    scaleTo(*obj, s);
+    obj->setX((W - initWidth * s) / 2);
+    obj->setY((H - initHeight * s) / 2);
+    return s;
+}
+
+void AppManager::initToolTipEffectTimeHandler() {
+    if (!AppConfig::isApp()) return;
+    utils::ToolTipUtil::showEffDuration() = 0;
+    utils::ToolTipUtil::hideEffDuration() = 0;
+}
+
+}  // namespace game::common

@@ -1,0 +1,20 @@
+#pragma once
+// The result pop-ups: the one queue through which the player sees what a request brought. The
+// pop-ups come with the result feedback; until then this is what the game calls of it, and it
+// shows nothing.
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+
+namespace game::net {
+
+class ResultManager : public rt::Object, public rt::Singleton<ResultManager> {
+    RT_CLASS(ResultManager, rt::Object)
+public:
+    explicit ResultManager(Token);
+    ~ResultManager() override;
+
+    // Shows a reward block (a ResultVO) as reward tips.
+    void parseResultAddTip(const rt::Value& value);
+};
+
+}  // namespace game::net

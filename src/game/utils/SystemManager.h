@@ -1,0 +1,26 @@
+#pragma once
+// The server-notice and system-message manager. Its notice dispatch, chat lines and HUD posts
+// come with the system messages; until then these members are what the game calls of it, and
+// they show nothing.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+
+namespace game::utils {
+
+class SystemManager : public rt::Object, public rt::Singleton<SystemManager> {
+    RT_CLASS(SystemManager, rt::Object)
+public:
+    explicit SystemManager(Token);
+    ~SystemManager() override;
+
+    // Posts the task-completed notice of taskID.
+    void taskCompleteNotify(std::int32_t taskID);
+    // Passes a notice of integratable equipment (a story reply's) on to the forge's hint.
+    void setStoryEquipIntegraTable(const rt::String& str);
+    // Shows a pending guild-battle attack text in the chat display.
+    void addCoprsAttackString();
+};
+
+}  // namespace game::utils

@@ -1,0 +1,49 @@
+#include "rt/kit/GBitmapMovieClip.h"
+
+#include <algorithm>
+
+#include "rt/Event.h"
+
+namespace rt::kit {
+
+RT_DEFINE_CLASS(GBitmapMovieClip, "ghostcat.display.movieclip.GBitmapMovieClip") {}
+
+GBitmapMovieClip::GBitmapMovieClip(std::vector<Ref<BitmapData>> bitmaps, std::vector<Ref<FrameLabel>> labels,
+                                   bool paused)
+    : bitmaps_(std::move(bitmaps)), labels_(std::move(labels)), paused_(paused) {
+    if (!bitmaps_.empty()) setBitmapData(bitmaps_.front());
+    setEnabledTick(true);
+}
+
+void GBitmapMovieClip::setCurrentFrame(std::int32_t frame) {
+    if (bitmaps_.empty()) return;
+    currentFrame_ = std::clamp(frame, 1, totalFrames());
+    setBitmapData(bitmaps_[static_cast<std::size_t>(currentFrame_ - 1)]);
+}
+
+std::int32_t GBitmapMovieClip::frameOfLabel(const String& label) const {
+    for (const auto& l : labels_)
+        if (l && l->name() == label) return l->frame();
+    return 0;
+}
+
+void GBitmapMovieClip::setEnabledTick(bool value) {
+    if (value == enabledTick_) return;
+    enabledTick_ = value;
+    if (value)
+        listeners_.on(*this, Event::ENTER_FRAME, this, &GBitmapMovieClip::tick);
+    else
+        listeners_.off(*this, Event::ENTER_FRAME, this, &GBitmapMovieClip::tick);
+}
+
+void GBitmapMovieClip::tick(Event&) {
+    if (paused_ || bitmaps_.empty()) return;
+    if (currentFrame_ >= totalFrames()) {
+        setCurrentFrame(1);
+        return;
+    }
+    setCurrentFrame(currentFrame_ + 1);
+    if (currentFrame_ == totalFrames()) dispatchEvent(make<Event>(Event::COMPLETE));
+}
+
+}  // namespace rt::kit

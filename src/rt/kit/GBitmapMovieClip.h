@@ -1,0 +1,52 @@
+#pragma once
+// A bitmap that shows one of a list of BitmapData frames and can step through them: frame
+// numbers run from 1 (currentFrame); while enabledTick is on and the clip is not paused it
+// advances one frame per ENTER_FRAME and, on reaching its last frame, dispatches
+// Event::COMPLETE and goes on from the first. Labels are data (name and frame).
+//
+//   auto clip = make<kit::GBitmapMovieClip>(frames);   // frames: BitmapData, at least one
+//   clip->setEnabledTick(false);
+//   clip->setCurrentFrame(3);
+//
+// A frame list without frames shows nothing; its currentFrame stays 1.
+#include <vector>
+
+#include "rt/Bitmap.h"
+#include "rt/Connections.h"
+#include "rt/FrameLabel.h"
+
+namespace rt::kit {
+
+class GBitmapMovieClip : public Bitmap {
+    RT_CLASS(GBitmapMovieClip, Bitmap)
+public:
+    explicit GBitmapMovieClip(std::vector<Ref<BitmapData>> bitmaps = {},
+                              std::vector<Ref<FrameLabel>> labels = {}, bool paused = false);
+
+    const std::vector<Ref<BitmapData>>& bitmaps() const { return bitmaps_; }
+    const std::vector<Ref<FrameLabel>>& labels() const { return labels_; }
+    std::int32_t totalFrames() const { return static_cast<std::int32_t>(bitmaps_.size()); }
+
+    std::int32_t currentFrame() const { return currentFrame_; }
+    // Clamped to 1 .. totalFrames.
+    void setCurrentFrame(std::int32_t frame);
+    // The frame of a label (0 when there is none).
+    std::int32_t frameOfLabel(const String& label) const;
+
+    bool paused() const { return paused_; }
+    void setPaused(bool value) { paused_ = value; }
+    bool enabledTick() const { return enabledTick_; }
+    void setEnabledTick(bool value);
+
+private:
+    void tick(Event& e);
+
+    std::vector<Ref<BitmapData>> bitmaps_;
+    std::vector<Ref<FrameLabel>> labels_;
+    std::int32_t currentFrame_ = 1;
+    bool paused_;
+    bool enabledTick_ = false;
+    Connections listeners_;  // the last member: it goes first
+};
+
+}  // namespace rt::kit

@@ -1,0 +1,199 @@
+// Creating asset symbols by name: the four kinds, misses, exact names, classes and instances.
+#include <gtest/gtest.h>
+
+#include "assets/SymbolBitmapData.h"
+#include "assets/SymbolMovieClip.h"
+#include "assets/Symbols.h"
+#include "game/common/CommonNew.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/Initialization.h"
+#include "rt/ApplicationDomain.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
+#include "rt/TextField.h"
+#include "rt/Stage.h"
+#include "support/SymbolFixture.h"
+
+namespace symboltest::trade {
+// A compiled class that shares its short name with a symbol.
+class ShipGoodsBox : public rt::Object {
+    RT_CLASS(ShipGoodsBox, rt::Object)
+};
+RT_DEFINE_CLASS(ShipGoodsBox, "symboltest.trade.ShipGoodsBox") { c.constructible(); }
+}  // namespace symboltest::trade
+
+namespace {
+
+using assets::Symbols;
+using game::utils::Initialization;
+using rt::String;
+
+const char* const kLibrary = R"([
+  {"name": "mainUI.Request", "kind": "MovieClip", "frames": 20,
+   "children": [{"name": "cancelBtn", "type": "SimpleButton"}, {"name": "bg", "type": "MovieClip", "art": true}]},
+  {"name": "mainUI.LoadBar", "kind": "Sprite", "children": [{"name": "bar", "type": "MovieClip"},
+                                                           {"name": "progressText", "type": "TextField"}]},
+  {"name": "skin.button3$up", "kind": "SimpleButton", "bounds": [0, 0, 80, 30]},
+  {"name": "mainUI.ResultItemBg", "kind": "BitmapData", "size": [329, 53]},
+  {"name": "gameUI.view.ChestBox", "kind": "MovieClip", "frames": 80},
+  {"name": "mail.mailList", "kind": "MovieClip"},
+  {"name": "mail.mailList.BG", "kind": "Sprite"},
+  {"name": "ShipGoodsBox", "kind": "MovieClip"},
+  {"name": "font.harborBigName", "kind": "MovieClip"}
+])";
+
+class SymbolCreationTest : public SymbolFixture {};
+
+TEST_F(SymbolCreationTest, EachKindIsMadeAtOnceWithItsFirstFrame) {
+    defineSymbols(kLibrary);
+    auto request = Symbols::create<rt::MovieClip>(u"mainUI.Request");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->currentFrame(), 1);
+    EXPECT_EQ(request->totalFrames(), 20);
+    auto cancel = Symbols::child<rt::SimpleButton>(request, u"cancelBtn");
+    ASSERT_TRUE(cancel) << "frame 1's children are there right after creation";
+    EXPECT_EQ(request->getChildByName(u"cancelBtn"), cancel) << "a named display child too";
+    EXPECT_EQ(cancel->name(), String(u"cancelBtn"));
+    EXPECT_TRUE(Symbols::child<rt::MovieClip>(request, u"bg")) << "art children are reachable";
+
+    auto bar = Symbols::create<rt::Sprite>(u"mainUI.LoadBar");
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(Symbols::child<rt::MovieClip>(bar, u"bar"));
+    EXPECT_TRUE(Symbols::child<rt::TextField>(bar, u"progressText"));
+
+    auto bitmap = Symbols::create<rt::BitmapData>(u"mainUI.ResultItemBg");
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width(), 329);
+    EXPECT_EQ(bitmap->height(), 53);
+    EXPECT_TRUE(bitmap->transparent());
+    auto byFactory = rt::as<rt::BitmapData>(Initialization::getInstance(u"mainUI.ResultItemBg"));
+    ASSERT_TRUE(byFactory);
+    EXPECT_EQ(byFactory->width(), 329);
+    auto sized = Symbols::createBitmap(u"mainUI.ResultItemBg", 10, 20);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->width(), 10);
+    EXPECT_EQ(sized->height(), 20);
+    EXPECT_EQ(rt::getQualifiedClassName(rt::Value(sized)), String(u"mainUI::ResultItemBg"));
+
+    EXPECT_FALSE(Symbols::create<rt::MovieClip>(u"mainUI.LoadBar")) << "another kind is null";
+    EXPECT_EQ(logsContaining("mainUI.LoadBar is not a flash.display::MovieClip"), 1u);
+}
+
+TEST_F(SymbolCreationTest, AButtonFollowsThePointerAndClicks) {
+    defineSymbols(kLibrary);
+    auto button = Symbols::create<rt::SimpleButton>(u"skin.button3$up");
+    ASSERT_TRUE(button);
+    button->setName(u"okBtn");
+    auto stage = rt::Stage::getInstance();
+    stage->addChild(button);
+    int clicks = 0;
+    button->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    auto& in = stage->input();
+    EXPECT_EQ(button->state(), rt::SimpleButton::State::Up);
+    in.moveOn(u"okBtn");
+    EXPECT_EQ(button->state(), rt::SimpleButton::State::Over);
+    in.pressOn(u"okBtn");
+    EXPECT_EQ(button->state(), rt::SimpleButton::State::Down);
+    in.releaseOn(u"okBtn");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->state(), rt::SimpleButton::State::Over);
+    in.move(500, 500);
+    EXPECT_EQ(button->state(), rt::SimpleButton::State::Up);
+    EXPECT_EQ(button->width(), 80);
+
+    // Named children are display children by name: the input driver reaches them by path.
+    auto request = Symbols::create<rt::MovieClip>(u"mainUI.Request");
+    request->setName(u"requestView");
+    request->setX(200);
+    stage->addChild(request);
+    int cancels = 0;
+    Symbols::requireChild<rt::SimpleButton>(request, u"cancelBtn")
+        ->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++cancels; });
+    in.clickOn(u"requestView.cancelBtn");
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(SymbolCreationTest, NamesAreExact) {
+    defineSymbols(kLibrary);
+    struct Case {
+        const char16_t* name;
+        const char* qualified;  // "" for a miss
+    } cases[] = {
+        {u"gameUI.view.ChestBox", "gameUI.view::ChestBox"},
+        {u"gameUI.view::ChestBox", "gameUI.view::ChestBox"},
+        {u"mail.mailList", "mail::mailList"},
+        {u"mail.mailList.BG", "mail.mailList::BG"},
+        {u"ShipGoodsBox", "ShipGoodsBox"},
+        {u"symboltest.trade.ShipGoodsBox", "symboltest.trade::ShipGoodsBox"},
+        {u"font.harborbigname", ""},
+        {u"Font.harborBigName", ""},
+        {u"ChestBox", ""},
+        {u"mail.mail", ""},
+        {u"mail.mailListBG", ""},
+    };
+    for (const Case& c : cases) {
+        rt::Ref<rt::Object> made = Initialization::getInstance(c.name);
+        if (*c.qualified == 0) {
+            EXPECT_FALSE(made) << String(c.name).toUtf8();
+            continue;
+        }
+        ASSERT_TRUE(made) << String(c.name).toUtf8();
+        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(made)).toUtf8(), c.qualified);
+    }
+    EXPECT_TRUE(rt::is<assets::SymbolMovieClip>(Initialization::getInstance(u"ShipGoodsBox")));
+}
+
+TEST_F(SymbolCreationTest, AMissIsNullAndReportedOnlyInDebugMode) {
+    std::vector<String> traced;
+    game::mvc::control::MvcEventDispatcher::getInstance(u"main")->addEventListener(
+        u"TraceDebug", [&](rt::Event& e) {
+            traced.push_back(rt::toString(dynamic_cast<game::mvc::control::MvcEvent&>(e).data));
+        });
+    EXPECT_FALSE(Initialization::getInstance(u"mainUI.Request"));
+    EXPECT_EQ(logsContaining("TraceDebug"), 0u);
+    game::common::CommonNew::debug() = true;
+    EXPECT_FALSE(Initialization::getInstance(u"mainUI.Request"));
+    EXPECT_EQ(logsContaining("资源获取出错className:mainUI.Request"), 1u);
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced[0].toUtf8().find("Error #1065: Variable mainUI.Request is not defined."), std::string::npos);
+
+    const auto& domain = rt::ApplicationDomain::currentDomain();
+    EXPECT_THROW(domain->getDefinition(u"mainUI.Request"), rt::ReferenceError) << "before the load";
+    defineSymbols(kLibrary);
+    const rt::ClassInfo& c = domain->getDefinition(u"mainUI.Request");
+    EXPECT_TRUE(c.isA(rt::MovieClip::staticClassInfo()));
+    EXPECT_TRUE(rt::is<rt::MovieClip>(c.create()));
+}
+
+TEST_F(SymbolCreationTest, InstancesAreIndependentAndOpen) {
+    defineSymbols(kLibrary);
+    auto a = Symbols::create<rt::MovieClip>(u"gameUI.view.ChestBox");
+    auto b = Symbols::create<rt::MovieClip>(u"gameUI.view.ChestBox");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    a->gotoAndStop(40);
+    EXPECT_EQ(b->currentFrame(), 1);
+
+    rt::Ref<rt::Object> objects[] = {a, Symbols::create<rt::Sprite>(u"mainUI.LoadBar"),
+                                     Symbols::create<rt::SimpleButton>(u"skin.button3$up")};
+    for (const auto& o : objects) {
+        ASSERT_TRUE(o);
+        rt::setProperty(*o, u"idx", rt::Value(7));
+        EXPECT_EQ(rt::toInt32(rt::getProperty(*o, u"idx")), 7) << o->classInfo().name().toUtf8();
+    }
+    EXPECT_TRUE(rt::getProperty(*b, u"idx").isUndefined());
+}
+
+TEST_F(SymbolCreationTest, ASymbolOfOneTestIsDefinedThere) {
+    defineSymbols(R"([{"name": "symboltest.Leftover", "kind": "MovieClip"}])");
+    EXPECT_TRUE(Symbols::create<rt::MovieClip>(u"symboltest.Leftover"));
+}
+
+TEST_F(SymbolCreationTest, ASymbolOfAnEarlierTestIsGone) {
+    EXPECT_FALSE(rt::getDefinitionByName(u"symboltest.Leftover"));
+    EXPECT_TRUE(registry()->loadedLibraries().empty());
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Every symbol catalogue of the bundled content reads without error, and the names that several
+// libraries define disagree exactly where the table below says (each data issue adds its rows).
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/SymbolFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path contentDir() {
+    const char* src = std::getenv("NAVAL_SOURCE_DIR");
+    return (src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path()) / "content";
+}
+
+// Every catalogue under content/, in a fixed order: by path.
+std::vector<fs::path> catalogues() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(contentDir()))
+        if (e.is_regular_file() && e.path().extension() == ".swf") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The expected disagreements: name, first library, later library (by path under content/).
+struct Expected {
+    std::string name, first, later;
+};
+const std::vector<Expected> kDisagreements = {};
+
+class ContentCatalogueTest : public SymbolFixture {};
+
+TEST_F(ContentCatalogueTest, EveryCatalogueReadsAndDisagreesOnlyAsListed) {
+    const auto files = catalogues();
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        const std::string rel = fs::relative(file, contentDir()).generic_string();
+        try {
+            const auto& lib = defineFile(file, rel);
+            EXPECT_FALSE(lib.library.isEmpty()) << rel;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << rel << ": " << e.what();
+        }
+    }
+    std::vector<std::string> seen, expected;
+    for (const auto& d : registry()->disagreements())
+        seen.push_back(d.name.toUtf8() + " | " + d.first.toUtf8() + " | " + d.later.toUtf8());
+    for (const Expected& e : kDisagreements) expected.push_back(e.name + " | " + e.first + " | " + e.later);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ContentCatalogueTest, EveryStartUpLibraryHasACatalogueInEachLanguage) {
+    pugi::xml_document res;
+    ASSERT_TRUE(res.load_file((contentDir() / "assets/xml/ResConfig.xml").c_str()));
+    for (const char* key : {"appView", "ui", "mainUI", "mainUI1", "LanguageImage", "LanguageFont", "gameUIView"}) {
+        const std::string url = res.document_element().child(key).attribute("url").value();
+        ASSERT_FALSE(url.empty()) << key;
+        for (const char* language : {"en", "zh_cn"}) {
+            std::string path = url;
+            if (auto at = path.find("{language}"); at != std::string::npos) path.replace(at, 10, language);
+            EXPECT_TRUE(fs::is_regular_file(contentDir() / path)) << key << ": " << path;
+        }
+    }
+    EXPECT_EQ(std::string(res.document_element().child("mainUI1").attribute("url").value()),
+              "assets/language/{language}/swf/MainUI1.swf");
+}
+
+}  // namespace

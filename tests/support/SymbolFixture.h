@@ -1,0 +1,47 @@
+#pragma once
+// Asset symbols in tests: a manual clock, a temporary application folder, and the symbol
+// registry installed (as the start-up does), so libraries can be defined from text or files and
+// symbols created by name. Tests define stub symbols this way, never by hand-building clips.
+//
+//   class ChestTest : public SymbolFixture {};
+//   TEST_F(ChestTest, StopsAtSixty) {
+//       defineSymbols(R"([{"name": "gameUI.view.ChestBox", "kind": "MovieClip", "scripts": {"60": "stop"}}])");
+//       auto box = assets::Symbols::create<rt::MovieClip>(u"gameUI.view.ChestBox");
+//       pulses(70);
+//       EXPECT_EQ(box->currentFrame(), 60);
+//   }
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assets/SymbolRegistry.h"
+#include "support/TempDir.h"
+
+class SymbolFixture : public StorageFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A whole catalogue document of these symbols (the text of a JSON list).
+    static std::string catalogue(const std::string& symbols, const std::string& library = "test",
+                                 const std::string& root = "");
+    // Defines a library from a whole document; CatalogueError passes up.
+    const assets::SymbolRegistry::Library& define(const std::string& document, const std::string& name = "test",
+                                                  const std::string& url = "test.swf");
+    // Defines a library of these symbols.
+    const assets::SymbolRegistry::Library& defineSymbols(const std::string& symbols, const std::string& name = "test");
+    // Defines the catalogue in a file under the library name and the file's path.
+    const assets::SymbolRegistry::Library& defineFile(const std::filesystem::path& file, const std::string& name);
+
+    assets::SymbolRegistry::Census census(const std::string& library) const;
+    const rt::Ref<assets::SymbolRegistry>& registry() const { return assets::SymbolRegistry::getInstance(); }
+
+    // Runs n frame pulses of the loop.
+    void pulses(int n);
+    // The lines logged since the test began (game::utils::Log).
+    const std::vector<std::string>& logs() const { return logs_; }
+    std::size_t logsContaining(const std::string& text) const;
+
+private:
+    std::vector<std::string> logs_;
+};
