@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/LoadingGame.h"
 #include "assets/Symbols.h"
+#include "rt/ApplicationDomain.h"
+#include "rt/Loader.h"
+#include "rt/LoaderContext.h"
+#include "rt/LoaderInfo.h"
+#include "rt/URLRequest.h"
+#include "support/ContentServer.h"
 #include "rt/MovieClip.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
@@ -32,6 +39,7 @@ TEST_F(StartUpLibrariesTest, TheCommonStartUpLibrariesCountAsDeclared) {
         {"assets/swf/InitLoading.swf", 2, 0, 1, {{u"gotoAndPlay", 1}}},
         {"assets/swf/Loading.swf", 2, 9, 1, {{u"stop", 1}}},
         {"assets/swf/MovieView.swf", 1, 2, 0, {}},
+        {"assets/swf/LoadingGame.swf", 3, 14, 5, {{u"stop", 5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -42,6 +50,7 @@ TEST_F(StartUpLibrariesTest, TheCommonStartUpLibrariesCountAsDeclared) {
         EXPECT_EQ(n.scripts, c.scripts);
         EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
     }
+    EXPECT_EQ(census("assets/swf/LoadingGame.swf").kinds, (Kinds{{u"Sprite", 1}, {u"MovieClip", 2}}));
     EXPECT_EQ(testsupport::readFileBytes(content("InitLoading.swf")).substr(150),
               testsupport::readFileBytes(content("assets/swf/InitLoading.swf")).substr(150));
 }
@@ -144,6 +153,32 @@ TEST_F(StartUpLibrariesTest, TheStartUpTimelinesRunAsTheStartUpNeedsThem) {
     EXPECT_EQ(bigship->totalFrames(), 3);
     for (const char* art : {"ship.spark1", "ship.spark2", "ship.shipimg"})
         EXPECT_TRUE(Symbols::child<rt::MovieClip>(screen, rt::String::fromUtf8(art))) << art;
+}
+
+TEST_F(StartUpLibrariesTest, TheLoaderTakesTheBusyMovieAndTheMiniGame) {
+    // The application folder's copy, as the document class loads it.
+    testsupport::writeFileBytes(appRoot() / "InitLoading.swf", testsupport::readFileBytes(content("InitLoading.swf")));
+    auto busy = rt::make<rt::Loader>();
+    bool busyDone = false;
+    busy->contentLoaderInfo()->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { busyDone = true; });
+    busy->load(rt::make<rt::URLRequest>(u"InitLoading.swf?version=1"));
+    advance(0);
+    ASSERT_TRUE(busyDone);
+    EXPECT_EQ(rt::getQualifiedClassName(rt::Value(busy->content())), rt::String(u"init_effect_fla::MainTimeline"));
+    EXPECT_TRUE(Symbols::create<rt::MovieClip>(u"MCLoading"));
+
+    // The content server's mini-game, with the shared context, as the boot loader loads it.
+    testsupport::ContentServer server(testsupport::bundledContent());
+    auto game = rt::make<rt::Loader>();
+    bool gameDone = false;
+    game->contentLoaderInfo()->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { gameDone = true; });
+    game->load(rt::make<rt::URLRequest>(rt::String::fromUtf8(server.url("assets/swf/LoadingGame.swf?version=1"))),
+               rt::make<rt::LoaderContext>(false, rt::ApplicationDomain::currentDomain()));
+    ASSERT_TRUE(runUntil([&] { return gameDone; }));
+    auto root = rt::as<assets::LoadingGame>(game->content());
+    ASSERT_TRUE(root) << "the root is the compiled mini-game";
+    EXPECT_EQ(root->score(), 0);
+    EXPECT_EQ(rt::getQualifiedClassName(rt::Value(game->content())), rt::String(u"LoadingGame"));
 }
 
 }  // namespace
