@@ -577,7 +577,9 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             if (!k.wanted) continue;
             const rt::Ref<rt::XMLList> entry = config->getResConfig(k.key);
             const rt::String caption = k.caption ? config->getLanguage(k.caption) : rt::String(u"app");
-            const rt::String url = entry->attribute(u"url").replaceAll(u"{language}", CommonNew::language());
+            const rt::String url = entry->attribute(u"url").contains(u"{language}")
+                                        ? entry->attribute(u"url").replaceAll(u"{language}", Resource::pathLanguage())
+                                        : entry->attribute(u"url");
             startUpLibraries.push_back({utf8(k.key), utf8(caption), utf8(url)});
             if (url.isEmpty()) throw rt::Error(u"the resource table has no entry " + rt::String(k.key));
             res->addRes(caption, entry->attribute(u"url"), game::common::Constants::RES_TYPE_CLA,
