@@ -18,10 +18,7 @@
 namespace assets {
 
 namespace {
-const bool registered = (CodeSymbols::registerClass(u"LoadingGame", [](const SymbolPtr& symbol) {
-                             return rt::Ref<rt::Object>(rt::make<LoadingGame>(symbol));
-                         }),
-                         true);
+const bool registered = CodeSymbols::registerType<LoadingGame>(u"LoadingGame");
 
 std::function<double()>& source() {
     static std::function<double()> s;

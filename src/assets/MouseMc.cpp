@@ -6,10 +6,7 @@
 namespace assets {
 
 namespace {
-const bool registered = (CodeSymbols::registerClass(u"MouseMc", [](const SymbolPtr& symbol) {
-                             return rt::Ref<rt::Object>(rt::make<MouseMc>(symbol));
-                         }),
-                         true);
+const bool registered = CodeSymbols::registerType<MouseMc>(u"MouseMc");
 }  // namespace
 
 MouseMc::MouseMc(std::shared_ptr<const SymbolClass> symbol) : SymbolMovieClip(std::move(symbol)) {

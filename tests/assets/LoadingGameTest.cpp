@@ -165,9 +165,9 @@ TEST_F(LoadingGameTest, TheHammerStandsInForThePointer) {
         double x, y;
         bool on;
     } cases[] = {{"up", 400, -5, true}, {"down", 400, 700, true}, {"right", 1200, 300, true}, {"left", 50, 300, false}};
+    stage().setStageSize(1400, 800);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
-        stage().setStageSize(1400, 800);
         in.move(400, 300);
         EXPECT_TRUE(game->hammerOn()) << "entering the field switches it on";
         in.move(c.x, c.y);

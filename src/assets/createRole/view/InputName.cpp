@@ -9,10 +9,7 @@
 namespace assets::createRole::view {
 
 namespace {
-const bool registered = (CodeSymbols::registerClass(u"createRole.view.InputName", [](const SymbolPtr& symbol) {
-                             return rt::Ref<rt::Object>(rt::make<InputName>(symbol));
-                         }),
-                         true);
+const bool registered = CodeSymbols::registerType<InputName>(u"createRole.view.InputName");
 }  // namespace
 
 InputName::InputName(std::shared_ptr<const SymbolClass> symbol) : SymbolMovieClip(std::move(symbol)) {
