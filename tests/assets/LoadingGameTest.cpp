@@ -2,6 +2,7 @@
 // manual clock), its strikes and its hammer (the input driver), and its lifetime on the stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 #include "assets/LoadingGame.h"
@@ -233,6 +234,57 @@ TEST_F(LoadingGameTest, AGameDestroyedOnTheStageLeavesNothingBehind) {
     rt::EventLoop::installManual();
     advance(5 * LoadingGame::kTickMs);
     pulses(3);
+}
+
+// The rise's hole comes only from a0 to a10, whatever the source gives; a hole the field lacks
+// means no rise.
+class LoadingGameHolesTest : public SymbolFixture {
+protected:
+    void TearDown() override {
+        LoadingGame::setRandom(nullptr);
+        SymbolFixture::TearDown();
+    }
+};
+
+TEST_F(LoadingGameHolesTest, TheRiseDrawsOnlyTheFixedHoles) {
+    defineSymbols(R"([{"name": "LoadingGame", "kind": "Sprite", "code": true, "open": false, "children": [
+                        {"name": "bg", "type": "MovieClip"}, {"name": "hammer", "type": "MovieClip"},
+                        {"name": "scoretxt", "type": "TextField"}, {"name": "a0", "type": "MouseMc"},
+                        {"name": "a10", "type": "MouseMc"}, {"name": "a11", "type": "MouseMc"}]},
+                      {"name": "MouseMc", "kind": "MovieClip", "code": true, "open": false, "frames": 33,
+                       "labels": {"out": 2, "hit": 10, "join": 25}, "scripts": {"1": "stop", "9": "stop", "24": "stop", "33": "stop"}}])");
+    struct Case {
+        const char* what;
+        double r;
+        const char* risen;  // "" for none
+    } cases[] = {
+        {"in range", 0.95, "a10"},
+        {"one, past the range", 1.0, "a10"},
+        {"far past it", 12.0, "a10"},
+        {"below it", -3.0, "a0"},
+        {"not a number", std::nan(""), "a0"},
+        {"a hole the field lacks", 5.5 / 11, ""},
+    };
+    std::deque<double> draws;
+    LoadingGame::setRandom([&draws] {
+        if (draws.empty()) return 0.0;
+        const double r = draws.front();
+        draws.pop_front();
+        return r;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draws = {0.9, c.r};
+        auto game = Symbols::create<LoadingGame>(u"LoadingGame");
+        ASSERT_TRUE(game);
+        rt::Stage::getInstance()->addChild(game);
+        advance(LoadingGame::kTickMs);
+        std::string risen;
+        for (const auto& f : game->showlist()) risen += f->name().toUtf8();
+        EXPECT_EQ(risen, c.risen);
+        EXPECT_FALSE(Symbols::requireChild<MouseMc>(game, u"a11")->show()) << "a11 is never drawn";
+        rt::Stage::getInstance()->removeChild(game);
+    }
 }
 
 }  // namespace
