@@ -51,8 +51,9 @@ TEST_F(StartUpLibrariesTest, TheCommonStartUpLibrariesCountAsDeclared) {
         EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
     }
     EXPECT_EQ(census("assets/swf/LoadingGame.swf").kinds, (Kinds{{u"Sprite", 1}, {u"MovieClip", 2}}));
-    EXPECT_EQ(testsupport::readFileBytes(content("InitLoading.swf")).substr(150),
-              testsupport::readFileBytes(content("assets/swf/InitLoading.swf")).substr(150));
+    EXPECT_EQ(testsupport::readFileBytes(content("InitLoading.swf")),
+              testsupport::readFileBytes(content("assets/swf/InitLoading.swf")))
+        << "the two copies are identical";
 }
 
 // The same library in the four language folders (sets A to D), counted in each.
