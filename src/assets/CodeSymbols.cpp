@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "assets/SymbolCatalogue.h"
 
 namespace assets {
 
@@ -17,9 +16,9 @@ void CodeSymbols::registerClass(const rt::String& name, Factory factory) { table
 
 bool CodeSymbols::has(const rt::String& name) { return table().count(name) > 0; }
 
-rt::Ref<rt::Object> CodeSymbols::make(const rt::String& name, const SymbolDef& def) {
+rt::Ref<rt::Object> CodeSymbols::make(const rt::String& name, const SymbolPtr& symbol) {
     auto it = table().find(name);
-    return it == table().end() ? nullptr : it->second(def);
+    return it == table().end() ? nullptr : it->second(symbol);
 }
 
 }  // namespace assets

@@ -207,7 +207,7 @@ SymbolRegistry::Census SymbolRegistry::census(const String& library) const {
 }
 
 rt::Ref<rt::Object> SymbolRegistry::instantiate(const std::shared_ptr<const SymbolClass>& symbol) {
-    if (symbol->def.code) return CodeSymbols::make(symbol->def.name, symbol->def);
+    if (symbol->def.code) return CodeSymbols::make(symbol->def.name, symbol);
     switch (symbol->def.kind) {
         case SymbolKind::MovieClip: return SymbolMovieClip::make(symbol);
         case SymbolKind::Sprite: return rt::make<SymbolSprite>(symbol);

@@ -76,6 +76,7 @@ constexpr const char16_t* kConfig = u"config";
 constexpr const char16_t* kResConfig = u"resConfig";
 constexpr const char16_t* kLanguage = u"language";
 constexpr const char16_t* kStaticVer = u"static_ver";
+constexpr const char16_t* kLogo = u"assets/language/{language}/swf/Logo.swf";
 constexpr const char16_t* kSecuritySuffix = u"_SecurityErrorHandler!";
 constexpr std::size_t kMaxVersionLength = 128;
 // Small texts get small bounds: the region list, the static-data version, the channel file.
@@ -568,6 +569,15 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
             const char16_t* caption;  // a text id; null: the key itself
             bool wanted;
         };
+        // The loading screen library (resource "loading") and the set's logo, which has a fixed
+        // path and no row, come before the game libraries.
+        const rt::Ref<rt::XMLList> loading = config->getResConfig(u"loading");
+        if (loading->attribute(u"url").isEmpty()) throw rt::Error(u"the resource table has no entry loading");
+        startUpLibraries.push_back({"loading", "loading", utf8(loading->attribute(u"url"))});
+        res->addRes(u"loading", loading->attribute(u"url"), game::common::Constants::RES_TYPE_CLA,
+                    loading->attribute(u"version"));
+        startUpLibraries.push_back({"logo", "logo", utf8(rt::String(kLogo).replaceAll(u"{language}", CommonNew::language()))});
+        res->addRes(u"logo", kLogo, game::common::Constants::RES_TYPE_CLA, u"1");
         const Key keys[] = {{u"qqView", u"0020507", CommonNew::is_QQ()},     {u"appView", nullptr, AppConfig::isApp()},
                             {u"ui", u"0020501", true},                       {u"mainUI", u"0020502", true},
                             {u"mainUI1", u"0020506", true},                  {u"LanguageImage", u"0020153", true},

@@ -107,8 +107,8 @@ public:
 RT_DEFINE_CLASS(CodeThing, "symboltest.CodeThing") {}
 
 TEST_F(SymbolRegistryTest, ACodeEntryIsMadeByItsCompiledClass) {
-    assets::CodeSymbols::registerClass(u"LoadingGameStub", [](const assets::SymbolDef& def) {
-        return rt::Ref<rt::Object>(rt::make<CodeThing>(def));
+    assets::CodeSymbols::registerClass(u"LoadingGameStub", [](const assets::SymbolPtr& symbol) {
+        return rt::Ref<rt::Object>(rt::make<CodeThing>(symbol->def));
     });
     defineSymbols(R"([{"name": "LoadingGameStub", "kind": "MovieClip", "frames": 12, "code": true, "open": false}])");
     auto made = Symbols::create<CodeThing>(u"LoadingGameStub");

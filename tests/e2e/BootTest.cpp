@@ -84,7 +84,8 @@ std::vector<std::string> reachedNames(const BootSummary& s) {
 }
 
 // The start-up libraries of the app build in language en, and the distinct symbols they define.
-const char* const kStartUpLibraries[] = {"assets/swf/AppView.swf", "assets/swf/UI.swf", "assets/swf/MainUI.swf",
+const char* const kStartUpLibraries[] = {"assets/swf/Loading.swf", "assets/language/en/swf/Logo.swf",
+                                         "assets/swf/AppView.swf", "assets/swf/UI.swf", "assets/swf/MainUI.swf",
                                          "assets/language/en/swf/MainUI1.swf",
                                          "assets/language/en/swf/LanguageImage.swf",
                                          "assets/language/en/swf/LanguageFont.swf", "assets/swf/GameUIView.swf"};
@@ -281,7 +282,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.resources, entries);
     EXPECT_EQ(sum.texts, items);
     EXPECT_EQ(sum.documents, 37u);
-    EXPECT_EQ(sum.libraries, std::size(kStartUpLibraries)) << "app build: appView, no qqView, gameMain or gameUI";
+    EXPECT_EQ(sum.libraries, std::size(kStartUpLibraries)) << "app build: loading, logo, appView, no qqView, gameMain or gameUI";
     EXPECT_EQ(sum.symbols, symbols);
     EXPECT_LT(sum.at("layouts"), sum.at("libraries"));
     EXPECT_LT(sum.at("libraries"), sum.at("staticVersion"));
@@ -312,7 +313,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.chatServer, "127.0.0.1:" + std::to_string(server.chatPort()));
 
     const std::string text = Boot::describe(sum);
-    for (const char* part : {"start-up complete", "texts", "documents", "libraries     7 loaded, ", "tables",
+    for (const char* part : {"start-up complete", "texts", "documents", "libraries     9 loaded, ", "tables",
                              "static ready", "server time", "server zone   (+08:00), gap", "account key   set",
                              "uid           10001", "role          Captain, level 12", "chat server   127.0.0.1:"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;

@@ -33,7 +33,10 @@ std::vector<fs::path> catalogues() {
 struct Expected {
     std::string name, first, later;
 };
-const std::vector<Expected> kDisagreements = {};
+const std::vector<Expected> kDisagreements = {
+    // The language sets' loading screen has a logo; nothing loads it before the common one.
+    {"loading.LoadingMC", "assets/language/jp/swf/LoadingScreen.swf", "assets/swf/Loading.swf"},
+};
 
 class ContentCatalogueTest : public SymbolFixture {};
 
@@ -59,10 +62,19 @@ TEST_F(ContentCatalogueTest, EveryCatalogueReadsAndDisagreesOnlyAsListed) {
 TEST_F(ContentCatalogueTest, EveryStartUpLibraryHasACatalogueInEachLanguage) {
     pugi::xml_document res;
     ASSERT_TRUE(res.load_file((contentDir() / "assets/xml/ResConfig.xml").c_str()));
-    for (const char* key : {"appView", "ui", "mainUI", "mainUI1", "LanguageImage", "LanguageFont", "gameUIView"}) {
+    struct Key {
+        const char* key;
+        std::vector<const char*> languages;
+    };
+    const std::vector<const char*> started = {"en", "zh_cn"}, sets = {"en", "zh_tw", "zh_cn", "jp"};
+    const Key keys[] = {{"appView", started},      {"loading", started},       {"ui", started},
+                        {"mainUI", started},       {"mainUI1", sets},          {"LanguageImage", started},
+                        {"LanguageFont", started}, {"gameUIView", started},    {"createRoleView", sets},
+                        {"movieView", started},    {"movieLanguage", sets}};
+    for (const auto& [key, languages] : keys) {
         const std::string url = res.document_element().child(key).attribute("url").value();
         ASSERT_FALSE(url.empty()) << key;
-        for (const char* language : {"en", "zh_cn"}) {
+        for (const char* language : languages) {
             std::string path = url;
             if (auto at = path.find("{language}"); at != std::string::npos) path.replace(at, 10, language);
             EXPECT_TRUE(fs::is_regular_file(contentDir() / path)) << key << ": " << path;
@@ -70,6 +82,11 @@ TEST_F(ContentCatalogueTest, EveryStartUpLibraryHasACatalogueInEachLanguage) {
     }
     EXPECT_EQ(std::string(res.document_element().child("mainUI1").attribute("url").value()),
               "assets/language/{language}/swf/MainUI1.swf");
+    EXPECT_EQ(std::string(res.document_element().child("createRoleView").attribute("url").value()),
+              "assets/language/{language}/swf/CreateRoleView.swf");
+    // The logo keeps its fixed path (no row); the sets' loading screen has no row: nothing loads it.
+    for (auto row : res.document_element().children())
+        EXPECT_EQ(std::string(row.attribute("url").value()).find("LoadingScreen"), std::string::npos) << row.name();
 }
 
 }  // namespace

@@ -303,6 +303,10 @@ rt::Ref<rt::Object> AppConfig::getAppInstance(const rt::String& className, const
     return nullptr;
 }
 
+rt::String AppConfig::deviceLanguage() {
+    return rt::Capabilities::language() == u"zh-CN" ? CommonNew::ZH_CN : CommonNew::ZH_TW;
+}
+
 void AppConfig::setAppLanguage(const rt::String& language) {
     if (!language.isEmpty()) {
         CommonNew::setLanguage(language);
@@ -315,7 +319,7 @@ void AppConfig::setAppLanguage(const rt::String& language) {
     if (server.isObject() && !(serverLanguage.isString() && serverLanguage.asString().isEmpty())) {
         chosen = rt::toStringOrNull(serverLanguage);
     } else {
-        chosen = rt::Capabilities::language() == u"zh-CN" ? CommonNew::ZH_CN : CommonNew::ZH_TW;
+        chosen = deviceLanguage();
     }
 
     const rt::String& fuid = CommonNew::FUID();

@@ -139,6 +139,9 @@ public:
     // Sets CommonNew's language for the app: the argument when one is given, else the stored
     // server's language or the device's, overridden by the channel.
     static void setAppLanguage(const rt::String& language = u"");
+    // The device's language as setAppLanguage falls back to it: "zh_cn" for a zh-CN device,
+    // else "zh_tw".
+    static rt::String deviceLanguage();
     // The log-out flag, kept in the local store across runs.
     static void setForcedSwitch(bool value);
     static bool getForcedSwitch();

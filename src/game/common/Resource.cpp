@@ -220,6 +220,15 @@ bool Resource::load(std::function<void()> completeFun, bool background) {
     return true;
 }
 
+rt::String Resource::pathLanguage() {
+    const rt::String& language = CommonNew::language();
+    for (const char16_t* known : {CommonNew::ZH_CN, CommonNew::ZH_TW, CommonNew::KR, CommonNew::JP, CommonNew::EN})
+        if (language == known) return language;
+    const rt::String fallback = AppConfig::deviceLanguage();
+    Log::print(u"Resource", u"the language", Log::excerpt(language), u"is no known code: paths use", fallback);
+    return fallback;
+}
+
 void Resource::startNext() {
     if (_loadList.empty()) {
         finishQueue();
@@ -230,7 +239,7 @@ void Resource::startNext() {
     _nowLoad = std::make_shared<Item>(std::move(_loadList.front()));
     _loadList.pop_front();
     Item& item = *_nowLoad;
-    item.url = item.url.replaceAll(u"{language}", CommonNew::language());
+    if (item.url.contains(u"{language}")) item.url = item.url.replaceAll(u"{language}", pathLanguage());
     rt::String url = CommonNew::getHttpUrl(item.url);
     if (!AppConfig::isApp() && !item.version.isEmpty()) {
         const rt::String sep = url.contains(u"?") ? u"&" : u"?";

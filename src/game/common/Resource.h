@@ -6,7 +6,7 @@
 //   res->addRes(u"language", u"assets/language/{language}/xml/Language.xml", u"xml", u"3");
 //   res->load([&] { auto doc = res->getXML(u"language"); ... });
 //
-// Each item's URL gets the language code for "{language}", the resource server's address when
+// Each item's URL gets the language code for "{language}" (pathLanguage()), the resource server's address when
 // it is relative, and (outside the app build) a version suffix: "version=" + Version::VER +
 // "_" + version for a positive number, "version=" + version for any other non-empty text,
 // after "?", or after "&" when the URL already has a query. Items the file check has stored
@@ -105,6 +105,11 @@ public:
     // A new Bitmap (pixel snapping "auto", no smoothing) over the kept bitmap data on every call.
     rt::Ref<rt::Bitmap> getImage(const rt::String& name, bool isDelete = false) override;
     void clearRes(const rt::String& name) override;
+
+    // The code "{language}" stands for in paths: the current language when it is a known code
+    // (zh_cn, zh_tw, kr, jp, en), else the device's default language, logged (the current one
+    // can come from a server's list, and only known codes may build a path).
+    static rt::String pathLanguage();
 
     // Installs the library definer for the rest of the run (null: the default again).
     static void setLibraryDefiner(LibraryDefiner definer);

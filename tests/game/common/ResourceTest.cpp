@@ -3,6 +3,9 @@
 // local reads through the file bridge and reads from the application folder.
 #include <gtest/gtest.h>
 
+#include "rt/Capabilities.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -22,6 +25,7 @@
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/ByteArray.h"
+#include "rt/Capabilities.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
 #include "rt/MovieClip.h"
@@ -317,6 +321,41 @@ TEST_F(ResourceTest, UrlsGetTheLanguageTheServerAndTheVersionSuffix) {
     load(res);
     ASSERT_TRUE(finish());
     EXPECT_EQ(http.requests().back().query, "") << "no suffix in the app build";
+}
+
+// Only a known language code builds a path: another (a server's list can give anything) takes
+// the device's default, logged.
+TEST_F(ResourceTest, OnlyAKnownLanguageCodeBuildsAPath) {
+    HttpTestServer http;
+    CommonNew::resServer() = u8(http.baseUrl());
+    http.setFallback(HttpReply::text("<a/>"));
+    struct Case {
+        const char16_t* language;
+        const char16_t* device;
+        std::string path;
+        bool logs;
+    } cases[] = {
+        {u"en", u"en", "/assets/language/en/swf/en/Logo.swf", false},
+        {u"kr", u"en", "/assets/language/kr/swf/kr/Logo.swf", false},
+        {u"jp", u"zh-CN", "/assets/language/jp/swf/jp/Logo.swf", false},
+        {u"../../x", u"zh-CN", "/assets/language/zh_cn/swf/zh_cn/Logo.swf", true},
+        {u"EN", u"en", "/assets/language/zh_tw/swf/zh_tw/Logo.swf", true},
+        {u"", u"en", "/assets/language/zh_tw/swf/zh_tw/Logo.swf", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(String(c.language).toUtf8());
+        CommonNew::setLanguage(c.language);
+        rt::Capabilities::setLanguage(c.device);
+        logs.clear();
+        res->addRes(u"logo", u"assets/language/{language}/swf/{language}/Logo.swf", u"xml", u"");
+        load(res);
+        ASSERT_TRUE(finish());
+        res->clearRes(u"logo");
+        EXPECT_EQ(http.requests().back().path, c.path) << "both occurrences replaced";
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& l) { return l.find("is no known code") != std::string::npos; }),
+                  c.logs ? 1 : 0);
+    }
 }
 
 TEST_F(ResourceTest, AFailingUrlIsTriedThreeTimesTwoSecondsApartThenTheQueueIsGivenUp) {
