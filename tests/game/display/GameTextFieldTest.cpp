@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
 #include "game/utils/Log.h"
 #include "rt/GlowFilter.h"
+#include "rt/MouseEvent.h"
 #include "rt/Reflection.h"
 #include "rt/TextFieldType.h"
 #include "rt/TextFormat.h"
@@ -177,13 +177,15 @@ TEST_F(GameTextFieldTest, ToolTips) {
     byId->setText(u"short");
     EXPECT_EQ(byId->toolTip(), u"From the table");
 
-    // Each tip assignment registers the field with the panel.
-    auto& calls = game::components::ToolTip::calls();
-    calls.clear();
-    byId->setText(u"again");
-    byId->setFunctionTip([] { return rt::String(u"f"); });
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], byId.get());
+    // Each text registers the field with the panel: a tip gives it the pointer listeners, an
+    // empty tip takes them away.
+    auto cut = field();
+    cut->setWidth(30);
+    cut->setText(u"a long text that is cut");
+    EXPECT_TRUE(cut->hasEventListener(rt::MouseEvent::ROLL_OVER));
+    cut->setText(u"ok");
+    EXPECT_FALSE(cut->hasEventListener(rt::MouseEvent::ROLL_OVER));
+    EXPECT_EQ(cut->toolTipStyle(), u"toolTip1");
 }
 
 TEST_F(GameTextFieldTest, StrokeIsOneOutlineFilter) {
