@@ -2,6 +2,7 @@
 // libraries' symbol catalogues, with no missing skin, style key or "error id_" text.
 #include <gtest/gtest.h>
 
+#include "game/components/TextLink.h"
 #include "game/components/TextTime.h"
 #include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
@@ -61,6 +62,9 @@ TEST_F(ToolkitContentTest, TextFieldsAndTheToolTipPanel) {
     for (const auto& c : rt::as<rt::Sprite>(panel->getChildByName(u"bg"))->graphics()->commands())
         rects += c.op == rt::Graphics::Op::DrawRect;
     EXPECT_EQ(rects, 9u);
+    auto link = rt::make<game::components::TextLink>();
+    link->setText(u"A link");
+    EXPECT_EQ(link->size(), 12);  // the content's gameTextField style
     auto message = game::components::TextTime::show(u"Copied");
     EXPECT_EQ(message->parent(), ui->topLayer);
     expectClean();

@@ -9,6 +9,7 @@
 #include "game/effects/ASStyle.h"
 #include "game/utils/Log.h"
 #include "rt/DynObject.h"
+#include "rt/Reflection.h"
 #include "rt/GlowFilter.h"
 #include "rt/TextFieldType.h"
 #include "rt/TextFormat.h"
@@ -135,15 +136,19 @@ void GameTextField::setUnderline(bool value) {
 }
 
 void GameTextField::setStyle(const rt::Value& style) {
-    auto s = style.as<rt::DynObject>();
+    // A layout style object or a text format: anything read by name.
+    auto s = style.as<rt::Object>();
     if (!s) return;  // a missing style keeps the format as it is
-    if (rt::toBoolean(s->get(u"font"))) _font = s->getString(u"font");
-    if (rt::toBoolean(s->get(u"color"))) _color = s->getUint(u"color");
-    if (!s->get(u"bold").isNullish()) _bold = s->getBoolean(u"bold");
-    if (rt::toBoolean(s->get(u"size"))) _size = s->getInt(u"size");
-    if (rt::toBoolean(s->get(u"align"))) _align = s->getString(u"align");
-    if (!s->get(u"underline").isNullish()) _underline = s->getBoolean(u"underline");
-    if (rt::toBoolean(s->get(u"leading"))) _leading = s->getInt(u"leading");
+    auto get = [&](const char16_t* key) {
+        return rt::hasProperty(*s, key) ? rt::getProperty(*s, key) : rt::Value(rt::undefined);
+    };
+    if (rt::Value v = get(u"font"); rt::toBoolean(v)) _font = rt::toString(v);
+    if (rt::Value v = get(u"color"); rt::toBoolean(v)) _color = rt::toUint32(v);
+    if (rt::Value v = get(u"bold"); !v.isNullish()) _bold = rt::toBoolean(v);
+    if (rt::Value v = get(u"size"); rt::toBoolean(v)) _size = rt::toInt32(v);
+    if (rt::Value v = get(u"align"); rt::toBoolean(v)) _align = rt::toString(v);
+    if (rt::Value v = get(u"underline"); !v.isNullish()) _underline = rt::toBoolean(v);
+    if (rt::Value v = get(u"leading"); rt::toBoolean(v)) _leading = rt::toInt32(v);
     showCurrentText();
 }
 

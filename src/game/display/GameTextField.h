@@ -69,7 +69,7 @@ public:
     bool bold() const { return _bold; }
     void setBold(bool value);
     std::int32_t size() const { return _size; }
-    void setSize(std::int32_t value);
+    virtual void setSize(std::int32_t value);
     std::int32_t leading() const { return _leading; }
     void setLeading(std::int32_t value);
     const rt::String& align() const { return _align; }
@@ -80,8 +80,9 @@ public:
     void setLetterSpacing(double value) { _letterSpacing = value; }
     const rt::String& moreText() const { return _moreText; }
     void setMoreText(const rt::String& value) { _moreText = value; }
-    // A layout style object; anything that is not an object changes nothing.
-    void setStyle(const rt::Value& style);
+    // A layout style object or a text format (read by name); anything that is not an object
+    // changes nothing.
+    virtual void setStyle(const rt::Value& style);
     // The single outline filter of that colour.
     void setStroke(std::uint32_t color);
 
