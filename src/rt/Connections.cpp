@@ -26,7 +26,7 @@ ListenerId Connections::add(EventDispatcher& dispatcher, const String& type, con
         life = life_;
     }
     ListenerId key =
-        dispatcher.addListener(type, id, std::move(fn), useCapture, priority, std::move(life));
+        dispatcher.addTied(type, id, std::move(fn), useCapture, priority, std::move(life));
     // Records of dispatchers that are gone go on the way; a registration is recorded once.
     std::erase_if(records_, [](const Record& r) { return r.dispatcherLife.expired(); });
     for (const Record& r : records_)

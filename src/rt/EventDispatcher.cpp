@@ -110,7 +110,25 @@ void EventDispatcher::eraseSlot(TypeSlot* slot) {
 
 ListenerId EventDispatcher::addEventListener(const String& type, const ListenerId& id, Handler fn,
                                              bool useCapture, int priority, bool /*useWeak*/) {
-    return addListener(type, id, std::move(fn), useCapture, priority, Life());
+    return addListener(type, id, std::move(fn), useCapture, priority, tied_);
+}
+
+ListenerId EventDispatcher::addTied(const String& type, const ListenerId& id, Handler fn,
+                                    bool useCapture, int priority, Life life) {
+    // A tie to an owner that is already going away registers nothing.
+    if (isSet(life) && life.expired()) return id.isNull() ? ListenerId::token() : id;
+    struct Restore {
+        Life& slot;
+        Life saved;
+        ~Restore() { slot = std::move(saved); }
+    } restore{tied_, std::exchange(tied_, std::move(life))};
+    return addEventListener(type, id, std::move(fn), useCapture, priority, false);
+}
+
+ListenerId EventDispatcher::forwardListener(EventDispatcher& to, const String& type,
+                                            const ListenerId& id, Handler fn, bool useCapture,
+                                            int priority) {
+    return to.addTied(type, id, std::move(fn), useCapture, priority, tied_);
 }
 
 ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id, Handler fn,

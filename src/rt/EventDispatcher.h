@@ -114,8 +114,14 @@ public:
 
     // The full form: an identity and a handler (not tied to the identity's owner). Returns the
     // identity. useWeak is accepted and has no effect (no listener holds its owner strongly).
-    ListenerId addEventListener(const String& type, const ListenerId& id, Handler fn,
-                                bool useCapture = false, int priority = 0, bool useWeak = false);
+    // Every add overload (on, the keyed and anonymous forms) ends in this call and every remove
+    // overload (off, the keyed form) in removeEventListener below, so a widget that routes a
+    // type elsewhere overrides these two. An owner-tied add passes its owner through the call
+    // (tiedOwner() inside it); an override that registers on another dispatcher keeps the tie
+    // with forwardListener.
+    virtual ListenerId addEventListener(const String& type, const ListenerId& id, Handler fn,
+                                        bool useCapture = false, int priority = 0,
+                                        bool useWeak = false);
     // An anonymous handler; the returned token removes it.
     ListenerId addEventListener(const String& type, Handler fn, bool useCapture = false,
                                 int priority = 0, bool useWeak = false);
@@ -134,11 +140,12 @@ public:
     ListenerId addEventListener(const String& type, const O* owner, const K& key, Handler fn,
                                 bool useCapture = false, int priority = 0,
                                 bool /*useWeak*/ = false) {
-        return addListener(type, keyId(owner, key), std::move(fn), useCapture, priority,
-                           ownerLife(owner));
+        return addTied(type, keyId(owner, key), std::move(fn), useCapture, priority,
+                       ownerLife(owner));
     }
     // Removing a listener that is not registered does nothing.
-    void removeEventListener(const String& type, const ListenerId& id, bool useCapture = false);
+    virtual void removeEventListener(const String& type, const ListenerId& id,
+                                     bool useCapture = false);
     template <class K>
         requires(std::is_convertible_v<K, String> || std::is_integral_v<K>)
     void removeEventListener(const String& type, const void* owner, const K& key,
@@ -152,8 +159,8 @@ public:
     ListenerId on(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false,
                   int priority = 0) {
         C* obj = static_cast<C*>(owner);
-        return addListener(type, ListenerId::member<C>(obj, fn), memberHandler(owner, fn),
-                           useCapture, priority, ownerLife(owner));
+        return addTied(type, ListenerId::member<C>(obj, fn), memberHandler(owner, fn), useCapture,
+                       priority, ownerLife(owner));
     }
     template <class O, class C, class E>
     void off(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false) {
@@ -181,11 +188,22 @@ public:
     // broadcast; the event is reset for the delivery, it is not cloned).
     void dispatchAtTarget(Event& event);
 
+protected:
+    // What keeps a listener valid: the owner (a tied listener) or a Connections (see there).
+    using Life = std::weak_ptr<const void>;
+    // Inside addEventListener: the owner the registration is tied to (empty for an untied one).
+    const Life& tiedOwner() const { return tied_; }
+    // Registers on `to` with the tie of the registration in progress (for overrides that route
+    // a type to another dispatcher).
+    ListenerId forwardListener(EventDispatcher& to, const String& type, const ListenerId& id,
+                               Handler fn, bool useCapture, int priority);
+
 private:
     friend class EventLoop;
     friend class Connections;
-    // What keeps a listener valid: the owner (a tied listener) or a Connections (see there).
-    using Life = std::weak_ptr<const void>;
+    // Runs the virtual add with the owner's tie in force.
+    ListenerId addTied(const String& type, const ListenerId& id, Handler fn, bool useCapture,
+                       int priority, Life life);
     // Set at all (an expired life is set; a default one is not).
     static bool isSet(const Life& life) {
         return life.owner_before(Life()) || Life().owner_before(life);
@@ -266,6 +284,7 @@ private:
     std::vector<TypeSlot> slots_;
     Object* target_ = nullptr;
     std::shared_ptr<const void> life_;  // see lifeToken()
+    Life tied_;                          // see tiedOwner()
     // Frame broadcast registrations with the current loop (index + 1; 0 = none).
     std::uint32_t enterFrameSlot_ = 0;
     std::uint32_t exitFrameSlot_ = 0;

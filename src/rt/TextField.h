@@ -43,10 +43,11 @@ public:
 
     // ---- text ----
     String text() const;
-    // Null: TypeError 2007.
-    void setText(const String& t);
+    // Null: TypeError 2007. setText, setHtmlText, setMultiline and setType are virtual: a
+    // subclass's text pipeline is reached from base-class callers and by-name sets alike.
+    virtual void setText(const String& t);
     String htmlText() const;
-    void setHtmlText(const String& html);
+    virtual void setHtmlText(const String& html);
     void appendText(const String& t);
     // Replaces [beginIndex, endIndex) (clamped to the text) by t.
     void replaceText(std::int32_t beginIndex, std::int32_t endIndex, const String& t);
@@ -82,12 +83,12 @@ public:
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v);
     bool multiline() const { return multiline_; }
-    void setMultiline(bool v) { multiline_ = v; }
+    virtual void setMultiline(bool v) { multiline_ = v; }
     bool selectable() const { return selectable_; }
     void setSelectable(bool v);
     const String& type() const { return type_; }
     // One of TextFieldType; anything else: ArgumentError 2008.
-    void setType(const String& t);
+    virtual void setType(const String& t);
     // Null: any unit may be typed; "": none.
     const String& restrict() const { return restrict_; }
     void setRestrict(const String& r);

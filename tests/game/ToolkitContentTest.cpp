@@ -2,7 +2,13 @@
 // libraries' symbol catalogues, with no missing skin, style key or "error id_" text.
 #include <gtest/gtest.h>
 
+#include "game/components/TextLink.h"
+#include "game/components/TextTime.h"
+#include "game/components/ToolTip.h"
+#include "game/display/GameTextField.h"
 #include "game/module/TipBg.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "support/UiFixture.h"
@@ -33,6 +39,34 @@ TEST_F(ToolkitContentTest, TipBackground) {
     std::size_t rects = 0;
     for (const auto& c : bg->bgLayer()->graphics()->commands()) rects += c.op == rt::Graphics::Op::DrawRect;
     EXPECT_EQ(rects, 9u);
+    expectClean();
+}
+
+TEST_F(ToolkitContentTest, TextFieldsAndTheToolTipPanel) {
+    for (const char16_t* key : {u"labelStyle", u"paddingLeft", u"paddingTop", u"paddingRight", u"paddingBottom",
+                                u"labelMaxWidth", u"background", u"x", u"y", u"right", u"bottom", u"bgWidth", u"bgHeight"})
+        EXPECT_TRUE(config->getStyle(u"toolTip1").as<rt::DynObject>()->hasOwn(key)) << rt::String(key).toUtf8();
+    ASSERT_TRUE(config->getStyle(u"gameTextField").as<rt::DynObject>());
+    setStageSize(1000, 600);
+    auto field = rt::make<game::display::GameTextField>();
+    field->setText(u"field");
+    field->setToolTip(u"A tip from content");
+    field->setX(100);
+    field->setY(100);
+    ui->view3Layer->addChild(field);
+    input().move(105, 105);
+    auto panel = game::components::ToolTip::getInstance();
+    ASSERT_TRUE(game::components::ToolTip::isShow());
+    EXPECT_EQ(panel->label()->textColor(), 0xFFFFFFu);
+    std::size_t rects = 0;
+    for (const auto& c : rt::as<rt::Sprite>(panel->getChildByName(u"bg"))->graphics()->commands())
+        rects += c.op == rt::Graphics::Op::DrawRect;
+    EXPECT_EQ(rects, 9u);
+    auto link = rt::make<game::components::TextLink>();
+    link->setText(u"A link");
+    EXPECT_EQ(link->size(), 12);  // the content's gameTextField style
+    auto message = game::components::TextTime::show(u"Copied");
+    EXPECT_EQ(message->parent(), ui->topLayer);
     expectClean();
 }
 

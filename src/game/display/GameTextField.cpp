@@ -1,16 +1,292 @@
 #include "game/display/GameTextField.h"
 
+#include <cmath>
+#include <exception>
+
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/components/ToolTip.h"
+#include "game/effects/ASStyle.h"
+#include "game/utils/Log.h"
+#include "rt/DynObject.h"
+#include "rt/Reflection.h"
+#include "rt/GlowFilter.h"
+#include "rt/TextFieldType.h"
+#include "rt/TextFormat.h"
+
 namespace game::display {
 
+namespace {
+
+const rt::String kHtmlText = u"htmlText";
+
+rt::Value configStyle(const rt::String& name) {
+    const auto& config = common::CommonNew::config();
+    return config ? config->getStyle(name) : rt::Value(rt::null);
+}
+
+std::int32_t truncated(double v) { return std::isfinite(v) ? static_cast<std::int32_t>(v) : 0; }
+
+}  // namespace
+
 RT_DEFINE_CLASS(GameTextField, "game.display.GameTextField") {
-    c.constructible();
+    c.implements<components::IToolTip>()
+        .var(u"executeTest", &GameTextField::executeTest)
+        .var(u"ellipsis", &GameTextField::ellipsis)
+        .var(u"defaultToolTip", &GameTextField::defaultToolTip)
+        .accessor(u"width", &rt::DisplayObject::width, &GameTextField::setWidth)
+        .accessor(u"height", &rt::DisplayObject::height, &GameTextField::setHeight)
+        .accessor(u"text", &GameTextField::text, &GameTextField::setText)
+        .accessor(u"htmlText", &GameTextField::htmlText, &GameTextField::setHtmlText)
+        .accessor(u"multiline", &rt::TextField::multiline, &GameTextField::setMultiline)
+        .accessor(u"type", &rt::TextField::type, &GameTextField::setType)
+        .setter(u"align", &GameTextField::setAlign)
+        .accessor(u"leading", &GameTextField::leading, &GameTextField::setLeading)
+        .accessor(u"size", &GameTextField::size, &GameTextField::setSize)
+        .setter(u"bold", &GameTextField::setBold)
+        .accessor(u"letterSpacing", &GameTextField::letterSpacing, &GameTextField::setLetterSpacing)
+        .accessor(u"underline", &GameTextField::underline, &GameTextField::setUnderline)
+        .accessor(u"toolTipStyle", &GameTextField::toolTipStyle, &GameTextField::setToolTipStyle)
+        .setter(u"textType", &GameTextField::setTextType)
+        .accessor(u"font", &GameTextField::font, &GameTextField::setFont)
+        .accessor(u"moreText", &GameTextField::moreText, &GameTextField::setMoreText)
+        .getter(u"showText", &GameTextField::showText)
+        .accessor(u"color", &GameTextField::color, &GameTextField::setColor)
+        .setter(u"style", &GameTextField::setStyle)
+        .declaredAs(u"Object")
+        .setter(u"stroke", &GameTextField::setStroke)
+        .getter(u"currentText", &GameTextField::currentText)
+        .accessor(u"toolTip", &GameTextField::toolTip, &GameTextField::setToolTip)
+        .setter(u"toolTipID", &GameTextField::setToolTipID)
+        .constructible();
 }
 
 GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multiline, const rt::String& autoSize) {
-    setTextColor(color);
+    setBlendMode(u"layer");
     setSelectable(selectable);
     setMultiline(multiline);
     setAutoSize(autoSize);
+    setColor(color);
+    setStyle(configStyle(u"gameTextField"));
+}
+
+// ---- format ----------------------------------------------------------------------------
+
+void GameTextField::showCurrentText() {
+    try {
+        auto format = rt::make<rt::TextFormat>();
+        format->color = _color;
+        format->bold = _bold;
+        format->size = _size;
+        format->align = _align;
+        format->underline = _underline;
+        format->leading = _leading;
+        format->letterSpacing = _letterSpacing;
+        if (!_font.isEmpty()) {
+            format->font = _font;
+            utils::Log::print(this, u"=============================", _font);
+        }
+        setDefaultTextFormat(format);
+    } catch (const std::exception& e) {
+        utils::Log::print(this, this, e);
+    }
+    assignShown(_showText);
+}
+
+void GameTextField::assignShown(const rt::String& value) {
+    if (_textType == kHtmlText)
+        rt::TextField::setHtmlText(value);
+    else
+        rt::TextField::setText(value);
+}
+
+void GameTextField::setColor(std::uint32_t value) {
+    _color = value;
+    showCurrentText();
+}
+
+void GameTextField::setFont(const rt::String& value) {
+    _font = value.isNull() ? rt::String(u"") : value;
+    showCurrentText();
+}
+
+void GameTextField::setBold(bool value) {
+    _bold = value;
+    showCurrentText();
+}
+
+void GameTextField::setSize(std::int32_t value) {
+    _size = value;
+    showCurrentText();
+}
+
+void GameTextField::setLeading(std::int32_t value) {
+    _leading = value;
+    showCurrentText();
+}
+
+void GameTextField::setAlign(const rt::String& value) {
+    _align = value;
+    showCurrentText();
+}
+
+void GameTextField::setUnderline(bool value) {
+    _underline = value;
+    showCurrentText();
+}
+
+void GameTextField::setStyle(const rt::Value& style) {
+    // A layout style object or a text format: anything read by name.
+    auto s = style.as<rt::Object>();
+    if (!s) return;  // a missing style keeps the format as it is
+    auto get = [&](const char16_t* key) {
+        return rt::hasProperty(*s, key) ? rt::getProperty(*s, key) : rt::Value(rt::undefined);
+    };
+    if (rt::Value v = get(u"font"); rt::toBoolean(v)) _font = rt::toString(v);
+    if (rt::Value v = get(u"color"); rt::toBoolean(v)) _color = rt::toUint32(v);
+    if (rt::Value v = get(u"bold"); !v.isNullish()) _bold = rt::toBoolean(v);
+    if (rt::Value v = get(u"size"); rt::toBoolean(v)) _size = rt::toInt32(v);
+    if (rt::Value v = get(u"align"); rt::toBoolean(v)) _align = rt::toString(v);
+    if (rt::Value v = get(u"underline"); !v.isNullish()) _underline = rt::toBoolean(v);
+    if (rt::Value v = get(u"leading"); rt::toBoolean(v)) _leading = rt::toInt32(v);
+    showCurrentText();
+}
+
+void GameTextField::setStroke(std::uint32_t color) {
+    setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::getStrokeFilter(color))});
+}
+
+// ---- box -------------------------------------------------------------------------------
+
+void GameTextField::setWidth(double w) {
+    rt::TextField::setWidth(w);
+    _width = truncated(w);
+}
+
+void GameTextField::setHeight(double h) {
+    rt::TextField::setHeight(h);
+    _height = truncated(h);
+}
+
+void GameTextField::setMultiline(bool v) {
+    rt::TextField::setMultiline(v);
+    setWordWrap(v);
+}
+
+void GameTextField::setType(const rt::String& t) {
+    rt::TextField::setType(t);
+    if (t == rt::TextFieldType::INPUT) ellipsis = false;
+}
+
+// ---- text ------------------------------------------------------------------------------
+
+rt::String GameTextField::currentText() const {
+    return type() == rt::TextFieldType::INPUT ? rt::TextField::text() : _originalText;
+}
+
+rt::String GameTextField::superText() {
+    assignShown(_originalText);
+    rt::String plain = rt::TextField::text();
+    showCurrentText();
+    return plain;
+}
+
+void GameTextField::setTextType(const rt::String& value) {
+    _textType = value;
+    pipeline(currentText());
+}
+
+void GameTextField::setHtmlText(const rt::String& value) {
+    rt::String kept = _textType;
+    _textType = kHtmlText;
+    try {
+        pipeline(value);
+    } catch (...) {
+        _textType = kept;
+        throw;
+    }
+    _textType = kept;
+}
+
+void GameTextField::setText(const rt::String& value) { pipeline(value); }
+
+void GameTextField::pipeline(const rt::String& value) {
+    if (value.isNull() || value == u"NaN") return pipeline(u"");
+    _executeTest = true;
+    _originalText = value;
+    _showText = value;
+    showCurrentText();
+    fit();
+    if (_width > 0) rt::TextField::setWidth(_width);
+    if (_height > 0) rt::TextField::setHeight(_height);
+    if (defaultToolTip) return;
+    if (_ellipsis || !_toolTipID.isEmpty()) {
+        if (_toolTipID.isEmpty()) {
+            setToolTip(_originalText);
+        } else {
+            const auto& config = common::CommonNew::config();
+            setToolTip(config ? config->getLanguage(_toolTipID) : rt::String(u""));
+        }
+    } else {
+        setToolTip(u"");
+    }
+}
+
+void GameTextField::fit() {
+    if (_width == 0 || (multiline() && _height == 0) || !ellipsis) _executeTest = false;
+    _ellipsis = false;
+    const bool multi = multiline();
+    auto overflows = [&] { return multi ? textHeight() > _height : textWidth() > _width; };
+    auto fits = [&] {
+        bool inside = multi ? textHeight() < _height : textWidth() < _width;
+        return inside && rt::TextField::text().contains(_moreText);
+    };
+    rt::String grown = u"";
+    rt::String prefix = u"";
+    std::size_t charIndex = 0;
+    std::size_t removals = 0;
+    int steps = 0;
+    while (_executeTest) {
+        if (steps > kMaxFitSteps) {
+            for (int i = 0; i < 3; ++i) utils::Log::trace(u"GameTextField set text 死循环 请检查！！！" + _originalText);
+            utils::Log::trace(u"=========================！！！");
+            _executeTest = false;
+        }
+        ++steps;
+        if (_ellipsis) {
+            ++removals;
+            const double end = static_cast<double>(prefix.length()) - static_cast<double>(removals);
+            _showText = prefix.slice(0, end) + _moreText;
+            showCurrentText();
+            if (fits()) {
+                _executeTest = false;
+            } else if (removals > _moreText.length()) {
+                break;
+            }
+        } else {
+            grown = grown + _originalText.charAt(static_cast<double>(charIndex));
+            _showText = grown;
+            showCurrentText();
+        }
+        if (overflows()) _ellipsis = true;
+        if (_ellipsis && prefix.isEmpty()) prefix = grown;
+        if (!_ellipsis) {
+            ++charIndex;
+            if (charIndex >= _originalText.length()) _executeTest = false;
+        }
+    }
+}
+
+// ---- tool tip --------------------------------------------------------------------------
+
+void GameTextField::setToolTip(const rt::String& value) {
+    _toolTip = value;
+    components::ToolTip::addTarget(*this);
+}
+
+void GameTextField::setFunctionTip(TipFunction value) {
+    _functionTip = std::move(value);
+    components::ToolTip::addTarget(*this);
 }
 
 }  // namespace game::display

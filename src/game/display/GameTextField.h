@@ -1,17 +1,133 @@
 #pragma once
-// The system's text field on the runtime's TextField: text colour, selectability, line mode and
-// auto-size given at construction.
+// The system's text field: nearly every label, value and title of the client.
+//
+// Format. Font, colour, bold, size, alignment, underline, leading and letter spacing are kept
+// here and re-applied as the default format (showCurrentText) whenever one of them changes;
+// setStyle sets several from a layout style ("font", "color", "size", "align", "leading" when
+// truthy; "bold", "underline" when present, so a style can switch them off but cannot set
+// colour, size or leading 0). A new field carries the configured "gameTextField" style (none:
+// the defaults below).
+//
+// Fitting. With a width (single line) or a width and a height (multi-line) set before the
+// text, a text that does not fit is grown character by character until it overflows, then cut
+// back from the end of the overflowing prefix and ended with moreText ("..."); at most
+// moreText's length plus one characters are removed, the last attempt staying on screen. A
+// text exactly as wide (high) as the limit fits while growing but not while cutting. A cut text
+// becomes the field's tool tip (unless defaultToolTip); a toolTipID gives the language text
+// instead. The pass is bounded: after 1000 steps it writes a trace and stops.
+//
+// Markup. textType "htmlText" makes every later text render markup; setHtmlText does it for
+// that one assignment. The markup given is rendered as given: a caller composing it from player
+// or server values escapes them (MyStringUtils::escapeHtml).
+//
+// text() reads the whole text as last set (an input field: what is typed); showText() what is
+// shown; superText() the whole text with its markup resolved.
 #include <cstdint>
 
+#include "game/components/IToolTip.h"
 #include "rt/TextField.h"
 
 namespace game::display {
 
-class GameTextField : public rt::TextField {
+class GameTextField : public rt::TextField, public components::IToolTip {
     RT_CLASS(GameTextField, rt::TextField)
 public:
     explicit GameTextField(std::uint32_t color = 0, bool selectable = false, bool multiline = false,
                            const rt::String& autoSize = u"left");
+
+    // Public flags: executeTest is not consulted by the pipeline; ellipsis lets the fitting
+    // pass run (false once the field is an input field); defaultToolTip keeps the tip an owner
+    // set when the text changes.
+    bool executeTest = false;
+    bool ellipsis = true;
+    bool defaultToolTip = false;
+
+    // ---- text ----
+    void setText(const rt::String& value) override;
+    rt::String text() const { return currentText(); }
+    void setHtmlText(const rt::String& value) override;
+    rt::String htmlText() const { return currentText(); }
+    rt::String currentText() const;
+    const rt::String& showText() const { return _showText; }
+    rt::String superText();
+    const rt::String& textType() const { return _textType; }
+    void setTextType(const rt::String& value);
+    // Re-applies the format and the shown text.
+    void showCurrentText();
+
+    // ---- box ----
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+    void setMultiline(bool v) override;
+    void setType(const rt::String& t) override;
+
+    // ---- format ----
+    std::uint32_t color() const { return _color; }
+    void setColor(std::uint32_t value);
+    const rt::String& font() const { return _font; }
+    void setFont(const rt::String& value);
+    bool bold() const { return _bold; }
+    void setBold(bool value);
+    std::int32_t size() const { return _size; }
+    virtual void setSize(std::int32_t value);
+    std::int32_t leading() const { return _leading; }
+    void setLeading(std::int32_t value);
+    const rt::String& align() const { return _align; }
+    void setAlign(const rt::String& value);
+    bool underline() const { return _underline; }
+    void setUnderline(bool value);
+    double letterSpacing() const { return _letterSpacing; }
+    void setLetterSpacing(double value) { _letterSpacing = value; }
+    const rt::String& moreText() const { return _moreText; }
+    void setMoreText(const rt::String& value) { _moreText = value; }
+    // A layout style object or a text format (read by name); anything that is not an object
+    // changes nothing.
+    virtual void setStyle(const rt::Value& style);
+    // The single outline filter of that colour.
+    void setStroke(std::uint32_t color);
+
+    // ---- tool tip ----
+    void setToolTip(const rt::String& value) override;
+    rt::String toolTip() const override { return _toolTip; }
+    void setToolTipStyle(const rt::String& value) override { _toolTipStyle = value; }
+    rt::String toolTipStyle() const override { return _toolTipStyle; }
+    void setToolTipID(const rt::String& value) override { _toolTipID = value; }
+    const rt::String& toolTipID() const { return _toolTipID; }
+    TipFunction functionTip() const override { return _functionTip; }
+    void setFunctionTip(TipFunction value) override;
+    rt::EventDispatcher& tipDispatcher() override { return *this; }
+
+    // The bound of the fitting pass.
+    static constexpr int kMaxFitSteps = 1000;
+
+private:
+    // The text pipeline of setText (also run by setHtmlText and setTextType, whatever a
+    // subclass makes of setText).
+    void pipeline(const rt::String& value);
+    void fit();
+    // Assigns to the runtime property textType names (not the overriding setters).
+    void assignShown(const rt::String& value);
+
+    rt::String _moreText = u"...";
+    rt::String _align = u"left";
+    rt::String _showText = u"";
+    rt::String _font = u"";
+    bool _ellipsis = false;
+    std::int32_t _height = 0;
+    bool _underline = false;
+    std::int32_t _width = 0;
+    std::int32_t _leading = 3;
+    std::int32_t _size = 12;
+    std::uint32_t _color = 0;
+    rt::String _textType = u"text";
+    bool _executeTest = true;
+    bool _bold = false;
+    rt::String _originalText = u"";
+    double _letterSpacing = 0;
+    rt::String _toolTipStyle;
+    rt::String _toolTipID = u"";
+    rt::String _toolTip;
+    TipFunction _functionTip;
 };
 
 }  // namespace game::display

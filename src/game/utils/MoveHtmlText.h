@@ -38,7 +38,7 @@ public:
     ~MoveHtmlText() override;
 
     // stop(), then the new text.
-    void setText(const rt::String& value);
+    void setText(const rt::String& value) override;
     // Begins or continues typing; nothing while typing.
     void start();
     // Stops typing, empties the field and drops the stage click listener.

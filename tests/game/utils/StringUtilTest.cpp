@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rt/TextField.h"
+
 #include <string>
 
 #include "com/norrik/utils/MyString.h"
@@ -276,6 +278,15 @@ TEST(MyStringUtils, XmlEntitiesRoundTrip) {
     EXPECT_EQ(u.decodeXML(encoded), text);
     EXPECT_EQ(u.decodeXML(u"&amp;lt;"), String(u"<"));  // "&amp;" is decoded first
     EXPECT_EQ(u.newMyString(u"\"x\""), String(u"&quot;x&quot;"));
+}
+
+TEST(MyStringUtils, EscapeHtmlMakesAValueShowAsWritten) {
+    const MyStringUtils& u = *MyStringUtils::getInstance();
+    const String name = u"<a href='event:x'>Tom & \"Jo\"</a> ";
+    EXPECT_EQ(u.escapeHtml(name), String(u"&lt;a href=&apos;event:x&apos;&gt;Tom &amp; &quot;Jo&quot;&lt;/a&gt; "));
+    auto field = rt::make<rt::TextField>();
+    field->setHtmlText(u"<b>" + u.escapeHtml(name) + u"</b>");
+    EXPECT_EQ(field->text(), name);
 }
 
 TEST(MyStringUtils, ForwardedTextOperations) {

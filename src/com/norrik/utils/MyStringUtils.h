@@ -71,6 +71,9 @@ public:
     // & < > " ' blank and U+00DF to and from their entities.
     rt::String encodeXML(const rt::String& text) const;
     rt::String decodeXML(const rt::String& text) const;
+    // & < > ' " to their entities: a player's or server's value made safe to put into the
+    // markup of a text field (the one escape every caller composing markup uses).
+    rt::String escapeHtml(const rt::String& text) const;
     rt::String newMyString(const rt::String& value) const;
     // encodeURIComponent / decodeURIComponent (a malformed escape fails with rt::URIError).
     rt::String encodeUTF(const rt::String& src) const;

@@ -1,0 +1,198 @@
+// The system's text field: the fitting pass (with the deterministic metrics: 12 px text is
+// 6 px per Latin unit and 12 px per ideograph; "..." is 18 px), the format and its style, the
+// markup modes and the tool-tip text a text leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/display/GameTextField.h"
+#include "game/utils/Log.h"
+#include "rt/GlowFilter.h"
+#include "rt/MouseEvent.h"
+#include "rt/Reflection.h"
+#include "rt/TextFieldType.h"
+#include "rt/TextFormat.h"
+#include "support/UiFixture.h"
+
+using game::display::GameTextField;
+
+namespace {
+
+class GameTextFieldTest : public UiFixture {
+protected:
+    rt::Ref<GameTextField> field() { return rt::make<GameTextField>(); }
+    std::vector<std::string> traces;
+    void captureTrace() {
+        game::utils::Log::setTraceSink([this](const rt::String& l) { traces.push_back(l.toUtf8()); });
+    }
+};
+
+rt::String repeat(char16_t c, std::size_t n) { return rt::String(std::u16string(n, c)); }
+
+}  // namespace
+
+TEST_F(GameTextFieldTest, TheFittingPass) {
+    struct Case {
+        const char* name;
+        double width;
+        double height;      // 0: none
+        bool multiline;
+        int size;           // 0: the default
+        rt::String text;
+        rt::String shown;
+        bool tipIsWhole;    // else the tip is empty
+    };
+    const rt::String alpha26 = u"abcdefghijklmnopqrstuvwxyz";
+    const std::vector<Case> cases = {
+        {"no width: never cut", 0, 0, false, 0, alpha26, alpha26, false},
+        // 17 units overflow 100 px; the cut removes 4 (13 + "..." = 96 px).
+        {"too long: prefix and marker", 100, 0, false, 0, alpha26, u"abcdefghijklm...", true},
+        {"fits: whole", 100, 0, false, 0, u"abcdef", u"abcdef", false},
+        {"exactly as wide fits while growing", 60, 0, false, 0, u"abcdefghij", u"abcdefghij", false},
+        // 11 units overflow 60 px; 7 + "..." is exactly 60 px, which does not fit while cutting,
+        // and that last attempt stays.
+        {"exactly as wide does not fit while cutting", 60, 0, false, 0, u"abcdefghijk", u"abcdefg...", true},
+        // At size 40 the ideograph alone (40 px) overflows 30 px; only the marker is left.
+        {"first unit overflowing: the marker alone", 30, 0, false, 40, u"中文", u"...", true},
+        // 96 px lines of 16 units, two lines 33 px high: a third line overflows 40 px.
+        {"multi-line with a height", 100, 40, true, 0, repeat(u'a', 60), repeat(u'a', 29) + u"...", true},
+        {"multi-line without a height: never cut", 100, 0, true, 0, repeat(u'a', 60), repeat(u'a', 60), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tf = field();
+        if (c.size) tf->setSize(c.size);
+        tf->setMultiline(c.multiline);
+        if (c.width) tf->setWidth(c.width);
+        if (c.height) tf->setHeight(c.height);
+        tf->setText(c.text);
+        EXPECT_EQ(tf->showText(), c.shown);
+        EXPECT_EQ(tf->rt::TextField::text(), c.shown);
+        EXPECT_EQ(tf->text(), c.text);
+        EXPECT_EQ(tf->toolTip(), c.tipIsWhole ? c.text : rt::String(u""));
+        if (c.width) EXPECT_EQ(tf->width(), c.width);  // a requested width stays in force
+    }
+}
+
+TEST_F(GameTextFieldTest, NoFittingWithoutEllipsisOrInInputFields) {
+    auto off = field();
+    off->ellipsis = false;
+    off->setWidth(30);
+    auto input = field();
+    input->setType(rt::TextFieldType::INPUT);
+    EXPECT_FALSE(input->ellipsis);
+    input->setWidth(30);
+    for (auto& tf : {off, input}) {
+        tf->setText(u"abcdefghijklmnop");
+        EXPECT_EQ(tf->showText(), u"abcdefghijklmnop");
+        EXPECT_EQ(tf->toolTip(), u"");
+    }
+    EXPECT_EQ(input->text(), u"abcdefghijklmnop");  // an input field reads its own text
+}
+
+TEST_F(GameTextFieldTest, TheFittingPassIsBounded) {
+    captureTrace();
+    auto tf = field();
+    tf->setWidth(10000);
+    const rt::String text = repeat(u'a', 1200);
+    tf->setText(text);
+    // 1001 growing steps, then the trace, and the step that wrote it still completes.
+    EXPECT_EQ(tf->showText().length(), 1002u);
+    ASSERT_EQ(traces.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(traces[i], "GameTextField set text 死循环 请检查！！！" + text.toUtf8());
+    EXPECT_EQ(traces[3], "=========================！！！");
+}
+
+TEST_F(GameTextFieldTest, NullAndNaNAreTheEmptyText) {
+    auto tf = field();
+    tf->setText(u"x");
+    tf->setText(rt::String());
+    EXPECT_EQ(tf->text(), u"");
+    tf->setText(u"x");
+    rt::setProperty(*tf, u"text", rt::Value(u"NaN"));
+    EXPECT_EQ(tf->text(), u"");
+    EXPECT_EQ(tf->rt::TextField::text(), u"");
+}
+
+TEST_F(GameTextFieldTest, TheStyleSkipsFalsyValuesButAppliesPresentFlags) {
+    auto tf = field();
+    tf->setColor(0xFF);
+    tf->setSize(14);
+    tf->setBold(true);
+    tf->setUnderline(true);
+    setStyle("s", R"({"color": 0, "size": 0, "leading": 0, "bold": false, "underline": false, "align": "center"})");
+    tf->setStyle(config->getStyle(u"s"));
+    auto f = tf->defaultTextFormat();
+    EXPECT_EQ(f->color, 0xFFu);
+    EXPECT_EQ(f->size, 14);
+    EXPECT_EQ(f->leading, 3);
+    EXPECT_EQ(f->bold, false);
+    EXPECT_EQ(f->underline, false);
+    EXPECT_EQ(f->align, u"center");
+    tf->setStyle(rt::Value(rt::null));  // no style: nothing changes
+    EXPECT_EQ(tf->size(), 14);
+}
+
+TEST_F(GameTextFieldTest, ANewFieldCarriesTheConfiguredStyleOrTheDefaults) {
+    EXPECT_EQ(field()->size(), 12);
+    EXPECT_EQ(field()->leading(), 3);
+    setStyle("gameTextField", R"({"size": 14, "color": 1193046, "font": "Serif"})");
+    auto tf = field();
+    EXPECT_EQ(tf->size(), 14);
+    EXPECT_EQ(tf->color(), 0x123456u);
+    EXPECT_EQ(tf->defaultTextFormat()->font, u"Serif");
+}
+
+TEST_F(GameTextFieldTest, MarkupModes) {
+    auto once = field();
+    once->setHtmlText(u"<b>x</b>");
+    EXPECT_EQ(once->rt::TextField::text(), u"x");
+    EXPECT_EQ(once->textType(), u"text");
+    once->setColor(0xFF0000);  // the format change shows the text in the persistent mode
+    EXPECT_EQ(once->rt::TextField::text(), u"<b>x</b>");
+
+    auto html = field();
+    html->setTextType(u"htmlText");
+    html->setText(u"<b>y</b>");
+    html->setColor(0xFF0000);
+    EXPECT_EQ(html->rt::TextField::text(), u"y");
+    EXPECT_EQ(html->text(), u"<b>y</b>");
+    EXPECT_EQ(html->superText(), u"y");
+    EXPECT_EQ(html->rt::TextField::textColor(), 0xFF0000u);
+}
+
+TEST_F(GameTextFieldTest, ToolTips) {
+    auto owned = field();
+    owned->defaultToolTip = true;
+    owned->setToolTip(u"mine");
+    owned->setWidth(30);
+    owned->setText(u"a long text that is cut");
+    EXPECT_EQ(owned->toolTip(), u"mine");
+
+    setText("tip1", "From the table");
+    auto byId = field();
+    byId->setToolTipID(u"tip1");
+    byId->setText(u"short");
+    EXPECT_EQ(byId->toolTip(), u"From the table");
+
+    // Each text registers the field with the panel: a tip gives it the pointer listeners, an
+    // empty tip takes them away.
+    auto cut = field();
+    cut->setWidth(30);
+    cut->setText(u"a long text that is cut");
+    EXPECT_TRUE(cut->hasEventListener(rt::MouseEvent::ROLL_OVER));
+    cut->setText(u"ok");
+    EXPECT_FALSE(cut->hasEventListener(rt::MouseEvent::ROLL_OVER));
+    EXPECT_EQ(cut->toolTipStyle(), u"toolTip1");
+}
+
+TEST_F(GameTextFieldTest, StrokeIsOneOutlineFilter) {
+    auto tf = field();
+    tf->setStroke(0x112233);
+    ASSERT_EQ(tf->filterList().size(), 1u);
+    auto glow = rt::as<rt::GlowFilter>(tf->filterList()[0]);
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->color, 0x112233u);
+}
