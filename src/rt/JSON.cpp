@@ -34,7 +34,7 @@ public:
     bool Bool(bool b) { return put(Value(b)); }
     bool Double(double d) { return put(Value(d)); }
     bool String(const Ch* s, std::size_t n) { return put(Value(rt::String(s, n))); }
-    bool StartObject() { return open(true); }
+    bool StartObject() { return open(); }
     bool Key(const Ch* s, std::size_t n) {
         Frame& f = frames_.back();
         bool shared = true;
@@ -59,7 +59,7 @@ public:
         keys_.resize(firstKey);
         return put(Value(std::move(o)));
     }
-    bool StartArray() { return open(false); }
+    bool StartArray() { return open(); }
     bool EndArray() {
         const Frame f = frames_.back();
         frames_.pop_back();
@@ -101,7 +101,7 @@ private:
         ++frames_.back().count;
         return true;
     }
-    bool open(bool) {
+    bool open() {
         if (frames_.size() >= JSON::kMaxDepth) {
             error_ = u"Nesting deeper than 512 levels";
             return false;
