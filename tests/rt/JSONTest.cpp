@@ -169,6 +169,40 @@ TEST(JSONParse, ObjectsKeepDocumentOrderAndLastDuplicate) {
     EXPECT_EQ(utf8(c->keys()[1]), "y");
 }
 
+// The decoder shares member names within a document and makes each object at the end; the
+// last-duplicate rule holds on each of its paths: a few names, more names than it checks pair by
+// pair, names past the bound of its name table, and rows whose names come in another order.
+TEST(JSONParse, TheLastDuplicateWinsOnEveryPathOfTheDecoder) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t members;
+        std::string key;
+        double value;
+    };
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    wide += "\"k3\":99}";
+    // More distinct names than the table keeps: the late ones are texts of their own.
+    std::string many = "[{";
+    for (int i = 0; i < 5000; ++i) many += (i ? ",\"n" : "\"n") + std::to_string(i) + "\":0";
+    many += "},{\"n4999\":1,\"x\":2,\"n4999\":3}]";
+    const Case cases[] = {
+        {"few names", R"({"a":1,"b":2,"a":3})", 2, "a", 3},
+        {"many names", wide, 40, "k3", 99},
+        {"names past the table", many, 2, "n4999", 3},
+        {"rows in another order", R"([{"a":1,"b":2},{"b":3,"a":4}])", 2, "a", 4},
+    };
+    for (const Case& c : cases) {
+        Value v = JSON::parse(std::string_view(c.text));
+        Ref<DynObject> o = v.as<DynObject>();
+        if (!o) o = v.as<Array>()->get(1).as<DynObject>();
+        ASSERT_TRUE(o) << c.name;
+        EXPECT_EQ(o->size(), c.members) << c.name;
+        EXPECT_EQ(o->get(String::fromUtf8(c.key)).asNumber(), c.value) << c.name;
+    }
+}
+
 TEST(JSONParse, NullMemberIsPresent) {
     Ref<DynObject> o = JSON::parse(u"{\"a\":null}").as<DynObject>();
     ASSERT_TRUE(o);
