@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rt/Error.h"
+#include "rt/HtmlText.h"
 
 namespace com::norrik::utils {
 
@@ -211,20 +212,7 @@ String MyStringUtils::decodeXML(const String& text) const {
     return out;
 }
 
-String MyStringUtils::escapeHtml(const String& text) const {
-    std::u16string out;
-    for (char16_t c : need(text).view()) {
-        switch (c) {
-            case u'&': out += u"&amp;"; break;
-            case u'<': out += u"&lt;"; break;
-            case u'>': out += u"&gt;"; break;
-            case u'\'': out += u"&apos;"; break;
-            case u'"': out += u"&quot;"; break;
-            default: out += c;
-        }
-    }
-    return String(std::move(out));
-}
+String MyStringUtils::escapeHtml(const String& text) const { return rt::HtmlText::escape(need(text)); }
 
 String MyStringUtils::newMyString(const String& value) const { return encodeXML(value); }
 
