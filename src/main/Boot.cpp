@@ -9,6 +9,8 @@
 #include <fstream>
 #include <algorithm>
 
+#include "app/ReadFileManager.h"
+#include "app/WriteFileManager.h"
 #include "assets/SymbolRegistry.h"
 #include "game/GameWiring.h"
 #include "game/common/AppConfig.h"
@@ -348,6 +350,9 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
 
         // The static-data cache registers its record types before any store is opened.
         LocalSharedStaticDate::getInstance();
+        // The local file bridges serve AppFileManager's requests from the first load on.
+        app::ReadFileManager::getInstance();
+        app::WriteFileManager::getInstance();
         AppConfig::isApp() = true;
         CommonNew::FUID() = text(sum.channel);
         auto initData = rt::make<rt::DynObject>();

@@ -6,6 +6,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/AppReadFileVO.h"
 #include "rt/ByteArray.h"
+#include "rt/Connections.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/Function.h"
@@ -72,6 +73,14 @@ void AppFileManager::addReadFileEvent(Handler fun) {
 
 void AppFileManager::addWriteFileEvent(Handler fun) {
     MvcEventDispatcher::getInstance(CHANNEL)->addEventListener(WRITE_FILE, std::move(fun));
+}
+
+void AppFileManager::addReadFileEvent(rt::Connections& listeners, Handler fun) {
+    listeners.add(*MvcEventDispatcher::getInstance(CHANNEL), READ_FILE, std::move(fun));
+}
+
+void AppFileManager::addWriteFileEvent(rt::Connections& listeners, Handler fun) {
+    listeners.add(*MvcEventDispatcher::getInstance(CHANNEL), WRITE_FILE, std::move(fun));
 }
 
 namespace {

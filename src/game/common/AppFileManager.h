@@ -23,6 +23,7 @@
 
 namespace rt {
 class ByteArray;
+class Connections;
 class Event;
 }  // namespace rt
 
@@ -51,6 +52,9 @@ public:
     // Registers the handler of "readFile" / "writeFile" requests for the rest of the run.
     void addReadFileEvent(Handler fun);
     void addWriteFileEvent(Handler fun);
+    // The same, held by `listeners`: the handler goes when its owner does.
+    void addReadFileEvent(rt::Connections& listeners, Handler fun);
+    void addWriteFileEvent(rt::Connections& listeners, Handler fun);
 
     // The file name in the storage folder of a URL (see above); rt::ArgumentError for a null
     // or empty URL.
