@@ -7,6 +7,10 @@
 #include "game/components/TextTime.h"
 #include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
+#include "game/ui/GameButton.h"
+#include "game/utils/Initialization.h"
+#include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
 #include "game/module/TipBg.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
@@ -87,6 +91,18 @@ TEST_F(ToolkitContentTest, Buttons) {
         EXPECT_GT(b->upState()->width(), 0);
         EXPECT_EQ(b->label(), u"Confirm");
     }
+    setStageSize(1000, 600);
+    auto skin = rt::as<rt::SimpleButton>(game::utils::Initialization::getInstance(u"GameBtn1"));
+    ASSERT_TRUE(skin);
+    auto game = rt::make<game::ui::GameButton>(skin, rt::make<game::display::GameTextField>());
+    game->setText(u"Gift");
+    game->setX(100);
+    game->setY(100);
+    ui->view3Layer->addChild(game);
+    int clicks = 0;
+    game->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    input().click(110, 110);
+    EXPECT_EQ(clicks, 1);
     expectClean();
 }
 

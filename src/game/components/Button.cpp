@@ -40,10 +40,6 @@ rt::Value key(const rt::Ref<rt::DynObject>& style, const char16_t* name) {
     return rt::toBoolean(v) ? v : rt::undefined;
 }
 
-rt::ListenerId clickId(const Button* b) {
-    return rt::ListenerId::key(b, rt::String(u"clickHandler"));
-}
-
 }  // namespace
 
 Button::Button(const rt::Value& style, const rt::String& label, const rt::String& upSkin,
@@ -139,27 +135,19 @@ rt::ListenerId Button::addEventListener(const rt::String& type, const rt::Listen
                                         bool useCapture, int priority, bool useWeak) {
     if (type != rt::MouseEvent::CLICK)
         return rt::Sprite::addEventListener(type, id, std::move(fn), useCapture, priority, useWeak);
-    // The registration carries the owner's tie, so a gone owner is never called.
-    rt::Sprite::removeEventListener(type, clickId(this), false);
-    rt::Sprite::removeEventListener(type, clickId(this), true);
-    _mouseClickListener = std::move(fn);
-    rt::Sprite::addEventListener(type, clickId(this), [this](rt::Event& e) { clickHandler(e); },
-                                 useCapture, priority, useWeak);
-    return id.isNull() ? clickId(this) : id;
+    return _click.add(*this, id, std::move(fn), [this](rt::Event& e) { clickHandler(e); }, useCapture, priority);
 }
 
 void Button::removeEventListener(const rt::String& type, const rt::ListenerId& id, bool useCapture) {
-    if (type != rt::MouseEvent::CLICK) {
+    if (type == rt::MouseEvent::CLICK)
+        _click.remove(*this, useCapture);
+    else
         rt::Sprite::removeEventListener(type, id, useCapture);
-        return;
-    }
-    _mouseClickListener = nullptr;
-    rt::Sprite::removeEventListener(type, clickId(this), useCapture);
 }
 
 void Button::clickHandler(rt::Event& e) {
     if (_enabled) {
-        if (auto fn = _mouseClickListener) fn(e);
+        if (auto fn = _click.listener()) fn(e);
         return;
     }
     auto me = self<rt::DisplayObject>();

@@ -15,6 +15,7 @@
 // button is disabled, so a button disabled while pressed keeps that listener until the next
 // release while enabled; it is dropped when the button leaves the stage and when it goes away.
 // A missing skin symbol gives an empty sprite in its place (Initialization logs the name).
+#include "game/components/ClickRoute.h"
 #include "game/components/TextLink.h"
 #include "rt/Connections.h"
 #include "rt/Shape.h"
@@ -104,7 +105,7 @@ private:
     std::int32_t _height = 0;
     rt::Ref<TextLink> _textField;
     rt::Value _hitAreaPadding = rt::null;
-    Handler _mouseClickListener;
+    ClickRoute _click;  // the owner's click listener
     bool _autoWidth = false;
     std::int32_t _paddingRight = 0;
     std::int32_t _minWidth = -1;
