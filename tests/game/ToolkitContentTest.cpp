@@ -2,15 +2,21 @@
 // libraries' symbol catalogues, with no missing skin, style key or "error id_" text.
 #include <gtest/gtest.h>
 
+#include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/components/TextTime.h"
 #include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
+#include "game/ui/GameButton.h"
+#include "game/utils/Initialization.h"
+#include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
 #include "game/module/TipBg.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
+#include "rt/Reflection.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -67,6 +73,36 @@ TEST_F(ToolkitContentTest, TextFieldsAndTheToolTipPanel) {
     EXPECT_EQ(link->size(), 12);  // the content's gameTextField style
     auto message = game::components::TextTime::show(u"Copied");
     EXPECT_EQ(message->parent(), ui->topLayer);
+    expectClean();
+}
+
+TEST_F(ToolkitContentTest, Buttons) {
+    struct Case {
+        const char16_t* style;
+        const char16_t* up;
+        const char16_t* disabled;
+    };
+    const Case cases[] = {{u"button1", u"Button1Up", u"Button1Disabled"}, {u"button2", u"Button2Up", u"Button2Up"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rt::String(c.style).toUtf8());
+        auto b = rt::make<game::components::Button>(config->getStyle(c.style), u"Confirm");
+        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(b->upState()))), c.up);
+        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(b->disabledState()))), c.disabled);
+        EXPECT_GT(b->upState()->width(), 0);
+        EXPECT_EQ(b->label(), u"Confirm");
+    }
+    setStageSize(1000, 600);
+    auto skin = rt::as<rt::SimpleButton>(game::utils::Initialization::getInstance(u"GameBtn1"));
+    ASSERT_TRUE(skin);
+    auto game = rt::make<game::ui::GameButton>(skin, rt::make<game::display::GameTextField>());
+    game->setText(u"Gift");
+    game->setX(100);
+    game->setY(100);
+    ui->view3Layer->addChild(game);
+    int clicks = 0;
+    game->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    input().click(110, 110);
+    EXPECT_EQ(clicks, 1);
     expectClean();
 }
 
