@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "support/SymbolFixture.h"
+#include "support/SourceDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path contentDir() {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    return (src ? fs::path(src) : fs::path(__FILE__).parent_path().parent_path().parent_path()) / "content";
+    return testsupport::bundledContent();
 }
 
 // Every catalogue under content/, in a fixed order: by path.

@@ -25,6 +25,7 @@
 #include "rt/XML.h"
 #include "game/utils/zip/ZipTestWriter.h"
 #include "support/SingletonChecks.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ using game::common::Constants;
 using rt::String;
 
 std::string fixture(const std::string& name) {
-    const char* src = std::getenv("NAVAL_SOURCE_DIR");
-    fs::path dir = src ? fs::path(src) / "tests" : fs::path(__FILE__).parent_path().parent_path().parent_path();
+    const fs::path dir = testsupport::sourceDir() / "tests";
     std::ifstream in(dir / "fixtures" / "config" / name, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -36,6 +36,7 @@
 #include "rt/Singletons.h"
 #include "support/ContentServer.h"
 #include "support/TempDir.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ using rt::Ref;
 using rt::String;
 using rt::Value;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "static";
+const fs::path kFixtures = testsupport::sourceDir() / "tests" / "fixtures" / "static";
 
 using testsupport::readFileBytes;
 using testsupport::writeFileBytes;
