@@ -109,7 +109,12 @@ public:
     // (not even u""); a null pointer stands for the null text.
     friend bool operator==(const String& a, const char16_t* b) {
         if (!b) return a.isNull();
-        return a.buf_ && a.view() == std::u16string_view(b);
+        if (!a.buf_) return false;
+        // One pass that stops at the first difference (the literal's end included).
+        const char16_t* p = a.buf_->units();
+        for (std::uint32_t i = 0; i < a.buf_->size; ++i)
+            if (b[i] == 0 || b[i] != p[i]) return false;
+        return b[a.buf_->size] == 0;
     }
     friend bool operator==(const char16_t* a, const String& b) { return b == a; }
     friend bool operator!=(const String& a, const char16_t* b) { return !(a == b); }
