@@ -10,4 +10,9 @@ rt::String lang(const rt::String& id) {
     return config ? config->getLanguage(id) : id;
 }
 
+rt::Value style(const rt::String& name) {
+    const auto& config = CommonNew::config();
+    return config ? config->getStyle(name) : rt::Value(rt::null);
+}
+
 }  // namespace game::common

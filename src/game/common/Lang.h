@@ -4,9 +4,14 @@
 // configuration is set (early start-up, tests that load none) it gives the id itself, so a
 // message stays traceable to its text.
 #include "rt/String.h"
+#include "rt/Value.h"
 
 namespace game::common {
 
 rt::String lang(const rt::String& id);
+
+// The configuration's style of that name (Config::getStyle), or null before any configuration
+// is set.
+rt::Value style(const rt::String& name);
 
 }  // namespace game::common

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/common/Lang.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -153,8 +154,7 @@ void ToolTip::setText(const rt::String& text) {
     PanelState& s = state();
     if (client->toolTipStyle() != s.styleName) {
         s.styleName = client->toolTipStyle();
-        const auto& config = common::CommonNew::config();
-        s.style = config ? config->getStyle(s.styleName) : rt::Value(rt::null);
+        s.style = common::style(s.styleName);
         auto style = s.style.as<rt::DynObject>();
         if (!style) return logNoStyle();
         rt::Value labelStyle = style->get(u"labelStyle");

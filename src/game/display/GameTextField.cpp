@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "game/common/Lang.h"
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/ToolTip.h"
@@ -19,11 +20,6 @@ namespace game::display {
 namespace {
 
 const rt::String kHtmlText = u"htmlText";
-
-rt::Value configStyle(const rt::String& name) {
-    const auto& config = common::CommonNew::config();
-    return config ? config->getStyle(name) : rt::Value(rt::null);
-}
 
 std::int32_t truncated(double v) { return std::isfinite(v) ? static_cast<std::int32_t>(v) : 0; }
 
@@ -67,7 +63,7 @@ GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multilin
     setMultiline(multiline);
     setAutoSize(autoSize);
     setColor(color);
-    setStyle(configStyle(u"gameTextField"));
+    setStyle(common::style(u"gameTextField"));
 }
 
 // ---- format ----------------------------------------------------------------------------

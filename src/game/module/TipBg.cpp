@@ -1,7 +1,6 @@
 #include "game/module/TipBg.h"
 
-#include "game/common/CommonNew.h"
-#include "game/common/interfaces/IConfig.h"
+#include "game/common/Lang.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "rt/BitmapData.h"
@@ -14,8 +13,7 @@ namespace game::module {
 RT_DEFINE_CLASS(TipBg, "game.module.TipBg") { c.constructible(); }
 
 TipBg::TipBg() {
-    const auto& config = common::CommonNew::config();
-    rt::Value style = config ? config->getStyle(STYLE) : rt::Value(rt::null);
+    rt::Value style = common::style(STYLE);
     if (auto s = style.as<rt::DynObject>()) _bgStyle = s->get(u"background");
     _bgLayer = rt::make<rt::Sprite>();
     _bgLayer->setName(u"bgLayer");
