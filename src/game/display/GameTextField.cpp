@@ -220,8 +220,7 @@ void GameTextField::pipeline(const rt::String& value) {
         if (_toolTipID.isEmpty()) {
             setToolTip(_originalText);
         } else {
-            const auto& config = common::CommonNew::config();
-            setToolTip(config ? config->getLanguage(_toolTipID) : rt::String(u""));
+            setToolTip(common::lang(_toolTipID));
         }
     } else {
         setToolTip(u"");

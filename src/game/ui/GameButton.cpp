@@ -1,6 +1,7 @@
 #include "game/ui/GameButton.h"
 
 #include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/ToolTip.h"
 #include "game/effects/ASStyle.h"
@@ -80,8 +81,7 @@ void GameButton::setFunctionTip(TipFunction value) {
 }
 
 void GameButton::setToolTipID(const rt::String& id) {
-    const auto& config = common::CommonNew::config();
-    setToolTip(config ? config->getLanguage(id) : rt::String(u""));
+    setToolTip(common::lang(id));
 }
 
 }  // namespace game::ui

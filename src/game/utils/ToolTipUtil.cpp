@@ -4,6 +4,7 @@
 
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/ToolTip.h"
 #include "rt/Singletons.h"
@@ -95,8 +96,7 @@ void ToolTipUtil::removeEventListener(const rt::String& type, const rt::Listener
 }
 
 void ToolTipUtil::setToolTipID(const rt::String& id) {
-    const auto& config = common::CommonNew::config();
-    setToolTip(config ? config->getLanguage(id) : rt::String(u""));
+    setToolTip(common::lang(id));
 }
 
 void ToolTipUtil::setToolTip(const rt::String& value) {
