@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ void PrintTo(const LanguageSet& set, std::ostream* os) { *os << "set " << set.le
 
 // The language library's nested clip: the same class under each set's own name.
 const char* nestedClip(const LanguageSet& set) {
-    return set.letter == 'A' ? "Language_fla.sprite52_60" : set.letter == 'D' ? "Language_fla.sprite52_78" : "Language_fla.sprite52_79";
+    if (set.letter == 'A') return "Language_fla.sprite52_60";
+    return set.letter == 'D' ? "Language_fla.sprite52_78" : "Language_fla.sprite52_79";
 }
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
@@ -85,7 +87,14 @@ protected:
     }
     // Defines the four libraries of this file at their resource keys' paths.
     void defineKeyed(const LanguageSet& set) {
-        for (const auto& [file, key] : kKeys) defineFile(content(keyPath(key, set)), std::string(set.folder) + "/" + key);
+        for (const auto& entry : kKeys) {
+            const std::string path = keyPath(entry.second, set);
+            if (path.empty()) {
+                ADD_FAILURE() << "the resource table has no row " << entry.second;
+                continue;
+            }
+            defineFile(content(path), std::string(set.folder) + "/" + entry.second);
+        }
     }
     const assets::LibraryDef& catalogueOf(const std::string& library) const {
         for (const auto& lib : registry()->loadedLibraries())
