@@ -34,6 +34,11 @@ struct Expected {
     std::string name, first, later;
 };
 const std::vector<Expected> kDisagreements = {
+    // The peerage title's frame 1 does nothing in set A and stops in the other sets; only one set
+    // loads in a run.
+    {"peerageUpdate.TextView", "assets/language/en/swf/PeerageLanguage.swf", "assets/language/jp/swf/PeerageLanguage.swf"},
+    {"peerageUpdate.TextView", "assets/language/en/swf/PeerageLanguage.swf", "assets/language/zh_cn/swf/PeerageLanguage.swf"},
+    {"peerageUpdate.TextView", "assets/language/en/swf/PeerageLanguage.swf", "assets/language/zh_tw/swf/PeerageLanguage.swf"},
     // The language sets' loading screen has a logo; nothing loads it before the common one.
     {"loading.LoadingMC", "assets/language/jp/swf/LoadingScreen.swf", "assets/swf/Loading.swf"},
 };
