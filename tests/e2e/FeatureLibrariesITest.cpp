@@ -299,7 +299,7 @@ TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
     EXPECT_EQ(registry()->loadedLibraries()[1].defined, 11u - 6u);
 }
 
-TEST_F(FeatureLibrariesITest, EachWindowsQueueLoadsItsLibraryByItsRow) {
+TEST_F(FeatureLibrariesITest, TheOpenerQueuesEachLibraryByItsRow) {
     pugi::xml_document res, en, zh;
     ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
     ASSERT_TRUE(en.load_file(content("assets/language/en/xml/Language.xml").c_str()));
