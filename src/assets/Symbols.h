@@ -12,6 +12,7 @@
 // A name that comes from outside data (a static record's text, an id of a server's reply) goes
 // through createFromData: only a symbol of a loaded catalogue answers it, never a compiled class
 // of the program, and idName builds a name from an id only when the id is a plain one.
+//
 // A path's segments are named children (dynamic members, then display children by name).
 #include <cstdint>
 #include <vector>
