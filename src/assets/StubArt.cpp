@@ -85,6 +85,10 @@ rt::Ref<rt::DisplayObject> StubArt::makeChild(const std::shared_ptr<const ChildD
         paint(clip->graphicsRef(), bounds);
         made = clip;
     }
+    if (c.hasAt) {
+        made->setX(c.x);
+        made->setY(c.y);
+    }
     return made;
 }
 

@@ -284,6 +284,13 @@ private:
             else if (key == u"bounds") {
                 c.hasBounds = true;
                 c.bounds = bounds_(value);
+            } else if (key == u"at") {
+                auto at = list_(value, u"at", 2);
+                for (const Value& n : at)
+                    if (!n.isNumber() || !std::isfinite(n.asNumber())) fail(u"\"at\" holds a value that is not a number");
+                c.hasAt = true;
+                c.x = at[0].asNumber();
+                c.y = at[1].asNumber();
             } else if (key == u"span") {
                 auto span = list_(value, u"span", 2);
                 c.firstFrame = int_(span[0], u"span", 1, SymbolCatalogue::kMaxFrames);

@@ -24,7 +24,8 @@
 // "DisplayObject" or a symbol of the same library), instanceOf (the symbol the art places under
 // a runtime type), art (placed by the art: reachable by name, not part of the class), span
 // [first, last] (frames; default the whole timeline), input (a TextField the player types
-// into), frames (of a plain MovieClip child), children (of a plain child), bounds.
+// into), frames (of a plain MovieClip child), children (of a plain child), bounds, at [x, y]
+// (where the art places the child in its parent; default a TextField's bounds corner, else 0, 0).
 //
 // Anything else is a CatalogueError naming the library, the symbol and its place in the
 // document, and nothing of the library is defined: a document over 4 MiB, binary data, bad
@@ -60,6 +61,8 @@ struct ChildDef {
     std::vector<ChildDef> children;
     bool hasBounds = false;
     rt::Rectangle bounds;
+    bool hasAt = false;
+    double x = 0, y = 0;  // "at"
 
     // The symbol this child is an instance of ("" for a plain runtime object).
     const rt::String& symbol() const;

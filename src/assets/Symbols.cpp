@@ -1,5 +1,7 @@
 #include "assets/Symbols.h"
 
+#include <cmath>
+
 #include "assets/SymbolBitmapData.h"
 #include "assets/SymbolRegistry.h"
 #include "game/utils/Log.h"
@@ -22,6 +24,25 @@ rt::Ref<rt::Object> Symbols::createObject(const String& name) {
     rt::Ref<rt::Object> made = c ? c->create() : nullptr;
     if (!made) Log::print(kTag, c ? u"cannot make" : u"not defined:", name);
     return made;
+}
+
+rt::Ref<rt::Object> Symbols::createDataObject(const String& name) {
+    rt::Ref<rt::Object> made = name.isEmpty() ? nullptr : SymbolRegistry::getInstance()->create(name);
+    if (!made) Log::print(kTag, u"no symbol of a catalogue for outside data:", name.isEmpty() ? String(u"(a bad id)") : name);
+    return made;
+}
+
+String Symbols::idName(const String& prefix, const rt::Value& id) {
+    if (id.isNumber()) {
+        const double d = id.asNumber();
+        if (!(d >= 0 && d <= 4294967295.0 && d == std::trunc(d))) return String::empty();
+        return prefix + rt::numberToString(d);
+    }
+    if (!id.isString() || id.asString().isEmpty()) return String::empty();
+    for (char16_t c : id.asString().view())
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'))
+            return String::empty();
+    return prefix + id.asString();
 }
 
 void Symbols::reportKind(const String& name, const String& wanted) { Log::print(kTag, name, u"is not a", wanted); }

@@ -7,6 +7,11 @@
 //   auto btn = Symbols::requireChild<rt::SimpleButton>(box, u"btn");     // rt::Error naming both
 //   auto bg = Symbols::createBitmap(u"mainCity.Geyser");                  // default size, or (w, h)
 //   Symbols::call(movie, u"playMc");                                      // a method of the symbol
+//   auto pic = Symbols::createFromData<rt::MovieClip>(Symbols::idName(u"navigate.Harbor_", id));
+//
+// A name that comes from outside data (a static record's text, an id of a server's reply) goes
+// through createFromData: only a symbol of a loaded catalogue answers it, never a compiled class
+// of the program, and idName builds a name from an id only when the id is a plain one.
 //
 // A path's segments are named children (dynamic members, then display children by name).
 #include <cstdint>
@@ -24,12 +29,18 @@ class Symbols {
 public:
     template <class T>
     static rt::Ref<T> create(const rt::String& name) {
-        rt::Ref<rt::Object> made = createObject(name);
-        if (!made) return nullptr;
-        rt::Ref<T> typed = rt::as<T>(made);
-        if (!typed) reportKind(name, T::staticClassInfo().qualifiedName());
-        return typed;
+        return typed<T>(createObject(name), name);
     }
+    // A symbol named by outside data: null and one log line when no loaded catalogue defines the
+    // name (a compiled class of that name included) or it is another kind.
+    template <class T>
+    static rt::Ref<T> createFromData(const rt::String& name) {
+        return typed<T>(createDataObject(name), name);
+    }
+    // prefix + id, for an id from outside data: a whole number 0..4294967295 in plain decimal
+    // (u"navigate.Harbor_" and 7 give "navigate.Harbor_7"), or a text of ASCII letters, digits
+    // and "_"; "" (which names nothing) for any other id.
+    static rt::String idName(const rt::String& prefix, const rt::Value& id);
     template <class T>
     static rt::Ref<T> child(const rt::Ref<rt::Object>& obj, const rt::String& path) {
         return rt::as<T>(findChild(obj, path));
@@ -52,8 +63,17 @@ public:
     static rt::Ref<rt::Object> findChild(const rt::Ref<rt::Object>& obj, const rt::String& path);
     // A new instance by name; null and one log line on a miss.
     static rt::Ref<rt::Object> createObject(const rt::String& name);
+    // A new instance of a catalogue symbol; null and one log line on a miss.
+    static rt::Ref<rt::Object> createDataObject(const rt::String& name);
 
 private:
+    template <class T>
+    static rt::Ref<T> typed(const rt::Ref<rt::Object>& made, const rt::String& name) {
+        if (!made) return nullptr;
+        rt::Ref<T> typed = rt::as<T>(made);
+        if (!typed) reportKind(name, T::staticClassInfo().qualifiedName());
+        return typed;
+    }
     static void reportKind(const rt::String& name, const rt::String& wanted);
     [[noreturn]] static void throwMissing(const rt::Ref<rt::Object>& obj, const rt::String& path,
                                           const rt::String& wanted);

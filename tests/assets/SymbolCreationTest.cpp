@@ -1,6 +1,8 @@
 // Creating asset symbols by name: the four kinds, misses, exact names, classes and instances.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "assets/SymbolBitmapData.h"
 #include "assets/SymbolMovieClip.h"
 #include "assets/Symbols.h"
@@ -184,6 +186,79 @@ TEST_F(SymbolCreationTest, InstancesAreIndependentAndOpen) {
         EXPECT_EQ(rt::toInt32(rt::getProperty(*o, u"idx")), 7) << o->classInfo().name().toUtf8();
     }
     EXPECT_TRUE(rt::getProperty(*b, u"idx").isUndefined());
+}
+
+TEST_F(SymbolCreationTest, ChildrenStandWhereTheArtPlacesThem) {
+    defineSymbols(R"([{"name": "story.Map", "kind": "MovieClip", "frames": 10, "children": [
+        {"name": "fort1", "type": "story.Fort", "at": [120, 340.5]},
+        {"name": "path", "type": "MovieClip", "frames": 5, "at": [10, 20],
+         "children": [{"name": "p1", "type": "MovieClip", "at": [-4, 8], "span": [5, 5]}]},
+        {"name": "title", "type": "TextField", "bounds": [30, 40, 200, 20]},
+        {"name": "count", "type": "TextField", "bounds": [30, 40, 200, 20], "at": [1, 2]},
+        {"name": "plain", "type": "Sprite"}]},
+      {"name": "story.Fort", "kind": "MovieClip"}])");
+    auto map = Symbols::create<rt::MovieClip>(u"story.Map");
+    ASSERT_TRUE(map);
+    struct Case {
+        const char16_t* path;
+        double x, y;
+    } cases[] = {{u"fort1", 120, 340.5}, {u"path", 10, 20}, {u"title", 30, 40}, {u"count", 1, 2}, {u"plain", 0, 0}};
+    for (const Case& c : cases) {
+        auto child = Symbols::child<rt::DisplayObject>(map, c.path);
+        ASSERT_TRUE(child) << String(c.path).toUtf8();
+        EXPECT_EQ(child->x(), c.x) << String(c.path).toUtf8();
+        EXPECT_EQ(child->y(), c.y) << String(c.path).toUtf8();
+    }
+    auto path = Symbols::requireChild<rt::MovieClip>(map, u"path");
+    EXPECT_FALSE(Symbols::child<rt::MovieClip>(path, u"p1"));
+    path->gotoAndStop(5);
+    auto point = Symbols::requireChild<rt::MovieClip>(path, u"p1");
+    EXPECT_EQ(point->x(), -4) << "placed again as its span begins";
+    EXPECT_EQ(point->y(), 8);
+}
+
+TEST_F(SymbolCreationTest, ANameFromOutsideDataIsOnlyACatalogueSymbol) {
+    defineSymbols(R"([{"name": "navigate.Harbor_{1..3,35}", "kind": "MovieClip"},
+                      {"name": "ship.M_0001", "kind": "MovieClip"}, {"name": "navigate.Harbor_", "kind": "MovieClip"}])");
+    struct Case {
+        const char* what;
+        rt::Value id;
+        const char* name;  // "" for none
+        bool made;
+    } cases[] = {
+        {"a harbour id", rt::Value(35), "navigate.Harbor_35", true},
+        {"plain decimal", rt::Value(3.0), "navigate.Harbor_3", true},
+        {"no such harbour", rt::Value(21), "navigate.Harbor_21", false},
+        {"zero", rt::Value(0), "navigate.Harbor_0", false},
+        {"a text id", rt::Value(u"2"), "navigate.Harbor_2", true},
+        {"a leading zero is no other harbour", rt::Value(u"02"), "navigate.Harbor_02", false},
+        {"negative", rt::Value(-1), "", false},
+        {"a fraction", rt::Value(1.5), "", false},
+        {"not a number", rt::Value(std::nan("")), "", false},
+        {"over 32 bits", rt::Value(4294967296.0), "", false},
+        {"a dotted text", rt::Value(u"1.x"), "", false},
+        {"a path", rt::Value(u"../1"), "", false},
+        {"white space", rt::Value(u"1 "), "", false},
+        {"empty text", rt::Value(u""), "", false},
+        {"null", rt::Value(rt::null), "", false},
+        {"a boolean", rt::Value(true), "", false},
+    };
+    for (const Case& c : cases) {
+        const String name = Symbols::idName(u"navigate.Harbor_", c.id);
+        EXPECT_EQ(name.toUtf8(), c.name) << c.what;
+        EXPECT_EQ(bool(Symbols::createFromData<rt::MovieClip>(name)), c.made) << c.what;
+    }
+    EXPECT_TRUE(Symbols::createFromData<rt::MovieClip>(Symbols::idName(u"ship.", rt::Value(u"M_0001"))));
+    const std::size_t before = logs().size();
+    EXPECT_FALSE(Symbols::createFromData<rt::MovieClip>(u""));
+    ASSERT_EQ(logs().size(), before + 1) << "a bad id is logged once";
+    EXPECT_NE(logs().back().find("(a bad id)"), std::string::npos);
+
+    // The program's classes answer no outside name; the factory for names of code does.
+    EXPECT_TRUE(Initialization::getInstance(u"symboltest.trade.ShipGoodsBox"));
+    EXPECT_FALSE(Symbols::createFromData<rt::Object>(u"symboltest.trade.ShipGoodsBox"));
+    EXPECT_EQ(logsContaining("outside data: symboltest.trade.ShipGoodsBox"), 1u);
+    EXPECT_FALSE(Symbols::createFromData<rt::SimpleButton>(u"navigate.Harbor_1")) << "another kind";
 }
 
 TEST_F(SymbolCreationTest, ASymbolOfOneTestIsDefinedThere) {
