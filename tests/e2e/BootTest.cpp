@@ -290,6 +290,15 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
         EXPECT_GT(lib->symbols, 0u);
         EXPECT_EQ(lib->defined, lib->symbols) << rt::String(file).toUtf8();
     }
+    // The HUD skin library, all 169 of its symbols; four names were defined first by the language
+    // set and the game skin library.
+    {
+        const auto& libs = assets::SymbolRegistry::getInstance()->loadedLibraries();
+        auto lib = std::find_if(libs.begin(), libs.end(), [](const auto& l) { return l.url.contains(u"/assets/swf/GameUIView.swf"); });
+        ASSERT_NE(lib, libs.end());
+        EXPECT_EQ(lib->symbols, 169u);
+        EXPECT_EQ(lib->defined, 169u - 4);
+    }
     EXPECT_LT(sum.at("layouts"), sum.at("libraries"));
     EXPECT_LT(sum.at("libraries"), sum.at("staticVersion"));
     EXPECT_EQ(sum.staticSources, server.tableCount());

@@ -279,14 +279,7 @@ TEST_F(FeatureLibrariesITest, TheScriptedClipsRestWhereTheirViewsExpect) {
 TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
     // The HUD skin library loads at start-up with the same back view and five glows (kind and
     // parts as the church library has them) and no orange glow; the church library comes later.
-    defineSymbols(R"([
-      {"name": "church.itemBackView", "kind": "Sprite"},
-      {"name": "church.WhiteView", "kind": "MovieClip", "children": [{"name": "mc1", "type": "MovieClip"}, {"name": "mc2", "type": "MovieClip"}]},
-      {"name": "church.GreenView", "kind": "MovieClip", "children": [{"name": "mc1", "type": "MovieClip"}]},
-      {"name": "church.BlueView", "kind": "MovieClip", "children": [{"name": "mc1", "type": "MovieClip"}, {"name": "mc2", "type": "MovieClip"}]},
-      {"name": "church.PurpleView", "kind": "MovieClip", "children": [{"name": "mc1", "type": "MovieClip"}, {"name": "mc2", "type": "MovieClip"}]},
-      {"name": "church.YellowView", "kind": "MovieClip", "children": [{"name": "mc1", "type": "MovieClip"}, {"name": "mc2", "type": "MovieClip"}]}])",
-                  "gameUIView");
+    defineFile(content("assets/swf/GameUIView.swf"), "gameUIView");
     EXPECT_FALSE(defined("church.OrangeView")) << "rarity 6 has no glow before the church library";
     load("ChurchView.swf");
     EXPECT_TRUE(registry()->disagreements().empty()) << "silent redefinitions";
