@@ -37,15 +37,7 @@ fs::path content(const std::string& rel) { return testsupport::bundledContent() 
 
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
-// A definition in class terms: "kind | declared children | scripts".
-std::string classTerms(const assets::SymbolDef& d) {
-    std::string out = assets::kindName(d.kind).toUtf8() + " |";
-    for (const assets::ChildDef& c : d.children)
-        if (!c.art) out += " " + c.name.toUtf8() + ":" + c.type.toUtf8();
-    out += " |";
-    for (const auto& [frame, action] : d.scripts) out += " " + std::to_string(frame) + " " + action.describe().toUtf8();
-    return out;
-}
+using testsupport::classTerms;
 
 class GameUILibraryTest : public SymbolFixture {
 protected:
@@ -58,20 +50,7 @@ protected:
     }
 };
 
-// What a group of the catalogue's symbols holds.
-struct Count {
-    std::size_t symbols = 0;
-    Counts kinds;
-    std::size_t withChildren = 0, children = 0, scriptedClips = 0, scripts = 0;
-    bool operator==(const Count&) const = default;
-};
-
-void PrintTo(const Count& c, std::ostream* os) {
-    *os << c.symbols << " symbols (";
-    for (const auto& [kind, n] : c.kinds) *os << n << " " << kind.toUtf8() << " ";
-    *os << "), " << c.withChildren << " with " << c.children << " children, " << c.scriptedClips << " scripted with "
-        << c.scripts << " scripts";
-}
+using Count = testsupport::SymbolCount;
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -103,24 +82,17 @@ TEST_F(GameUILibraryTest, TheLibraryCountsAsItsGroupsDeclare) {
     EXPECT_EQ(lib.defined, 169u);
 
     std::map<std::string, Count> groups;
-    for (const assets::SymbolDef& s : lib.def->symbols) {
-        Count& c = groups[groupOf(s)];
-        ++c.symbols;
-        ++c.kinds[assets::kindName(s.kind)];
-        std::size_t declared = 0;
-        for (const assets::ChildDef& child : s.children) declared += !child.art;
-        c.withChildren += declared > 0;
-        c.children += declared;
-        c.scriptedClips += !s.scripts.empty();
-        c.scripts += s.scripts.size();
-    }
+    for (const char* group : {"buttons", "chat", "boss", "icons", "views"})
+        groups[group] = testsupport::countSymbols(*lib.def, [&](const assets::SymbolDef& s) { return groupOf(s) == group; });
+    std::size_t grouped = 0;
+    for (const auto& [group, count] : groups) grouped += count.symbols;
+    EXPECT_EQ(grouped, 169u);
     const rt::String clip = u"MovieClip";
     EXPECT_EQ(groups["buttons"], (Count{17, {{u"SimpleButton", 15}, {u"Sprite", 2}}, 1, 1, 0, 0}));
     EXPECT_EQ(groups["chat"], (Count{23, {{clip, 23}}, 7, 19, 1, 1}));
     EXPECT_EQ(groups["boss"], (Count{7, {{clip, 7}}, 0, 0, 1, 1}));
     EXPECT_EQ(groups["icons"], (Count{70, {{clip, 70}}, 5, 9, 0, 0}));
     EXPECT_EQ(groups["views"], (Count{52, {{clip, 52}}, 8, 38, 9, 10}));
-    EXPECT_EQ(groups.size(), 5u);
     EXPECT_TRUE(logs().empty());
 }
 
@@ -330,11 +302,11 @@ TEST_F(GameUILibraryTest, TheTimelinesRestWhereTheirUsersSendThem) {
     auto layer = rt::make<rt::Sprite>(), parked = rt::make<rt::Sprite>();
     rt::Stage::getInstance()->addChild(layer);
     enum Place { OnStage, OffStage, Nowhere };
-    enum Start { AsMade, PlayFrom, StopAt };
+    using enum ClipStart;
     struct Case {
         const char* name;
         Place place;
-        Start start;
+        ClipStart start;
         int frame;  // for PlayFrom and StopAt
         int restsOn;
         bool leaves;
@@ -376,18 +348,7 @@ TEST_F(GameUILibraryTest, TheTimelinesRestWhereTheirUsersSendThem) {
         auto mc = Symbols::create<rt::MovieClip>(rt::String::fromUtf8(c.name));
         ASSERT_TRUE(mc);
         const rt::Ref<rt::Sprite> parent = c.place == OnStage ? layer : c.place == OffStage ? parked : nullptr;
-        if (parent) parent->addChild(mc);
-        if (c.start == PlayFrom) {
-            mc->stop();
-            mc->gotoAndPlay(c.frame);
-        } else if (c.start == StopAt) {
-            mc->gotoAndStop(c.frame);
-        }
-        std::set<int> shown = {mc->currentFrame()};
-        for (int i = 0; i < 150; ++i) {
-            pulses(1);
-            shown.insert(mc->currentFrame());
-        }
+        const std::set<int> shown = runClip(mc, parent, c.start, c.frame, 150);
         EXPECT_EQ(mc->currentFrame(), c.restsOn);
         EXPECT_FALSE(mc->isPlaying());
         EXPECT_EQ(mc->parent(), c.leaves ? nullptr : parent);
@@ -464,12 +425,7 @@ TEST_F(GameUILibraryTest, OneLevelUpEffectServesEveryLevelUp) {
 // The copy in use of each name this library shares with another, in each language set's start-up
 // (LanguageImage before gameUIView), and after the church, battle and fleet view libraries have
 // loaded later.
-struct LanguageSet {
-    char letter;
-    const char* folder;
-};
-constexpr LanguageSet kSets[] = {{'A', "en"}, {'B', "zh_tw"}, {'C', "zh_cn"}, {'D', "jp"}};
-void PrintTo(const LanguageSet& set, std::ostream* os) { *os << "set " << set.letter << " (" << set.folder << ")"; }
+using testsupport::LanguageSet;
 
 class GameUISharedNames : public SymbolFixture, public ::testing::WithParamInterface<LanguageSet> {};
 
@@ -515,7 +471,7 @@ TEST_P(GameUISharedNames, TheCopyLoadedFirstStaysInUse) {
     EXPECT_TRUE(Symbols::create<rt::MovieClip>(u"gameUI.view.FCMbtn"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, GameUISharedNames, ::testing::ValuesIn(kSets),
+INSTANTIATE_TEST_SUITE_P(Sets, GameUISharedNames, ::testing::ValuesIn(testsupport::kLanguageSets),
                          [](const ::testing::TestParamInfo<LanguageSet>& info) {
                              return std::string("Set") + info.param.letter;
                          });

@@ -28,12 +28,8 @@ using Census = assets::SymbolRegistry::Census;
 using Counts = std::map<rt::String, std::size_t>;
 
 // Sets A to D and their language folders.
-struct LanguageSet {
-    char letter;
-    const char* folder;
-};
-constexpr LanguageSet kSets[] = {{'A', "en"}, {'B', "zh_tw"}, {'C', "zh_cn"}, {'D', "jp"}};
-void PrintTo(const LanguageSet& set, std::ostream* os) { *os << "set " << set.letter << " (" << set.folder << ")"; }
+using testsupport::LanguageSet;
+constexpr const auto& kSets = testsupport::kLanguageSets;
 
 // The language library's nested clip: the same class under each set's own name.
 const char* nestedClip(const LanguageSet& set) {
@@ -60,15 +56,7 @@ const std::map<std::string, const char*> kKeys = {{"LanguageImage.swf", "Languag
                                                   {"FightLanguage.swf", "fightLanguage"},
                                                   {"PeerageLanguage.swf", "PeerageLanguage"}};
 
-// A definition in class terms: "kind | declared children | scripts".
-std::string classTerms(const assets::SymbolDef& d) {
-    std::string out = assets::kindName(d.kind).toUtf8() + " |";
-    for (const assets::ChildDef& c : d.children)
-        if (!c.art) out += " " + c.name.toUtf8() + ":" + c.type.toUtf8();
-    out += " |";
-    for (const auto& [frame, action] : d.scripts) out += " " + std::to_string(frame) + " " + action.describe().toUtf8();
-    return out;
-}
+using testsupport::classTerms;
 
 class LanguageSetFixture : public SymbolFixture {
 protected:
@@ -268,11 +256,11 @@ TEST_P(OneLanguageSet, DefinesTheClassesItsConsumersAddress) {
 TEST_P(OneLanguageSet, TheScriptedFramesHoldAndEndAsTheirConsumersNeed) {
     const bool setA = GetParam().letter == 'A';
     enum Place { OnStage, OffStage, Nowhere };
-    enum Start { AsMade, PlayFrom, StopAt };
+    using enum ClipStart;
     struct Case {
         const char* name;
         Place place;
-        Start start;
+        ClipStart start;
         int frame;  // for PlayFrom and StopAt
         int restsOn;
         bool playing, leaves;
@@ -304,18 +292,7 @@ TEST_P(OneLanguageSet, TheScriptedFramesHoldAndEndAsTheirConsumersNeed) {
         auto mc = clip(c.name);
         ASSERT_TRUE(mc);
         const rt::Ref<rt::Sprite> parent = c.place == OnStage ? layer : c.place == OffStage ? parked : nullptr;
-        if (parent) parent->addChild(mc);
-        if (c.start == PlayFrom) {
-            mc->stop();
-            mc->gotoAndPlay(c.frame);
-        } else if (c.start == StopAt) {
-            mc->gotoAndStop(c.frame);
-        }
-        std::set<int> shown;
-        for (int i = 0; i < 120; ++i) {
-            pulses(1);
-            shown.insert(mc->currentFrame());
-        }
+        const std::set<int> shown = runClip(mc, parent, c.start, c.frame, 120);
         if (c.restsOn) {
             EXPECT_EQ(mc->currentFrame(), c.restsOn);
         }

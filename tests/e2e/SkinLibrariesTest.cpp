@@ -44,33 +44,10 @@ protected:
     }
 };
 
-// What a group of a catalogue's symbols holds.
-struct Count {
-    std::size_t symbols = 0;
-    Kinds kinds;
-    std::size_t withParts = 0, parts = 0, scriptedClips = 0, scripts = 0;
-    bool operator==(const Count&) const = default;
-};
-
-void PrintTo(const Count& c, std::ostream* os) {
-    *os << c.symbols << " symbols (";
-    for (const auto& [kind, n] : c.kinds) *os << n << " " << kind.toUtf8() << " ";
-    *os << "), " << c.withParts << " with " << c.parts << " parts, " << c.scriptedClips << " scripted with "
-        << c.scripts << " scripts";
-}
+using Count = testsupport::SymbolCount;
 
 Count countOf(const assets::LibraryDef& lib, const std::function<bool(const rt::String&)>& in) {
-    Count c;
-    for (const auto& s : lib.symbols) {
-        if (!in(s.name)) continue;
-        ++c.symbols;
-        ++c.kinds[assets::kindName(s.kind)];
-        c.withParts += !s.children.empty();
-        c.parts += s.children.size();
-        c.scriptedClips += !s.scripts.empty();
-        c.scripts += s.scripts.size();
-    }
-    return c;
+    return testsupport::countSymbols(lib, [&](const assets::SymbolDef& s) { return in(s.name); });
 }
 
 rt::String packageOf(const rt::String& name) {

@@ -11,6 +11,41 @@ std::vector<std::string> testsupport::startUpLibraryFiles(const std::string& lan
             set + "LanguageImage.swf",  set + "LanguageFont.swf",  "assets/swf/GameUIView.swf"};
 }
 
+void testsupport::PrintTo(const LanguageSet& set, std::ostream* os) {
+    *os << "set " << set.letter << " (" << set.folder << ")";
+}
+
+std::string testsupport::classTerms(const assets::SymbolDef& d) {
+    std::string out = assets::kindName(d.kind).toUtf8() + " |";
+    for (const assets::ChildDef& c : d.children)
+        if (!c.art) out += " " + c.name.toUtf8() + ":" + c.type.toUtf8();
+    out += " |";
+    for (const auto& [frame, action] : d.scripts) out += " " + std::to_string(frame) + " " + action.describe().toUtf8();
+    return out;
+}
+
+void testsupport::PrintTo(const SymbolCount& c, std::ostream* os) {
+    *os << c.symbols << " symbols (";
+    for (const auto& [kind, n] : c.kinds) *os << n << " " << kind.toUtf8() << " ";
+    *os << "), " << c.withParts << " with " << c.parts << " parts, " << c.scriptedClips << " scripted with "
+        << c.scripts << " scripts";
+}
+
+testsupport::SymbolCount testsupport::countSymbols(const assets::LibraryDef& lib,
+                                                   const std::function<bool(const assets::SymbolDef&)>& in) {
+    SymbolCount c;
+    for (const auto& s : lib.symbols) {
+        if (!in(s)) continue;
+        ++c.symbols;
+        ++c.kinds[assets::kindName(s.kind)];
+        c.withParts += !s.children.empty();
+        c.parts += s.children.size();
+        c.scriptedClips += !s.scripts.empty();
+        c.scripts += s.scripts.size();
+    }
+    return c;
+}
+
 void SymbolFixture::SetUp() {
     StorageFixture::SetUp();
     assets::SymbolRegistry::install();
@@ -51,6 +86,23 @@ assets::SymbolRegistry::Census SymbolFixture::census(const std::string& library)
 }
 
 void SymbolFixture::pulses(int n) { advance(n * 1000.0 / rt::EventLoop::current().frameRate()); }
+
+std::set<int> SymbolFixture::runClip(const rt::Ref<rt::MovieClip>& clip, const rt::Ref<rt::Sprite>& parent,
+                                     ClipStart start, int frame, int n) {
+    if (parent) parent->addChild(clip);
+    if (start == ClipStart::PlayFrom) {
+        clip->stop();
+        clip->gotoAndPlay(frame);
+    } else if (start == ClipStart::StopAt) {
+        clip->gotoAndStop(frame);
+    }
+    std::set<int> shown = {clip->currentFrame()};
+    for (int i = 0; i < n; ++i) {
+        pulses(1);
+        shown.insert(clip->currentFrame());
+    }
+    return shown;
+}
 
 std::size_t SymbolFixture::logsContaining(const std::string& text) const {
     std::size_t n = 0;

@@ -11,16 +11,42 @@
 //       EXPECT_EQ(box->currentFrame(), 60);
 //   }
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "assets/SymbolRegistry.h"
+#include "rt/MovieClip.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
 // The content files of the boot's start-up libraries in the app build (no QQ), in queue order:
 // the loading screen, the set's logo, then the game libraries that have content.
 std::vector<std::string> startUpLibraryFiles(const std::string& language = "en");
+
+// The language sets A to D and their folders under assets/language/.
+struct LanguageSet {
+    char letter;
+    const char* folder;
+};
+inline constexpr LanguageSet kLanguageSets[] = {{'A', "en"}, {'B', "zh_tw"}, {'C', "zh_cn"}, {'D', "jp"}};
+void PrintTo(const LanguageSet& set, std::ostream* os);
+
+// A definition in class terms: "kind | declared children (name:type) | scripts (frame action)".
+std::string classTerms(const assets::SymbolDef& d);
+
+// What a group of a catalogue's symbols holds (parts: the symbols' children, as listed).
+struct SymbolCount {
+    std::size_t symbols = 0;
+    std::map<rt::String, std::size_t> kinds;
+    std::size_t withParts = 0, parts = 0, scriptedClips = 0, scripts = 0;
+    bool operator==(const SymbolCount&) const = default;
+};
+void PrintTo(const SymbolCount& c, std::ostream* os);
+SymbolCount countSymbols(const assets::LibraryDef& lib, const std::function<bool(const assets::SymbolDef&)>& in);
 }  // namespace testsupport
 
 class SymbolFixture : public StorageFixture {
@@ -47,6 +73,12 @@ protected:
 
     // Runs n frame pulses of the loop.
     void pulses(int n);
+    // How a frame table starts a clip: as made, stopped and played from a frame, or sent to one.
+    enum class ClipStart { AsMade, PlayFrom, StopAt };
+    // Adds clip to parent (when there is one), starts it so, runs n pulses, and gives the frames
+    // it showed, the one it started on included.
+    std::set<int> runClip(const rt::Ref<rt::MovieClip>& clip, const rt::Ref<rt::Sprite>& parent, ClipStart start,
+                          int frame, int n);
     // The lines logged since the test began (game::utils::Log).
     const std::vector<std::string>& logs() const { return logs_; }
     std::size_t logsContaining(const std::string& text) const;
