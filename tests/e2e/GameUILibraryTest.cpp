@@ -7,14 +7,12 @@
 
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/Symbols.h"
 #include "game/utils/Initialization.h"
-#include "rt/ApplicationDomain.h"
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
