@@ -34,6 +34,8 @@ struct Expected {
     std::string name, first, later;
 };
 const std::vector<Expected> kDisagreements = {
+    // Two libraries' main timelines share a name: the masked text's and the first boss figure's.
+    {"_fla.MainTimeline", "assets/img/bg/MaskText.swf", "assets/img/boss/B_0001.swf"},
     // The language sets' loading screen has a logo; nothing loads it before the common one.
     {"loading.LoadingMC", "assets/language/jp/swf/LoadingScreen.swf", "assets/swf/Loading.swf"},
 };
