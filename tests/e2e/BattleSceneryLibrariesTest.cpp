@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "assets/Symbols.h"
-#include "game/common/CommonNew.h"
-#include "game/common/Constants.h"
 #include "game/model/BattleFakes.h"
 #include "game/model/FightModelLocator.h"
 #include "game/model/ModelNeighbours.h"
@@ -196,7 +194,9 @@ TEST_F(BattleSceneryLibrariesTest, EveryModelHasBothFiguresWithTheWakeAndStopOfI
     pulses(6);
     for (const Figure& f : figures) {
         EXPECT_EQ(f.mc->currentFrame() == 1, f.stops) << f.name << " on frame " << f.mc->currentFrame();
-        if (f.tailing) EXPECT_GT(f.tailing->currentFrame(), 1) << f.name << ": the wake plays on";
+        if (f.tailing) {
+            EXPECT_GT(f.tailing->currentFrame(), 1) << f.name << ": the wake plays on";
+        }
     }
     std::set<std::string> defined;
     for (const auto& lib : registry()->loadedLibraries())
@@ -288,9 +288,10 @@ TEST_F(BattleSceneryLibrariesTest, BitmapsHaveTheirDefaultSizesAndCutToTheirFram
         ASSERT_TRUE(bitmap);
         EXPECT_EQ(bitmap->width(), c.width);
         EXPECT_EQ(bitmap->height(), c.height);
-        if (c.frameWidth)
+        if (c.frameWidth) {
             EXPECT_EQ((bitmap->width() / c.frameWidth) * (bitmap->height() / c.frameHeight), c.frames)
                 << "frames of " << c.frameWidth << " x " << c.frameHeight;
+        }
     }
 }
 
@@ -473,9 +474,13 @@ TEST_F(BattleSceneryLibrariesTest, TheBattleUiClipsHaveTheFramesAndStopsTheirUse
         EXPECT_EQ(clips.back()->totalFrames(), c.frames) << c.name;
     }
     pulses(120);
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        if (cases[i].restsOn) EXPECT_EQ(clips[i]->currentFrame(), cases[i].restsOn) << cases[i].name;
-        else EXPECT_TRUE(clips[i]->isPlaying()) << cases[i].name;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (cases[i].restsOn) {
+            EXPECT_EQ(clips[i]->currentFrame(), cases[i].restsOn) << cases[i].name;
+        } else {
+            EXPECT_TRUE(clips[i]->isPlaying()) << cases[i].name;
+        }
+    }
 
     // The rating bar played from a later frame runs on to 100 and rests.
     auto bar = clips[2];
