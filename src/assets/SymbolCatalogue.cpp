@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <functional>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -50,6 +51,20 @@ const SymbolDef* LibraryDef::find(const String& name) const {
 namespace {
 
 String quote(const String& s) { return String(u"\"") + s + String(u"\""); }
+
+// A decoded JSON object (lists and other values are not), checked by its exact type.
+const rt::DynObject* plainObject(const Value& v) {
+    if (!v.isObject()) return nullptr;
+    const rt::Object* o = v.asObject().get();
+    return o && typeid(*o) == typeid(rt::DynObject) ? static_cast<const rt::DynObject*>(o) : nullptr;
+}
+
+// A member by its literal name, in place (undefined when absent).
+const Value& at(const rt::DynObject& o, std::u16string_view name) {
+    static const Value absent;
+    const Value* v = o.peek(name);
+    return v ? *v : absent;
+}
 String num(double d) { return rt::numberToString(d); }
 
 // UTF-8 without NUL bytes: what a text catalogue is; anything else is binary data.
@@ -109,10 +124,10 @@ public:
             fail(u"not a symbol catalogue: " + message + u" at line " + num(double(line)) + u", column " +
                  num(double(column)));
         }
-        const rt::DynObject* top = doc.isObject() ? dynamic_cast<const rt::DynObject*>(doc.asObject().get()) : nullptr;
-        if (!top || dynamic_cast<const rt::Array*>(top)) fail(u"not a symbol catalogue: the document is not an object");
+        const rt::DynObject* top = plainObject(doc);
+        if (!top) fail(u"not a symbol catalogue: the document is not an object");
         LibraryDef lib;
-        const Value format = top->get(u"format");
+        const Value& format = at(*top, u"format");
         if (format.isUndefined()) fail(u"not a symbol catalogue: no \"format\"");
         if (!format.isString() || format.asString() != SymbolCatalogue::kFormat)
             fail(u"format " + rt::JSON::stringify(format) + u" is not \"symbol-catalogue/1\"");
@@ -120,10 +135,11 @@ public:
         for (const auto& [key, v] : top->members())
             if (key != u"format" && key != u"library" && key != u"root" && key != u"symbols")
                 fail(u"unknown member " + quote(key));
-        lib.library = text_(top->get(u"library"), u"library");
-        const Value root = top->get(u"root");
+        lib.library = text_(at(*top, u"library"), u"library");
+        const Value& root = at(*top, u"root");
         if (!root.isNullish()) lib.root = text_(root, u"root");
-        auto list = rt::as<rt::Array>(top->get(u"symbols").isObject() ? top->get(u"symbols").asObject() : nullptr);
+        const Value& symbols = at(*top, u"symbols");
+        auto list = rt::as<rt::Array>(symbols.isObject() ? symbols.asObject() : nullptr);
         if (!list) fail(u"\"symbols\" is not a list");
 
         lib.symbols.reserve(list->length());
@@ -131,11 +147,10 @@ public:
             entry_ = i;
             symbol_ = String();
             const Value item = list->get(i);
-            const rt::DynObject* entry =
-                item.isObject() ? dynamic_cast<const rt::DynObject*>(item.asObject().get()) : nullptr;
+            const rt::DynObject* entry = plainObject(item);
             symbol_ = u"?";
-            if (!entry || dynamic_cast<const rt::Array*>(entry)) fail(u"the entry is not an object");
-            const String pattern = text_(entry->get(u"name"), u"name");
+            if (!entry) fail(u"the entry is not an object");
+            const String pattern = text_(at(*entry, u"name"), u"name");
             symbol_ = pattern;
             std::vector<String> family;
             try {
@@ -201,8 +216,8 @@ private:
         return Items{a};
     }
     const rt::DynObject* object_(const Value& v, const char16_t* what) const {
-        const rt::DynObject* o = v.isObject() ? dynamic_cast<const rt::DynObject*>(v.asObject().get()) : nullptr;
-        if (!o || dynamic_cast<const rt::Array*>(o)) fail(quote(what) + u" is not an object");
+        const rt::DynObject* o = plainObject(v);
+        if (!o) fail(quote(what) + u" is not an object");
         return o;
     }
     rt::Rectangle bounds_(const Value& v) const {
@@ -258,8 +273,8 @@ private:
         if (depth > SymbolCatalogue::kMaxNesting) fail(u"children are nested over 16 deep");
         auto o = object_(v, u"child");
         ChildDef c;
-        c.name = text_(o->get(u"name"), u"name");
-        c.type = text_(o->get(u"type"), u"type");
+        c.name = text_(at(*o, u"name"), u"name");
+        c.type = text_(at(*o, u"type"), u"type");
         for (const auto& [key, value] : o->members()) {
             if (key == u"name" || key == u"type") continue;
             else if (key == u"art") c.art = bool_(value, u"art");
@@ -289,7 +304,7 @@ private:
 
     SymbolDef symbolOf(const rt::DynObject& e) {
         SymbolDef d;
-        const Value kind = e.get(u"kind");
+        const Value& kind = at(e, u"kind");
         if (!kind.isString()) fail(u"no \"kind\"");
         if (kind.asString() == u"MovieClip") d.kind = SymbolKind::MovieClip;
         else if (kind.asString() == u"Sprite") d.kind = SymbolKind::Sprite;

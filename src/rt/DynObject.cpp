@@ -42,6 +42,16 @@ std::size_t DynObject::find(const String& name) const {
     return it == index_->end() ? npos : it->second;
 }
 
+const Value* DynObject::peek(std::u16string_view name) const {
+    if (members_.size() <= kLinearMax) {
+        for (const auto& member : members_)
+            if (!member.first.isNull() && member.first.view() == name) return &member.second;
+        return nullptr;
+    }
+    const std::size_t i = find(String(name.data(), name.size()));
+    return i == npos ? nullptr : &members_[i].second;
+}
+
 void DynObject::dropIndex() const {
     index_.reset();
 }

@@ -27,6 +27,9 @@ public:
     const DynObject* dynamicMembers() const override { return this; }
 
     Value get(const String& name) const;          // undefined when absent
+    // The member's value in place, or nullptr when absent: a lookup by a literal name that
+    // makes no text and copies no value (readers of decoded documents).
+    const Value* peek(std::u16string_view name) const;
     void set(const String& name, const Value& v);  // a new member goes last
     void set(String&& name, Value&& v);
     // Appends a member the caller knows this object does not have yet (a decoder that has

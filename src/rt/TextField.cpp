@@ -192,7 +192,7 @@ void TextField::applyAutoSize() {
             if (autoSize_ == TextFieldAutoSize::CENTER) setX(x() + dx / 2 * scaleX());
             else if (autoSize_ == TextFieldAutoSize::RIGHT) setX(x() + dx * scaleX());
             boxW_ = newW;
-            layoutDirty_ = true;  // alignment depends on the box
+            placeInBox(layout_, text_, default_, boxW_);  // where the lines start depends on the box
         }
     }
     boxH_ = newH;

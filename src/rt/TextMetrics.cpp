@@ -146,4 +146,18 @@ TextLayout layoutText(const StyledText& text, const FormatSpec& emptyFormat,
     return out;
 }
 
+void placeInBox(TextLayout& layout, const StyledText& text, const FormatSpec& emptyFormat,
+                double boxWidth) {
+    const std::size_t n = text.units.size();
+    for (TextLine& line : layout.lines) {
+        // Unwrapped, every line is the first of its paragraph, formatted as layoutText does.
+        const FormatSpec& pf = line.begin < n ? text.formatAt(line.begin) : (n > 0 ? text.formatAt(n - 1) : emptyFormat);
+        const double before = line.x;
+        placeLine(line, Para{&pf}, boxWidth, true);
+        const double dx = line.x - before;
+        if (dx == 0) continue;
+        for (std::size_t i = line.begin; i < line.end && i < layout.unitX.size(); ++i) layout.unitX[i] += dx;
+    }
+}
+
 }  // namespace rt

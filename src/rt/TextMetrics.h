@@ -67,4 +67,10 @@ struct LayoutOptions {
 TextLayout layoutText(const StyledText& text, const FormatSpec& emptyFormat,
                       const LayoutOptions& options);
 
+// Moves the lines of an unwrapped layout (options.wordWrap false) to where layoutText would
+// place them in a box of another width: without wrapping the width changes only where each
+// line starts, so an auto-sized field need not measure its text twice.
+void placeInBox(TextLayout& layout, const StyledText& text, const FormatSpec& emptyFormat,
+                double boxWidth);
+
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,7 @@
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 #include "support/SlotStandIns.h"
+#include "support/SymbolFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -84,14 +86,10 @@ std::vector<std::string> reachedNames(const BootSummary& s) {
 }
 
 // The start-up libraries of the app build in language en, and the distinct symbols they define.
-const char* const kStartUpLibraries[] = {"assets/swf/Loading.swf", "assets/language/en/swf/Logo.swf",
-                                         "assets/swf/AppView.swf", "assets/swf/UI.swf", "assets/swf/MainUI.swf",
-                                         "assets/language/en/swf/MainUI1.swf",
-                                         "assets/language/en/swf/LanguageImage.swf",
-                                         "assets/language/en/swf/LanguageFont.swf", "assets/swf/GameUIView.swf"};
+const std::vector<std::string> kStartUpLibraries = testsupport::startUpLibraryFiles("en");
 std::size_t startUpSymbols() {
     std::set<std::string> names;
-    for (const char* lib : kStartUpLibraries)
+    for (const std::string& lib : kStartUpLibraries)
         for (const auto& sym :
              assets::SymbolCatalogue::parse(testsupport::readFileBytes(bundledContent() / lib), rt::String::fromUtf8(lib)).symbols)
             if (!rt::getDefinitionByName(sym.name)) names.insert(sym.name.toUtf8());
@@ -282,8 +280,16 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.resources, entries);
     EXPECT_EQ(sum.texts, items);
     EXPECT_EQ(sum.documents, 37u);
-    EXPECT_EQ(sum.libraries, std::size(kStartUpLibraries)) << "app build: loading, logo, appView, no qqView, gameMain or gameUI";
+    EXPECT_EQ(sum.libraries, kStartUpLibraries.size()) << "app build: loading, logo, appView, no qqView, gameMain or gameUI";
     EXPECT_EQ(sum.symbols, symbols);
+    // The game skin, main UI skin and app-mode libraries are among them, each defining all its symbols.
+    for (const char16_t* file : {u"/assets/swf/UI.swf", u"/assets/swf/MainUI.swf", u"/assets/swf/AppView.swf"}) {
+        const auto& libs = assets::SymbolRegistry::getInstance()->loadedLibraries();
+        auto lib = std::find_if(libs.begin(), libs.end(), [&](const auto& l) { return l.url.contains(file); });
+        ASSERT_NE(lib, libs.end()) << rt::String(file).toUtf8();
+        EXPECT_GT(lib->symbols, 0u);
+        EXPECT_EQ(lib->defined, lib->symbols) << rt::String(file).toUtf8();
+    }
     EXPECT_LT(sum.at("layouts"), sum.at("libraries"));
     EXPECT_LT(sum.at("libraries"), sum.at("staticVersion"));
     EXPECT_EQ(sum.staticSources, server.tableCount());

@@ -82,7 +82,8 @@ TEST_F(ToolkitContentTest, Buttons) {
         const char16_t* up;
         const char16_t* disabled;
     };
-    const Case cases[] = {{u"button1", u"Button1Up", u"Button1Disabled"}, {u"button2", u"Button2Up", u"Button2Up"}};
+    const Case cases[] = {{u"button1", u"skin::button3$up", u"skin::button3$disabled"},
+                          {u"button2", u"skin::button30$up", u"skin::button30$up"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(rt::String(c.style).toUtf8());
         auto b = rt::make<game::components::Button>(config->getStyle(c.style), u"Confirm");
@@ -92,7 +93,7 @@ TEST_F(ToolkitContentTest, Buttons) {
         EXPECT_EQ(b->label(), u"Confirm");
     }
     setStageSize(1000, 600);
-    auto skin = rt::as<rt::SimpleButton>(game::utils::Initialization::getInstance(u"GameBtn1"));
+    auto skin = rt::as<rt::SimpleButton>(game::utils::Initialization::getInstance(u"ui.btn.CopyBtn"));
     ASSERT_TRUE(skin);
     auto game = rt::make<game::ui::GameButton>(skin, rt::make<game::display::GameTextField>());
     game->setText(u"Gift");

@@ -48,7 +48,7 @@ TEST(DynObjectTest, DuplicateNamesInTheListKeepTheLastValue) {
 
 // Small objects are searched linearly and larger ones through an index; deleting must keep
 // both the order and every lookup right on either side of that boundary.
-TEST(DynObjectTest, DeleteKeepsTheOrderOfTheRestAtEverySize) {
+TEST(DynObjectTest, DeleteKeepsTheOrderOfTheRestAtEverySizeAndLookupsFollow) {
     for (int n : {1, 3, 8, 9, 10, 20, 40}) {
         DynObject o;
         for (int i = 0; i < n; ++i) o.set(name(i), i);
@@ -65,10 +65,14 @@ TEST(DynObjectTest, DeleteKeepsTheOrderOfTheRestAtEverySize) {
         for (std::size_t k = 0; k < kept.size(); ++k) {
             EXPECT_EQ(o.members()[k].first.toUtf8(), name(kept[k]).toUtf8()) << n;
             EXPECT_EQ(o.getInt(name(kept[k])), kept[k]) << n;
+            const Value* in = o.peek(name(kept[k]).view());  // the lookup by a literal name
+            ASSERT_NE(in, nullptr) << n;
+            EXPECT_EQ(toInt32(*in), kept[k]) << n;
         }
         for (int i = 0; i < n; ++i) {
             if (i % 3 == 1 || i == 0) {
                 EXPECT_FALSE(o.hasOwn(name(i))) << n << " " << i;
+                EXPECT_EQ(o.peek(name(i).view()), nullptr) << n << " " << i;
             }
         }
         o.set(name(0), u"back");  // a deleted member comes back last

@@ -15,6 +15,7 @@
 #include "rt/TextFieldType.h"
 #include "rt/TextFormat.h"
 #include "rt/TextLineMetrics.h"
+#include "rt/TextMetrics.h"
 
 using namespace rt;
 
@@ -213,6 +214,46 @@ TEST(TextFieldLayout, AutoSizeFitsTheBoxAndKeepsTheAnchoredEdge) {
     EXPECT_EQ(none->width(), 100);
     EXPECT_EQ(none->height(), 100);
     EXPECT_THROW(none->setAutoSize(u"top"), ArgumentError);
+}
+
+// An auto-sized field moves its lines to the new box instead of laying the text out again:
+// the moved layout must be the one a fresh layout in that box gives.
+TEST(TextFieldLayout, LinesMovedToANewBoxMatchAFreshLayout) {
+    const char16_t* aligns[] = {u"left", u"center", u"right", u"justify"};
+    const char16_t* texts[] = {u"", u"abcd", u"ab\rcdefg", u"abc\r", u"\r\rx"};
+    for (const char16_t* align : aligns) {
+        for (const char16_t* t : texts) {
+            SCOPED_TRACE(String(align) + u" / " + String(t));
+            FormatSpec f;
+            f.align = align;
+            f.leftMargin = 3;
+            f.rightMargin = 2;
+            f.indent = 5;
+            StyledText text;
+            text.append(t, f);
+            TextLayout moved = layoutText(text, f, LayoutOptions{100});
+            placeInBox(moved, text, f, 37);
+            const TextLayout fresh = layoutText(text, f, LayoutOptions{37});
+            ASSERT_EQ(moved.lines.size(), fresh.lines.size());
+            for (std::size_t i = 0; i < fresh.lines.size(); ++i) EXPECT_DOUBLE_EQ(moved.lines[i].x, fresh.lines[i].x) << i;
+            EXPECT_EQ(moved.unitX, fresh.unitX);
+            EXPECT_DOUBLE_EQ(moved.textWidth, fresh.textWidth);
+        }
+    }
+    // Through the field: a centred, auto-sized field places its characters as a fresh one does.
+    auto grown = make<TextField>();
+    auto format = make<TextFormat>();
+    format->align = u"center";
+    grown->setDefaultTextFormat(format);
+    grown->setAutoSize(TextFieldAutoSize::LEFT);
+    grown->setText(u"ab");
+    grown->setText(u"ab\rcdefgh");
+    auto fresh = make<TextField>();
+    fresh->setDefaultTextFormat(format);
+    fresh->setText(u"ab\rcdefgh");
+    fresh->setWidth(grown->width());
+    for (int i : {0, 1, 3, 8})  // 2 is the paragraph break, which has no box
+        EXPECT_EQ(grown->getCharBoundaries(i)->x, fresh->getCharBoundaries(i)->x) << i;
 }
 
 TEST(TextFieldLayout, AutoSizeWithWordWrapKeepsTheWidthAndGrowsTheHeight) {

@@ -2,6 +2,14 @@
 
 #include "game/utils/Log.h"
 #include "rt/EventLoop.h"
+#include "support/SourceDir.h"
+
+std::vector<std::string> testsupport::startUpLibraryFiles(const std::string& language) {
+    const std::string set = "assets/language/" + language + "/swf/";
+    return {"assets/swf/Loading.swf",   set + "Logo.swf",          "assets/swf/AppView.swf",
+            "assets/swf/UI.swf",        "assets/swf/MainUI.swf",   set + "MainUI1.swf",
+            set + "LanguageImage.swf",  set + "LanguageFont.swf",  "assets/swf/GameUIView.swf"};
+}
 
 void SymbolFixture::SetUp() {
     StorageFixture::SetUp();
@@ -31,6 +39,11 @@ const assets::SymbolRegistry::Library& SymbolFixture::defineSymbols(const std::s
 const assets::SymbolRegistry::Library& SymbolFixture::defineFile(const std::filesystem::path& file,
                                                                  const std::string& name) {
     return define(testsupport::readFileBytes(file), name, file.string());
+}
+
+void SymbolFixture::defineStartUpLibraries(const std::string& language) {
+    for (const std::string& file : testsupport::startUpLibraryFiles(language))
+        defineFile(testsupport::bundledContent() / file, file);
 }
 
 assets::SymbolRegistry::Census SymbolFixture::census(const std::string& library) const {

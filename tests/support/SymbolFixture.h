@@ -17,6 +17,12 @@
 #include "assets/SymbolRegistry.h"
 #include "support/TempDir.h"
 
+namespace testsupport {
+// The content files of the boot's start-up libraries in the app build (no QQ), in queue order:
+// the loading screen, the set's logo, then the game libraries that have content.
+std::vector<std::string> startUpLibraryFiles(const std::string& language = "en");
+}  // namespace testsupport
+
 class SymbolFixture : public StorageFixture {
 protected:
     void SetUp() override;
@@ -32,6 +38,9 @@ protected:
     const assets::SymbolRegistry::Library& defineSymbols(const std::string& symbols, const std::string& name = "test");
     // Defines the catalogue in a file under the library name and the file's path.
     const assets::SymbolRegistry::Library& defineFile(const std::filesystem::path& file, const std::string& name);
+    // Defines the start-up libraries from the bundled content, in the boot's order, each under
+    // its path below content/.
+    void defineStartUpLibraries(const std::string& language = "en");
 
     assets::SymbolRegistry::Census census(const std::string& library) const;
     const rt::Ref<assets::SymbolRegistry>& registry() const { return assets::SymbolRegistry::getInstance(); }

@@ -227,6 +227,7 @@ void GameTextField::pipeline(const rt::String& value) {
     }
 }
 
+// The pass only changes the text: the format was applied by the assignment that started it.
 void GameTextField::fit() {
     if (_width == 0 || (multiline() && _height == 0) || !ellipsis) _executeTest = false;
     _ellipsis = false;
@@ -252,7 +253,7 @@ void GameTextField::fit() {
             ++removals;
             const double end = static_cast<double>(prefix.length()) - static_cast<double>(removals);
             _showText = prefix.slice(0, end) + _moreText;
-            showCurrentText();
+            assignShown(_showText);
             if (fits()) {
                 _executeTest = false;
             } else if (removals > _moreText.length()) {
@@ -261,7 +262,7 @@ void GameTextField::fit() {
         } else {
             grown = grown + _originalText.charAt(static_cast<double>(charIndex));
             _showText = grown;
-            showCurrentText();
+            assignShown(_showText);
         }
         if (overflows()) _ellipsis = true;
         if (_ellipsis && prefix.isEmpty()) prefix = grown;
