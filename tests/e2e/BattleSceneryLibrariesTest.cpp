@@ -577,6 +577,7 @@ TEST_F(BuiltUrlsTest, EveryLibraryABattleQueuesIsInTheContentAndUnknownModelsBui
     }
     EXPECT_EQ(missing, std::set<std::string>{"assets/img/ships/M_0010.swf"}) << "a model without figures has no file";
     for (const char* refused : {"../x", ""}) EXPECT_EQ(names.count(refused), 0u) << "'" << refused << "' builds no path";
+    EXPECT_EQ(names.count("Supply"), 0u) << "nothing loads the supply bitmap";
     for (const char* name : {"Ball", "Battlebombard", "Battleisbombard", "Shipdeath", "Skill", "Baoji", "Battleisspray",
                              "Full", "Fire", "Power", "Skill1", "Skill13", "Sea1", "B_0001", "B_0001_F", "B_0002_F"})
         EXPECT_EQ(names.count(name), 1u) << name;
