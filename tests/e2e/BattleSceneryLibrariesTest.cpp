@@ -384,8 +384,8 @@ TEST_F(BattleSceneryLibrariesTest, ClipsStandOrLoopAsTheirScriptsSay) {
         EXPECT_EQ(frames[mc->totalFrames() - 1], mc->totalFrames());
         EXPECT_EQ(frames.back(), 3) << "round again";
     }
+    // The two city styles, loaded above: every building but City stands with its name field.
     for (const char* style : {"c1", "c2"}) {
-        load(std::string("assets/img/city/city") + (style[1] == '1' ? "1" : "2") + ".swf");
         for (const char* building : {"Church", "Exchange", "Palace", "Shipyard", "Shop", "Square", "Tavern"}) {
             const std::string name = std::string("mainCity.") + style + "." + building;
             SCOPED_TRACE(name);
