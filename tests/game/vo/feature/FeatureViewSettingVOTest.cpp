@@ -10,6 +10,8 @@
 #include "game/vo/feature/FeatureViewTabSettingVO.h"
 #include "rt/Array.h"
 #include "rt/XML.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -77,6 +79,23 @@ TEST(FeatureViewSettingVOTest, ADocumentGivesOneSettingPerKeyAndTheTabScalesUnha
     auto tab = rt::make<FeatureViewTabSettingVO>(document->child(u"tab")->at(0));
     EXPECT_EQ(tab->scaleX, 1.5);
     EXPECT_EQ(tab->scaleY, 2);
+}
+
+TEST(FeatureViewSettingVOTest, TheBundledDocumentHasSettingsOfEveryKind) {
+    auto document = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Feature.xml"));
+    auto all = FeatureViewSettingVO::readAll(document);
+    bool twoScenes = false, appX = false, gameScale = false;
+    for (const auto& [key, vo] : all) {
+        twoScenes |= vo->sceneList()->length() == 2;
+        appX |= vo->appX;
+        gameScale |= vo->gameScale != 0;
+    }
+    EXPECT_TRUE(twoScenes && appX && gameScale);
+    rt::Ref<rt::XML> config = document->child(u"config")->at(0);
+    ASSERT_TRUE(config);
+    for (const char16_t* name : {u"bgAlpha", u"width", u"height", u"stopTime"})
+        EXPECT_GT(rt::toNumber(config->attribute(name)), 0) << rt::String(name).toUtf8();
 }
 
 }  // namespace
