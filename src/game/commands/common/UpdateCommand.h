@@ -1,8 +1,8 @@
 #pragma once
 // Applies the common state keys that any reply may carry to the models, in a fixed order, and
 // 10 ms later the feature switches ("uiconfig"), whose change rebuilds the feature gating
-// (FeatureManager::updateStateDict). It also owns the once-per-task "task
-// completed" banner. What it hands to other subsystems goes through the slots of neighbours().
+// (FeatureManager::updateStateDict). It also owns the once-per-task "task completed" banner.
+// What it hands to other subsystems not built yet goes through the slots of neighbours().
 // Every step is contained: a step that throws is logged with its name and the others still run,
 // so the requesting command's result follows whatever one step met.
 #include <cstdint>

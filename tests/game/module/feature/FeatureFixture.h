@@ -10,8 +10,8 @@
 //       open({}, {61});
 //       EXPECT_EQ(state(u"bottom_icon_church"), FeatureManager::FEATURE);
 //   }
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -65,13 +65,13 @@ protected:
     rt::Ref<game::module::feature::FeatureBasic> gateOn(const char16_t* name, const char16_t* key, bool isRemove = true) {
         return game::module::feature::FeatureBasic::creatFeature(element(name), key, isRemove);
     }
-    static rt::Ref<rt::Array> ids(std::initializer_list<int> list) {
+    static rt::Ref<rt::Array> ids(const std::vector<int>& list) {
         auto a = rt::make<rt::Array>();
         for (int id : list) a->push(id);
         return a;
     }
     // The server's lists, applied as the common update applies them.
-    static void open(std::initializer_list<int> shows, std::initializer_list<int> activations) {
+    static void open(const std::vector<int>& shows, const std::vector<int>& activations) {
         const auto& model = game::model::FeatureModelLocator::getInstance();
         model->shows = ids(shows);
         model->activations = ids(activations);

@@ -56,7 +56,7 @@ TEST_F(FeatureManagerTest, StatesFollowTheListsAndTheAcknowledgements) {
     const std::set<rt::String> church = {u"bottom_icon_church", u"blessTab", u"fragmentTab", u"building_church"};
     struct Case {
         const char* name;
-        std::initializer_list<int> shows, activations;
+        std::vector<int> shows, activations;
         std::set<rt::String> acknowledged;
         std::map<rt::String, std::uint32_t> expected;  // every other key: HIDE
     };
@@ -65,6 +65,13 @@ TEST_F(FeatureManagerTest, StatesFollowTheListsAndTheAcknowledgements) {
         for (const auto& k : keys) m[k] = s;
         return m;
     };
+    // Every id the server can send: the keys without a row (building_square and the two
+    // discovery buttons) stay locked.
+    std::vector<int> everyId;
+    std::set<rt::String> everyRowKey;
+    for (std::uint32_t id : game::module::feature::FeatureName::all()) everyId.push_back(static_cast<int>(id));
+    for (const auto& key : allKeys())
+        if (FeatureData::getInstance()->getIDByViewKey(key) != 0) everyRowKey.insert(key);
     auto churchAcked = all(church, FEATURE);
     churchAcked[u"bottom_icon_church"] = SHOW;
     const Case cases[] = {
@@ -73,6 +80,7 @@ TEST_F(FeatureManagerTest, StatesFollowTheListsAndTheAcknowledgements) {
         {"activated", {}, {61}, {}, all(church, FEATURE)},
         {"activated and acknowledged once", {}, {61}, {u"bottom_icon_church"}, churchAcked},
         {"in both lists: the activation wins", {61}, {61}, {}, all(church, FEATURE)},
+        {"everything open", everyId, {}, {}, all(everyRowKey, SHOW)},
         {"ids without keys", {38, 64, 67}, {999}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -89,6 +97,8 @@ TEST_F(FeatureManagerTest, StatesFollowTheListsAndTheAcknowledgements) {
     }
     EXPECT_EQ(logsContaining("_showFun ID haven't array!38"), 1u);
     EXPECT_EQ(logsContaining("null featureManager999"), 1u);
+    for (const char16_t* locked : {u"building_square", u"discover_click_button", u"discover_confirm_button_in_black"})
+        EXPECT_FALSE(everyRowKey.count(locked));
 }
 
 TEST_F(FeatureManagerTest, AClickAcknowledgesTheElementForGood) {
