@@ -34,6 +34,14 @@ struct Expected {
     std::string name, first, later;
 };
 const std::vector<Expected> kDisagreements = {
+    // Two libraries' main timelines share a name: the masked text's and the first boss figure's.
+    {"_fla.MainTimeline", "assets/img/bg/MaskText.swf", "assets/img/boss/B_0001.swf"},
+    // The battle's supply effect is the language sets' timeline clip; the fight-effect library's
+    // bitmap of the same name is never loaded.
+    {"fight.effect.Supply", "assets/img/fight/effect/Supply.swf", "assets/language/en/swf/FightLanguage.swf"},
+    {"fight.effect.Supply", "assets/img/fight/effect/Supply.swf", "assets/language/jp/swf/FightLanguage.swf"},
+    {"fight.effect.Supply", "assets/img/fight/effect/Supply.swf", "assets/language/zh_cn/swf/FightLanguage.swf"},
+    {"fight.effect.Supply", "assets/img/fight/effect/Supply.swf", "assets/language/zh_tw/swf/FightLanguage.swf"},
     // The peerage title's frame 1 does nothing in set A and stops in the other sets; only one set
     // loads in a run.
     {"peerageUpdate.TextView", "assets/language/en/swf/PeerageLanguage.swf", "assets/language/jp/swf/PeerageLanguage.swf"},
@@ -61,6 +69,9 @@ TEST_F(ContentCatalogueTest, EveryCatalogueReadsAndDisagreesOnlyAsListed) {
     for (const auto& d : registry()->disagreements())
         seen.push_back(d.name.toUtf8() + " | " + d.first.toUtf8() + " | " + d.later.toUtf8());
     for (const Expected& e : kDisagreements) expected.push_back(e.name + " | " + e.first + " | " + e.later);
+    // In any order: the rows of one name interleave with others' as the paths fall.
+    std::sort(seen.begin(), seen.end());
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(seen, expected);
 }
 

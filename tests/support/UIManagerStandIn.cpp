@@ -7,6 +7,7 @@
 #include "game/common/CommonNew.h"
 #include "game/components/ModalTransparency.h"
 #include "game/display/IGameSprite.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/module/navigate/INavigate.h"
 #include "rt/Stage.h"
 
@@ -30,6 +31,7 @@ rt::Ref<rt::Sprite> layer(rt::Sprite& ui, const char16_t* name) {
 UIManagerStandIn::UIManagerStandIn()
     : featureLayer(layer(*this, u"uiFeatureLayer")),
       view3Layer(layer(*this, u"view3Layer")),
+      tabLayer(layer(*this, u"tabFeatureLayer")),
       topLayer(layer(*this, u"topLayer")) {
     featureLayer->setVisible(false);
     featureLayer->setMouseEnabled(false);

@@ -8,7 +8,8 @@
 //   ... ui->assistentOpened   // {"assistentTab|"}
 //
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
-// real manager), "view3Layer" (panels) and "topLayer". The layer members (addToTopLayer,
+// real manager), "view3Layer" (panels), "tabFeatureLayer" (the feature views over window tabs)
+// and "topLayer". closeAllWindow is counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
 // manager's; hideGuide is counted. UiFixture (tests/support/UiFixture.h) installs it for the UI
 // toolkit's tests; the scenes' work replaces it with the real manager.
@@ -43,20 +44,26 @@ public:
     void hideGuide() override { ++hideGuideCalls; }
     void centerToStage(const rt::Ref<rt::DisplayObject>& display, double w, double h) override;
     rt::Ref<game::module::navigate::INavigate> iNavigate() const override { return navigate; }
+    rt::Ref<rt::Sprite> tabFeatureLayer() const override { return tabLayer; }
+    void closeAllWindow() override { ++closeAllWindowCalls; }
+    rt::Ref<game::module::gameUI::IGameUI> iGameUI() const override { return gameUI; }
 
     // What the members answer.
     bool showMovie = false;
     bool loading = false;
     rt::Ref<rt::Sprite> featureLayer;
     rt::Ref<rt::Sprite> view3Layer;
+    rt::Ref<rt::Sprite> tabLayer;
     rt::Ref<rt::Sprite> topLayer;
     rt::Ref<game::module::assistent::IAssistent> assistent;
     rt::Ref<game::module::fight::IFight> fight;
     rt::Ref<game::module::navigate::INavigate> navigate;
+    rt::Ref<game::module::gameUI::IGameUI> gameUI;
 
     // Every showAssistent, as "panelName|category".
     std::vector<std::string> assistentOpened;
     int hideGuideCalls = 0;
+    int closeAllWindowCalls = 0;
 
 private:
     // Shows what was put on a layer (an IGameSprite with its show effect).

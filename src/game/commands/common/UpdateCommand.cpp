@@ -7,6 +7,7 @@
 #include "game/common/ServiceList.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/feature/FeatureManager.h"
 #include "game/net/ChatControl.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
@@ -259,7 +260,11 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     s.activations = activations;
     features->shows = copyOf(shows);
     features->activations = copyOf(activations);
-    s.neighbours.featuresChanged();
+    try {
+        module::feature::FeatureManager::getInstance()->updateStateDict();
+    } catch (const std::exception& e) {
+        utils::Log::print(u"UpdateCommand", u"step failed:", u"uiconfig", e);
+    }
     s.neighbours.bottomBarButtons(!model::MainModelLocator::getInstance()->isNewSea());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Applies the common state keys that any reply may carry to the models, in a fixed order, and
-// 10 ms later the feature switches ("uiconfig"). It also owns the once-per-task "task
-// completed" banner. What it hands to other subsystems goes through the slots of neighbours().
+// 10 ms later the feature switches ("uiconfig"), whose change rebuilds the feature gating
+// (FeatureManager::updateStateDict). It also owns the once-per-task "task completed" banner.
+// What it hands to other subsystems not built yet goes through the slots of neighbours().
 // Every step is contained: a step that throws is logged with its name and the others still run,
 // so the requesting command's result follows whatever one step met.
 #include <cstdint>
@@ -71,8 +72,7 @@ public:
                                                                rt::WaitsFor{"discovery voyages"}};
         // The running world activities checked and announced.
         rt::Slot<void(const rt::String& action)> worldGames{"update.worldGames", rt::WaitsFor{"world activities"}};
-        // The gated UI elements re-evaluated, and the bottom bar's sea buttons.
-        rt::Slot<void()> featuresChanged{"update.featuresChanged", rt::WaitsFor{"feature switches"}};
+        // The bottom bar's sea buttons after the feature switches changed.
         rt::Slot<void(bool visible)> bottomBarButtons{"update.bottomBarButtons", rt::WaitsFor{"HUD"}};
     };
     // The slots of this run (fresh after every registry reset).

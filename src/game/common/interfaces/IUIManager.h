@@ -25,6 +25,9 @@ class IAssistent;
 namespace game::module::fight {
 class IFight;
 }
+namespace game::module::gameUI {
+class IGameUI;
+}
 
 namespace game::common::interfaces {
 
@@ -69,6 +72,13 @@ public:
     virtual void centerToStage(const rt::Ref<rt::DisplayObject>& display, double w = 0, double h = 0) = 0;
     // The sea-chart module; null until it exists.
     virtual rt::Ref<module::navigate::INavigate> iNavigate() const = 0;
+
+    // The feature gating: the layer of the feature views over window tabs (beside
+    // uiFeatureLayer over the HUD), every open window closed (and the stage focus reset), and
+    // the HUD (null before it exists).
+    virtual rt::Ref<rt::Sprite> tabFeatureLayer() const = 0;
+    virtual void closeAllWindow() = 0;
+    virtual rt::Ref<module::gameUI::IGameUI> iGameUI() const = 0;
 };
 
 }  // namespace game::common::interfaces

@@ -16,6 +16,7 @@
 #include "game/model/FightModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/feature/FeatureManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -236,7 +237,6 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     // Nothing applied yet counts as two empty lists: a first empty uiconfig changes nothing.
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[],"activations":[]})"));
     advance(10);
-    EXPECT_TRUE(named("update.featuresChanged").empty());
     EXPECT_TRUE(named("update.bottomBarButtons").empty());
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,3],"activations":[4,5]})"));
     advance(10);
@@ -244,7 +244,10 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     advance(10);
     exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
     advance(10);
-    EXPECT_EQ(named("update.featuresChanged").size(), 2u);
+    EXPECT_EQ(named("update.bottomBarButtons").size(), 2u);
+    // The gating was rebuilt from the last lists: feature 2 (the exchange) is open.
+    EXPECT_EQ(game::module::feature::FeatureManager::getInstance()->getStateByKey(u"exchangeTab"),
+              game::module::feature::FeatureManager::SHOW);
     auto& f = game::model::FeatureModelLocator::getInstance();
     EXPECT_TRUE(f->isShowFeature(6));
     EXPECT_FALSE(f->isShowFeature(3));
