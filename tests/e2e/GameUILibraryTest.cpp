@@ -439,9 +439,9 @@ TEST_P(GameUISharedNames, TheCopyLoadedFirstStaysInUse) {
     EXPECT_EQ(own.defined, 169u - (setAC ? 4 : 3)) << "linkBtn, the two prompts, and FCMbtn in sets A and C";
 
     // The feature libraries that define the same names load when their windows first open; the
-    // battle and fleet libraries' catalogues come with their windows, so their names stand here.
+    // fleet library's catalogue comes with its window, so its name stands here.
     defineFile(content("assets/swf/ChurchView.swf"), "assets/swf/ChurchView.swf");
-    defineSymbols(R"([{"name": "fight.icon.{CopyIcon,ReplayIcon,ShareIcon}", "kind": "MovieClip"}])", "fightView");
+    defineFile(content("assets/swf/FightView.swf"), "assets/swf/FightView.swf");
     defineSymbols(R"([{"name": "fleet.spirit.lockIcon", "kind": "MovieClip"}])", "fleetView");
 
     const std::vector<std::pair<const char*, std::string>> inUse = {
