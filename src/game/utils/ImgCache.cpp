@@ -27,18 +27,53 @@ ImgCache::ImgCache(Token) {}
 
 ImgCache::~ImgCache() = default;
 
-bool ImgCache::hasCache(const rt::String& url) const { return images_.count(url) > 0; }
+bool ImgCache::hasCache(const rt::String& url) const { return findImages(url) != nullptr; }
 
-void ImgCache::getImg(const rt::String& url, GetFun getFun, bool isFragment) {
-    if (auto found = images_.find(url); found != images_.end()) {
+const ImgCache::Images* ImgCache::findImages(const rt::String& url) const {
+    if (images_.empty()) return nullptr;
+    const std::size_t hash = url.hash(), mask = images_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = images_[i];
+        if (slot.url.isNull()) return nullptr;
+        if (slot.hash == hash && slot.url == url) return &slot.images;
+    }
+}
+
+void ImgCache::putImages(const rt::String& url, Images images) {
+    if (url.isNull()) return;
+    if ((imageCount_ + 1) * 2 > images_.size()) {
+        std::vector<Slot> old = std::move(images_);
+        images_ = std::vector<Slot>(old.empty() ? 64 : old.size() * 2);
+        imageCount_ = 0;
+        for (Slot& slot : old)
+            if (!slot.url.isNull()) putImages(slot.url, std::move(slot.images));
+    }
+    const std::size_t hash = url.hash(), mask = images_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = images_[i];
+        if (slot.url.isNull()) {
+            slot = Slot{hash, url, std::move(images)};
+            ++imageCount_;
+            return;
+        }
+        if (slot.hash == hash && slot.url == url) {
+            slot.images = std::move(images);
+            return;
+        }
+    }
+}
+
+void ImgCache::getImg(const rt::String& url, const GetFun& getFun, bool isFragment) {
+    if (const Images* images = findImages(url)) {
         static const rt::String cacheType(CACHE);
-        const Images& images = found->second;
+        // The bitmap goes by reference into its slot: nothing a callback can start adds a
+        // picture before it returns (pictures arrive on later turns only).
         auto event = rt::make<rt::Event>(cacheType);
-        if (getFun) getFun(*event, url, isFragment && images.fragment ? images.fragment : images.whole);
+        if (getFun) getFun(*event, url, isFragment && images->fragment ? images->fragment : images->whole);
         return;
     }
     auto [entry, fresh] = requestList_.try_emplace(url);
-    entry->second.waiters.push_back({std::move(getFun), isFragment});
+    entry->second.waiters.push_back({getFun, isFragment});
     if (!fresh) return;  // loading or waiting already: the request joins the others
     entry->second.serial = ++serial_;
     readyRequestList_.push_back(url);
@@ -107,7 +142,7 @@ void ImgCache::onLoaded(const rt::String& url, std::uint64_t serial, rt::Event& 
             images.whole = rt::make<rt::BitmapData>(decoded->width(), decoded->height(), true, 0);
             images.whole->draw(*content);
             if (url.contains(urlString)) images.fragment = fragmentOf(images.whole);
-            images_[url] = images;
+            putImages(url, images);
         }
     } else {
         Log::trace(e.toString());

@@ -58,7 +58,7 @@ public:
     explicit ImgCache(Token);
     ~ImgCache() override;
 
-    void getImg(const rt::String& url, GetFun getFun, bool isFragment = false);
+    void getImg(const rt::String& url, const GetFun& getFun, bool isFragment = false);
     // Whether the whole picture of the URL is in memory.
     bool hasCache(const rt::String& url) const;
 
@@ -88,10 +88,27 @@ private:
     void onLoaded(const rt::String& url, std::uint64_t serial, rt::Event& e);
     rt::Ref<rt::BitmapData> fragmentOf(const rt::Ref<rt::BitmapData>& whole);
 
+    // Not noexcept on purpose: the table then keeps each key's hash, so a lookup hashes the URL
+    // once and compares the other keys of its bucket by their stored hashes.
+    struct UrlHash {
+        std::size_t operator()(const rt::String& s) const { return s.hash(); }
+    };
+
     std::int32_t nowLoadingNum_ = 0;
     std::deque<rt::String> readyRequestList_;
-    std::unordered_map<rt::String, Images> images_;
-    std::unordered_map<rt::String, Request> requestList_;
+    // The pictures by URL: an open-addressing table (a power of two of slots, at most half
+    // full, linear probing; nothing is ever removed), so answering from memory is one hash,
+    // a probe or two through adjacent slots and no division.
+    struct Slot {
+        std::size_t hash = 0;
+        rt::String url;  // null: a free slot
+        Images images;
+    };
+    const Images* findImages(const rt::String& url) const;
+    void putImages(const rt::String& url, Images images);
+    std::vector<Slot> images_;
+    std::size_t imageCount_ = 0;
+    std::unordered_map<rt::String, Request, UrlHash> requestList_;
     std::uint64_t serial_ = 0;
     rt::Ref<rt::DisplayObject> shredSp_;
     bool shredMissingLogged_ = false;
