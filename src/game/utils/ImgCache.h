@@ -88,12 +88,6 @@ private:
     void onLoaded(const rt::String& url, std::uint64_t serial, rt::Event& e);
     rt::Ref<rt::BitmapData> fragmentOf(const rt::Ref<rt::BitmapData>& whole);
 
-    // Not noexcept on purpose: the table then keeps each key's hash, so a lookup hashes the URL
-    // once and compares the other keys of its bucket by their stored hashes.
-    struct UrlHash {
-        std::size_t operator()(const rt::String& s) const { return s.hash(); }
-    };
-
     std::int32_t nowLoadingNum_ = 0;
     std::deque<rt::String> readyRequestList_;
     // The pictures by URL: an open-addressing table (a power of two of slots, at most half
@@ -108,7 +102,7 @@ private:
     void putImages(const rt::String& url, Images images);
     std::vector<Slot> images_;
     std::size_t imageCount_ = 0;
-    std::unordered_map<rt::String, Request, UrlHash> requestList_;
+    std::unordered_map<rt::String, Request> requestList_;
     std::uint64_t serial_ = 0;
     rt::Ref<rt::DisplayObject> shredSp_;
     bool shredMissingLogged_ = false;
