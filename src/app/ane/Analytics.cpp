@@ -2,7 +2,6 @@
 
 #include "app/ane/NativeExtensions.h"
 #include "app/ane/Tracker.h"
-#include "rt/ExtensionContext.h"
 
 namespace app::ane {
 
@@ -10,13 +9,11 @@ RT_DEFINE_CLASS(Analytics, "app.ane.Analytics") {}
 
 bool Analytics::isSupported() { return ane::isSupported(ExtensionIds::ANALYTICS); }
 
-Analytics::Analytics(Token) : context_(openContext(ExtensionIds::ANALYTICS)) {}
-
-Analytics::~Analytics() = default;
+Analytics::Analytics(Token) : NativeExtension(ExtensionIds::ANALYTICS) {}
 
 rt::Ref<Tracker> Analytics::getTracker(const rt::String& trackingId) {
-    context_->call(u"getTracker", trackingId);
-    return rt::make<Tracker>(context_, trackingId);
+    call(u"getTracker", trackingId);
+    return rt::make<Tracker>(context(), trackingId);
 }
 
 }  // namespace app::ane

@@ -4,31 +4,23 @@
 //
 //   if (Analytics::isSupported()) tracker = Analytics::getInstance()->getTracker(id);
 //   tracker->buildView(u"openGame\\fuid")->track();
-#include "rt/Reflection.h"
+#include "app/ane/NativeExtensions.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class ExtensionContext;
-}
 
 namespace app::ane {
 
 class Tracker;
 
-class Analytics : public rt::Object, public rt::Singleton<Analytics> {
-    RT_CLASS(Analytics, rt::Object)
+class Analytics : public NativeExtension, public rt::Singleton<Analytics> {
+    RT_CLASS(Analytics, NativeExtension)
 public:
     static bool isSupported();
 
     // Opens the extension's context; the "not supported" Error without it.
     explicit Analytics(Token);
-    ~Analytics() override;
 
     // "getTracker" with the id; the tracker sends under that id.
     rt::Ref<Tracker> getTracker(const rt::String& trackingId);
-
-private:
-    rt::Ref<rt::ExtensionContext> context_;
 };
 
 }  // namespace app::ane

@@ -1,7 +1,6 @@
 #include "app/ane/DeviceToolkit.h"
 
 #include "app/ane/NativeExtensions.h"
-#include "rt/ExtensionContext.h"
 
 namespace app::ane {
 
@@ -9,10 +8,8 @@ RT_DEFINE_CLASS(DeviceToolkit, "app.ane.DeviceToolkit") {}
 
 bool DeviceToolkit::isSupported() { return ane::isSupported(ExtensionIds::DEVICE_TOOLKIT); }
 
-DeviceToolkit::DeviceToolkit(Token) : context_(openContext(ExtensionIds::DEVICE_TOOLKIT)) {}
+DeviceToolkit::DeviceToolkit(Token) : NativeExtension(ExtensionIds::DEVICE_TOOLKIT) {}
 
-DeviceToolkit::~DeviceToolkit() = default;
-
-void DeviceToolkit::installAPK(const rt::String& path) { context_->call(u"installAPK", path); }
+void DeviceToolkit::installAPK(const rt::String& path) { call(u"installAPK", path); }
 
 }  // namespace app::ane

@@ -1,7 +1,6 @@
 #include "app/ane/NativeAlert.h"
 
 #include "app/ane/NativeExtensions.h"
-#include "rt/ExtensionContext.h"
 #include "rt/Function.h"
 
 namespace app::ane {
@@ -17,14 +16,12 @@ rt::Value orNull(const rt::Ref<rt::Function>& fn) { return fn ? rt::Value(fn) : 
 
 bool NativeAlert::isSupported() { return ane::isSupported(ExtensionIds::NATIVE_ALERT); }
 
-NativeAlert::NativeAlert(Token) : context_(openContext(ExtensionIds::NATIVE_ALERT)) {}
-
-NativeAlert::~NativeAlert() = default;
+NativeAlert::NativeAlert(Token) : NativeExtension(ExtensionIds::NATIVE_ALERT) {}
 
 void NativeAlert::showAlert(const rt::String& title, const rt::String& message, const rt::String& button1,
                             const rt::Ref<rt::Function>& callback1, const rt::String& button2,
                             const rt::Ref<rt::Function>& callback2) {
-    context_->call(u"showAlert", {orNull(title), orNull(message), orNull(button1), orNull(callback1), orNull(button2),
+    call(u"showAlert", {orNull(title), orNull(message), orNull(button1), orNull(callback1), orNull(button2),
                                   orNull(callback2)});
 }
 

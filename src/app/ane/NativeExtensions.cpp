@@ -13,4 +13,14 @@ rt::Ref<rt::ExtensionContext> openContext(const char16_t* extensionId) {
     return context;
 }
 
+RT_DEFINE_CLASS(NativeExtension, "app.ane.NativeExtension") {}
+
+NativeExtension::NativeExtension(const char16_t* extensionId) : context_(openContext(extensionId)) {}
+
+NativeExtension::~NativeExtension() = default;
+
+rt::Value NativeExtension::call(const rt::String& functionName, const std::vector<rt::Value>& args) {
+    return context_->call(functionName, args);
+}
+
 }  // namespace app::ane
