@@ -212,6 +212,15 @@ TEST_F(ImgCacheTest, AFailedUrlAnswersEveryWaitingRequestAndIsLoadedAgainLater) 
     EXPECT_FALSE(cache()->hasCache(url(path)));
 
     answers.clear();
+    for (const String& bad : {String(u""), String(), String(u"no-scheme.png")}) ask(bad);
+    ASSERT_TRUE(answered(3));
+    for (const auto& a : answers) {
+        EXPECT_EQ(a.type, "securityError") << a.url;
+        EXPECT_FALSE(a.bitmap);
+    }
+    EXPECT_EQ(cache()->nowLoadingNum(), 0);
+
+    answers.clear();
     serve(path, picture());
     ask(url(path));
     ASSERT_TRUE(answered(1));
