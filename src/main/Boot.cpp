@@ -9,6 +9,7 @@
 #include <fstream>
 #include <algorithm>
 
+#include "app/AneManager.h"
 #include "app/ReadFileManager.h"
 #include "app/WriteFileManager.h"
 #include "assets/SymbolRegistry.h"
@@ -90,6 +91,16 @@ constexpr std::size_t kMaxChannelFileBytes = 4096;
 std::string accountKey() {
     const char* key = std::getenv("NAVAL_PASSKEY");
     return key && *key ? std::string(key) : std::string("test");
+}
+
+// The native bridges' configuration values, from the environment (empty when unset): they are
+// supplied with a build, never kept in the repository.
+app::AneManager::Settings aneSettings() {
+    auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return rt::String::fromUtf8(v ? v : "");
+    };
+    return {env("NAVAL_ANALYTICS_ID"), env("NAVAL_ANALYTICS_ID_EN"), env("NAVAL_UMENG_APP_KEY"), env("NAVAL_GAME_TITLE")};
 }
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
@@ -355,6 +366,11 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         app::WriteFileManager::getInstance();
         AppConfig::isApp() = true;
         CommonNew::FUID() = text(sum.channel);
+        // Then the native bridge base, started as the launcher starts it.
+        app::AneManager::settings() = aneSettings();
+        const auto& ane = app::AneManager::getInstance();
+        if (!AppConfig::isWindows()) ane->startUmeng();
+        if (AppConfig::system() == rt::String(AppConfig::ANDROID)) ane->startGA();
         auto initData = rt::make<rt::DynObject>();
         initData->set(u"resurl", rt::String(u""));
         initData->set(u"is_qq", false);

@@ -8,11 +8,16 @@
 #include "game/common/SceneName.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/IGameSprite.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/Connections.h"
 #include "rt/DisplayObject.h"
+#include "rt/DynObject.h"
+#include "rt/Function.h"
 
 namespace game::common {
 
@@ -78,6 +83,41 @@ void AppManager::initToolTipEffectTimeHandler() {
     if (!AppConfig::isApp()) return;
     utils::ToolTipUtil::showEffDuration() = 0;
     utils::ToolTipUtil::hideEffDuration() = 0;
+}
+
+namespace {
+
+constexpr const char16_t* kAppMain = u"AppMain";
+
+rt::Value orNull(const rt::Ref<rt::Function>& fn) { return fn ? rt::Value(fn) : rt::Value(rt::null); }
+
+}  // namespace
+
+void AppManager::addSendAlertEvent(rt::Connections& listeners, Handler fun) {
+    listeners.add(*mvc::control::MvcEventDispatcher::getInstance(kAppMain), SEND_ALERT, std::move(fun));
+}
+
+void AppManager::addInstallApkEvent(rt::Connections& listeners, Handler fun) {
+    listeners.add(*mvc::control::MvcEventDispatcher::getInstance(kAppMain), INSTALL_APK, std::move(fun));
+}
+
+void AppManager::dispatchSendAlertEvent(const rt::String& title, const rt::String& message, const rt::String& button1,
+                                        const rt::Ref<rt::Function>& callback1, const rt::String& button2,
+                                        const rt::Ref<rt::Function>& callback2) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"title", title);
+    data->set(u"message", message);
+    data->set(u"button1", button1);
+    data->set(u"callback1", orNull(callback1));
+    data->set(u"button2", button2);
+    data->set(u"callback2", orNull(callback2));
+    mvc::control::MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<mvc::control::MvcEvent>(SEND_ALERT, rt::Value(data)));
+}
+
+void AppManager::dispatchInstallApkEvent(const rt::String& url) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"url", url);
+    mvc::control::MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<mvc::control::MvcEvent>(INSTALL_APK, rt::Value(data)));
 }
 
 }  // namespace game::common

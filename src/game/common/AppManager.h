@@ -9,14 +9,23 @@
 // grows beyond AppConfig::panelMaxScale()), the global UI scale of large screens, the tool tips
 // without fades and the sea chart's operation records panel; the other groups come with the
 // scenes, the HUD, the guide and the native requests.
+//
+// Native requests (so far the alert and the package install): dispatchSendAlertEvent and
+// dispatchInstallApkEvent post MvcEvent "send_alert" / "install_apk" on the channel "AppMain"
+// with their arguments as the data object's members; the native bridge registers their
+// handlers through addSendAlertEvent / addInstallApkEvent, held by its own Connections.
 #include <cstdint>
+#include <functional>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace rt {
+class Connections;
 class DisplayObject;
-}
+class Event;
+class Function;
+}  // namespace rt
 namespace game::vo::main {
 class MainVO;
 }
@@ -28,6 +37,8 @@ class AppManager : public rt::Object, public rt::Singleton<AppManager> {
 public:
     static constexpr double SINGLE_WINDOW_WIDTH = 677;
     static constexpr double SINGLE_WINDOW_HEIGHT = 392;
+    static constexpr const char16_t* SEND_ALERT = u"send_alert";
+    static constexpr const char16_t* INSTALL_APK = u"install_apk";
 
     explicit AppManager(Token);
 
@@ -45,6 +56,20 @@ public:
                               bool isFull = false);
     // Tips appear and vanish without fades (ToolTipUtil's durations 0).
     void initToolTipEffectTimeHandler();
+
+    // ---- native requests ---------------------------------------------------------------
+    using Handler = std::function<void(rt::Event&)>;
+    // Registers fun for "send_alert" / "install_apk" on "AppMain", held by `listeners`.
+    void addSendAlertEvent(rt::Connections& listeners, Handler fun);
+    void addInstallApkEvent(rt::Connections& listeners, Handler fun);
+    // Posts "send_alert" with {title, message, button1, callback1, button2, callback2}; a null
+    // button text means no such button.
+    void dispatchSendAlertEvent(const rt::String& title, const rt::String& message, const rt::String& button1 = u"OK",
+                                const rt::Ref<rt::Function>& callback1 = nullptr,
+                                const rt::String& button2 = rt::String(),
+                                const rt::Ref<rt::Function>& callback2 = nullptr);
+    // Posts "install_apk" with {url}: the package's file name in the local storage folder.
+    void dispatchInstallApkEvent(const rt::String& url);
 
 private:
     rt::Ref<vo::main::MainVO> _main;
