@@ -4,7 +4,6 @@
 // clips rest on (on the manual clock), the names shared between libraries, their resource rows,
 // and the totals over the libraries of the later features and the start-up.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <map>
@@ -14,7 +13,6 @@
 
 #include "assets/Symbols.h"
 #include "game/common/CommonNew.h"
-#include "game/common/Resource.h"
 #include "rt/ApplicationDomain.h"
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
@@ -53,15 +51,7 @@ protected:
 };
 
 TEST_F(NoticeFeatureLibrariesTest, EachLibraryCountsAsItsScreensNeedIt) {
-    struct Case {
-        const char* file;
-        std::size_t symbols;
-        Counts kinds;
-        std::size_t declaredChildren;
-        Counts childrenByType;
-        std::size_t scriptedClips;
-        Counts scriptsByAction;
-    } cases[] = {
+    const ExpectedCensus cases[] = {
         // The movie's eight layers and their sixteen holders and stars.
         {"NewShip.swf", 11, {{u"MovieClip", 11}}, 24, {{u"MovieClip", 24}}, 11, {{u"stop", 11}}},
         {"PeerageView.swf", 4, {{u"MovieClip", 4}}, 4, {{u"MovieClip", 4}}, 4, {{u"stop", 7}}},
@@ -73,16 +63,9 @@ TEST_F(NoticeFeatureLibrariesTest, EachLibraryCountsAsItsScreensNeedIt) {
         {"PartnersView.swf", 19, {{u"MovieClip", 15}, {u"SimpleButton", 4}}, 10, {{u"TextField", 10}}, 0, {}},
         {"SkillsView.swf", 13, {{u"MovieClip", 9}, {u"SimpleButton", 4}}, 2, {{u"TextField", 2}}, 0, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        load(c.file);
-        const Census n = census(c.file);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.kinds, c.kinds);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.childrenByType, c.childrenByType);
-        EXPECT_EQ(n.scriptedClips, c.scriptedClips);
-        EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
+    for (const ExpectedCensus& c : cases) {
+        load(c.library);
+        expectCensus(c);
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the mail symbols the three libraries share agree";
 }
@@ -306,12 +289,9 @@ TEST_F(NoticeFeatureLibrariesTest, NamesAreExactAndNumberedFamiliesStopAtTheirLa
 // The level icon rule: the language table's pattern and a level; yellow first, then blue.
 TEST_F(NoticeFeatureLibrariesTest, TheLevelIconsAreNamedByTheLanguagePatternsForLevelsOneToEight) {
     load("QQView.swf");
+    const testsupport::BundledTables tables;
     for (const char* language : {"en", "zh_cn"}) {
-        pugi::xml_document doc;
-        ASSERT_TRUE(doc.load_file(content(std::string("assets/language/") + language + "/xml/Language.xml").c_str()));
-        auto text = [&](const char* id) {
-            return u16(doc.document_element().find_child_by_attribute("item", "id", id).text().get());
-        };
+        auto text = [&](const char* id) { return u16(tables.text(language, id)); };
         struct Pattern {
             const char* id;
             const char* package;
@@ -392,14 +372,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheGameSkinLibrarysTipsAndQPointIconStayInUse
 }
 
 TEST_F(NoticeFeatureLibrariesTest, TheOpenersQueueEachLibraryByItsRow) {
-    pugi::xml_document res, en, zh;
-    ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-    ASSERT_TRUE(en.load_file(content("assets/language/en/xml/Language.xml").c_str()));
-    ASSERT_TRUE(zh.load_file(content("assets/language/zh_cn/xml/Language.xml").c_str()));
-    auto text = [](const pugi::xml_document& doc, const char* id) {
-        return std::string(doc.document_element().find_child_by_attribute("item", "id", id).text().get());
-    };
-    auto row = [&](const char* key) { return res.document_element().child(key); };
+    const testsupport::BundledTables tables;
     // A library's key, file and caption (none: queued under its key); its module's key, file and
     // caption (none: no module); a symbol it defines.
     struct Case {
@@ -416,30 +389,24 @@ TEST_F(NoticeFeatureLibrariesTest, TheOpenersQueueEachLibraryByItsRow) {
         {"partnersView", "PartnersView.swf", "0020136", "partners", "Partners.swf", "0020135", "partner.bg.p8"},
         {"skillsView", "SkillsView.swf", "0020134", "skills", "Skills.swf", "0020133", "mail.write"},
     };
-    auto queue = game::common::Resource::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const std::string url = row(c.key).attribute("url").value();
+        const std::string url = tables.row(c.key).attribute("url").value();
         EXPECT_EQ(url, std::string("assets/swf/") + c.file);
         for (const char* caption : {c.caption, c.moduleCaption}) {
             if (!caption) continue;
-            EXPECT_FALSE(text(en, caption).empty()) << caption;
-            EXPECT_FALSE(text(zh, caption).empty()) << caption;
+            EXPECT_FALSE(tables.text("en", caption).empty()) << caption;
+            EXPECT_FALSE(tables.text("zh_cn", caption).empty()) << caption;
         }
         if (c.module) {
-            const std::string module = row(c.module).attribute("url").value();
+            const std::string module = tables.row(c.module).attribute("url").value();
             EXPECT_EQ(module, std::string("game/module/") + c.moduleFile);
             EXPECT_FALSE(fs::exists(content(module))) << "module code has no content file";
         }
         // As the opener queues it: under its caption, as a class library.
-        testsupport::writeFileBytes(appRoot() / url, testsupport::readFileBytes(content(url)));
         EXPECT_FALSE(defined(c.symbol));
-        queue->addRes(c.caption ? u16(text(en, c.caption)) : u16(c.key), u16(url), u"class",
-                      u16(row(c.key).attribute("version").value()));
-        bool done = false;
-        queue->load([&] { done = true; });
-        advance(0);
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(queueLibrary(c.caption ? tables.text("en", c.caption) : c.key, url,
+                                 tables.row(c.key).attribute("version").value()));
         EXPECT_TRUE(Symbols::createObject(u16(c.symbol)));
     }
     EXPECT_EQ(registry()->loadedLibraries().size(), 9u);
@@ -447,25 +414,15 @@ TEST_F(NoticeFeatureLibrariesTest, TheOpenersQueueEachLibraryByItsRow) {
 
 TEST_F(NoticeFeatureLibrariesTest, ThePeeragePanelsTwoLibrariesGiveEveryPathItReaches) {
     game::common::CommonNew::setLanguage(u"en");
-    pugi::xml_document res, en;
-    ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-    ASSERT_TRUE(en.load_file(content("assets/language/en/xml/Language.xml").c_str()));
-    auto queue = game::common::Resource::getInstance();
+    const testsupport::BundledTables tables;
     for (const auto& [key, caption] : std::vector<std::pair<const char*, const char*>>{{"PeerageView", "0020170"},
                                                                                      {"PeerageLanguage", "0020171"}}) {
-        const pugi::xml_node row = res.document_element().child(key);
-        std::string url = row.attribute("url").value();
-        std::string path = url;
-        if (auto at = path.find("{language}"); at != std::string::npos) path.replace(at, 10, "en");
-        testsupport::writeFileBytes(appRoot() / path, testsupport::readFileBytes(content(path)));
-        const std::string label = en.document_element().find_child_by_attribute("item", "id", caption).text().get();
+        const std::string label = tables.text("en", caption);
         EXPECT_FALSE(label.empty()) << caption;
-        queue->addRes(u16(label), u16(url), u"class", u16(row.attribute("version").value()));
+        EXPECT_TRUE(queueLibrary(label, tables.row(key).attribute("url").value(), tables.row(key).attribute("version").value()))
+            << key;
     }
-    bool done = false;
-    queue->load([&] { done = true; });
-    advance(0);
-    ASSERT_TRUE(done);
+    EXPECT_EQ(registry()->loadedLibraries().size(), 2u);
     EXPECT_TRUE(Symbols::child<rt::MovieClip>(clip("peerageUpdate.NpcView"), u"npc.npcimg"));
     EXPECT_TRUE(Symbols::child<rt::SimpleButton>(clip("peerageUpdate.PanelView"), u"panel.closeBtn"));
     EXPECT_TRUE(Symbols::child<rt::MovieClip>(clip("peerageUpdate.SparkText"), u"textbg"));
