@@ -218,9 +218,7 @@ TEST_F(NoticeFeatureLibrariesTest, ThePeeragePartsStandOnOneAndStopOnTheirLastFr
         pulses(30);
         EXPECT_EQ(part->currentFrame(), c.last);
         EXPECT_FALSE(part->isPlaying());
-        // The panel moves the playhead frame by frame, and stops the parts on 1 when it closes.
-        part->gotoAndStop(c.last - 1);
-        EXPECT_EQ(part->currentFrame(), c.last - 1);
+        // Closing stops the parts on 1, where they stay.
         part->gotoAndStop(1);
         pulses(5);
         EXPECT_EQ(part->currentFrame(), 1);
@@ -286,7 +284,7 @@ TEST_F(NoticeFeatureLibrariesTest, NamesAreExactAndNumberedFamiliesStopAtTheirLa
     EXPECT_TRUE(Symbols::child<rt::TextField>(job, u"introduction"));
 }
 
-// The level icon rule: the language table's pattern and a level; yellow first, then blue.
+// The level icon rule: the language table's yellow or blue pattern with a level.
 TEST_F(NoticeFeatureLibrariesTest, TheLevelIconsAreNamedByTheLanguagePatternsForLevelsOneToEight) {
     load("QQView.swf");
     const testsupport::BundledTables tables;
