@@ -45,6 +45,12 @@ String Symbols::idName(const String& prefix, const rt::Value& id) {
     return prefix + id.asString();
 }
 
+String Symbols::patternName(const String& pattern, const rt::Value& id) {
+    const String plain = idName(String::empty(), id);
+    if (plain.isEmpty() || pattern.indexOf(u"{0}") < 0) return String::empty();
+    return pattern.replaceAll(u"{0}", plain);
+}
+
 void Symbols::reportKind(const String& name, const String& wanted) { Log::print(kTag, name, u"is not a", wanted); }
 
 rt::Ref<rt::Object> Symbols::findChild(const rt::Ref<rt::Object>& obj, const String& path) {

@@ -8,6 +8,7 @@
 //   auto bg = Symbols::createBitmap(u"mainCity.Geyser");                  // default size, or (w, h)
 //   Symbols::call(movie, u"playMc");                                      // a method of the symbol
 //   auto pic = Symbols::createFromData<rt::MovieClip>(Symbols::idName(u"navigate.Harbor_", id));
+//   auto icon = Symbols::createFromData<rt::MovieClip>(Symbols::patternName(lang(u"010607"), level));
 //
 // A name that comes from outside data (a static record's text, an id of a server's reply) goes
 // through createFromData: only a symbol of a loaded catalogue answers it, never a compiled class
@@ -41,6 +42,10 @@ public:
     // (u"navigate.Harbor_" and 7 give "navigate.Harbor_7"), or a text of ASCII letters, digits
     // and "_"; "" (which names nothing) for any other id.
     static rt::String idName(const rt::String& prefix, const rt::Value& id);
+    // A name pattern of outside data (a language text such as "QQ.Yellow{0}Icon") with each
+    // "{0}" replaced by a plain id as idName takes it; "" when the id is not plain or the
+    // pattern has no "{0}" (so a bad level never names the pattern's bare stem).
+    static rt::String patternName(const rt::String& pattern, const rt::Value& id);
     template <class T>
     static rt::Ref<T> child(const rt::Ref<rt::Object>& obj, const rt::String& path) {
         return rt::as<T>(findChild(obj, path));

@@ -261,6 +261,31 @@ TEST_F(SymbolCreationTest, ANameFromOutsideDataIsOnlyACatalogueSymbol) {
     EXPECT_FALSE(Symbols::createFromData<rt::SimpleButton>(u"navigate.Harbor_1")) << "another kind";
 }
 
+// A name built from a pattern text and an id (a level icon's "QQ.Yellow{0}Icon" and a level).
+TEST_F(SymbolCreationTest, APatternNameTakesOnlyAPlainId) {
+    defineSymbols(R"([{"name": "QQ.Yellow{1..8}Icon", "kind": "MovieClip"}, {"name": "QQ.YellowIcon", "kind": "MovieClip"}])");
+    struct Case {
+        const char* what;
+        const char16_t* pattern;
+        rt::Value id;
+        const char* name;  // "" for none
+    } cases[] = {
+        {"a level", u"QQ.Yellow{0}Icon", rt::Value(3), "QQ.Yellow3Icon"},
+        {"a level as text", u"QQ.Yellow{0}Icon", rt::Value(u"8"), "QQ.Yellow8Icon"},
+        {"each place", u"a{0}b{0}", rt::Value(2), "a2b2"},
+        {"no level: not the bare stem", u"QQ.Yellow{0}Icon", rt::Value(u""), ""},
+        {"null", u"QQ.Yellow{0}Icon", rt::Value(rt::null), ""},
+        {"a fraction", u"QQ.Yellow{0}Icon", rt::Value(2.5), ""},
+        {"a path", u"QQ.Yellow{0}Icon", rt::Value(u"../3"), ""},
+        {"no place in the pattern", u"QQ.YellowIcon", rt::Value(3), ""},
+        {"another place", u"QQ.Yellow{1}Icon", rt::Value(3), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Symbols::patternName(c.pattern, c.id).toUtf8(), c.name) << c.what;
+    EXPECT_FALSE(Symbols::createFromData<rt::MovieClip>(Symbols::patternName(u"QQ.Yellow{0}Icon", rt::Value(9))));
+    EXPECT_FALSE(Symbols::createFromData<rt::MovieClip>(Symbols::patternName(u"QQ.Yellow{0}Icon", rt::Value(u""))))
+        << "the bare stem is a symbol of its own";
+}
+
 TEST_F(SymbolCreationTest, ASymbolOfOneTestIsDefinedThere) {
     defineSymbols(R"([{"name": "symboltest.Leftover", "kind": "MovieClip"}])");
     EXPECT_TRUE(Symbols::create<rt::MovieClip>(u"symboltest.Leftover"));

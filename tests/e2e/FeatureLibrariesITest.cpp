@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "assets/Symbols.h"
-#include "game/common/Resource.h"
 #include "rt/ApplicationDomain.h"
 #include "rt/BitmapData.h"
 #include "rt/MovieClip.h"
@@ -27,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
-using Counts = std::map<rt::String, std::size_t>;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
@@ -47,34 +44,18 @@ protected:
 };
 
 TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
-    struct Case {
-        const char* file;
-        std::size_t symbols;
-        Counts kinds;
-        std::size_t declaredChildren;
-        Counts childrenByType;
-        std::size_t scriptedClips, scripts;
-        Counts scriptsByAction;
-    } cases[] = {
-        {"AchievementView.swf", 92, {{u"Sprite", 3}, {u"MovieClip", 89}}, 3, {{u"MovieClip", 3}}, 0, 0, {}},
-        {"ArenaView.swf", 19, {{u"Sprite", 1}, {u"MovieClip", 18}}, 6, {{u"MovieClip", 4}, {u"TextField", 2}}, 0, 0, {}},
-        {"AssistentView.swf", 15, {{u"MovieClip", 15}}, 1, {{u"TextField", 1}}, 0, 0, {}},
-        {"ChurchView.swf", 11, {{u"Sprite", 3}, {u"MovieClip", 8}}, 21, {{u"MovieClip", 21}}, 1, 1, {{u"stop", 1}}},
+    const ExpectedCensus cases[] = {
+        {"AchievementView.swf", 92, {{u"Sprite", 3}, {u"MovieClip", 89}}, 3, {{u"MovieClip", 3}}, 0, {}},
+        {"ArenaView.swf", 19, {{u"Sprite", 1}, {u"MovieClip", 18}}, 6, {{u"MovieClip", 4}, {u"TextField", 2}}, 0, {}},
+        {"AssistentView.swf", 15, {{u"MovieClip", 15}}, 1, {{u"TextField", 1}}, 0, {}},
+        {"ChurchView.swf", 11, {{u"Sprite", 3}, {u"MovieClip", 8}}, 21, {{u"MovieClip", 21}}, 1, {{u"stop", 1}}},
         {"CorpsView.swf", 22, {{u"Sprite", 1}, {u"MovieClip", 21}}, 20,
-         {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, 8, 12, {{u"stop", 12}}},
-        {"CorsairView.swf", 6, {{u"Sprite", 5}, {u"MovieClip", 1}}, 0, {}, 0, 0, {}},
+         {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, 8, {{u"stop", 12}}},
+        {"CorsairView.swf", 6, {{u"Sprite", 5}, {u"MovieClip", 1}}, 0, {}, 0, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        load(c.file);
-        const Census n = census(c.file);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.kinds, c.kinds);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.childrenByType, c.childrenByType);
-        EXPECT_EQ(n.scriptedClips, c.scriptedClips);
-        EXPECT_EQ(n.scripts, c.scripts);
-        EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
+    for (const ExpectedCensus& c : cases) {
+        load(c.library);
+        expectCensus(c);
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the six libraries share no name";
     EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 11 + 22 + 6);
@@ -293,13 +274,7 @@ TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
 }
 
 TEST_F(FeatureLibrariesITest, TheOpenerQueuesEachLibraryByItsRow) {
-    pugi::xml_document res, en, zh;
-    ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-    ASSERT_TRUE(en.load_file(content("assets/language/en/xml/Language.xml").c_str()));
-    ASSERT_TRUE(zh.load_file(content("assets/language/zh_cn/xml/Language.xml").c_str()));
-    auto text = [](const pugi::xml_document& doc, const char* id) {
-        return std::string(doc.document_element().find_child_by_attribute("item", "id", id).text().get());
-    };
+    const testsupport::BundledTables tables;
     struct Case {
         const char *view, *viewCaption, *plain, *plainCaption, *file, *module, *symbol;
     } cases[] = {
@@ -311,28 +286,21 @@ TEST_F(FeatureLibrariesITest, TheOpenerQueuesEachLibraryByItsRow) {
         {"corpsView", "0020168", "corps", "0020169", "CorpsView.swf", "Corps.swf", "corps.fort.FortMc1"},
         {"corsairView", "0020165", "corsair", "0020164", "CorsairView.swf", "Corsair.swf", "corsair.BG"},
     };
-    auto queue = game::common::Resource::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
-        const pugi::xml_node row = res.document_element().child(c.view);
+        const pugi::xml_node row = tables.row(c.view);
         const std::string url = row.attribute("url").value();
         EXPECT_EQ(url, std::string("assets/swf/") + c.file);
-        const std::string module = res.document_element().child(c.plain).attribute("url").value();
+        const std::string module = tables.row(c.plain).attribute("url").value();
         EXPECT_EQ(module, std::string("game/module/") + c.module);
         EXPECT_FALSE(fs::exists(content(module))) << "module code has no content file";
         for (const char* caption : {c.viewCaption, c.plainCaption}) {
-            EXPECT_FALSE(text(en, caption).empty()) << caption;
-            EXPECT_FALSE(text(zh, caption).empty()) << caption;
+            EXPECT_FALSE(tables.text("en", caption).empty()) << caption;
+            EXPECT_FALSE(tables.text("zh_cn", caption).empty()) << caption;
         }
         // As the window's opener queues it: under its caption, as a class library.
-        testsupport::writeFileBytes(appRoot() / url, testsupport::readFileBytes(content(url)));
         EXPECT_FALSE(defined(c.symbol));
-        queue->addRes(rt::String::fromUtf8(text(en, c.viewCaption)), rt::String::fromUtf8(url), u"class",
-                      rt::String::fromUtf8(row.attribute("version").value()));
-        bool done = false;
-        queue->load([&] { done = true; });
-        advance(0);
-        EXPECT_TRUE(done);
+        EXPECT_TRUE(queueLibrary(tables.text("en", c.viewCaption), url, row.attribute("version").value()));
         EXPECT_TRUE(Symbols::createObject(rt::String::fromUtf8(c.symbol)));
     }
     EXPECT_EQ(registry()->loadedLibraries().size(), 6u);

@@ -25,8 +25,6 @@ namespace {
 
 using assets::Symbols;
 using rt::String;
-using Census = assets::SymbolRegistry::Census;
-using Counts = std::map<rt::String, std::size_t>;
 
 std::filesystem::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 String u16(const std::string& s) { return String::fromUtf8(s); }
@@ -46,15 +44,7 @@ protected:
 };
 
 TEST_F(StoryNavigationLibrariesTest, EachLibraryCountsAsDeclared) {
-    struct Case {
-        const char* library;
-        std::size_t symbols;
-        Counts kinds;
-        std::size_t declaredChildren;
-        Counts childrenByType;
-        std::size_t scriptedClips;
-        Counts scriptsByAction;
-    } cases[] = {
+    const ExpectedCensus cases[] = {
         // 31 map symbols, 10 panel symbols, 68 animation clips. Children: the maps' 89 paths and
         // 115 forts, the forts' chests and counters, the panels' 9.
         {"storyView", 109, {{u"MovieClip", 109}}, 219,
@@ -64,16 +54,7 @@ TEST_F(StoryNavigationLibrariesTest, EachLibraryCountsAsDeclared) {
          {{u"MovieClip", 3}, {u"symbol", 1}, {u"SimpleButton", 4}}, 0, {}},
         {"navigateView", 50, {{u"MovieClip", 49}, {u"SimpleButton", 1}}, 0, {}, 0, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.library);
-        const Census n = census(c.library);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.kinds, c.kinds);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.childrenByType, c.childrenByType);
-        EXPECT_EQ(n.scriptedClips, c.scriptedClips);
-        EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
-    }
+    for (const ExpectedCensus& c : cases) expectCensus(c);
     EXPECT_TRUE(registry()->disagreements().empty());
 }
 

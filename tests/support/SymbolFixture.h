@@ -10,6 +10,8 @@
 //       pulses(70);
 //       EXPECT_EQ(box->currentFrame(), 60);
 //   }
+#include <pugixml.hpp>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +25,16 @@
 #include "support/TempDir.h"
 
 namespace testsupport {
+// The bundled resource table and the texts of the two languages the content starts with, as a
+// feature's opener reads them (a failure is recorded when a file does not read).
+struct BundledTables {
+    BundledTables();
+    pugi::xml_node row(const char* key) const { return res.document_element().child(key); }
+    // The text of id in "en" or "zh_cn"; "" when there is none.
+    std::string text(const std::string& language, const char* id) const;
+    pugi::xml_document res, en, zh;
+};
+
 // The content files of the boot's start-up libraries in the app build (no QQ), in queue order:
 // the loading screen, the set's logo, then the game libraries that have content.
 std::vector<std::string> startUpLibraryFiles(const std::string& language = "en");
@@ -69,6 +81,23 @@ protected:
     void defineStartUpLibraries(const std::string& language = "en");
 
     assets::SymbolRegistry::Census census(const std::string& library) const;
+
+    // A data issue's count check of one library: its census has these members (and its script
+    // count is the sum of scriptsByAction).
+    struct ExpectedCensus {
+        std::string library;
+        std::size_t symbols = 0;
+        std::map<rt::String, std::size_t> kinds;
+        std::size_t declaredChildren = 0;
+        std::map<rt::String, std::size_t> childrenByType;
+        std::size_t scriptedClips = 0;
+        std::map<rt::String, std::size_t> scriptsByAction;
+    };
+    void expectCensus(const ExpectedCensus& expected) const;
+    // As a window's opener queues its library: the content file at url (a "{language}" taken as
+    // the current language's folder) copied into the application folder, added to the resource
+    // queue under caption as a "class" library and loaded. True when the queue completed.
+    bool queueLibrary(const std::string& caption, const std::string& url, const std::string& version);
     const rt::Ref<assets::SymbolRegistry>& registry() const { return assets::SymbolRegistry::getInstance(); }
 
     // Runs n frame pulses of the loop.
