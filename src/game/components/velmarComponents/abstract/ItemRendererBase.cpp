@@ -21,7 +21,7 @@ RT_DEFINE_CLASS(ItemRendererBase, "game.components.velmarComponents.abstract.Ite
 ItemRendererBase::ItemRendererBase() = default;
 
 void ItemRendererBase::setData(const rt::Value& value) {
-    _data = dynamic_cast<const IHashData*>(value.asObject().get()) ? value : rt::Value(rt::null);
+    _data = value.isObject() && dynamic_cast<const IHashData*>(value.asObject().get()) ? value : rt::Value(rt::null);
     dataChanged();
 }
 
