@@ -66,7 +66,10 @@ void VScrollBar::display(bool value) {
 
 void VScrollBar::moveThumbToDown() {
     if (!track || !thumb) return;
-    moveThumb(rt::toInt32(track->y() + track->height()));
+    // The thumb's bottom to the track's end, also from a thumb that stands below a track just
+    // shortened (moving its top there would scroll the content past its end).
+    thumb->setY(rt::toInt32(track->y() + track->height() - thumb->height()));
+    moveContent();
 }
 
 void VScrollBar::moveContent() {

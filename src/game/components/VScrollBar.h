@@ -44,7 +44,7 @@ public:
     void init(const rt::Ref<rt::DisplayObject>& content, const rt::Ref<rt::DisplayObject>& disArea);
     // The visibility of the track, the thumb and the arrows.
     void display(bool value);
-    // The thumb to the track's end (the content to its end).
+    // The thumb's bottom to the track's end (the content to its end).
     void moveThumbToDown();
     // Recomputes after the content, the area or the track changed.
     void change();
