@@ -45,11 +45,51 @@ void List::setData(const rt::Ref<utils::IHashMap>& value) {
     if (_itemRendererClass) createList(value);
 }
 
+namespace {
+
+// The renderer event types as texts, made once: a list registers and removes four listeners per
+// renderer on every rebuild.
+struct RendererTypes {
+    rt::String click{ItemRendererEvent::ITEMRENDER_CLICK};
+    rt::String selected{ItemRendererEvent::ITEMRENDER_SELECTED};
+    rt::String rollOver{ItemRendererEvent::ITEMRENDERER_ROLL_OVER};
+    rt::String rollOut{ItemRendererEvent::ITEMRENDERER_ROLL_OUT};
+};
+
+const RendererTypes& types() {
+    static const RendererTypes t;
+    return t;
+}
+
+// The keys of the list's four listeners on each renderer (owner: the list).
+enum RendererKey : int { kClick = 1, kSelected, kRollOver, kRollOut };
+
+}  // namespace
+
+// Handlers that capture only the list stay inside their std::function (no allocation per
+// renderer); an event of another class under these types is not a renderer's and is ignored.
+void List::listen(ItemRendererBase& r) {
+    const RendererTypes& t = types();
+    r.addEventListener(t.click, this, int(kClick), [this](rt::Event& e) {
+        if (auto* ie = dynamic_cast<ItemRendererEvent*>(&e)) itemClickHandler(*ie);
+    });
+    r.addEventListener(t.selected, this, int(kSelected), [this](rt::Event& e) {
+        if (auto* ie = dynamic_cast<ItemRendererEvent*>(&e)) itemSelectedHandler(*ie);
+    });
+    r.addEventListener(t.rollOver, this, int(kRollOver), [this](rt::Event& e) {
+        if (auto* ie = dynamic_cast<ItemRendererEvent*>(&e)) itemRollOverHandler(*ie);
+    });
+    r.addEventListener(t.rollOut, this, int(kRollOut), [this](rt::Event& e) {
+        if (auto* ie = dynamic_cast<ItemRendererEvent*>(&e)) itemRollOutHandler(*ie);
+    });
+}
+
 void List::unlisten(ItemRendererBase& r) {
-    r.off(ItemRendererEvent::ITEMRENDER_CLICK, this, &List::itemClickHandler);
-    r.off(ItemRendererEvent::ITEMRENDER_SELECTED, this, &List::itemSelectedHandler);
-    r.off(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, &List::itemRollOverHandler);
-    r.off(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &List::itemRollOutHandler);
+    const RendererTypes& t = types();
+    r.removeEventListener(t.click, this, int(kClick));
+    r.removeEventListener(t.selected, this, int(kSelected));
+    r.removeEventListener(t.rollOver, this, int(kRollOver));
+    r.removeEventListener(t.rollOut, this, int(kRollOut));
 }
 
 void List::clearList() {
@@ -99,10 +139,7 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
         }
         addChild(r);
         r->addToStage();
-        r->on(ItemRendererEvent::ITEMRENDER_CLICK, this, &List::itemClickHandler);
-        r->on(ItemRendererEvent::ITEMRENDER_SELECTED, this, &List::itemSelectedHandler);
-        r->on(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, &List::itemRollOverHandler);
-        r->on(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &List::itemRollOutHandler);
+        listen(*r);
         previous = r;
     }
 }

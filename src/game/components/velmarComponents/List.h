@@ -76,6 +76,7 @@ private:
     void itemClickHandler(events::ItemRendererEvent& e);
     void itemRollOutHandler(events::ItemRendererEvent& e);
     void createList(const rt::Ref<utils::IHashMap>& value);
+    void listen(abstract::ItemRendererBase& render);
     void unlisten(abstract::ItemRendererBase& render);
 
     std::int32_t _columnsNum;
