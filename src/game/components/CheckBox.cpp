@@ -1,7 +1,7 @@
 #include "game/components/CheckBox.h"
 
 #include "com/norrik/utils/MyString.h"
-#include "game/utils/Initialization.h"
+#include "game/components/Button.h"
 #include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/MouseEvent.h"
@@ -35,11 +35,11 @@ CheckBox::CheckBox(const rt::Value& style, const rt::String& label, std::int32_t
         skin(down, u"downSkin");
         skin(disabled, u"disabledSkin");
     }
-    _icon = makeSkin(icon, u"icon");
-    _upState = makeSkin(up, u"upState");
-    _overState = makeSkin(over, u"overState");
-    _downState = down.isEmpty() ? _overState : makeSkin(down, u"downState");
-    _disabledState = disabled.isEmpty() ? _upState : makeSkin(disabled, u"disabledState");
+    _icon = Button::makeSkin(icon, u"icon");
+    _upState = Button::makeSkin(up, u"upState");
+    _overState = Button::makeSkin(over, u"overState");
+    _downState = down.isEmpty() ? _overState : Button::makeSkin(down, u"downState");
+    _disabledState = disabled.isEmpty() ? _upState : Button::makeSkin(disabled, u"disabledState");
     for (auto* skin : {&_upState, &_overState, &_downState, &_disabledState, &_icon}) addChild(*skin);
     _overState->setVisible(false);
     _downState->setVisible(false);
@@ -62,14 +62,6 @@ CheckBox::CheckBox(const rt::Value& style, const rt::String& label, std::int32_t
 }
 
 CheckBox::~CheckBox() = default;  // _stageListeners drops the release listener
-
-rt::Ref<rt::DisplayObject> CheckBox::makeSkin(const rt::String& className, const char16_t* name) {
-    rt::Ref<rt::DisplayObject> skin;
-    if (!className.isEmpty()) skin = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(className));
-    if (!skin) skin = rt::make<rt::Sprite>();
-    skin->setName(name);
-    return skin;
-}
 
 rt::String CheckBox::label() const { return _textField->text(); }
 

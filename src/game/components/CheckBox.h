@@ -73,7 +73,6 @@ private:
     void clickHandler(rt::MouseEvent& e);
     void mouseOverHandler(rt::MouseEvent& e);
     void removedFromStage(rt::Event& e);
-    rt::Ref<rt::DisplayObject> makeSkin(const rt::String& className, const char16_t* name);
 
     rt::Ref<rt::DisplayObject> _nowState;
     bool _enabled = true;

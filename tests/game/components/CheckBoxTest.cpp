@@ -57,14 +57,18 @@ TEST_F(CheckBoxTest, PressedAndDisabledSkinsFallBackToTheOverAndUpObjects) {
         input().press(105, 105);
         EXPECT_EQ(box->nowState(), box->downState());
         EXPECT_TRUE(box->nowState()->visible());
-        if (!c.ownDown) EXPECT_EQ(box->nowState(), box->overState());
+        if (!c.ownDown) {
+            EXPECT_EQ(box->nowState(), box->overState());
+        }
         input().release(500, 500);  // away: the up skin
         EXPECT_EQ(box->nowState(), box->upState());
 
         box->setEnabled(false);
         EXPECT_EQ(box->nowState(), box->disabledState());
         EXPECT_TRUE(box->nowState()->visible());
-        if (!c.ownDisabled) EXPECT_EQ(box->nowState(), box->upState());
+        if (!c.ownDisabled) {
+            EXPECT_EQ(box->nowState(), box->upState());
+        }
         EXPECT_FALSE(box->mouseEnabled());
         EXPECT_FALSE(box->mouseChildren());
         box->setEnabled(true);
