@@ -7,9 +7,11 @@
 
 namespace game::ui {
 
-RT_DEFINE_CLASS(DragHitArea, "game.ui.DragHitArea") { c.var(u"target", &DragHitArea::target).constructible(); }
+RT_DEFINE_CLASS(DragHitArea, "game.ui.DragHitArea") {
+    c.accessor(u"target", &DragHitArea::target, &DragHitArea::setTarget).constructible();
+}
 
-DragHitArea::DragHitArea(const rt::Ref<rt::Sprite>& target) : target(target) {
+DragHitArea::DragHitArea(const rt::Ref<rt::Sprite>& target) : _target(target.shared()) {
     auto g = graphics();
     g->beginFill(0, 0.01);
     g->drawRect(0, 0, 10, 10);
@@ -21,7 +23,7 @@ DragHitArea::DragHitArea(const rt::Ref<rt::Sprite>& target) : target(target) {
 }
 
 DragHitArea::~DragHitArea() {  // _stageListeners drops the stage listeners
-    if (_dragging && target) target->stopDrag();
+    if (auto t = target(); _dragging && t) t->stopDrag();
 }
 
 void DragHitArea::mouseOutHandler(rt::MouseEvent&) {}
@@ -34,7 +36,7 @@ void DragHitArea::mouseDownHandler(rt::MouseEvent&) {
         _stageListeners.on(*st, rt::MouseEvent::MOUSE_MOVE, this, &DragHitArea::stageMouseMoveHandler);
     }
     _dragging = true;
-    if (target) target->startDrag();
+    if (auto t = target()) t->startDrag();
 }
 
 void DragHitArea::stageMouseMoveHandler(rt::MouseEvent& e) { e.updateAfterEvent(); }
@@ -42,7 +44,7 @@ void DragHitArea::stageMouseMoveHandler(rt::MouseEvent& e) { e.updateAfterEvent(
 void DragHitArea::stageMouseUpHandler(rt::MouseEvent&) {
     if (stage()) _stageListeners.clear();
     _dragging = false;
-    if (target) target->stopDrag();
+    if (auto t = target()) t->stopDrag();
 }
 
 void DragHitArea::removedFromStage(rt::Event& e) {
@@ -50,7 +52,7 @@ void DragHitArea::removedFromStage(rt::Event& e) {
     _stageListeners.clear();
     if (!_dragging) return;
     _dragging = false;
-    if (target) target->stopDrag();
+    if (auto t = target()) t->stopDrag();
 }
 
 }  // namespace game::ui

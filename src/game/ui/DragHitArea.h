@@ -18,7 +18,8 @@ public:
     explicit DragHitArea(const rt::Ref<rt::Sprite>& target = nullptr);
     ~DragHitArea() override;
 
-    rt::Ref<rt::Sprite> target;
+    rt::Ref<rt::Sprite> target() const { return _target.lock(); }
+    void setTarget(const rt::Ref<rt::Sprite>& value) { _target = value.shared(); }
 
 private:
     void mouseOutHandler(rt::MouseEvent& e);
@@ -28,6 +29,7 @@ private:
     void stageMouseUpHandler(rt::MouseEvent& e);
     void removedFromStage(rt::Event& e);
 
+    std::weak_ptr<rt::Sprite> _target;
     bool _dragging = false;
     rt::Connections _stageListeners;
     rt::Connections _listeners;  // the last member: it goes first
