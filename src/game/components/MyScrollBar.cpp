@@ -148,6 +148,7 @@ void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) {
     }
     // Measured before the mask, which would clip the content's bounds to the visible height.
     const std::int32_t total = rt::toInt32(value->height());
+    _displaySprite = value;
     createMask();
     setDisplayObject(value, total, _displayHeight, _lineHeight);
 }
@@ -177,7 +178,7 @@ void MyScrollBar::setSourcePosition(std::int32_t pX, std::int32_t pY) {
 }
 
 void MyScrollBar::createMask() {
-    const rt::Ref<rt::DisplayObject>& content = _displaySprite ? _displaySprite : getChildAt(numChildren() - 1);
+    const rt::Ref<rt::DisplayObject>& content = _displaySprite;  // the content being handed over
     if (!content) return;
     const std::int32_t w = rt::toInt32(std::fabs(content->x() - scrollBar->x()));
     for (rt::DisplayObject* shape : {static_cast<rt::DisplayObject*>(_bgShape.get()), static_cast<rt::DisplayObject*>(_scrollBG.get())}) {

@@ -178,6 +178,14 @@ TEST_F(MyScrollBarTest, SourceKeepsTheContentWhereItWasOnTheScreen) {
     content->setY(-60);
     bar->source(content);  // again: back where it was handed over
     EXPECT_EQ(content->y(), 20);
+    auto next = block(400);
+    next->setX(210);
+    next->setY(130);
+    ui->view3Layer->addChild(next);
+    bar->source(next);  // another content: the mask goes to it
+    EXPECT_EQ(next->mask(), rt::Ref<rt::DisplayObject>(bar->getChildByName(u"bgShape")));
+    EXPECT_EQ(bar->getChildByName(u"bgShape")->x(), 10);
+    EXPECT_EQ(bar->getChildByName(u"bgShape")->y(), 30);
 }
 
 TEST_F(MyScrollBarTest, ALineHeightOfZeroAndNoRoomToTravelStayFinite) {
