@@ -18,6 +18,16 @@
 #include "rt/Graphics.h"
 #include "rt/Reflection.h"
 #include "support/UiFixture.h"
+// Check boxes, radio buttons, pager, scroll bars.
+#include "game/common/Constants.h"
+#include "game/components/CheckBox.h"
+#include "game/components/MyScrollBar.h"
+#include "game/components/RadioButton.h"
+#include "game/ui/Page1.h"
+#include "game/ui/VScrollBar2.h"
+#include "rt/XML.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -104,6 +114,39 @@ TEST_F(ToolkitContentTest, Buttons) {
     game->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
     input().click(110, 110);
     EXPECT_EQ(clicks, 1);
+    expectClean();
+}
+
+TEST_F(ToolkitContentTest, CheckBoxesRadioButtonsPagerAndScrollBars) {
+    for (const char16_t* style : {u"checkBox1", u"radioButton1"}) {
+        SCOPED_TRACE(rt::String(style).toUtf8());
+        auto box = style == rt::String(u"checkBox1")
+                       ? rt::make<game::components::CheckBox>(config->getStyle(style), u"Auto")
+                       : rt::make<game::components::RadioButton>(config->getStyle(style), u"One");
+        for (const auto* part : {&box->upState(), &box->overState(), &box->downState(), &box->disabledState(), &box->icon()})
+            EXPECT_NE(rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(*part))), u"flash.display::Sprite");
+        EXPECT_NE(box->downState(), box->overState());
+    }
+    auto page = rt::make<game::ui::Page1>();
+    page->setPageNum(2);
+    page->setCurrentPage(1);
+    EXPECT_EQ(page->numText()->text(), u"1  /  2");
+    EXPECT_TRUE(page->getChildByName(u"numBg"));
+    auto track = rt::make<game::ui::VScrollBar2>();
+    EXPECT_EQ(track->track->height(), 200);
+    EXPECT_GT(track->thumb->height(), 0);
+
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    game::common::Constants::UIC_GAME_UI() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    auto bar = rt::make<game::components::MyScrollBar>();
+    bar->setHeight(200, 20);
+    auto content = rt::make<rt::Sprite>();
+    content->graphics()->beginFill(0, 1);
+    content->graphics()->drawRect(0, 0, 100, 500);
+    bar->setSource(content);
+    EXPECT_TRUE(bar->scrollBar->visible());
+    EXPECT_GT(bar->scrollBarMaxHeight(), bar->bar()->height());
     expectClean();
 }
 

@@ -79,8 +79,11 @@ public:
     const rt::Ref<rt::DisplayObject>& downState() const { return _downState; }
     const rt::Ref<rt::DisplayObject>& disabledState() const { return _disabledState; }
 
+    // A state skin of that class, named name; a class that no library defines gives an empty
+    // sprite (Initialization logs the name). The check boxes make theirs the same way.
+    static rt::Ref<rt::DisplayObject> makeSkin(const rt::String& className, const char16_t* name);
+
 private:
-    rt::Ref<rt::DisplayObject> makeSkin(const rt::String& className, const char16_t* name);
     void switchState(const rt::Ref<rt::DisplayObject>& next);
     void switchStateComplete(const rt::Ref<rt::DisplayObject>& previous);
     void clickHandler(rt::Event& e);

@@ -2,6 +2,10 @@
 // The server-notice and system-message manager. Its notice dispatch, chat lines and HUD posts
 // come with the system messages; until then these members are what the game calls of it, and
 // they show nothing.
+//
+// IS_IN_SCROLLBAR is true while the pointer is over a content scroll bar (MyScrollBar sets and
+// clears it); the scene's wheel zoom reads it. Like Common's flags it starts false and goes back
+// to false at every registry reset.
 #include <cstdint>
 
 #include "rt/Reflection.h"
@@ -21,6 +25,8 @@ public:
     void setStoryEquipIntegraTable(const rt::String& str);
     // Shows a pending guild-battle attack text in the chat display.
     void addCoprsAttackString();
+
+    static bool& IS_IN_SCROLLBAR();
 };
 
 }  // namespace game::utils

@@ -1,0 +1,134 @@
+#pragma once
+// The content scroll bar: scrolls one display object (the content, made a child of the bar)
+// vertically behind a mask, a line at a time by the arrows ("Up", "Down") and the wheel, freely
+// by dragging the thumb ("Bar") over the track ("BG"). The skin is the symbol named by the
+// game UI document's scrollBar view; it is hidden while the content fits.
+//
+//   auto bar = rt::make<MyScrollBar>();
+//   bar->setHeight(200, 20);              // visible height, line height
+//   bar->setSource(list, 20);             // content left of the skin (or bar->source(list))
+//   bar->setMaxY();                       // to the end
+//
+// The document's scrollBar element: view (the skin class), bgHeight (how much shorter the track
+// is than the visible height), barInstance and bgInstance (how far above the up arrow's bottom
+// the thumb and the track start; bgInstance also places the down arrow above the track's end).
+// A document without it, or a skin without the four parts, is an rt::Error.
+//
+// While the pointer is over the bar, SystemManager::IS_IN_SCROLLBAR is true (the scene's wheel
+// zoom stays off); leaving the stage or going away while hovered clears it. A press on the thumb
+// drags it until a release on the thumb or anywhere on the stage; the stage listeners go when the
+// bar leaves the stage and with the bar.
+//
+// Guards: a line height of 0 (or less) scrolls 1 pixel per step, and a thumb with no room to
+// travel keeps the thumb at its top and the content at cmcNowY, so no ratio divides by 0.
+#include <cstdint>
+
+#include "rt/Connections.h"
+#include "rt/MovieClip.h"
+
+namespace rt {
+class MouseEvent;
+class Shape;
+class XML;
+}  // namespace rt
+
+namespace game::components {
+
+class MyScrollBar : public rt::MovieClip {
+    RT_CLASS(MyScrollBar, rt::MovieClip)
+public:
+    MyScrollBar();
+    ~MyScrollBar() override;
+
+    // The skin.
+    rt::Ref<rt::MovieClip> scrollBar;
+
+    // The scroll bar constructed last (null once it is gone).
+    static rt::Ref<MyScrollBar> instance();
+
+    // Scrolls the content to y (clamped to cmcMaxY..cmcNowY), thumb to match; nothing while the
+    // skin is hidden.
+    void setSpriteInitY(std::int32_t currentY);
+    // To the end.
+    void setMaxY();
+    // Hides the skin.
+    void clear();
+    // Hands over content that stays where it was on the screen (or, already a child, goes back
+    // to where it was handed over).
+    void source(const rt::Ref<rt::DisplayObject>& value);
+    // Hands over content placed beside the skin: left of it (at -lWidth, or -its width when
+    // lWidth is 0) or right of it; y 0.
+    void setSource(const rt::Ref<rt::DisplayObject>& sprite, std::int32_t lineHeight = 20, std::int32_t lWidth = 0,
+                   bool leftAlgin = true);
+    void setSourcePosition(std::int32_t pX, std::int32_t pY);
+    void lineHeight(std::int32_t value) { _lineHeight = value; }
+    // The mask and the wheel background at the content, as wide as from the content to the skin.
+    void createMask();
+    // Lays the skin out for a visible height.
+    void setHeight(std::int32_t maxHeight, std::uint32_t lineHeight = 20);
+    // A filled rectangle of shapeWidth x shapeHeight at (shapeX, shapeY), alpha 0.
+    void setDisplayShape(const rt::Ref<rt::Shape>& shape, const rt::Value& parentObject, std::int32_t shapeWidth,
+                         std::int32_t shapeHeight, std::int32_t shapeX = 0, std::int32_t shapeY = 0);
+    // Measures and wires: shows the skin when totalHeight > displayHeight.
+    void setDisplayObject(const rt::Ref<rt::DisplayObject>& sprite, std::int32_t totalHeight,
+                          std::int32_t displayHeight, std::int32_t lineHeight);
+
+    // For inspection.
+    std::int32_t barDefaultY() const { return _barDefaultY; }
+    std::int32_t cmcNowY() const { return _cmcNowY; }
+    std::int32_t cmcMaxY() const { return _cmcMaxY; }
+    double scrollBarMaxHeight() const { return _scrollBarMaxHeight; }
+    const rt::Ref<rt::MovieClip>& bar() const { return _bar; }
+    const rt::Ref<rt::MovieClip>& bg() const { return _bg; }
+    const rt::Ref<rt::MovieClip>& up() const { return _up; }
+    const rt::Ref<rt::MovieClip>& down() const { return _down; }
+    const rt::Ref<rt::DisplayObject>& displaySprite() const { return _displaySprite; }
+
+private:
+    void onAddToStage(rt::Event& e);
+    void onRemovedFromStage(rt::Event& e);
+    void mouseOverHandler(rt::MouseEvent& e);
+    void mouseOutHandler(rt::MouseEvent& e);
+    void mouseWheelHandler(rt::MouseEvent& e);
+    void ScrollIt(rt::MouseEvent* e = nullptr);
+    void ScrollItHandler(rt::MouseEvent& e) { ScrollIt(&e); }
+    void StartDrag(rt::MouseEvent& e);
+    void StopDrag(rt::MouseEvent* e = nullptr);
+    void StopDragHandler(rt::MouseEvent& e) { StopDrag(&e); }
+    void ScrollUp(rt::MouseEvent* e = nullptr);
+    void ScrollUpHandler(rt::MouseEvent& e) { ScrollUp(&e); }
+    void ScrollDown(rt::MouseEvent* e = nullptr);
+    void ScrollDownHandler(rt::MouseEvent& e) { ScrollDown(&e); }
+    void MouseWheel(rt::MouseEvent& e);
+    void scrollBGWheelHandler(rt::MouseEvent& e);
+    // The thumb step for one line, and the guards.
+    std::int32_t step() const;
+    std::int32_t line() const { return _lineHeight > 0 ? _lineHeight : 1; }
+    double travel() const;
+    std::int32_t configInt(const char16_t* attribute) const;
+    void leaveStage();
+
+    rt::Ref<rt::XML> _config;
+    rt::Ref<rt::MovieClip> _bar;
+    rt::Ref<rt::MovieClip> _bg;
+    rt::Ref<rt::MovieClip> _up;
+    rt::Ref<rt::MovieClip> _down;
+    std::int32_t _barDefaultY = 0;
+    std::int32_t _dataTotalHeight = 0;
+    std::int32_t _displayHeight = 0;
+    std::int32_t _cmcNowY = 0;
+    rt::Ref<rt::DisplayObject> _displaySprite;
+    std::int32_t _lineHeight = 0;
+    double _scrollBarMaxHeight;
+    std::int32_t _cmcMaxY = 0;
+    rt::Ref<rt::Shape> _bgShape;
+    rt::Ref<rt::Sprite> _scrollBG;
+    std::int32_t _initX = 0;
+    std::int32_t _initY = 0;
+    bool _hovered = false;
+    bool _dragging = false;
+    rt::Connections _stageListeners;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::components

@@ -1,0 +1,94 @@
+#pragma once
+// The one list widget: the values of an ordered map (IHashMap) as a grid of item renderers, one
+// new renderer per shown value, made from the renderer class the owner names (an
+// ItemRendererBase subclass constructible without arguments). At most rows x columns values are
+// shown, the first ones of the map; the list neither scrolls nor pages (owners give it another
+// map, or put it under a scroll bar).
+//
+//   auto list = rt::make<List>(5, 1, &MailItem::staticClassInfo(), 4);
+//   list->on(ListEvent::ITEM_SELECTED, this, &MailTab::onPick);
+//   list->setData(model->mails);                 // rebuilds: new renderers, selection cleared
+//
+// Layout: one row places renderers side by side by their own itemWidth; otherwise column
+// i mod columns at (itemWidth + columnGap) steps and row i / columns at (itemHeight + rowGap)
+// steps, a renderer with equal false corrected by the real height of the one before; addHeight
+// stacks them by their displayed heights.
+//
+// Renderer events become list events: ITEMRENDER_SELECTED selects (ITEM_SELECTED with the
+// renderer, unless noEvent, which the selection consumes), ITEMRENDER_CLICK gives ITEM_CLICK with
+// the renderer's value, the roll events ITEM_ROLL_OVER / ITEM_ROLL_OUT with the renderer.
+// Clearing (data null, or before every rebuild) resets each renderer and removes the list's
+// listeners from it. Renderers are never reused.
+#include <cstdint>
+
+#include "game/components/velmarComponents/abstract/ComponentBase.h"
+
+namespace game::utils {
+class IHashMap;
+}
+
+namespace game::components::velmarComponents {
+
+namespace abstract {
+class ItemRendererBase;
+}
+namespace events {
+class ItemRendererEvent;
+}
+
+class List : public abstract::ComponentBase {
+    RT_CLASS(List, abstract::ComponentBase)
+public:
+    List(std::int32_t rowsNum = 0, std::int32_t columnsNum = 0, const rt::ClassInfo* itemRendererClass = nullptr,
+         std::int32_t rowGap = 0, std::int32_t columnGap = 0, const rt::String& listName = u"",
+         bool addHeight = false);
+    ~List() override;
+
+    rt::String listName;
+    // The next selection dispatches no ITEM_SELECTED (and sets this back to false).
+    bool noEvent = false;
+
+    // Deselects every renderer and forgets the selection; no event.
+    void clearSelected();
+    const rt::Ref<abstract::ItemRendererBase>& selectedRender() const { return _selectedRender; }
+    void setSelectedRender(const rt::Ref<abstract::ItemRendererBase>& value);
+    const rt::Ref<utils::IHashMap>& data() const { return _data; }
+    // Null clears the list; a map rebuilds it (when a renderer class was given).
+    void setData(const rt::Ref<utils::IHashMap>& value);
+    const rt::Value& selectedItem() const { return _selectedItem; }
+    // Selects the renderer of the map's value with an equal key; nothing for another item.
+    void setSelectedItem(const rt::Value& value);
+    // The map's index of the first value equal to item; -1 when none (or without a map).
+    std::int32_t getValueIndex(const rt::Value& item) const;
+    std::int32_t selectedIndex() const { return _selectedIndex; }
+    // Selects the renderer at index when the map holds a value there.
+    void setSelectedIndex(std::int32_t value);
+    // doWithView of every renderer, in child order.
+    void doWithView();
+    // Takes effect at the next rebuild.
+    void setRowGap(std::int32_t value) { _rowGap = value; }
+
+private:
+    void clearList();
+    void itemRollOverHandler(events::ItemRendererEvent& e);
+    void itemSelected(events::ItemRendererEvent* e, const rt::Ref<abstract::ItemRendererBase>& render);
+    void itemSelectedHandler(events::ItemRendererEvent& e);
+    void itemClickHandler(events::ItemRendererEvent& e);
+    void itemRollOutHandler(events::ItemRendererEvent& e);
+    void createList(const rt::Ref<utils::IHashMap>& value);
+    void listen(abstract::ItemRendererBase& render);
+    void unlisten(abstract::ItemRendererBase& render);
+
+    std::int32_t _columnsNum;
+    rt::Ref<utils::IHashMap> _data;
+    std::int32_t _columnGap;
+    const rt::ClassInfo* _itemRendererClass;
+    rt::Value _selectedItem = rt::null;
+    std::int32_t _rowsNum;
+    rt::Ref<abstract::ItemRendererBase> _selectedRender;
+    std::int32_t _selectedIndex = -1;
+    std::int32_t _rowGap;
+    bool _addHeight;
+};
+
+}  // namespace game::components::velmarComponents

@@ -1,0 +1,255 @@
+// The content scroll bar through clicks on its arrows, the wheel and drags of its thumb: the
+// measures of a hand-over, line steps to the end and back, drags clamped at both ends,
+// setSpriteInitY, content that fits, the division guards (line height 0, no room to travel),
+// the hover flag and a bar gone while it drags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/common/Constants.h"
+#include "game/components/MyScrollBar.h"
+#include "game/utils/SystemManager.h"
+#include "rt/Error.h"
+#include "rt/Graphics.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
+#include "rt/XML.h"
+#include "support/UiFixture.h"
+
+using game::common::Constants;
+using game::components::MyScrollBar;
+using game::utils::SystemManager;
+
+namespace {
+
+class MyScrollBarTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        // Up 10 high at 0; the track starts 5 below it, so with a visible height of 100 the
+        // arrows stand 120 apart.
+        defineSymbols(R"([{"name": "sb.Skin", "kind": "MovieClip", "bounds": [0, 0, 10, 10], "children": [
+                            {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+                            {"name": "BG", "type": "MovieClip", "bounds": [0, 0, 10, 100]},
+                            {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+                            {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 10, 30]}]}])");
+        layout("0", "-5");
+        setStageSize(1000, 600);
+    }
+    void layout(const char* bgHeight, const char* bgInstance) {
+        Constants::UIC_GAME_UI() = rt::XML::parse(rt::String(u"<GameUI><scrollBar view=\"sb.Skin\" bgHeight=\"") +
+                                                  rt::String::fromUtf8(bgHeight) + u"\" barInstance=\"0\" bgInstance=\"" +
+                                                  rt::String::fromUtf8(bgInstance) + u"\"/></GameUI>");
+    }
+    static rt::Ref<rt::Sprite> block(double h) {
+        auto s = rt::make<rt::Sprite>();
+        s->setName(u"content");
+        s->graphics()->beginFill(0x336699, 1);
+        s->graphics()->drawRect(0, 0, 80, h);
+        s->graphics()->endFill();
+        return s;
+    }
+    // A bar at (200, 100) scrolling content of that height in 100, handed over with setSource.
+    rt::Ref<MyScrollBar> placed(double contentHeight, int lineHeight = 20) {
+        auto bar = rt::make<MyScrollBar>();
+        bar->setName(u"sb");
+        bar->setX(200);
+        bar->setY(100);
+        ui->view3Layer->addChild(bar);
+        bar->setHeight(100, 20);
+        content = block(contentHeight);
+        bar->setSource(content, lineHeight);
+        return bar;
+    }
+    void down(int n = 1) {
+        for (int i = 0; i < n; ++i) input().clickOn(u"view3Layer.sb.scrollBar.Down");
+    }
+    void up(int n = 1) {
+        for (int i = 0; i < n; ++i) input().clickOn(u"view3Layer.sb.scrollBar.Up");
+    }
+    rt::Ref<rt::Sprite> content;
+};
+
+}  // namespace
+
+TEST_F(MyScrollBarTest, AHandOverMeasuresTheRoomTheThumbAndTheLowestContentY) {
+    auto bar = placed(300);
+    EXPECT_TRUE(bar->scrollBar->visible());
+    EXPECT_EQ(std::fabs(bar->up()->y() - bar->down()->y()), 120);
+    EXPECT_EQ(bar->scrollBarMaxHeight(), 117);
+    EXPECT_EQ(bar->bar()->height(), 39);
+    EXPECT_EQ(bar->cmcNowY(), 0);
+    EXPECT_EQ(bar->cmcMaxY(), -200);
+    EXPECT_EQ(bar->barDefaultY(), bar->bg()->y() - 2);
+    EXPECT_EQ(content->x(), -80) << "left of the skin";
+    EXPECT_EQ(content->mask(), rt::Ref<rt::DisplayObject>(bar->getChildByName(u"bgShape")));
+    EXPECT_EQ(bar->getChildAt(0)->name(), u"scrollBG");
+    EXPECT_EQ(bar->getChildAt(bar->numChildren() - 1), bar->scrollBar);
+    EXPECT_EQ(MyScrollBar::instance(), bar);
+}
+
+TEST_F(MyScrollBarTest, ArrowsAndTheWheelStepALineUntilTheEndsAndTheThumbGoesOnToItsEnd) {
+    auto bar = placed(300);
+    const double top = bar->bar()->y();
+    down();
+    EXPECT_EQ(bar->bar()->y(), top + 7);
+    EXPECT_EQ(content->y(), -20);
+    down(9);
+    EXPECT_EQ(content->y(), bar->cmcMaxY());
+    EXPECT_EQ(bar->bar()->y(), top + 70);
+    down(3);
+    EXPECT_EQ(content->y(), bar->cmcMaxY());
+    const double end = bar->scrollBarMaxHeight() - bar->bar()->height() + bar->bg()->y();
+    EXPECT_EQ(bar->bar()->y(), end) << "the thumb at the end of its room";
+
+    up();
+    EXPECT_EQ(content->y(), -180);
+    EXPECT_EQ(bar->bar()->y(), end - 7);
+    input().wheel(150, 150, 3);  // over the content: up
+    EXPECT_EQ(content->y(), -160);
+    input().wheel(150, 150, -3);
+    EXPECT_EQ(content->y(), -180);
+    up(20);
+    EXPECT_EQ(content->y(), 0);
+    EXPECT_EQ(bar->bar()->y(), top);
+}
+
+TEST_F(MyScrollBarTest, DraggingTheThumbClampsAtTheTopAndPastTheEnd) {
+    auto bar = placed(300);
+    down(3);
+    const rt::Point at = bar->bar()->localToGlobal(rt::Point(5, 15));
+    input().drag(at.x, at.y, at.x, 0);
+    EXPECT_EQ(content->y(), bar->cmcNowY());
+    EXPECT_EQ(bar->bar()->y(), bar->bg()->y() - 2);
+
+    const rt::Point from = bar->bar()->localToGlobal(rt::Point(5, 15));
+    input().drag(from.x, from.y, from.x, 590);  // released far below the bar
+    EXPECT_EQ(content->y(), bar->cmcMaxY());
+    EXPECT_EQ(bar->bar()->y(), bar->scrollBarMaxHeight() - bar->bar()->height() + bar->bg()->y());
+    EXPECT_FALSE(bar->bar()->isDragging());
+    EXPECT_FALSE(stage()->hasEventListener(rt::MouseEvent::MOUSE_MOVE));
+}
+
+TEST_F(MyScrollBarTest, SetSpriteInitYClampsAndDoesNothingWhileHidden) {
+    auto bar = placed(300);
+    bar->setSpriteInitY(-100);
+    EXPECT_EQ(content->y(), -100);
+    EXPECT_DOUBLE_EQ(bar->bar()->y(), bar->barDefaultY() + 100.0 * 78 / 200);
+    bar->setSpriteInitY(50);
+    EXPECT_EQ(content->y(), 0);
+    bar->setSpriteInitY(-900);
+    EXPECT_EQ(content->y(), -200);
+    bar->setSpriteInitY(0);
+    bar->setMaxY();
+    EXPECT_EQ(content->y(), -200);
+    bar->clear();
+    bar->setSpriteInitY(-50);
+    EXPECT_EQ(content->y(), -200);
+}
+
+TEST_F(MyScrollBarTest, ContentThatFitsHidesTheSkinAndArrowsAndWheelDoNothing) {
+    auto bar = placed(80);
+    EXPECT_FALSE(bar->scrollBar->visible());
+    EXPECT_EQ(bar->getChildByName(u"bgShape")->width(), content->width());
+    input().wheel(150, 130, -3);
+    bar->scrollBar->setVisible(true);  // shown by an owner: the arrows still do nothing
+    down();
+    up();
+    EXPECT_EQ(content->y(), 0);
+}
+
+TEST_F(MyScrollBarTest, SourceKeepsTheContentWhereItWasOnTheScreen) {
+    auto bar = rt::make<MyScrollBar>();
+    bar->setX(200);
+    bar->setY(100);
+    ui->view3Layer->addChild(bar);
+    bar->setHeight(100, 20);
+    content = block(300);
+    content->setX(150);
+    content->setY(120);
+    ui->view3Layer->addChild(content);
+    bar->source(content);
+    EXPECT_EQ(content->parent(), rt::Ref<rt::DisplayObjectContainer>(bar));
+    EXPECT_EQ(content->x(), -50);
+    EXPECT_EQ(content->y(), 20);
+    EXPECT_TRUE(bar->scrollBar->visible()) << "measured before the mask cuts it";
+    EXPECT_EQ(bar->cmcMaxY(), 20 - 200);
+    content->setY(-60);
+    bar->source(content);  // again: back where it was handed over
+    EXPECT_EQ(content->y(), 20);
+    auto next = block(400);
+    next->setX(210);
+    next->setY(130);
+    ui->view3Layer->addChild(next);
+    bar->source(next);  // another content: the mask goes to it
+    EXPECT_EQ(next->mask(), rt::Ref<rt::DisplayObject>(bar->getChildByName(u"bgShape")));
+    EXPECT_EQ(bar->getChildByName(u"bgShape")->x(), 10);
+    EXPECT_EQ(bar->getChildByName(u"bgShape")->y(), 30);
+}
+
+TEST_F(MyScrollBarTest, ALineHeightOfZeroAndNoRoomToTravelStayFinite) {
+    auto bar = placed(300, 0);
+    EXPECT_EQ(bar->cmcMaxY(), -200);
+    down();
+    EXPECT_EQ(content->y(), -1) << "one pixel a step";
+    EXPECT_TRUE(std::isfinite(bar->bar()->y()));
+    ui->view3Layer->removeChildren();
+
+    layout("100", "5");  // the arrows on top of each other: the room is negative
+    auto tight = placed(300);
+    EXPECT_LE(tight->scrollBarMaxHeight(), 0);
+    tight->setSpriteInitY(-50);
+    down(2);
+    input().wheel(150, 150, -3);
+    EXPECT_EQ(content->y(), tight->cmcNowY());
+    EXPECT_EQ(tight->bar()->y(), tight->bg()->y() - 2);
+    const rt::Point at = tight->bar()->localToGlobal(rt::Point(5, 0));
+    input().drag(at.x, at.y, at.x, 400);
+    EXPECT_EQ(content->y(), tight->cmcNowY());
+    for (double v : {tight->bar()->y(), tight->bar()->height(), content->y()}) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(MyScrollBarTest, TheHoverFlagFollowsThePointerAndIsClearedWhenTheBarLeavesOrGoes) {
+    auto bar = placed(300);
+    EXPECT_FALSE(SystemManager::IS_IN_SCROLLBAR());
+    input().moveOn(u"view3Layer.sb.scrollBar.BG");
+    EXPECT_TRUE(SystemManager::IS_IN_SCROLLBAR());
+    input().move(700, 500);
+    EXPECT_FALSE(SystemManager::IS_IN_SCROLLBAR());
+
+    input().moveOn(u"view3Layer.sb.scrollBar.BG");
+    ui->view3Layer->removeChild(bar);
+    EXPECT_FALSE(SystemManager::IS_IN_SCROLLBAR()) << "otherwise the map's wheel zoom stays off";
+    EXPECT_FALSE(stage()->hasEventListener(rt::MouseEvent::MOUSE_UP));
+
+    ui->view3Layer->addChild(bar);
+    input().moveOn(u"view3Layer.sb.scrollBar.BG");
+    ui->view3Layer->removeChildren();
+    bar.reset();
+    EXPECT_FALSE(SystemManager::IS_IN_SCROLLBAR());
+}
+
+TEST_F(MyScrollBarTest, ABarGoneDuringAThumbDragIsHarmless) {
+    auto bar = placed(300);
+    const rt::Point at = bar->bar()->localToGlobal(rt::Point(5, 15));
+    input().press(at.x, at.y);
+    input().move(at.x, at.y + 20);
+    EXPECT_TRUE(bar->bar()->isDragging());
+    ui->view3Layer->removeChildren();
+    bar.reset();
+    content.reset();
+    input().move(at.x, at.y + 40);
+    input().release(at.x, at.y + 40);
+    EXPECT_FALSE(stage()->hasEventListener(rt::MouseEvent::MOUSE_MOVE));
+    EXPECT_FALSE(stage()->hasEventListener(rt::MouseEvent::MOUSE_UP));
+    EXPECT_FALSE(MyScrollBar::instance());
+}
+
+TEST_F(MyScrollBarTest, ADocumentWithoutTheScrollBarOrASkinWithoutItsPartsIsAnError) {
+    Constants::UIC_GAME_UI() = rt::XML::parse(u"<GameUI/>");
+    EXPECT_THROW(rt::make<MyScrollBar>(), rt::Error);
+    defineSymbols(R"([{"name": "sb.Half", "kind": "MovieClip", "children": [{"name": "Up", "type": "MovieClip"}]}])", "half");
+    Constants::UIC_GAME_UI() = rt::XML::parse(u"<GameUI><scrollBar view=\"sb.Half\"/></GameUI>");
+    EXPECT_THROW(rt::make<MyScrollBar>(), rt::Error);
+}
