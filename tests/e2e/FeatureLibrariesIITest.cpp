@@ -4,7 +4,6 @@
 // the names shared with the skin libraries, and the totals of the skin libraries with the
 // feature libraries up to the fleet's.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <map>
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "assets/Symbols.h"
-#include "game/common/Resource.h"
 #include "rt/ApplicationDomain.h"
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
@@ -20,7 +18,6 @@
 #include "rt/TextFieldType.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -28,7 +25,6 @@ namespace fs = std::filesystem;
 using assets::Symbols;
 using rt::String;
 using Census = assets::SymbolRegistry::Census;
-using Counts = std::map<rt::String, std::size_t>;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 String u16(const std::string& s) { return String::fromUtf8(s); }
@@ -55,44 +51,35 @@ protected:
 };
 
 TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
-    const String clip = u"MovieClip", button = u"SimpleButton", text = u"TextField";
-    struct Case {
-        const char* file;
-        std::size_t symbols;
-        Counts kinds;
-        std::size_t declaredChildren;
-        Counts childrenByType;
-        std::size_t scriptedClips;
-        Counts scriptsByAction;
-    } cases[] = {
+    const String movie = u"MovieClip", button = u"SimpleButton", text = u"TextField";
+    const std::pair<const char*, Census> cases[] = {
         // The panel clip's five parts, the timelines' six and the goods item's one; the area
         // marker's three loops and six stops.
-        {"DiscoverView.swf", 12, {{clip, 11}, {button, 1}}, 12, {{clip, 12}}, 7, {{u"gotoAndPlay", 3}, {u"stop", 6}}},
-        {"ExchangeView.swf", 17, {{clip, 15}, {button, 2}}, 28, {{clip, 3}, {text, 19}, {button, 6}}, 0, {}},
-        {"FleetView.swf", 26, {{clip, 18}, {button, 8}}, 17, {{text, 6}, {clip, 2}, {u"symbol", 9}}, 0, {}},
-        {"GiftDaysView.swf", 2, {{clip, 2}}, 2, {{clip, 2}}, 0, {}},
-        {"GovernorView.swf", 17, {{clip, 17}}, 2, {{clip, 1}, {text, 1}}, 0, {}},
-        {"GuideView.swf", 3, {{clip, 3}}, 0, {}, 0, {}},
-        {"GuildView.swf", 20, {{clip, 20}}, 1, {{text, 1}}, 0, {}},
-        {"InnView.swf", 29, {{clip, 28}, {button, 1}}, 8, {{text, 8}}, 0, {}},
-        {"ItemView.swf", 29, {{clip, 29}}, 6, {{text, 6}}, 0, {}},
-        {"ShipyardView.swf", 23, {{clip, 23}}, 0, {}, 0, {}},
+        {"DiscoverView.swf",
+         {.symbols = 12, .kinds = {{movie, 11}, {button, 1}}, .childrenByType = {{movie, 12}}, .declaredChildren = 12,
+          .scriptedClips = 7, .scripts = 9, .scriptsByAction = {{u"gotoAndPlay", 3}, {u"stop", 6}}}},
+        {"ExchangeView.swf",
+         {.symbols = 17, .kinds = {{movie, 15}, {button, 2}}, .childrenByType = {{movie, 3}, {text, 19}, {button, 6}},
+          .declaredChildren = 28}},
+        {"FleetView.swf",
+         {.symbols = 26, .kinds = {{movie, 18}, {button, 8}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
+          .declaredChildren = 17}},
+        {"GiftDaysView.swf",
+         {.symbols = 2, .kinds = {{movie, 2}}, .childrenByType = {{movie, 2}}, .declaredChildren = 2}},
+        {"GovernorView.swf",
+         {.symbols = 17, .kinds = {{movie, 17}}, .childrenByType = {{movie, 1}, {text, 1}}, .declaredChildren = 2}},
+        {"GuideView.swf", {.symbols = 3, .kinds = {{movie, 3}}}},
+        {"GuildView.swf",
+         {.symbols = 20, .kinds = {{movie, 20}}, .childrenByType = {{text, 1}}, .declaredChildren = 1}},
+        {"InnView.swf",
+         {.symbols = 29, .kinds = {{movie, 28}, {button, 1}}, .childrenByType = {{text, 8}}, .declaredChildren = 8}},
+        {"ItemView.swf", {.symbols = 29, .kinds = {{movie, 29}}, .childrenByType = {{text, 6}}, .declaredChildren = 6}},
+        {"ShipyardView.swf", {.symbols = 23, .kinds = {{movie, 23}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        load(c.file);
-        const Census n = census(c.file);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.kinds, c.kinds);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.childrenByType, c.childrenByType);
-        EXPECT_EQ(n.scriptedClips, c.scriptedClips);
-        EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
+    for (const auto& [file, expected] : cases) {
+        load(file);
+        EXPECT_EQ(census(file), expected) << file;
     }
-    // The seven-day gift and governor libraries hold 19 clips with 4 parts, the guide and guild
-    // libraries 23 with 1.
-    EXPECT_EQ(census("GiftDaysView.swf").symbols + census("GovernorView.swf").symbols, 19u);
-    EXPECT_EQ(census("GuideView.swf").symbols + census("GuildView.swf").symbols, 23u);
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
     EXPECT_TRUE(registry()->disagreements().empty());
     EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 26 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
@@ -127,14 +114,16 @@ TEST_F(FeatureLibrariesIITest, DISABLED_TheSkinAndFeatureLibrariesUpToTheFleetTo
         for (const auto& [k, v] : n.childrenByType) total.childrenByType[k] += v;
         for (const auto& [k, v] : n.scriptsByAction) total.scriptsByAction[k] += v;
     }
-    EXPECT_EQ(total.symbols, 473u);
-    EXPECT_EQ(total.kinds, (Counts{{u"MovieClip", 422}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}}));
-    EXPECT_EQ(total.scriptedClips, 28u);
-    EXPECT_EQ(total.scripts, 36u);
-    EXPECT_EQ(total.scriptsByAction, (Counts{{u"stop", 33}, {u"gotoAndPlay", 3}}));
-    EXPECT_EQ(total.declaredChildren, 152u);
-    EXPECT_EQ(total.childrenByType,
-              (Counts{{u"MovieClip", 65}, {u"TextField", 59}, {u"SimpleButton", 6}, {u"symbol", 22}}));
+    EXPECT_EQ(total, (Census{.symbols = 473,
+                             .kinds = {{u"MovieClip", 422}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
+                             .childrenByType = {{u"MovieClip", 65},
+                                                {u"TextField", 59},
+                                                {u"SimpleButton", 6},
+                                                {u"symbol", 22}},
+                             .declaredChildren = 152,
+                             .scriptedClips = 28,
+                             .scripts = 36,
+                             .scriptsByAction = {{u"stop", 33}, {u"gotoAndPlay", 3}}}));
 }
 
 TEST_F(FeatureLibrariesIITest, TheDiscoveryClipsLoopAndRestWhereThePanelAndSceneExpect) {
@@ -208,11 +197,11 @@ TEST_F(FeatureLibrariesIITest, TheDiscoveryClipsLoopAndRestWhereThePanelAndScene
 
 TEST_F(FeatureLibrariesIITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
     loadAll();
-    enum Kind { Clip, Text, Input, Button, Absent };
+    using enum testsupport::Part;
     struct Case {
         const char* symbol;
         std::vector<const char*> paths;
-        Kind kind;
+        testsupport::Part kind;
     } cases[] = {
         {"goodsbox", {"icon"}, Clip},
         {"goodsbox", {"goodspriceout", "goodsTitle", "numtext"}, Text},
@@ -221,7 +210,9 @@ TEST_F(FeatureLibrariesIITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
         {"ShipGoodsBox", {"goodspriceout", "goodsTitle", "numtext"}, Text},
         {"ShipGoodsBox", {"icon"}, Absent},
         {"goodsbox2", {"icon", "goodspriceout", "goodsTitle", "numtext"}, Absent},
-        {"exchange.TooltipMc", {"nameText", "categoryText", "infoText", "costText", "salePriceText", "profitText"}, Text},
+        {"exchange.TooltipMc",
+         {"nameText", "categoryText", "infoText", "costText", "salePriceText", "profitText"},
+         Text},
         {"marketpanel", {"tab1", "tab2", "cargoNum", "totalIn", "totalOut", "leftCoins", "profit"}, Text},
         {"marketpanel", {"dealOkbtn", "allSellBtn", "allPurchaseBtn", "autoExchange", "backUpbtn", "resetBtn"}, Button},
         {"equip.TooltipMc",
@@ -240,24 +231,10 @@ TEST_F(FeatureLibrariesIITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
          Text},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
         auto obj = make(c.symbol);
-        ASSERT_TRUE(obj) << c.symbol;
-        for (const char* path : c.paths) {
-            SCOPED_TRACE(std::string(c.symbol) + " " + path);
-            auto part = Symbols::findChild(obj, u16(path));
-            switch (c.kind) {
-                case Clip: EXPECT_TRUE(rt::as<rt::MovieClip>(part)); break;
-                case Button: EXPECT_TRUE(rt::as<rt::SimpleButton>(part)); break;
-                case Text:
-                case Input: {
-                    auto field = rt::as<rt::TextField>(part);
-                    ASSERT_TRUE(field);
-                    EXPECT_EQ(field->type() == rt::TextFieldType::INPUT, c.kind == Input);
-                    break;
-                }
-                case Absent: EXPECT_FALSE(part); break;
-            }
-        }
+        ASSERT_TRUE(obj);
+        testsupport::expectParts(obj, c.paths, c.kind);
     }
     // The nine positions of a formation icon, each a two-frame position view the list stops on
     // frame 1 (empty) or 2 (used); the card shuffle has no stop of its own and runs round.
@@ -270,8 +247,10 @@ TEST_F(FeatureLibrariesIITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
         position->gotoAndStop(slot % 2 + 1);
     }
     pulses(5);
-    for (int slot = 1; slot <= 9; ++slot)
-        EXPECT_EQ(Symbols::child<rt::MovieClip>(icon, u16("slot" + std::to_string(slot)))->currentFrame(), slot % 2 + 1);
+    for (int slot = 1; slot <= 9; ++slot) {
+        auto position = Symbols::child<rt::MovieClip>(icon, u16("slot" + std::to_string(slot)));
+        EXPECT_EQ(position->currentFrame(), slot % 2 + 1) << slot;
+    }
     auto shuffle = clip("fleet.spirit.cardMovie");
     ASSERT_TRUE(shuffle);
     pulses(shuffle->totalFrames());  // the first pulse enters frame 1
@@ -293,7 +272,8 @@ TEST_F(FeatureLibrariesIITest, NamesAreExactFamiliesEndAtTheirLastNumberAndEachN
     } families[] = {{"inn.StartIcon", 1, 5}, {"item.icon", 1, 7}, {"fleet.view.fleet", 1, 8}};
     for (const Family& f : families) {
         SCOPED_TRACE(f.prefix);
-        for (int n = f.first; n <= f.last; ++n) EXPECT_TRUE(registry()->definitionOf(u16(f.prefix + std::to_string(n))));
+        for (int n = f.first; n <= f.last; ++n)
+            EXPECT_TRUE(registry()->definitionOf(u16(f.prefix + std::to_string(n)))) << n;
         EXPECT_FALSE(registry()->definitionOf(u16(f.prefix + std::to_string(f.first - 1))));
         EXPECT_FALSE(registry()->definitionOf(u16(f.prefix + std::to_string(f.last + 1))));
         EXPECT_FALSE(registry()->definitionOf(u16(std::string(f.prefix) + "0" + std::to_string(f.first))));
@@ -303,7 +283,8 @@ TEST_F(FeatureLibrariesIITest, NamesAreExactFamiliesEndAtTheirLastNumberAndEachN
     for (const char* missing :
          {"governor.InvestitemBg1", "govemor.Arrow", "governor.HarborArenaItemBg", "governor.MouseSprite",
           "governor.HarborWarBg", "bargirl.rankRewardInfoListBg", "shipyard.view.Huocang", "shipYard.inherit.up",
-          "shipyard.BigArrow", "shipYard.stuff.BlueBG", "item.horsePic", "item.mantlePic", "item.strengthenAssisSelectBg",
+          "shipyard.BigArrow", "shipYard.stuff.BlueBG", "item.horsePic", "item.mantlePic",
+          "item.strengthenAssisSelectBg",
           "item.bg.bg", "item.gift.CutOffRule", "item.StrengthenTitleBg", "guild.itemBG", "guild.bg.cutoff",
           "guild.skill.CutOff", "guild.Request.bg", "inn.gamble.Girl", "inn.closeBtn", "Goodsbox", "shipGoodsBox",
           "exchange.ShipGoodsBox", "MarketPanel", "Discover_fla.Timeline_6", "discover.roundArea",
@@ -405,55 +386,23 @@ TEST_F(FeatureLibrariesIITest, InTheOtherOrderTheItemLibrarysToolTipHoldsWithThe
 }
 
 TEST_F(FeatureLibrariesIITest, TheOpenerQueuesEachLibraryByItsRow) {
-    pugi::xml_document res, en, zh;
-    ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-    ASSERT_TRUE(en.load_file(content("assets/language/en/xml/Language.xml").c_str()));
-    ASSERT_TRUE(zh.load_file(content("assets/language/zh_cn/xml/Language.xml").c_str()));
-    auto text = [](const pugi::xml_document& doc, const char* id) {
-        return std::string(doc.document_element().find_child_by_attribute("item", "id", id).text().get());
-    };
-    // The view key and its caption; the plain key, its caption and module (none: no module row).
-    struct Case {
-        const char *view, *viewCaption, *plain, *plainCaption, *file, *module, *symbol;
-    } cases[] = {
-        {"discoverView", "0020120", "discover", "0020119", "DiscoverView.swf", "Discover.swf",
+    // The window's rows and a symbol its library brings; a library without a caption is queued
+    // under its key.
+    const std::pair<testsupport::FeatureRows, const char*> cases[] = {
+        {{"discoverView", "0020120", "discover", "0020119", "DiscoverView.swf", "Discover.swf"},
          "discover.view.HarboGoodsItem"},
-        {"exchangeView", "0020106", "exchange", "0020105", "ExchangeView.swf", "Exchange.swf", "exchange.HotsIcon"},
-        {"fleetView", "0020108", "fleet", "0020107", "FleetView.swf", "Fleet.swf", "fleet.card.bg1"},
-        {"giftDaysView", nullptr, nullptr, nullptr, "GiftDaysView.swf", nullptr, "GiftDays.Gift"},
-        {"governorView", nullptr, nullptr, nullptr, "GovernorView.swf", nullptr, "governor.HarborArenaItembg"},
-        {"guideView", nullptr, nullptr, nullptr, "GuideView.swf", nullptr, "guide.Arrow1"},
-        {"guildView", nullptr, nullptr, nullptr, "GuildView.swf", nullptr, "guild.SearchBg"},
-        {"innView", nullptr, nullptr, nullptr, "InnView.swf", nullptr, "inn.gamble.openGold"},
-        {"itemView", nullptr, nullptr, nullptr, "ItemView.swf", nullptr, "item.icon7"},
-        {"shipyardView", nullptr, nullptr, nullptr, "ShipyardView.swf", nullptr, "shipYard.view.Tuozhancang"},
+        {{"exchangeView", "0020106", "exchange", "0020105", "ExchangeView.swf", "Exchange.swf"}, "exchange.HotsIcon"},
+        {{"fleetView", "0020108", "fleet", "0020107", "FleetView.swf", "Fleet.swf"}, "fleet.card.bg1"},
+        {{"giftDaysView", nullptr, nullptr, nullptr, "GiftDaysView.swf", nullptr}, "GiftDays.Gift"},
+        {{"governorView", nullptr, nullptr, nullptr, "GovernorView.swf", nullptr}, "governor.HarborArenaItembg"},
+        {{"guideView", nullptr, nullptr, nullptr, "GuideView.swf", nullptr}, "guide.Arrow1"},
+        {{"guildView", nullptr, nullptr, nullptr, "GuildView.swf", nullptr}, "guild.SearchBg"},
+        {{"innView", nullptr, nullptr, nullptr, "InnView.swf", nullptr}, "inn.gamble.openGold"},
+        {{"itemView", nullptr, nullptr, nullptr, "ItemView.swf", nullptr}, "item.icon7"},
+        {{"shipyardView", nullptr, nullptr, nullptr, "ShipyardView.swf", nullptr}, "shipYard.view.Tuozhancang"},
     };
-    auto queue = game::common::Resource::getInstance();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.view);
-        const pugi::xml_node row = res.document_element().child(c.view);
-        const std::string url = row.attribute("url").value();
-        EXPECT_EQ(url, std::string("assets/swf/") + c.file);
-        if (c.plain) {
-            const std::string module = res.document_element().child(c.plain).attribute("url").value();
-            EXPECT_EQ(module, std::string("game/module/") + c.module);
-            EXPECT_FALSE(fs::exists(content(module))) << "module code has no content file";
-            for (const char* caption : {c.viewCaption, c.plainCaption}) {
-                EXPECT_FALSE(text(en, caption).empty()) << caption;
-                EXPECT_FALSE(text(zh, caption).empty()) << caption;
-            }
-        }
-        // As the window's opener queues it: under its caption (or its key), as a class library.
-        testsupport::writeFileBytes(appRoot() / url, testsupport::readFileBytes(content(url)));
-        EXPECT_FALSE(registry()->definitionOf(u16(c.symbol)));
-        queue->addRes(u16(c.viewCaption ? text(en, c.viewCaption) : c.view), u16(url), u"class",
-                      u16(row.attribute("version").value()));
-        bool done = false;
-        queue->load([&] { done = true; });
-        advance(0);
-        EXPECT_TRUE(done);
-        EXPECT_TRUE(make(c.symbol));
-    }
+    // As the window's opener queues it: under its caption, as a class library.
+    for (const auto& [rows, symbol] : cases) expectQueuedByRows(rows, symbol);
     EXPECT_EQ(registry()->loadedLibraries().size(), 10u);
 }
 

@@ -3,7 +3,6 @@
 // their clips rest on (on the manual clock), their resource rows, and the names shared with the
 // HUD skin library.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <map>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "assets/Symbols.h"
-#include "game/common/Resource.h"
 #include "rt/ApplicationDomain.h"
 #include "rt/BitmapData.h"
 #include "rt/MovieClip.h"
@@ -28,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using assets::Symbols;
 using Census = assets::SymbolRegistry::Census;
-using Counts = std::map<rt::String, std::size_t>;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
@@ -47,34 +44,27 @@ protected:
 };
 
 TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
-    struct Case {
-        const char* file;
-        std::size_t symbols;
-        Counts kinds;
-        std::size_t declaredChildren;
-        Counts childrenByType;
-        std::size_t scriptedClips, scripts;
-        Counts scriptsByAction;
-    } cases[] = {
-        {"AchievementView.swf", 92, {{u"Sprite", 3}, {u"MovieClip", 89}}, 3, {{u"MovieClip", 3}}, 0, 0, {}},
-        {"ArenaView.swf", 19, {{u"Sprite", 1}, {u"MovieClip", 18}}, 6, {{u"MovieClip", 4}, {u"TextField", 2}}, 0, 0, {}},
-        {"AssistentView.swf", 15, {{u"MovieClip", 15}}, 1, {{u"TextField", 1}}, 0, 0, {}},
-        {"ChurchView.swf", 11, {{u"Sprite", 3}, {u"MovieClip", 8}}, 21, {{u"MovieClip", 21}}, 1, 1, {{u"stop", 1}}},
-        {"CorpsView.swf", 22, {{u"Sprite", 1}, {u"MovieClip", 21}}, 20,
-         {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, 8, 12, {{u"stop", 12}}},
-        {"CorsairView.swf", 6, {{u"Sprite", 5}, {u"MovieClip", 1}}, 0, {}, 0, 0, {}},
+    const std::pair<const char*, Census> cases[] = {
+        {"AchievementView.swf",
+         {.symbols = 92, .kinds = {{u"Sprite", 3}, {u"MovieClip", 89}}, .childrenByType = {{u"MovieClip", 3}},
+          .declaredChildren = 3}},
+        {"ArenaView.swf",
+         {.symbols = 19, .kinds = {{u"Sprite", 1}, {u"MovieClip", 18}},
+          .childrenByType = {{u"MovieClip", 4}, {u"TextField", 2}}, .declaredChildren = 6}},
+        {"AssistentView.swf",
+         {.symbols = 15, .kinds = {{u"MovieClip", 15}}, .childrenByType = {{u"TextField", 1}}, .declaredChildren = 1}},
+        {"ChurchView.swf",
+         {.symbols = 11, .kinds = {{u"Sprite", 3}, {u"MovieClip", 8}}, .childrenByType = {{u"MovieClip", 21}},
+          .declaredChildren = 21, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}}},
+        {"CorpsView.swf",
+         {.symbols = 22, .kinds = {{u"Sprite", 1}, {u"MovieClip", 21}},
+          .childrenByType = {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, .declaredChildren = 20,
+          .scriptedClips = 8, .scripts = 12, .scriptsByAction = {{u"stop", 12}}}},
+        {"CorsairView.swf", {.symbols = 6, .kinds = {{u"Sprite", 5}, {u"MovieClip", 1}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        load(c.file);
-        const Census n = census(c.file);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.kinds, c.kinds);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.childrenByType, c.childrenByType);
-        EXPECT_EQ(n.scriptedClips, c.scriptedClips);
-        EXPECT_EQ(n.scripts, c.scripts);
-        EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
+    for (const auto& [file, expected] : cases) {
+        load(file);
+        EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the six libraries share no name";
     EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 11 + 22 + 6);
@@ -132,11 +122,11 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
     for (const char* file : {"AchievementView.swf", "ArenaView.swf", "AssistentView.swf", "ChurchView.swf",
                              "CorpsView.swf", "CorsairView.swf"})
         load(file);
-    enum Kind { Clip, Text, Input, Absent };
+    using enum testsupport::Part;
     struct Case {
         const char* symbol;
         std::vector<const char*> paths;
-        Kind kind;
+        testsupport::Part kind;
     } cases[] = {
         {"achievement.view.rank", {"btn1", "btn2"}, Clip},
         {"achievement.finding.MakeupBgImg", {"bgImg"}, Clip},
@@ -168,23 +158,10 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
         {"corps.fort.StoyTopBar", {"nameTextField"}, Text},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
         auto obj = Symbols::createObject(rt::String::fromUtf8(c.symbol));
-        ASSERT_TRUE(obj) << c.symbol;
-        for (const char* path : c.paths) {
-            SCOPED_TRACE(std::string(c.symbol) + " " + path);
-            auto part = Symbols::findChild(obj, rt::String::fromUtf8(path));
-            switch (c.kind) {
-                case Clip: EXPECT_TRUE(rt::as<rt::MovieClip>(part)); break;
-                case Text:
-                case Input: {
-                    auto text = rt::as<rt::TextField>(part);
-                    ASSERT_TRUE(text);
-                    EXPECT_EQ(text->type() == rt::TextFieldType::INPUT, c.kind == Input);
-                    break;
-                }
-                case Absent: EXPECT_FALSE(part); break;
-            }
-        }
+        ASSERT_TRUE(obj);
+        testsupport::expectParts(obj, c.paths, c.kind);
     }
     // The forts and their chests are instances of the library's own symbols.
     auto map = Symbols::create<rt::MovieClip>(u"corps.fort.bg");
@@ -300,48 +277,18 @@ TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
 }
 
 TEST_F(FeatureLibrariesITest, TheOpenerQueuesEachLibraryByItsRow) {
-    pugi::xml_document res, en, zh;
-    ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-    ASSERT_TRUE(en.load_file(content("assets/language/en/xml/Language.xml").c_str()));
-    ASSERT_TRUE(zh.load_file(content("assets/language/zh_cn/xml/Language.xml").c_str()));
-    auto text = [](const pugi::xml_document& doc, const char* id) {
-        return std::string(doc.document_element().find_child_by_attribute("item", "id", id).text().get());
-    };
-    struct Case {
-        const char *view, *viewCaption, *plain, *plainCaption, *file, *module, *symbol;
-    } cases[] = {
-        {"achievementView", "0020157", "achievement", "0020158", "AchievementView.swf", "Achievement.swf",
+    const std::pair<testsupport::FeatureRows, const char*> cases[] = {
+        {{"achievementView", "0020157", "achievement", "0020158", "AchievementView.swf", "Achievement.swf"},
          "achievement.finding.Makeup5_5Mask"},
-        {"arenaView", "0020146", "arena", "0020145", "ArenaView.swf", "Arena.swf", "rank.RankMC"},
-        {"assistentView", "0020162", "assistent", "0020163", "AssistentView.swf", "Assistent.swf", "assistent.InputBg"},
-        {"churchView", "0020148", "church", "0020147", "ChurchView.swf", "Church.swf", "church.OrangeView"},
-        {"corpsView", "0020168", "corps", "0020169", "CorpsView.swf", "Corps.swf", "corps.fort.FortMc1"},
-        {"corsairView", "0020165", "corsair", "0020164", "CorsairView.swf", "Corsair.swf", "corsair.BG"},
+        {{"arenaView", "0020146", "arena", "0020145", "ArenaView.swf", "Arena.swf"}, "rank.RankMC"},
+        {{"assistentView", "0020162", "assistent", "0020163", "AssistentView.swf", "Assistent.swf"},
+         "assistent.InputBg"},
+        {{"churchView", "0020148", "church", "0020147", "ChurchView.swf", "Church.swf"}, "church.OrangeView"},
+        {{"corpsView", "0020168", "corps", "0020169", "CorpsView.swf", "Corps.swf"}, "corps.fort.FortMc1"},
+        {{"corsairView", "0020165", "corsair", "0020164", "CorsairView.swf", "Corsair.swf"}, "corsair.BG"},
     };
-    auto queue = game::common::Resource::getInstance();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.view);
-        const pugi::xml_node row = res.document_element().child(c.view);
-        const std::string url = row.attribute("url").value();
-        EXPECT_EQ(url, std::string("assets/swf/") + c.file);
-        const std::string module = res.document_element().child(c.plain).attribute("url").value();
-        EXPECT_EQ(module, std::string("game/module/") + c.module);
-        EXPECT_FALSE(fs::exists(content(module))) << "module code has no content file";
-        for (const char* caption : {c.viewCaption, c.plainCaption}) {
-            EXPECT_FALSE(text(en, caption).empty()) << caption;
-            EXPECT_FALSE(text(zh, caption).empty()) << caption;
-        }
-        // As the window's opener queues it: under its caption, as a class library.
-        testsupport::writeFileBytes(appRoot() / url, testsupport::readFileBytes(content(url)));
-        EXPECT_FALSE(defined(c.symbol));
-        queue->addRes(rt::String::fromUtf8(text(en, c.viewCaption)), rt::String::fromUtf8(url), u"class",
-                      rt::String::fromUtf8(row.attribute("version").value()));
-        bool done = false;
-        queue->load([&] { done = true; });
-        advance(0);
-        EXPECT_TRUE(done);
-        EXPECT_TRUE(Symbols::createObject(rt::String::fromUtf8(c.symbol)));
-    }
+    // As the window's opener queues it: under its caption, as a class library.
+    for (const auto& [rows, symbol] : cases) expectQueuedByRows(rows, symbol);
     EXPECT_EQ(registry()->loadedLibraries().size(), 6u);
 }
 
