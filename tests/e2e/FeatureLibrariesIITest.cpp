@@ -284,11 +284,11 @@ TEST_F(FeatureLibrariesIITest, NamesAreExactFamiliesEndAtTheirLastNumberAndEachN
          {"governor.InvestitemBg1", "govemor.Arrow", "governor.HarborArenaItemBg", "governor.MouseSprite",
           "governor.HarborWarBg", "bargirl.rankRewardInfoListBg", "shipyard.view.Huocang", "shipYard.inherit.up",
           "shipyard.BigArrow", "shipYard.stuff.BlueBG", "item.horsePic", "item.mantlePic",
-          "item.strengthenAssisSelectBg",
-          "item.bg.bg", "item.gift.CutOffRule", "item.StrengthenTitleBg", "guild.itemBG", "guild.bg.cutoff",
-          "guild.skill.CutOff", "guild.Request.bg", "inn.gamble.Girl", "inn.closeBtn", "Goodsbox", "shipGoodsBox",
-          "exchange.ShipGoodsBox", "MarketPanel", "Discover_fla.Timeline_6", "discover.roundArea",
-          "discover.HarboGoodsItem", "GiftDays.gift", "giftDays.Gift", "guide.Arrow3", "fleet.view.PositionView"}) {
+          "item.strengthenAssisSelectBg", "item.bg.bg", "item.gift.CutOffRule", "item.StrengthenTitleBg",
+          "guild.itemBG", "guild.bg.cutoff", "guild.skill.CutOff", "guild.Request.bg", "inn.gamble.Girl",
+          "inn.closeBtn", "Goodsbox", "shipGoodsBox", "exchange.ShipGoodsBox", "MarketPanel",
+          "Discover_fla.Timeline_6", "discover.roundArea", "discover.HarboGoodsItem", "GiftDays.gift",
+          "giftDays.Gift", "guide.Arrow3", "fleet.view.PositionView"}) {
         SCOPED_TRACE(missing);
         EXPECT_FALSE(registry()->definitionOf(u16(missing)));
         EXPECT_FALSE(make(missing));
@@ -368,7 +368,6 @@ TEST_F(FeatureLibrariesIITest, TheNamesSharedWithTheSkinLibrariesStaySilent) {
     EXPECT_EQ(added["InnView.swf"], 28u);
     EXPECT_EQ(added["ItemView.swf"], 28u);
     EXPECT_EQ(added["ShipyardView.swf"], 23u - 9);
-
 }
 
 TEST_F(FeatureLibrariesIITest, InTheOtherOrderTheItemLibrarysToolTipHoldsWithTheSameFields) {
