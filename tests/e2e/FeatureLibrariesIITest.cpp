@@ -144,8 +144,7 @@ TEST_F(FeatureLibrariesIITest, TheDiscoveryClipsLoopAndRestWhereThePanelAndScene
             highest = std::max(highest, ring->currentFrame());
         }
         EXPECT_EQ(lowest, l.first);
-        EXPECT_GE(highest, l.last - 1);
-        EXPECT_LE(highest, l.last);
+        EXPECT_EQ(highest, l.last - 1) << "the loop's last frame starts it again as it is entered";
         EXPECT_TRUE(ring->isPlaying());
     }
 
