@@ -15,7 +15,6 @@
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
 #include "rt/TextField.h"
-#include "rt/TextFieldType.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 
@@ -197,11 +196,7 @@ TEST_F(FeatureLibrariesIITest, TheDiscoveryClipsLoopAndRestWhereThePanelAndScene
 TEST_F(FeatureLibrariesIITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
     loadAll();
     using enum testsupport::Part;
-    struct Case {
-        const char* symbol;
-        std::vector<const char*> paths;
-        testsupport::Part kind;
-    } cases[] = {
+    testsupport::expectParts({
         {"goodsbox", {"icon"}, Clip},
         {"goodsbox", {"goodspriceout", "goodsTitle", "numtext"}, Text},
         {"goodsbox", {"goldIcon", "coinsIcon"}, Absent},
@@ -228,13 +223,7 @@ TEST_F(FeatureLibrariesIITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
         {"partner.TooltipMc",
          {"arithmetic", "leadership", "infoTextField", "fencing", "knowledge", "drive", "insight", "nameTextField"},
          Text},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        auto obj = make(c.symbol);
-        ASSERT_TRUE(obj);
-        testsupport::expectParts(obj, c.paths, c.kind);
-    }
+    });
     // The nine positions of a formation icon, each a two-frame position view the list stops on
     // frame 1 (empty) or 2 (used); the card shuffle has no stop of its own and runs round.
     auto icon = clip("fleet.view.fleetBG");

@@ -15,8 +15,6 @@
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
-#include "rt/TextField.h"
-#include "rt/TextFieldType.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
@@ -123,11 +121,7 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
                              "CorpsView.swf", "CorsairView.swf"})
         load(file);
     using enum testsupport::Part;
-    struct Case {
-        const char* symbol;
-        std::vector<const char*> paths;
-        testsupport::Part kind;
-    } cases[] = {
+    testsupport::expectParts({
         {"achievement.view.rank", {"btn1", "btn2"}, Clip},
         {"achievement.finding.MakeupBgImg", {"bgImg"}, Clip},
         {"rank.RankMC", {"btn1", "btn2", "btn3", "btn4"}, Clip},
@@ -156,13 +150,7 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
         {"corps.fort.bg1", {"fort1", "fort2", "fort3", "fort4", "fort4.chest"}, Clip},
         {"corps.fort.bg1", {"fort5", "fort1_fort2"}, Absent},
         {"corps.fort.StoyTopBar", {"nameTextField"}, Text},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        auto obj = Symbols::createObject(rt::String::fromUtf8(c.symbol));
-        ASSERT_TRUE(obj);
-        testsupport::expectParts(obj, c.paths, c.kind);
-    }
+    });
     // The forts and their chests are instances of the library's own symbols.
     auto map = Symbols::create<rt::MovieClip>(u"corps.fort.bg");
     EXPECT_EQ(classOf(Symbols::findChild(map, u"fort3.chest")), "corps.fort::Chest");

@@ -132,6 +132,15 @@ void testsupport::expectParts(const rt::Ref<rt::Object>& obj, const std::vector<
     }
 }
 
+void testsupport::expectParts(const std::vector<PartsOf>& cases) {
+    for (const PartsOf& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const rt::Ref<rt::Object> obj = assets::Symbols::createDataObject(rt::String::fromUtf8(c.symbol));
+        ASSERT_TRUE(obj);
+        expectParts(obj, c.paths, c.kind);
+    }
+}
+
 bool SymbolFixture::queueBundledLibrary(const std::string& key, const std::string& caption) {
     const pugi::xml_document res = bundledXml("assets/xml/ResConfig.xml");
     const pugi::xml_node row = resourceRow(res, key.c_str());

@@ -45,6 +45,13 @@ std::string bundledText(const std::string& language, const std::string& id);
 enum class Part { Clip, Text, Input, Button, Absent };
 // Checks each dotted path below obj (a failure names the path).
 void expectParts(const rt::Ref<rt::Object>& obj, const std::vector<const char*>& paths, Part kind);
+// A symbol, made by name as a layout names it, and parts of one kind.
+struct PartsOf {
+    const char* symbol;
+    std::vector<const char*> paths;
+    Part kind;
+};
+void expectParts(const std::vector<PartsOf>& cases);
 }  // namespace testsupport
 
 class SymbolFixture : public StorageFixture {
