@@ -60,12 +60,12 @@ public:
     // What a library's catalogue holds: the data issues' count checks.
     struct Census {
         std::size_t symbols = 0;
-        std::map<rt::String, std::size_t> kinds;           // "MovieClip" -> n
-        std::map<rt::String, std::size_t> childrenByType;  // declared children: a runtime type, or "symbol"
+        std::map<rt::String, std::size_t> kinds{};           // "MovieClip" -> n
+        std::map<rt::String, std::size_t> childrenByType{};  // declared children: a runtime type, or "symbol"
         std::size_t declaredChildren = 0;
         std::size_t scriptedClips = 0;
         std::size_t scripts = 0;
-        std::map<rt::String, std::size_t> scriptsByAction;  // "stop" -> n
+        std::map<rt::String, std::size_t> scriptsByAction{};  // "stop" -> n
     };
 
     explicit SymbolRegistry(Token);

@@ -3,7 +3,6 @@
 // their clips rest on (on the manual clock), their resource rows, and the names shared with the
 // HUD skin library.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <map>
@@ -16,8 +15,6 @@
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
-#include "rt/TextField.h"
-#include "rt/TextFieldType.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
@@ -26,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
+using Census = assets::SymbolRegistry::Census;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
@@ -44,18 +42,27 @@ protected:
 };
 
 TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
-    const ExpectedCensus cases[] = {
-        {"AchievementView.swf", 92, {{u"Sprite", 3}, {u"MovieClip", 89}}, 3, {{u"MovieClip", 3}}, 0, {}},
-        {"ArenaView.swf", 19, {{u"Sprite", 1}, {u"MovieClip", 18}}, 6, {{u"MovieClip", 4}, {u"TextField", 2}}, 0, {}},
-        {"AssistentView.swf", 15, {{u"MovieClip", 15}}, 1, {{u"TextField", 1}}, 0, {}},
-        {"ChurchView.swf", 11, {{u"Sprite", 3}, {u"MovieClip", 8}}, 21, {{u"MovieClip", 21}}, 1, {{u"stop", 1}}},
-        {"CorpsView.swf", 22, {{u"Sprite", 1}, {u"MovieClip", 21}}, 20,
-         {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, 8, {{u"stop", 12}}},
-        {"CorsairView.swf", 6, {{u"Sprite", 5}, {u"MovieClip", 1}}, 0, {}, 0, {}},
+    const std::pair<const char*, Census> cases[] = {
+        {"AchievementView.swf",
+         {.symbols = 92, .kinds = {{u"Sprite", 3}, {u"MovieClip", 89}}, .childrenByType = {{u"MovieClip", 3}},
+          .declaredChildren = 3}},
+        {"ArenaView.swf",
+         {.symbols = 19, .kinds = {{u"Sprite", 1}, {u"MovieClip", 18}},
+          .childrenByType = {{u"MovieClip", 4}, {u"TextField", 2}}, .declaredChildren = 6}},
+        {"AssistentView.swf",
+         {.symbols = 15, .kinds = {{u"MovieClip", 15}}, .childrenByType = {{u"TextField", 1}}, .declaredChildren = 1}},
+        {"ChurchView.swf",
+         {.symbols = 11, .kinds = {{u"Sprite", 3}, {u"MovieClip", 8}}, .childrenByType = {{u"MovieClip", 21}},
+          .declaredChildren = 21, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}}},
+        {"CorpsView.swf",
+         {.symbols = 22, .kinds = {{u"Sprite", 1}, {u"MovieClip", 21}},
+          .childrenByType = {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, .declaredChildren = 20,
+          .scriptedClips = 8, .scripts = 12, .scriptsByAction = {{u"stop", 12}}}},
+        {"CorsairView.swf", {.symbols = 6, .kinds = {{u"Sprite", 5}, {u"MovieClip", 1}}}},
     };
-    for (const ExpectedCensus& c : cases) {
-        load(c.library);
-        expectCensus(c);
+    for (const auto& [file, expected] : cases) {
+        load(file);
+        EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the six libraries share no name";
     EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 11 + 22 + 6);
@@ -113,12 +120,8 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
     for (const char* file : {"AchievementView.swf", "ArenaView.swf", "AssistentView.swf", "ChurchView.swf",
                              "CorpsView.swf", "CorsairView.swf"})
         load(file);
-    enum Kind { Clip, Text, Input, Absent };
-    struct Case {
-        const char* symbol;
-        std::vector<const char*> paths;
-        Kind kind;
-    } cases[] = {
+    using enum testsupport::Part;
+    testsupport::expectParts({
         {"achievement.view.rank", {"btn1", "btn2"}, Clip},
         {"achievement.finding.MakeupBgImg", {"bgImg"}, Clip},
         {"rank.RankMC", {"btn1", "btn2", "btn3", "btn4"}, Clip},
@@ -147,26 +150,7 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
         {"corps.fort.bg1", {"fort1", "fort2", "fort3", "fort4", "fort4.chest"}, Clip},
         {"corps.fort.bg1", {"fort5", "fort1_fort2"}, Absent},
         {"corps.fort.StoyTopBar", {"nameTextField"}, Text},
-    };
-    for (const Case& c : cases) {
-        auto obj = Symbols::createObject(rt::String::fromUtf8(c.symbol));
-        ASSERT_TRUE(obj) << c.symbol;
-        for (const char* path : c.paths) {
-            SCOPED_TRACE(std::string(c.symbol) + " " + path);
-            auto part = Symbols::findChild(obj, rt::String::fromUtf8(path));
-            switch (c.kind) {
-                case Clip: EXPECT_TRUE(rt::as<rt::MovieClip>(part)); break;
-                case Text:
-                case Input: {
-                    auto text = rt::as<rt::TextField>(part);
-                    ASSERT_TRUE(text);
-                    EXPECT_EQ(text->type() == rt::TextFieldType::INPUT, c.kind == Input);
-                    break;
-                }
-                case Absent: EXPECT_FALSE(part); break;
-            }
-        }
-    }
+    });
     // The forts and their chests are instances of the library's own symbols.
     auto map = Symbols::create<rt::MovieClip>(u"corps.fort.bg");
     EXPECT_EQ(classOf(Symbols::findChild(map, u"fort3.chest")), "corps.fort::Chest");
@@ -274,35 +258,18 @@ TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
 }
 
 TEST_F(FeatureLibrariesITest, TheOpenerQueuesEachLibraryByItsRow) {
-    const testsupport::BundledTables tables;
-    struct Case {
-        const char *view, *viewCaption, *plain, *plainCaption, *file, *module, *symbol;
-    } cases[] = {
-        {"achievementView", "0020157", "achievement", "0020158", "AchievementView.swf", "Achievement.swf",
+    const std::pair<testsupport::FeatureRows, const char*> cases[] = {
+        {{"achievementView", "0020157", "achievement", "0020158", "AchievementView.swf", "Achievement.swf"},
          "achievement.finding.Makeup5_5Mask"},
-        {"arenaView", "0020146", "arena", "0020145", "ArenaView.swf", "Arena.swf", "rank.RankMC"},
-        {"assistentView", "0020162", "assistent", "0020163", "AssistentView.swf", "Assistent.swf", "assistent.InputBg"},
-        {"churchView", "0020148", "church", "0020147", "ChurchView.swf", "Church.swf", "church.OrangeView"},
-        {"corpsView", "0020168", "corps", "0020169", "CorpsView.swf", "Corps.swf", "corps.fort.FortMc1"},
-        {"corsairView", "0020165", "corsair", "0020164", "CorsairView.swf", "Corsair.swf", "corsair.BG"},
+        {{"arenaView", "0020146", "arena", "0020145", "ArenaView.swf", "Arena.swf"}, "rank.RankMC"},
+        {{"assistentView", "0020162", "assistent", "0020163", "AssistentView.swf", "Assistent.swf"},
+         "assistent.InputBg"},
+        {{"churchView", "0020148", "church", "0020147", "ChurchView.swf", "Church.swf"}, "church.OrangeView"},
+        {{"corpsView", "0020168", "corps", "0020169", "CorpsView.swf", "Corps.swf"}, "corps.fort.FortMc1"},
+        {{"corsairView", "0020165", "corsair", "0020164", "CorsairView.swf", "Corsair.swf"}, "corsair.BG"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.view);
-        const pugi::xml_node row = tables.row(c.view);
-        const std::string url = row.attribute("url").value();
-        EXPECT_EQ(url, std::string("assets/swf/") + c.file);
-        const std::string module = tables.row(c.plain).attribute("url").value();
-        EXPECT_EQ(module, std::string("game/module/") + c.module);
-        EXPECT_FALSE(fs::exists(content(module))) << "module code has no content file";
-        for (const char* caption : {c.viewCaption, c.plainCaption}) {
-            EXPECT_FALSE(tables.text("en", caption).empty()) << caption;
-            EXPECT_FALSE(tables.text("zh_cn", caption).empty()) << caption;
-        }
-        // As the window's opener queues it: under its caption, as a class library.
-        EXPECT_FALSE(defined(c.symbol));
-        EXPECT_TRUE(queueLibrary(tables.text("en", c.viewCaption), url, row.attribute("version").value()));
-        EXPECT_TRUE(Symbols::createObject(rt::String::fromUtf8(c.symbol)));
-    }
+    // As the window's opener queues it: under its caption, as a class library.
+    for (const auto& [rows, symbol] : cases) expectQueuedByRows(rows, symbol);
     EXPECT_EQ(registry()->loadedLibraries().size(), 6u);
 }
 

@@ -474,9 +474,9 @@ TEST_F(LaterLibrariesTotalsTest, TheFrameScriptsTotal116) {
     EXPECT_EQ(t.labelJumps, 2u) << "both busy movies loop to their label";
 }
 
-// Needs the seven-day gift, governor, guide, guild, inn, item and shipyard libraries and the main
-// city and world map libraries, which are not in the content yet: enable it when they are.
-TEST_F(LaterLibrariesTotalsTest, DISABLED_TheDefinitionsTotal454) {
+// Over the seven-day gift, governor, guide, guild, inn, item and shipyard libraries and the main
+// city and world map libraries as well.
+TEST_F(LaterLibrariesTotalsTest, TheDefinitionsTotal454) {
     std::vector<std::string> files = kScriptedLibraries;
     files.insert(files.end(), kUnscriptedLibraries.begin(), kUnscriptedLibraries.end());
     const Totals t = count(files);

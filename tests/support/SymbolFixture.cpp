@@ -4,10 +4,75 @@
 
 #include <memory>
 
+#include <pugixml.hpp>
+
+#include <ostream>
+
+#include "assets/Symbols.h"
 #include "game/common/Resource.h"
 #include "game/utils/Log.h"
 #include "rt/EventLoop.h"
+#include "rt/MovieClip.h"
+#include "rt/SimpleButton.h"
+#include "rt/TextField.h"
+#include "rt/TextFieldType.h"
 #include "support/SourceDir.h"
+
+namespace {
+
+pugi::xml_document bundledXml(const std::string& rel) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((testsupport::bundledContent() / rel).c_str())) << rel;
+    return doc;
+}
+
+pugi::xml_node resourceRow(const pugi::xml_document& res, const char* key) { return res.document_element().child(key); }
+
+void printCounts(const std::map<rt::String, std::size_t>& counts, std::ostream* os) {
+    *os << "{";
+    for (const auto& [k, n] : counts) *os << " " << k.toUtf8() << ": " << n;
+    *os << " }";
+}
+
+}  // namespace
+
+bool assets::operator==(const SymbolRegistry::Census& a, const SymbolRegistry::Census& b) {
+    return a.symbols == b.symbols && a.kinds == b.kinds && a.childrenByType == b.childrenByType &&
+           a.declaredChildren == b.declaredChildren && a.scriptedClips == b.scriptedClips && a.scripts == b.scripts &&
+           a.scriptsByAction == b.scriptsByAction;
+}
+
+void assets::PrintTo(const SymbolRegistry::Census& c, std::ostream* os) {
+    *os << c.symbols << " symbols ";
+    printCounts(c.kinds, os);
+    *os << ", " << c.declaredChildren << " children ";
+    printCounts(c.childrenByType, os);
+    *os << ", " << c.scriptedClips << " scripted clips with " << c.scripts << " scripts ";
+    printCounts(c.scriptsByAction, os);
+}
+
+void testsupport::expectFeatureRows(const FeatureRows& rows) {
+    const pugi::xml_document res = bundledXml("assets/xml/ResConfig.xml");
+    const std::string url = resourceRow(res, rows.view).attribute("url").value();
+    EXPECT_EQ(url, std::string("assets/swf/") + rows.file) << rows.view;
+    EXPECT_TRUE(std::filesystem::is_regular_file(bundledContent() / url)) << rows.view;
+    if (rows.plain) {
+        const std::string module = resourceRow(res, rows.plain).attribute("url").value();
+        EXPECT_EQ(module, std::string("game/module/") + rows.module) << rows.plain;
+        EXPECT_FALSE(std::filesystem::exists(bundledContent() / module))
+            << rows.plain << ": module code has no content file";
+    }
+    for (const char* caption : {rows.viewCaption, rows.plainCaption}) {
+        if (!caption) continue;
+        EXPECT_FALSE(bundledText("en", caption).empty()) << caption;
+        EXPECT_FALSE(bundledText("zh_cn", caption).empty()) << caption;
+    }
+}
+
+std::string testsupport::bundledText(const std::string& language, const std::string& id) {
+    const pugi::xml_document doc = bundledXml("assets/language/" + language + "/xml/Language.xml");
+    return doc.document_element().find_child_by_attribute("item", "id", id.c_str()).text().get();
+}
 
 std::vector<std::string> testsupport::startUpLibraryFiles(const std::string& language) {
     const std::string set = "assets/language/" + language + "/swf/";
@@ -96,6 +161,59 @@ const assets::SymbolRegistry::Library& SymbolFixture::defineFile(const std::file
 void SymbolFixture::defineStartUpLibraries(const std::string& language) {
     for (const std::string& file : testsupport::startUpLibraryFiles(language))
         defineFile(testsupport::bundledContent() / file, file);
+}
+
+void testsupport::expectParts(const rt::Ref<rt::Object>& obj, const std::vector<const char*>& paths, Part kind) {
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const rt::Ref<rt::Object> part = assets::Symbols::findChild(obj, rt::String::fromUtf8(path));
+        switch (kind) {
+            case Part::Clip: EXPECT_TRUE(rt::as<rt::MovieClip>(part)); break;
+            case Part::Button: EXPECT_TRUE(rt::as<rt::SimpleButton>(part)); break;
+            case Part::Text:
+            case Part::Input: {
+                auto field = rt::as<rt::TextField>(part);
+                ASSERT_TRUE(field);
+                EXPECT_EQ(field->type() == rt::TextFieldType::INPUT, kind == Part::Input);
+                break;
+            }
+            case Part::Absent: EXPECT_FALSE(part); break;
+        }
+    }
+}
+
+void testsupport::expectParts(const std::vector<PartsOf>& cases) {
+    for (const PartsOf& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const rt::Ref<rt::Object> obj = assets::Symbols::createDataObject(rt::String::fromUtf8(c.symbol));
+        ASSERT_TRUE(obj);
+        expectParts(obj, c.paths, c.kind);
+    }
+}
+
+bool SymbolFixture::queueBundledLibrary(const std::string& key, const std::string& caption) {
+    const pugi::xml_document res = bundledXml("assets/xml/ResConfig.xml");
+    const pugi::xml_node row = resourceRow(res, key.c_str());
+    const std::string url = row.attribute("url").value();
+    testsupport::writeFileBytes(appRoot() / url, testsupport::readFileBytes(testsupport::bundledContent() / url));
+    auto queue = game::common::Resource::getInstance();
+    queue->addRes(rt::String::fromUtf8(caption), rt::String::fromUtf8(url), u"class",
+                  rt::String::fromUtf8(row.attribute("version").value()));
+    bool done = false;
+    queue->load([&] { done = true; });
+    advance(0);
+    return done;
+}
+
+void SymbolFixture::expectQueuedByRows(const testsupport::FeatureRows& rows, const char* symbol) {
+    SCOPED_TRACE(rows.view);
+    testsupport::expectFeatureRows(rows);
+    const rt::String name = rt::String::fromUtf8(symbol);
+    EXPECT_FALSE(registry()->definitionOf(name)) << symbol;
+    const std::string caption = rows.viewCaption ? testsupport::bundledText("en", rows.viewCaption) : rows.view;
+    EXPECT_TRUE(queueBundledLibrary(rows.view, caption));
+    EXPECT_TRUE(registry()->definitionOf(name)) << symbol;
+    EXPECT_TRUE(assets::Symbols::createDataObject(name)) << symbol;
 }
 
 assets::SymbolRegistry::Census SymbolFixture::census(const std::string& library) const {

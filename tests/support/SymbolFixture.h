@@ -17,12 +17,19 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "assets/SymbolRegistry.h"
 #include "rt/MovieClip.h"
 #include "support/TempDir.h"
+
+namespace assets {
+// Censuses compare member by member and print so in gtest's messages.
+bool operator==(const SymbolRegistry::Census& a, const SymbolRegistry::Census& b);
+void PrintTo(const SymbolRegistry::Census& c, std::ostream* os);
+}  // namespace assets
 
 namespace testsupport {
 // The bundled resource table and the texts of the two languages the content starts with, as a
@@ -59,6 +66,29 @@ struct SymbolCount {
 };
 void PrintTo(const SymbolCount& c, std::ostream* os);
 SymbolCount countSymbols(const assets::LibraryDef& lib, const std::function<bool(const assets::SymbolDef&)>& in);
+// A feature's resource rows by the resource-key rule: its "xView" key names assets/swf/<file>;
+// its plain key names game/module/<module>, which has no content file; each caption has a text
+// in both bundled language tables (en and zh_cn). nullptr: no plain key, no caption.
+struct FeatureRows {
+    const char *view, *viewCaption, *plain, *plainCaption, *file, *module;
+};
+// Checks them against the bundled content (a failure names the key).
+void expectFeatureRows(const FeatureRows& rows);
+// The text of an id in a bundled language table ("" when none).
+std::string bundledText(const std::string& language, const std::string& id);
+
+// What a symbol's part is: a movie clip, a text field, one the player types into, a button, or
+// no part at all.
+enum class Part { Clip, Text, Input, Button, Absent };
+// Checks each dotted path below obj (a failure names the path).
+void expectParts(const rt::Ref<rt::Object>& obj, const std::vector<const char*>& paths, Part kind);
+// A symbol, made by name as a layout names it, and parts of one kind.
+struct PartsOf {
+    const char* symbol;
+    std::vector<const char*> paths;
+    Part kind;
+};
+void expectParts(const std::vector<PartsOf>& cases);
 }  // namespace testsupport
 
 class SymbolFixture : public StorageFixture {
@@ -79,6 +109,13 @@ protected:
     // Defines the start-up libraries from the bundled content, in the boot's order, each under
     // its path below content/.
     void defineStartUpLibraries(const std::string& language = "en");
+    // Queues the bundled library of a resource key as a feature's opener does (the file copied
+    // into the application folder; a class library under the caption) and loads the queue; true
+    // when it completed.
+    bool queueBundledLibrary(const std::string& key, const std::string& caption);
+    // Checks a feature's rows, then queues its view key's library under its caption (or the key
+    // when it has none): the symbol is defined after the queue and not before.
+    void expectQueuedByRows(const testsupport::FeatureRows& rows, const char* symbol);
 
     assets::SymbolRegistry::Census census(const std::string& library) const;
 
