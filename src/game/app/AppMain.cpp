@@ -275,7 +275,7 @@ void AppMain::listenOnStage() {
     stageListeners_.clear();
     const auto& stage = rt::Stage::getInstance();
     stageListeners_.on(*stage, rt::Event::RESIZE, this, &AppMain::onStageResize);
-    if (debugCollecting_ && !_isShowDebug && _textfield && !_textfield->visible())
+    if (debugCollecting_ && _textfield && !_textfield->visible())
         stageListeners_.on(*stage, rt::MouseEvent::CLICK, this, &AppMain::onStageDebugClick);
 }
 
@@ -459,6 +459,7 @@ void AppMain::setAppScale() {
 void AppMain::addDebug() {
     const auto& stage = rt::Stage::getInstance();
     _textfield = rt::make<rt::TextField>();
+    _textfield->setName(u"textfield");
     _textfield->setX(20);
     _textfield->setY(20);
     _textfield->setWidth(stage->stageWidth() - 20);
@@ -532,7 +533,6 @@ void AppMain::onAppDebug(rt::Event& e) {
 void AppMain::onStageDebugClick(rt::MouseEvent& e) {
     if (!(e.stageX < 100 && e.stageY < 100)) return;
     stageListeners_.off(*rt::Stage::getInstance(), rt::MouseEvent::CLICK, this, &AppMain::onStageDebugClick);
-    _isShowDebug = false;  // printed in the summary; showing the overlay leaves it as it is
     if (_textfield) _textfield->setVisible(true);
 }
 
@@ -545,39 +545,30 @@ void AppMain::removeDebug(rt::Event&) {
 
 // ---- the launcher's library and the initial loading movie ----------------------------------
 
-void AppMain::loadLibrary() {
+void AppMain::loadMovie(const rt::String& url, const rt::String& what, void (AppMain::*loaded)(),
+                        void (AppMain::*retry)()) {
     loaderListeners_.clear();
     loader_ = rt::make<rt::Loader>();
     auto info = loader_->contentLoaderInfo();
-    loaderListeners_.add(*info, rt::Event::COMPLETE, [this](rt::Event&) {
+    loaderListeners_.add(*info, rt::Event::COMPLETE, [this, loaded](rt::Event&) {
         loaderListeners_.clear();
-        loadInitLoading();
+        (this->*loaded)();
     });
-    loaderListeners_.add(*info, rt::IOErrorEvent::IO_ERROR, [this](rt::Event& e) {
+    loaderListeners_.add(*info, rt::IOErrorEvent::IO_ERROR, [this, what, retry](rt::Event& e) {
         loaderListeners_.clear();
         auto* err = dynamic_cast<rt::ErrorEvent*>(&e);
-        deadEnd(u"The launcher library \"AppMain.swf\" cannot be loaded: " + (err ? err->text : rt::String(u"")),
-                [this] { loadLibrary(); });
+        deadEnd(what + u" cannot be loaded: " + (err ? err->text : rt::String(u"")), [this, retry] { (this->*retry)(); });
     });
-    loader_->load(rt::make<rt::URLRequest>(LIBRARY_URL), AppConfig::context());
+    loader_->load(rt::make<rt::URLRequest>(url), AppConfig::context());
+}
+
+void AppMain::loadLibrary() {
+    loadMovie(LIBRARY_URL, u"The launcher library \"AppMain.swf\"", &AppMain::loadInitLoading, &AppMain::loadLibrary);
 }
 
 void AppMain::loadInitLoading() {
-    loaderListeners_.clear();
-    loader_ = rt::make<rt::Loader>();
-    auto info = loader_->contentLoaderInfo();
-    loaderListeners_.add(*info, rt::Event::COMPLETE, [this](rt::Event&) {
-        loaderListeners_.clear();
-        initLoadingLoaded();
-    });
-    loaderListeners_.add(*info, rt::IOErrorEvent::IO_ERROR, [this](rt::Event& e) {
-        loaderListeners_.clear();
-        auto* err = dynamic_cast<rt::ErrorEvent*>(&e);
-        deadEnd(u"The initial loading movie \"InitLoading.swf\" cannot be loaded: " +
-                    (err ? err->text : rt::String(u"")),
-                [this] { loadInitLoading(); });
-    });
-    loader_->load(rt::make<rt::URLRequest>(INIT_LOADING_URL), AppConfig::context());
+    loadMovie(INIT_LOADING_URL, u"The initial loading movie \"InitLoading.swf\"", &AppMain::initLoadingLoaded,
+              &AppMain::loadInitLoading);
 }
 
 void AppMain::initLoadingLoaded() {

@@ -135,6 +135,7 @@ private:
     void sdkReady();
     void initConfig();
     void setAppScale();
+    void loadMovie(const rt::String& url, const rt::String& what, void (AppMain::*loaded)(), void (AppMain::*retry)());
     void loadLibrary();
     void loadInitLoading();
     void initLoadingLoaded();

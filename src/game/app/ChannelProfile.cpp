@@ -52,16 +52,7 @@ const ChannelProfile& ChannelProfile::of(const rt::String& fuid) {
 }
 
 rt::String ChannelProfile::bridgeExtensionId(BridgeKind kind) {
-    switch (kind) {
-        case BridgeKind::None: return u"";
-        case BridgeKind::P91: return u"com.wyb.ane.AneManager91";
-        case BridgeKind::P360: return u"com.wyb.ane.AneManager360";
-        case BridgeKind::MM: return u"com.wyb.ane.AneManagerMM";
-        case BridgeKind::Mobage: return u"com.wyb.ane.AneManagerMobage";
-        case BridgeKind::ZanverIOS: return u"com.wyb.ane.AneManagerZANVER_IOS";
-        case BridgeKind::Zanver: return u"com.wyb.ane.AneManagerZANVER";
-    }
-    return u"";
+    return kind == BridgeKind::None ? rt::String(u"") : u"com.wyb.ane." + bridgeName(kind);
 }
 
 rt::String ChannelProfile::bridgeName(BridgeKind kind) {
