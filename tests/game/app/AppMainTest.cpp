@@ -21,6 +21,7 @@
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/NativeApplication.h"
+#include "rt/ApplicationDomain.h"
 #include "rt/EventLoop.h"
 #include "rt/Rectangle.h"
 #include "rt/Singletons.h"
@@ -372,7 +373,12 @@ TEST_F(AppMainTest, ADeviceIdFailurePostsItsLineBeforeTheSummary) {
 }
 
 TEST_F(AppMainTest, ShowOrHideMovesTheLoadingMovieToTheTop) {
+    const auto& domain = rt::ApplicationDomain::currentDomain();
+    EXPECT_FALSE(domain->hasDefinition(u"MCLoading")) << "defined only once its library has loaded";
+    EXPECT_FALSE(domain->hasDefinition(u"com.wyb.EnterMovie"));
     started();
+    EXPECT_TRUE(domain->hasDefinition(u"MCLoading"));
+    EXPECT_TRUE(domain->hasDefinition(u"com.wyb.EnterMovie"));
     auto holder = main_->initMc();
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->name(), u"initMc");
