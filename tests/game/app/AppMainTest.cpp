@@ -379,6 +379,10 @@ TEST_F(AppMainTest, ShowOrHideMovesTheLoadingMovieToTheTop) {
     started();
     EXPECT_TRUE(domain->hasDefinition(u"MCLoading"));
     EXPECT_TRUE(domain->hasDefinition(u"com.wyb.EnterMovie"));
+    EXPECT_EQ(AppMain::appStage().get(), rt::Stage::getInstance().get());
+    EXPECT_EQ(rt::Stage::getInstance()->align(), u"TL");
+    EXPECT_EQ(rt::Stage::getInstance()->scaleMode(), u"noScale");
+    EXPECT_EQ(rt::Stage::getInstance()->frameRate(), 20);
     auto holder = main_->initMc();
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->name(), u"initMc");
