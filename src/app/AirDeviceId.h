@@ -6,6 +6,7 @@
 //
 // getDeviceId() throws rt::Error when no extension is registered, or when the stand-in can
 // neither read nor keep the id (callers post the error and go on without an id).
+#include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
 
