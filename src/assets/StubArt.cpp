@@ -73,6 +73,7 @@ rt::Ref<rt::DisplayObject> StubArt::makeChild(const std::shared_ptr<const ChildD
         t->setWidth(bounds.width);
         t->setHeight(bounds.height);
         if (c.input) t->setType(rt::TextFieldType::INPUT);
+        if (c.hasText) t->setText(c.text);
         made = t;
     } else if (c.type == u"Shape" || c.type == u"DisplayObject") {
         made = state(bounds);

@@ -280,7 +280,10 @@ private:
             else if (key == u"art") c.art = bool_(value, u"art");
             else if (key == u"instanceOf") c.instanceOf = text_(value, u"instanceOf");
             else if (key == u"input") c.input = bool_(value, u"input");
-            else if (key == u"frames") c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
+            else if (key == u"text") {
+                c.hasText = true;
+                c.text = text_(value, u"text");
+            } else if (key == u"frames") c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
             else if (key == u"bounds") {
                 c.hasBounds = true;
                 c.bounds = bounds_(value);
@@ -304,6 +307,7 @@ private:
         if (!c.instanceOf.isEmpty() && !isRuntimeType(c.type))
             fail(u"child " + quote(c.name) + u": \"instanceOf\" needs a runtime type");
         if (c.input && c.type != u"TextField") fail(u"child " + quote(c.name) + u": \"input\" is for a TextField");
+        if (c.hasText && c.type != u"TextField") fail(u"child " + quote(c.name) + u": \"text\" is for a TextField");
         if (!c.children.empty() && !isRuntimeType(c.type))
             fail(u"child " + quote(c.name) + u": a symbol-typed child has its own children");
         return c;

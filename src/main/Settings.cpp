@@ -33,7 +33,7 @@ std::string usage() {
     std::string text =
         "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL] [--res URL]\n"
         "              [--channel ID] [--language CODE] [--fps N] [--timeout S] [--until MILESTONE]\n"
-        "              [--headless]\n"
+        "              [--headless] [--screen WxH] [--device-id ID] [--alert retry|quit]\n"
         "\n"
         "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
         "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
@@ -47,6 +47,10 @@ std::string usage() {
         "  --timeout S       a start-up step without progress for S seconds fails (default 30)\n"
         "  --until NAME      stop with success once this start-up milestone is reached\n"
         "  --headless        no window (this build has no display and always runs headless)\n"
+        "  --screen WxH      the launcher's device screen (default 1136x640)\n"
+        "  --device-id ID    the device id (default: generated once and kept in the storage folder)\n"
+        "  --alert ANSWER    how the headless player answers a launcher alert: retry or quit (default\n"
+        "                    quit); the third alert in a row with the same text is always quit\n"
         "\n"
         "Start-up milestones, in order:\n";
     for (const auto& m : milestones()) {
@@ -94,6 +98,22 @@ std::optional<std::string> parseSettings(const std::vector<std::string>& args, S
         else if (a == "--channel") err = value(out.channel);
         else if (a == "--language") err = value(out.language);
         else if (a == "--headless") out.headless = true;
+        else if (a == "--device-id") err = value(out.deviceId);
+        else if (a == "--alert") {
+            err = value(out.alert);
+            if (!err && out.alert != "retry" && out.alert != "quit") err = "bad value for --alert: " + out.alert;
+        } else if (a == "--screen") {
+            err = value(v);
+            if (!err) {
+                const auto x = v.find('x');
+                double w = 0, h = 0;
+                if (x == std::string::npos) err = "bad value for --screen: " + v;
+                if (!err) err = parseNumber(a, v.substr(0, x), 1, 16384, w);
+                if (!err) err = parseNumber(a, v.substr(x + 1), 1, 16384, h);
+                if (err) err = "bad value for --screen: " + v;
+                else out.screenWidth = w, out.screenHeight = h;
+            }
+        }
         else if (a == "--help" || a == "-h") out.help = true;
         else if (a == "--until") {
             err = value(out.until);

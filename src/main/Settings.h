@@ -19,6 +19,12 @@ struct Settings {
     std::string until;             // stop after this start-up milestone
     bool headless = false;
     bool help = false;
+
+    // The launcher (client::Launch).
+    double screenWidth = 1136;     // --screen WxH: the device's full-screen size
+    double screenHeight = 640;
+    std::string deviceId;          // --device-id: empty: generated once, kept in the storage folder
+    std::string alert = "quit";    // --alert retry|quit: the headless player's answer to the launcher alert
 };
 
 // The start-up milestones in their order, each with a one-line description.

@@ -91,6 +91,8 @@ TEST_F(CatalogueErrorTest, ABadLibraryIsAClearErrorAndDefinesNothing) {
          "a.B", "\"at\" is not a list of 2"},
         {"at not a number", doc(R"({"name": "a.B", "kind": "Sprite", "children": [{"name": "c", "type": "Shape", "at": [1, "2"]}]})"),
          "a.B", "\"at\" holds a value that is not a number"},
+        {"text of a clip", doc(R"({"name": "a.B", "kind": "Sprite", "children": [{"name": "c", "type": "Shape", "text": "x"}]})"),
+         "a.B", "\"text\" is for a TextField"},
         {"code without class", doc(R"({"name": "NoSuchGame", "kind": "MovieClip", "code": true})"), "NoSuchGame",
          "names no compiled class"},
         {"mask of no child", doc(R"({"name": "a.M", "kind": "MovieClip", "scripts": {"1": {"mask": ["m", "t"]}}})"), "a.M",

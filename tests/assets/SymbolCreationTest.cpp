@@ -217,6 +217,15 @@ TEST_F(SymbolCreationTest, ChildrenStandWhereTheArtPlacesThem) {
     EXPECT_EQ(point->y(), 8);
 }
 
+TEST_F(SymbolCreationTest, ATextFieldShowsTheTextTheArtGivesIt) {
+    defineSymbols(R"([{"name": "lang.Sheet", "kind": "MovieClip", "children": [
+        {"name": "title", "type": "TextField", "text": "  Hello \n"}, {"name": "empty", "type": "TextField"}]}])");
+    auto sheet = Symbols::create<rt::MovieClip>(u"lang.Sheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Symbols::requireChild<rt::TextField>(sheet, u"title")->text(), u"  Hello \r");
+    EXPECT_EQ(Symbols::requireChild<rt::TextField>(sheet, u"empty")->text(), u"");
+}
+
 TEST_F(SymbolCreationTest, ANameFromOutsideDataIsOnlyACatalogueSymbol) {
     defineSymbols(R"([{"name": "navigate.Harbor_{1..3,35}", "kind": "MovieClip"},
                       {"name": "ship.M_0001", "kind": "MovieClip"}, {"name": "navigate.Harbor_", "kind": "MovieClip"}])");

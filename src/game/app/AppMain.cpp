@@ -1,0 +1,624 @@
+#include "game/app/AppMain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AirDeviceId.h"
+#include "app/ReadFileManager.h"
+#include "app/WriteFileManager.h"
+#include "com/norrik/utils/MyImageLoader.h"
+#include "com/norrik/utils/MyNumber.h"
+#include "com/norrik/utils/MyStringUtils.h"
+#include "game/app/AppLanguageIndex.h"
+#include "game/app/AppLauncherAlert.h"
+#include "game/app/ChannelProfile.h"
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/components/ModalTransparency.h"
+#include "game/components/ToolTip.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/GoogleAnalyticsManager.h"
+#include "game/utils/Log.h"
+#include "rt/ApplicationDomain.h"
+#include "rt/Error.h"
+#include "rt/ErrorEvent.h"
+#include "rt/ExtensionContext.h"
+#include "rt/File.h"
+#include "rt/FileMode.h"
+#include "rt/FileStream.h"
+#include "rt/Graphics.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/Loader.h"
+#include "rt/LoaderContext.h"
+#include "rt/LoaderInfo.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/NativeApplication.h"
+#include "rt/Rectangle.h"
+#include "rt/Singletons.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "rt/TextFormat.h"
+#include "rt/Timing.h"
+#include "rt/URLRequest.h"
+#include "rt/XML.h"
+
+namespace game::app {
+
+using game::common::AppConfig;
+using game::common::CommonNew;
+using game::mvc::control::MvcEvent;
+using game::mvc::control::MvcEventDispatcher;
+
+RT_DEFINE_CLASS(AppMain, "game.app.AppMain") {}
+
+namespace {
+
+constexpr const char16_t* kChannel = u"AppMain";
+constexpr const char16_t* kTitle = u"Start-up";
+constexpr const char16_t* kRetry = u"Retry";
+constexpr const char16_t* kQuit = u"Quit";
+constexpr const char16_t* kDeviceToolkit = u"com.wyb.AndroidDeviceToolkit";
+
+struct AppMainState : rt::Object {
+    std::weak_ptr<rt::Stage> appStage;
+};
+
+AppMainState& mainState() {
+    return *rt::Singletons::instance<AppMainState>([] { return rt::make<AppMainState>(); });
+}
+
+rt::Ref<rt::EventDispatcher> channel() { return MvcEventDispatcher::getInstance(kChannel); }
+
+rt::String errorText(const std::exception& e) {
+    if (auto* err = dynamic_cast<const rt::Error*>(&e)) return err->message();
+    return rt::String::fromUtf8(e.what());
+}
+
+rt::String errorName(const std::exception& e) {
+    if (auto* err = dynamic_cast<const rt::Error*>(&e)) return err->name();
+    return u"Error";
+}
+
+// The text of the application descriptor's element at the path (local names below the root).
+rt::String descriptorText(const rt::Ref<rt::XML>& root, std::initializer_list<const char16_t*> path) {
+    if (!root) return u"";
+    rt::Ref<rt::XML> node = root;
+    for (const char16_t* name : path) {
+        auto list = node->child(name);
+        if (!list || list->length() == 0) return u"";
+        node = list->at(0);
+    }
+    return node->toString();
+}
+
+}  // namespace
+
+// ---- the state machine ---------------------------------------------------------------------
+
+const char* AppMain::stateName(State s) {
+    switch (s) {
+        case State::ReadingChannel: return "readingChannel";
+        case State::WaitingSdk: return "waitingSdk";
+        case State::LoadingInit: return "loadingInit";
+        case State::EnterMovie: return "enterMovie";
+        case State::ServerSelection: return "serverSelection";
+        case State::VersionCheck: return "versionCheck";
+        case State::FileCheck: return "fileCheck";
+        case State::BootLoader: return "bootLoader";
+        case State::Game: return "game";
+    }
+    return "?";
+}
+
+const char* AppMain::stepName(Step s) {
+    switch (s) {
+        case Step::ChannelComplete: return "channel complete";
+        case Step::SdkInitComplete: return "SDK_INIT_COMPLETE";
+        case Step::InitLoadComplete: return "initial loading complete";
+        case Step::PlayComplete: return "PLAY_COMPLETE";
+        case Step::SumitClick: return "sumitClick";
+        case Step::LoginComplete: return "login_complete";
+        case Step::UpdateComplete: return "update_complete";
+        case Step::CheckComplete: return "check_complete";
+        case Step::AddedToStage: return "addedToStage";
+    }
+    return "?";
+}
+
+bool AppMain::next(State from, Step step, State& to) {
+    struct Edge {
+        State from;
+        Step step;
+        State to;
+    };
+    static constexpr Edge edges[] = {
+        {State::ReadingChannel, Step::ChannelComplete, State::WaitingSdk},
+        {State::WaitingSdk, Step::SdkInitComplete, State::LoadingInit},
+        {State::LoadingInit, Step::InitLoadComplete, State::EnterMovie},
+        {State::EnterMovie, Step::PlayComplete, State::ServerSelection},
+        {State::ServerSelection, Step::SumitClick, State::ServerSelection},
+        {State::ServerSelection, Step::LoginComplete, State::VersionCheck},
+        {State::VersionCheck, Step::UpdateComplete, State::FileCheck},
+        {State::FileCheck, Step::CheckComplete, State::BootLoader},
+        {State::BootLoader, Step::AddedToStage, State::Game},
+    };
+    for (const Edge& e : edges)
+        if (e.from == from && e.step == step) {
+            to = e.to;
+            return true;
+        }
+    return false;
+}
+
+void AppMain::enter(State to) {
+    const State from = state_;
+    state_ = to;
+    if (from != to && stateChanged) stateChanged(from, to);
+}
+
+void AppMain::onLauncherEvent(Step step) {
+    State to{};
+    if (!next(state_, step, to)) {
+        game::utils::Log::print(u"AppMain", u"ignored", rt::String::fromUtf8(stepName(step)), u"in",
+                                rt::String::fromUtf8(stateName(state_)));
+        return;
+    }
+    auto analytics = game::utils::GoogleAnalyticsManager::getInstance();
+    switch (step) {
+        case Step::ChannelComplete:
+            enter(to);
+            startSdk();
+            break;
+        case Step::SdkInitComplete:
+            sdkListeners_.clear();
+            if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);
+            sdkTimeout_ = 0;
+            enter(to);
+            sdkReady();
+            break;
+        case Step::InitLoadComplete:
+            enter(to);
+            doNext();
+            break;
+        case Step::PlayComplete:
+            analytics->getServerListComplete();
+            enter(to);
+            // The server selection step: ClickManager::addClickMc(this), the server panel
+            // AppSelectSevicePanel (its "sumitClick" calls onLauncherEvent(SumitClick)) and
+            // FacebookManager::start(stage) come with the launcher's server-selection subsystem.
+            break;
+        case Step::SumitClick:
+            // AppLoginManager::startLogin(stage) (its "login_complete" calls
+            // onLauncherEvent(LoginComplete)) comes with the launcher login.
+            analytics->requestPassport();
+            break;
+        case Step::LoginComplete:
+            analytics->loginComplete();
+            post(u"AppDebug", rt::Value(u"logined"));
+            AppConfig::setForcedSwitch(false);
+            enter(to);
+            // AppUpdateManager::startUpdate(stage) comes with the client version check.
+            break;
+        case Step::UpdateComplete:
+            enter(to);
+            // AppFileCheckManager::startCheck(stage) comes with the resource file check.
+            break;
+        case Step::CheckComplete:
+            enter(to);
+            // The boot loader Main (named "Main", added here; its "addedToStage" calls
+            // onLauncherEvent(AddedToStage)) comes with the boot loader.
+            break;
+        case Step::AddedToStage:
+            enter(to);
+            // Main::startGame and ClickManager::addChild(this) come with their subsystems.
+            break;
+    }
+}
+
+// ---- construction --------------------------------------------------------------------------
+
+AppMain::AppMain() {
+    const auto& stage = rt::Stage::getInstance();
+    stage->setStageFocusRect(false);
+    stage->setAlign(u"TL");
+    stage->setScaleMode(u"noScale");
+    stage->setFrameRate(20);
+    listeners_.on(*this, rt::Event::ADDED_TO_STAGE, this, &AppMain::onAddedToStage);
+    listeners_.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &AppMain::onRemovedFromStage);
+    loadChannelFile();
+    mainState().appStage = stage.shared();
+}
+
+AppMain::~AppMain() {
+    cancelTimers();
+    if (bridge_) bridge_->dispose();
+    if (loader_) loader_->close();
+    if (_textfield && _textfield->parent()) _textfield->parent()->removeChild(_textfield);
+    if (_alert) _alert->close();
+}
+
+rt::Ref<rt::Stage> AppMain::appStage() { return rt::Ref<rt::Stage>(mainState().appStage.lock()); }
+
+void AppMain::later(double ms, std::function<void()> fn) {
+    std::weak_ptr<int> alive = alive_;
+    timers_.push_back(rt::setTimeout(
+        [alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        },
+        ms));
+}
+
+void AppMain::cancelTimers() {
+    for (unsigned id : timers_) rt::clearTimeout(id);
+    timers_.clear();
+    if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);
+    sdkTimeout_ = 0;
+}
+
+void AppMain::post(const rt::String& type, const rt::Value& data) {
+    MvcEventDispatcher::dispatchEvent(kChannel, rt::make<MvcEvent>(type, data));
+}
+
+void AppMain::onAddedToStage(rt::Event& e) {
+    if (e.target() != this) return;
+    listenOnStage();
+}
+
+void AppMain::onRemovedFromStage(rt::Event& e) {
+    if (e.target() != this) return;
+    stageListeners_.clear();
+}
+
+void AppMain::listenOnStage() {
+    stageListeners_.clear();
+    const auto& stage = rt::Stage::getInstance();
+    stageListeners_.on(*stage, rt::Event::RESIZE, this, &AppMain::onStageResize);
+    if (debugCollecting_ && _textfield && !_textfield->visible())
+        stageListeners_.on(*stage, rt::MouseEvent::CLICK, this, &AppMain::onStageDebugClick);
+}
+
+void AppMain::onStageResize(rt::Event&) { onResizeApp(); }
+
+void AppMain::deadEnd(const rt::String& message, std::function<void()> retry) {
+    game::utils::Log::print(u"AppMain", message);
+    if (!_alert) _alert = rt::make<AppLauncherAlert>();
+    _alert->show(kTitle, message, {kRetry, std::move(retry)}, {kQuit, [this, message] {
+                                                                   failure_ = message;
+                                                                   rt::NativeApplication::getInstance()->exit(1);
+                                                               }});
+}
+
+// ---- channel file --------------------------------------------------------------------------
+
+void AppMain::loadChannelFile() {
+    later(0, [this] {
+        rt::String text;
+        try {
+            auto file = rt::File::applicationDirectory()->resolvePath(CHANNEL_FILE);
+            auto stream = rt::make<rt::FileStream>();
+            stream->open(file, rt::FileMode::READ);
+            text = stream->readUTFBytes(stream->bytesAvailable());
+            stream->close();
+        } catch (const std::exception& e) {
+            deadEnd(u"The channel file \"asfuid\" cannot be read: " + errorText(e), [this] { loadChannelFile(); });
+            return;
+        }
+        channelFileLoaded(text);
+    });
+}
+
+void AppMain::channelFileLoaded(const rt::String& text) {
+    CommonNew::FUID() = com::norrik::utils::MyStringUtils::getInstance()->trim(text);
+    AppConfig::setAppLanguage(u"");
+    onLauncherEvent(Step::ChannelComplete);
+}
+
+// ---- platform SDK --------------------------------------------------------------------------
+
+void AppMain::startSdk() {
+    sdkListeners_.clear();
+    sdkListeners_.on(*channel(), u"SDK_INIT_COMPLETE", this, &AppMain::onSdkInitComplete);
+    const ChannelProfile& profile = ChannelProfile::of(CommonNew::FUID());
+    const rt::String bridgeName = ChannelProfile::bridgeName(profile.bridge);
+    if (bridge_) bridge_->dispose();
+    bridge_ = nullptr;
+    if (profile.bridge != BridgeKind::None)
+        bridge_ = rt::ExtensionContext::createExtensionContext(ChannelProfile::bridgeExtensionId(profile.bridge), u"");
+    if (!bridge_) {
+        // No bridge for the channel (on this platform: none registered): ready at once.
+        post(u"SDK_INIT_COMPLETE", rt::null);
+        return;
+    }
+    // A bridge that never reports ready ends in the alert.
+    std::weak_ptr<int> alive = alive_;
+    sdkTimeout_ = rt::setTimeout(
+        [this, alive, bridgeName] {
+            if (alive.expired()) return;
+            sdkTimeout_ = 0;
+            if (state_ != State::WaitingSdk) return;
+            sdkListeners_.clear();
+            if (bridge_) bridge_->dispose();
+            bridge_ = nullptr;
+            deadEnd(u"The platform SDK (" + bridgeName + u") of the channel \"" + CommonNew::FUID() +
+                        u"\" did not get ready within 30 seconds.",
+                    [this] { startSdk(); });
+        },
+        SDK_TIMEOUT_MS);
+    auto start = [this, bridgeName] {
+        if (!bridge_ || state_ != State::WaitingSdk) return;
+        try {
+            bridge_->call(u"initSDK");
+        } catch (const std::exception& e) {
+            if (state_ != State::WaitingSdk) return;
+            if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);
+            sdkTimeout_ = 0;
+            sdkListeners_.clear();
+            deadEnd(u"The platform SDK (" + bridgeName + u") cannot start: " + errorText(e), [this] { startSdk(); });
+        }
+    };
+    if (profile.bridgeDelayMs() > 0) later(profile.bridgeDelayMs(), start);
+    else start();
+}
+
+void AppMain::onSdkInitComplete(rt::Event&) { onLauncherEvent(Step::SdkInitComplete); }
+
+void AppMain::sdkReady() {
+    initConfig();
+    setAppScale();
+    addDebug();
+    loadLibrary();
+}
+
+// ---- initial configuration and scale -------------------------------------------------------
+
+double AppMain::canvasWidth() const {
+    const auto& stage = rt::Stage::getInstance();
+    return std::max(stage->fullScreenWidth(), stage->fullScreenHeight());
+}
+
+double AppMain::canvasHeight() const {
+    const auto& stage = rt::Stage::getInstance();
+    return std::min(stage->fullScreenWidth(), stage->fullScreenHeight());
+}
+
+void AppMain::initConfig() {
+    AppConfig::isApp() = true;
+    if (AppConfig::system() == AppConfig::ANDROID) {
+        try {
+            auto toolkit = rt::ExtensionContext::createExtensionContext(kDeviceToolkit, u"");
+            if (!toolkit) throw rt::Error(u"the device toolkit extension is not available");
+            rt::String path = rt::toString(toolkit->call(u"getAvailableFilesFolder", rt::Value(u"test.apk")));
+            AppConfig::localDir() = path.substring(0, std::max(0.0, double(path.length()) - 8));
+        } catch (const std::exception&) {
+            AppConfig::isLocalTest() = true;
+            AppConfig::localDir() = u"D:/bin-debug1/";
+        }
+    }
+    game::utils::Log::print(u"AppMain", u"AppConfig.localDir", AppConfig::localDir());
+    auto context = rt::make<rt::LoaderContext>(false, rt::ApplicationDomain::currentDomain(), rt::null);
+    context->allowCodeImport = true;
+    AppConfig::context() = context;
+    com::norrik::utils::MyImageLoader::isAir = true;
+    onResizeApp();
+    game::components::ToolTip::SHOW_DELAY() = 2;
+
+    AppConfig::APP_CHAT_TEXT_SIZE() = 20;
+    AppConfig::APP_CHAT_TEXT_HEIGHT() = 35;
+    AppConfig::APP_CHAT_TEXT_LINE_HEIGHT() = 27;
+    AppConfig::APP_BODY_X() = 49;
+    AppConfig::APP_CHANNEL_Y() = 5;
+    AppConfig::APP_NAME_Y() = 5;
+    AppConfig::APP_BODY_Y2() = 6;
+    AppConfig::APP_CHAT_MAX_WIDTH() = 1280;
+
+    const double W = canvasWidth(), H = canvasHeight();
+    AppConfig::APP_CHAT_USE_WIDTH() = rt::toUint32(std::min(std::max(W, H), double(AppConfig::APP_CHAT_MAX_WIDTH())));
+    AppConfig::APP_CHAT_SCALE() = std::max(1.0, W / AppConfig::APP_CHAT_USE_WIDTH());
+    AppConfig::APP_CHAT_MAX_HEIGHT() = 800;
+    AppConfig::APP_CHAT_USE_HEIGHT() = rt::toUint32(std::min(std::min(W, H), double(AppConfig::APP_CHAT_MAX_HEIGHT())));
+    const double B =
+        std::max(1.0, 0.95 * std::min(std::max(1.0, AppConfig::APP_CHAT_SCALE()), H / AppConfig::APP_CHAT_USE_HEIGHT()));
+    AppConfig::APP_CHAT_BIG_SCALE() = B;
+    AppConfig::APP_CHAT_USE_HEIGHT() = rt::toUint32(H / B);
+}
+
+void AppMain::onResizeApp() {
+    if (!stage()) return;
+    const double L = canvasWidth(), S = canvasHeight();
+    auto& g = graphicsRef();
+    g.clear();
+    g.beginFill(0x000000, 1);
+    g.drawRect(0, 0, L, S);
+    g.endFill();
+    setScrollRect(rt::make<rt::Rectangle>(0, 0, L, S));
+}
+
+void AppMain::setAppScale() {
+    const double W = canvasWidth(), H = canvasHeight();
+    AppConfig::APP_STAGE_WIDTH() = W;
+    AppConfig::APP_STAGE_HEIGHT() = H;
+    if (W > 1280 || H > 800) {
+        AppConfig::APP_GOLBA_SCALE() = std::max({W / 1280, H / 800, 1.0});
+        game::utils::Log::print(u"AppMain", u"AppConfig.APP_GOLBA_SCALE", AppConfig::APP_GOLBA_SCALE());
+        if (AppConfig::APP_GOLBA_SCALE() > 1) AppConfig::is_hd() = true;
+    }
+    if (0.8 * W > 800 || 0.8 * H > 480) {
+        using com::norrik::utils::MyNumber;
+        AppConfig::APP_LOADING_SCALE() =
+            std::min(MyNumber::RoundNum(0.8 * W / 800, 1), MyNumber::RoundNum(0.8 * H / 480, 1));
+        game::utils::Log::print(u"AppMain", u"AppConfig.APP_LOADING_SCALE", AppConfig::APP_LOADING_SCALE());
+    }
+    AppConfig::setHardType(rt::Stage::getInstance());
+    AppConfig::initSystemUIScaleHandler();
+}
+
+// ---- debug overlay and device information --------------------------------------------------
+
+void AppMain::addDebug() {
+    const auto& stage = rt::Stage::getInstance();
+    _textfield = rt::make<rt::TextField>();
+    _textfield->setName(u"textfield");
+    _textfield->setX(20);
+    _textfield->setY(20);
+    _textfield->setWidth(stage->stageWidth() - 20);
+    _textfield->setHeight(stage->stageHeight() - 20);
+    _textfield->setSelectable(false);
+    _textfield->setMouseEnabled(false);
+    _textfield->setTextColor(0xFF0000);
+    _textfield->setAutoSize(u"left");
+    _textfield->setScaleX(AppConfig::APP_GOLBA_SCALE());
+    _textfield->setScaleY(AppConfig::APP_GOLBA_SCALE());
+    _textfield->setCacheAsBitmap(true);
+
+    debugListeners_.clear();
+    debugListeners_.on(*channel(), u"AppDebug", this, &AppMain::onAppDebug);
+    debugListeners_.on(*channel(), u"RemoveDebug", this, &AppMain::removeDebug);
+    debugCollecting_ = true;
+    stage->addChild(_textfield);
+    _textfield->setVisible(false);
+    if (this->stage()) stageListeners_.on(*stage, rt::MouseEvent::CLICK, this, &AppMain::onStageDebugClick);
+
+    auto descriptor = rt::NativeApplication::getInstance()->applicationDescriptor();
+    AppConfig::APP_INSIDE_VERSION_NUMBER() = descriptorText(descriptor, {u"versionNumber"});
+    AppConfig::requestedDisplayResolution() = descriptorText(descriptor, {u"iPhone", u"requestedDisplayResolution"});
+
+    if (AppConfig::system() == AppConfig::ANDROID) {
+        try {
+            auto toolkit = rt::ExtensionContext::createExtensionContext(kDeviceToolkit, u"");
+            if (!toolkit) throw rt::Error(u"the device toolkit extension is not available");
+            AppConfig::ANDROID_MODEL() = rt::toString(toolkit->call(u"getModel"));
+            const double memory = rt::toNumber(toolkit->call(u"getTotalMemory"));
+            AppConfig::ANDROID_MEMORY() = rt::toString(rt::Value(std::floor(memory / 1000 / 1000))) + u"M";
+            const double freq = rt::toNumber(toolkit->call(u"getCurrentCpuFrequency"));
+            AppConfig::CPU_FREQ() = rt::toString(rt::Value(std::floor(freq / 1024)));
+        } catch (const std::exception& e) {
+            AppConfig::ANDROID_MODEL() = errorName(e);
+        }
+    }
+
+    try {
+        // The publisher's iOS passport extension gives the id on "appleTw"; no such extension
+        // exists on this platform, so every channel asks the device-id extension.
+        AppConfig::DEVICE_ID() = ::app::AirDeviceId::getInstance()->getDeviceId();
+    } catch (const std::exception& e) {
+        post(u"AppDebug", rt::Value(u"getDeviceId error:" + errorText(e)));
+        AppConfig::DEVICE_ID() = u"";
+    }
+
+    const rt::String summary = CommonNew::FUID() + u"|" + AppConfig::APP_INSIDE_VERSION_NUMBER() + u"|" +
+                               CLIENT_VERSION_TEXT + (_isShowDebug ? u"true" : u"false") + u"|" + AppConfig::os() +
+                               u"|" + AppConfig::ANDROID_MEMORY() + u"|" + AppConfig::CPU_FREQ() + u"|" +
+                               AppConfig::DEVICE_ID();
+    post(u"AppDebug", rt::Value(summary));
+}
+
+void AppMain::onAppDebug(rt::Event& e) {
+    if (!debugCollecting_ || !_textfield) return;
+    const auto& stage = rt::Stage::getInstance();
+    stage->addChild(_textfield);
+    auto* event = dynamic_cast<MvcEvent*>(&e);
+    lines_.push_back(event ? rt::toString(event->data) : rt::String(u"null"));
+    if (lines_.size() > DEBUG_LINES) {
+        lines_.pop_front();
+        rt::String text;
+        for (const auto& line : lines_) text += line + u"\n";
+        _textfield->setText(text);
+    } else {
+        _textfield->appendText(lines_.back() + u"\n");
+    }
+}
+
+void AppMain::onStageDebugClick(rt::MouseEvent& e) {
+    if (!(e.stageX < 100 && e.stageY < 100)) return;
+    stageListeners_.off(*rt::Stage::getInstance(), rt::MouseEvent::CLICK, this, &AppMain::onStageDebugClick);
+    if (_textfield) _textfield->setVisible(true);
+}
+
+void AppMain::removeDebug(rt::Event&) {
+    stageListeners_.off(*rt::Stage::getInstance(), rt::MouseEvent::CLICK, this, &AppMain::onStageDebugClick);
+    debugListeners_.off(*channel(), u"AppDebug", this, &AppMain::onAppDebug);
+    debugCollecting_ = false;
+    if (_textfield && _textfield->parent()) _textfield->parent()->removeChild(_textfield);
+}
+
+// ---- the launcher's library and the initial loading movie ----------------------------------
+
+void AppMain::loadMovie(const rt::String& url, const rt::String& what, void (AppMain::*loaded)(),
+                        void (AppMain::*retry)()) {
+    loaderListeners_.clear();
+    loader_ = rt::make<rt::Loader>();
+    auto info = loader_->contentLoaderInfo();
+    loaderListeners_.add(*info, rt::Event::COMPLETE, [this, loaded](rt::Event&) {
+        loaderListeners_.clear();
+        (this->*loaded)();
+    });
+    loaderListeners_.add(*info, rt::IOErrorEvent::IO_ERROR, [this, what, retry](rt::Event& e) {
+        loaderListeners_.clear();
+        auto* err = dynamic_cast<rt::ErrorEvent*>(&e);
+        deadEnd(what + u" cannot be loaded: " + (err ? err->text : rt::String(u"")), [this, retry] { (this->*retry)(); });
+    });
+    loader_->load(rt::make<rt::URLRequest>(url), AppConfig::context());
+}
+
+void AppMain::loadLibrary() {
+    loadMovie(LIBRARY_URL, u"The launcher library \"AppMain.swf\"", &AppMain::loadInitLoading, &AppMain::loadLibrary);
+}
+
+void AppMain::loadInitLoading() {
+    loadMovie(INIT_LOADING_URL, u"The initial loading movie \"InitLoading.swf\"", &AppMain::initLoadingLoaded,
+              &AppMain::loadInitLoading);
+}
+
+void AppMain::initLoadingLoaded() {
+    rt::Ref<rt::DisplayObject> movie;
+    try {
+        const rt::ClassInfo& cls = rt::ApplicationDomain::currentDomain()->getDefinition(u"MCLoading");
+        movie = rt::as<rt::DisplayObject>(cls.create());
+        if (!movie) throw rt::Error(u"\"MCLoading\" is not a display object");
+    } catch (const std::exception& e) {
+        deadEnd(u"The initial loading movie \"InitLoading.swf\" has no \"MCLoading\": " + errorText(e),
+                [this] { loadInitLoading(); });
+        return;
+    }
+    if (_initMC && _initMC->parent()) _initMC->parent()->removeChild(_initMC);
+    _initMC = rt::make<rt::Sprite>();
+    _initMC->setName(u"initMc");
+    auto blocker = rt::make<game::components::ModalTransparency>();
+    blocker->setAlpha(0.01);
+    movie->setScaleX(AppConfig::APP_LOADING_SCALE());
+    movie->setScaleY(AppConfig::APP_LOADING_SCALE());
+    movie->setX(canvasWidth() / 2);
+    movie->setY(canvasHeight() / 2);
+    _initMC->addChild(movie);
+    _initMC->addChild(blocker);
+    addChild(_initMC);
+    _initMC->setVisible(false);
+    listeners_.on(*channel(), u"INIT_LOAD_SHOW_OR_HIDE", this, &AppMain::onInitLoadShowOrHide);
+    onLauncherEvent(Step::InitLoadComplete);
+}
+
+void AppMain::onInitLoadShowOrHide(rt::Event& e) {
+    if (!_initMC) return;
+    addChild(_initMC);
+    auto* event = dynamic_cast<MvcEvent*>(&e);
+    _initMC->setVisible(event && rt::toBoolean(event->data));
+}
+
+// ---- services and the enter movie ----------------------------------------------------------
+
+void AppMain::doNext() {
+    ::app::ReadFileManager::getInstance();
+    ::app::WriteFileManager::getInstance();
+    // The common native bridge: AneManager::getInstance(); unless AppConfig::isWindows(),
+    // AneManager::startUmeng() and, on "AND", AneManager::startGA(). It comes with the native
+    // bridges (src/app/AneManager); this is where the launcher creates and starts it.
+    AppLanguageIndex::getInstance();
+    // AppSystemManager::addEventListeners() (the launcher's system events) and
+    // AppEnterMovieManager::addEnterMovie(this), whose "PLAY_COMPLETE" calls
+    // onLauncherEvent(PlayComplete), come with their subsystems; the launcher rests in the
+    // enter-movie state until then.
+}
+
+}  // namespace game::app

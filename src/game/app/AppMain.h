@@ -1,0 +1,175 @@
+#pragma once
+// The application's root sprite: prepares the stage, reads the channel file, starts the
+// channel's platform bridge, writes the device scale and chat layout values, collects the debug
+// lines, loads the launcher's library and its hidden initial loading movie, and then drives the
+// launcher from step to step until the boot loader takes over.
+//
+// The launcher is a one-way state machine; each state is left by one kind of step event:
+//
+//   ReadingChannel   ChannelComplete   the channel file "asfuid" has been read
+//   WaitingSdk       SdkInitComplete   "SDK_INIT_COMPLETE" on "AppMain"
+//   LoadingInit      InitLoadComplete  the launcher library and "InitLoading.swf" have loaded
+//   EnterMovie       PlayComplete      the enter movie has ended
+//   ServerSelection  SumitClick        a login attempt (the state stays)
+//                    LoginComplete     the login has completed
+//   VersionCheck     UpdateComplete    the client version check has passed
+//   FileCheck        CheckComplete     the resource file check has finished
+//   BootLoader       AddedToStage      the boot loader is on the stage
+//   Game
+//
+// onLauncherEvent is where every step's completion arrives; an event that does not end the
+// current state (a late or repeated one, such as a login completion after the version check)
+// is logged and ignored. The steps from the enter movie on hand over to managers that come with
+// their own subsystems; until those exist the launcher rests in the state it has reached.
+//
+// Dead ends of the road (the channel file or a launcher library that cannot be read, an
+// initial loading movie without "MCLoading", a platform SDK silent for SDK_TIMEOUT_MS) show
+// the launcher alert (AppLauncherAlert) with "Retry", which runs the failing step again, and
+// "Quit", which ends the application with exit code 1; failure() keeps the alert's text.
+//
+// The debug overlay: a hidden red text field on the stage collects every "AppDebug" line of
+// "AppMain" (at most DEBUG_LINES, the oldest dropped first) until "RemoveDebug"; a tap in the
+// stage's 100 x 100 top-left corner shows it.
+//
+// Listeners on the stage (resize, the debug tap) go when the sprite leaves the stage and with
+// it; the overlay and the alert leave the stage with it.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "rt/Connections.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class ExtensionContext;
+class Loader;
+class MouseEvent;
+class Stage;
+class TextField;
+}  // namespace rt
+
+namespace game::app {
+
+class AppLauncherAlert;
+
+class AppMain : public rt::Sprite {
+    RT_CLASS(AppMain, rt::Sprite)
+public:
+    enum class State : std::uint8_t {
+        ReadingChannel,
+        WaitingSdk,
+        LoadingInit,
+        EnterMovie,
+        ServerSelection,
+        VersionCheck,
+        FileCheck,
+        BootLoader,
+        Game,
+    };
+    enum class Step : std::uint8_t {
+        ChannelComplete,
+        SdkInitComplete,
+        InitLoadComplete,
+        PlayComplete,
+        SumitClick,
+        LoginComplete,
+        UpdateComplete,
+        CheckComplete,
+        AddedToStage,
+    };
+    static const char* stateName(State s);
+    static const char* stepName(Step s);
+    // The state the step leads to from `from`, or nothing when the step does not end `from`.
+    static bool next(State from, Step step, State& to);
+
+    static constexpr const char16_t* CHANNEL_FILE = u"asfuid";
+    static constexpr const char16_t* LIBRARY_URL = u"AppMain.swf";
+    static constexpr const char16_t* INIT_LOADING_URL = u"InitLoading.swf?version=1";
+    static constexpr double SDK_TIMEOUT_MS = 30000;
+    static constexpr std::size_t DEBUG_LINES = 1000;
+    static constexpr const char16_t* CLIENT_VERSION_TEXT = u"14.07.07.121|16:00|";
+
+    // Prepares the stage and starts reading the channel file (its completion comes on a later
+    // turn of the loop).
+    AppMain();
+    ~AppMain() override;
+
+    // The application's stage, stored by the constructor.
+    static rt::Ref<rt::Stage> appStage();
+
+    State state() const { return state_; }
+    // Called on every change of state.
+    std::function<void(State from, State to)> stateChanged;
+    // The completion of a launcher step (see above).
+    void onLauncherEvent(Step step);
+
+    // Redraws the launcher canvas from the stage's full-screen size; nothing off the stage.
+    void onResizeApp();
+
+    // ---- debug overlay ----
+    void addDebug();
+    void onAppDebug(rt::Event& e);
+    void onStageDebugClick(rt::MouseEvent& e);
+    void removeDebug(rt::Event& e);
+    const rt::Ref<rt::TextField>& debugField() const { return _textfield; }
+    // The collected lines, oldest first.
+    const std::deque<rt::String>& debugLines() const { return lines_; }
+
+    // ---- loading movie ----
+    const rt::Ref<rt::Sprite>& initMc() const { return _initMC; }
+
+    // ---- dead ends ----
+    const rt::Ref<AppLauncherAlert>& alert() const { return _alert; }
+    // The alert text the player quit on ("" when none).
+    const rt::String& failure() const { return failure_; }
+
+private:
+    void enter(State to);
+    void loadChannelFile();
+    void channelFileLoaded(const rt::String& text);
+    void startSdk();
+    void onSdkInitComplete(rt::Event& e);
+    void sdkReady();
+    void initConfig();
+    void setAppScale();
+    void loadMovie(const rt::String& url, const rt::String& what, void (AppMain::*loaded)(), void (AppMain::*retry)());
+    void loadLibrary();
+    void loadInitLoading();
+    void initLoadingLoaded();
+    void onInitLoadShowOrHide(rt::Event& e);
+    void doNext();
+    void onAddedToStage(rt::Event& e);
+    void onRemovedFromStage(rt::Event& e);
+    void onStageResize(rt::Event& e);
+    void listenOnStage();
+    void deadEnd(const rt::String& message, std::function<void()> retry);
+    void later(double ms, std::function<void()> fn);
+    void cancelTimers();
+    void post(const rt::String& type, const rt::Value& data);
+    double canvasWidth() const;
+    double canvasHeight() const;
+
+    State state_ = State::ReadingChannel;
+    rt::Ref<rt::Sprite> _initMC;
+    rt::Ref<rt::TextField> _textfield;
+    bool _isShowDebug = false;
+    bool debugCollecting_ = false;
+    std::deque<rt::String> lines_;
+    rt::Ref<AppLauncherAlert> _alert;
+    rt::String failure_;
+    rt::Ref<rt::Loader> loader_;
+    rt::Ref<rt::ExtensionContext> bridge_;
+    unsigned sdkTimeout_ = 0;
+    std::vector<unsigned> timers_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::Connections loaderListeners_;
+    rt::Connections sdkListeners_;
+    rt::Connections debugListeners_;
+    rt::Connections stageListeners_;
+    rt::Connections listeners_;  // the last member: it goes first
+};
+
+}  // namespace game::app

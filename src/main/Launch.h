@@ -1,0 +1,78 @@
+#pragma once
+// The launcher road, in process: puts game::app::AppMain on the stage of a device screen
+// (Settings::screenWidth x screenHeight, its full-screen size and stage size) with the device
+// id of Settings::deviceId, and lets the headless player answer the launcher's alerts.
+//
+//   client::Launch launch(settings, {printLine, printError});
+//   launch.onFinished = [&] { loop.stop(); };
+//   launch.start();
+//   loop.run();
+//   return launch.exitCode();
+//
+// Milestones, from the launcher's states: "channel" (the channel file has been read), "sdk"
+// (the platform SDK is ready), "initLoading" (the launcher library and the initial loading
+// movie have loaded: the launcher is in its enter-movie state, the end of the road as far as it
+// is built, which finishes the launch with success).
+//
+// The headless player acts only through the input driver on named objects: when the
+// "launcherAlert" panel is on the stage it presses "launcherAlert.button1" (retry) or
+// "launcherAlert.button2" (quit) as Settings::alert says; the third alert in a row with the
+// same message is answered with quit. Quitting ends the launch with exit code 1 and the alert's
+// message as the error.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "main/Settings.h"
+
+namespace game::app {
+class AppMain;
+}
+
+namespace client {
+
+struct LaunchSummary {
+    bool finished = false;
+    bool ok = false;
+    std::string state;  // the launcher's state at the end
+    std::string error;  // the alert's message when the player quit
+    int alerts = 0;     // alerts answered
+    std::vector<std::pair<std::string, double>> milestones;  // with ms since start()
+    bool reached(const std::string& milestone) const;
+};
+
+class Launch {
+public:
+    struct Output {
+        std::function<void(const std::string&)> progress;
+        std::function<void(const std::string&)> error;
+    };
+
+    static const std::vector<std::string>& milestoneNames();
+
+    explicit Launch(Settings settings, Output output = {});
+    ~Launch();
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    std::function<void()> onFinished;
+
+    // Applies the folders and the screen, installs the device-id extension and the symbol
+    // registry, and puts AppMain on the stage.
+    void start();
+
+    bool finished() const;
+    const LaunchSummary& summary() const;
+    // 0 after the enter-movie state was reached, 1 otherwise (quit, or not finished).
+    int exitCode() const;
+    const std::shared_ptr<game::app::AppMain>& appMain() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace client

@@ -1,0 +1,204 @@
+// The launcher road in process (client::Launch on the manual clock): the bundled content to the
+// enter-movie state, the dead ends of the road each ending in the launcher alert with a clear
+// message and exit code 1 (nothing written), the headless player's retry, the launcher's
+// texts in the bundled library, and the launcher's command-line settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/app/AppLanguageIndex.h"
+#include "game/app/AppMain.h"
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/utils/Log.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/EventLoop.h"
+#include "rt/MovieClip.h"
+#include "rt/Stage.h"
+#include "rt/Singletons.h"
+#include "support/SourceDir.h"
+#include "support/SymbolFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using client::Launch;
+using client::Settings;
+using game::app::AppMain;
+
+class LauncherTest : public StorageFixture {
+protected:
+    Settings settingsFor(const fs::path& content) const {
+        Settings s;
+        s.contentDir = content.string();
+        s.storageDir = storageRoot().string();
+        s.deviceId = "e2e-device";
+        return s;
+    }
+    // A content folder of the launcher's own files.
+    fs::path launcherContent() const {
+        const fs::path dir = tempRoot() / "content";
+        fs::create_directories(dir);
+        for (const char* f : {"AppMain.swf", "InitLoading.swf", "application.xml", "asfuid"})
+            fs::copy_file(testsupport::bundledContent() / f, dir / f, fs::copy_options::overwrite_existing);
+        return dir;
+    }
+    // Runs a launch until it finishes (at most a minute of manual time).
+    void run(Launch& launch) {
+        game::utils::Log::setTraceSink([this](const rt::String& l) { lines.push_back(l.toUtf8()); });
+        launch.start();
+        for (int i = 0; i < 600 && !launch.finished(); ++i) advance(100);
+    }
+    std::size_t filesIn(const fs::path& dir) const {
+        std::size_t n = 0;
+        if (fs::exists(dir))
+            for (const auto& e : fs::recursive_directory_iterator(dir)) n += e.is_regular_file();
+        return n;
+    }
+    std::vector<std::string> lines;
+    Launch::Output output() {
+        return {[this](const std::string& l) { lines.push_back(l); }, [this](const std::string& l) { lines.push_back(l); }};
+    }
+};
+
+TEST_F(LauncherTest, TheBundledContentReachesTheEnterMovie) {
+    Launch launch(settingsFor(testsupport::bundledContent()), output());
+    run(launch);
+    ASSERT_TRUE(launch.finished());
+    const auto& sum = launch.summary();
+    EXPECT_TRUE(sum.ok) << sum.error;
+    EXPECT_EQ(launch.exitCode(), 0);
+    EXPECT_EQ(sum.state, "enterMovie");
+    for (const auto& m : Launch::milestoneNames()) EXPECT_TRUE(sum.reached(m)) << m;
+    EXPECT_EQ(sum.alerts, 0);
+    EXPECT_EQ(game::common::CommonNew::FUID(), u"test");
+    EXPECT_EQ(game::common::AppConfig::DEVICE_ID(), u"e2e-device");
+    EXPECT_EQ(game::common::AppConfig::APP_INSIDE_VERSION_NUMBER(), u"1.0.0");
+    ASSERT_TRUE(launch.appMain()->initMc());
+    EXPECT_EQ(launch.appMain()->initMc()->numChildren(), 2);
+}
+
+TEST_F(LauncherTest, EachDeadEndEndsInTheAlertAndExitOne) {
+    struct Case {
+        const char* name;
+        void (*breakIt)(const fs::path& content);
+        const char* reached;  // the last milestone reached ("" : none)
+        const char* messageHas;
+    } cases[] = {
+        {"no channel file", [](const fs::path& c) { fs::remove(c / "asfuid"); }, "",
+         "The channel file \"asfuid\" cannot be read"},
+        {"no initial loading movie", [](const fs::path& c) { fs::remove(c / "InitLoading.swf"); }, "sdk",
+         "\"InitLoading.swf\" cannot be loaded: Error #2035"},
+        {"no MCLoading",
+         [](const fs::path& c) {
+             testsupport::writeFileBytes(c / "InitLoading.swf",
+                                         R"({"format": "symbol-catalogue/1", "library": "InitLoading", "root": null,
+                                             "symbols": [{"name": "init_effect_fla.MainTimeline", "kind": "MovieClip"}]})");
+         },
+         "sdk", "has no \"MCLoading\""},
+        {"no launcher library", [](const fs::path& c) { fs::remove(c / "AppMain.swf"); }, "sdk",
+         "\"AppMain.swf\" cannot be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        pointRootsAtTempDir();
+        const fs::path content = launcherContent();
+        c.breakIt(content);
+        lines.clear();
+        Launch launch(settingsFor(content), output());
+        run(launch);
+        ASSERT_TRUE(launch.finished());
+        const auto& sum = launch.summary();
+        EXPECT_FALSE(sum.ok);
+        EXPECT_EQ(launch.exitCode(), 1);
+        EXPECT_NE(sum.error.find(c.messageHas), std::string::npos) << sum.error;
+        EXPECT_EQ(sum.alerts, 1);
+        const std::string last = sum.milestones.empty() ? "" : sum.milestones.back().first;
+        EXPECT_EQ(last, c.reached);
+        EXPECT_EQ(filesIn(storageRoot()), 0u) << "nothing written";
+    }
+}
+
+TEST_F(LauncherTest, RetryOnALastingFailureQuitsAtTheThirdAlert) {
+    const fs::path content = launcherContent();
+    fs::remove(content / "asfuid");
+    Settings s = settingsFor(content);
+    s.alert = "retry";
+    Launch launch(s, output());
+    run(launch);
+    ASSERT_TRUE(launch.finished());
+    EXPECT_EQ(launch.exitCode(), 1);
+    EXPECT_EQ(launch.summary().alerts, 3);
+    EXPECT_NE(launch.summary().error.find("asfuid"), std::string::npos);
+}
+
+TEST_F(LauncherTest, TheLauncherTextsOfEveryKeyInEnglishAndSimplifiedChinese) {
+    const char16_t* keys[] = {u"checkServerList", u"btn1",   u"loadOK",  u"gameTitle", u"loadokmassage", u"ifinstall",
+                              u"install",         u"update", u"resload", u"leftPart",  u"sped"};
+    for (const char16_t* language : {u"en", u"zh_cn"}) {
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        pointRootsAtTempDir();
+        assets::SymbolRegistry::install();
+        assets::SymbolRegistry::getInstance()->defineLibrary(
+            u"AppMain", u"AppMain.swf", testsupport::readFileBytes(testsupport::bundledContent() / "AppMain.swf"));
+        game::common::CommonNew::setLanguage(language);
+        for (const char16_t* key : keys) {
+            const rt::String text = game::app::AppLanguageIndex::getInstance()->getLanguageMcByKey(key);
+            EXPECT_FALSE(text.isEmpty()) << rt::String(key).toUtf8();
+            EXPECT_NE(text.toUtf8().rfind("error:", 0), 0u) << rt::String(key).toUtf8();
+        }
+        EXPECT_TRUE(game::app::AppLanguageIndex::getInstance()->getAppAlertCopyInfoPanel());
+    }
+    // The enter movie ends on its 60th frame with "PLAY_COMPLETE".
+    auto movie = rt::as<rt::MovieClip>(game::common::AppConfig::getAppInstance(u"com.wyb.EnterMovie"));
+    ASSERT_TRUE(movie);
+    int completes = 0;
+    movie->addEventListener(u"PLAY_COMPLETE", [&](rt::Event&) { ++completes; });
+    rt::Stage::getInstance()->addChild(movie);
+    advance(100 * 1000.0 / rt::EventLoop::current().frameRate());
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(movie->currentFrame(), 60);
+    for (const char16_t* logo : {u"logojp", u"logozh_cn", u"logoen", u"logozh_tw"})
+        EXPECT_TRUE(movie->getChildByName(logo)) << rt::String(logo).toUtf8();
+}
+
+TEST(LauncherSettings, ScreenDeviceIdAndAlert) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* errorHas;  // "" : accepted
+    } cases[] = {
+        {{"--screen", "2048x1536", "--device-id", "abc", "--alert", "retry"}, ""},
+        {{"--screen", "2048"}, "--screen"},
+        {{"--screen", "0x640"}, "--screen"},
+        {{"--screen", "axb"}, "--screen"},
+        {{"--alert", "ok"}, "--alert"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.args[0] + " " + k.args[1]);
+        Settings s;
+        const auto err = client::parseSettings(k.args, s);
+        if (!*k.errorHas) {
+            ASSERT_FALSE(err) << *err;
+            EXPECT_EQ(s.screenWidth, 2048);
+            EXPECT_EQ(s.screenHeight, 1536);
+            EXPECT_EQ(s.deviceId, "abc");
+            EXPECT_EQ(s.alert, "retry");
+        } else {
+            ASSERT_TRUE(err);
+            EXPECT_NE(err->find(k.errorHas), std::string::npos) << *err;
+        }
+    }
+    Settings defaults;
+    EXPECT_EQ(defaults.screenWidth, 1136);
+    EXPECT_EQ(defaults.screenHeight, 640);
+    EXPECT_EQ(defaults.alert, "quit");
+}
+
+}  // namespace
