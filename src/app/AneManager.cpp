@@ -1,5 +1,6 @@
 #include "app/AneManager.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "app/LocalFile.h"
@@ -31,6 +32,14 @@ using game::utils::GoogleAnalyticsManager;
 using game::utils::Log;
 
 RT_DEFINE_CLASS(AneManager, "app.AneManager") {}
+
+AneManager::Settings AneManager::Settings::fromEnvironment() {
+    auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return rt::String::fromUtf8(v ? v : "");
+    };
+    return {env("NAVAL_ANALYTICS_ID"), env("NAVAL_ANALYTICS_ID_EN"), env("NAVAL_UMENG_APP_KEY"), env("NAVAL_GAME_TITLE")};
+}
 
 AneManager::Settings& AneManager::settings() {
     return *rt::Singletons::instance<Settings>([] { return rt::make<Settings>(); });

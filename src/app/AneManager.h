@@ -35,6 +35,9 @@ public:
         rt::String ANALYTICS_ID_EN = u"";  // the tracker id of profile 3, for English
         rt::String UMENG_APP_KEY = u"";    // the Umeng app key (24 lower-case hex digits)
         rt::String GAME_TITLE = u"";       // the game's title, Umeng's page name
+        // The values supplied with a build, never kept in the repository: NAVAL_ANALYTICS_ID,
+        // NAVAL_ANALYTICS_ID_EN, NAVAL_UMENG_APP_KEY, NAVAL_GAME_TITLE (empty when unset).
+        static Settings fromEnvironment();
     };
     // The settings in use; every registry reset empties them.
     static Settings& settings();

@@ -93,16 +93,6 @@ std::string accountKey() {
     return key && *key ? std::string(key) : std::string("test");
 }
 
-// The native bridges' configuration values, from the environment (empty when unset): they are
-// supplied with a build, never kept in the repository.
-app::AneManager::Settings aneSettings() {
-    auto env = [](const char* name) {
-        const char* v = std::getenv(name);
-        return rt::String::fromUtf8(v ? v : "");
-    };
-    return {env("NAVAL_ANALYTICS_ID"), env("NAVAL_ANALYTICS_ID_EN"), env("NAVAL_UMENG_APP_KEY"), env("NAVAL_GAME_TITLE")};
-}
-
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
 rt::String text(const std::string& s) { return rt::String::fromUtf8(s); }
 
@@ -367,7 +357,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         AppConfig::isApp() = true;
         CommonNew::FUID() = text(sum.channel);
         // Then the native bridge base, started as the launcher starts it.
-        app::AneManager::settings() = aneSettings();
+        app::AneManager::settings() = app::AneManager::Settings::fromEnvironment();
         const auto& ane = app::AneManager::getInstance();
         if (!AppConfig::isWindows()) ane->startUmeng();
         if (AppConfig::system() == rt::String(AppConfig::ANDROID)) ane->startGA();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/AirDeviceId.h"
+#include "app/AneManager.h"
 #include "assets/SymbolRegistry.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppMain.h"
@@ -131,6 +132,7 @@ void Launch::start() {
     stage->setStageSize(s.settings.screenWidth, s.settings.screenHeight);
     assets::SymbolRegistry::install();
     ::app::AirDeviceId::installStandIn(rt::String::fromUtf8(s.settings.deviceId));
+    ::app::AneManager::settings() = ::app::AneManager::Settings::fromEnvironment();
 
     s.listeners.add(*stage, rt::Event::ENTER_FRAME, [&s](rt::Event&) { s.onFrame(); });
     s.appMain = rt::make<AppMain>().shared();

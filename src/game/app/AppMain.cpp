@@ -1,9 +1,12 @@
 #include "game/app/AppMain.h"
 
+#include "app/AneManager.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "app/AirDeviceId.h"
+#include "app/AneManager.h"
 #include "app/ReadFileManager.h"
 #include "app/WriteFileManager.h"
 #include "com/norrik/utils/MyImageLoader.h"
@@ -611,9 +614,10 @@ void AppMain::onInitLoadShowOrHide(rt::Event& e) {
 void AppMain::doNext() {
     ::app::ReadFileManager::getInstance();
     ::app::WriteFileManager::getInstance();
-    // The common native bridge: AneManager::getInstance(); unless AppConfig::isWindows(),
-    // AneManager::startUmeng() and, on "AND", AneManager::startGA(). It comes with the native
-    // bridges (src/app/AneManager); this is where the launcher creates and starts it.
+    // The common native bridge.
+    const auto& ane = ::app::AneManager::getInstance();
+    if (!AppConfig::isWindows()) ane->startUmeng();
+    if (AppConfig::system() == AppConfig::ANDROID) ane->startGA();
     AppLanguageIndex::getInstance();
     // AppSystemManager::addEventListeners() (the launcher's system events) and
     // AppEnterMovieManager::addEnterMovie(this), whose "PLAY_COMPLETE" calls
