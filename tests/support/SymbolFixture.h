@@ -13,11 +13,10 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <ostream>
-#include <set>
+#include <functional>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,24 @@
 #include "support/TempDir.h"
 
 namespace assets {
-// Censuses compare member by member and print so in gtest's messages.
+// Censuses compare member by member, add up (a total over libraries) and print whole in gtest's
+// messages, so a library's counts are one record: EXPECT_EQ(census(file), (Census{...})).
 bool operator==(const SymbolRegistry::Census& a, const SymbolRegistry::Census& b);
+SymbolRegistry::Census& operator+=(SymbolRegistry::Census& total, const SymbolRegistry::Census& c);
 void PrintTo(const SymbolRegistry::Census& c, std::ostream* os);
 }  // namespace assets
 
 namespace testsupport {
+// A row of the bundled resource table by its key ("" members when there is none; a language-set
+// library's url keeps its "{language}").
+struct ResourceRow {
+    std::string url, version;
+};
+ResourceRow bundledRow(const std::string& key);
+// The text of an id in a bundled language table ("en", "zh_cn"; "" when none).
+std::string bundledText(const std::string& language, const std::string& id);
+// (A failure is recorded when a bundled table does not read.)
+
 // The bundled resource table and the texts of the two languages the content starts with, as a
 // feature's opener reads them (a failure is recorded when a file does not read).
 struct BundledTables {
@@ -74,8 +85,6 @@ struct FeatureRows {
 };
 // Checks them against the bundled content (a failure names the key).
 void expectFeatureRows(const FeatureRows& rows);
-// The text of an id in a bundled language table ("" when none).
-std::string bundledText(const std::string& language, const std::string& id);
 
 // What a symbol's part is: a movie clip, a text field, one the player types into, a button, or
 // no part at all.
@@ -109,16 +118,24 @@ protected:
     // Defines the start-up libraries from the bundled content, in the boot's order, each under
     // its path below content/.
     void defineStartUpLibraries(const std::string& language = "en");
-    // Queues the bundled library of a resource key as a feature's opener does (the file copied
-    // into the application folder; a class library under the caption) and loads the queue; true
-    // when it completed.
+    // Queues the bundled library of a resource key as a feature's opener does: the file at its
+    // row's url (a "{language}" taken as the current language's folder) copied into the
+    // application folder, the row added to the resource queue under caption as a "class"
+    // library, and the queue loaded. True when it completed.
     bool queueBundledLibrary(const std::string& key, const std::string& caption);
     // Checks a feature's rows, then queues its view key's library under its caption (or the key
     // when it has none): the symbol is defined after the queue and not before.
     void expectQueuedByRows(const testsupport::FeatureRows& rows, const char* symbol);
 
-    assets::SymbolRegistry::Census census(const std::string& library) const;
-
+    // A library's counts, compared whole: EXPECT_EQ(census(file), (Census{.symbols = 6, ...})).
+    using Census = assets::SymbolRegistry::Census;
+    // The census of a library by the name it was loaded under (or its document's name).
+    Census census(const std::string& library) const;
+    // The census of the symbols of that library that in selects (a group of it), counted alike.
+    Census census(const std::string& library, const std::function<bool(const assets::SymbolDef&)>& in) const;
+    // The catalogue of a loaded library found as census finds it (std::runtime_error when none
+    // is loaded).
+    const assets::LibraryDef& catalogueOf(const std::string& library) const;
     // A data issue's count check of one library: its census has these members (and its script
     // count is the sum of scriptsByAction).
     struct ExpectedCensus {
