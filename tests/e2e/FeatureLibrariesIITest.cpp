@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using assets::Symbols;
 using rt::String;
-using Census = assets::SymbolRegistry::Census;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 String u16(const std::string& s) { return String::fromUtf8(s); }
@@ -104,13 +103,7 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         defineFile(content(file), file);
         const Census n = census(file);
         ASSERT_GT(n.symbols, 0u);
-        total.symbols += n.symbols;
-        total.declaredChildren += n.declaredChildren;
-        total.scriptedClips += n.scriptedClips;
-        total.scripts += n.scripts;
-        for (const auto& [k, v] : n.kinds) total.kinds[k] += v;
-        for (const auto& [k, v] : n.childrenByType) total.childrenByType[k] += v;
-        for (const auto& [k, v] : n.scriptsByAction) total.scriptsByAction[k] += v;
+        total += n;
     }
     EXPECT_EQ(total, (Census{.symbols = 473,
                              .kinds = {{u"MovieClip", 422}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},

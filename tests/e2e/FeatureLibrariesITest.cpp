@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
