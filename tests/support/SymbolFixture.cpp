@@ -113,40 +113,6 @@ std::string testsupport::classTerms(const assets::SymbolDef& d) {
     return out;
 }
 
-void testsupport::PrintTo(const SymbolCount& c, std::ostream* os) {
-    *os << c.symbols << " symbols (";
-    for (const auto& [kind, n] : c.kinds) *os << n << " " << kind.toUtf8() << " ";
-    *os << "), " << c.withParts << " with " << c.parts << " parts, " << c.scriptedClips << " scripted with "
-        << c.scripts << " scripts";
-}
-
-testsupport::SymbolCount testsupport::countSymbols(const assets::LibraryDef& lib,
-                                                   const std::function<bool(const assets::SymbolDef&)>& in) {
-    SymbolCount c;
-    for (const auto& s : lib.symbols) {
-        if (!in(s)) continue;
-        ++c.symbols;
-        ++c.kinds[assets::kindName(s.kind)];
-        c.withParts += !s.children.empty();
-        c.parts += s.children.size();
-        c.scriptedClips += !s.scripts.empty();
-        c.scripts += s.scripts.size();
-    }
-    return c;
-}
-
-testsupport::BundledTables::BundledTables() {
-    const auto root = bundledContent();
-    EXPECT_TRUE(res.load_file((root / "assets/xml/ResConfig.xml").c_str()));
-    EXPECT_TRUE(en.load_file((root / "assets/language/en/xml/Language.xml").c_str()));
-    EXPECT_TRUE(zh.load_file((root / "assets/language/zh_cn/xml/Language.xml").c_str()));
-}
-
-std::string testsupport::BundledTables::text(const std::string& language, const char* id) const {
-    const pugi::xml_document& doc = language == "en" ? en : zh;
-    return doc.document_element().find_child_by_attribute("item", "id", id).text().get();
-}
-
 void SymbolFixture::SetUp() {
     StorageFixture::SetUp();
     assets::SymbolRegistry::install();
@@ -267,33 +233,6 @@ SymbolFixture::Census SymbolFixture::census(const std::string& library,
         }
     }
     return c;
-}
-
-void SymbolFixture::expectCensus(const ExpectedCensus& e) const {
-    SCOPED_TRACE(e.library);
-    const assets::SymbolRegistry::Census n = census(e.library);
-    EXPECT_EQ(n.symbols, e.symbols);
-    EXPECT_EQ(n.kinds, e.kinds);
-    EXPECT_EQ(n.declaredChildren, e.declaredChildren);
-    EXPECT_EQ(n.childrenByType, e.childrenByType);
-    EXPECT_EQ(n.scriptedClips, e.scriptedClips);
-    EXPECT_EQ(n.scriptsByAction, e.scriptsByAction);
-    std::size_t scripts = 0;
-    for (const auto& [action, count] : e.scriptsByAction) scripts += count;
-    EXPECT_EQ(n.scripts, scripts);
-}
-
-bool SymbolFixture::queueLibrary(const std::string& caption, const std::string& url, const std::string& version) {
-    auto queue = game::common::Resource::getInstance();
-    std::string path = url;
-    if (auto at = path.find("{language}"); at != std::string::npos)
-        path.replace(at, 10, game::common::Resource::pathLanguage().toUtf8());
-    testsupport::writeFileBytes(appRoot() / path, testsupport::readFileBytes(testsupport::bundledContent() / path));
-    queue->addRes(rt::String::fromUtf8(caption), rt::String::fromUtf8(url), u"class", rt::String::fromUtf8(version));
-    auto done = std::make_shared<bool>(false);
-    queue->load([done] { *done = true; });
-    advance(0);
-    return *done;
 }
 
 void SymbolFixture::pulses(int n) { advance(n * 1000.0 / rt::EventLoop::current().frameRate()); }

@@ -10,10 +10,7 @@
 //       pulses(70);
 //       EXPECT_EQ(box->currentFrame(), 60);
 //   }
-#include <pugixml.hpp>
-
 #include <filesystem>
-#include <map>
 #include <functional>
 #include <iosfwd>
 #include <set>
@@ -43,16 +40,6 @@ ResourceRow bundledRow(const std::string& key);
 std::string bundledText(const std::string& language, const std::string& id);
 // (A failure is recorded when a bundled table does not read.)
 
-// The bundled resource table and the texts of the two languages the content starts with, as a
-// feature's opener reads them (a failure is recorded when a file does not read).
-struct BundledTables {
-    BundledTables();
-    pugi::xml_node row(const char* key) const { return res.document_element().child(key); }
-    // The text of id in "en" or "zh_cn"; "" when there is none.
-    std::string text(const std::string& language, const char* id) const;
-    pugi::xml_document res, en, zh;
-};
-
 // The content files of the boot's start-up libraries in the app build (no QQ), in queue order:
 // the loading screen, the set's logo, then the game libraries that have content.
 std::vector<std::string> startUpLibraryFiles(const std::string& language = "en");
@@ -68,15 +55,6 @@ void PrintTo(const LanguageSet& set, std::ostream* os);
 // A definition in class terms: "kind | declared children (name:type) | scripts (frame action)".
 std::string classTerms(const assets::SymbolDef& d);
 
-// What a group of a catalogue's symbols holds (parts: the symbols' children, as listed).
-struct SymbolCount {
-    std::size_t symbols = 0;
-    std::map<rt::String, std::size_t> kinds;
-    std::size_t withParts = 0, parts = 0, scriptedClips = 0, scripts = 0;
-    bool operator==(const SymbolCount&) const = default;
-};
-void PrintTo(const SymbolCount& c, std::ostream* os);
-SymbolCount countSymbols(const assets::LibraryDef& lib, const std::function<bool(const assets::SymbolDef&)>& in);
 // A feature's resource rows by the resource-key rule: its "xView" key names assets/swf/<file>;
 // its plain key names game/module/<module>, which has no content file; each caption has a text
 // in both bundled language tables (en and zh_cn). nullptr: no plain key, no caption.
@@ -136,22 +114,6 @@ protected:
     // The catalogue of a loaded library found as census finds it (std::runtime_error when none
     // is loaded).
     const assets::LibraryDef& catalogueOf(const std::string& library) const;
-    // A data issue's count check of one library: its census has these members (and its script
-    // count is the sum of scriptsByAction).
-    struct ExpectedCensus {
-        std::string library;
-        std::size_t symbols = 0;
-        std::map<rt::String, std::size_t> kinds;
-        std::size_t declaredChildren = 0;
-        std::map<rt::String, std::size_t> childrenByType;
-        std::size_t scriptedClips = 0;
-        std::map<rt::String, std::size_t> scriptsByAction;
-    };
-    void expectCensus(const ExpectedCensus& expected) const;
-    // As a window's opener queues its library: the content file at url (a "{language}" taken as
-    // the current language's folder) copied into the application folder, added to the resource
-    // queue under caption as a "class" library and loaded. True when the queue completed.
-    bool queueLibrary(const std::string& caption, const std::string& url, const std::string& version);
     const rt::Ref<assets::SymbolRegistry>& registry() const { return assets::SymbolRegistry::getInstance(); }
 
     // Runs n frame pulses of the loop.
