@@ -34,12 +34,8 @@ const char* const kLibraries[] = {"DiscoverView.swf", "ExchangeView.swf", "Fleet
 
 class FeatureLibrariesIITest : public SymbolFixture {
 protected:
-    // Defines the library at assets/swf/<file> under its file name.
-    const assets::SymbolRegistry::Library& load(const std::string& file) {
-        return defineFile(content("assets/swf/" + file), file);
-    }
     void loadAll() {
-        for (const char* file : kLibraries) load(file);
+        for (const char* file : kLibraries) defineSwf(file);
     }
     // Layouts name these symbols: outside data.
     static rt::Ref<rt::Object> make(const std::string& name) { return Symbols::createFromData<rt::Object>(u16(name)); }
@@ -75,7 +71,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
         {"ShipyardView.swf", {.symbols = 23, .kinds = {{movie, 23}}}},
     };
     for (const auto& [file, expected] : cases) {
-        load(file);
+        defineSwf(file);
         EXPECT_EQ(census(file), expected) << file;
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
@@ -118,7 +114,7 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
 }
 
 TEST_F(FeatureLibrariesIITest, TheDiscoveryClipsLoopAndRestWhereThePanelAndSceneExpect) {
-    load("DiscoverView.swf");
+    defineSwf("DiscoverView.swf");
     // The area marker never rests: from 1, 30 or 60 it stays in its loop, over and over.
     struct Loop {
         int from, first, last;
@@ -351,8 +347,8 @@ TEST_F(FeatureLibrariesIITest, TheNamesSharedWithTheSkinLibrariesStaySilent) {
 }
 
 TEST_F(FeatureLibrariesIITest, InTheOtherOrderTheItemLibrarysToolTipHoldsWithTheSameFields) {
-    load("ItemView.swf");
-    load("FleetView.swf");
+    defineSwf("ItemView.swf");
+    defineSwf("FleetView.swf");
     EXPECT_TRUE(registry()->disagreements().empty());
     EXPECT_EQ(registry()->libraryOf(u"equip.TooltipMc"), String(u"ItemView.swf"));
     auto tip = clip("equip.TooltipMc");

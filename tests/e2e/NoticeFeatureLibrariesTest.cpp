@@ -39,12 +39,8 @@ const std::vector<std::string> kLibraries = {"NewShip.swf",     "PeerageView.swf
 
 class NoticeFeatureLibrariesTest : public SymbolFixture {
 protected:
-    // Defines the library at assets/swf/<file> under its file name.
-    const assets::SymbolRegistry::Library& load(const std::string& file) {
-        return defineFile(content("assets/swf/" + file), file);
-    }
     void loadAll() {
-        for (const std::string& file : kLibraries) load(file);
+        for (const std::string& file : kLibraries) defineSwf(file);
     }
     static rt::Ref<rt::MovieClip> clip(const std::string& name) { return Symbols::create<rt::MovieClip>(u16(name)); }
 };
@@ -72,7 +68,7 @@ TEST_F(NoticeFeatureLibrariesTest, EachLibraryCountsAsItsScreensNeedIt) {
          {.symbols = 13, .kinds = {{movie, 9}, {button, 4}}, .childrenByType = {{text, 2}}, .declaredChildren = 2}},
     };
     for (const auto& [file, expected] : cases) {
-        load(file);
+        defineSwf(file);
         EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the mail symbols the three libraries share agree";
@@ -93,7 +89,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheMailSymbolsLieInTheirThreeLibraries) {
     std::size_t mailDefinitions = 0, ownDefinitions = 0;
     std::set<std::string> own;
     for (const std::string& file : all)
-        for (const assets::SymbolDef& s : load(file).def->symbols) {
+        for (const assets::SymbolDef& s : defineSwf(file).def->symbols) {
             const std::string name = s.name.toUtf8();
             const std::string package = name.substr(0, name.find('.'));
             if (package == "partner" || package == "job" || package == "skill" || package == "skills") {
@@ -111,7 +107,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheMailSymbolsLieInTheirThreeLibraries) {
 }
 
 TEST_F(NoticeFeatureLibrariesTest, TheNewShipMovieHasItsLayersAndHoldersBeforeItPlays) {
-    load("NewShip.swf");
+    defineSwf("NewShip.swf");
     auto movie = clip("NewShipNotifyMovie");
     ASSERT_TRUE(movie);
     EXPECT_EQ(movie->totalFrames(), 181);
@@ -166,7 +162,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheNewShipMovieHasItsLayersAndHoldersBeforeIt
 }
 
 TEST_F(NoticeFeatureLibrariesTest, TheNewShipLayersRestOnTheirLastFramesFromTheirCues) {
-    load("NewShip.swf");
+    defineSwf("NewShip.swf");
     auto movie = clip("NewShipNotifyMovie");
     ASSERT_TRUE(movie);
     auto layer = [&](const char* name) { return Symbols::requireChild<rt::MovieClip>(movie, u16(name)); };
@@ -208,7 +204,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheNewShipLayersRestOnTheirLastFramesFromThei
 }
 
 TEST_F(NoticeFeatureLibrariesTest, ThePeeragePartsStandOnOneAndStopOnTheirLastFrame) {
-    load("PeerageView.swf");
+    defineSwf("PeerageView.swf");
     struct Case {
         const char* symbol;
         int last;
@@ -294,7 +290,7 @@ TEST_F(NoticeFeatureLibrariesTest, NamesAreExactAndNumberedFamiliesStopAtTheirLa
 
 // The level icon rule: the language table's yellow or blue pattern with a level.
 TEST_F(NoticeFeatureLibrariesTest, TheLevelIconsAreNamedByTheLanguagePatternsForLevelsOneToEight) {
-    load("QQView.swf");
+    defineSwf("QQView.swf");
     for (const char* language : {"en", "zh_cn"}) {
         struct Pattern {
             const char* id;
@@ -318,9 +314,9 @@ TEST_F(NoticeFeatureLibrariesTest, TheLevelIconsAreNamedByTheLanguagePatternsFor
 
 TEST_F(NoticeFeatureLibrariesTest, AMailSymbolOfSeveralLibrariesIsTheFirstLoadedOne) {
     // The partners window opened before the mailbox.
-    load("PartnersView.swf");
-    load("InformationView.swf");
-    load("SkillsView.swf");
+    defineSwf("PartnersView.swf");
+    defineSwf("InformationView.swf");
+    defineSwf("SkillsView.swf");
     EXPECT_TRUE(registry()->disagreements().empty());
     EXPECT_EQ(logsContaining("mail."), 0u) << "silent redefinitions";
     for (const char* shared : {"MailTestBtn", "mail.delet", "mail.star", "mail.writeMail", "mail.input"})
@@ -359,9 +355,9 @@ TEST_F(NoticeFeatureLibrariesTest, AMailSymbolOfSeveralLibrariesIsTheFirstLoaded
 TEST_F(NoticeFeatureLibrariesTest, TheGameSkinLibrarysTipsAndQPointIconStayInUse) {
     // The game skin library loads at start-up; the feature libraries later, in the same class terms.
     defineFile(content("assets/swf/UI.swf"), "ui");
-    load("PartnersView.swf");
-    load("SkillsView.swf");
-    load("QQView.swf");
+    defineSwf("PartnersView.swf");
+    defineSwf("SkillsView.swf");
+    defineSwf("QQView.swf");
     EXPECT_TRUE(registry()->disagreements().empty());
     for (const char* name : {"partner.TooltipMc", "skill.TooltipMc", "QQ.QdianIcon"})
         EXPECT_EQ(registry()->libraryOf(u16(name)), String(u"ui")) << name;

@@ -143,6 +143,10 @@ const assets::SymbolRegistry::Library& SymbolFixture::defineFile(const std::file
     return define(testsupport::readFileBytes(file), name, file.string());
 }
 
+const assets::SymbolRegistry::Library& SymbolFixture::defineSwf(const std::string& file) {
+    return defineFile(testsupport::bundledContent() / "assets/swf" / file, file);
+}
+
 void SymbolFixture::defineStartUpLibraries(const std::string& language) {
     for (const std::string& file : testsupport::startUpLibraryFiles(language))
         defineFile(testsupport::bundledContent() / file, file);

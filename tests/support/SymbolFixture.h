@@ -93,6 +93,9 @@ protected:
     const assets::SymbolRegistry::Library& defineSymbols(const std::string& symbols, const std::string& name = "test");
     // Defines the catalogue in a file under the library name and the file's path.
     const assets::SymbolRegistry::Library& defineFile(const std::filesystem::path& file, const std::string& name);
+    // Defines the bundled library at assets/swf/<file> under its file name, as the feature
+    // library tests name them.
+    const assets::SymbolRegistry::Library& defineSwf(const std::string& file);
     // Defines the start-up libraries from the bundled content, in the boot's order, each under
     // its path below content/.
     void defineStartUpLibraries(const std::string& language = "en");
