@@ -125,7 +125,7 @@ TEST_F(CatalogueErrorTest, CommentsAndAnEmptyLibraryAreValid) {
                              "LanguageFont", "assets/language/en/swf/LanguageFont.swf");
     EXPECT_EQ(lib.symbols, 0u);
     EXPECT_EQ(registry()->loadedLibraries().size(), 1u);
-    EXPECT_EQ(census("LanguageFont").symbols, 0u);
+    EXPECT_EQ(census("LanguageFont"), Census{});
 }
 
 }  // namespace

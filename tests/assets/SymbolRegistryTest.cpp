@@ -85,16 +85,15 @@ TEST_F(SymbolRegistryTest, TheCensusCountsTheCatalogue) {
       {"name": "a.Bg", "kind": "BitmapData", "size": [5, 800]},
       {"name": "a.Box", "kind": "Sprite", "children": [{"name": "b", "type": "SimpleButton"}]}])",
                   "Skin");
-    const auto c = census("Skin");
-    EXPECT_EQ(c.symbols, 7u);
-    EXPECT_EQ(c.kinds, (std::map<String, std::size_t>{{u"MovieClip", 2}, {u"SimpleButton", 3}, {u"BitmapData", 1}, {u"Sprite", 1}}));
-    EXPECT_EQ(c.declaredChildren, 4u);
-    EXPECT_EQ(c.childrenByType,
-              (std::map<String, std::size_t>{{u"TextField", 1}, {u"MovieClip", 1}, {u"symbol", 1}, {u"SimpleButton", 1}}));
-    EXPECT_EQ(c.scriptedClips, 2u);
-    EXPECT_EQ(c.scripts, 4u);
-    EXPECT_EQ(c.scriptsByAction, (std::map<String, std::size_t>{{u"stop", 2}, {u"oneShotEnd", 1}, {u"gotoAndPlay", 1}}));
-    EXPECT_EQ(census("Other").symbols, 0u);
+    EXPECT_EQ(census("Skin"),
+              (Census{.symbols = 7,
+                      .kinds = {{u"MovieClip", 2}, {u"SimpleButton", 3}, {u"BitmapData", 1}, {u"Sprite", 1}},
+                      .childrenByType = {{u"TextField", 1}, {u"MovieClip", 1}, {u"symbol", 1}, {u"SimpleButton", 1}},
+                      .declaredChildren = 4,
+                      .scriptedClips = 2,
+                      .scripts = 4,
+                      .scriptsByAction = {{u"stop", 2}, {u"oneShotEnd", 1}, {u"gotoAndPlay", 1}}}));
+    EXPECT_EQ(census("Other"), Census{}) << "no library of that name";
 }
 
 // A symbol with behaviour of its own, made by compiled code from its definition.

@@ -39,8 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
-using Counts = std::map<rt::String, std::size_t>;
 using game::utils::ImgUrlUtil;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
@@ -88,22 +86,37 @@ protected:
 // ---- counts ------------------------------------------------------------------------------
 
 TEST_F(BattleSceneryLibrariesTest, TheBattleAndSceneryGroupCountsAsDeclared) {
+    const rt::String clip = u"MovieClip", bitmap = u"BitmapData";
+    // A folder, its files and the census of all of them.
     struct Case {
         const char* folder;
-        std::size_t files, symbols, bitmaps, declaredChildren;
-        Counts scriptsByAction;
+        std::size_t files;
+        Census expected;
     } cases[] = {
         // Scene backgrounds and the masked text's main timeline.
-        {"assets/img/bg", 3, 3, 0, 2, {{u"mask", 1}}},
+        {"assets/img/bg", 3,
+         {.symbols = 3, .kinds = {{clip, 3}}, .childrenByType = {{clip, 2}}, .declaredChildren = 2, .scriptedClips = 1,
+          .scripts = 1, .scriptsByAction = {{u"mask", 1}}}},
         // Two figures, two fight movies of three classes each, and the first figure's main timeline.
-        {"assets/img/boss", 4, 9, 0, 8, {{u"mask", 1}, {u"stop", 6}}},
+        {"assets/img/boss", 4,
+         {.symbols = 9, .kinds = {{clip, 9}}, .childrenByType = {{clip, 4}, {u"symbol", 4}}, .declaredChildren = 8,
+          .scriptedClips = 7,
+          .scripts = 7, .scriptsByAction = {{u"mask", 1}, {u"stop", 6}}}},
         // Eight buildings in each style; all but City have a name field and rest on frame 1.
-        {"assets/img/city", 2, 16, 0, 14, {{u"stop", 14}}},
-        {"assets/img/fight/effect", 8, 8, 4, 0, {{u"gotoAndPlay", 1}, {u"stop", 2}}},
-        {"assets/img/fight/skill", 13, 13, 13, 0, {}},
-        {"assets/img/fight/state", 11, 12, 10, 0, {}},
+        {"assets/img/city", 2,
+         {.symbols = 16, .kinds = {{clip, 16}}, .childrenByType = {{u"TextField", 14}}, .declaredChildren = 14,
+          .scriptedClips = 14,
+          .scripts = 14, .scriptsByAction = {{u"stop", 14}}}},
+        {"assets/img/fight/effect", 8,
+         {.symbols = 8, .kinds = {{clip, 4}, {bitmap, 4}}, .scriptedClips = 2, .scripts = 3,
+          .scriptsByAction = {{u"gotoAndPlay", 1}, {u"stop", 2}}}},
+        {"assets/img/fight/skill", 13, {.symbols = 13, .kinds = {{bitmap, 13}}}},
+        {"assets/img/fight/state", 11, {.symbols = 12, .kinds = {{clip, 2}, {bitmap, 10}}}},
         // 108 figures (101 wakes, 103 first-frame stops) and M_0007's copy of boss.B_0001.
-        {"assets/img/ships", 54, 109, 0, 103, {{u"mask", 1}, {u"stop", 103}}},
+        {"assets/img/ships", 54,
+         {.symbols = 109, .kinds = {{clip, 109}}, .childrenByType = {{clip, 103}}, .declaredChildren = 103,
+          .scriptedClips = 104,
+          .scripts = 104, .scriptsByAction = {{u"mask", 1}, {u"stop", 103}}}},
     };
     std::size_t total = 0;
     for (const Case& c : cases) {
@@ -113,17 +126,9 @@ TEST_F(BattleSceneryLibrariesTest, TheBattleAndSceneryGroupCountsAsDeclared) {
         Census sum;
         for (const std::string& f : files) {
             load(f);
-            const Census n = census(f);
-            sum.symbols += n.symbols;
-            sum.declaredChildren += n.declaredChildren;
-            for (const auto& [kind, k] : n.kinds) sum.kinds[kind] += k;
-            for (const auto& [action, k] : n.scriptsByAction) sum.scriptsByAction[action] += k;
+            sum += census(f);
         }
-        EXPECT_EQ(sum.symbols, c.symbols);
-        EXPECT_EQ(sum.kinds[u"BitmapData"], c.bitmaps);
-        EXPECT_EQ(sum.kinds[u"MovieClip"], c.symbols - c.bitmaps);
-        EXPECT_EQ(sum.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(sum.scriptsByAction, c.scriptsByAction);
+        EXPECT_EQ(sum, c.expected);
         total += sum.symbols;
     }
     EXPECT_EQ(total, 170u);
@@ -133,26 +138,18 @@ TEST_F(BattleSceneryLibrariesTest, TheBattleAndSceneryGroupCountsAsDeclared) {
 }
 
 TEST_F(BattleSceneryLibrariesTest, TheUiDecorationAndLandLibrariesCountAsDeclared) {
-    struct Case {
-        const char* file;
-        std::size_t symbols, declaredChildren, scriptedClips, scripts;
-        Counts kinds;
-    } cases[] = {
-        {"assets/swf/FightView.swf", 34, 9, 7, 8, {{u"MovieClip", 30}, {u"SimpleButton", 4}}},
-        {"assets/swf/MainCityView.swf", 7, 0, 0, 0, {{u"MovieClip", 5}, {u"BitmapData", 2}}},
-        {"assets/swf/WorldMapView.swf", 2, 0, 0, 0, {{u"MovieClip", 2}}},
+    const std::pair<const char*, Census> cases[] = {
+        {"assets/swf/FightView.swf",
+         {.symbols = 34, .kinds = {{u"MovieClip", 30}, {u"SimpleButton", 4}},
+          .childrenByType = {{u"MovieClip", 8}, {u"TextField", 1}},
+          .declaredChildren = 9, .scriptedClips = 7, .scripts = 8, .scriptsByAction = {{u"stop", 8}}}},
+        {"assets/swf/MainCityView.swf", {.symbols = 7, .kinds = {{u"MovieClip", 5}, {u"BitmapData", 2}}}},
+        {"assets/swf/WorldMapView.swf", {.symbols = 2, .kinds = {{u"MovieClip", 2}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        load(c.file);
-        const Census n = census(c.file);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.scriptedClips, c.scriptedClips);
-        EXPECT_EQ(n.scripts, c.scripts);
-        EXPECT_EQ(n.kinds, c.kinds);
+    for (const auto& [file, expected] : cases) {
+        load(file);
+        EXPECT_EQ(census(file), expected) << file;
     }
-    EXPECT_EQ(census("assets/swf/FightView.swf").scriptsByAction, (Counts{{u"stop", 8}}));
     for (const char* name : {"WorldMap", "land2", "mainCity.Waves", "mainCity.Bird", "mainCity.LittlePeople"})
         EXPECT_TRUE(clip(name)) << name;
 }

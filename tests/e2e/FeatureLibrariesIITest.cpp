@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using assets::Symbols;
 using rt::String;
-using Census = assets::SymbolRegistry::Census;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 String u16(const std::string& s) { return String::fromUtf8(s); }
@@ -35,12 +34,8 @@ const char* const kLibraries[] = {"DiscoverView.swf", "ExchangeView.swf", "Fleet
 
 class FeatureLibrariesIITest : public SymbolFixture {
 protected:
-    // Defines the library at assets/swf/<file> under its file name.
-    const assets::SymbolRegistry::Library& load(const std::string& file) {
-        return defineFile(content("assets/swf/" + file), file);
-    }
     void loadAll() {
-        for (const char* file : kLibraries) load(file);
+        for (const char* file : kLibraries) defineSwf(file);
     }
     // Layouts name these symbols: outside data.
     static rt::Ref<rt::Object> make(const std::string& name) { return Symbols::createFromData<rt::Object>(u16(name)); }
@@ -76,7 +71,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
         {"ShipyardView.swf", {.symbols = 23, .kinds = {{movie, 23}}}},
     };
     for (const auto& [file, expected] : cases) {
-        load(file);
+        defineSwf(file);
         EXPECT_EQ(census(file), expected) << file;
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
@@ -104,13 +99,7 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         defineFile(content(file), file);
         const Census n = census(file);
         ASSERT_GT(n.symbols, 0u);
-        total.symbols += n.symbols;
-        total.declaredChildren += n.declaredChildren;
-        total.scriptedClips += n.scriptedClips;
-        total.scripts += n.scripts;
-        for (const auto& [k, v] : n.kinds) total.kinds[k] += v;
-        for (const auto& [k, v] : n.childrenByType) total.childrenByType[k] += v;
-        for (const auto& [k, v] : n.scriptsByAction) total.scriptsByAction[k] += v;
+        total += n;
     }
     EXPECT_EQ(total, (Census{.symbols = 473,
                              .kinds = {{u"MovieClip", 422}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
@@ -125,7 +114,7 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
 }
 
 TEST_F(FeatureLibrariesIITest, TheDiscoveryClipsLoopAndRestWhereThePanelAndSceneExpect) {
-    load("DiscoverView.swf");
+    defineSwf("DiscoverView.swf");
     // The area marker never rests: from 1, 30 or 60 it stays in its loop, over and over.
     struct Loop {
         int from, first, last;
@@ -358,8 +347,8 @@ TEST_F(FeatureLibrariesIITest, TheNamesSharedWithTheSkinLibrariesStaySilent) {
 }
 
 TEST_F(FeatureLibrariesIITest, InTheOtherOrderTheItemLibrarysToolTipHoldsWithTheSameFields) {
-    load("ItemView.swf");
-    load("FleetView.swf");
+    defineSwf("ItemView.swf");
+    defineSwf("FleetView.swf");
     EXPECT_TRUE(registry()->disagreements().empty());
     EXPECT_EQ(registry()->libraryOf(u"equip.TooltipMc"), String(u"ItemView.swf"));
     auto tip = clip("equip.TooltipMc");

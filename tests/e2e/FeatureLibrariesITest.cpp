@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
@@ -33,13 +32,7 @@ bool defined(const std::string& name) {
 
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
-class FeatureLibrariesITest : public SymbolFixture {
-protected:
-    // Defines the library at assets/swf/<file> under its file name.
-    const assets::SymbolRegistry::Library& load(const std::string& file) {
-        return defineFile(content("assets/swf/" + file), file);
-    }
-};
+class FeatureLibrariesITest : public SymbolFixture {};
 
 TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
     const std::pair<const char*, Census> cases[] = {
@@ -61,7 +54,7 @@ TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
         {"CorsairView.swf", {.symbols = 6, .kinds = {{u"Sprite", 5}, {u"MovieClip", 1}}}},
     };
     for (const auto& [file, expected] : cases) {
-        load(file);
+        defineSwf(file);
         EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the six libraries share no name";
@@ -69,7 +62,7 @@ TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
 }
 
 TEST_F(FeatureLibrariesITest, TheMiraclePictureFamiliesHaveALineAndNMasksForEachClassSize) {
-    const auto& lib = load("AchievementView.swf");
+    const auto& lib = defineSwf("AchievementView.swf");
     std::size_t lines = 0, masks = 0;
     for (const assets::SymbolDef& s : lib.def->symbols) {
         const std::string name = s.name.toUtf8();
@@ -119,7 +112,7 @@ TEST_F(FeatureLibrariesITest, TheMiraclePictureFamiliesHaveALineAndNMasksForEach
 TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
     for (const char* file : {"AchievementView.swf", "ArenaView.swf", "AssistentView.swf", "ChurchView.swf",
                              "CorpsView.swf", "CorsairView.swf"})
-        load(file);
+        defineSwf(file);
     using enum testsupport::Part;
     testsupport::expectParts({
         {"achievement.view.rank", {"btn1", "btn2"}, Clip},
@@ -162,7 +155,7 @@ TEST_F(FeatureLibrariesITest, ThePartsTheViewsReadAreThereWithTheirKinds) {
 
 TEST_F(FeatureLibrariesITest, EveryNameIsItsOwnClassOfItsKind) {
     for (const char* file : {"ArenaView.swf", "AssistentView.swf", "ChurchView.swf", "CorpsView.swf", "CorsairView.swf"})
-        load(file);
+        defineSwf(file);
     // The sprites the views coerce to Sprite, and names that share a short name in two packages.
     for (const char* sprite : {"rank.RankMC", "church.EquipGrid", "church.priest", "church.itemBackView",
                                "corps.inner.BG", "corsair.BG", "corsair.info.BigItemBg", "corsair.info.InquirePanelBG",
@@ -188,9 +181,9 @@ TEST_F(FeatureLibrariesITest, EveryNameIsItsOwnClassOfItsKind) {
 }
 
 TEST_F(FeatureLibrariesITest, TheScriptedClipsRestWhereTheirViewsExpect) {
-    load("CorpsView.swf");
-    load("ChurchView.swf");
-    load("CorsairView.swf");
+    defineSwf("CorpsView.swf");
+    defineSwf("ChurchView.swf");
+    defineSwf("CorsairView.swf");
     // A clip as made, then: a jump (0: none; negative: gotoAndStop), pulses, the frame it shows.
     struct Case {
         const char* symbol;
@@ -246,7 +239,7 @@ TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
     // parts as the church library has them) and no orange glow; the church library comes later.
     defineFile(content("assets/swf/GameUIView.swf"), "gameUIView");
     EXPECT_FALSE(defined("church.OrangeView")) << "rarity 6 has no glow before the church library";
-    load("ChurchView.swf");
+    defineSwf("ChurchView.swf");
     EXPECT_TRUE(registry()->disagreements().empty()) << "silent redefinitions";
     EXPECT_EQ(logsContaining("church."), 0u);
     for (const char* name : {"church.itemBackView", "church.WhiteView", "church.GreenView", "church.BlueView",

@@ -3,7 +3,6 @@
 // the frames its clips rest on (on the manual clock), and which copy of a name shared with other
 // libraries is in use in each language set's start-up.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <map>
@@ -26,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
-using Counts = std::map<rt::String, std::size_t>;
 
 constexpr const char* kFile = "assets/swf/GameUIView.swf";
 
@@ -41,14 +38,10 @@ class GameUILibraryTest : public SymbolFixture {
 protected:
     // The library at its resource row's path, under its key.
     const assets::SymbolRegistry::Library& load() {
-        pugi::xml_document res;
-        EXPECT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-        EXPECT_EQ(std::string(res.document_element().child("gameUIView").attribute("url").value()), kFile);
+        EXPECT_EQ(testsupport::bundledRow("gameUIView").url, kFile);
         return defineFile(content(kFile), "gameUIView");
     }
 };
-
-using Count = testsupport::SymbolCount;
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -69,28 +62,50 @@ std::string groupOf(const assets::SymbolDef& s) {
 
 TEST_F(GameUILibraryTest, TheLibraryCountsAsItsGroupsDeclare) {
     const auto& lib = load();
-    const Census n = census("gameUIView");
-    EXPECT_EQ(n.symbols, 169u);
-    EXPECT_EQ(n.kinds, (Counts{{u"MovieClip", 152}, {u"SimpleButton", 15}, {u"Sprite", 2}}));
-    EXPECT_EQ(n.declaredChildren, 67u);
-    EXPECT_EQ(n.childrenByType, (Counts{{u"MovieClip", 40}, {u"TextField", 10}, {u"SimpleButton", 3}, {u"symbol", 14}}));
-    EXPECT_EQ(n.scriptedClips, 11u);
-    EXPECT_EQ(n.scripts, 12u);
-    EXPECT_EQ(n.scriptsByAction, (Counts{{u"stop", 10}, {u"oneShotEnd", 2}}));
+    const rt::String clip = u"MovieClip", button = u"SimpleButton", sprite = u"Sprite", text = u"TextField";
+    EXPECT_EQ(census("gameUIView"),
+              (Census{.symbols = 169,
+                      .kinds = {{clip, 152}, {button, 15}, {sprite, 2}},
+                      .childrenByType = {{clip, 40}, {text, 10}, {button, 3}, {u"symbol", 14}},
+                      .declaredChildren = 67,
+                      .scriptedClips = 11,
+                      .scripts = 12,
+                      .scriptsByAction = {{u"stop", 10}, {u"oneShotEnd", 2}}}));
     EXPECT_EQ(lib.defined, 169u);
 
-    std::map<std::string, Count> groups;
-    for (const char* group : {"buttons", "chat", "boss", "icons", "views"})
-        groups[group] = testsupport::countSymbols(*lib.def, [&](const assets::SymbolDef& s) { return groupOf(s) == group; });
-    std::size_t grouped = 0;
-    for (const auto& [group, count] : groups) grouped += count.symbols;
-    EXPECT_EQ(grouped, 169u);
-    const rt::String clip = u"MovieClip";
-    EXPECT_EQ(groups["buttons"], (Count{17, {{u"SimpleButton", 15}, {u"Sprite", 2}}, 1, 1, 0, 0}));
-    EXPECT_EQ(groups["chat"], (Count{23, {{clip, 23}}, 7, 19, 1, 1}));
-    EXPECT_EQ(groups["boss"], (Count{7, {{clip, 7}}, 0, 0, 1, 1}));
-    EXPECT_EQ(groups["icons"], (Count{70, {{clip, 70}}, 5, 9, 0, 0}));
-    EXPECT_EQ(groups["views"], (Count{52, {{clip, 52}}, 8, 38, 9, 10}));
+    // Each group's census and how many of its symbols have parts.
+    struct Group {
+        const char* name;
+        Census expected;
+        std::size_t withParts;
+    } groups[] = {
+        {"buttons",
+         {.symbols = 17, .kinds = {{button, 15}, {sprite, 2}}, .childrenByType = {{clip, 1}}, .declaredChildren = 1},
+         1},
+        {"chat",
+         {.symbols = 23, .kinds = {{clip, 23}}, .childrenByType = {{clip, 14}, {text, 3}, {u"symbol", 2}},
+          .declaredChildren = 19, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}},
+         7},
+        {"boss", {.symbols = 7, .kinds = {{clip, 7}}, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}},
+         0},
+        {"icons", {.symbols = 70, .kinds = {{clip, 70}}, .childrenByType = {{clip, 9}}, .declaredChildren = 9}, 5},
+        {"views",
+         {.symbols = 52, .kinds = {{clip, 52}}, .childrenByType = {{clip, 16}, {button, 3}, {text, 7}, {u"symbol", 12}},
+          .declaredChildren = 38, .scriptedClips = 9, .scripts = 10,
+          .scriptsByAction = {{u"stop", 8}, {u"oneShotEnd", 2}}},
+         8},
+    };
+    Census grouped;
+    for (const Group& g : groups) {
+        SCOPED_TRACE(g.name);
+        auto in = [&](const assets::SymbolDef& s) { return groupOf(s) == g.name; };
+        const Census n = census("gameUIView", in);
+        EXPECT_EQ(n, g.expected);
+        EXPECT_EQ(census("gameUIView", [&](const assets::SymbolDef& s) { return in(s) && !s.children.empty(); }).symbols,
+                  g.withParts);
+        grouped += n;
+    }
+    EXPECT_EQ(grouped.symbols, 169u);
     EXPECT_TRUE(logs().empty());
 }
 

@@ -1,14 +1,12 @@
 // The language sets' libraries as the content holds them: each set's counts and the totals, the
 // only differences between the sets, and the timelines their consumers rely on (manual clock).
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
 using Counts = std::map<rt::String, std::size_t>;
 
 // Sets A to D and their language folders.
@@ -42,9 +39,7 @@ fs::path setFolder(const LanguageSet& set) { return content(std::string("assets/
 
 // The path the resource table gives a key, in a set's folder ("" when the table has no row).
 std::string keyPath(const char* key, const LanguageSet& set) {
-    pugi::xml_document res;
-    if (!res.load_file(content("assets/xml/ResConfig.xml").c_str())) return {};
-    std::string url = res.document_element().child(key).attribute("url").value();
+    std::string url = testsupport::bundledRow(key).url;
     for (auto at = url.find("{language}"); at != std::string::npos; at = url.find("{language}"))
         url.replace(at, 10, set.folder);
     return url;
@@ -84,11 +79,6 @@ protected:
             defineFile(content(path), std::string(set.folder) + "/" + entry.second);
         }
     }
-    const assets::LibraryDef& catalogueOf(const std::string& library) const {
-        for (const auto& lib : registry()->loadedLibraries())
-            if (lib.name.toUtf8() == library) return *lib.def;
-        throw std::runtime_error("not loaded: " + library);
-    }
 };
 
 class LanguageSetLibrariesTest : public LanguageSetFixture {};
@@ -101,6 +91,7 @@ TEST_F(LanguageSetLibrariesTest, EachSetCountsAsDeclared) {
         Counts kinds[4];
         std::size_t declaredChildren;
         Counts childrenByType;
+        std::size_t scriptedClips, scripts;
         Counts scriptsByAction[4];
     };
     const Counts language = {{u"stop", 3}, {u"oneShotEnd", 3}}, title = {{u"stop", 2}, {u"guardedOneShotEnd", 2}, {u"empty", 1}};
@@ -108,16 +99,16 @@ TEST_F(LanguageSetLibrariesTest, EachSetCountsAsDeclared) {
         {"LanguageImage.swf", {44, 43, 44, 43},
          {{{u"SimpleButton", 25}, {u"MovieClip", 19}}, {{u"SimpleButton", 25}, {u"MovieClip", 18}},
           {{u"SimpleButton", 25}, {u"MovieClip", 19}}, {{u"SimpleButton", 25}, {u"MovieClip", 18}}},
-         8, {{u"MovieClip", 4}, {u"SimpleButton", 4}}, {language, language, language, language}},
+         8, {{u"MovieClip", 4}, {u"SimpleButton", 4}}, 5, 6, {language, language, language, language}},
         {"LanguageFont.swf", {10, 10, 10, 10},
          {{{u"MovieClip", 10}}, {{u"MovieClip", 10}}, {{u"MovieClip", 10}}, {{u"MovieClip", 10}}},
-         0, {}, {title, title, title, title}},
+         0, {}, 3, 5, {title, title, title, title}},
         {"FightLanguage.swf", {16, 17, 16, 17},
          {{{u"MovieClip", 16}}, {{u"MovieClip", 17}}, {{u"MovieClip", 16}}, {{u"MovieClip", 17}}},
-         0, {}, {}},
+         0, {}, 0, 0, {}},
         {"PeerageLanguage.swf", {2, 2, 2, 2},
          {{{u"MovieClip", 2}}, {{u"MovieClip", 2}}, {{u"MovieClip", 2}}, {{u"MovieClip", 2}}},
-         1, {{u"MovieClip", 1}},
+         1, {{u"MovieClip", 1}}, 2, 3,
          {{{u"empty", 1}, {u"stop", 2}}, {{u"stop", 3}}, {{u"stop", 3}}, {{u"stop", 3}}}},
     };
     std::size_t total = 0;
@@ -134,12 +125,14 @@ TEST_F(LanguageSetLibrariesTest, EachSetCountsAsDeclared) {
             SCOPED_TRACE(c.file);
             // The resource key's path is the file in the set's folder.
             EXPECT_EQ(content(keyPath(kKeys.at(c.file), set)), setFolder(set) / c.file);
-            const Census n = census(std::string(set.folder) + "/" + c.file);
-            EXPECT_EQ(n.symbols, c.symbols[i]);
-            EXPECT_EQ(n.kinds, c.kinds[i]);
-            EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-            EXPECT_EQ(n.childrenByType, c.childrenByType);
-            EXPECT_EQ(n.scriptsByAction, c.scriptsByAction[i]);
+            EXPECT_EQ(census(std::string(set.folder) + "/" + c.file),
+                      (Census{.symbols = c.symbols[i],
+                              .kinds = c.kinds[i],
+                              .childrenByType = c.childrenByType,
+                              .declaredChildren = c.declaredChildren,
+                              .scriptedClips = c.scriptedClips,
+                              .scripts = c.scripts,
+                              .scriptsByAction = c.scriptsByAction[i]}));
         }
         for (const auto& s : catalogueOf(std::string(set.folder) + "/LanguageImage.swf").symbols)
             if (s.kind == assets::SymbolKind::SimpleButton) {

@@ -26,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using assets::Symbols;
 using rt::String;
-using Census = assets::SymbolRegistry::Census;
 using Counts = std::map<rt::String, std::size_t>;
 
 fs::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
@@ -40,32 +39,37 @@ const std::vector<std::string> kLibraries = {"NewShip.swf",     "PeerageView.swf
 
 class NoticeFeatureLibrariesTest : public SymbolFixture {
 protected:
-    // Defines the library at assets/swf/<file> under its file name.
-    const assets::SymbolRegistry::Library& load(const std::string& file) {
-        return defineFile(content("assets/swf/" + file), file);
-    }
     void loadAll() {
-        for (const std::string& file : kLibraries) load(file);
+        for (const std::string& file : kLibraries) defineSwf(file);
     }
     static rt::Ref<rt::MovieClip> clip(const std::string& name) { return Symbols::create<rt::MovieClip>(u16(name)); }
 };
 
 TEST_F(NoticeFeatureLibrariesTest, EachLibraryCountsAsItsScreensNeedIt) {
-    const ExpectedCensus cases[] = {
+    const String movie = u"MovieClip", button = u"SimpleButton", text = u"TextField";
+    const std::pair<const char*, Census> cases[] = {
         // The movie's eight layers and their sixteen holders and stars.
-        {"NewShip.swf", 11, {{u"MovieClip", 11}}, 24, {{u"MovieClip", 24}}, 11, {{u"stop", 11}}},
-        {"PeerageView.swf", 4, {{u"MovieClip", 4}}, 4, {{u"MovieClip", 4}}, 4, {{u"stop", 7}}},
-        {"KuafuTabView.swf", 4, {{u"MovieClip", 4}}, 0, {}, 0, {}},
-        {"WarView.swf", 8, {{u"MovieClip", 8}}, 0, {}, 0, {}},
-        {"TaskView.swf", 13, {{u"MovieClip", 13}}, 1, {{u"TextField", 1}}, 0, {}},
-        {"QQView.swf", 53, {{u"MovieClip", 45}, {u"SimpleButton", 8}}, 0, {}, 0, {}},
-        {"InformationView.swf", 13, {{u"MovieClip", 7}, {u"SimpleButton", 6}}, 2, {{u"MovieClip", 2}}, 0, {}},
-        {"PartnersView.swf", 19, {{u"MovieClip", 15}, {u"SimpleButton", 4}}, 10, {{u"TextField", 10}}, 0, {}},
-        {"SkillsView.swf", 13, {{u"MovieClip", 9}, {u"SimpleButton", 4}}, 2, {{u"TextField", 2}}, 0, {}},
+        {"NewShip.swf",
+         {.symbols = 11, .kinds = {{movie, 11}}, .childrenByType = {{movie, 24}}, .declaredChildren = 24,
+          .scriptedClips = 11, .scripts = 11, .scriptsByAction = {{u"stop", 11}}}},
+        {"PeerageView.swf",
+         {.symbols = 4, .kinds = {{movie, 4}}, .childrenByType = {{movie, 4}}, .declaredChildren = 4,
+          .scriptedClips = 4, .scripts = 7, .scriptsByAction = {{u"stop", 7}}}},
+        {"KuafuTabView.swf", {.symbols = 4, .kinds = {{movie, 4}}}},
+        {"WarView.swf", {.symbols = 8, .kinds = {{movie, 8}}}},
+        {"TaskView.swf",
+         {.symbols = 13, .kinds = {{movie, 13}}, .childrenByType = {{text, 1}}, .declaredChildren = 1}},
+        {"QQView.swf", {.symbols = 53, .kinds = {{movie, 45}, {button, 8}}}},
+        {"InformationView.swf",
+         {.symbols = 13, .kinds = {{movie, 7}, {button, 6}}, .childrenByType = {{movie, 2}}, .declaredChildren = 2}},
+        {"PartnersView.swf",
+         {.symbols = 19, .kinds = {{movie, 15}, {button, 4}}, .childrenByType = {{text, 10}}, .declaredChildren = 10}},
+        {"SkillsView.swf",
+         {.symbols = 13, .kinds = {{movie, 9}, {button, 4}}, .childrenByType = {{text, 2}}, .declaredChildren = 2}},
     };
-    for (const ExpectedCensus& c : cases) {
-        load(c.library);
-        expectCensus(c);
+    for (const auto& [file, expected] : cases) {
+        defineSwf(file);
+        EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the mail symbols the three libraries share agree";
 }
@@ -85,7 +89,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheMailSymbolsLieInTheirThreeLibraries) {
     std::size_t mailDefinitions = 0, ownDefinitions = 0;
     std::set<std::string> own;
     for (const std::string& file : all)
-        for (const assets::SymbolDef& s : load(file).def->symbols) {
+        for (const assets::SymbolDef& s : defineSwf(file).def->symbols) {
             const std::string name = s.name.toUtf8();
             const std::string package = name.substr(0, name.find('.'));
             if (package == "partner" || package == "job" || package == "skill" || package == "skills") {
@@ -103,7 +107,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheMailSymbolsLieInTheirThreeLibraries) {
 }
 
 TEST_F(NoticeFeatureLibrariesTest, TheNewShipMovieHasItsLayersAndHoldersBeforeItPlays) {
-    load("NewShip.swf");
+    defineSwf("NewShip.swf");
     auto movie = clip("NewShipNotifyMovie");
     ASSERT_TRUE(movie);
     EXPECT_EQ(movie->totalFrames(), 181);
@@ -158,7 +162,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheNewShipMovieHasItsLayersAndHoldersBeforeIt
 }
 
 TEST_F(NoticeFeatureLibrariesTest, TheNewShipLayersRestOnTheirLastFramesFromTheirCues) {
-    load("NewShip.swf");
+    defineSwf("NewShip.swf");
     auto movie = clip("NewShipNotifyMovie");
     ASSERT_TRUE(movie);
     auto layer = [&](const char* name) { return Symbols::requireChild<rt::MovieClip>(movie, u16(name)); };
@@ -200,7 +204,7 @@ TEST_F(NoticeFeatureLibrariesTest, TheNewShipLayersRestOnTheirLastFramesFromThei
 }
 
 TEST_F(NoticeFeatureLibrariesTest, ThePeeragePartsStandOnOneAndStopOnTheirLastFrame) {
-    load("PeerageView.swf");
+    defineSwf("PeerageView.swf");
     struct Case {
         const char* symbol;
         int last;
@@ -286,34 +290,33 @@ TEST_F(NoticeFeatureLibrariesTest, NamesAreExactAndNumberedFamiliesStopAtTheirLa
 
 // The level icon rule: the language table's yellow or blue pattern with a level.
 TEST_F(NoticeFeatureLibrariesTest, TheLevelIconsAreNamedByTheLanguagePatternsForLevelsOneToEight) {
-    load("QQView.swf");
-    const testsupport::BundledTables tables;
+    defineSwf("QQView.swf");
     for (const char* language : {"en", "zh_cn"}) {
-        auto text = [&](const char* id) { return u16(tables.text(language, id)); };
         struct Pattern {
             const char* id;
             const char* package;
         } patterns[] = {{"010607", "QQ::"}, {"010616", "QQblue::"}};
         for (const Pattern& p : patterns) {
             SCOPED_TRACE(std::string(language) + " " + p.id);
+            const String pattern = u16(testsupport::bundledText(language, p.id));
             std::vector<int> levels;
             for (int level = 0; level <= 12; ++level) {
-                auto icon = Symbols::createFromData<rt::MovieClip>(Symbols::patternName(text(p.id), rt::Value(level)));
+                auto icon = Symbols::createFromData<rt::MovieClip>(Symbols::patternName(pattern, rt::Value(level)));
                 if (!icon) continue;
                 levels.push_back(level);
                 EXPECT_EQ(className(icon), std::string(p.package) + "Yellow" + std::to_string(level) + "Icon");
             }
             EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-            EXPECT_FALSE(Symbols::createFromData<rt::MovieClip>(Symbols::patternName(text(p.id), rt::Value(u"3 "))));
+            EXPECT_FALSE(Symbols::createFromData<rt::MovieClip>(Symbols::patternName(pattern, rt::Value(u"3 "))));
         }
     }
 }
 
 TEST_F(NoticeFeatureLibrariesTest, AMailSymbolOfSeveralLibrariesIsTheFirstLoadedOne) {
     // The partners window opened before the mailbox.
-    load("PartnersView.swf");
-    load("InformationView.swf");
-    load("SkillsView.swf");
+    defineSwf("PartnersView.swf");
+    defineSwf("InformationView.swf");
+    defineSwf("SkillsView.swf");
     EXPECT_TRUE(registry()->disagreements().empty());
     EXPECT_EQ(logsContaining("mail."), 0u) << "silent redefinitions";
     for (const char* shared : {"MailTestBtn", "mail.delet", "mail.star", "mail.writeMail", "mail.input"})
@@ -352,9 +355,9 @@ TEST_F(NoticeFeatureLibrariesTest, AMailSymbolOfSeveralLibrariesIsTheFirstLoaded
 TEST_F(NoticeFeatureLibrariesTest, TheGameSkinLibrarysTipsAndQPointIconStayInUse) {
     // The game skin library loads at start-up; the feature libraries later, in the same class terms.
     defineFile(content("assets/swf/UI.swf"), "ui");
-    load("PartnersView.swf");
-    load("SkillsView.swf");
-    load("QQView.swf");
+    defineSwf("PartnersView.swf");
+    defineSwf("SkillsView.swf");
+    defineSwf("QQView.swf");
     EXPECT_TRUE(registry()->disagreements().empty());
     for (const char* name : {"partner.TooltipMc", "skill.TooltipMc", "QQ.QdianIcon"})
         EXPECT_EQ(registry()->libraryOf(u16(name)), String(u"ui")) << name;
@@ -370,55 +373,32 @@ TEST_F(NoticeFeatureLibrariesTest, TheGameSkinLibrarysTipsAndQPointIconStayInUse
 }
 
 TEST_F(NoticeFeatureLibrariesTest, TheOpenersQueueEachLibraryByItsRow) {
-    const testsupport::BundledTables tables;
-    // A library's key, file and caption (none: queued under its key); its module's key, file and
-    // caption (none: no module); a symbol it defines.
-    struct Case {
-        const char *key, *file, *caption, *module, *moduleFile, *moduleCaption, *symbol;
-    } cases[] = {
-        {"newShip", "NewShip.swf", nullptr, nullptr, nullptr, nullptr, "NewShipNotifyMovie"},
-        {"PeerageView", "PeerageView.swf", "0020170", nullptr, nullptr, nullptr, "peerageUpdate.NpcView"},
-        {"kuafuTabView", "KuafuTabView.swf", nullptr, nullptr, nullptr, nullptr, "kuafuTab.Jiangbei"},
-        {"warView", "WarView.swf", "0020172", "war", "War.swf", "0020173", "War.warResult.Win"},
-        {"taskView", "TaskView.swf", "0020102", "task", "Task.swf", "0020101", "task.SoldierIcon"},
-        {"qqView", "QQView.swf", "0020507", nullptr, nullptr, nullptr, "QQblue.Yellow8Icon"},
-        {"informationView", "InformationView.swf", "0020110", "information", "Information.swf", "0020109",
+    // The screen's rows and a symbol its library brings; a library without a caption is queued
+    // under its key, one without a module key has no module.
+    const std::pair<testsupport::FeatureRows, const char*> cases[] = {
+        {{"newShip", nullptr, nullptr, nullptr, "NewShip.swf", nullptr}, "NewShipNotifyMovie"},
+        {{"PeerageView", "0020170", nullptr, nullptr, "PeerageView.swf", nullptr}, "peerageUpdate.NpcView"},
+        {{"kuafuTabView", nullptr, nullptr, nullptr, "KuafuTabView.swf", nullptr}, "kuafuTab.Jiangbei"},
+        {{"warView", "0020172", "war", "0020173", "WarView.swf", "War.swf"}, "War.warResult.Win"},
+        {{"taskView", "0020102", "task", "0020101", "TaskView.swf", "Task.swf"}, "task.SoldierIcon"},
+        {{"qqView", "0020507", nullptr, nullptr, "QQView.swf", nullptr}, "QQblue.Yellow8Icon"},
+        {{"informationView", "0020110", "information", "0020109", "InformationView.swf", "Information.swf"},
          "friend.roleBg"},
-        {"partnersView", "PartnersView.swf", "0020136", "partners", "Partners.swf", "0020135", "partner.bg.p8"},
-        {"skillsView", "SkillsView.swf", "0020134", "skills", "Skills.swf", "0020133", "mail.write"},
+        {{"partnersView", "0020136", "partners", "0020135", "PartnersView.swf", "Partners.swf"}, "partner.bg.p8"},
+        {{"skillsView", "0020134", "skills", "0020133", "SkillsView.swf", "Skills.swf"}, "mail.write"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const std::string url = tables.row(c.key).attribute("url").value();
-        EXPECT_EQ(url, std::string("assets/swf/") + c.file);
-        for (const char* caption : {c.caption, c.moduleCaption}) {
-            if (!caption) continue;
-            EXPECT_FALSE(tables.text("en", caption).empty()) << caption;
-            EXPECT_FALSE(tables.text("zh_cn", caption).empty()) << caption;
-        }
-        if (c.module) {
-            const std::string module = tables.row(c.module).attribute("url").value();
-            EXPECT_EQ(module, std::string("game/module/") + c.moduleFile);
-            EXPECT_FALSE(fs::exists(content(module))) << "module code has no content file";
-        }
-        // As the opener queues it: under its caption, as a class library.
-        EXPECT_FALSE(defined(c.symbol));
-        EXPECT_TRUE(queueLibrary(c.caption ? tables.text("en", c.caption) : c.key, url,
-                                 tables.row(c.key).attribute("version").value()));
-        EXPECT_TRUE(Symbols::createObject(u16(c.symbol)));
-    }
+    // As the opener queues it: under its caption, as a class library.
+    for (const auto& [rows, symbol] : cases) expectQueuedByRows(rows, symbol);
     EXPECT_EQ(registry()->loadedLibraries().size(), 9u);
 }
 
 TEST_F(NoticeFeatureLibrariesTest, ThePeeragePanelsTwoLibrariesGiveEveryPathItReaches) {
     game::common::CommonNew::setLanguage(u"en");
-    const testsupport::BundledTables tables;
     for (const auto& [key, caption] : std::vector<std::pair<const char*, const char*>>{{"PeerageView", "0020170"},
                                                                                      {"PeerageLanguage", "0020171"}}) {
-        const std::string label = tables.text("en", caption);
+        const std::string label = testsupport::bundledText("en", caption);
         EXPECT_FALSE(label.empty()) << caption;
-        EXPECT_TRUE(queueLibrary(label, tables.row(key).attribute("url").value(), tables.row(key).attribute("version").value()))
-            << key;
+        EXPECT_TRUE(queueBundledLibrary(key, label)) << key;
     }
     EXPECT_EQ(registry()->loadedLibraries().size(), 2u);
     EXPECT_TRUE(Symbols::child<rt::MovieClip>(clip("peerageUpdate.NpcView"), u"npc.npcimg"));
@@ -442,8 +422,8 @@ const std::vector<std::string> kUnscriptedLibraries = {
     "assets/swf/ShipyardView.swf", "assets/swf/MainCityView.swf", "assets/swf/WorldMapView.swf"};
 
 struct Totals {
-    Counts kinds, scripts;
-    std::size_t definitions = 0, labelJumps = 0;
+    assets::SymbolRegistry::Census census;
+    std::size_t labelJumps = 0;
 };
 
 class LaterLibrariesTotalsTest : public SymbolFixture {
@@ -456,10 +436,7 @@ protected:
             EXPECT_TRUE(fs::is_regular_file(content(file))) << file;
             if (!fs::is_regular_file(content(file))) continue;
             const auto& lib = defineFile(content(file), file);
-            const Census n = census(file);
-            t.definitions += n.symbols;
-            for (const auto& [kind, k] : n.kinds) t.kinds[kind] += k;
-            for (const auto& [action, k] : n.scriptsByAction) t.scripts[action] += k;
+            t.census += census(file);
             for (const assets::SymbolDef& s : lib.def->symbols)
                 for (const auto& [frame, action] : s.scripts)
                     t.labelJumps += action.kind == assets::FrameAction::Kind::GotoAndPlay && action.target.isString();
@@ -470,7 +447,7 @@ protected:
 
 TEST_F(LaterLibrariesTotalsTest, TheFrameScriptsTotal116) {
     const Totals t = count(kScriptedLibraries);
-    EXPECT_EQ(t.scripts, (Counts{{u"stop", 113}, {u"gotoAndPlay", 2}, {u"empty", 1}}));
+    EXPECT_EQ(t.census.scriptsByAction, (Counts{{u"stop", 113}, {u"gotoAndPlay", 2}, {u"empty", 1}}));
     EXPECT_EQ(t.labelJumps, 2u) << "both busy movies loop to their label";
 }
 
@@ -480,9 +457,9 @@ TEST_F(LaterLibrariesTotalsTest, TheDefinitionsTotal454) {
     std::vector<std::string> files = kScriptedLibraries;
     files.insert(files.end(), kUnscriptedLibraries.begin(), kUnscriptedLibraries.end());
     const Totals t = count(files);
-    EXPECT_EQ(t.definitions, 454u);
-    EXPECT_EQ(t.kinds, (Counts{{u"MovieClip", 416}, {u"Sprite", 11}, {u"SimpleButton", 25}, {u"BitmapData", 2}}));
-    EXPECT_EQ(t.scripts, (Counts{{u"stop", 113}, {u"gotoAndPlay", 2}, {u"empty", 1}}));
+    EXPECT_EQ(t.census.symbols, 454u);
+    EXPECT_EQ(t.census.kinds, (Counts{{u"MovieClip", 416}, {u"Sprite", 11}, {u"SimpleButton", 25}, {u"BitmapData", 2}}));
+    EXPECT_EQ(t.census.scriptsByAction, (Counts{{u"stop", 113}, {u"gotoAndPlay", 2}, {u"empty", 1}}));
 }
 
 }  // namespace

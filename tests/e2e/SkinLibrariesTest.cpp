@@ -3,7 +3,6 @@
 // timelines their users rely on (on the manual clock), the names the game's code writes with the
 // kinds and parts it reads, and exact lookups.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -25,7 +24,6 @@
 namespace {
 
 using assets::Symbols;
-using Kinds = std::map<rt::String, std::size_t>;
 
 std::filesystem::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
@@ -34,21 +32,13 @@ protected:
     void SetUp() override {
         SymbolFixture::SetUp();
         // Each by its resource key, as the boot and the feature openings find it.
-        pugi::xml_document res;
-        ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
         for (const char* key : {"mainUI", "ui", "appView", "autoTradeView", "featureView"}) {
-            const std::string url = res.document_element().child(key).attribute("url").value();
+            const std::string url = testsupport::bundledRow(key).url;
             ASSERT_FALSE(url.empty()) << key;
             defineFile(content(url), url);
         }
     }
 };
-
-using Count = testsupport::SymbolCount;
-
-Count countOf(const assets::LibraryDef& lib, const std::function<bool(const rt::String&)>& in) {
-    return testsupport::countSymbols(lib, [&](const assets::SymbolDef& s) { return in(s.name); });
-}
 
 rt::String packageOf(const rt::String& name) {
     const auto dot = name.lastIndexOf(u".");
@@ -56,7 +46,6 @@ rt::String packageOf(const rt::String& name) {
 }
 
 TEST_F(SkinLibrariesTest, EachLibraryCountsAsItsGroupsDeclare) {
-    auto all = [](const rt::String&) { return true; };
     // The game skin library: the widget skins (package skin itself), the sub-packages of skin with
     // the top links and contest pictures, and the shared icons and feature symbols.
     auto widgetSkins = [](const rt::String& n) { return packageOf(n) == u"skin"; };
@@ -65,32 +54,46 @@ TEST_F(SkinLibrariesTest, EachLibraryCountsAsItsGroupsDeclare) {
         return p.startsWith(u"skin.") || p == u"QQ" || p == u"UI.Btn" || p == u"GameUI_fla" || p.isEmpty();
     };
     auto shared = [&](const rt::String& n) { return !widgetSkins(n) && !subPackages(n); };
-    const rt::String clip = u"MovieClip", button = u"SimpleButton", bitmap = u"BitmapData";
+    const rt::String clip = u"MovieClip", button = u"SimpleButton", bitmap = u"BitmapData", text = u"TextField";
+    // A library, or a group of its symbols (by name; none: all of them), its census and how many
+    // of its symbols have parts.
     struct Case {
         const char* file;
         const char* group;
         std::function<bool(const rt::String&)> in;
-        Count expected;
+        Census expected;
+        std::size_t withParts;
     } cases[] = {
-        {"assets/swf/MainUI.swf", "all", all, {54, {{clip, 53}, {bitmap, 1}}, 6, 7, 3, 3}},
-        {"assets/swf/UI.swf", "all", all, {162, {{clip, 141}, {button, 15}, {bitmap, 6}}, 14, 28, 1, 1}},
-        {"assets/swf/UI.swf", "widget skins", widgetSkins, {74, {{clip, 59}, {button, 12}, {bitmap, 3}}, 0, 0, 0, 0}},
-        {"assets/swf/UI.swf", "sub-packages", subPackages, {42, {{clip, 37}, {button, 2}, {bitmap, 3}}, 8, 8, 1, 1}},
-        {"assets/swf/UI.swf", "shared", shared, {46, {{clip, 45}, {button, 1}}, 6, 20, 0, 0}},
-        {"assets/swf/AppView.swf", "all", all, {1, {{clip, 1}}, 0, 0, 1, 2}},
-        {"assets/swf/AutoTradeView.swf", "all", all, {1, {{clip, 1}}, 0, 0, 0, 0}},
-        {"assets/swf/FeatureView.swf", "all", all, {1, {{bitmap, 1}}, 0, 0, 0, 0}},
+        {"assets/swf/MainUI.swf", "all", nullptr,
+         {.symbols = 54, .kinds = {{clip, 53}, {bitmap, 1}}, .childrenByType = {{clip, 1}, {text, 6}}, .declaredChildren = 7,
+          .scriptedClips = 3, .scripts = 3, .scriptsByAction = {{u"stop", 3}}},
+         6},
+        {"assets/swf/UI.swf", "all", nullptr,
+         {.symbols = 162, .kinds = {{clip, 141}, {button, 15}, {bitmap, 6}}, .childrenByType = {{text, 23}, {clip, 5}},
+          .declaredChildren = 28, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}},
+         14},
+        {"assets/swf/UI.swf", "widget skins", widgetSkins, {.symbols = 74, .kinds = {{clip, 59}, {button, 12}, {bitmap, 3}}},
+         0},
+        {"assets/swf/UI.swf", "sub-packages", subPackages,
+         {.symbols = 42, .kinds = {{clip, 37}, {button, 2}, {bitmap, 3}}, .childrenByType = {{text, 8}},
+          .declaredChildren = 8, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}},
+         8},
+        {"assets/swf/UI.swf", "shared", shared,
+         {.symbols = 46, .kinds = {{clip, 45}, {button, 1}}, .childrenByType = {{clip, 5}, {text, 15}},
+          .declaredChildren = 20},
+         6},
+        {"assets/swf/AppView.swf", "all", nullptr,
+         {.symbols = 1, .kinds = {{clip, 1}}, .scriptedClips = 1, .scripts = 2, .scriptsByAction = {{u"stop", 2}}}, 0},
+        {"assets/swf/AutoTradeView.swf", "all", nullptr, {.symbols = 1, .kinds = {{clip, 1}}}, 0},
+        {"assets/swf/FeatureView.swf", "all", nullptr, {.symbols = 1, .kinds = {{bitmap, 1}}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", " + c.group);
-        const auto& libs = registry()->loadedLibraries();
-        auto lib = std::find_if(libs.begin(), libs.end(), [&](const auto& l) { return l.name.toUtf8() == c.file; });
-        ASSERT_NE(lib, libs.end());
-        EXPECT_EQ(countOf(*lib->def, c.in), c.expected);
+        auto in = [&](const assets::SymbolDef& s) { return !c.in || c.in(s.name); };
+        EXPECT_EQ(c.in ? census(c.file, in) : census(c.file), c.expected);
+        EXPECT_EQ(census(c.file, [&](const assets::SymbolDef& s) { return in(s) && !s.children.empty(); }).symbols,
+                  c.withParts);
     }
-    EXPECT_EQ(census("assets/swf/MainUI.swf").scriptsByAction, (Kinds{{u"stop", 3}}));
-    EXPECT_EQ(census("assets/swf/AppView.swf").scriptsByAction, (Kinds{{u"stop", 2}}));
-    EXPECT_EQ(census("assets/swf/UI.swf").childrenByType, (Kinds{{u"TextField", 23}, {u"MovieClip", 5}}));
     EXPECT_TRUE(registry()->disagreements().empty());
     EXPECT_EQ(logs().size(), 0u);
 }

@@ -22,35 +22,31 @@
 namespace {
 
 using assets::Symbols;
-using Census = assets::SymbolRegistry::Census;
-using Kinds = std::map<rt::String, std::size_t>;
 
 std::filesystem::path content(const std::string& rel) { return testsupport::bundledContent() / rel; }
 
 class StartUpLibrariesTest : public SymbolFixture {};
 
 TEST_F(StartUpLibrariesTest, TheCommonStartUpLibrariesCountAsDeclared) {
-    struct Case {
-        const char* file;
-        std::size_t symbols, declaredChildren, scripts;
-        std::map<rt::String, std::size_t> scriptsByAction;
-    } cases[] = {
-        {"InitLoading.swf", 2, 0, 1, {{u"gotoAndPlay", 1}}},
-        {"assets/swf/InitLoading.swf", 2, 0, 1, {{u"gotoAndPlay", 1}}},
-        {"assets/swf/Loading.swf", 2, 9, 1, {{u"stop", 1}}},
-        {"assets/swf/MovieView.swf", 1, 2, 0, {}},
-        {"assets/swf/LoadingGame.swf", 3, 14, 5, {{u"stop", 5}}},
+    const rt::String clip = u"MovieClip";
+    const std::pair<const char*, Census> cases[] = {
+        {"InitLoading.swf",
+         {.symbols = 2, .kinds = {{clip, 2}}, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"gotoAndPlay", 1}}}},
+        {"assets/swf/InitLoading.swf",
+         {.symbols = 2, .kinds = {{clip, 2}}, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"gotoAndPlay", 1}}}},
+        {"assets/swf/Loading.swf",
+         {.symbols = 2, .kinds = {{clip, 2}}, .childrenByType = {{clip, 3}, {u"TextField", 6}}, .declaredChildren = 9,
+          .scriptedClips = 1, .scripts = 1,
+          .scriptsByAction = {{u"stop", 1}}}},
+        {"assets/swf/MovieView.swf", {.symbols = 1, .kinds = {{clip, 1}}, .childrenByType = {{clip, 2}}, .declaredChildren = 2}},
+        {"assets/swf/LoadingGame.swf",
+         {.symbols = 3, .kinds = {{u"Sprite", 1}, {clip, 2}},
+          .childrenByType = {{clip, 2}, {u"TextField", 1}, {u"symbol", 11}}, .declaredChildren = 14, .scriptedClips = 2, .scripts = 5, .scriptsByAction = {{u"stop", 5}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        defineFile(content(c.file), c.file);
-        const Census n = census(c.file);
-        EXPECT_EQ(n.symbols, c.symbols);
-        EXPECT_EQ(n.declaredChildren, c.declaredChildren);
-        EXPECT_EQ(n.scripts, c.scripts);
-        EXPECT_EQ(n.scriptsByAction, c.scriptsByAction);
+    for (const auto& [file, expected] : cases) {
+        defineFile(content(file), file);
+        EXPECT_EQ(census(file), expected) << file;
     }
-    EXPECT_EQ(census("assets/swf/LoadingGame.swf").kinds, (Kinds{{u"Sprite", 1}, {u"MovieClip", 2}}));
     EXPECT_EQ(testsupport::readFileBytes(content("InitLoading.swf")),
               testsupport::readFileBytes(content("assets/swf/InitLoading.swf")))
         << "the two copies are identical";
@@ -60,7 +56,7 @@ TEST_F(StartUpLibrariesTest, TheCommonStartUpLibrariesCountAsDeclared) {
 class SetCensus : public SymbolFixture {
 protected:
     static constexpr const char* kSets[] = {"en", "zh_tw", "zh_cn", "jp"};
-    // The census of the library file in each set ("" names a set without it).
+    // The census of the library file in each set (an empty one for a set without it).
     std::vector<Census> each(const std::string& file) {
         std::vector<Census> out;
         for (const char* set : kSets) {
@@ -78,25 +74,39 @@ protected:
 };
 
 TEST_F(SetCensus, TheSmallLibrariesAreTheSameInEverySet) {
+    const rt::String clip = u"MovieClip";
+    // A library, its census in a set that has it, and the sets that have it.
     struct Case {
         const char* file;
-        std::size_t symbols[4];
-        std::size_t declaredChildren[4];
+        Census inSet;
+        bool in[4];
     } cases[] = {
-        {"Logo.swf", {1, 1, 1, 1}, {0, 0, 0, 0}},
-        {"MainUI1.swf", {1, 1, 1, 1}, {4, 4, 4, 4}},
-        {"TextMovie.swf", {1, 1, 1, 1}, {2, 2, 2, 2}},
-        {"CreateRoleView.swf", {1, 1, 1, 1}, {4, 4, 4, 4}},
+        {"Logo.swf", {.symbols = 1, .kinds = {{clip, 1}}}, {true, true, true, true}},
+        {"MainUI1.swf", {.symbols = 1, .kinds = {{clip, 1}}, .childrenByType = {{clip, 4}}, .declaredChildren = 4},
+         {true, true, true, true}},
+        {"TextMovie.swf", {.symbols = 1, .kinds = {{clip, 1}}, .childrenByType = {{clip, 2}}, .declaredChildren = 2},
+         {true, true, true, true}},
+        {"CreateRoleView.swf",
+         {.symbols = 1,
+          .kinds = {{clip, 1}},
+          .childrenByType = {{clip, 1}, {u"SimpleButton", 2}, {u"TextField", 1}},
+          .declaredChildren = 4},
+         {true, true, true, true}},
         // The loading screen library: sets B, C and D only.
-        {"LoadingScreen.swf", {0, 2, 2, 2}, {0, 10, 10, 10}},
+        {"LoadingScreen.swf",
+         {.symbols = 2,
+          .kinds = {{clip, 2}},
+          .childrenByType = {{clip, 4}, {u"TextField", 6}},
+          .declaredChildren = 10,
+          .scriptedClips = 1,
+          .scripts = 1,
+          .scriptsByAction = {{u"stop", 1}}},
+         {false, true, true, true}},
     };
     for (const Case& c : cases) {
         const auto counts = each(c.file);
-        for (std::size_t i = 0; i < 4; ++i) {
-            SCOPED_TRACE(std::string(c.file) + " in " + kSets[i]);
-            EXPECT_EQ(counts[i].symbols, c.symbols[i]);
-            EXPECT_EQ(counts[i].declaredChildren, c.declaredChildren[i]);
-        }
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(counts[i], c.in[i] ? c.inSet : Census{}) << c.file << " in " << kSets[i];
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the sets agree in class terms";
 }

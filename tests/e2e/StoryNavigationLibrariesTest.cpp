@@ -2,7 +2,6 @@
 // the chapter maps' forts and paths, the timelines on the manual clock, and the names that the
 // static tables build.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <map>
@@ -44,29 +43,29 @@ protected:
 };
 
 TEST_F(StoryNavigationLibrariesTest, EachLibraryCountsAsDeclared) {
-    const ExpectedCensus cases[] = {
+    const String movie = u"MovieClip", button = u"SimpleButton";
+    const std::pair<const char*, Census> cases[] = {
         // 31 map symbols, 10 panel symbols, 68 animation clips. Children: the maps' 89 paths and
         // 115 forts, the forts' chests and counters, the panels' 9.
-        {"storyView", 109, {{u"MovieClip", 109}}, 219,
-         {{u"symbol", 118}, {u"MovieClip", 96}, {u"TextField", 4}, {u"SimpleButton", 1}}, 82,
-         {{u"stop", 89}, {u"empty", 1}}},
-        {"unchartedView", 15, {{u"Sprite", 10}, {u"MovieClip", 4}, {u"SimpleButton", 1}}, 8,
-         {{u"MovieClip", 3}, {u"symbol", 1}, {u"SimpleButton", 4}}, 0, {}},
-        {"navigateView", 50, {{u"MovieClip", 49}, {u"SimpleButton", 1}}, 0, {}, 0, {}},
+        {"storyView",
+         {.symbols = 109, .kinds = {{movie, 109}},
+          .childrenByType = {{u"symbol", 118}, {movie, 96}, {u"TextField", 4}, {button, 1}}, .declaredChildren = 219,
+          .scriptedClips = 82, .scripts = 90, .scriptsByAction = {{u"stop", 89}, {u"empty", 1}}}},
+        {"unchartedView",
+         {.symbols = 15, .kinds = {{u"Sprite", 10}, {movie, 4}, {button, 1}},
+          .childrenByType = {{movie, 3}, {u"symbol", 1}, {button, 4}}, .declaredChildren = 8}},
+        {"navigateView", {.symbols = 50, .kinds = {{movie, 49}, {button, 1}}}},
     };
-    for (const ExpectedCensus& c : cases) expectCensus(c);
+    for (const auto& [library, expected] : cases) EXPECT_EQ(census(library), expected) << library;
     EXPECT_TRUE(registry()->disagreements().empty());
 }
 
 TEST_F(StoryNavigationLibrariesTest, TheResourceRowsNameTheLibraries) {
-    pugi::xml_document res;
-    ASSERT_TRUE(res.load_file(content("assets/xml/ResConfig.xml").c_str()));
-    for (const auto& [key, url] : std::map<std::string, std::string>{{"storyView", "assets/swf/StoryView.swf"},
-                                                                     {"unchartedView", "assets/swf/UnchartedView.swf"},
-                                                                     {"navigateView", "assets/swf/NavigateView.swf"}}) {
-        EXPECT_EQ(res.document_element().child(key.c_str()).attribute("url").value(), url) << key;
-        EXPECT_TRUE(std::filesystem::is_regular_file(content(url))) << url;
-    }
+    for (const testsupport::FeatureRows& rows :
+         {testsupport::FeatureRows{"storyView", nullptr, nullptr, nullptr, "StoryView.swf", nullptr},
+          testsupport::FeatureRows{"unchartedView", nullptr, nullptr, nullptr, "UnchartedView.swf", nullptr},
+          testsupport::FeatureRows{"navigateView", nullptr, nullptr, nullptr, "NavigateView.swf", nullptr}})
+        testsupport::expectFeatureRows(rows);
 }
 
 // One chapter map of the story library: its forts (by number) with their classes, and its paths.

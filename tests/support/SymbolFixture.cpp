@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <pugixml.hpp>
 
+#include <map>
+#include <memory>
 #include <ostream>
+#include <stdexcept>
 
 #include "assets/Symbols.h"
 #include "game/common/Resource.h"
@@ -26,12 +27,14 @@ pugi::xml_document bundledXml(const std::string& rel) {
     return doc;
 }
 
-pugi::xml_node resourceRow(const pugi::xml_document& res, const char* key) { return res.document_element().child(key); }
-
 void printCounts(const std::map<rt::String, std::size_t>& counts, std::ostream* os) {
     *os << "{";
     for (const auto& [k, n] : counts) *os << " " << k.toUtf8() << ": " << n;
     *os << " }";
+}
+
+void add(std::map<rt::String, std::size_t>& total, const std::map<rt::String, std::size_t>& counts) {
+    for (const auto& [k, n] : counts) total[k] += n;
 }
 
 }  // namespace
@@ -40,6 +43,17 @@ bool assets::operator==(const SymbolRegistry::Census& a, const SymbolRegistry::C
     return a.symbols == b.symbols && a.kinds == b.kinds && a.childrenByType == b.childrenByType &&
            a.declaredChildren == b.declaredChildren && a.scriptedClips == b.scriptedClips && a.scripts == b.scripts &&
            a.scriptsByAction == b.scriptsByAction;
+}
+
+assets::SymbolRegistry::Census& assets::operator+=(SymbolRegistry::Census& total, const SymbolRegistry::Census& c) {
+    total.symbols += c.symbols;
+    add(total.kinds, c.kinds);
+    add(total.childrenByType, c.childrenByType);
+    total.declaredChildren += c.declaredChildren;
+    total.scriptedClips += c.scriptedClips;
+    total.scripts += c.scripts;
+    add(total.scriptsByAction, c.scriptsByAction);
+    return total;
 }
 
 void assets::PrintTo(const SymbolRegistry::Census& c, std::ostream* os) {
@@ -51,13 +65,23 @@ void assets::PrintTo(const SymbolRegistry::Census& c, std::ostream* os) {
     printCounts(c.scriptsByAction, os);
 }
 
-void testsupport::expectFeatureRows(const FeatureRows& rows) {
+testsupport::ResourceRow testsupport::bundledRow(const std::string& key) {
     const pugi::xml_document res = bundledXml("assets/xml/ResConfig.xml");
-    const std::string url = resourceRow(res, rows.view).attribute("url").value();
+    const pugi::xml_node row = res.document_element().child(key.c_str());
+    return {row.attribute("url").value(), row.attribute("version").value()};
+}
+
+std::string testsupport::bundledText(const std::string& language, const std::string& id) {
+    const pugi::xml_document doc = bundledXml("assets/language/" + language + "/xml/Language.xml");
+    return doc.document_element().find_child_by_attribute("item", "id", id.c_str()).text().get();
+}
+
+void testsupport::expectFeatureRows(const FeatureRows& rows) {
+    const std::string url = bundledRow(rows.view).url;
     EXPECT_EQ(url, std::string("assets/swf/") + rows.file) << rows.view;
     EXPECT_TRUE(std::filesystem::is_regular_file(bundledContent() / url)) << rows.view;
     if (rows.plain) {
-        const std::string module = resourceRow(res, rows.plain).attribute("url").value();
+        const std::string module = bundledRow(rows.plain).url;
         EXPECT_EQ(module, std::string("game/module/") + rows.module) << rows.plain;
         EXPECT_FALSE(std::filesystem::exists(bundledContent() / module))
             << rows.plain << ": module code has no content file";
@@ -67,11 +91,6 @@ void testsupport::expectFeatureRows(const FeatureRows& rows) {
         EXPECT_FALSE(bundledText("en", caption).empty()) << caption;
         EXPECT_FALSE(bundledText("zh_cn", caption).empty()) << caption;
     }
-}
-
-std::string testsupport::bundledText(const std::string& language, const std::string& id) {
-    const pugi::xml_document doc = bundledXml("assets/language/" + language + "/xml/Language.xml");
-    return doc.document_element().find_child_by_attribute("item", "id", id.c_str()).text().get();
 }
 
 std::vector<std::string> testsupport::startUpLibraryFiles(const std::string& language) {
@@ -92,40 +111,6 @@ std::string testsupport::classTerms(const assets::SymbolDef& d) {
     out += " |";
     for (const auto& [frame, action] : d.scripts) out += " " + std::to_string(frame) + " " + action.describe().toUtf8();
     return out;
-}
-
-void testsupport::PrintTo(const SymbolCount& c, std::ostream* os) {
-    *os << c.symbols << " symbols (";
-    for (const auto& [kind, n] : c.kinds) *os << n << " " << kind.toUtf8() << " ";
-    *os << "), " << c.withParts << " with " << c.parts << " parts, " << c.scriptedClips << " scripted with "
-        << c.scripts << " scripts";
-}
-
-testsupport::SymbolCount testsupport::countSymbols(const assets::LibraryDef& lib,
-                                                   const std::function<bool(const assets::SymbolDef&)>& in) {
-    SymbolCount c;
-    for (const auto& s : lib.symbols) {
-        if (!in(s)) continue;
-        ++c.symbols;
-        ++c.kinds[assets::kindName(s.kind)];
-        c.withParts += !s.children.empty();
-        c.parts += s.children.size();
-        c.scriptedClips += !s.scripts.empty();
-        c.scripts += s.scripts.size();
-    }
-    return c;
-}
-
-testsupport::BundledTables::BundledTables() {
-    const auto root = bundledContent();
-    EXPECT_TRUE(res.load_file((root / "assets/xml/ResConfig.xml").c_str()));
-    EXPECT_TRUE(en.load_file((root / "assets/language/en/xml/Language.xml").c_str()));
-    EXPECT_TRUE(zh.load_file((root / "assets/language/zh_cn/xml/Language.xml").c_str()));
-}
-
-std::string testsupport::BundledTables::text(const std::string& language, const char* id) const {
-    const pugi::xml_document& doc = language == "en" ? en : zh;
-    return doc.document_element().find_child_by_attribute("item", "id", id).text().get();
 }
 
 void SymbolFixture::SetUp() {
@@ -156,6 +141,10 @@ const assets::SymbolRegistry::Library& SymbolFixture::defineSymbols(const std::s
 const assets::SymbolRegistry::Library& SymbolFixture::defineFile(const std::filesystem::path& file,
                                                                  const std::string& name) {
     return define(testsupport::readFileBytes(file), name, file.string());
+}
+
+const assets::SymbolRegistry::Library& SymbolFixture::defineSwf(const std::string& file) {
+    return defineFile(testsupport::bundledContent() / "assets/swf" / file, file);
 }
 
 void SymbolFixture::defineStartUpLibraries(const std::string& language) {
@@ -192,17 +181,18 @@ void testsupport::expectParts(const std::vector<PartsOf>& cases) {
 }
 
 bool SymbolFixture::queueBundledLibrary(const std::string& key, const std::string& caption) {
-    const pugi::xml_document res = bundledXml("assets/xml/ResConfig.xml");
-    const pugi::xml_node row = resourceRow(res, key.c_str());
-    const std::string url = row.attribute("url").value();
-    testsupport::writeFileBytes(appRoot() / url, testsupport::readFileBytes(testsupport::bundledContent() / url));
+    const testsupport::ResourceRow row = testsupport::bundledRow(key);
+    std::string path = row.url;
+    if (auto at = path.find("{language}"); at != std::string::npos)
+        path.replace(at, 10, game::common::Resource::pathLanguage().toUtf8());
+    testsupport::writeFileBytes(appRoot() / path, testsupport::readFileBytes(testsupport::bundledContent() / path));
     auto queue = game::common::Resource::getInstance();
-    queue->addRes(rt::String::fromUtf8(caption), rt::String::fromUtf8(url), u"class",
-                  rt::String::fromUtf8(row.attribute("version").value()));
-    bool done = false;
-    queue->load([&] { done = true; });
+    queue->addRes(rt::String::fromUtf8(caption), rt::String::fromUtf8(row.url), u"class",
+                  rt::String::fromUtf8(row.version));
+    auto done = std::make_shared<bool>(false);
+    queue->load([done] { *done = true; });
     advance(0);
-    return done;
+    return *done;
 }
 
 void SymbolFixture::expectQueuedByRows(const testsupport::FeatureRows& rows, const char* symbol) {
@@ -216,35 +206,37 @@ void SymbolFixture::expectQueuedByRows(const testsupport::FeatureRows& rows, con
     EXPECT_TRUE(assets::Symbols::createDataObject(name)) << symbol;
 }
 
-assets::SymbolRegistry::Census SymbolFixture::census(const std::string& library) const {
+SymbolFixture::Census SymbolFixture::census(const std::string& library) const {
     return registry()->census(rt::String::fromUtf8(library));
 }
 
-void SymbolFixture::expectCensus(const ExpectedCensus& e) const {
-    SCOPED_TRACE(e.library);
-    const assets::SymbolRegistry::Census n = census(e.library);
-    EXPECT_EQ(n.symbols, e.symbols);
-    EXPECT_EQ(n.kinds, e.kinds);
-    EXPECT_EQ(n.declaredChildren, e.declaredChildren);
-    EXPECT_EQ(n.childrenByType, e.childrenByType);
-    EXPECT_EQ(n.scriptedClips, e.scriptedClips);
-    EXPECT_EQ(n.scriptsByAction, e.scriptsByAction);
-    std::size_t scripts = 0;
-    for (const auto& [action, count] : e.scriptsByAction) scripts += count;
-    EXPECT_EQ(n.scripts, scripts);
+const assets::LibraryDef& SymbolFixture::catalogueOf(const std::string& library) const {
+    const rt::String name = rt::String::fromUtf8(library);
+    for (const auto& lib : registry()->loadedLibraries())
+        if (lib.name == name || lib.library == name) return *lib.def;
+    throw std::runtime_error("not loaded: " + library);
 }
 
-bool SymbolFixture::queueLibrary(const std::string& caption, const std::string& url, const std::string& version) {
-    auto queue = game::common::Resource::getInstance();
-    std::string path = url;
-    if (auto at = path.find("{language}"); at != std::string::npos)
-        path.replace(at, 10, game::common::Resource::pathLanguage().toUtf8());
-    testsupport::writeFileBytes(appRoot() / path, testsupport::readFileBytes(testsupport::bundledContent() / path));
-    queue->addRes(rt::String::fromUtf8(caption), rt::String::fromUtf8(url), u"class", rt::String::fromUtf8(version));
-    auto done = std::make_shared<bool>(false);
-    queue->load([done] { *done = true; });
-    advance(0);
-    return *done;
+// As the registry counts a whole library (SymbolRegistry::census), over the symbols in selects.
+SymbolFixture::Census SymbolFixture::census(const std::string& library,
+                                            const std::function<bool(const assets::SymbolDef&)>& in) const {
+    Census c;
+    for (const assets::SymbolDef& s : catalogueOf(library).symbols) {
+        if (!in(s)) continue;
+        ++c.symbols;
+        ++c.kinds[assets::kindName(s.kind)];
+        for (const assets::ChildDef& child : s.children) {
+            if (child.art) continue;
+            ++c.declaredChildren;
+            ++c.childrenByType[assets::isRuntimeType(child.type) ? child.type : rt::String(u"symbol")];
+        }
+        c.scriptedClips += !s.scripts.empty();
+        for (const auto& [frame, action] : s.scripts) {
+            ++c.scripts;
+            ++c.scriptsByAction[action.name()];
+        }
+    }
+    return c;
 }
 
 void SymbolFixture::pulses(int n) { advance(n * 1000.0 / rt::EventLoop::current().frameRate()); }

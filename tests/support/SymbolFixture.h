@@ -10,14 +10,10 @@
 //       pulses(70);
 //       EXPECT_EQ(box->currentFrame(), 60);
 //   }
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <ostream>
-#include <set>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,21 +22,23 @@
 #include "support/TempDir.h"
 
 namespace assets {
-// Censuses compare member by member and print so in gtest's messages.
+// Censuses compare member by member, add up (a total over libraries) and print whole in gtest's
+// messages, so a library's counts are one record: EXPECT_EQ(census(file), (Census{...})).
 bool operator==(const SymbolRegistry::Census& a, const SymbolRegistry::Census& b);
+SymbolRegistry::Census& operator+=(SymbolRegistry::Census& total, const SymbolRegistry::Census& c);
 void PrintTo(const SymbolRegistry::Census& c, std::ostream* os);
 }  // namespace assets
 
 namespace testsupport {
-// The bundled resource table and the texts of the two languages the content starts with, as a
-// feature's opener reads them (a failure is recorded when a file does not read).
-struct BundledTables {
-    BundledTables();
-    pugi::xml_node row(const char* key) const { return res.document_element().child(key); }
-    // The text of id in "en" or "zh_cn"; "" when there is none.
-    std::string text(const std::string& language, const char* id) const;
-    pugi::xml_document res, en, zh;
+// A row of the bundled resource table by its key ("" members when there is none; a language-set
+// library's url keeps its "{language}").
+struct ResourceRow {
+    std::string url, version;
 };
+ResourceRow bundledRow(const std::string& key);
+// The text of an id in a bundled language table ("en", "zh_cn"; "" when none).
+std::string bundledText(const std::string& language, const std::string& id);
+// (A failure is recorded when a bundled table does not read.)
 
 // The content files of the boot's start-up libraries in the app build (no QQ), in queue order:
 // the loading screen, the set's logo, then the game libraries that have content.
@@ -57,15 +55,6 @@ void PrintTo(const LanguageSet& set, std::ostream* os);
 // A definition in class terms: "kind | declared children (name:type) | scripts (frame action)".
 std::string classTerms(const assets::SymbolDef& d);
 
-// What a group of a catalogue's symbols holds (parts: the symbols' children, as listed).
-struct SymbolCount {
-    std::size_t symbols = 0;
-    std::map<rt::String, std::size_t> kinds;
-    std::size_t withParts = 0, parts = 0, scriptedClips = 0, scripts = 0;
-    bool operator==(const SymbolCount&) const = default;
-};
-void PrintTo(const SymbolCount& c, std::ostream* os);
-SymbolCount countSymbols(const assets::LibraryDef& lib, const std::function<bool(const assets::SymbolDef&)>& in);
 // A feature's resource rows by the resource-key rule: its "xView" key names assets/swf/<file>;
 // its plain key names game/module/<module>, which has no content file; each caption has a text
 // in both bundled language tables (en and zh_cn). nullptr: no plain key, no caption.
@@ -74,8 +63,6 @@ struct FeatureRows {
 };
 // Checks them against the bundled content (a failure names the key).
 void expectFeatureRows(const FeatureRows& rows);
-// The text of an id in a bundled language table ("" when none).
-std::string bundledText(const std::string& language, const std::string& id);
 
 // What a symbol's part is: a movie clip, a text field, one the player types into, a button, or
 // no part at all.
@@ -106,35 +93,30 @@ protected:
     const assets::SymbolRegistry::Library& defineSymbols(const std::string& symbols, const std::string& name = "test");
     // Defines the catalogue in a file under the library name and the file's path.
     const assets::SymbolRegistry::Library& defineFile(const std::filesystem::path& file, const std::string& name);
+    // Defines the bundled library at assets/swf/<file> under its file name, as the feature
+    // library tests name them.
+    const assets::SymbolRegistry::Library& defineSwf(const std::string& file);
     // Defines the start-up libraries from the bundled content, in the boot's order, each under
     // its path below content/.
     void defineStartUpLibraries(const std::string& language = "en");
-    // Queues the bundled library of a resource key as a feature's opener does (the file copied
-    // into the application folder; a class library under the caption) and loads the queue; true
-    // when it completed.
+    // Queues the bundled library of a resource key as a feature's opener does: the file at its
+    // row's url (a "{language}" taken as the current language's folder) copied into the
+    // application folder, the row added to the resource queue under caption as a "class"
+    // library, and the queue loaded. True when it completed.
     bool queueBundledLibrary(const std::string& key, const std::string& caption);
     // Checks a feature's rows, then queues its view key's library under its caption (or the key
     // when it has none): the symbol is defined after the queue and not before.
     void expectQueuedByRows(const testsupport::FeatureRows& rows, const char* symbol);
 
-    assets::SymbolRegistry::Census census(const std::string& library) const;
-
-    // A data issue's count check of one library: its census has these members (and its script
-    // count is the sum of scriptsByAction).
-    struct ExpectedCensus {
-        std::string library;
-        std::size_t symbols = 0;
-        std::map<rt::String, std::size_t> kinds;
-        std::size_t declaredChildren = 0;
-        std::map<rt::String, std::size_t> childrenByType;
-        std::size_t scriptedClips = 0;
-        std::map<rt::String, std::size_t> scriptsByAction;
-    };
-    void expectCensus(const ExpectedCensus& expected) const;
-    // As a window's opener queues its library: the content file at url (a "{language}" taken as
-    // the current language's folder) copied into the application folder, added to the resource
-    // queue under caption as a "class" library and loaded. True when the queue completed.
-    bool queueLibrary(const std::string& caption, const std::string& url, const std::string& version);
+    // A library's counts, compared whole: EXPECT_EQ(census(file), (Census{.symbols = 6, ...})).
+    using Census = assets::SymbolRegistry::Census;
+    // The census of a library by the name it was loaded under (or its document's name).
+    Census census(const std::string& library) const;
+    // The census of the symbols of that library that in selects (a group of it), counted alike.
+    Census census(const std::string& library, const std::function<bool(const assets::SymbolDef&)>& in) const;
+    // The catalogue of a loaded library found as census finds it (std::runtime_error when none
+    // is loaded).
+    const assets::LibraryDef& catalogueOf(const std::string& library) const;
     const rt::Ref<assets::SymbolRegistry>& registry() const { return assets::SymbolRegistry::getInstance(); }
 
     // Runs n frame pulses of the loop.
