@@ -108,8 +108,9 @@ TEST_F(CatalogueErrorTest, ABadLibraryIsAClearErrorAndDefinesNothing) {
         } catch (const CatalogueError& e) {
             const std::string m = e.message().toUtf8();
             EXPECT_NE(m.find("library \"lib\" (assets/swf/Lib.swf)"), std::string::npos) << c.name << ": " << m;
-            if (!c.symbol.empty())
+            if (!c.symbol.empty()) {
                 EXPECT_NE(m.find("symbol \"" + c.symbol + "\" (symbols["), std::string::npos) << c.name << ": " << m;
+            }
             EXPECT_NE(m.find(c.text), std::string::npos) << c.name << ": " << m;
         }
         EXPECT_FALSE(rt::getDefinitionByName(u"ok.Sym")) << c.name << ": nothing of the library is defined";
