@@ -27,12 +27,8 @@ Pic::Pic(const rt::Ref<GameLoader>& loader, const rt::Ref<rt::DisplayObject>& fr
         if (_frame->name().isEmpty()) _frame->setName(u"frame");
         addChild(_frame);  // the frame covers the picture
     }
-    if (effectType == EQUIP_GRID) {
-        if (auto effect = effects::InteractiveEffect::attach(_loader)) {
-            effect->overGlow = true;
-            effect->overGlow2 = false;
-        }
-    }
+    // The hover look decorates the frame itself, which a reference holds once it has a parent.
+    if (effectType == EQUIP_GRID) _listeners.on(*this, rt::Event::ADDED, this, &Pic::addedHandler);
     _listeners.on(*effectTimer, rt::TimerEvent::TIMER, this, &Pic::timerHandler);
     _listeners.on(*effectTimer, rt::TimerEvent::TIMER_COMPLETE, this, &Pic::timerComplete);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &Pic::removedFromStage);
@@ -59,16 +55,29 @@ void Pic::timerHandler(rt::TimerEvent&) {
         _loader->setX(_loader->x() + sign * com::norrik::utils::MyRandom::random());
         _loader->setY(_loader->y() + sign * com::norrik::utils::MyRandom::random());
     } else if (_shine) {
-        if (sign == -1)
+        _glowOn = sign == -1;
+        if (_glowOn)
             _loader->setFilterList({effects::ASStyle::GLOW_FILTER()});
         else
             _loader->setFilterList({});
     }
 }
 
+void Pic::addedHandler(rt::Event& e) {
+    if (e.target() != this) return;
+    _listeners.off(*this, rt::Event::ADDED, this, &Pic::addedHandler);
+    if (auto effect = effects::InteractiveEffect::attach(self<rt::InteractiveObject>())) {
+        effect->overGlow = true;
+        effect->overGlow2 = false;
+    }
+}
+
 void Pic::timerComplete(rt::TimerEvent&) { rest(); }
 
 void Pic::rest() {
+    // A shine switched to a shake mid-run would keep its glow: every run ends without it.
+    if (_glowOn) _loader->setFilterList({});
+    _glowOn = false;
     _loader->setX(REST_X);
     _loader->setY(REST_Y);
     _shake = false;
@@ -79,7 +88,6 @@ void Pic::rest() {
 void Pic::removedFromStage(rt::Event& e) {
     // A run cut short by leaving the stage ends where a finished one does (the glow off).
     if (e.target() != this || !effectTimer->running()) return;
-    if (_shine) _loader->setFilterList({});
     rest();
 }
 

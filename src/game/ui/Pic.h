@@ -5,12 +5,13 @@
 //   auto pic = rt::make<Pic>(rt::make<GameLoader>(url, 50, 50), frameSkin, u"equipGrid");
 //   pic->shine();   // the picture glows on ticks 1, 3, 5, 7 and 9 of ten 50 ms ticks
 //
-// Without a frame the picture shows alone. The effect type "equipGrid" brightens the picture
-// while the pointer is over it. shake jiggles the loader, shine blinks the glow; both run ten
-// ticks of 50 ms, and starting one while the other runs switches the effect and keeps the
-// count. A run ends with the loader at its rest place (2, 0) and no effect. Ticks are counted
-// over the frame's whole life, so a shine that runs to its end leaves the glow off. Leaving the
-// stage ends a running effect at once (and so does destruction).
+// Without a frame the picture shows alone. The effect type "equipGrid" brightens the frame and
+// its picture while the pointer is over them (from the time the frame first has a parent).
+// shake jiggles the loader, shine blinks the glow; both run ten ticks of 50 ms, and starting one
+// while the other runs switches the effect and keeps the count. A run ends with the loader at
+// its rest place (2, 0) and no effect, no glow either. Ticks are counted over the frame's whole
+// life (the glow is on at odd counts), so a shine that runs to its end leaves the glow off.
+// Leaving the stage ends a running effect at once, and so does destruction.
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -50,6 +51,7 @@ private:
     void timerComplete(rt::TimerEvent& e);
     void timerHandler(rt::TimerEvent& e);
     void removedFromStage(rt::Event& e);
+    void addedHandler(rt::Event& e);
     void rest();
 
     bool _shake = false;
@@ -58,6 +60,7 @@ private:
     rt::Ref<rt::Timer> effectTimer;
     rt::Ref<rt::DisplayObject> _frame;
     std::int32_t _effectCount = 0;
+    bool _glowOn = false;  // the shine's glow is on the loader now
     rt::Connections _listeners;  // the last member: it goes first
 };
 
