@@ -24,7 +24,7 @@ Pic::Pic(const rt::Ref<GameLoader>& loader, const rt::Ref<rt::DisplayObject>& fr
     _loader->setName(u"loader");
     addChild(_loader);
     if (_frame) {
-        if (_frame->name().isEmpty()) _frame->setName(u"frame");
+        _frame->setName(u"frame");
         addChild(_frame);  // the frame covers the picture
     }
     // The hover look decorates the frame itself, which a reference holds once it has a parent.

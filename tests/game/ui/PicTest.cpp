@@ -50,6 +50,7 @@ TEST_F(PicTest, TheFrameCoversTheLoaderAndWithoutOneTheLoaderShowsAlone) {
     EXPECT_EQ(framed->getChildAt(0), framed->loader());
     EXPECT_EQ(framed->getChildAt(1), framed->frame());
     EXPECT_EQ(framed->getChildByName(u"loader"), framed->loader());
+    EXPECT_EQ(framed->getChildByName(u"frame"), framed->frame());
 
     auto bare = rt::make<Pic>(rt::make<GameLoader>(u"", 50, 50));
     EXPECT_EQ(bare->numChildren(), 1);
