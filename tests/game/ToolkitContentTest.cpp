@@ -28,6 +28,10 @@
 #include "rt/XML.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+// Pictures and frame animations.
+#include "game/components/GameLoader.h"
+#include "game/display/GameMovieClip.h"
+#include "game/ui/Pic.h"
 
 namespace {
 
@@ -147,6 +151,20 @@ TEST_F(ToolkitContentTest, CheckBoxesRadioButtonsPagerAndScrollBars) {
     bar->setSource(content);
     EXPECT_TRUE(bar->scrollBar->visible());
     EXPECT_GT(bar->scrollBarMaxHeight(), bar->bar()->height());
+    expectClean();
+}
+
+TEST_F(ToolkitContentTest, PicturesAndSpriteSheets) {
+    web();
+    defineContentLibrary("assets/swf/MainUI.swf", "MainUI");
+    defineContentLibrary("assets/img/fight/effect/Skill.swf", "Skill");
+    auto frame = rt::as<rt::DisplayObject>(game::utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
+    ASSERT_TRUE(frame);
+    auto pic = rt::make<game::ui::Pic>(rt::make<game::components::GameLoader>(u"", 50, 50), frame, u"equipGrid");
+    ASSERT_TRUE(pic->loader()->loading());
+    EXPECT_EQ(pic->loader()->loading()->width(), 16);
+    auto sheet = rt::make<game::display::GameMovieClip>(u"fight.effect.Skill", 100, 100);
+    EXPECT_EQ(sheet->totalFrames(), 32);
     expectClean();
 }
 

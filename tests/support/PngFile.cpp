@@ -37,4 +37,15 @@ std::string encodePng(std::uint32_t width, std::uint32_t height, const std::stri
     return png;
 }
 
+std::string solidPng(std::uint32_t width, std::uint32_t height, std::uint32_t argb) {
+    std::string rows;
+    rows.reserve((1 + 4 * std::size_t{width}) * height);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        rows.push_back('\0');
+        for (std::uint32_t x = 0; x < width; ++x)
+            for (int shift : {16, 8, 0, 24}) rows.push_back(static_cast<char>(argb >> shift));
+    }
+    return encodePng(width, height, rows);
+}
+
 }  // namespace testsupport

@@ -7,5 +7,7 @@
 namespace testsupport {
 
 std::string encodePng(std::uint32_t width, std::uint32_t height, const std::string& filteredRows);
+// A picture of one colour (0xAARRGGBB), plain rows.
+std::string solidPng(std::uint32_t width, std::uint32_t height, std::uint32_t argb);
 
 }  // namespace testsupport

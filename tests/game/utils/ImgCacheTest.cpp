@@ -28,19 +28,7 @@ constexpr std::uint32_t kBlue = 0xFF2040C0;
 constexpr std::uint32_t kRed = 0xFFC02020;
 
 // A 64 x 64 picture of one colour (0xAARRGGBB).
-std::string png(std::uint32_t argb) {
-    std::string rows;
-    for (int y = 0; y < 64; ++y) {
-        rows.push_back('\0');
-        for (int x = 0; x < 64; ++x) {
-            rows.push_back(static_cast<char>(argb >> 16));
-            rows.push_back(static_cast<char>(argb >> 8));
-            rows.push_back(static_cast<char>(argb));
-            rows.push_back(static_cast<char>(argb >> 24));
-        }
-    }
-    return testsupport::encodePng(64, 64, rows);
-}
+std::string png(std::uint32_t argb) { return testsupport::solidPng(64, 64, argb); }
 
 class ImgCacheTest : public SymbolFixture {
 protected:
