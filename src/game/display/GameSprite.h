@@ -34,7 +34,9 @@ class MainVO;
 
 namespace game::display {
 
-class GameSprite : public rt::Sprite, public IGameSprite {
+// IGameSprite is a virtual base: a module base adds IModule (which extends it) and stays one
+// IGameSprite.
+class GameSprite : public rt::Sprite, public virtual IGameSprite {
     RT_CLASS(GameSprite, rt::Sprite)
 public:
     static constexpr const char16_t* SHOW_APP_EFFECTS_COMPLETE = u"showAppEffectsComplete";
