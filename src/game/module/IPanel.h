@@ -6,7 +6,7 @@
 
 namespace game::module {
 
-class IPanel : public IWindow {
+class IPanel : public virtual IWindow {
     RT_INTERFACE(IPanel, IWindow)
 public:
     virtual void setValue(const rt::Value& value = rt::null) = 0;

@@ -6,7 +6,7 @@
 
 namespace game::module {
 
-class IWindow : public IModule {
+class IWindow : public virtual IModule {
     RT_INTERFACE(IWindow, IModule)
 public:
     virtual void panelName(const rt::String& value) = 0;

@@ -7,7 +7,7 @@
 
 namespace game::module {
 
-class Module : public display::GameSprite, public IModule {
+class Module : public display::GameSprite, public virtual IModule {
     RT_CLASS(Module, display::GameSprite)
 public:
     Module() = default;

@@ -61,10 +61,6 @@ public:
     const rt::Ref<rt::MovieClip>& topTitle() const { return _topTitle; }
     const rt::String& npcName() const { return _npcName; }
 
-    bool mouseEnabled() const override { return Module::mouseEnabled(); }
-    void setMouseEnabled(bool value) override { Module::setMouseEnabled(value); }
-    bool mouseChildren() const override { return Module::mouseChildren(); }
-    void setMouseChildren(bool value) override { Module::setMouseChildren(value); }
 
 protected:
     // An HTML information text beside the figure (nothing in the application build).
