@@ -40,6 +40,8 @@ public:
     std::uint32_t playTimes() const { return _playTimes; }
     unsigned timeOut() const { return _timeOut; }
     const rt::String& url() const { return _url; }
+    // Downloads under way.
+    std::size_t loading() const { return _loading.size(); }
 
     // The shared loaders by address (for the run; gone with the registry reset).
     static std::map<rt::String, rt::Ref<rt::Loader>>& npcDict();
