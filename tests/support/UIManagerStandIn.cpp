@@ -35,6 +35,7 @@ rt::Ref<rt::Sprite> layer(rt::Sprite& ui, const char16_t* name) {
 
 UIManagerStandIn::UIManagerStandIn()
     : featureLayer(layer(*this, u"uiFeatureLayer")),
+      windowLayer(layer(*this, u"windowLayer")),
       view3Layer(layer(*this, u"view3Layer")),
       tabLayer(layer(*this, u"tabFeatureLayer")),
       topLayer(layer(*this, u"topLayer")) {
@@ -119,8 +120,7 @@ void UIManagerStandIn::openWindow(const rt::Ref<rt::DisplayObject>& window, cons
     auto it = std::find_if(openWindows.begin(), openWindows.end(), [&](const OpenWindow& w) { return w.window == window; });
     if (it == openWindows.end()) openWindows.push_back({window, panelName});
     else it->panelName = panelName;
-    featureLayer->setVisible(true);
-    featureLayer->addChild(window);
+    windowLayer->addChild(window);
     showOnLayer(window);
     if (rt::hasProperty(*window, u"panelName")) rt::setProperty(*window, u"panelName", rt::Value(panelName));
     auto record = rt::make<rt::DynObject>();

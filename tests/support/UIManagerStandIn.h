@@ -8,7 +8,8 @@
 //   ... ui->assistentOpened   // {"assistentTab|"}
 //
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
-// real manager), "view3Layer" (panels), "tabFeatureLayer" (the feature views over window tabs)
+// real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
+// "tabFeatureLayer" (the feature views over window tabs)
 // and "topLayer". closeAllWindow is counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
 // manager's; hideGuide is counted. openWindow/closeWindow keep the record of open windows and
@@ -51,7 +52,7 @@ public:
     bool closeWindow(const rt::Ref<rt::DisplayObject>& obj) override;
     void nowWindowPanelName(const rt::String& name) override;
 
-    // Opens a window as the manager does: once on the feature layer, shown, its panelName set
+    // Opens a window as the manager does: once on the window layer, shown, its panelName set
     // to panelName and recorded as the current window {type 1, instance, panelName}.
     void openWindow(const rt::Ref<rt::DisplayObject>& window, const rt::String& panelName = u"");
     // The open windows in the order opened, each with its panel name.
@@ -65,6 +66,7 @@ public:
     bool showMovie = false;
     bool loading = false;
     rt::Ref<rt::Sprite> featureLayer;
+    rt::Ref<rt::Sprite> windowLayer;
     rt::Ref<rt::Sprite> view3Layer;
     rt::Ref<rt::Sprite> tabLayer;
     rt::Ref<rt::Sprite> topLayer;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../module/feature/FeatureFixture.h"
+#include "game/module/feature/FeatureFixture.h"
 #include "game/common/WindowName.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
