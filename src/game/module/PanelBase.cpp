@@ -52,6 +52,8 @@ PanelBase::PanelBase(double width, double height)
 PanelBase::~PanelBase() {
     if (_tween) _tween->kill();
     if (_restTween) _restTween->kill();
+    if (_showSp)
+        if (auto p = _showSp->parent()) p->removeChild(_showSp);
 }
 
 void PanelBase::listen() {
@@ -126,7 +128,7 @@ void PanelBase::reset() {
     if (auto modal = transparency()) modal->setVisible(false);
 }
 
-bool PanelBase::isBlinking() const { return _tween && _tween->active(); }
+bool PanelBase::isBlinking() const { return _blinking; }
 
 void PanelBase::click_closeBtn(rt::MouseEvent*) {
     if (isBlinking()) _tween->complete();
@@ -165,6 +167,7 @@ void PanelBase::transparencyMouseClickHandler(rt::MouseEvent&) {
     glow->set(u"blurX", rt::Value(3));
     glow->set(u"blurY", rt::Value(3));
     glow->set(u"strength", rt::Value(3));
+    _blinking = true;
     _tween = TweenMax::to(_showSp, 0.2,
                           {{u"glowFilter", rt::Value(glow)},
                            {u"x", x() + 1},
@@ -176,6 +179,7 @@ void PanelBase::transparencyMouseClickHandler(rt::MouseEvent&) {
 }
 
 void PanelBase::tweenComplete() {
+    _blinking = false;
     if (!_showSp) return;
     if (auto p = _showSp->parent()) {
         p->removeChild(_showSp);

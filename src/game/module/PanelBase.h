@@ -100,6 +100,7 @@ private:
 
     rt::Ref<rt::Sprite> _showSp;
     rt::Ref<rt::tween::TweenMax> _tween;
+    bool _blinking = false;
     rt::Ref<rt::tween::TweenMax> _restTween;
     rt::Connections _modalListeners;
     rt::Connections _listeners;  // the last member: it goes first
