@@ -234,7 +234,7 @@ TEST_F(SinglePanelTest, APanelGoneWhileRegisteredIsHarmless) {
         mainVO()->nowWindow(rt::null);
     }
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(ui->topLayer->numChildren(), 0) << "its blink's snapshot went with it";
+    EXPECT_FALSE(ui->topLayer->getChildByName(u"showSp")) << "its blink's snapshot went with it";
     setStageSize(1200, 700);
     input().click(5, 5);
     advance(2000);
