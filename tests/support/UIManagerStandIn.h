@@ -9,12 +9,13 @@
 //
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
 // real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
-// "tabFeatureLayer" (the feature views over window tabs)
-// and "topLayer". closeAllWindow is counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
+// "tabFeatureLayer" (the feature views over window tabs) and "topLayer". closeAllWindow is
+// counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
 // manager's; hideGuide is counted. openWindow/closeWindow keep the record of open windows and
-// the current-window record (MainVO nowWindow, nowPanelName) as the real manager does. UiFixture (tests/support/UiFixture.h) installs it for the UI
-// toolkit's tests; the scenes' work replaces it with the real manager.
+// the current-window record (MainVO nowWindow, nowPanelName) as the real manager does.
+// UiFixture (tests/support/UiFixture.h) installs it for the UI toolkit's tests; the scenes'
+// work replaces it with the real manager.
 #include <string>
 #include <vector>
 

@@ -24,6 +24,8 @@ public:
     void initPositionResize() override;
     // Scales the whole panel (nothing is redrawn).
     void setSize(double w, double h);
+    // Empty in the base: a panel class that opens by its data declares its own.
+    static void showPanel(const rt::Value& = rt::null) {}
     void setValue(const rt::Value& value = rt::null) override;
     // The modal layer dimmed at once under the panel.
     void showModal();

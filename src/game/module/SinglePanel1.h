@@ -32,6 +32,8 @@ public:
     void setXYHandler(std::int32_t setX = -1, std::int32_t setY = -1);
     // No more refusal blink: stops listening for clicks on the modal layer.
     void resetMovie() { stopModalClicks(); }
+    // Empty in the base: a panel class that opens by its data declares its own.
+    static void showPanel(const rt::Value& = rt::null) {}
     void setValue(const rt::Value& value = rt::null) override;
     void closePanel() { click_closeBtn(); }
 
