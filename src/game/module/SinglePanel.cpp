@@ -17,7 +17,6 @@
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
-#include "rt/kit/BitmapGrid9Util.h"
 
 namespace game::module {
 
@@ -26,32 +25,16 @@ RT_DEFINE_CLASS(SinglePanel, "game.module.SinglePanel") {}
 using common::AppConfig;
 using common::Common;
 
-namespace {
-
-rt::Value key(const rt::Value& style, const char16_t* name) {
-    auto s = style.as<rt::DynObject>();
-    return s ? s->get(name) : rt::undefined;
-}
-
-}  // namespace
-
 SinglePanel::SinglePanel(const rt::String& title, const rt::String& panelName, double width, double height)
     : PanelBase(width, height) {
     const rt::Value style = common::style(u"singlePanel");
     _bgLayer = rt::make<rt::Sprite>();
     _bgLayer->setName(u"bgLayer");
     addChild(_bgLayer);
-    const rt::Value bg = key(style, u"background");
-    if (auto data = rt::toBoolean(key(bg, u"data"))
-                        ? rt::as<rt::BitmapData>(utils::Initialization::getInstance(rt::toString(key(bg, u"data"))))
-                        : nullptr)
-        rt::kit::BitmapGrid9Util::renderGrid9Shape(
-            *_bgLayer->graphics(), data,
-            rt::Rectangle(WindowParts::number(bg, u"x"), WindowParts::number(bg, u"y"), WindowParts::number(bg, u"w"),
-                          WindowParts::number(bg, u"h")),
-            rt::Rectangle(0, 0, width, height));
+    const rt::Value bg = WindowParts::key(style, u"background");
+    WindowParts::drawBackground(*_bgLayer->graphics(), bg, width, height);
 
-    _backimg = rt::as<rt::MovieClip>(WindowParts::skin(key(key(style, u"backimg"), u"view")));
+    _backimg = rt::as<rt::MovieClip>(WindowParts::skin(WindowParts::key(WindowParts::key(style, u"backimg"), u"view")));
     if (_backimg) {
         _backimg->setCacheAsBitmap(true);
         auto whole = rt::make<rt::BitmapData>(std::max(1, static_cast<std::int32_t>(_backimg->width())),
@@ -70,7 +53,7 @@ SinglePanel::SinglePanel(const rt::String& title, const rt::String& panelName, d
         addChild(_backimgBitmap);
     }
 
-    const rt::Value close = key(style, u"closeBtn");
+    const rt::Value close = WindowParts::key(style, u"closeBtn");
     _closeBtn = WindowParts::closeButton(u"singlePanel", close);
     addChild(_closeBtn);
     _closeBtn->setX(width - WindowParts::number(close, u"paddingRight") - _closeBtn->width());

@@ -9,14 +9,12 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/module/WindowParts.h"
 #include "game/utils/Initialization.h"
-#include "rt/BitmapData.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "rt/InteractiveObject.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
-#include "rt/kit/BitmapGrid9Util.h"
 
 namespace game::module {
 
@@ -28,15 +26,6 @@ RT_DEFINE_CLASS(SinglePanel1, "game.module.SinglePanel1") {
 using common::AppConfig;
 using common::Common;
 using common::CommonNew;
-
-namespace {
-
-rt::Value key(const rt::Value& style, const char16_t* name) {
-    auto s = style.as<rt::DynObject>();
-    return s ? s->get(name) : rt::undefined;
-}
-
-}  // namespace
 
 SinglePanel1::SinglePanel1(const rt::String& title, const rt::String& panelName, double width, double height,
                            const rt::String& stylename)
@@ -50,7 +39,7 @@ SinglePanel1::SinglePanel1(const rt::String& title, const rt::String& panelName,
     _bgLayer->addChild(_bgGrid9Shape);
 
     _titleName = u"titletxt";
-    const rt::Value titleView = key(key(_style, u"topTitle"), u"view");
+    const rt::Value titleView = WindowParts::key(WindowParts::key(_style, u"topTitle"), u"view");
     _topTitle = WindowParts::title(rt::toBoolean(titleView) ? rt::toString(titleView) : rt::String(u""), _titleName,
                                    title.isEmpty() ? common::lang(u"040132") : title);
     _topTitle->setName(u"topTitle");
@@ -60,7 +49,7 @@ SinglePanel1::SinglePanel1(const rt::String& title, const rt::String& panelName,
     if (auto field = assets::Symbols::child<rt::TextField>(_topTitle, _titleName)) field->setTextFormat(format);
     _topTitle->setY(6);
 
-    _closeBtn = WindowParts::closeButton(stylename, key(_style, u"closeBtn"));
+    _closeBtn = WindowParts::closeButton(stylename, WindowParts::key(_style, u"closeBtn"));
     addChild(_closeBtn);
     _panelName = panelName;
     listen();
@@ -68,19 +57,11 @@ SinglePanel1::SinglePanel1(const rt::String& title, const rt::String& panelName,
 }
 
 void SinglePanel1::setSize(double w, double h) {
-    const rt::Value bg = key(_style, u"background");
+    const rt::Value bg = WindowParts::key(_style, u"background");
     auto g = _bgGrid9Shape->graphics();
     g->clear();
-    if (auto data = rt::toBoolean(key(bg, u"data"))
-                        ? rt::as<rt::BitmapData>(utils::Initialization::getInstance(rt::toString(key(bg, u"data"))))
-                        : nullptr) {
-        rt::kit::BitmapGrid9Util::renderGrid9Shape(
-            *g, data,
-            rt::Rectangle(WindowParts::number(bg, u"x"), WindowParts::number(bg, u"y"), WindowParts::number(bg, u"w"),
-                          WindowParts::number(bg, u"h")),
-            rt::Rectangle(0, 0, w, h));
-    }
-    const rt::Value close = key(_style, u"closeBtn");
+    WindowParts::drawBackground(*g, bg, w, h);
+    const rt::Value close = WindowParts::key(_style, u"closeBtn");
     _closeBtn->setX(w - WindowParts::number(close, u"paddingRight") - _closeBtn->width() - 20);
     _closeBtn->setY(WindowParts::number(close, u"paddingTop"));
     _topTitle->setX((w - _topTitle->width()) / 2);

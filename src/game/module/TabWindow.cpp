@@ -9,6 +9,7 @@
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/NpcContainer.h"
+#include "game/module/WindowParts.h"
 #include "game/utils/Initialization.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DynObject.h"
@@ -28,10 +29,6 @@ using components::TabButtonBar;
 
 namespace {
 
-rt::Value styleKey(const rt::Value& style, const char16_t* key) {
-    auto s = style.as<rt::DynObject>();
-    return s ? s->get(key) : rt::undefined;
-}
 
 }  // namespace
 
@@ -41,7 +38,7 @@ TabWindow::TabWindow(const rt::String& title, const rt::String& npcName, const r
     _tabBtnBar = rt::make<TabButtonBar>();
     _tabBtnBar->setName(u"tabBtnBar");
     addChild(_tabBtnBar);
-    const rt::Value barStyle = styleKey(_style, AppConfig::isApp() ? u"appTabBtnBarStyle" : u"tabBtnBarStyle");
+    const rt::Value barStyle = WindowParts::key(_style, AppConfig::isApp() ? u"appTabBtnBarStyle" : u"tabBtnBarStyle");
     if (rt::toBoolean(barStyle)) utils::Initialization::initObject(_tabBtnBar, common::style(rt::toString(barStyle)));
     _panels = rt::make<rt::Sprite>();
     _panels->setName(u"panels");
@@ -63,7 +60,7 @@ void TabWindow::addPanel(const rt::Ref<display::GameSprite>& panel, const rt::St
     else if (tabButtonName == WindowName::SKILLS_COMMANDER_TAB || tabButtonName == WindowName::SKILLS_NAVIGATION_TAB ||
              tabButtonName == WindowName::SKILLS_TRADE_TAB)
         styleName = u"tabBtnStyle2";
-    const rt::Value buttonStyle = styleKey(_style, styleName);
+    const rt::Value buttonStyle = WindowParts::key(_style, styleName);
     auto tab = rt::make<TabButton>(rt::toBoolean(buttonStyle) ? common::style(rt::toString(buttonStyle)) : rt::null,
                                    u"", u"", u"", u"", u"", u"", tabButtonName, tabButtonLabel);
     _tabBtnBar->addTabButton(tab);

@@ -2,11 +2,13 @@
 
 #include "assets/Symbols.h"
 #include "game/utils/Initialization.h"
+#include "rt/BitmapData.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/InteractiveObject.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
+#include "rt/kit/BitmapGrid9Util.h"
 
 namespace game::module {
 
@@ -38,6 +40,23 @@ rt::Ref<rt::MovieClip> WindowParts::title(const rt::String& className, const rt:
 double WindowParts::number(const rt::Value& object, const char16_t* key) {
     auto entry = object.as<rt::DynObject>();
     return entry ? rt::toNumber(entry->get(key)) : 0;
+}
+
+rt::Value WindowParts::key(const rt::Value& style, const char16_t* key) {
+    auto entry = style.as<rt::DynObject>();
+    return entry ? entry->get(key) : rt::undefined;
+}
+
+void WindowParts::drawBackground(rt::Graphics& graphics, const rt::Value& background, double w, double h) {
+    const rt::Value data = key(background, u"data");
+    auto bitmap = rt::toBoolean(data) ? rt::as<rt::BitmapData>(utils::Initialization::getInstance(rt::toString(data)))
+                                      : nullptr;
+    if (!bitmap) return;
+    rt::kit::BitmapGrid9Util::renderGrid9Shape(
+        graphics, bitmap,
+        rt::Rectangle(number(background, u"x"), number(background, u"y"), number(background, u"w"),
+                      number(background, u"h")),
+        rt::Rectangle(0, 0, w, h));
 }
 
 }  // namespace game::module

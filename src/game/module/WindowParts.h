@@ -8,6 +8,7 @@
 
 namespace rt {
 class DisplayObject;
+class Graphics;
 class InteractiveObject;
 class MovieClip;
 }  // namespace rt
@@ -24,6 +25,11 @@ public:
     static rt::Ref<rt::MovieClip> title(const rt::String& className, const rt::String& textName, const rt::String& text);
     // The style's number at key (0 when absent).
     static double number(const rt::Value& object, const char16_t* key);
+    // The style's value at key (undefined when the style is no object).
+    static rt::Value key(const rt::Value& style, const char16_t* key);
+    // The bitmap of background.data drawn grid-9 scaled to w x h into graphics, cut by the
+    // centre rectangle background.x/y/w/h; nothing without that bitmap.
+    static void drawBackground(rt::Graphics& graphics, const rt::Value& background, double w, double h);
 };
 
 }  // namespace game::module
