@@ -45,9 +45,7 @@ rt::String panelNameOf(const rt::Value& r) {
 }  // namespace
 
 PanelBase::PanelBase(double width, double height)
-    : initWidth(static_cast<std::uint32_t>(width)),
-      initHeight(static_cast<std::uint32_t>(height)),
-      _main(model::MainModelLocator::getInstance()->main) {}
+    : initWidth(static_cast<std::uint32_t>(width)), initHeight(static_cast<std::uint32_t>(height)) {}
 
 PanelBase::~PanelBase() {
     if (_tween) _tween->kill();
@@ -90,18 +88,20 @@ void PanelBase::show() {
     beforeShow();
     _listeners.on(*this, display::GameSprite::SHOW_EFFECTS_COMPLETE, this, &PanelBase::showEffectsDone);
     Module::show();
+    const auto mainVo = mainVO();
+    if (!mainVo) return;
     const rt::Value me(rt::Ref<rt::Object>(self<rt::Object>()));
-    if (auto now = _main->nowWindow().as<rt::DynObject>(); now && panelNameOf(_main->nowWindow()) != _panelName) {
-        _oldWindow = record(0, now->get(u"instance"), _main->nowPanelName(), false);
+    if (auto now = mainVo->nowWindow().as<rt::DynObject>(); now && panelNameOf(mainVo->nowWindow()) != _panelName) {
+        _oldWindow = record(0, now->get(u"instance"), mainVo->nowPanelName(), false);
         _oldWindow.as<rt::DynObject>()->set(u"type", now->get(u"type"));
-        if (_main->nowPanelName() != _panelName) {
-            _main->nowPanelName(_panelName);
-            _main->nowWindow(record(0, me, _panelName, false));
+        if (mainVo->nowPanelName() != _panelName) {
+            mainVo->nowPanelName(_panelName);
+            mainVo->nowWindow(record(0, me, _panelName, false));
         }
     }
-    if (_oldWindow.isNullish()) _main->nowWindow(rt::null);
-    _main->nowPanelName(_panelName);
-    _main->nowWindow(record(2, me, _panelName));
+    if (_oldWindow.isNullish()) mainVo->nowWindow(rt::null);
+    mainVo->nowPanelName(_panelName);
+    mainVo->nowWindow(record(2, me, _panelName));
 }
 
 void PanelBase::showEffectsDone(rt::Event&) {
@@ -135,13 +135,14 @@ void PanelBase::click_closeBtn(rt::MouseEvent*) {
     stopModalClicks();
     const auto& ui = Common::ui();
     if (ui) ui->hideGuide();
-    if (!_main->nowWindow().isNullish() && _main->nowPanelName() == _panelName) {
+    const auto mainVo = mainVO();
+    if (mainVo && !mainVo->nowWindow().isNullish() && mainVo->nowPanelName() == _panelName) {
         if (!_oldWindow.isNullish() && panelNameOf(_oldWindow) != _panelName) {
-            _main->nowWindow(_oldWindow);
-            _main->nowPanelName(panelNameOf(_oldWindow));
+            mainVo->nowWindow(_oldWindow);
+            mainVo->nowPanelName(panelNameOf(_oldWindow));
         } else {
-            _main->nowWindow(rt::null);
-            _main->nowPanelName(rt::String());
+            mainVo->nowWindow(rt::null);
+            mainVo->nowPanelName(rt::String());
         }
     }
     hideMovie();

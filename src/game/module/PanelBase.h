@@ -23,9 +23,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module {
 
@@ -88,7 +85,6 @@ protected:
     rt::String _titleName = u"titleTxt";
     rt::Ref<rt::Sprite> _bgLayer;
     rt::Value _oldWindow = rt::null;
-    rt::Ref<vo::main::MainVO> _main;
     rt::String _panelName = u"";
 
 private:
