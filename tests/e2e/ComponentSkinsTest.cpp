@@ -7,7 +7,8 @@
 // a nested button style; a tip style's background (the style gives bgWidth and bgHeight) is a
 // bitmap, any other style's background (an alert's, a window's) a sprite or clip; a background
 // or bg object's data is a bitmap; close, previous and next buttons are buttons; a pager's number
-// background and a tab bar's skin are display objects.
+// background and a tab bar's skin are display objects; a panel's title plate and body picture
+// (topTitle, backimg) are sprites or clips.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -107,6 +108,10 @@ private:
                 member(where, value, u"data", Need::Bitmap);
             } else if (key == u"closeBtn" || key == u"prevBtn" || key == u"nextBtn") {
                 member(where, value, u"view", Need::Button);
+            } else if (key == u"topTitle") {
+                member(where, value, u"view", Need::Container);
+            } else if (key == u"backimg") {
+                member(where, value, u"view", Need::Container);
             } else if (key == u"numBg") {
                 member(where, value, u"view", Need::Display);
             } else if (key == u"skin") {
@@ -145,7 +150,8 @@ TEST_F(ComponentSkinsTest, EveryStyleKeyNamingASymbolCreatesTheKindItsConsumerNe
     const Styles styles =
         parseStyles(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Component.xml"));
     // The styles the game's code asks for by id.
-    for (const char16_t* id : {u"toolTip1", u"alert3", u"button4", u"tipPanel"})
+    for (const char16_t* id : {u"toolTip1", u"alert3", u"button4", u"tipPanel", u"singleWindow", u"appSingleWindow",
+                               u"tabWindow", u"singlePanel2", u"singlePanel"})
         EXPECT_TRUE(styles.count(id)) << rt::String(id).toUtf8();
     std::vector<std::string> faults = StyleCheck(styles).run();
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();

@@ -32,8 +32,31 @@
 #include "game/components/GameLoader.h"
 #include "game/display/GameMovieClip.h"
 #include "game/ui/Pic.h"
+// Windows, panels and the NPC figure.
+#include "game/common/CommonNew.h"
+#include "game/common/WindowName.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/module/NpcContainer.h"
+#include "game/module/SinglePanel.h"
+#include "game/module/SinglePanel1.h"
+#include "game/module/TabWindow.h"
+#include "rt/Bitmap.h"
+#include "rt/MovieClip.h"
+#include "rt/TextField.h"
 
 namespace {
+
+// A tabbed window of two tabs, as a feature window builds itself.
+class ContentTabWindow : public game::module::TabWindow {
+    RT_CLASS(ContentTabWindow, game::module::TabWindow)
+public:
+    ContentTabWindow() : TabWindow(u"Fleet", u"npc_captain", game::common::WindowName::FLEET_WINDOW) {
+        addPanel(rt::make<game::display::GameSprite>(), game::common::WindowName::FLEET_FORMATION_TAB, u"Formation", u"");
+        addPanel(rt::make<game::display::GameSprite>(), game::common::WindowName::SKILLS_BATTLE_TAB, u"Battle", u"");
+    }
+};
+RT_DEFINE_CLASS(ContentTabWindow, "tests.ContentTabWindow") {}
 
 class ToolkitContentTest : public UiFixture {
 protected:
@@ -165,6 +188,44 @@ TEST_F(ToolkitContentTest, PicturesAndSpriteSheets) {
     EXPECT_EQ(pic->loader()->loading()->width(), 16);
     auto sheet = rt::make<game::display::GameMovieClip>(u"fight.effect.Skill", 100, 100);
     EXPECT_EQ(sheet->totalFrames(), 32);
+    expectClean();
+}
+
+TEST_F(ToolkitContentTest, WindowsPanelsAndTheNpcFigure) {
+    defineContentLibrary("assets/language/en/swf/LanguageFont.swf", "LanguageFont");
+    defineContentLibrary("assets/swf/MainUI.swf", "MainUI");
+    auto language = rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/language/en/xml/Language.xml"));
+    auto items = language->elements(u"item");
+    for (std::size_t i = 0; i < items->length(); ++i) config->texts[items->at(i)->attribute(u"id")] = items->at(i)->toString();
+    for (bool appBuild : {false, true}) {
+        SCOPED_TRACE(appBuild ? "app" : "web");
+        appBuild ? app() : web();
+        auto window = rt::make<ContentTabWindow>();
+        EXPECT_EQ(window->closeBtn()->name(), u"closeBtn");
+        auto tab = rt::as<game::components::TabButton>(window->tabBtnBar()->btns()->getChildAt(1));
+        ASSERT_TRUE(tab && tab->titleUp() && tab->titleOver());
+        EXPECT_EQ(rt::as<rt::TextField>(tab->titleUp()->getChildByName(u"titleTxt"))->text(), u"Battle");
+        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(tab->upState()))), u"skin::tabButton3$up");
+        auto notice = rt::make<game::module::SinglePanel1>(u"", u"noticePanel");
+        EXPECT_EQ(notice->title(), u"Notice");
+        auto detail = rt::make<game::module::SinglePanel>(u"Ship", game::common::WindowName::SHIP_DETAIL_WINDOW, 526, 447);
+        EXPECT_TRUE(detail->backimgBitmap());
+        EXPECT_EQ(detail->title(), u"Ship");
+    }
+    // The figures as the content holds them, read from the application folder.
+    web();
+    game::common::CommonNew::resServer() = u"";
+    for (const char* file : {"assets/img/portraits/npc_captain.swf", "assets/img/portraits/outside/npc_captain.png"})
+        testsupport::writeFileBytes(appRoot() / file, testsupport::readFileBytes(testsupport::bundledContent() / file));
+    auto npc = rt::make<game::module::NpcContainer>();
+    npc->loadElement(u"assets/img/portraits/npc_captain.swf");
+    ASSERT_TRUE(runUntil([&] { return npc->loading() == 0; }));
+    auto clip = rt::as<rt::MovieClip>(npc->target());
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->totalFrames(), 1);
+    npc->loadElement(u"assets/img/portraits/outside/npc_captain.png");
+    ASSERT_TRUE(runUntil([&] { return npc->loading() == 0; }));
+    EXPECT_TRUE(rt::is<rt::Bitmap>(npc->target()));
     expectClean();
 }
 

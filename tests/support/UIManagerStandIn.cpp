@@ -1,5 +1,6 @@
 #include "support/UIManagerStandIn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/common/AppConfig.h"
@@ -7,6 +8,10 @@
 #include "game/common/CommonNew.h"
 #include "game/components/ModalTransparency.h"
 #include "game/display/IGameSprite.h"
+#include "game/model/MainModelLocator.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DynObject.h"
+#include "rt/Reflection.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/navigate/INavigate.h"
 #include "rt/Stage.h"
@@ -30,6 +35,7 @@ rt::Ref<rt::Sprite> layer(rt::Sprite& ui, const char16_t* name) {
 
 UIManagerStandIn::UIManagerStandIn()
     : featureLayer(layer(*this, u"uiFeatureLayer")),
+      windowLayer(layer(*this, u"windowLayer")),
       view3Layer(layer(*this, u"view3Layer")),
       tabLayer(layer(*this, u"tabFeatureLayer")),
       topLayer(layer(*this, u"topLayer")) {
@@ -101,6 +107,55 @@ void UIManagerStandIn::centerToStage(const rt::Ref<rt::DisplayObject>& display, 
     }
     display->setX(std::floor((CommonNew::gameStageWidth() - w) / 2));
     display->setY(std::floor((CommonNew::gameStageHeight() - h) / 2));
+}
+
+namespace {
+
+const rt::Ref<game::vo::main::MainVO>& mainVO() { return game::model::MainModelLocator::getInstance()->main; }
+
+}  // namespace
+
+void UIManagerStandIn::openWindow(const rt::Ref<rt::DisplayObject>& window, const rt::String& panelName) {
+    if (!window) return;
+    auto it = std::find_if(openWindows.begin(), openWindows.end(), [&](const OpenWindow& w) { return w.window == window; });
+    if (it == openWindows.end()) openWindows.push_back({window, panelName});
+    else it->panelName = panelName;
+    windowLayer->addChild(window);
+    showOnLayer(window);
+    if (rt::hasProperty(*window, u"panelName")) rt::setProperty(*window, u"panelName", rt::Value(panelName));
+    auto record = rt::make<rt::DynObject>();
+    record->set(u"type", rt::Value(1));
+    record->set(u"instance", rt::Value(rt::Ref<rt::Object>(window)));
+    record->set(u"panelName", rt::Value(panelName));
+    mainVO()->nowPanelName(panelName);
+    mainVO()->nowWindow(rt::Value(record));
+}
+
+bool UIManagerStandIn::closeWindow(const rt::Ref<rt::DisplayObject>& obj) {
+    auto it = std::find_if(openWindows.begin(), openWindows.end(), [&](const OpenWindow& w) { return w.window == obj; });
+    if (!obj || it == openWindows.end()) return false;
+    if (auto record = mainVO()->nowWindow().as<rt::DynObject>();
+        record && record->get(u"instance").as<rt::Object>().get() == obj.get()) {
+        mainVO()->nowWindow(rt::null);
+        mainVO()->nowPanelName(u"");
+    }
+    openWindows.erase(it);
+    if (auto view = rt::as<game::display::IGameSprite>(obj)) {
+        view->hideMovie();
+    } else {
+        obj->setVisible(false);
+        if (auto p = obj->parent()) p->removeChild(obj);
+    }
+    return true;
+}
+
+void UIManagerStandIn::nowWindowPanelName(const rt::String& name) {
+    if (auto record = mainVO()->nowWindow().as<rt::DynObject>()) {
+        auto instance = record->get(u"instance").as<rt::DisplayObject>();
+        for (auto& w : openWindows)
+            if (w.window == instance) w.panelName = name;
+    }
+    mainVO()->nowPanelName(name);
 }
 
 }  // namespace testsupport

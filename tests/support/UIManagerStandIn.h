@@ -8,11 +8,14 @@
 //   ... ui->assistentOpened   // {"assistentTab|"}
 //
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
-// real manager), "view3Layer" (panels), "tabFeatureLayer" (the feature views over window tabs)
-// and "topLayer". closeAllWindow is counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
+// real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
+// "tabFeatureLayer" (the feature views over window tabs) and "topLayer". closeAllWindow is
+// counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
-// manager's; hideGuide is counted. UiFixture (tests/support/UiFixture.h) installs it for the UI
-// toolkit's tests; the scenes' work replaces it with the real manager.
+// manager's; hideGuide is counted. openWindow/closeWindow keep the record of open windows and
+// the current-window record (MainVO nowWindow, nowPanelName) as the real manager does.
+// UiFixture (tests/support/UiFixture.h) installs it for the UI toolkit's tests; the scenes'
+// work replaces it with the real manager.
 #include <string>
 #include <vector>
 
@@ -47,11 +50,24 @@ public:
     rt::Ref<rt::Sprite> tabFeatureLayer() const override { return tabLayer; }
     void closeAllWindow() override { ++closeAllWindowCalls; }
     rt::Ref<game::module::gameUI::IGameUI> iGameUI() const override { return gameUI; }
+    bool closeWindow(const rt::Ref<rt::DisplayObject>& obj) override;
+    void nowWindowPanelName(const rt::String& name) override;
+
+    // Opens a window as the manager does: once on the window layer, shown, its panelName set
+    // to panelName and recorded as the current window {type 1, instance, panelName}.
+    void openWindow(const rt::Ref<rt::DisplayObject>& window, const rt::String& panelName = u"");
+    // The open windows in the order opened, each with its panel name.
+    struct OpenWindow {
+        rt::Ref<rt::DisplayObject> window;
+        rt::String panelName;
+    };
+    std::vector<OpenWindow> openWindows;
 
     // What the members answer.
     bool showMovie = false;
     bool loading = false;
     rt::Ref<rt::Sprite> featureLayer;
+    rt::Ref<rt::Sprite> windowLayer;
     rt::Ref<rt::Sprite> view3Layer;
     rt::Ref<rt::Sprite> tabLayer;
     rt::Ref<rt::Sprite> topLayer;

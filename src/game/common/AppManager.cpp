@@ -54,17 +54,26 @@ void AppManager::initNavigateOperationHandler() {
 }
 
 void AppManager::initSingleWindow(const rt::Ref<rt::DisplayObject>& obj) {
-    if (!AppConfig::isApp() || !obj) return;
+    if (obj) initSingleWindow(*obj);
+}
+
+void AppManager::initSingleWindow(rt::DisplayObject& obj) {
+    if (!AppConfig::isApp()) return;
     const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
     const double s = std::min(W / SINGLE_WINDOW_WIDTH, H / SINGLE_WINDOW_HEIGHT);
-    scaleTo(*obj, s);
-    obj->setX((W - SINGLE_WINDOW_WIDTH * s) / 2);
-    obj->setY((H - SINGLE_WINDOW_HEIGHT * s) / 2);
+    scaleTo(obj, s);
+    obj.setX((W - SINGLE_WINDOW_WIDTH * s) / 2);
+    obj.setY((H - SINGLE_WINDOW_HEIGHT * s) / 2);
 }
 
 double AppManager::initAppSinglePanel(const rt::Ref<rt::DisplayObject>& obj, std::uint32_t initWidth,
                                       std::uint32_t initHeight, bool isFull) {
-    if (!AppConfig::isApp() || !obj) return 1;
+    return obj ? initAppSinglePanel(*obj, initWidth, initHeight, isFull) : 1;
+}
+
+double AppManager::initAppSinglePanel(rt::DisplayObject& obj, std::uint32_t initWidth, std::uint32_t initHeight,
+                                      bool isFull) {
+    if (!AppConfig::isApp()) return 1;
     // A panel of no size has no scale to fit (the ratios would divide by zero).
     if (initWidth == 0 || initHeight == 0) return 1;
     const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
@@ -73,9 +82,9 @@ double AppManager::initAppSinglePanel(const rt::Ref<rt::DisplayObject>& obj, std
     const double a = std::min(initWidth * k, W * c);
     const double b = std::min(initHeight * k, H * c);
     const double s = std::min({a / initWidth, b / initHeight, k});
-    scaleTo(*obj, s);
-    obj->setX((W - initWidth * s) / 2);
-    obj->setY((H - initHeight * s) / 2);
+    scaleTo(obj, s);
+    obj.setX((W - initWidth * s) / 2);
+    obj.setY((H - initHeight * s) / 2);
     return s;
 }
 

@@ -49,10 +49,14 @@ public:
     void initNavigateOperationHandler();
     // s = min(W / 677, H / 392); obj scaled to s and centred.
     void initSingleWindow(const rt::Ref<rt::DisplayObject>& obj);
+    // The same for a view not yet held by a Ref (a window placing itself while it is built).
+    void initSingleWindow(rt::DisplayObject& obj);
     // A panel of initWidth x initHeight fitted into the screen (90 % of it unless isFull), never
     // above panelMaxScale, and centred; answers the scale (1 for a zero size, which is left as
     // it is).
     double initAppSinglePanel(const rt::Ref<rt::DisplayObject>& obj, std::uint32_t initWidth, std::uint32_t initHeight,
+                              bool isFull = false);
+    double initAppSinglePanel(rt::DisplayObject& obj, std::uint32_t initWidth, std::uint32_t initHeight,
                               bool isFull = false);
     // Tips appear and vanish without fades (ToolTipUtil's durations 0).
     void initToolTipEffectTimeHandler();

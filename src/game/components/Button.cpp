@@ -271,7 +271,7 @@ void Button::switchState(const rt::Ref<rt::DisplayObject>& next) {
         next->setAlpha(1);
     }
     _nowState = next;
-    _states->setChildIndex(next, _states->numChildren() - 1);
+    if (auto holder = next->parent()) holder->setChildIndex(next, holder->numChildren() - 1);
     setButtonMode(_enabled);
     if (effDuration <= 0) switchStateComplete(previous);
 }

@@ -79,17 +79,24 @@ public:
     const rt::Ref<rt::DisplayObject>& downState() const { return _downState; }
     const rt::Ref<rt::DisplayObject>& disabledState() const { return _disabledState; }
 
+    // The container of the four state skins.
+    const rt::Ref<rt::Sprite>& states() const { return _states; }
+
     // A state skin of that class, named name; a class that no library defines gives an empty
     // sprite (Initialization logs the name). The check boxes make theirs the same way.
     static rt::Ref<rt::DisplayObject> makeSkin(const rt::String& className, const char16_t* name);
 
-private:
+protected:
+    // Cross-fades from the shown skin to next and moves next to the top of its own parent (a
+    // subclass may keep a skin of its own outside the state container).
     void switchState(const rt::Ref<rt::DisplayObject>& next);
+    virtual void mouseOverHandler(rt::MouseEvent& e);
+    virtual void mouseOutHandler(rt::MouseEvent& e);
+    virtual void mouseDownHandler(rt::MouseEvent& e);
+
+private:
     void switchStateComplete(const rt::Ref<rt::DisplayObject>& previous);
     void clickHandler(rt::Event& e);
-    void mouseOverHandler(rt::MouseEvent& e);
-    void mouseOutHandler(rt::MouseEvent& e);
-    void mouseDownHandler(rt::MouseEvent& e);
     void mouseUpHandler(rt::MouseEvent& e);
     void removedFromStage(rt::Event& e);
     void killFades();

@@ -28,7 +28,7 @@ RT_DEFINE_CLASS(GameSprite, "game.display.GameSprite") {
     c.implements<IGameSprite>();
 }
 
-GameSprite::GameSprite() : _main(model::MainModelLocator::getInstance()->main) {
+GameSprite::GameSprite() : _main(model::MainModelLocator::getInstance()->main.shared()) {
     rt::Sprite::setAlpha(0);
     listeners_.on(*this, rt::Event::ADDED, this, &GameSprite::addedHandler);
 }
@@ -142,7 +142,7 @@ void GameSprite::checkDataComplete() {
 
 void GameSprite::endGuide() {
     endGuideTimeOutId = 0;
-    if (_main) GuideManager::getInstance()->clickTargetTabEndGuide(_main->nowPanelName());
+    if (auto main = mainVO()) GuideManager::getInstance()->clickTargetTabEndGuide(main->nowPanelName());
 }
 
 void GameSprite::hide() {
@@ -156,7 +156,7 @@ void GameSprite::hide() {
 void GameSprite::hideEffectsComplete() {
     try {
         const auto& guide = GuideManager::getInstance();
-        if (_main && name() == _main->nowPanelName()) guide->closeTargetTabShowDialogue(_main->nowPanelName());
+        if (auto main = mainVO(); main && name() == main->nowPanelName()) guide->closeTargetTabShowDialogue(main->nowPanelName());
         if (rt::hasProperty(*this, u"panelName"))
             guide->closeTargetTabShowDialogue(rt::toString(rt::getProperty(*this, u"panelName")));
         rt::Sprite::setVisible(false);

@@ -34,7 +34,9 @@ class MainVO;
 
 namespace game::display {
 
-class GameSprite : public rt::Sprite, public IGameSprite {
+// IGameSprite is a virtual base: a module base adds IModule (which extends it) and stays one
+// IGameSprite.
+class GameSprite : public rt::Sprite, public virtual IGameSprite {
     RT_CLASS(GameSprite, rt::Sprite)
 public:
     static constexpr const char16_t* SHOW_APP_EFFECTS_COMPLETE = u"showAppEffectsComplete";
@@ -87,6 +89,8 @@ protected:
     virtual void onShowComplete();
     // On every "added" event.
     virtual void onShowStart() {}
+    // The main value object of the model (null once the model is gone).
+    rt::Ref<vo::main::MainVO> mainVO() const { return rt::Ref<vo::main::MainVO>(_main.lock()); }
 
     double _showEffDuration = 0.3;
     bool _isShow = false;
@@ -111,7 +115,8 @@ private:
     bool _isStartup = false;
     double _hideEffDuration = 0.2;
     bool _isAutoRemove = true;
-    rt::Ref<vo::main::MainVO> _main;
+    // Held weakly: the current-window record in it may hold this view.
+    std::weak_ptr<vo::main::MainVO> _main;
     unsigned timeOutId = 0;
     unsigned endGuideTimeOutId = 0;
     rt::Connections listeners_;  // the last member: it goes first

@@ -6,7 +6,7 @@
 
 namespace game::module {
 
-class IModule : public display::IGameSprite {
+class IModule : public virtual display::IGameSprite {
     RT_INTERFACE(IModule, display::IGameSprite)
 public:
     virtual bool mouseEnabled() const = 0;

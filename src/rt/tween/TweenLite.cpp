@@ -282,6 +282,9 @@ void TweenLite::renderTime(double totalTime, bool suppressEvents, bool force) {
         if (isEnd)
             for (Plugin& p : plugins_) p.plugin->finish(*target_);
     }
+    // The end lets go of the target before onComplete runs: a target held by its tween alone
+    // lives through its own callbacks.
+    Ref<Object> holdTarget = target_;
     fireCallbacks(prevTotal, true, isEnd, suppressEvents);
 }
 

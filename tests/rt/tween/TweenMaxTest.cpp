@@ -336,6 +336,19 @@ TEST_F(TweenTest, CompletedOrKilledTweenReleasesItsTarget) {
     }
 }
 
+TEST_F(TweenTest, ATargetHeldByItsTweenAloneLivesThroughItsOnComplete) {
+    std::weak_ptr<Object> watch;
+    bool aliveInCallback = false;
+    {
+        Ref<DynObject> o = make<DynObject>();
+        watch = o.shared();
+        TweenMax::to(o, 0.5, {{u"v", 1}, {u"onComplete", [&] { aliveInCallback = !watch.expired(); }}});
+    }
+    advance(600);
+    EXPECT_TRUE(aliveInCallback);
+    EXPECT_TRUE(watch.expired()) << "released after its callbacks";
+}
+
 TEST_F(TweenTest, UseFramesCountsFrames) {
     Ref<Sprite> s = sprite();
     TweenMax::to(s, 10, {{u"x", 100}, {u"useFrames", true}, {u"ease", Linear::easeNone}});

@@ -79,6 +79,13 @@ public:
     virtual rt::Ref<rt::Sprite> tabFeatureLayer() const = 0;
     virtual void closeAllWindow() = 0;
     virtual rt::Ref<module::gameUI::IGameUI> iGameUI() const = 0;
+
+    // The windows: when obj is an open window, the current-window record is cleared if it is
+    // the current one, the window is hidden (hideMovie for a view, else made invisible and
+    // removed) and forgotten: true; otherwise false. nowWindowPanelName records the tab shown
+    // as the open window's panel name and as MainVO::nowPanelName.
+    virtual bool closeWindow(const rt::Ref<rt::DisplayObject>& obj) = 0;
+    virtual void nowWindowPanelName(const rt::String& name) = 0;
 };
 
 }  // namespace game::common::interfaces

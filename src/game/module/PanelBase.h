@@ -1,0 +1,105 @@
+#pragma once
+// What the two panel bases (SinglePanel1 and its older twin SinglePanel) share: the close button,
+// the current-window record (MainVO nowWindow and nowPanelName) written on show and restored on
+// close, the UI manager's one modal layer (transparency) taking clicks from startup to reset,
+// the refusal blink when the dimmed area is clicked, and the resting position recorded 0.5 s
+// after each placement. Each base builds and places itself; see SinglePanel1.h and SinglePanel.h.
+//
+// Show: the record the panel replaces (another name) is kept; the record becomes {type 2,
+// instance: the panel, panelName}. Close: when the panel is the current window, the kept record
+// (of another name) comes back, otherwise both are cleared; a panel that is not current leaves
+// the record alone. The blink: a snapshot of the panel on the panel's layer glows and jitters by
+// a pixel for 1.2 s (six 0.2 s legs) while the panel is invisible; a new click or a close
+// finishes a running one first, so one snapshot at most exists. The panel drops its listener on
+// the modal layer and its stage resize listener, and kills its tweens, when it goes away.
+#include "game/module/IPanel.h"
+#include "game/module/Module.h"
+
+namespace rt {
+class InteractiveObject;
+class MouseEvent;
+class MovieClip;
+namespace tween {
+class TweenMax;
+}
+}  // namespace rt
+
+namespace game::module {
+
+class PanelBase : public Module, public IPanel {
+    RT_CLASS(PanelBase, Module)
+public:
+    ~PanelBase() override;
+
+    bool isWindowOrPanel() const override { return true; }
+    // The UI manager's shared modal layer.
+    rt::Ref<rt::DisplayObject> transparency() const override;
+
+    void show() override;
+    void hide() override;
+
+    rt::String getIndexZeroTabName() const override { return u""; }
+    rt::Ref<rt::Point> closeBtnPoint() const override;
+    rt::String panelName() const override { return _panelName; }
+    void panelName(const rt::String& value) override { _panelName = value; }
+    rt::Ref<rt::Point> getTabBtnPointByName(const rt::String&) const override { return nullptr; }
+    // The title plate's text.
+    rt::String title() const;
+
+    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
+    const rt::Ref<rt::Sprite>& bgLayer() const { return _bgLayer; }
+    const rt::Ref<rt::MovieClip>& topTitle() const { return _topTitle; }
+    const rt::Value& oldWindow() const { return _oldWindow; }
+    // The snapshot of the last refusal blink, and whether one runs.
+    const rt::Ref<rt::Sprite>& showSp() const { return _showSp; }
+    bool isBlinking() const;
+
+
+    std::uint32_t initWidth = 0;
+    std::uint32_t initHeight = 0;
+    double appScale = 1;
+
+protected:
+    PanelBase(double width, double height);
+
+    // Closes the panel: the close button's handler.
+    virtual void click_closeBtn(rt::MouseEvent* e = nullptr);
+    void startup() override;
+    void reset() override;
+    // The modal layer dimmed at once, at the bottom of the view-3 layer.
+    void dimGame();
+    // Listens for the close button's clicks and the game area's resizes.
+    void listen();
+    // 0.5 s later the panel's position becomes its resting position.
+    void restLater();
+    // The layer the blink's snapshot goes on.
+    virtual void addSnapshot(const rt::Ref<rt::Sprite>& snapshot) = 0;
+    virtual void initPositionResize() = 0;
+    // When show starts, and once its effect has finished.
+    virtual void beforeShow() {}
+    virtual void onShowEffectsComplete() = 0;
+    void stopModalClicks();
+
+    rt::Ref<rt::InteractiveObject> _closeBtn;
+    rt::Ref<rt::MovieClip> _topTitle;
+    rt::String _titleName = u"titleTxt";
+    rt::Ref<rt::Sprite> _bgLayer;
+    rt::Value _oldWindow = rt::null;
+    rt::String _panelName = u"";
+
+private:
+    void transparencyMouseClickHandler(rt::MouseEvent& e);
+    void tweenComplete();
+    void setHandlerDelay();
+    void onCloseClick(rt::MouseEvent& e);
+    void showEffectsDone(rt::Event& e);
+
+    rt::Ref<rt::Sprite> _showSp;
+    rt::Ref<rt::tween::TweenMax> _tween;
+    bool _blinking = false;
+    rt::Ref<rt::tween::TweenMax> _restTween;
+    rt::Connections _modalListeners;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module

@@ -1,0 +1,230 @@
+// Tab buttons and the tab bar through real pointer input: the titles, one selection and its
+// events, opening by name around locked tabs, setClick against a click on a disabled tab, the
+// pointer on selected and disabled tabs, the layout after a selection, removal of the selected
+// tab, and the acknowledgement of a newly opened tab.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/module/feature/FeatureFixture.h"
+#include "game/common/WindowName.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/module/feature/FeatureName.h"
+#include "game/net/NetNeighbours.h"
+#include "rt/Event.h"
+#include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
+#include "support/SlotStandIns.h"
+
+using game::common::WindowName;
+using game::components::TabButton;
+using game::components::TabButtonBar;
+using game::module::feature::FeatureManager;
+using game::module::feature::FeatureName;
+
+namespace {
+
+const rt::String kFormation = WindowName::FLEET_FORMATION_TAB;
+const rt::String kEnhance = WindowName::FLEET_ENHANCE_TAB;
+const rt::String kEquipment = WindowName::FLEET_EQUIPMENT_TAB;
+
+class TabButtonTest : public FeatureFixture {
+protected:
+    void SetUp() override {
+        FeatureFixture::SetUp();
+        defineSymbols(R"([
+            {"name": "tab.{Up,Over,Down,Disabled,Selected}", "kind": "Sprite", "bounds": [0, 0, 80, 28]},
+            {"name": "font.TableTitle$up", "kind": "MovieClip", "bounds": [0, 0, 60, 20],
+             "children": [{"name": "titleTxt", "type": "TextField", "bounds": [0, 0, 60, 20]}]},
+            {"name": "font.TableTitle$over", "kind": "MovieClip", "bounds": [0, 0, 60, 20],
+             "children": [{"name": "titleTxt", "type": "TextField", "bounds": [0, 0, 60, 20]}]}])");
+        setStyle("tab", R"({"upSkin": "tab.Up", "overSkin": "tab.Over", "downSkin": "tab.Down",
+                            "disabledSkin": "tab.Disabled", "selectedSkin": "tab.Selected"})");
+        setStageSize(1000, 600);
+        auto slots = game::net::NetNeighbours::get().slots();
+        testsupport::recordSlots(slots, [this](const std::string& line) { debugLines.push_back(line); },
+                                 testsupport::slotsNamed({"net.debug.clear", "net.debug.trace"}));
+        freshBar();
+    }
+    void freshBar() {
+        if (bar) screen->removeChild(bar);
+        tabs.clear();
+        barChanges = tabChanges = 0;
+        debugLines.clear();
+        bar = rt::make<TabButtonBar>();
+        bar->setName(u"bar");
+        bar->setX(100);
+        bar->setY(100);
+        screen->addChild(bar);
+        bar->addEventListener(rt::Event::CHANGE, [this](rt::Event&) { ++barChanges; });
+    }
+    rt::Ref<TabButton> tab(const rt::String& name, const rt::String& label = u"Caption") {
+        return rt::make<TabButton>(config->getStyle(u"tab"), u"", u"", u"", u"", u"", u"", name, label);
+    }
+    // Three tabs in the bar, laid out, every feature open.
+    void threeTabs(const std::vector<int>& shows = {FeatureName::FLEET_FORMATION, FeatureName::FLEET_UPGRADE,
+                                                    FeatureName::FLEET_EQUIP}) {
+        open(shows, {});
+        for (const auto& name : {kFormation, kEnhance, kEquipment}) {
+            tabs.push_back(tab(name));
+            bar->addTabButton(tabs.back());
+            tabs.back()->addEventListener(rt::Event::CHANGE, [this](rt::Event&) { ++tabChanges; });
+        }
+        bar->sortTabBtn();
+    }
+    // The middle of a tab on the stage.
+    void moveTo(int i) { input().move(100 + tabs[i]->x() + 40, 114); }
+    rt::String selectedName() const { return bar->selection() ? bar->selection()->name() : rt::String(u"none"); }
+
+    rt::Ref<TabButtonBar> bar;
+    std::vector<rt::Ref<TabButton>> tabs;
+    int barChanges = 0;
+    int tabChanges = 0;
+    std::vector<std::string> debugLines;
+};
+
+}  // namespace
+
+TEST_F(TabButtonTest, ANewTabShowsItsUpTitleOnlyOnceAdded) {
+    auto t = tab(kFormation, u"Formation");
+    ASSERT_TRUE(t->titleUp() && t->titleOver());
+    EXPECT_TRUE(t->titleUp()->visible());
+    EXPECT_TRUE(t->titleOver()->visible()) << "both titles before a bar holds the tab";
+    EXPECT_EQ(t->label(), u"") << "the caption lives in the titles";
+    EXPECT_EQ(t->name(), kFormation);
+    open({FeatureName::FLEET_FORMATION}, {});
+    bar->addTabButton(t);
+    EXPECT_TRUE(t->titleUp()->visible());
+    EXPECT_FALSE(t->titleOver()->visible());
+    EXPECT_EQ(t->bar(), bar);
+    EXPECT_EQ(bar->numRadioButtons(), 1u);
+    EXPECT_EQ(barChanges, 0);
+}
+
+TEST_F(TabButtonTest, OneSelectionAndSelectingTheSelectedTabDispatchesNothing) {
+    threeTabs();
+    input().clickOn(*tabs[1]);
+    EXPECT_EQ(selectedName(), kEnhance);
+    EXPECT_EQ(barChanges, 1);
+    EXPECT_EQ(tabChanges, 1);
+    EXPECT_TRUE(tabs[1]->titleOver()->visible());
+    EXPECT_FALSE(tabs[1]->titleUp()->visible());
+    input().clickOn(*tabs[1]);
+    EXPECT_EQ(barChanges, 1) << "the selected tab again";
+    EXPECT_EQ(tabChanges, 1);
+    input().clickOn(*tabs[0]);
+    EXPECT_EQ(selectedName(), kFormation);
+    EXPECT_FALSE(tabs[1]->selected());
+    EXPECT_EQ(tabs[1]->nowState(), tabs[1]->upState()) << "deselected: the up skin";
+    EXPECT_TRUE(tabs[1]->titleUp()->visible());
+    EXPECT_EQ(barChanges, 2);
+    EXPECT_EQ(tabChanges, 2) << "no event on deselection";
+}
+
+TEST_F(TabButtonTest, OpeningByNameNeverOpensALockedTab) {
+    struct Case {
+        const char* name;
+        std::vector<int> shows;
+        rt::String ask;
+        rt::String selected;
+        std::vector<std::string> debug;
+    };
+    const std::vector<Case> cases = {
+        {"an open tab", {FeatureName::FLEET_FORMATION, FeatureName::FLEET_UPGRADE, FeatureName::FLEET_EQUIP}, kEquipment,
+         kEquipment, {}},
+        {"an unknown name", {FeatureName::FLEET_FORMATION}, u"noSuchTab", u"none", {}},
+        {"a locked tab: the first open one", {FeatureName::FLEET_UPGRADE, FeatureName::FLEET_EQUIP}, kFormation, kEnhance, {}},
+        {"every tab locked", {}, kEnhance, u"none", {"net.debug.clear:", "net.debug.trace:没有默认开启的tab"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshBar();
+        threeTabs(c.shows);
+        bar->setSelectedBtnName(c.ask);
+        EXPECT_EQ(selectedName(), c.selected);
+        EXPECT_EQ(barChanges, c.selected == u"none" ? 0 : 1);
+        EXPECT_EQ(debugLines, c.debug);
+    }
+}
+
+TEST_F(TabButtonTest, SetClickSelectsADisabledTabAndAClickDoesNot) {
+    threeTabs();
+    bar->enabled(false);
+    EXPECT_FALSE(tabs[2]->enabled());
+    input().clickOn(*tabs[2]);
+    EXPECT_EQ(selectedName(), u"none");
+    tabs[2]->dispatchEvent(rt::make<rt::Event>(TabButton::SET_CLICK));
+    EXPECT_EQ(selectedName(), kEquipment);
+    EXPECT_EQ(barChanges, 1);
+}
+
+TEST_F(TabButtonTest, ThePointerOnADisabledAndOnASelectedTab) {
+    threeTabs();
+    tabs[0]->setEnabled(false);
+    moveTo(0);
+    EXPECT_EQ(tabs[0]->nowState(), tabs[0]->disabledState()) << "a disabled tab keeps its skin";
+    EXPECT_TRUE(tabs[0]->titleOver()->visible()) << "but shows its over title";
+    input().move(5, 500);
+    EXPECT_FALSE(tabs[0]->titleOver()->visible());
+    EXPECT_TRUE(tabs[0]->titleUp()->visible());
+
+    input().clickOn(*tabs[1]);
+    EXPECT_EQ(tabs[1]->nowState(), tabs[1]->selectedState());
+    input().move(5, 500);
+    moveTo(1);
+    EXPECT_EQ(tabs[1]->nowState(), tabs[1]->overState()) << "the over skin, even selected";
+    input().move(5, 500);
+    EXPECT_EQ(tabs[1]->nowState(), tabs[1]->overState()) << "kept after leaving until deselected";
+    EXPECT_TRUE(tabs[1]->titleOver()->visible());
+    EXPECT_FALSE(tabs[1]->titleUp()->visible());
+    input().clickOn(*tabs[2]);
+    EXPECT_EQ(tabs[1]->nowState(), tabs[1]->upState());
+}
+
+TEST_F(TabButtonTest, TheSelectedTabIsLaidOutLastAndStaysTheSelectionWhenRemoved) {
+    threeTabs();
+    EXPECT_EQ(tabs[0]->x(), 0);
+    EXPECT_EQ(tabs[2]->x(), 160);
+    input().clickOn(*tabs[0]);
+    bar->sortTabBtn();
+    EXPECT_EQ(tabs[1]->x(), 0);
+    EXPECT_EQ(tabs[2]->x(), 80);
+    EXPECT_EQ(tabs[0]->x(), 160) << "the selected tab moved to the top, so it ends at the right";
+    EXPECT_EQ(bar->getIndexZeroTabName(), kFormation) << "the list keeps the order added";
+
+    bar->removeTabButton(tabs[0]);
+    EXPECT_EQ(bar->selection(), tabs[0]);
+    EXPECT_FALSE(tabs[0]->bar());
+    EXPECT_EQ(bar->numRadioButtons(), 2u);
+    EXPECT_EQ(tabs[0]->parent(), bar->btns()) << "it stays in the tab container";
+    const int before = barChanges;
+    tabs[0]->dispatchEvent(rt::make<rt::Event>(rt::Event::CHANGE));
+    EXPECT_EQ(barChanges, before) << "no longer listened to";
+}
+
+TEST_F(TabButtonTest, AClickOnANewTabAcknowledgesItAndTheTabStaysClickable) {
+    open({FeatureName::FLEET_UPGRADE}, {FeatureName::FLEET_FORMATION});
+    ASSERT_EQ(state(kFormation), FeatureManager::FEATURE);
+    for (const auto& name : {kFormation, kEnhance}) {
+        tabs.push_back(tab(name));
+        bar->addTabButton(tabs.back());
+    }
+    bar->sortTabBtn();
+    ASSERT_TRUE(tabs[0]->visible());
+    input().clickOn(*tabs[0]);
+    EXPECT_TRUE(acknowledged(kFormation));
+    EXPECT_EQ(state(kFormation), FeatureManager::SHOW);
+    EXPECT_EQ(selectedName(), kFormation);
+    input().clickOn(*tabs[1]);
+    input().clickOn(*tabs[0]);
+    EXPECT_EQ(selectedName(), kFormation) << "letting go of the gating handle leaves the tab's clicks";
+}
+
+TEST_F(TabButtonTest, ALockedTabIsHiddenInPlace) {
+    threeTabs({FeatureName::FLEET_FORMATION});
+    EXPECT_FALSE(tabs[1]->visible());
+    EXPECT_EQ(tabs[1]->parent(), bar->btns());
+    EXPECT_TRUE(tabs[0]->visible());
+}
