@@ -45,6 +45,18 @@ private:
 
 }  // namespace
 
+RT_DEFINE_CLASS(RecordingOverlay, "testsupport.RecordingOverlay") { c.implements<game::ui::main::IRequestModalMovie>(); }
+
+void RecordingOverlay::hide(const rt::String& action) {
+    if (sink) sink("overlay.hide:" + u8(action));
+}
+void RecordingOverlay::show(const rt::String& action) {
+    if (sink) sink("overlay.show:" + u8(action));
+}
+void RecordingOverlay::reset() {
+    if (sink) sink("overlay.reset:");
+}
+
 GameReply::GameReply() : obj_(rt::make<rt::DynObject>()) {}
 
 GameReply& GameReply::raw(const std::string& key, const std::string& jsonValue) {
@@ -113,7 +125,9 @@ void GameServerFixture::installNeighbours() {
         });
     defaultSlots(n.slots(), withResult);
     n.model.isLocked.install([this] { return locked; });
-    n.overlay.exists.install([this] { return overlayExists; });
+    auto overlay = rt::make<RecordingOverlay>();
+    overlay->sink = [this](const std::string& line) { record(line); };
+    game::common::Common::request() = overlay;
     n.alert.show.install([this, recorded = n.alert.show.function()](
                              const rt::String& text, const std::vector<rt::String>& flags,
                              game::net::NetNeighbours::Alerts::CloseHandler handler, const rt::String& style) {

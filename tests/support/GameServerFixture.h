@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
 #include "support/HttpTestServer.h"
 #include "support/ManualClockFixture.h"
@@ -27,6 +28,18 @@ class CloseEvent;
 }
 
 namespace testsupport {
+
+// The request-wait overlay as a recorder (the fixture installs one as Common::request(); set
+// that to null for requests without an overlay): "overlay.show:<action>", "overlay.hide:<action>",
+// "overlay.reset:".
+class RecordingOverlay : public rt::Object, public game::ui::main::IRequestModalMovie {
+    RT_CLASS(RecordingOverlay, rt::Object)
+public:
+    std::function<void(const std::string&)> sink;
+    void hide(const rt::String& action) override;
+    void show(const rt::String& action) override;
+    void reset() override;
+};
 
 // A reply object built key by key; members given as JSON text.
 class GameReply {
@@ -80,7 +93,6 @@ protected:
     std::map<std::string, std::string> language;
     // What the neighbours answer.
     bool locked = false;
-    bool overlayExists = true;
 
     void record(const std::string& line) { calls_.push_back(line); }
     // The closing handler of the last alert shown (null when it had none).

@@ -1,6 +1,6 @@
 #pragma once
 // What the request layer and the reply handling reach outside their own package: the main
-// model's lock and the auto-buy setting, the request-wait overlay, the request points, the
+// model's lock and the auto-buy setting, the request points, the
 // reward pop-ups, analytics, the debug console, alerts and panels, the HUD, the world
 // activities and the QQ page. Each is a named slot (rt/Slot.h): the client's wiring
 // (game/GameWiring.h) installs those whose targets are built; the others say which subsystem
@@ -43,13 +43,6 @@ public:
         rt::Slot<bool(const rt::String& key, const rt::String& type)> getAutoSetting{
             "net.model.getAutoSetting", rt::WaitsFor{"auto-buy settings"}};
     } model;
-
-    struct Overlay {
-        // Whether the request-wait overlay exists (default: no; then show and hide are not called).
-        rt::Slot<bool()> exists{"net.overlay.exists", rt::WaitsFor{"alerts and overlays"}};
-        rt::Slot<void(const rt::String& action)> show{"net.overlay.show", rt::WaitsFor{"alerts and overlays"}};
-        rt::Slot<void(const rt::String& action)> hide{"net.overlay.hide", rt::WaitsFor{"alerts and overlays"}};
-    } overlay;
 
     struct RequestPoints {
         // Records the send of an action (default: nothing).
