@@ -9,7 +9,9 @@
 //
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
 // real manager), "view3Layer" (panels), "tabFeatureLayer" (the feature views over window tabs)
-// and "topLayer". closeAllWindow is counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
+// and "topLayer". closeAllWindow is counted; iGameUI answers gameUI (a FakeGameUI in tests), chat
+// answers chatWindow. The openers (showGovernor, showSkills) and lock are recorded; the loading
+// bar members record their calls and do what the real manager does with loadBar when a test set one. The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
 // manager's; hideGuide is counted. UiFixture (tests/support/UiFixture.h) installs it for the UI
 // toolkit's tests; the scenes' work replaces it with the real manager.
@@ -18,6 +20,10 @@
 
 #include "game/common/interfaces/IUIManager.h"
 #include "rt/Sprite.h"
+
+namespace game::ui::main {
+class LoadBar;
+}
 
 namespace testsupport {
 
@@ -47,6 +53,12 @@ public:
     rt::Ref<rt::Sprite> tabFeatureLayer() const override { return tabLayer; }
     void closeAllWindow() override { ++closeAllWindowCalls; }
     rt::Ref<game::module::gameUI::IGameUI> iGameUI() const override { return gameUI; }
+    void lock(bool value) override;
+    void hideLoadBar() override;
+    void showLoadBar(bool value) override;
+    void showGovernor(const rt::String& panelName) override;
+    void showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) override;
+    rt::Ref<game::module::gameUI::chatnew::IChat> chat() const override { return chatWindow; }
 
     // What the members answer.
     bool showMovie = false;
@@ -59,11 +71,17 @@ public:
     rt::Ref<game::module::fight::IFight> fight;
     rt::Ref<game::module::navigate::INavigate> navigate;
     rt::Ref<game::module::gameUI::IGameUI> gameUI;
+    rt::Ref<game::module::gameUI::chatnew::IChat> chatWindow;
+    rt::Ref<game::ui::main::LoadBar> loadBar;
+    bool locked = false;
 
     // Every showAssistent, as "panelName|category".
     std::vector<std::string> assistentOpened;
     int hideGuideCalls = 0;
     int closeAllWindowCalls = 0;
+    // Every lock, showGovernor ("panelName"), showSkills ("panelName|skill id", "panelName|" without
+    // a skill), showLoadBar ("showLoadBar:true") and hideLoadBar ("hideLoadBar"), in order.
+    std::vector<std::string> opened;
 
 private:
     // Shows what was put on a layer (an IGameSprite with its show effect).

@@ -1,0 +1,51 @@
+#pragma once
+// The parts both message boxes (Alert, Alert2) build the same way from their style: the
+// background, the message field and its padding, the close cross, the button row and the
+// centring on the game area.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "rt/Value.h"
+
+namespace rt {
+class DisplayObject;
+class Sprite;
+}  // namespace rt
+
+namespace game::display {
+class GameTextField;
+}
+
+namespace game::components {
+
+class Button;
+
+namespace alertParts {
+
+// A style value that counts (truthy), or undefined.
+rt::Value key(const rt::Value& style, const char16_t* name);
+// The style named name; an rt::Error naming the style when the configuration has none.
+rt::Value style(const rt::String& name, const char16_t* owner);
+// The skin of the style's background (a bitmap symbol in a Bitmap); an empty sprite when no
+// library defines it (Initialization logs the name).
+rt::Ref<rt::DisplayObject> background(const rt::Value& style);
+// The message field: colour 0, not selectable, not multi-line, auto-size "none", dressed with
+// the style's text attributes.
+rt::Ref<display::GameTextField> messageField(const rt::Value& style);
+// Sets the message, pushed down by two line breaks for 1 or 2 lines and by one for 3 lines
+// (and for 4 when fourLinesPadded).
+void setMessage(display::GameTextField& field, const rt::String& text, bool fourLinesPadded);
+// The close cross of the style's closeBtn (view and property); null when it has no view or no
+// library defines it.
+rt::Ref<rt::DisplayObject> closeButton(const rt::Value& style);
+// One button per code, left to right, named "btn0", "btn1", ...: the okBtnStyle for the code
+// okLabel, else the defaultBtnStyle, the code as label and detail, each after the last plus
+// btnSpacing; connect is given each button. Removes the row's earlier buttons first.
+void fillButtons(rt::Sprite& row, const std::vector<rt::String>& flags, const rt::Value& style,
+                 const rt::String& okLabel, const std::function<void(Button&)>& connect);
+// The alert centred on the game area by its background's size, then fitted in the app build.
+void centre(const rt::Ref<rt::Sprite>& alert, const rt::DisplayObject& bg);
+
+}  // namespace alertParts
+}  // namespace game::components
