@@ -145,11 +145,17 @@ void Alert::open() {
     if (auto bg = rt::as<rt::DisplayObjectContainer>(_bg))
         if (auto drag = rt::as<ui::DragHitArea>(bg->getChildByName(u"dragArea"))) drag->setTarget(self<rt::Sprite>());
     if (const auto& ui = Common::ui()) ui->addToTopLayer(self<rt::Sprite>());
-    alertParts::centre(self<rt::Sprite>(), *_bg);
-    _resizeListener.on(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE, this, &Alert::initPositionResize);
+    initPositionResize();
+    _resizeListener.on(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE, this, &Alert::resizeHandler);
 }
 
-void Alert::initPositionResize(rt::Event&) { alertParts::centre(self<rt::Sprite>(), *_bg); }
+void Alert::initPositionResize() {
+    alertParts::centre(self<rt::Sprite>(), *_bg);
+    // The backdrop covers the stage from where the alert now stands.
+    _transparency->draw();
+}
+
+void Alert::resizeHandler(rt::Event&) { initPositionResize(); }
 
 void Alert::startup() {
     GameSprite::startup();

@@ -112,7 +112,8 @@ protected:
 private:
     // Puts the built alert on the top layer and follows the stage's resizes.
     void open();
-    void initPositionResize(rt::Event& e);
+    void initPositionResize();
+    void resizeHandler(rt::Event& e);
     void keyDownHandler(rt::KeyboardEvent& e);
     void transparencyMouseClickHandler(rt::MouseEvent& e);
     void tweenComplete();

@@ -126,7 +126,7 @@ Alert2::Alert2(const rt::String& text, Flags flags, CloseHandler handler, bool, 
 
     isShowCheckBox = rt::make<CheckBox>(CommonNew::config()->getStyle(u"checkBox1"), u"", -1);
     isShowCheckBox->setName(u"isShowCheckBox");
-    rt::String placement;
+    rt::String placement = u"";
     if (const auto& doc = common::Constants::UIC_GAME_UI())
         placement = doc->child(u"alert")->child(u"isShowCheckBox")->child(u"property")->toString();
     utils::Initialization::init(isShowCheckBox, nullptr, rt::null, placement);
