@@ -21,6 +21,7 @@
 #include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
 #include "support/HttpTestServer.h"
+#include "support/UIManagerStandIn.h"
 #include "support/ManualClockFixture.h"
 
 namespace game::events::core {
@@ -95,10 +96,11 @@ protected:
     bool locked = false;
 
     void record(const std::string& line) { calls_.push_back(line); }
-    // The closing handler of the last alert shown (null when it had none).
-    std::function<void(game::events::core::CloseEvent&)> lastAlertHandler;
-    // Presses a button of the last alert.
+    // Presses the button of that label on the last alert shown (an Alert on the stand-in UI
+    // manager's top layer; each one shown is recorded as "alert.show:text|flag,flag|has a
+    // handler|style").
     void pressAlertButton(const std::string& label);
+    rt::Ref<testsupport::UIManagerStandIn> ui;
     // Records every call the common update makes into subsystems not built yet (its slots that
     // nothing installed), like the fixture's own calls.
     void recordUpdateStandIns();
@@ -107,6 +109,7 @@ private:
     void installNeighbours();
     std::vector<std::string> calls_;
     std::vector<std::string> logLines_;
+    std::weak_ptr<rt::Object> lastAlert_;
 };
 
 }  // namespace testsupport

@@ -80,6 +80,8 @@ rt::Ref<Alert> Alert::show(const rt::String& text, Flags flags, CloseHandler clo
 Alert::Alert(const rt::String& text, Flags flags, CloseHandler handler, bool, std::int32_t defaultButtonFlag,
              const rt::String& styleName, const rt::String& title) {
     setName(u"alert");
+    _message = text;
+    _styleName = styleName;
     _style = alertParts::style(styleName, u"Alert");
     std::vector<rt::String> codes = flags ? std::move(*flags) : std::vector<rt::String>{OK()};
 

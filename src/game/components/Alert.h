@@ -93,7 +93,9 @@ public:
 
     CloseHandler closeHandler;
 
-    // The parts.
+    // The message as given, the style's name, the parts.
+    const rt::String& message() const { return _message; }
+    const rt::String& styleName() const { return _styleName; }
     const std::vector<rt::String>& flags() const { return _flags; }
     std::int32_t defaultButtonFlag() const { return _defaultButtonFlag; }
     const rt::Ref<rt::Sprite>& flagCont() const { return _flagCont; }
@@ -132,6 +134,8 @@ private:
     rt::Ref<rt::Sprite> _flagCont;
     rt::Ref<rt::Sprite> _showSp;
     rt::Ref<rt::tween::TweenMax> _tween;
+    rt::String _message;
+    rt::String _styleName;
     rt::Connections _resizeListener;
     rt::Connections _backdropListener;
     rt::Connections _listeners;  // the last member: it goes first

@@ -11,6 +11,7 @@
 #include "game/common/Lang.h"
 #include "game/common/ServiceList.h"
 #include "game/common/Version.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/ResponseManager.h"
@@ -151,7 +152,8 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     body->set(u"fbl", common::AppConfig::fbl());
     body->set(u"deviceID", common::AppConfig::DEVICE_ID());
     body->set(u"u_uid", common::Common::uid());
-    body->set(u"mute", !n.model.getAutoSetting(u"broadcast_consumer_infor", u"function"));
+    body->set(u"mute", !module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(
+                           u"broadcast_consumer_infor", module::gameUI::setting::AutoBuySettingManager::FUNCTION));
 
     rt::String url = fullUrl.isEmpty()
                          ? common::CommonNew::service() + action + u"?" + rt::numberToString(std::floor(common::clientClock()))

@@ -8,6 +8,7 @@
 #include "game/common/CommonNew.h"
 #include "game/net/NetNeighbours.h"
 #include "game/common/ServiceList.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -81,9 +82,8 @@ TEST_F(ServiceTest, PostsTheParametersWithTheCommonKeysOverThem) {
 }
 
 TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
-    game::net::NetNeighbours::get().model.getAutoSetting.install([](const rt::String& key, const rt::String& type) {
-        return key == u"broadcast_consumer_infor" && type == u"function";
-    });
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"broadcast_consumer_infor",
+                                                                                       u"function", true);
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));

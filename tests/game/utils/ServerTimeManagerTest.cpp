@@ -182,7 +182,7 @@ TEST_F(ServerTimeManagerTest, AFailedCheckLeavesTheGapAndShowsNothing) {
     EXPECT_EQ(continued, 1);
 
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "no failure tip";
-    EXPECT_TRUE(callsNamed("net.alert.show").empty());
+    EXPECT_TRUE(callsNamed("alert.show").empty());
     for (const std::string& shown : callsNamed("overlay.show"))
         EXPECT_EQ(shown, "overlay.show:login/time") << "the overlay leaves this action out";
 }

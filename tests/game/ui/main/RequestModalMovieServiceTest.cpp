@@ -41,7 +41,7 @@ protected:
               {"name": "cancelBtn", "type": "MovieClip"}, {"name": "ing", "type": "MovieClip"},
               {"name": "failed", "type": "MovieClip"}, {"name": "bg", "type": "MovieClip"}]},
             {"name": "req.Btn${up,over}", "kind": "MovieClip", "bounds": [0, 0, 80, 28]}]})");
-        auto config = rt::make<testsupport::FixtureConfig>();
+        auto config = rt::make<testsupport::FixtureConfig>();  // the fixture's stand-in UI manager takes the overlay
         config->styles[u"button"] = rt::JSON::parse(u"{\"upSkin\": \"req.Btn$up\", \"overSkin\": \"req.Btn$over\"}");
         for (const char16_t* id : {u"010505", u"010506", u"010507"}) config->texts[id] = rt::String(u"text ") + id;
         game::common::CommonNew::config() = config;
@@ -49,7 +49,6 @@ protected:
             u"<MainUI><requestMovie><view>req.View</view><closeBtnStyle>button</closeBtnStyle></requestMovie></MainUI>");
         rt::Stage::getInstance()->setStageSize(1000, 600);
         game::common::CommonNew::onStageResize(rt::Stage::getInstance());
-        ui = testsupport::UIManagerStandIn::install();
         overlay = rt::make<RequestModalMovie>();
         game::common::Common::request() = overlay;
     }
@@ -62,7 +61,6 @@ protected:
         };
     }
 
-    rt::Ref<testsupport::UIManagerStandIn> ui;
     rt::Ref<RequestModalMovie> overlay;
 };
 
