@@ -346,4 +346,25 @@ TEST_F(GameSpriteTest, DestroyedWithItsGuideTimersOrItsZoomPending) {
     }
 }
 
+TEST_F(GameSpriteTest, DroppedDuringItsFadeTheViewRunsNoHook) {
+    web();
+    for (bool showing : {true, false}) {
+        SCOPED_TRACE(showing ? "during the fade-in" : "during the fade-out");
+        auto hooks = std::make_shared<Hooks>();
+        auto view = rt::make<Probe>(hooks);
+        container->addChild(view);
+        view->show();
+        if (!showing) {
+            advanceBy(400);
+            view->hide();
+        }
+        const int startups = hooks->startups;
+        container->removeChild(view);  // the fade alone holds it now
+        view = nullptr;
+        advanceBy(1000);
+        EXPECT_EQ(hooks->startups, startups) << "nothing runs on a view that has gone";
+        EXPECT_EQ(hooks->resets, 0);
+    }
+}
+
 }  // namespace
