@@ -173,32 +173,16 @@ void Alert::reset() {
     _resizeListener.clear();
 }
 
-void Alert::answer(const rt::Value& detail) {
-    // The handler may open further alerts or drop its own references: keep both alive.
-    CloseHandler handler = closeHandler;
-    auto keep = self<Alert>();
-    if (handler) {
-        CloseEvent e(CloseEvent::CLOSE, detail);
-        handler(e);
-    }
-}
-
 void Alert::mouseClickHandler(rt::MouseEvent& e) {
-    auto keep = self<Alert>();
-    if (isShow() && closeHandler) {
-        auto* btn = e.currentTargetAs<Button>();
-        answer(btn ? btn->detail : rt::Value(rt::null));
-    }
+    auto keep = self<Alert>();  // the handler may drop the last other holder
+    if (isShow() && closeHandler) alertParts::answer(closeHandler, alertParts::clickedDetail(e));
     clear();
 }
 
 void Alert::keyDownHandler(rt::KeyboardEvent& e) {
     if (!isShow() || e.keyCode != 13) return;
     auto keep = self<Alert>();
-    if (closeHandler) {
-        const bool inRow = _defaultButtonFlag >= 0 && static_cast<std::size_t>(_defaultButtonFlag) < _flags.size();
-        answer(inRow ? rt::Value(_flags[static_cast<std::size_t>(_defaultButtonFlag)]) : rt::Value(rt::null));
-    }
+    if (closeHandler) alertParts::answer(closeHandler, alertParts::defaultDetail(_flags, _defaultButtonFlag));
     clear();
 }
 

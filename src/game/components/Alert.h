@@ -120,7 +120,6 @@ private:
     void transparencyMouseClickHandler(rt::MouseEvent& e);
     void tweenComplete();
     void mouseClickHandler(rt::MouseEvent& e);
-    void answer(const rt::Value& detail);
 
     rt::Ref<rt::MovieClip> _topTitle;
     rt::Ref<rt::DisplayObject> _bg;

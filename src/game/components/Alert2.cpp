@@ -80,10 +80,7 @@ rt::Ref<Alert2> Alert2::show(const rt::String& text, Flags flags, CloseHandler c
     auto keep = one;
     const bool automatic = module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(key, type);
     if (automatic) {
-        if (closeHandler) {
-            CloseEvent e(CloseEvent::CLOSE, rt::Value(OK()));
-            closeHandler(e);
-        }
+        alertParts::answer(closeHandler, rt::Value(OK()));
         return keep;
     }
     // A reused box answers this request, not the one that built it.
@@ -205,31 +202,16 @@ rt::Ref<Button> Alert2::getButtonByName(const rt::String& name) const {
     return nullptr;
 }
 
-void Alert2::answer(const rt::Value& detail) {
-    CloseHandler handler = closeHandler;
-    auto keep = self<Alert2>();
-    if (handler) {
-        CloseEvent e(CloseEvent::CLOSE, detail);
-        handler(e);
-    }
-}
-
 void Alert2::mouseClickHandler(rt::MouseEvent& e) {
-    auto keep = self<Alert2>();
-    if (isShow() && closeHandler) {
-        auto* btn = e.currentTargetAs<Button>();
-        answer(btn ? btn->detail : rt::Value(rt::null));
-    }
+    auto keep = self<Alert2>();  // the handler may drop the last other holder
+    if (isShow() && closeHandler) alertParts::answer(closeHandler, alertParts::clickedDetail(e));
     clear();
 }
 
 void Alert2::keyDownHandler(rt::KeyboardEvent& e) {
     if (!isShow() || e.keyCode != 13) return;
     auto keep = self<Alert2>();
-    if (closeHandler) {
-        const bool inRow = _defaultButtonFlag >= 0 && static_cast<std::size_t>(_defaultButtonFlag) < _flags.size();
-        answer(inRow ? rt::Value(_flags[static_cast<std::size_t>(_defaultButtonFlag)]) : rt::Value(rt::null));
-    }
+    if (closeHandler) alertParts::answer(closeHandler, alertParts::defaultDetail(_flags, _defaultButtonFlag));
     clear();
 }
 

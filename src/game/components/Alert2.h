@@ -95,7 +95,6 @@ private:
     void initPositionResize(rt::Event& e);
     void keyDownHandler(rt::KeyboardEvent& e);
     void mouseClickHandler(rt::MouseEvent& e);
-    void answer(const rt::Value& detail);
     void drawPanelBody();
 
     rt::Ref<rt::DisplayObject> _bg;

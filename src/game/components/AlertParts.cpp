@@ -7,6 +7,7 @@
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
 #include "game/utils/Initialization.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -98,6 +99,22 @@ void centre(const rt::Ref<rt::Sprite>& alert, const rt::DisplayObject& bg) {
     alert->setY((CommonNew::gameStageHeight() - bg.height()) / 2);
     common::AppManager::getInstance()->initAppSinglePanel(alert, static_cast<std::uint32_t>(bg.width()),
                                                           static_cast<std::uint32_t>(bg.height()), false);
+}
+
+void answer(CloseHandler handler, const rt::Value& detail) {
+    if (!handler) return;
+    events::core::CloseEvent e(events::core::CloseEvent::CLOSE, detail);
+    handler(e);
+}
+
+rt::Value clickedDetail(const rt::Event& e) {
+    auto* btn = e.currentTargetAs<Button>();
+    return btn ? btn->detail : rt::Value(rt::null);
+}
+
+rt::Value defaultDetail(const std::vector<rt::String>& flags, std::int32_t index) {
+    const bool inRow = index >= 0 && static_cast<std::size_t>(index) < flags.size();
+    return inRow ? rt::Value(flags[static_cast<std::size_t>(index)]) : rt::Value(rt::null);
 }
 
 }  // namespace game::components::alertParts

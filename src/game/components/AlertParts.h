@@ -13,8 +13,16 @@ class DisplayObject;
 class Sprite;
 }  // namespace rt
 
+namespace rt {
+class Event;
+}
+
 namespace game::display {
 class GameTextField;
+}
+
+namespace game::events::core {
+class CloseEvent;
 }
 
 namespace game::components {
@@ -46,6 +54,15 @@ void fillButtons(rt::Sprite& row, const std::vector<rt::String>& flags, const rt
                  const rt::String& okLabel, const std::function<void(Button&)>& connect);
 // The alert centred on the game area by its background's size, then fitted in the app build.
 void centre(const rt::Ref<rt::Sprite>& alert, const rt::DisplayObject& bg);
+
+using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
+// Calls the handler (null: nothing) with a CloseEvent "close" of that detail; the handler is a
+// copy, so it may replace or drop the alert's own.
+void answer(CloseHandler handler, const rt::Value& detail);
+// The detail of the clicked button (the event's current target; null for anything else).
+rt::Value clickedDetail(const rt::Event& e);
+// The code at index of the row (null outside it).
+rt::Value defaultDetail(const std::vector<rt::String>& flags, std::int32_t index);
 
 }  // namespace alertParts
 }  // namespace game::components
