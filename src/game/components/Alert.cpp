@@ -15,7 +15,6 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/vip/StoredPanel.h"
-#include "game/ui/DragHitArea.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/MyDrawUtil.h"
@@ -86,15 +85,7 @@ Alert::Alert(const rt::String& text, Flags flags, CloseHandler handler, bool, st
     std::vector<rt::String> codes = flags ? std::move(*flags) : std::vector<rt::String>{OK()};
 
     _transparency = rt::make<ModalTransparency>();
-    _transparency->setName(u"transparency");
-    addChild(_transparency);
-    _bg = alertParts::background(_style);
-    addChild(_bg);
-    auto drag = rt::make<ui::DragHitArea>();
-    drag->setName(u"dragArea");
-    drag->setWidth(_bg->width());
-    drag->setHeight(rt::toNumber(alertParts::key(_style, u"DragAreaHeight")));
-    if (auto bgSprite = rt::as<rt::DisplayObjectContainer>(_bg)) bgSprite->addChild(drag);
+    _bg = alertParts::addBackdropAndBackground(*this, _style, _transparency);
     _text = alertParts::messageField(_style);
     addChild(_text);
 
@@ -144,8 +135,7 @@ Alert::~Alert() {
 }
 
 void Alert::open() {
-    if (auto bg = rt::as<rt::DisplayObjectContainer>(_bg))
-        if (auto drag = rt::as<ui::DragHitArea>(bg->getChildByName(u"dragArea"))) drag->setTarget(self<rt::Sprite>());
+    alertParts::dragWith(_bg, self<rt::Sprite>());
     if (const auto& ui = Common::ui()) ui->addToTopLayer(self<rt::Sprite>());
     initPositionResize();
     _resizeListener.on(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE, this, &Alert::resizeHandler);

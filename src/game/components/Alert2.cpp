@@ -15,7 +15,6 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
-#include "game/ui/DragHitArea.h"
 #include "game/utils/Initialization.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -72,8 +71,7 @@ rt::Ref<Alert2> Alert2::show(const rt::String& text, Flags flags, CloseHandler c
     const bool made = !one;
     if (made) {
         one = rt::make<Alert2>(text, flags, closeHandler, modal, defaultButtonFlag, styleName, title, key, type);
-        if (auto bg = rt::as<rt::DisplayObjectContainer>(one->_bg))
-            if (auto drag = rt::as<ui::DragHitArea>(bg->getChildByName(u"dragArea"))) drag->setTarget(one);
+        alertParts::dragWith(one->_bg, one);
         alertParts::centre(one, *one->_bg);
         if (const auto& ui = Common::ui()) ui->centerToStage(one);
     }
@@ -103,15 +101,7 @@ Alert2::Alert2(const rt::String& text, Flags flags, CloseHandler handler, bool, 
     _style = alertParts::style(styleName, u"Alert2");
 
     _transparency = rt::make<ModalTransparency>();
-    _transparency->setName(u"transparency");
-    addChild(_transparency);
-    _bg = alertParts::background(_style);
-    addChild(_bg);
-    auto drag = rt::make<ui::DragHitArea>();
-    drag->setName(u"dragArea");
-    drag->setWidth(_bg->width());
-    drag->setHeight(rt::toNumber(alertParts::key(_style, u"DragAreaHeight")));
-    if (auto bgSprite = rt::as<rt::DisplayObjectContainer>(_bg)) bgSprite->addChild(drag);
+    _bg = alertParts::addBackdropAndBackground(*this, _style, _transparency);
     drawPanelBody();
 
     _text = alertParts::messageField(_style);

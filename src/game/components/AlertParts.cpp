@@ -6,7 +6,9 @@
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/Button.h"
+#include "game/components/ModalTransparency.h"
 #include "game/display/GameTextField.h"
+#include "game/ui/DragHitArea.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/utils/Initialization.h"
 #include "rt/Bitmap.h"
@@ -43,6 +45,26 @@ rt::Ref<rt::DisplayObject> background(const rt::Value& style) {
     if (!bg) bg = rt::make<rt::Sprite>();
     bg->setName(u"bg");
     return bg;
+}
+
+rt::Ref<rt::DisplayObject> addBackdropAndBackground(rt::Sprite& alert, const rt::Value& style,
+                                                    const rt::Ref<ModalTransparency>& backdrop) {
+    backdrop->setName(u"transparency");
+    alert.addChild(backdrop);
+    auto bg = background(style);
+    alert.addChild(bg);
+    auto drag = rt::make<ui::DragHitArea>();
+    drag->setName(u"dragArea");
+    drag->setWidth(bg->width());
+    drag->setHeight(rt::toNumber(key(style, u"DragAreaHeight")));
+    if (auto container = rt::as<rt::DisplayObjectContainer>(bg)) container->addChild(drag);
+    return bg;
+}
+
+void dragWith(const rt::Ref<rt::DisplayObject>& bg, const rt::Ref<rt::Sprite>& target) {
+    auto container = rt::as<rt::DisplayObjectContainer>(bg);
+    if (auto drag = container ? rt::as<ui::DragHitArea>(container->getChildByName(u"dragArea")) : nullptr)
+        drag->setTarget(target);
 }
 
 rt::Ref<display::GameTextField> messageField(const rt::Value& style) {

@@ -28,6 +28,7 @@ class CloseEvent;
 namespace game::components {
 
 class Button;
+class ModalTransparency;
 
 namespace alertParts {
 
@@ -38,6 +39,12 @@ rt::Value style(const rt::String& name, const char16_t* owner);
 // The skin of the style's background (a bitmap symbol in a Bitmap); an empty sprite when no
 // library defines it (Initialization logs the name).
 rt::Ref<rt::DisplayObject> background(const rt::Value& style);
+// Adds the backdrop ("transparency") and then the style's background (with the drag strip
+// "dragArea" across its top, DragAreaHeight high) to the alert; gives the background.
+rt::Ref<rt::DisplayObject> addBackdropAndBackground(rt::Sprite& alert, const rt::Value& style,
+                                                    const rt::Ref<ModalTransparency>& backdrop);
+// The background's drag strip drags target.
+void dragWith(const rt::Ref<rt::DisplayObject>& bg, const rt::Ref<rt::Sprite>& target);
 // The message field: colour 0, not selectable, not multi-line, auto-size "none", dressed with
 // the style's text attributes.
 rt::Ref<display::GameTextField> messageField(const rt::Value& style);
