@@ -42,6 +42,17 @@
 #include "game/module/SinglePanel1.h"
 #include "game/module/TabWindow.h"
 #include "rt/Bitmap.h"
+// Alerts, request overlay, loading screens.
+#include <pugixml.hpp>
+
+#include "assets/Symbols.h"
+#include "game/common/Common.h"
+#include "game/components/Alert.h"
+#include "game/components/Alert2.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/ui/main/LoadBar.h"
+#include "game/ui/main/Loading.h"
+#include "game/ui/main/RequestModalMovie.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 
@@ -227,6 +238,56 @@ TEST_F(ToolkitContentTest, WindowsPanelsAndTheNpcFigure) {
     ASSERT_TRUE(runUntil([&] { return npc->loading() == 0; }));
     EXPECT_TRUE(rt::is<rt::Bitmap>(npc->target()));
     expectClean();
+}
+
+// ---- The message boxes, the request overlay and the loading screens ----
+
+TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
+    defineStartUpLibraries();
+    // The texts of the English table.
+    pugi::xml_document language;
+    ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+    for (auto item : language.document_element().children("item"))
+        setText(item.attribute("id").value(), item.text().get());
+    using game::common::Constants;
+    Constants::UIC_GAME_UI() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    Constants::UIC_MAIN_UI() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/MainUI.xml"));
+    game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+    game::common::Common::uid() = u"u42";
+    setStageSize(1000, 600);
+    // A store that has the user (a first read of a user not yet stored is logged).
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"", u"", false);
+    const std::size_t setUpLogs = logs().size();
+
+    for (const char16_t* style : {u"alert3", u"alert1", u"alert4"}) {
+        SCOPED_TRACE(rt::String(style).toUtf8());
+        auto alert = game::components::Alert::show(u"Sell the cargo?",
+                                                   game::components::Alert::Flags{{game::components::Alert::OK(),
+                                                                                   game::components::Alert::CANCEL()}},
+                                                   nullptr, true, 0, style);
+        EXPECT_EQ(alert->title()->text(), u"Notice");
+        EXPECT_TRUE(alert->closeBtn());
+        EXPECT_EQ(alert->flagCont()->numChildren(), 2);
+        EXPECT_GT(alert->text()->numLines(), 0);
+    }
+    auto two = game::components::Alert2::show(u"Enhance for 10 gold?");
+    EXPECT_EQ(two->isShowCheckBox->label(), u"Don't ask again");
+    EXPECT_TRUE(two->getChildByName(u"panelBody"));
+
+    auto overlay = rt::make<game::ui::main::RequestModalMovie>();
+    ASSERT_TRUE(overlay->view());
+    for (const char16_t* part : {u"bg", u"ing", u"failed", u"cancelBtn"}) EXPECT_TRUE(overlay->view()->getChildByName(part));
+    EXPECT_EQ(overlay->closeBtn()->label(), u"Network busy, please try again later");
+
+    auto bar = rt::make<game::ui::main::LoadBar>();
+    bar->text(u"x");
+    auto screen = rt::make<game::ui::main::Loading>(assets::Symbols::create<rt::MovieClip>(u"loading.LoadingMC"));
+    screen->progress(0.5);
+    EXPECT_FALSE(screen->shipNameArr.empty());
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
 }  // namespace

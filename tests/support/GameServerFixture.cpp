@@ -8,6 +8,8 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Version.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/net/NetNeighbours.h"
@@ -16,6 +18,8 @@
 #include "rt/Date.h"
 #include "rt/Http.h"
 #include "rt/JSON.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/SlotStandIns.h"
 
@@ -37,13 +41,28 @@ public:
         return rt::String::fromUtf8(it != table_->end() ? it->second : "[" + id.toUtf8() + "]");
     }
     void initResConfig() override {}
-    rt::Value getStyle(const rt::String&) override { return rt::Value(); }
+    // The alerts' styles are empty: their parts are left out, their buttons bare.
+    rt::Value getStyle(const rt::String& name) override {
+        return name.startsWith(u"alert") ? rt::Value(rt::make<rt::DynObject>()) : rt::Value();
+    }
 
 private:
     const std::map<std::string, std::string>* table_;
 };
 
 }  // namespace
+
+RT_DEFINE_CLASS(RecordingOverlay, "testsupport.RecordingOverlay") { c.implements<game::ui::main::IRequestModalMovie>(); }
+
+void RecordingOverlay::hide(const rt::String& action) {
+    if (sink) sink("overlay.hide:" + u8(action));
+}
+void RecordingOverlay::show(const rt::String& action) {
+    if (sink) sink("overlay.show:" + u8(action));
+}
+void RecordingOverlay::reset() {
+    if (sink) sink("overlay.reset:");
+}
 
 GameReply::GameReply() : obj_(rt::make<rt::DynObject>()) {}
 
@@ -88,6 +107,17 @@ void GameServerFixture::SetUp() {
     language["190546"] = " take anyway?";
     game::utils::Log::setTraceSink([this](const rt::String& line) { logLines_.push_back(u8(line)); });
     installNeighbours();
+    // Alerts go on the stand-in UI manager's top layer; each is recorded as it arrives.
+    ui = UIManagerStandIn::install();
+    rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [this](rt::Event& e) {
+        auto* alert = dynamic_cast<game::components::Alert*>(e.target());
+        if (!alert || lastAlert_.lock().get() == alert) return;
+        lastAlert_ = alert->weak_from_this();
+        std::string flags;
+        for (const auto& f : alert->flags()) flags += (flags.empty() ? "" : ",") + u8(f);
+        record("alert.show:" + u8(alert->message()) + "|" + flags + "|" + (alert->closeHandler ? "true" : "false") + "|" +
+               u8(alert->styleName()));
+    });
 }
 
 void GameServerFixture::TearDown() {
@@ -113,13 +143,9 @@ void GameServerFixture::installNeighbours() {
         });
     defaultSlots(n.slots(), withResult);
     n.model.isLocked.install([this] { return locked; });
-    n.overlay.exists.install([this] { return overlayExists; });
-    n.alert.show.install([this, recorded = n.alert.show.function()](
-                             const rt::String& text, const std::vector<rt::String>& flags,
-                             game::net::NetNeighbours::Alerts::CloseHandler handler, const rt::String& style) {
-        lastAlertHandler = handler;
-        recorded(text, flags, std::move(handler), style);
-    });
+    auto overlay = rt::make<RecordingOverlay>();
+    overlay->sink = [this](const std::string& line) { record(line); };
+    game::common::Common::request() = overlay;
     n.debug.trace.install([this, recorded = n.debug.trace.function()](const rt::String& line) {
         logLines_.push_back(u8(line));
         recorded(line);
@@ -147,10 +173,15 @@ bool GameServerFixture::waitForCalls(const std::string& name, std::size_t n, int
 }
 
 void GameServerFixture::pressAlertButton(const std::string& label) {
-    auto handler = lastAlertHandler;
-    if (!handler) return;
-    game::events::core::CloseEvent e(game::events::core::CloseEvent::CLOSE, rt::String::fromUtf8(label));
-    handler(e);
+    auto alert = std::dynamic_pointer_cast<game::components::Alert>(lastAlert_.lock());
+    if (!alert) return;
+    for (std::int32_t i = 0; i < alert->flagCont()->numChildren(); ++i) {
+        auto button = alert->flagCont()->getChildAt(i);
+        if (rt::as<game::components::Button>(button)->label() != rt::String::fromUtf8(label)) continue;
+        rt::MouseEvent click(rt::MouseEvent::CLICK);
+        button->dispatchEvent(click);
+        return;
+    }
 }
 
 void GameServerFixture::settle() {

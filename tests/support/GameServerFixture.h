@@ -18,8 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
 #include "support/HttpTestServer.h"
+#include "support/UIManagerStandIn.h"
 #include "support/ManualClockFixture.h"
 
 namespace game::events::core {
@@ -27,6 +29,18 @@ class CloseEvent;
 }
 
 namespace testsupport {
+
+// The request-wait overlay as a recorder (the fixture installs one as Common::request(); set
+// that to null for requests without an overlay): "overlay.show:<action>", "overlay.hide:<action>",
+// "overlay.reset:".
+class RecordingOverlay : public rt::Object, public game::ui::main::IRequestModalMovie {
+    RT_CLASS(RecordingOverlay, rt::Object)
+public:
+    std::function<void(const std::string&)> sink;
+    void hide(const rt::String& action) override;
+    void show(const rt::String& action) override;
+    void reset() override;
+};
 
 // A reply object built key by key; members given as JSON text.
 class GameReply {
@@ -80,13 +94,13 @@ protected:
     std::map<std::string, std::string> language;
     // What the neighbours answer.
     bool locked = false;
-    bool overlayExists = true;
 
     void record(const std::string& line) { calls_.push_back(line); }
-    // The closing handler of the last alert shown (null when it had none).
-    std::function<void(game::events::core::CloseEvent&)> lastAlertHandler;
-    // Presses a button of the last alert.
+    // Presses the button of that label on the last alert shown (an Alert on the stand-in UI
+    // manager's top layer; each one shown is recorded as "alert.show:text|flag,flag|has a
+    // handler|style").
     void pressAlertButton(const std::string& label);
+    rt::Ref<testsupport::UIManagerStandIn> ui;
     // Records every call the common update makes into subsystems not built yet (its slots that
     // nothing installed), like the fixture's own calls.
     void recordUpdateStandIns();
@@ -95,6 +109,7 @@ private:
     void installNeighbours();
     std::vector<std::string> calls_;
     std::vector<std::string> logLines_;
+    std::weak_ptr<rt::Object> lastAlert_;
 };
 
 }  // namespace testsupport

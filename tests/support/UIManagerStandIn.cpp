@@ -14,6 +14,8 @@
 #include "rt/Reflection.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/navigate/INavigate.h"
+#include "game/ui/main/LoadBar.h"
+#include "game/vo/skills/SkillVO.h"
 #include "rt/Stage.h"
 
 namespace testsupport {
@@ -89,6 +91,35 @@ void UIManagerStandIn::removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) {
         obj->setVisible(false);
         topLayer->removeChild(obj);
     }
+}
+
+void UIManagerStandIn::lock(bool value) {
+    locked = value;
+    opened.push_back(value ? "lock:true" : "lock:false");
+}
+
+void UIManagerStandIn::hideLoadBar() {
+    opened.push_back("hideLoadBar");
+    if (!loadBar) return;
+    if (loadBar->parent().get() == topLayer.get()) topLayer->removeChild(loadBar);
+    loadBar->addListenerToRes(false);
+    loadBar->reset();
+    game::common::Common::IS_SHOW_LOAD_BAR() = false;
+}
+
+void UIManagerStandIn::showLoadBar(bool value) {
+    opened.push_back(value ? "showLoadBar:true" : "showLoadBar:false");
+    if (!loadBar) return;
+    loadBar->addListenerToRes(value);
+    addToTopLayer(loadBar);
+    loadBar->onAdd();
+    game::common::Common::IS_SHOW_LOAD_BAR() = true;
+}
+
+void UIManagerStandIn::showGovernor(const rt::String& panelName) { opened.push_back("showGovernor:" + panelName.toUtf8()); }
+
+void UIManagerStandIn::showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) {
+    opened.push_back("showSkills:" + panelName.toUtf8() + "|" + (skillVO ? std::to_string(skillVO->skill_id) : ""));
 }
 
 rt::Ref<game::components::ModalTransparency> UIManagerStandIn::panelModalTransparency() {

@@ -10,7 +10,9 @@
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
 // real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
 // "tabFeatureLayer" (the feature views over window tabs) and "topLayer". closeAllWindow is
-// counted; iGameUI answers gameUI (a FakeGameUI in tests). The layer members (addToTopLayer,
+// counted; iGameUI answers gameUI (a FakeGameUI in tests), chat answers chatWindow. The openers
+// (showGovernor, showSkills) and lock are recorded; the loading bar members record their calls
+// and do what the real manager does with loadBar when a test set one. The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
 // manager's; hideGuide is counted. openWindow/closeWindow keep the record of open windows and
 // the current-window record (MainVO nowWindow, nowPanelName) as the real manager does.
@@ -21,6 +23,10 @@
 
 #include "game/common/interfaces/IUIManager.h"
 #include "rt/Sprite.h"
+
+namespace game::ui::main {
+class LoadBar;
+}
 
 namespace testsupport {
 
@@ -62,6 +68,12 @@ public:
         rt::String panelName;
     };
     std::vector<OpenWindow> openWindows;
+    void lock(bool value) override;
+    void hideLoadBar() override;
+    void showLoadBar(bool value) override;
+    void showGovernor(const rt::String& panelName) override;
+    void showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) override;
+    rt::Ref<game::module::gameUI::chatnew::IChat> chat() const override { return chatWindow; }
 
     // What the members answer.
     bool showMovie = false;
@@ -75,11 +87,17 @@ public:
     rt::Ref<game::module::fight::IFight> fight;
     rt::Ref<game::module::navigate::INavigate> navigate;
     rt::Ref<game::module::gameUI::IGameUI> gameUI;
+    rt::Ref<game::module::gameUI::chatnew::IChat> chatWindow;
+    rt::Ref<game::ui::main::LoadBar> loadBar;
+    bool locked = false;
 
     // Every showAssistent, as "panelName|category".
     std::vector<std::string> assistentOpened;
     int hideGuideCalls = 0;
     int closeAllWindowCalls = 0;
+    // Every lock, showGovernor ("panelName"), showSkills ("panelName|skill id", "panelName|" without
+    // a skill), showLoadBar ("showLoadBar:true") and hideLoadBar ("hideLoadBar"), in order.
+    std::vector<std::string> opened;
 
 private:
     // Shows what was put on a layer (an IGameSprite with its show effect).

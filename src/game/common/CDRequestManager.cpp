@@ -9,6 +9,7 @@
 #include "game/module/PayPanel.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
@@ -29,7 +30,7 @@ constexpr const char16_t* kCD = u"cd";
 constexpr const char16_t* kToken = u"token";
 
 bool autoSetting(const rt::String& key, const char16_t* type) {
-    return net::NetNeighbours::get().model.getAutoSetting(key, type);
+    return module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(key, type);
 }
 
 // The cool-down blocks: the signed time left against the unsigned bound, as numbers.

@@ -98,16 +98,24 @@ void GameSprite::show() {
     }
     TweenMax::to(self<GameSprite>(), _showEffDuration,
                  {{u"autoAlpha", 1},
-                  {u"onComplete", rt::tween::Callback([this] { showEffectsComplete(); })},
-                  {u"onInit", rt::tween::Callback([this] { showEffectsInit(); })}});
+                  {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
+                      if (auto keep = life.lock()) showEffectsComplete();
+                  })},
+                  {u"onInit", rt::tween::Callback([this, life = weak_from_this()] {
+                      if (auto keep = life.lock()) showEffectsInit();
+                  })}});
 }
 
 void GameSprite::showSingleWindow() {
     clearTempSprite();
     TweenMax::to(self<GameSprite>(), 0,
                  {{u"autoAlpha", 1},
-                  {u"onComplete", rt::tween::Callback([this] { showEffectsComplete(); })},
-                  {u"onInit", rt::tween::Callback([this] { showEffectsInit(); })}});
+                  {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
+                      if (auto keep = life.lock()) showEffectsComplete();
+                  })},
+                  {u"onInit", rt::tween::Callback([this, life = weak_from_this()] {
+                      if (auto keep = life.lock()) showEffectsInit();
+                  })}});
 }
 
 void GameSprite::showEffectsInit() {
@@ -150,7 +158,9 @@ void GameSprite::hide() {
     if (!_isShow) return;
     _isShow = false;
     TweenMax::to(self<GameSprite>(), _hideEffDuration,
-                 {{u"autoAlpha", 0}, {u"onComplete", rt::tween::Callback([this] { hideEffectsComplete(); })}});
+                 {{u"autoAlpha", 0}, {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
+                      if (auto keep = life.lock()) hideEffectsComplete();
+                  })}});
 }
 
 void GameSprite::hideEffectsComplete() {

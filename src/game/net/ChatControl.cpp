@@ -2,6 +2,7 @@
 
 #include "game/common/AppConfig.h"
 #include "game/common/Config.h"
+#include "game/components/Alert.h"
 #include "game/model/MainModelLocator.h"
 #include "game/net/GameSocket.h"
 #include "game/net/HandlerRegister.h"
@@ -95,7 +96,7 @@ void ChatControl::packetHandler(const rt::Ref<SocketResponseData>& data) {
         handler(data);
         return;
     }
-    NetNeighbours::get().alert.show(rt::String(u"opcode 未实现 ") + data->sid, {}, nullptr, u"alert3");
+    components::Alert::show(rt::String(u"opcode 未实现 ") + data->sid, std::nullopt, nullptr, true, 0, u"alert3");
 }
 
 }  // namespace game::net

@@ -1,6 +1,6 @@
 #pragma once
 // What the request layer and the reply handling reach outside their own package: the main
-// model's lock and the auto-buy setting, the request-wait overlay, the request points, the
+// model's lock, the request points, the
 // reward pop-ups, analytics, the debug console, alerts and panels, the HUD, the world
 // activities and the QQ page. Each is a named slot (rt/Slot.h): the client's wiring
 // (game/GameWiring.h) installs those whose targets are built; the others say which subsystem
@@ -39,17 +39,7 @@ public:
     struct Model {
         // The main state's request lock (default: unlocked).
         rt::Slot<bool()> isLocked{"net.model.isLocked"};
-        // The player's auto-buy setting under key and type (default: off).
-        rt::Slot<bool(const rt::String& key, const rt::String& type)> getAutoSetting{
-            "net.model.getAutoSetting", rt::WaitsFor{"auto-buy settings"}};
     } model;
-
-    struct Overlay {
-        // Whether the request-wait overlay exists (default: no; then show and hide are not called).
-        rt::Slot<bool()> exists{"net.overlay.exists", rt::WaitsFor{"alerts and overlays"}};
-        rt::Slot<void(const rt::String& action)> show{"net.overlay.show", rt::WaitsFor{"alerts and overlays"}};
-        rt::Slot<void(const rt::String& action)> hide{"net.overlay.hide", rt::WaitsFor{"alerts and overlays"}};
-    } overlay;
 
     struct RequestPoints {
         // Records the send of an action (default: nothing).
@@ -78,11 +68,6 @@ public:
     } debug;
 
     struct Alerts {
-        using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
-        // A message box with one button per label (the default button when empty).
-        rt::Slot<void(const rt::String& text, const std::vector<rt::String>& flags, CloseHandler closeHandler,
-                      const rt::String& styleName)>
-            show{"net.alert.show", rt::WaitsFor{"alerts and overlays"}};
         // text in an HTML font tag of the colour (six hex digits), the item texts' colouring
         // (default: the same tag written here).
         rt::Slot<rt::String(const rt::String& text, const rt::String& color, bool isBold)> getColor{

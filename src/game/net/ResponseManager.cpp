@@ -6,6 +6,7 @@
 #include "game/common/Lang.h"
 #include "game/common/QQCompassManager.h"
 #include "game/common/ServiceList.h"
+#include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -46,8 +47,8 @@ struct Context {
 
     void tip() const { n.feedback.addSingleData(rt::Value(error.text(u"message")), monitor->action); }
     void shortage() const { n.panels.enoughDo(error.text(u"action")); }
-    void alert(const rt::String& text, NetNeighbours::Alerts::CloseHandler handler = nullptr) const {
-        n.alert.show(text, {}, std::move(handler), u"alert3");
+    void alert(const rt::String& text, components::Alert::CloseHandler handler = nullptr) const {
+        components::Alert::show(text, std::nullopt, std::move(handler), true, 0, u"alert3");
     }
 };
 
@@ -63,8 +64,8 @@ struct TypeRule {
 const TypeRule kTypeRules[] = {
     {u"ERROR_ACTION_CARGO_SPACES_CHANGE",
      [](const Context& c) {
-         c.n.alert.show(c.n.alert.getColor(common::lang(u"200143"), u"ff1e00", false), {common::lang(u"200144")}, nullptr,
-                        u"alert3");
+         components::Alert::show(c.n.alert.getColor(common::lang(u"200143"), u"ff1e00", false),
+                                 components::Alert::Flags{{common::lang(u"200144")}}, nullptr, true, 0, u"alert3");
      },
      true},
     {u"ERROR_USER_NOT_EXISTS", [](const Context&) {}, true},

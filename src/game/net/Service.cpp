@@ -11,9 +11,11 @@
 #include "game/common/Lang.h"
 #include "game/common/ServiceList.h"
 #include "game/common/Version.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/ResponseManager.h"
+#include "game/ui/main/IRequestModalMovie.h"
 #include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/StringUtil.h"
@@ -38,6 +40,11 @@ using vo::monitor::MonitorNetVO;
 struct Service::Private {};
 
 namespace {
+
+// The request-wait overlay's end of a request (none when there is no overlay).
+void hideOverlay(const rt::String& action) {
+    if (rt::Ref<ui::main::IRequestModalMovie> overlay = common::Common::request()) overlay->hide(action);
+}
 
 // The requesters by label, in the order of their first use.
 struct Channels {
@@ -145,7 +152,8 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     body->set(u"fbl", common::AppConfig::fbl());
     body->set(u"deviceID", common::AppConfig::DEVICE_ID());
     body->set(u"u_uid", common::Common::uid());
-    body->set(u"mute", !n.model.getAutoSetting(u"broadcast_consumer_infor", u"function"));
+    body->set(u"mute", !module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(
+                           u"broadcast_consumer_infor", module::gameUI::setting::AutoBuySettingManager::FUNCTION));
 
     rt::String url = fullUrl.isEmpty()
                          ? common::CommonNew::service() + action + u"?" + rt::numberToString(std::floor(common::clientClock()))
@@ -154,7 +162,7 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     request->setMethod(u"POST");
     request->data = rt::JSON::stringify(rt::Value(body));
 
-    bool overlay = n.overlay.exists();
+    const bool overlay = static_cast<bool>(common::Common::request());
     if (overlay) n.requestPoints.setPointByAction(action);
 
     // The pending request goes first, with its own overlay entry.
@@ -165,7 +173,10 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     monitor->moduleID = moduleID;
     _monitorNetVO = monitor;
 
-    if (overlay) n.overlay.show(action);
+    if (overlay) {
+        rt::Ref<ui::main::IRequestModalMovie> shown = common::Common::request();
+        if (shown) shown->show(action);
+    }
 
     rt::Value shown = masked(rt::Value(body));
     monitor->requestClintFixTime = rt::make<rt::Date>();
@@ -185,10 +196,7 @@ void Service::close() {
         }
     }
     std::optional<Pending> p = take();
-    if (p) {
-        NetNeighbours& n = NetNeighbours::get();
-        if (n.overlay.exists()) n.overlay.hide(p->monitor->action);
-    }
+    if (p) hideOverlay(p->monitor->action);
 }
 
 std::optional<Service::Pending> Service::take() {
@@ -213,7 +221,7 @@ void Service::completeHandler(rt::Event&) {
     const rt::Ref<MonitorNetVO>& monitor = p->monitor;
     monitor->responeDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->responeClintDateTime = rt::Date::now();
-    if (n.overlay.exists()) n.overlay.hide(monitor->action);
+    hideOverlay(monitor->action);
 
     rt::String text = rt::toString(_loader->data);
     rt::Ref<rt::DynObject> data;
@@ -250,7 +258,7 @@ void Service::errorHandler(rt::Event& e) {
 void Service::failed(Pending& p, const rt::String& errorType) {
     NetNeighbours& n = NetNeighbours::get();
     const rt::Ref<MonitorNetVO>& monitor = p.monitor;
-    if (n.overlay.exists()) n.overlay.hide(monitor->action);
+    hideOverlay(monitor->action);
     if (p.isAlertError) {
         rt::String tip = utils::StringUtil::substitute(common::lang(u"010505"), monitor->action);
         n.feedback.addSingleData(rt::String(u"3@@") + tip, u"");

@@ -1,7 +1,8 @@
 #pragma once
 // The analytics reports of the running game. So far it takes the server clock's measurements
-// (addCheckTimeData keeps the last one) and the new-player funnel steps (sendNewBieStep keeps
-// them in order); the reports themselves and their lists come with the diagnostics.
+// (addCheckTimeData keeps the last one), the new-player funnel steps (sendNewBieStep keeps
+// them in order) and the resources that failed to load (sendLoadResError, in order); the
+// reports themselves and their lists come with the diagnostics.
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     // The steps given, in order.
     const std::vector<rt::String>& newBieSteps() const { return _newBieSteps; }
 
+    // A resource that failed to load.
+    void sendLoadResError(const rt::String& name);
+    const std::vector<rt::String>& loadResErrors() const { return _loadResErrors; }
+
     // One server-clock check: the round trip in ms and the device time (ms) when the reply
     // arrived.
     void addCheckTimeData(double gap, double responseDateTime);
@@ -40,6 +45,7 @@ private:
     std::optional<CheckTimeData> _lastCheckTimeData;
     std::size_t _checkTimeDataCount = 0;
     std::vector<rt::String> _newBieSteps;
+    std::vector<rt::String> _loadResErrors;
 };
 
 }  // namespace game::utils

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/common/CDRequestManager.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/events/role/PurchaseTokenEvent.h"
 #include "game/module/PayPanel.h"
@@ -14,12 +16,14 @@
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
+#include "game/utils/SharedObjectManager.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
 #include "support/SlotStandIns.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -49,14 +53,14 @@ rt::Ref<CoolDownSimpleVO> coolDown(const Figures& f) {
     return cd;
 }
 
-class CDRequestManagerTest : public ManualClockFixture {
+class CDRequestManagerTest : public StorageFixture {
 protected:
     void SetUp() override {
-        ManualClockFixture::SetUp();
+        StorageFixture::SetUp();
+        // The auto-buy settings are the signed-in user's, in the local store.
+        game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+        game::common::Common::uid() = u"u42";
         auto& n = game::net::NetNeighbours::get();
-        n.model.getAutoSetting.install([this](const rt::String& key, const rt::String& type) {
-            return autoOn.count(u8(key) + "_" + u8(type)) > 0;
-        });
         testsupport::defaultSlots(n.slots(), testsupport::slotsNamed({"net.alert.getColor"}));
         game::mvc::control::MvcEventDispatcher::getInstance(u"main")->addEventListener(
             CDRequestManager::CD_ERROR, this, u"cdError", [this](rt::Event&) { outcome.push_back("CDError"); });
@@ -108,7 +112,15 @@ protected:
         }
     }
 
-    std::set<std::string> autoOn;
+    // The auto-buy settings that are on ("key_type"), all others off.
+    static void setAutoOn(const std::set<std::string>& on) {
+        using game::common::Common;
+        game::utils::SharedObjectManager::clearModule(Common::sharedObjectKey(), Common::uid(), u"buy");
+        for (const std::string& entry : on)
+            game::utils::SharedObjectManager::write(Common::sharedObjectKey(), Common::uid(), u"buy",
+                                                    rt::String::fromUtf8(entry), rt::Value(true));
+    }
+
     std::vector<std::string> outcome;
 };
 
@@ -156,7 +168,7 @@ TEST_F(CDRequestManagerTest, TheCheckSendsAtOnceOrOpensOnePurchase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        autoOn = c.autoOn;
+        setAutoOn(c.autoOn);
         EXPECT_EQ(check(c.figures, c.leftTime, c.cdName, c.isCheckToken), c.outcome);
     }
 }

@@ -346,4 +346,30 @@ TEST_F(GameSpriteTest, DestroyedWithItsGuideTimersOrItsZoomPending) {
     }
 }
 
+// A fade holds its view as a tween holds its target: a view dropped by everything else during
+// its fade lives to the fade's end, runs that end's hook once, and is freed afterwards.
+TEST_F(GameSpriteTest, DroppedDuringItsFadeTheViewLivesToTheFadesEndAndIsThenFreed) {
+    web();
+    for (bool showing : {true, false}) {
+        SCOPED_TRACE(showing ? "during the fade-in" : "during the fade-out");
+        auto hooks = std::make_shared<Hooks>();
+        auto view = rt::make<Probe>(hooks);
+        std::weak_ptr<rt::Object> gone = view.shared();
+        container->addChild(view);
+        view->show();
+        if (!showing) {
+            advanceBy(400);
+            view->hide();
+        }
+        const int startups = hooks->startups;
+        container->removeChild(view);  // the fade alone holds it now
+        view = nullptr;
+        advanceBy(1000);
+        EXPECT_EQ(hooks->startups, startups + (showing ? 1 : 0));
+        EXPECT_EQ(hooks->resets, showing ? 0 : 1);
+        advanceBy(1000);
+        EXPECT_TRUE(gone.expired()) << "the finished fade let go of its view";
+    }
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Config.h"
+#include "game/components/Alert.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/utils/HashMap.h"
@@ -20,11 +22,13 @@
 #include "game/utils/MyJson.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
 #include "support/SlotStandIns.h"
 #include "support/TcpTestServer.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -46,10 +50,12 @@ protected:
         config->chatServerPort = static_cast<std::uint32_t>(server.port());
         config->chatServerKey = kKey;
         HandlerRegister::chatWindowHandler() = [this](const rt::Ref<SocketResponseData>& d) { received.push_back(d); };
-        // Alerts are recorded.
-        auto slots = game::net::NetNeighbours::get().slots();
-        testsupport::recordSlots(slots, [this](const std::string& l) { alerts.push_back(l); },
-                                 testsupport::slotsNamed({"net.alert.show"}));
+        // Alerts go on the stand-in UI manager's top layer.
+        ui = testsupport::UIManagerStandIn::install();
+        auto styles = rt::make<testsupport::FixtureConfig>();
+        styles->styles[u"alert3"] = rt::Value(rt::make<rt::DynObject>());
+        styles->texts[u"010301"] = u"OK";
+        game::common::CommonNew::config() = styles;
     }
     rt::Ref<ChatControl> chat() { return ChatControl::getInstance(); }
     bool connect(std::size_t connection = 0) {
@@ -71,7 +77,7 @@ protected:
     TcpTestServer server;
     std::vector<std::string> log;
     std::vector<rt::Ref<SocketResponseData>> received;
-    std::vector<std::string> alerts;
+    rt::Ref<testsupport::UIManagerStandIn> ui;
 };
 
 TEST_F(ChatControlTest, IsOneGuardedInstance) {
@@ -157,8 +163,13 @@ TEST_F(ChatControlTest, WithoutAHandlerTheMessageRaisesTheAlert) {
     HandlerRegister::chatWindowHandler() = nullptr;
     server.addScript(TcpScript().waitForBytes(18).send(R"({"body":"x","sid":"42"})"));
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(runUntil([&] { return !alerts.empty(); }));
-    EXPECT_EQ(alerts, std::vector<std::string>{"net.alert.show:opcode 未实现 42||false|alert3"});
+    ASSERT_TRUE(runUntil([&] { return ui->topLayer->numChildren() > 0; }));
+    auto alert = rt::as<game::components::Alert>(ui->topLayer->getChildAt(0));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), u"opcode 未实现 42");
+    EXPECT_EQ(alert->flags(), std::vector<rt::String>{u"OK"}) << "one OK button";
+    EXPECT_FALSE(alert->closeHandler);
+    EXPECT_EQ(alert->styleName(), u"alert3");
 }
 
 TEST_F(ChatControlTest, ReconnectClosesTheOldSocket) {

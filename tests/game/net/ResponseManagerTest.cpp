@@ -141,10 +141,10 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         std::vector<std::string> expected;
     };
     const std::string tip = "net.feedback.addSingleData:msg|guilds/x";
-    const std::string alert = "net.alert.show:msg||false|alert3";
+    const std::string alert = "alert.show:msg|OK|false|alert3";
     const std::vector<Case> cases = {
         {"", "TIP", false, false, {tip}},
-        {"", "EXIT", false, false, {"net.alert.show:msg||true|alert3"}},
+        {"", "EXIT", false, false, {"alert.show:msg|OK|true|alert3"}},
         {"", "IGNORE", false, false, {}},
         {"", "SUPPLY", false, false, {tip, "net.panels.enoughDo:SUPPLY", "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
         {"", "GOLD", false, false, {alert}},
@@ -156,7 +156,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "SOMETHING", false, false, {alert}},
         {"", "", false, false, {alert}},
         {"ERROR_ACTION_CARGO_SPACES_CHANGE", "TIP", false, false,
-         {"net.alert.show:<font color='#ff1e00'>cargo changed</font>|fine|false|alert3"}},
+         {"alert.show:<font color='#ff1e00'>cargo changed</font>|fine|false|alert3"}},
         {"ERROR_USER_NOT_EXISTS", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "EXIT", false, false, {}},
@@ -188,7 +188,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
 TEST_F(ResponseManagerTest, TheResultFunctionRunsBeforeTheErrorAlert) {
     auto c = handle(GameReply().error("", "", "bad").text(), false);
     auto result = std::find(c.begin(), c.end(), "result:false|guilds/x");
-    auto alert = std::find(c.begin(), c.end(), "net.alert.show:bad||false|alert3");
+    auto alert = std::find(c.begin(), c.end(), "alert.show:bad|OK|false|alert3");
     ASSERT_NE(result, c.end());
     ASSERT_NE(alert, c.end());
     EXPECT_LT(result, alert);
@@ -196,7 +196,7 @@ TEST_F(ResponseManagerTest, TheResultFunctionRunsBeforeTheErrorAlert) {
 
 TEST_F(ResponseManagerTest, DebugModeAddsTheDebugText) {
     game::common::CommonNew::debug() = true;
-    EXPECT_EQ(reactions(GameReply().error("", "X", "m", "trace").text()), std::vector<std::string>{"net.alert.show:m\ntrace||false|alert3"});
+    EXPECT_EQ(reactions(GameReply().error("", "X", "m", "trace").text()), std::vector<std::string>{"alert.show:m\ntrace|OK|false|alert3"});
 }
 
 TEST_F(ResponseManagerTest, ExitLeavesTheGameOnlyOnOk) {
@@ -221,13 +221,13 @@ TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(reactions(GameReply().error("", "GOLD", c.message).text()),
-                  std::vector<std::string>{std::string("net.alert.show:") + c.shown + "||false|alert3"});
+                  std::vector<std::string>{std::string("alert.show:") + c.shown + "|OK|false|alert3"});
     }
 }
 
 TEST_F(ResponseManagerTest, AnErrorThatIsNotAnObjectGivesTheGenericAlert) {
-    EXPECT_EQ(reactions(R"({"error":"plain words"})"), std::vector<std::string>{"net.alert.show:plain words||false|alert3"});
-    EXPECT_EQ(reactions(R"({"error":5})"), std::vector<std::string>{"net.alert.show:||false|alert3"});
+    EXPECT_EQ(reactions(R"({"error":"plain words"})"), std::vector<std::string>{"alert.show:plain words|OK|false|alert3"});
+    EXPECT_EQ(reactions(R"({"error":5})"), std::vector<std::string>{"alert.show:|OK|false|alert3"});
 }
 
 }  // namespace

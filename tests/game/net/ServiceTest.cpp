@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "game/common/AppConfig.h"
+#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/net/NetNeighbours.h"
 #include "game/common/ServiceList.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -80,9 +82,8 @@ TEST_F(ServiceTest, PostsTheParametersWithTheCommonKeysOverThem) {
 }
 
 TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
-    game::net::NetNeighbours::get().model.getAutoSetting.install([](const rt::String& key, const rt::String& type) {
-        return key == u"broadcast_consumer_infor" && type == u"function";
-    });
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"broadcast_consumer_infor",
+                                                                                       u"function", true);
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));
@@ -120,8 +121,8 @@ TEST_F(ServiceTest, TheLastSendOnALabelWinsAndTheFirstReplyNeverArrives) {
     // The cancelled request's own overlay entry is hidden before the new one is shown.
     std::vector<std::string> overlay;
     for (const auto& c : calls())
-        if (c.rfind("net.overlay.", 0) == 0) overlay.push_back(c);
-    EXPECT_EQ(overlay, (std::vector<std::string>{"net.overlay.hide:role/cd", "net.overlay.show:role/purchase_star"}));
+        if (c.rfind("overlay.", 0) == 0) overlay.push_back(c);
+    EXPECT_EQ(overlay, (std::vector<std::string>{"overlay.hide:role/cd", "overlay.show:role/purchase_star"}));
     ASSERT_TRUE(server.waitForAborts(1));
     server.releaseGate("first");
     server.releaseGate("second");
@@ -193,7 +194,7 @@ TEST_F(ServiceTest, AReplyThatIsNotAJsonObjectReachesNoCommand) {
         send(u"role1", u"role/get", "a");
         ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError")) << body;
         EXPECT_TRUE(callsNamed("result").empty()) << body;
-        EXPECT_EQ(callsNamed("net.overlay.hide"), std::vector<std::string>{"net.overlay.hide:role/get"});
+        EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:role/get"});
         EXPECT_EQ(callsNamed("net.debug.trace").at(0), std::string("net.debug.trace:转换json数据失败 | ") + body);
         EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), body);
     }
@@ -356,19 +357,19 @@ TEST_F(ServiceTest, AFullUrlIsUsedUnchangedAndTheRecordKeepsActionAndModule) {
     EXPECT_TRUE(r.query.empty()) << r.query;
     EXPECT_EQ(s->monitorNetVO()->action, u"exchange/get");
     EXPECT_EQ(s->monitorNetVO()->moduleID, 3u);
-    EXPECT_EQ(callsNamed("net.overlay.show"), std::vector<std::string>{"net.overlay.show:exchange/get"});
-    EXPECT_EQ(callsNamed("net.overlay.hide"), std::vector<std::string>{"net.overlay.hide:exchange/get"});
+    EXPECT_EQ(callsNamed("overlay.show"), std::vector<std::string>{"overlay.show:exchange/get"});
+    EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:exchange/get"});
     EXPECT_EQ(callsNamed("net.requestPoints.setPointByAction"), std::vector<std::string>{"net.requestPoints.setPointByAction:exchange/get"});
 }
 
 TEST_F(ServiceTest, WithoutTheOverlayNoPointIsSetAndNoEntryShown) {
-    overlayExists = false;
+    game::common::Common::request() = nullptr;
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));
     EXPECT_TRUE(callsNamed("net.requestPoints.setPointByAction").empty());
-    EXPECT_TRUE(callsNamed("net.overlay.show").empty());
-    EXPECT_TRUE(callsNamed("net.overlay.hide").empty());
+    EXPECT_TRUE(callsNamed("overlay.show").empty());
+    EXPECT_TRUE(callsNamed("overlay.hide").empty());
 }
 
 TEST_F(ServiceTest, AResultFunctionMaySendOnItsOwnLabelAgain) {

@@ -41,12 +41,12 @@ protected:
     std::vector<std::string> beats() const {
         std::vector<std::string> out;
         for (const std::string& c : calls())
-            if (c == "net.overlay.show:login/keep_alive" || c == "GA:" || c == "Umeng:") out.push_back(c);
+            if (c == "overlay.show:login/keep_alive" || c == "GA:" || c == "Umeng:") out.push_back(c);
         return out;
     }
     static std::vector<std::string> times(int n) {
         std::vector<std::string> out;
-        for (int i = 0; i < n; ++i) out.insert(out.end(), {"net.overlay.show:login/keep_alive", "GA:", "Umeng:"});
+        for (int i = 0; i < n; ++i) out.insert(out.end(), {"overlay.show:login/keep_alive", "GA:", "Umeng:"});
         return out;
     }
     static bool listening() {

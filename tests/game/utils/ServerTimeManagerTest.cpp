@@ -39,7 +39,7 @@ protected:
     // How often the action was sent so far (every send hands its action to the overlay).
     std::size_t sends(const std::string& action) const {
         std::size_t n = 0;
-        for (const std::string& c : callsNamed("net.overlay.show")) n += c == "net.overlay.show:" + action;
+        for (const std::string& c : callsNamed("overlay.show")) n += c == "overlay.show:" + action;
         return n;
     }
     // Waits until n corrections were made.
@@ -182,9 +182,9 @@ TEST_F(ServerTimeManagerTest, AFailedCheckLeavesTheGapAndShowsNothing) {
     EXPECT_EQ(continued, 1);
 
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "no failure tip";
-    EXPECT_TRUE(callsNamed("net.alert.show").empty());
-    for (const std::string& shown : callsNamed("net.overlay.show"))
-        EXPECT_EQ(shown, "net.overlay.show:login/time") << "the overlay leaves this action out";
+    EXPECT_TRUE(callsNamed("alert.show").empty());
+    for (const std::string& shown : callsNamed("overlay.show"))
+        EXPECT_EQ(shown, "overlay.show:login/time") << "the overlay leaves this action out";
 }
 
 TEST_F(ServerTimeManagerTest, TheContinuationRunsOnceWhicheverReplyCorrectsFirst) {

@@ -28,6 +28,12 @@ class IFight;
 namespace game::module::gameUI {
 class IGameUI;
 }
+namespace game::module::gameUI::chatnew {
+class IChat;
+}
+namespace game::vo::skills {
+class SkillVO;
+}
 
 namespace game::common::interfaces {
 
@@ -86,6 +92,19 @@ public:
     // as the open window's panel name and as MainVO::nowPanelName.
     virtual bool closeWindow(const rt::Ref<rt::DisplayObject>& obj) = 0;
     virtual void nowWindowPanelName(const rt::String& name) = 0;
+
+    // The alerts and loading screens: a full-screen blocker that keeps input from the game
+    // (true) or not; the module loading bar off the top layer (listeners off, reset,
+    // Common::IS_SHOW_LOAD_BAR false) or on it (listeners as value, onAdd, the flag true); the
+    // governor window and the skills window (with that skill selected, or none) on a tab; the
+    // chat window (null before the HUD exists).
+    virtual void lock(bool value) = 0;
+    virtual void hideLoadBar() = 0;
+    virtual void showLoadBar(bool value = true) = 0;
+    virtual void showGovernor(const rt::String& panelName = u"peeragesTab") = 0;
+    virtual void showSkills(const rt::String& panelName = u"navigationTab",
+                            const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) = 0;
+    virtual rt::Ref<module::gameUI::chatnew::IChat> chat() const = 0;
 };
 
 }  // namespace game::common::interfaces

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "game/common/Lang.h"
+#include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/net/NetNeighbours.h"
@@ -61,8 +62,8 @@ void CommandBase::confirmAcquireExceed(const rt::Ref<rt::DynObject>& data) {
     rt::Ref<rt::EventDispatcher> channel = channel_;
     rt::String okLabel = common::lang(u"010301");
     rt::String actionName = record().actionText();
-    net::NetNeighbours::get().alert.show(
-        text, {okLabel, common::lang(u"010302")},
+    components::Alert::show(
+        text, components::Alert::Flags{{okLabel, common::lang(u"010302")}},
         [channel, again, okLabel, actionName](events::core::CloseEvent& e) {
             if (rt::toString(e.detail) != okLabel) return;
             if (!channel) {
@@ -71,7 +72,7 @@ void CommandBase::confirmAcquireExceed(const rt::Ref<rt::DynObject>& data) {
             }
             channel->dispatchEvent(rt::Ref<rt::Event>(again));
         },
-        u"alert3");
+        true, 0, u"alert3");
 }
 
 }  // namespace game::mvc::commands

@@ -85,7 +85,7 @@ TEST_F(CreateRoleCommandsTest, TheNameCheckSendsTheNicknameAndHandsTheReplyOn) {
     EXPECT_EQ(sentParameters(), R"({"nickname":"Quiet"})");
     EXPECT_EQ(journal, (Journal{"callback:ok", "callback:failed:error"}));
     // Alerts are on: the server's message is shown.
-    EXPECT_EQ(callsNamed("net.alert.show").size(), 1u);
+    EXPECT_EQ(callsNamed("alert.show").size(), 1u);
 }
 
 TEST_F(CreateRoleCommandsTest, TheStoryStartObjectByReplyKeysAndStartSettings) {

@@ -135,20 +135,28 @@ TEST_F(FrontControllerTest, ACommandSendsTheEventFieldsAndLivesUntilItsReply) {
 TEST_F(FrontControllerTest, AcquireExceedAsksAndSendsAgainWithTheFlag) {
     auto c = FrontController::install<Controller>(u"game.module.assistent.Assistent");
     c->addCommand<TakeRewardCommand>(TakeRewardEvent::EVENT_ID);
+    // Asked twice: Cancel the first time, OK the second.
+    replyTo("assistant/take_online_rewards", GameReply().error("ERROR_ACQUIRE_EXCEED", "TIP", "Too much."));
     replyTo("assistant/take_online_rewards", GameReply().error("ERROR_ACQUIRE_EXCEED", "TIP", "Too much."));
     replyTo("assistant/take_online_rewards", GameReply().result());
     MvcEventDispatcher::dispatchEvent(u"game.module.assistent.Assistent", rt::make<TakeRewardEvent>(u"r7"));
-    ASSERT_TRUE(waitForCalls("net.alert.show"));
+    ASSERT_TRUE(waitForCalls("alert.show"));
     EXPECT_EQ(log, std::vector<std::string>{"result:failed:r7"});
-    EXPECT_EQ(callsNamed("net.alert.show"), std::vector<std::string>{"net.alert.show:Too much. take anyway?|OK,Cancel|true|alert3"});
+    EXPECT_EQ(callsNamed("alert.show"), std::vector<std::string>{"alert.show:Too much. take anyway?|OK,Cancel|true|alert3"});
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());  // the common handling adds nothing
 
     pressAlertButton("Cancel");
+    settle();
+    advance(300);  // its hide effect
     EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(ui->topLayer->numChildren(), 0) << "the alert closed";
+
+    MvcEventDispatcher::dispatchEvent(u"game.module.assistent.Assistent", rt::make<TakeRewardEvent>(u"r7"));
+    ASSERT_TRUE(waitForCalls("alert.show", 2));
     pressAlertButton("OK");
-    ASSERT_TRUE(runUntil([&] { return log.size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return log.size() == 3; }));
     EXPECT_EQ(log.back(), "result:ok:r7");
-    auto again = server.requests().at(1).json().as<rt::DynObject>();
+    auto again = server.requests().at(2).json().as<rt::DynObject>();
     EXPECT_TRUE(again->getBoolean(u"ignore_acquire_warn"));
     EXPECT_EQ(again->getString(u"reward_id"), u"r7");
 }

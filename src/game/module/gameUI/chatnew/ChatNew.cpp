@@ -2,7 +2,7 @@
 
 namespace game::module::gameUI::chatnew {
 
-RT_DEFINE_CLASS(ChatNew, "game.module.gameUI.chatnew.ChatNew") {}
+RT_DEFINE_CLASS(ChatNew, "game.module.gameUI.chatnew.ChatNew") { c.implements<IChat>(); }
 
 ChatNew::ChatNew(Token) {}
 

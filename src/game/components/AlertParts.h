@@ -1,0 +1,75 @@
+#pragma once
+// The parts both message boxes (Alert, Alert2) build the same way from their style: the
+// background, the message field and its padding, the close cross, the button row and the
+// centring on the game area.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "rt/Value.h"
+
+namespace rt {
+class DisplayObject;
+class Sprite;
+}  // namespace rt
+
+namespace rt {
+class Event;
+}
+
+namespace game::display {
+class GameTextField;
+}
+
+namespace game::events::core {
+class CloseEvent;
+}
+
+namespace game::components {
+
+class Button;
+class ModalTransparency;
+
+namespace alertParts {
+
+// A style value that counts (truthy), or undefined.
+rt::Value key(const rt::Value& style, const char16_t* name);
+// The style named name; an rt::Error naming the style when the configuration has none.
+rt::Value style(const rt::String& name, const char16_t* owner);
+// The skin of the style's background (a bitmap symbol in a Bitmap); an empty sprite when no
+// library defines it (Initialization logs the name).
+rt::Ref<rt::DisplayObject> background(const rt::Value& style);
+// Adds the backdrop ("transparency") and then the style's background (with the drag strip
+// "dragArea" across its top, DragAreaHeight high) to the alert; gives the background.
+rt::Ref<rt::DisplayObject> addBackdropAndBackground(rt::Sprite& alert, const rt::Value& style,
+                                                    const rt::Ref<ModalTransparency>& backdrop);
+// The background's drag strip drags target.
+void dragWith(const rt::Ref<rt::DisplayObject>& bg, const rt::Ref<rt::Sprite>& target);
+// The message field: colour 0, not selectable, not multi-line, auto-size "none", dressed with
+// the style's text attributes.
+rt::Ref<display::GameTextField> messageField(const rt::Value& style);
+// Sets the message, pushed down by two line breaks for 1 or 2 lines and by one for 3 lines
+// (and for 4 when fourLinesPadded).
+void setMessage(display::GameTextField& field, const rt::String& text, bool fourLinesPadded);
+// The close cross of the style's closeBtn (view and property); null when it has no view or no
+// library defines it.
+rt::Ref<rt::DisplayObject> closeButton(const rt::Value& style);
+// One button per code, left to right, named "btn0", "btn1", ...: the okBtnStyle for the code
+// okLabel, else the defaultBtnStyle, the code as label and detail, each after the last plus
+// btnSpacing; connect is given each button. Removes the row's earlier buttons first.
+void fillButtons(rt::Sprite& row, const std::vector<rt::String>& flags, const rt::Value& style,
+                 const rt::String& okLabel, const std::function<void(Button&)>& connect);
+// The alert centred on the game area by its background's size, then fitted in the app build.
+void centre(const rt::Ref<rt::Sprite>& alert, const rt::DisplayObject& bg);
+
+using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
+// Calls the handler (null: nothing) with a CloseEvent "close" of that detail; the handler is a
+// copy, so it may replace or drop the alert's own.
+void answer(CloseHandler handler, const rt::Value& detail);
+// The detail of the clicked button (the event's current target; null for anything else).
+rt::Value clickedDetail(const rt::Event& e);
+// The code at index of the row (null outside it).
+rt::Value defaultDetail(const std::vector<rt::String>& flags, std::int32_t index);
+
+}  // namespace alertParts
+}  // namespace game::components
