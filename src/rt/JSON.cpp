@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -14,6 +16,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
+#include "rt/JSONArena.h"
 #include "rt/Reflection.h"
 #include "rt/Utf8.h"
 
@@ -24,16 +27,35 @@ namespace {
 // ---- reading ---------------------------------------------------------------------------
 
 // Builds the value tree from the reader's events. A container's parts wait on flat stacks until
-// it ends, then the container is made once, at its exact size (no growing vectors, one
-// allocation for its members).
+// it ends, then the container is made once, at its exact size. Containers, their member storage
+// and short texts are cut from the document's blocks (rt/JSONArena.h), containers and texts
+// apart.
 class TreeBuilder {
 public:
     using Ch = char16_t;
+    using Member = std::pair<rt::String, Value>;
+
+    explicit TreeBuilder(std::size_t inputSize) : inputSize_(inputSize) {}
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+    ~TreeBuilder() {
+        if (nodes_) nodes_->release();
+        if (texts_) texts_->release();
+    }
 
     bool Null() { return put(Value(null)); }
     bool Bool(bool b) { return put(Value(b)); }
     bool Double(double d) { return put(Value(d)); }
-    bool String(const Ch* s, std::size_t n) { return put(Value(rt::String(s, n))); }
+    // Rows of a list often repeat a text at the same place (a kind, an icon, an empty note): a
+    // text equal to the one last made at this depth and place shares it.
+    bool String(const Ch* s, std::size_t n) {
+        if (frames_.empty()) return put(Value(texts().text(s, n)));
+        const Frame& f = frames_.back();
+        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return put(Value(texts().text(s, n)));
+        rt::String& recent = recentTexts_[f.depth][f.count];
+        if (recent.isNull() || recent.view() != std::u16string_view(s, n)) recent = texts().text(s, n);
+        return put(Value(recent));
+    }
     bool StartObject() { return open(); }
     bool Key(const Ch* s, std::size_t n) {
         Frame& f = frames_.back();
@@ -42,20 +64,37 @@ public:
         f.sharedNames = f.sharedNames && shared;
         return true;
     }
+    // A name given as its plain characters (ASCII, no escapes): true when it is the name last
+    // seen at this depth and place, which is then taken without decoding it.
+    template <class C>
+    bool RecentKey(const C* s, std::size_t n) {
+        const Frame& f = frames_.back();
+        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return false;
+        const rt::String& recent = recent_[f.depth][f.count];
+        if (recent.isNull() || recent.length() != n) return false;
+        const char16_t* r = recent.data();
+        for (std::size_t i = 0; i < n; ++i)
+            if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
+        keys_.push_back(recent);
+        return true;
+    }
     bool EndObject() {
         const Frame f = frames_.back();
         frames_.pop_back();
-        Ref<DynObject> o = make<DynObject>();
-        o->reserve(f.count);
+        Ref<DynObject> o((detail::DocumentArena::filling = &nodes(), std::allocate_shared<DynObject>(detail::DocumentArena::Allocator<DynObject>())));
         const std::size_t first = values_.size() - f.count, firstKey = keys_.size() - f.count;
         if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count)) {
-            for (std::size_t i = 0; i < f.count; ++i)
-                o->appendNew(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
+            if (f.count) {
+                auto* members = static_cast<Member*>(nodes().allocate(f.count * sizeof(Member), alignof(Member)));
+                for (std::size_t i = 0; i < f.count; ++i)
+                    new (members + i) Member(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
+                detail::DocumentArena::adoptMembers(*o, members, f.count);
+            }
         } else {
             for (std::size_t i = 0; i < f.count; ++i)  // a repeated name keeps its place, the last value wins
                 o->set(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
         }
-        values_.resize(first);
+        values_.popTo(first);
         keys_.resize(firstKey);
         return put(Value(std::move(o)));
     }
@@ -63,11 +102,12 @@ public:
     bool EndArray() {
         const Frame f = frames_.back();
         frames_.pop_back();
-        Ref<Array> a = make<Array>();
+        Ref<Array> a((detail::DocumentArena::filling = &nodes(), std::allocate_shared<Array>(detail::DocumentArena::Allocator<Array>())));
         const std::size_t first = values_.size() - f.count;
-        a->items().assign(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(first)),
-                          std::make_move_iterator(values_.end()));
-        values_.resize(first);
+        std::vector<Value>& items = a->items();
+        items.reserve(f.count);
+        for (std::size_t i = first; i < first + f.count; ++i) items.push_back(std::move(values_[i]));
+        values_.popTo(first);
         return put(Value(std::move(a)));
     }
 
@@ -97,7 +137,7 @@ private:
             root_ = std::move(v);
             return true;
         }
-        values_.push_back(std::move(v));
+        values_.push(std::move(v));
         ++frames_.back().count;
         return true;
     }
@@ -108,7 +148,6 @@ private:
         }
         if (frames_.capacity() == 0) {
             frames_.reserve(32);
-            values_.reserve(256);
             keys_.reserve(64);
         }
         frames_.push_back(Frame{0, frames_.size(), true});
@@ -145,12 +184,58 @@ private:
     static constexpr std::size_t kMaxInterned = 4096;
     static constexpr std::size_t kRecentDepths = 8, kRecentPlaces = 32;
 
+    // The document's two blocks, made on first use: containers about twice the text's size,
+    // texts about its size (each grows by doubling blocks).
+    detail::DocumentArena& nodes() {
+        if (!nodes_) nodes_ = detail::DocumentArena::create(inputSize_ * 2);
+        return *nodes_;
+    }
+    detail::DocumentArena& texts() {
+        if (!texts_) texts_ = detail::DocumentArena::create(inputSize_);
+        return *texts_;
+    }
+
+    std::size_t inputSize_;
+    detail::DocumentArena* nodes_ = nullptr;
+    detail::DocumentArena* texts_ = nullptr;
     Value root_;
     std::vector<Frame> frames_;
-    std::vector<Value> values_;
+    // The parts waiting for their container: a stack in fixed segments, so a long list costs no
+    // more than its parts while it is read (no doubling, no copy when it grows).
+    class ValueStack {
+    public:
+        ValueStack() = default;
+        ValueStack(const ValueStack&) = delete;
+        ValueStack& operator=(const ValueStack&) = delete;
+        ~ValueStack() { popTo(0); }
+        std::size_t size() const { return size_; }
+        void push(Value&& v) {
+            if (size_ == segments_.size() * kSegment) segments_.push_back(std::make_unique<Slot[]>(kSegment));
+            new (segments_[size_ / kSegment][size_ % kSegment].bytes) Value(std::move(v));
+            ++size_;
+        }
+        Value& operator[](std::size_t i) {
+            return *std::launder(reinterpret_cast<Value*>(segments_[i / kSegment][i % kSegment].bytes));
+        }
+        // Drops the parts from n on.
+        void popTo(std::size_t n) {
+            for (std::size_t i = n; i < size_; ++i) (*this)[i].~Value();
+            size_ = n;
+        }
+
+    private:
+        struct Slot {
+            alignas(Value) unsigned char bytes[sizeof(Value)];
+        };
+        static constexpr std::size_t kSegment = 1024;
+        std::vector<std::unique_ptr<Slot[]>> segments_;
+        std::size_t size_ = 0;
+    };
+    ValueStack values_;
     std::vector<rt::String> keys_;
     std::unordered_map<std::u16string_view, rt::String> names_;
     rt::String recent_[kRecentDepths][kRecentPlaces];
+    rt::String recentTexts_[kRecentDepths][kRecentPlaces];
     rt::String scratch_;
     rt::String error_;
 };
@@ -316,8 +401,10 @@ private:
         }
         for (;;) {
             if (peek() != '"' || atEnd()) return error(u"Missing a name for object member", offset());
-            if (!string()) return false;
-            out_.Key(text_.data(), text_.size());
+            if (!recentKey()) {
+                if (!string()) return false;
+                out_.Key(text_.data(), text_.size());
+            }
             skipSpace();
             if (failed_) return false;
             if (peek() != ':' || atEnd()) return error(u"Missing a colon after a name of object member", offset());
@@ -328,6 +415,22 @@ private:
             if (!value() || !separator('}', u"Missing a comma or '}' after an object member", more)) return false;
             if (!more) return out_.EndObject();
         }
+    }
+
+    // A name of plain characters that is the one the builder saw last at this place: taken
+    // without decoding (p_ then stands after its closing quote).
+    bool recentKey() {
+        const Ch* s = p_ + 1;
+        const Ch* q = s;
+        while (q < end_) {
+            U c = static_cast<U>(*q);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+            ++q;
+        }
+        if (q >= end_ || *q != '"') return false;
+        if (!out_.RecentKey(s, static_cast<std::size_t>(q - s))) return false;
+        p_ = q + 1;
+        return true;
     }
 
     static int hexDigit(U c) {
@@ -348,6 +451,19 @@ private:
         return true;
     }
 
+    // Plain characters as they stand (ASCII bytes widened to units).
+    void appendRun(const Ch* from, const Ch* to) {
+        if constexpr (kUtf8) {
+            const std::size_t at = text_.size(), n = static_cast<std::size_t>(to - from);
+            if (n == 0) return;
+            text_.resize(at + n);
+            char16_t* out = text_.data() + at;
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(from[i]);
+        } else {
+            text_.append(from, to);
+        }
+    }
+
     // A quoted text into text_.
     bool string() {
         text_.clear();
@@ -359,7 +475,7 @@ private:
                 if (c == '"' || c == '\\' || c < 0x20 || (kUtf8 && c >= 0x80)) break;
                 ++p_;
             }
-            text_.append(run, p_);
+            appendRun(run, p_);
             if (p_ >= end_) return error(u"Unexpected end of input", offset());
             U c = static_cast<U>(*p_);
             if (c == '"') {
@@ -488,7 +604,7 @@ private:
 
 template <class CharT>
 Value run(const CharT* begin, std::size_t n, std::size_t& errorOffset, String& errorReason) {
-    TreeBuilder builder;
+    TreeBuilder builder(n);
     Reader<CharT> reader(begin, n, builder);
     if (!reader.read()) {
         errorOffset = reader.errorOffset();
