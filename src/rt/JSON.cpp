@@ -94,7 +94,7 @@ public:
             for (std::size_t i = 0; i < f.count; ++i)  // a repeated name keeps its place, the last value wins
                 o->set(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
         }
-        values_.popTo(first);
+        values_.resize(first);
         keys_.resize(firstKey);
         return put(Value(std::move(o)));
     }
@@ -107,7 +107,7 @@ public:
         std::vector<Value>& items = a->items();
         items.reserve(f.count);
         for (std::size_t i = first; i < first + f.count; ++i) items.push_back(std::move(values_[i]));
-        values_.popTo(first);
+        values_.resize(first);
         return put(Value(std::move(a)));
     }
 
@@ -137,7 +137,7 @@ private:
             root_ = std::move(v);
             return true;
         }
-        values_.push(std::move(v));
+        values_.push_back(std::move(v));
         ++frames_.back().count;
         return true;
     }
@@ -148,6 +148,7 @@ private:
         }
         if (frames_.capacity() == 0) {
             frames_.reserve(32);
+            values_.reserve(256);
             keys_.reserve(64);
         }
         frames_.push_back(Frame{0, frames_.size(), true});
@@ -200,38 +201,8 @@ private:
     detail::DocumentArena* texts_ = nullptr;
     Value root_;
     std::vector<Frame> frames_;
-    // The parts waiting for their container: a stack in fixed segments, so a long list costs no
-    // more than its parts while it is read (no doubling, no copy when it grows).
-    class ValueStack {
-    public:
-        ValueStack() = default;
-        ValueStack(const ValueStack&) = delete;
-        ValueStack& operator=(const ValueStack&) = delete;
-        ~ValueStack() { popTo(0); }
-        std::size_t size() const { return size_; }
-        void push(Value&& v) {
-            if (size_ == segments_.size() * kSegment) segments_.push_back(std::make_unique<Slot[]>(kSegment));
-            new (segments_[size_ / kSegment][size_ % kSegment].bytes) Value(std::move(v));
-            ++size_;
-        }
-        Value& operator[](std::size_t i) {
-            return *std::launder(reinterpret_cast<Value*>(segments_[i / kSegment][i % kSegment].bytes));
-        }
-        // Drops the parts from n on.
-        void popTo(std::size_t n) {
-            for (std::size_t i = n; i < size_; ++i) (*this)[i].~Value();
-            size_ = n;
-        }
-
-    private:
-        struct Slot {
-            alignas(Value) unsigned char bytes[sizeof(Value)];
-        };
-        static constexpr std::size_t kSegment = 1024;
-        std::vector<std::unique_ptr<Slot[]>> segments_;
-        std::size_t size_ = 0;
-    };
-    ValueStack values_;
+    // The parts waiting for their container.
+    std::vector<Value> values_;
     std::vector<rt::String> keys_;
     std::unordered_map<std::u16string_view, rt::String> names_;
     rt::String recent_[kRecentDepths][kRecentPlaces];
@@ -304,8 +275,12 @@ private:
         return false;
     }
 
-    // White space and comments.
+    // White space and comments. Compact text has none between its tokens: one test says so.
     void skipSpace() {
+        if (p_ < end_ && static_cast<U>(*p_) > ' ' && *p_ != '/') return;
+        skipSpaceAndComments();
+    }
+    void skipSpaceAndComments() {
         for (;;) {
             while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
             if (p_ >= end_ || *p_ != '/') return;
