@@ -64,6 +64,18 @@ public:
         f.sharedNames = f.sharedNames && shared;
         return true;
     }
+    // A text given as its plain characters (ASCII, no escapes), read from UTF-8.
+    bool PlainString(const char* s, std::size_t n) {
+        if (!frames_.empty()) {
+            const Frame& f = frames_.back();
+            if (f.depth < kRecentDepths && f.count < kRecentPlaces) {
+                rt::String& recent = recentTexts_[f.depth][f.count];
+                if (recent.isNull() || !sameUnits(recent, s, n)) recent = texts().asciiText(s, n);
+                return put(Value(recent));
+            }
+        }
+        return put(Value(texts().asciiText(s, n)));
+    }
     // A name given as its plain characters (ASCII, no escapes): true when it is the name last
     // seen at this depth and place, which is then taken without decoding it.
     template <class C>
@@ -71,10 +83,7 @@ public:
         const Frame& f = frames_.back();
         if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return false;
         const rt::String& recent = recent_[f.depth][f.count];
-        if (recent.isNull() || recent.length() != n) return false;
-        const char16_t* r = recent.data();
-        for (std::size_t i = 0; i < n; ++i)
-            if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
+        if (recent.isNull() || !sameUnits(recent, s, n)) return false;
         keys_.push_back(recent);
         return true;
     }
@@ -83,7 +92,7 @@ public:
         frames_.pop_back();
         Ref<DynObject> o((detail::DocumentArena::filling = &nodes(), std::allocate_shared<DynObject>(detail::DocumentArena::Allocator<DynObject>())));
         const std::size_t first = values_.size() - f.count, firstKey = keys_.size() - f.count;
-        if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count)) {
+        if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count, f.depth)) {
             if (f.count) {
                 auto* members = static_cast<Member*>(nodes().allocate(f.count * sizeof(Member), alignof(Member)));
                 for (std::size_t i = 0; i < f.count; ++i)
@@ -122,13 +131,33 @@ private:
         bool sharedNames;   // every name so far is the one shared text of its spelling
     };
 
+    template <class C>
+    static bool sameUnits(const rt::String& text, const C* s, std::size_t n) {
+        if (text.length() != n) return false;
+        const char16_t* r = text.data();
+        for (std::size_t i = 0; i < n; ++i)
+            if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
+        return true;
+    }
+
     // With shared names, equal names are the same buffer: a pairwise check of pointers tells
-    // whether an object's names all differ.
+    // whether an object's names all differ. Rows of a list repeat the names of the row before,
+    // which were checked then: the last names found different at each depth are kept.
     static constexpr std::size_t kPairwiseNames = 32;
-    bool namesDiffer(std::size_t first, std::size_t n) const {
+    bool namesDiffer(std::size_t first, std::size_t n, std::size_t depth) {
+        std::vector<const char16_t*>* last = depth < kRecentDepths ? &differing_[depth] : nullptr;
+        if (last && last->size() == n) {
+            std::size_t i = 0;
+            while (i < n && keys_[first + i].data() == (*last)[i]) ++i;
+            if (i == n) return true;
+        }
         for (std::size_t i = 1; i < n; ++i)
             for (std::size_t j = 0; j < i; ++j)
                 if (keys_[first + i].data() == keys_[first + j].data()) return false;
+        if (last) {
+            last->resize(n);
+            for (std::size_t i = 0; i < n; ++i) (*last)[i] = keys_[first + i].data();
+        }
         return true;
     }
 
@@ -148,7 +177,6 @@ private:
         }
         if (frames_.capacity() == 0) {
             frames_.reserve(32);
-            values_.reserve(256);
             keys_.reserve(64);
         }
         frames_.push_back(Frame{0, frames_.size(), true});
@@ -201,12 +229,52 @@ private:
     detail::DocumentArena* texts_ = nullptr;
     Value root_;
     std::vector<Frame> frames_;
-    // The parts waiting for their container.
-    std::vector<Value> values_;
+    // The parts waiting for their container: one block that doubles when full (pushing is the
+    // decoder's most frequent step, so it stays a few inline instructions).
+    class ValueStack {
+    public:
+        ValueStack() = default;
+        ValueStack(const ValueStack&) = delete;
+        ValueStack& operator=(const ValueStack&) = delete;
+        ~ValueStack() {
+            resize(0);
+            ::operator delete(data_);
+        }
+        std::size_t size() const { return size_; }
+        void push_back(Value&& v) {
+            if (size_ == capacity_) grow();
+            new (data_ + size_) Value(std::move(v));
+            ++size_;
+        }
+        Value& operator[](std::size_t i) { return data_[i]; }
+        // Drops the parts from n on (n <= size()).
+        void resize(std::size_t n) {
+            for (std::size_t i = n; i < size_; ++i) data_[i].~Value();
+            size_ = n;
+        }
+
+    private:
+        void grow() {
+            const std::size_t n = capacity_ ? capacity_ * 2 : 256;
+            auto* fresh = static_cast<Value*>(::operator new(n * sizeof(Value)));
+            for (std::size_t i = 0; i < size_; ++i) {
+                new (fresh + i) Value(std::move(data_[i]));
+                data_[i].~Value();
+            }
+            ::operator delete(data_);
+            data_ = fresh;
+            capacity_ = n;
+        }
+        Value* data_ = nullptr;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
+    ValueStack values_;
     std::vector<rt::String> keys_;
     std::unordered_map<std::u16string_view, rt::String> names_;
     rt::String recent_[kRecentDepths][kRecentPlaces];
     rt::String recentTexts_[kRecentDepths][kRecentPlaces];
+    std::vector<const char16_t*> differing_[kRecentDepths];
     rt::String scratch_;
     rt::String error_;
 };
@@ -276,7 +344,7 @@ private:
     }
 
     // White space and comments. Compact text has none between its tokens: one test says so.
-    void skipSpace() {
+    [[gnu::always_inline]] void skipSpace() {
         if (p_ < end_ && static_cast<U>(*p_) > ' ' && *p_ != '/') return;
         skipSpaceAndComments();
     }
@@ -324,6 +392,13 @@ private:
             case 't': ok = literal("true", 4) && out_.Bool(true); break;
             case 'f': ok = literal("false", 5) && out_.Bool(false); break;
             case '"':
+                if constexpr (kUtf8) {
+                    if (const Ch* end = plainRun()) {
+                        ok = out_.PlainString(p_ + 1, static_cast<std::size_t>(end - p_ - 1));
+                        p_ = end + 1;
+                        break;
+                    }
+                }
                 if (!string()) return false;
                 ok = out_.String(text_.data(), text_.size());
                 break;
@@ -392,18 +467,24 @@ private:
         }
     }
 
+    // The closing quote of the quoted text at p_ when all its characters are plain (ASCII, no
+    // escapes), else null.
+    const Ch* plainRun() const {
+        const Ch* q = p_ + 1;
+        while (q < end_) {
+            U c = static_cast<U>(*q);
+            if (c == '"') return q;
+            if (c == '\\' || c < 0x20 || c >= 0x80) return nullptr;
+            ++q;
+        }
+        return nullptr;
+    }
+
     // A name of plain characters that is the one the builder saw last at this place: taken
     // without decoding (p_ then stands after its closing quote).
     bool recentKey() {
-        const Ch* s = p_ + 1;
-        const Ch* q = s;
-        while (q < end_) {
-            U c = static_cast<U>(*q);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-            ++q;
-        }
-        if (q >= end_ || *q != '"') return false;
-        if (!out_.RecentKey(s, static_cast<std::size_t>(q - s))) return false;
+        const Ch* q = plainRun();
+        if (!q || !out_.RecentKey(p_ + 1, static_cast<std::size_t>(q - p_ - 1))) return false;
         p_ = q + 1;
         return true;
     }

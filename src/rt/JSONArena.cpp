@@ -49,20 +49,39 @@ void* DocumentArena::allocateSlow(std::size_t bytes, std::size_t align) {
     return allocate(bytes, align);
 }
 
-String DocumentArena::text(const char16_t* units, std::size_t n) {
-    if (n == 0) return String::empty();
-    if (n > kMaxKeptUnits) return String(units, n);
+String DocumentArena::newText(std::size_t n, char16_t*& units) {
     // The buffer, its units with the terminating 0 and the distance to its block. A text never
     // gets a block of its own (it is far smaller than one), so its block is the current one.
     void* p = allocate(sizeof(StringBuffer) + (n + 2) * sizeof(char16_t), kStep);
     const std::size_t distance = static_cast<std::size_t>(static_cast<char*>(p) - reinterpret_cast<char*>(blocks_));
     auto* b = new (p) StringBuffer{1, static_cast<std::uint32_t>(n)};
-    std::memcpy(b->units(), units, n * sizeof(char16_t));
-    b->units()[n] = 0;
-    b->units()[n + 1] = static_cast<char16_t>(distance / kStep);
+    units = b->units();
+    units[n] = 0;
+    units[n + 1] = static_cast<char16_t>(distance / kStep);
     retain();
     String s;
     s.buf_ = b;
+    return s;
+}
+
+String DocumentArena::text(const char16_t* units, std::size_t n) {
+    if (n == 0) return String::empty();
+    if (n > kMaxKeptUnits) return String(units, n);
+    char16_t* out;
+    String s = newText(n, out);
+    std::memcpy(out, units, n * sizeof(char16_t));
+    return s;
+}
+
+String DocumentArena::asciiText(const char* chars, std::size_t n) {
+    if (n == 0) return String::empty();
+    char16_t* out;
+    if (n > kMaxKeptUnits) {
+        std::u16string wide(chars, chars + n);
+        return String(std::move(wide));
+    }
+    String s = newText(n, out);
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(chars[i]);
     return s;
 }
 

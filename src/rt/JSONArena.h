@@ -47,6 +47,8 @@ public:
 
     // A text of these units kept in this arena (long texts get a heap buffer of their own).
     String text(const char16_t* units, std::size_t n);
+    // The same from ASCII characters, each one unit.
+    String asciiText(const char* chars, std::size_t n);
     // The text buffer's arena, when it is kept in one (String's release of its last reference).
     static DocumentArena* ownerOf(const StringBuffer* b) noexcept;
 
@@ -95,6 +97,8 @@ private:
         Block* next;
     };
     DocumentArena() = default;
+    // A kept text of n units (0 < n <= kMaxKeptUnits) whose units the caller writes.
+    String newText(std::size_t n, char16_t*& units);
     void* allocateSlow(std::size_t bytes, std::size_t align);
     static void destroy(DocumentArena* a) noexcept;
 
