@@ -114,9 +114,16 @@ public:
         Ref<Array> a((detail::DocumentArena::filling = &nodes(), std::allocate_shared<Array>(detail::DocumentArena::Allocator<Array>())));
         const std::size_t first = values_.size() - f.count;
         std::vector<Value>& items = a->items();
-        items.reserve(f.count);
-        for (std::size_t i = first; i < first + f.count; ++i) items.push_back(std::move(values_[i]));
-        values_.resize(first);
+        if (f.count >= kTakeOverParts && first <= kTakeOverBelow && f.count >= values_.capacity() / 2) {
+            // A long list that fills most of the stack takes the stack's storage: no second copy of
+            // its parts is made while the first still stands (what it leaves unused is less than
+            // its own size).
+            items = values_.takeAllBut(first);
+        } else {
+            items.reserve(f.count);
+            for (std::size_t i = first; i < first + f.count; ++i) items.push_back(std::move(values_[i]));
+            values_.resize(first);
+        }
         return put(Value(std::move(a)));
     }
 
@@ -211,6 +218,7 @@ private:
         return names_.emplace(key, std::move(s)).first->second;
     }
     static constexpr std::size_t kMaxInterned = 4096;
+    static constexpr std::size_t kTakeOverParts = 4096, kTakeOverBelow = 16;
     static constexpr std::size_t kRecentDepths = 8, kRecentPlaces = 32;
 
     // The document's two blocks, made on first use: containers about twice the text's size,
@@ -229,45 +237,40 @@ private:
     detail::DocumentArena* texts_ = nullptr;
     Value root_;
     std::vector<Frame> frames_;
-    // The parts waiting for their container: one block that doubles when full (pushing is the
-    // decoder's most frequent step, so it stays a few inline instructions).
+    // The parts waiting for their container, in a vector that a long list can take over whole
+    // (EndArray). Pushing is the decoder's most frequent step, so it is a few inline
+    // instructions: the vector is kept full of undefined values (grown by doubling), and a push
+    // puts the part in place of the next one.
     class ValueStack {
     public:
-        ValueStack() = default;
-        ValueStack(const ValueStack&) = delete;
-        ValueStack& operator=(const ValueStack&) = delete;
-        ~ValueStack() {
-            resize(0);
-            ::operator delete(data_);
-        }
         std::size_t size() const { return size_; }
         void push_back(Value&& v) {
-            if (size_ == capacity_) grow();
-            new (data_ + size_) Value(std::move(v));
-            ++size_;
+            if (size_ == v_.size()) v_.resize(v_.empty() ? 256 : v_.size() * 2);
+            Value& slot = v_[size_++];
+            slot.~Value();
+            new (&slot) Value(std::move(v));
         }
-        Value& operator[](std::size_t i) { return data_[i]; }
-        // Drops the parts from n on (n <= size()).
+        Value& operator[](std::size_t i) { return v_[i]; }
+        // Drops the parts from n on (n <= size()): they have been moved out, or are dropped.
         void resize(std::size_t n) {
-            for (std::size_t i = n; i < size_; ++i) data_[i].~Value();
+            for (std::size_t i = n; i < size_; ++i) v_[i] = Value();
             size_ = n;
+        }
+        std::size_t capacity() const { return v_.size(); }
+        // The storage itself, for a list made of all but the first `keep` parts: those stay here.
+        std::vector<Value> takeAllBut(std::size_t keep) {
+            std::vector<Value> all = std::move(v_);
+            all.resize(size_);
+            v_ = std::vector<Value>(256);
+            for (std::size_t i = 0; i < keep; ++i) v_[i] = std::move(all[i]);
+            size_ = keep;
+            all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep));
+            return all;
         }
 
     private:
-        void grow() {
-            const std::size_t n = capacity_ ? capacity_ * 2 : 256;
-            auto* fresh = static_cast<Value*>(::operator new(n * sizeof(Value)));
-            for (std::size_t i = 0; i < size_; ++i) {
-                new (fresh + i) Value(std::move(data_[i]));
-                data_[i].~Value();
-            }
-            ::operator delete(data_);
-            data_ = fresh;
-            capacity_ = n;
-        }
-        Value* data_ = nullptr;
+        std::vector<Value> v_;
         std::size_t size_ = 0;
-        std::size_t capacity_ = 0;
     };
     ValueStack values_;
     std::vector<rt::String> keys_;

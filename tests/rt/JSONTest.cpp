@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -251,6 +252,41 @@ TEST(JSONParse, PartsOfADocumentOutliveItAndChangeFreely) {
     list->items().erase(list->items().begin());
     EXPECT_EQ(utf8(rt::toString(list->get(0))), "two");
     EXPECT_EQ(utf8(rt::toString(list->get(2))), "four");
+}
+
+// A long list may take over the decoder's own storage: the values read before and after it, and
+// its own in order, come out whole.
+TEST(JSONParse, ALongListKeepsItsNeighbours) {
+    std::string list = "[";
+    for (int i = 0; i < 10000; ++i) list += (i ? "," : "") + std::to_string(i);
+    list += "]";
+    const std::string texts[] = {
+        R"({"a":1,"b":"before","list":)" + list + R"(,"after":true})",
+        "[" + list + ",[\"x\"]," + list + "]",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        Value v = JSON::parse(std::string_view(text));
+        std::vector<Ref<Array>> lists;
+        if (auto o = v.as<DynObject>()) {
+            EXPECT_EQ(o->getNumber(u"a"), 1);
+            EXPECT_EQ(utf8(o->getString(u"b")), "before");
+            EXPECT_TRUE(o->getBoolean(u"after"));
+            lists.push_back(o->getAs<Array>(u"list"));
+        } else {
+            Ref<Array> top = v.as<Array>();
+            ASSERT_EQ(top->length(), 3u);
+            EXPECT_EQ(utf8(rt::toString(top->get(1).as<Array>()->get(0))), "x");
+            lists.push_back(top->get(0).as<Array>());
+            lists.push_back(top->get(2).as<Array>());
+        }
+        for (const Ref<Array>& l : lists) {
+            ASSERT_TRUE(l);
+            ASSERT_EQ(l->length(), 10000u);
+            EXPECT_EQ(l->get(0).asNumber(), 0);
+            EXPECT_EQ(l->get(9999).asNumber(), 9999);
+        }
+    }
 }
 
 TEST(JSONParse, EscapesAndNonAscii) {
