@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -18,13 +19,17 @@ namespace alloc {
 std::atomic<std::size_t> live{0}, peak{0};
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
+void added(std::size_t n) {
+    const std::size_t now = live.fetch_add(n) + n;
+    for (std::size_t seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {
+    }
+}
+
 void* take(std::size_t n) {
     void* p = std::malloc(n + kHeader);
     if (!p) throw std::bad_alloc();
     *static_cast<std::size_t*>(p) = n;
-    const std::size_t now = live.fetch_add(n) + n;
-    for (std::size_t seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {
-    }
+    added(n);
     return static_cast<char*>(p) + kHeader;
 }
 
@@ -35,6 +40,24 @@ void give(void* p) noexcept {
     std::free(block);
 }
 
+// An aligned block (the decoder's document blocks) counts its own size: it lies inside a larger
+// one, whose start and its own size are kept just before it.
+void* takeAligned(std::size_t n, std::size_t align) {
+    void* raw = std::malloc(n + align + 2 * sizeof(void*));
+    if (!raw) throw std::bad_alloc();
+    const auto at = (reinterpret_cast<std::uintptr_t>(raw) + 2 * sizeof(void*) + align - 1) & ~(std::uintptr_t(align) - 1);
+    reinterpret_cast<void**>(at)[-1] = raw;
+    reinterpret_cast<std::size_t*>(at)[-2] = n;
+    added(n);
+    return reinterpret_cast<void*>(at);
+}
+
+void giveAligned(void* p) noexcept {
+    if (!p) return;
+    live.fetch_sub(static_cast<std::size_t*>(p)[-2]);
+    std::free(static_cast<void**>(p)[-1]);
+}
+
 }  // namespace alloc
 
 void* operator new(std::size_t n) { return alloc::take(n); }
@@ -43,23 +66,32 @@ void operator delete(void* p) noexcept { alloc::give(p); }
 void operator delete[](void* p) noexcept { alloc::give(p); }
 void operator delete(void* p, std::size_t) noexcept { alloc::give(p); }
 void operator delete[](void* p, std::size_t) noexcept { alloc::give(p); }
+void* operator new(std::size_t n, std::align_val_t a) { return alloc::takeAligned(n, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t n, std::align_val_t a) { return alloc::takeAligned(n, static_cast<std::size_t>(a)); }
+void operator delete(void* p, std::align_val_t) noexcept { alloc::giveAligned(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { alloc::giveAligned(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { alloc::giveAligned(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { alloc::giveAligned(p); }
 
 namespace {
 
 void BM_DecodePeakMemory(benchmark::State& state) {
     const std::string& text = benchdata::jsonReply();
-    double peakPerByte = 0;
+    double peakPerByte = 0, treePerByte = 0;
     for (auto _ : state) {
         const std::size_t before = alloc::live.load();
         alloc::peak.store(before);
         {
             rt::Value v = rt::JSON::parse(std::string_view(text));
             benchmark::DoNotOptimize(v);
+            treePerByte = static_cast<double>(alloc::live.load() - before) / static_cast<double>(text.size());
         }
         peakPerByte = static_cast<double>(alloc::peak.load() - before) / static_cast<double>(text.size());
     }
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
     state.counters["peak/text"] = peakPerByte;
+    // What the finished tree keeps, per byte of text.
+    state.counters["tree/text"] = treePerByte;
 }
 
 BENCHMARK(BM_DecodePeakMemory)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,52 @@
 #include "rt/DynObject.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "rt/Reflection.h"
 
 namespace rt {
+
+// ---- MemberList ----------------------------------------------------------------------------
+
+MemberList::~MemberList() { release(); }
+
+void MemberList::release() noexcept {
+    for (std::uint32_t i = 0; i < size_; ++i) data_[i].~value_type();
+    if (!(capacity_ & kBorrowed)) ::operator delete(data_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+}
+
+void MemberList::grow(std::size_t atLeast) {
+    constexpr std::size_t kMax = kBorrowed - 1;
+    if (atLeast > kMax) throw std::length_error("too many members");
+    const std::size_t n = std::min(kMax, std::max<std::size_t>({atLeast, std::size_t(capacity()) * 2, 4}));
+    auto* fresh = static_cast<value_type*>(::operator new(n * sizeof(value_type)));
+    for (std::uint32_t i = 0; i < size_; ++i) {
+        new (fresh + i) value_type(std::move(data_[i]));
+        data_[i].~value_type();
+    }
+    if (!(capacity_ & kBorrowed)) ::operator delete(data_);
+    data_ = fresh;
+    capacity_ = static_cast<std::uint32_t>(n);
+}
+
+void MemberList::reserve(std::size_t n) {
+    if (n > capacity()) grow(n);
+}
+
+void MemberList::erase(std::size_t i) {
+    std::move(data_ + i + 1, data_ + size_, data_ + i);
+    data_[--size_].~value_type();
+}
+
+void MemberList::clear() {
+    for (std::uint32_t i = 0; i < size_; ++i) data_[i].~value_type();
+    size_ = 0;
+}
+
+// ---- DynObject -----------------------------------------------------------------------------
 
 // A plain object is the platform's "Object": its class is Object's (which is dynamic and makes
 // a DynObject when created by name).
@@ -90,7 +132,7 @@ bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }
 bool DynObject::remove(const String& name) {
     std::size_t i = find(name);
     if (i == npos) return false;
-    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+    members_.erase(i);
     dropIndex();  // the members after i moved one place forward
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A plain dynamic object: insertion-ordered named members (JSON objects, attribute and
 // parameter objects). An absent member reads as undefined.
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -9,6 +11,59 @@
 #include "rt/Value.h"
 
 namespace rt {
+
+namespace detail {
+class DocumentArena;
+}
+
+// The members of a dynamic object in their order: a growable list of (name, value) pairs. The
+// storage of a decoded object is cut from its document's block (rt/JSONArena.h): it is not
+// freed here, and the first growth moves the members to a heap block of their own.
+class MemberList {
+public:
+    using value_type = std::pair<String, Value>;
+    using iterator = value_type*;
+    using const_iterator = const value_type*;
+
+    MemberList() = default;
+    MemberList(const MemberList&) = delete;
+    MemberList& operator=(const MemberList&) = delete;
+    ~MemberList();
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    value_type* begin() { return data_; }
+    value_type* end() { return data_ + size_; }
+    const value_type* begin() const { return data_; }
+    const value_type* end() const { return data_ + size_; }
+    value_type& operator[](std::size_t i) { return data_[i]; }
+    const value_type& operator[](std::size_t i) const { return data_[i]; }
+    const value_type& front() const { return data_[0]; }
+    const value_type& back() const { return data_[size_ - 1]; }
+    value_type& back() { return data_[size_ - 1]; }
+
+    void reserve(std::size_t n);
+    template <class... Args>
+    value_type& emplace_back(Args&&... args) {
+        if (size_ == capacity()) grow(std::size_t(size_) + 1);
+        value_type* p = new (data_ + size_) value_type(std::forward<Args>(args)...);
+        ++size_;
+        return *p;
+    }
+    void erase(std::size_t i);
+    void clear();
+
+private:
+    friend class detail::DocumentArena;
+    static constexpr std::uint32_t kBorrowed = std::uint32_t(1) << 31;  // in capacity_: a document's storage
+    std::uint32_t capacity() const { return capacity_ & ~kBorrowed; }
+    void grow(std::size_t atLeast);
+    void release() noexcept;
+
+    value_type* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;  // with kBorrowed when the storage is never freed here
+};
 
 class DynObject : public Object {
 public:
@@ -52,7 +107,7 @@ public:
     Ref<T> getAs(const String& name) const { return get(name).as<T>(); }
 
     // Members in their order.
-    const std::vector<std::pair<String, Value>>& members() const { return members_; }
+    const MemberList& members() const { return members_; }
     std::vector<String> keys() const;
 
 private:
@@ -65,7 +120,8 @@ private:
     std::size_t find(const String& name) const;
     void dropIndex() const;
 
-    std::vector<std::pair<String, Value>> members_;
+    friend class detail::DocumentArena;
+    MemberList members_;
     mutable std::unique_ptr<std::unordered_map<String, std::size_t>> index_;
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -14,6 +16,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
+#include "rt/JSONArena.h"
 #include "rt/Reflection.h"
 #include "rt/Utf8.h"
 
@@ -24,16 +27,35 @@ namespace {
 // ---- reading ---------------------------------------------------------------------------
 
 // Builds the value tree from the reader's events. A container's parts wait on flat stacks until
-// it ends, then the container is made once, at its exact size (no growing vectors, one
-// allocation for its members).
+// it ends, then the container is made once, at its exact size. Containers, their member storage
+// and short texts are cut from the document's blocks (rt/JSONArena.h), containers and texts
+// apart.
 class TreeBuilder {
 public:
     using Ch = char16_t;
+    using Member = std::pair<rt::String, Value>;
+
+    explicit TreeBuilder(std::size_t inputSize) : inputSize_(inputSize) {}
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+    ~TreeBuilder() {
+        if (nodes_) nodes_->release();
+        if (texts_) texts_->release();
+    }
 
     bool Null() { return put(Value(null)); }
     bool Bool(bool b) { return put(Value(b)); }
     bool Double(double d) { return put(Value(d)); }
-    bool String(const Ch* s, std::size_t n) { return put(Value(rt::String(s, n))); }
+    // Rows of a list often repeat a text at the same place (a kind, an icon, an empty note): a
+    // text equal to the one last made at this depth and place shares it.
+    bool String(const Ch* s, std::size_t n) {
+        if (frames_.empty()) return put(Value(texts().text(s, n)));
+        const Frame& f = frames_.back();
+        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return put(Value(texts().text(s, n)));
+        rt::String& recent = recentTexts_[f.depth][f.count];
+        if (recent.isNull() || recent.view() != std::u16string_view(s, n)) recent = texts().text(s, n);
+        return put(Value(recent));
+    }
     bool StartObject() { return open(); }
     bool Key(const Ch* s, std::size_t n) {
         Frame& f = frames_.back();
@@ -42,15 +64,41 @@ public:
         f.sharedNames = f.sharedNames && shared;
         return true;
     }
+    // A text given as its plain characters (ASCII, no escapes), read from UTF-8.
+    bool PlainString(const char* s, std::size_t n) {
+        if (!frames_.empty()) {
+            const Frame& f = frames_.back();
+            if (f.depth < kRecentDepths && f.count < kRecentPlaces) {
+                rt::String& recent = recentTexts_[f.depth][f.count];
+                if (recent.isNull() || !sameUnits(recent, s, n)) recent = texts().asciiText(s, n);
+                return put(Value(recent));
+            }
+        }
+        return put(Value(texts().asciiText(s, n)));
+    }
+    // A name given as its plain characters (ASCII, no escapes): true when it is the name last
+    // seen at this depth and place, which is then taken without decoding it.
+    template <class C>
+    bool RecentKey(const C* s, std::size_t n) {
+        const Frame& f = frames_.back();
+        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return false;
+        const rt::String& recent = recent_[f.depth][f.count];
+        if (recent.isNull() || !sameUnits(recent, s, n)) return false;
+        keys_.push_back(recent);
+        return true;
+    }
     bool EndObject() {
         const Frame f = frames_.back();
         frames_.pop_back();
-        Ref<DynObject> o = make<DynObject>();
-        o->reserve(f.count);
+        Ref<DynObject> o((detail::DocumentArena::filling = &nodes(), std::allocate_shared<DynObject>(detail::DocumentArena::Allocator<DynObject>())));
         const std::size_t first = values_.size() - f.count, firstKey = keys_.size() - f.count;
-        if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count)) {
-            for (std::size_t i = 0; i < f.count; ++i)
-                o->appendNew(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
+        if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count, f.depth)) {
+            if (f.count) {
+                auto* members = static_cast<Member*>(nodes().allocate(f.count * sizeof(Member), alignof(Member)));
+                for (std::size_t i = 0; i < f.count; ++i)
+                    new (members + i) Member(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
+                detail::DocumentArena::adoptMembers(*o, members, f.count);
+            }
         } else {
             for (std::size_t i = 0; i < f.count; ++i)  // a repeated name keeps its place, the last value wins
                 o->set(std::move(keys_[firstKey + i]), std::move(values_[first + i]));
@@ -63,11 +111,19 @@ public:
     bool EndArray() {
         const Frame f = frames_.back();
         frames_.pop_back();
-        Ref<Array> a = make<Array>();
+        Ref<Array> a((detail::DocumentArena::filling = &nodes(), std::allocate_shared<Array>(detail::DocumentArena::Allocator<Array>())));
         const std::size_t first = values_.size() - f.count;
-        a->items().assign(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(first)),
-                          std::make_move_iterator(values_.end()));
-        values_.resize(first);
+        std::vector<Value>& items = a->items();
+        if (f.count >= kTakeOverParts && first <= kTakeOverBelow && f.count >= values_.capacity() / 2) {
+            // A long list that fills most of the stack takes the stack's storage: no second copy of
+            // its parts is made while the first still stands (what it leaves unused is less than
+            // its own size).
+            items = values_.takeAllBut(first);
+        } else {
+            items.reserve(f.count);
+            for (std::size_t i = first; i < first + f.count; ++i) items.push_back(std::move(values_[i]));
+            values_.resize(first);
+        }
         return put(Value(std::move(a)));
     }
 
@@ -82,13 +138,33 @@ private:
         bool sharedNames;   // every name so far is the one shared text of its spelling
     };
 
+    template <class C>
+    static bool sameUnits(const rt::String& text, const C* s, std::size_t n) {
+        if (text.length() != n) return false;
+        const char16_t* r = text.data();
+        for (std::size_t i = 0; i < n; ++i)
+            if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
+        return true;
+    }
+
     // With shared names, equal names are the same buffer: a pairwise check of pointers tells
-    // whether an object's names all differ.
+    // whether an object's names all differ. Rows of a list repeat the names of the row before,
+    // which were checked then: the last names found different at each depth are kept.
     static constexpr std::size_t kPairwiseNames = 32;
-    bool namesDiffer(std::size_t first, std::size_t n) const {
+    bool namesDiffer(std::size_t first, std::size_t n, std::size_t depth) {
+        std::vector<const char16_t*>* last = depth < kRecentDepths ? &differing_[depth] : nullptr;
+        if (last && last->size() == n) {
+            std::size_t i = 0;
+            while (i < n && keys_[first + i].data() == (*last)[i]) ++i;
+            if (i == n) return true;
+        }
         for (std::size_t i = 1; i < n; ++i)
             for (std::size_t j = 0; j < i; ++j)
                 if (keys_[first + i].data() == keys_[first + j].data()) return false;
+        if (last) {
+            last->resize(n);
+            for (std::size_t i = 0; i < n; ++i) (*last)[i] = keys_[first + i].data();
+        }
         return true;
     }
 
@@ -108,7 +184,6 @@ private:
         }
         if (frames_.capacity() == 0) {
             frames_.reserve(32);
-            values_.reserve(256);
             keys_.reserve(64);
         }
         frames_.push_back(Frame{0, frames_.size(), true});
@@ -143,14 +218,66 @@ private:
         return names_.emplace(key, std::move(s)).first->second;
     }
     static constexpr std::size_t kMaxInterned = 4096;
+    static constexpr std::size_t kTakeOverParts = 4096, kTakeOverBelow = 16;
     static constexpr std::size_t kRecentDepths = 8, kRecentPlaces = 32;
 
+    // The document's two blocks, made on first use: containers about twice the text's size,
+    // texts about its size (each grows by doubling blocks).
+    detail::DocumentArena& nodes() {
+        if (!nodes_) nodes_ = detail::DocumentArena::create(inputSize_ * 2);
+        return *nodes_;
+    }
+    detail::DocumentArena& texts() {
+        if (!texts_) texts_ = detail::DocumentArena::create(inputSize_);
+        return *texts_;
+    }
+
+    std::size_t inputSize_;
+    detail::DocumentArena* nodes_ = nullptr;
+    detail::DocumentArena* texts_ = nullptr;
     Value root_;
     std::vector<Frame> frames_;
-    std::vector<Value> values_;
+    // The parts waiting for their container, in a vector that a long list can take over whole
+    // (EndArray). Pushing is the decoder's most frequent step, so it is a few inline
+    // instructions: the vector is kept full of undefined values (grown by doubling), and a push
+    // puts the part in place of the next one.
+    class ValueStack {
+    public:
+        std::size_t size() const { return size_; }
+        void push_back(Value&& v) {
+            if (size_ == v_.size()) v_.resize(v_.empty() ? 256 : v_.size() * 2);
+            Value& slot = v_[size_++];
+            slot.~Value();
+            new (&slot) Value(std::move(v));
+        }
+        Value& operator[](std::size_t i) { return v_[i]; }
+        // Drops the parts from n on (n <= size()): they have been moved out, or are dropped.
+        void resize(std::size_t n) {
+            for (std::size_t i = n; i < size_; ++i) v_[i] = Value();
+            size_ = n;
+        }
+        std::size_t capacity() const { return v_.size(); }
+        // The storage itself, for a list made of all but the first `keep` parts: those stay here.
+        std::vector<Value> takeAllBut(std::size_t keep) {
+            std::vector<Value> all = std::move(v_);
+            all.resize(size_);
+            v_ = std::vector<Value>(256);
+            for (std::size_t i = 0; i < keep; ++i) v_[i] = std::move(all[i]);
+            size_ = keep;
+            all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep));
+            return all;
+        }
+
+    private:
+        std::vector<Value> v_;
+        std::size_t size_ = 0;
+    };
+    ValueStack values_;
     std::vector<rt::String> keys_;
     std::unordered_map<std::u16string_view, rt::String> names_;
     rt::String recent_[kRecentDepths][kRecentPlaces];
+    rt::String recentTexts_[kRecentDepths][kRecentPlaces];
+    std::vector<const char16_t*> differing_[kRecentDepths];
     rt::String scratch_;
     rt::String error_;
 };
@@ -219,8 +346,12 @@ private:
         return false;
     }
 
-    // White space and comments.
-    void skipSpace() {
+    // White space and comments. Compact text has none between its tokens: one test says so.
+    [[gnu::always_inline]] void skipSpace() {
+        if (p_ < end_ && static_cast<U>(*p_) > ' ' && *p_ != '/') return;
+        skipSpaceAndComments();
+    }
+    void skipSpaceAndComments() {
         for (;;) {
             while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
             if (p_ >= end_ || *p_ != '/') return;
@@ -264,6 +395,13 @@ private:
             case 't': ok = literal("true", 4) && out_.Bool(true); break;
             case 'f': ok = literal("false", 5) && out_.Bool(false); break;
             case '"':
+                if constexpr (kUtf8) {
+                    if (const Ch* end = plainRun()) {
+                        ok = out_.PlainString(p_ + 1, static_cast<std::size_t>(end - p_ - 1));
+                        p_ = end + 1;
+                        break;
+                    }
+                }
                 if (!string()) return false;
                 ok = out_.String(text_.data(), text_.size());
                 break;
@@ -316,8 +454,10 @@ private:
         }
         for (;;) {
             if (peek() != '"' || atEnd()) return error(u"Missing a name for object member", offset());
-            if (!string()) return false;
-            out_.Key(text_.data(), text_.size());
+            if (!recentKey()) {
+                if (!string()) return false;
+                out_.Key(text_.data(), text_.size());
+            }
             skipSpace();
             if (failed_) return false;
             if (peek() != ':' || atEnd()) return error(u"Missing a colon after a name of object member", offset());
@@ -328,6 +468,28 @@ private:
             if (!value() || !separator('}', u"Missing a comma or '}' after an object member", more)) return false;
             if (!more) return out_.EndObject();
         }
+    }
+
+    // The closing quote of the quoted text at p_ when all its characters are plain (ASCII, no
+    // escapes), else null.
+    const Ch* plainRun() const {
+        const Ch* q = p_ + 1;
+        while (q < end_) {
+            U c = static_cast<U>(*q);
+            if (c == '"') return q;
+            if (c == '\\' || c < 0x20 || c >= 0x80) return nullptr;
+            ++q;
+        }
+        return nullptr;
+    }
+
+    // A name of plain characters that is the one the builder saw last at this place: taken
+    // without decoding (p_ then stands after its closing quote).
+    bool recentKey() {
+        const Ch* q = plainRun();
+        if (!q || !out_.RecentKey(p_ + 1, static_cast<std::size_t>(q - p_ - 1))) return false;
+        p_ = q + 1;
+        return true;
     }
 
     static int hexDigit(U c) {
@@ -348,6 +510,19 @@ private:
         return true;
     }
 
+    // Plain characters as they stand (ASCII bytes widened to units).
+    void appendRun(const Ch* from, const Ch* to) {
+        if constexpr (kUtf8) {
+            const std::size_t at = text_.size(), n = static_cast<std::size_t>(to - from);
+            if (n == 0) return;
+            text_.resize(at + n);
+            char16_t* out = text_.data() + at;
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(from[i]);
+        } else {
+            text_.append(from, to);
+        }
+    }
+
     // A quoted text into text_.
     bool string() {
         text_.clear();
@@ -359,7 +534,7 @@ private:
                 if (c == '"' || c == '\\' || c < 0x20 || (kUtf8 && c >= 0x80)) break;
                 ++p_;
             }
-            text_.append(run, p_);
+            appendRun(run, p_);
             if (p_ >= end_) return error(u"Unexpected end of input", offset());
             U c = static_cast<U>(*p_);
             if (c == '"') {
@@ -488,7 +663,7 @@ private:
 
 template <class CharT>
 Value run(const CharT* begin, std::size_t n, std::size_t& errorOffset, String& errorReason) {
-    TreeBuilder builder;
+    TreeBuilder builder(n);
     Reader<CharT> reader(begin, n, builder);
     if (!reader.read()) {
         errorOffset = reader.errorOffset();

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "rt/Error.h"
+#include "rt/JSONArena.h"
 
 namespace rt {
 
@@ -303,14 +304,19 @@ long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
 detail::StringBuffer* String::make(const char16_t* s, std::size_t n) {
     if (n == 0) return emptyBuffer();
     if (n > std::numeric_limits<std::uint32_t>::max() - 1) throw std::length_error("text too long");
-    void* block = ::operator new(sizeof(detail::StringBuffer) + (n + 1) * sizeof(char16_t));
+    void* block = ::operator new(sizeof(detail::StringBuffer) + (n + 2) * sizeof(char16_t));
     auto* b = new (block) detail::StringBuffer{1, static_cast<std::uint32_t>(n)};
     std::copy_n(s, n, b->units());
     b->units()[n] = 0;
+    b->units()[n + 1] = detail::kHeapText;
     return b;
 }
 
 void String::destroy(detail::StringBuffer* b) noexcept {
+    if (detail::DocumentArena* arena = detail::DocumentArena::ownerOf(b)) {
+        arena->release();
+        return;
+    }
     b->~StringBuffer();
     ::operator delete(b);
 }
@@ -321,6 +327,7 @@ detail::StringBuffer* String::emptyBuffer() {
     struct alignas(detail::StringBuffer) Empty {
         detail::StringBuffer head{1, 0};
         char16_t zero = 0;
+        char16_t where = detail::kHeapText;
     };
     static Empty empty;
     ++empty.head.refs;

@@ -14,8 +14,9 @@
 namespace rt {
 
 namespace detail {
-// A text's one allocation: how many Strings share it, its length, then its code units and a
-// terminating 0.
+class DocumentArena;
+// A text's one allocation: how many Strings share it, its length, then its code units, a
+// terminating 0 and one unit saying where the buffer lives (rt/JSONArena.h).
 struct StringBuffer {
     std::uint32_t refs;
     std::uint32_t size;
@@ -127,6 +128,7 @@ public:
     std::size_t hash() const;
 
 private:
+    friend class detail::DocumentArena;  // texts of a decoded document, kept in its block
     void retain() const noexcept {
         if (buf_) ++buf_->refs;
     }

@@ -193,22 +193,22 @@ Value::Kind effectiveKind(const Value& v) {
 // ---- Value access --------------------------------------------------------------------
 
 bool Value::asBoolean() const {
-    if (const bool* b = std::get_if<bool>(&v_)) return *b;
+    if (kind_ == Kind::Boolean) return b_;
     throwKind(*this, u"Boolean");
 }
 
 double Value::asNumber() const {
-    if (const double* d = std::get_if<double>(&v_)) return *d;
+    if (kind_ == Kind::Number) return d_;
     throwKind(*this, u"Number");
 }
 
 const String& Value::asString() const {
-    if (const String* s = std::get_if<String>(&v_)) return *s;
+    if (kind_ == Kind::String) return s_;
     throwKind(*this, u"String");
 }
 
 const Ref<Object>& Value::asObject() const {
-    if (const Ref<Object>* o = std::get_if<Ref<Object>>(&v_)) return *o;
+    if (kind_ == Kind::Object) return o_;
     throwKind(*this, u"Object");
 }
 

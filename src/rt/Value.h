@@ -3,8 +3,9 @@
 // undefined | null | Boolean | Number (double) | String | object reference.
 // Conversions and equalities are explicit, with ECMAScript semantics; Value has no operator==.
 #include <cstdint>
+#include <new>
 #include <type_traits>
-#include <variant>
+#include <utility>
 
 #include "rt/Object.h"
 #include "rt/String.h"
@@ -20,32 +21,67 @@ class Value {
 public:
     enum class Kind : std::uint8_t { Undefined, Null, Boolean, Number, String, Object };
 
-    Value() : v_(Undefined{}) {}
-    Value(Undefined) : v_(Undefined{}) {}
-    Value(Null) : v_(Null{}) {}
-    Value(std::nullptr_t) : v_(Null{}) {}
-    Value(bool b) : v_(b) {}
+    Value() : kind_(Kind::Undefined), raw_{} {}
+    Value(Undefined) : kind_(Kind::Undefined), raw_{} {}
+    Value(Null) : kind_(Kind::Null), raw_{} {}
+    Value(std::nullptr_t) : kind_(Kind::Null), raw_{} {}
+    Value(bool b) : kind_(Kind::Boolean), raw_{} { b_ = b; }
     template <class N, std::enable_if_t<std::is_arithmetic_v<N> && !std::is_same_v<N, bool> &&
                                             !std::is_same_v<N, char16_t>, int> = 0>
-    Value(N n) : v_(static_cast<double>(n)) {}
-    Value(const String& s) : v_(s) {}
-    Value(String&& s) : v_(std::move(s)) {}
-    Value(const char16_t* s) : v_(String(s)) {}
+    Value(N n) : kind_(Kind::Number), raw_{} { d_ = static_cast<double>(n); }
+    Value(const String& s) : kind_(Kind::String), s_(s) {}
+    Value(String&& s) : kind_(Kind::String), s_(std::move(s)) {}
+    Value(const char16_t* s) : kind_(Kind::String), s_(s) {}
     // An object reference; a null Ref becomes the null value.
     template <class T, std::enable_if_t<std::is_base_of_v<Object, T>, int> = 0>
-    Value(const Ref<T>& r) {
-        if (r) v_ = Ref<Object>(r); else v_ = Null{};
+    Value(const Ref<T>& r) : kind_(Kind::Null), raw_{} {
+        if (r) {
+            new (&o_) Ref<Object>(r);
+            kind_ = Kind::Object;
+        }
     }
     // A reference held through an interface (an abstract class that is not an Object): the
     // object behind it, or null when it is not an Object.
     template <class T, std::enable_if_t<!std::is_base_of_v<Object, T> && std::is_polymorphic_v<T>, int> = 0>
-    Value(const Ref<T>& r) {
+    Value(const Ref<T>& r) : kind_(Kind::Null), raw_{} {
         Ref<Object> o(std::dynamic_pointer_cast<Object>(r.shared()));
-        if (o) v_ = o; else v_ = Null{};
+        if (o) {
+            new (&o_) Ref<Object>(std::move(o));
+            kind_ = Kind::Object;
+        }
     }
     Value(const char*) = delete;  // use u"…" or String::fromUtf8
 
-    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    Value(const Value& o) : kind_(o.kind_) { copyPayload(o); }
+    Value(Value&& o) noexcept : kind_(o.kind_) { movePayload(o); }
+    // Assignments go through a copy, so a value may take one that its old content holds.
+    Value& operator=(const Value& o) {
+        if (this != &o) {
+            Value t(o);
+            destroyPayload();
+            kind_ = t.kind_;
+            movePayload(t);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        if (this != &o) {
+            Value t(std::move(o));
+            destroyPayload();
+            kind_ = t.kind_;
+            movePayload(t);
+        }
+        return *this;
+    }
+    ~Value() { destroyPayload(); }
+    // Exchanges two values in place: a text is one pointer and a reference two, neither tied to
+    // where it lies, so their bytes change places.
+    friend void swap(Value& a, Value& b) noexcept {
+        std::swap(a.kind_, b.kind_);
+        std::swap(a.raw_, b.raw_);
+    }
+
+    Kind kind() const { return kind_; }
     bool isUndefined() const { return kind() == Kind::Undefined; }
     bool isNull() const { return kind() == Kind::Null; }
     // null or undefined
@@ -65,13 +101,44 @@ public:
     template <class T>
     Ref<T> as() const {
         if (!isObject()) return Ref<T>();
-        return rt::as<T>(std::get<Ref<Object>>(v_));
+        return rt::as<T>(o_);
     }
     template <class T>
     bool is() const { return static_cast<bool>(as<T>()); }
 
 private:
-    std::variant<Undefined, Null, bool, double, String, Ref<Object>> v_;
+    // A tagged union: a move takes the text or reference and leaves the source's one null (as a
+    // moved-from String or Ref is), with its kind unchanged; the plain kinds copy their bytes.
+    void copyPayload(const Value& o) {
+        switch (kind_) {
+            case Kind::String: new (&s_) String(o.s_); break;
+            case Kind::Object: new (&o_) Ref<Object>(o.o_); break;
+            default: raw_ = o.raw_; break;  // the plain kinds: their bytes
+        }
+    }
+    void movePayload(Value& o) noexcept {
+        switch (kind_) {
+            case Kind::String: new (&s_) String(std::move(o.s_)); break;
+            case Kind::Object: new (&o_) Ref<Object>(std::move(o.o_)); break;
+            default: raw_ = o.raw_; break;  // the plain kinds: their bytes
+        }
+    }
+    void destroyPayload() noexcept {
+        if (kind_ == Kind::String) s_.~String();
+        else if (kind_ == Kind::Object) o_.~Ref<Object>();
+    }
+
+    struct Raw {
+        void* words[2];
+    };
+    Kind kind_;
+    union {
+        Raw raw_;
+        bool b_;
+        double d_;
+        String s_;
+        Ref<Object> o_;
+    };
 };
 
 // ECMAScript conversions.

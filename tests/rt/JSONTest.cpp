@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -210,6 +211,82 @@ TEST(JSONParse, NullMemberIsPresent) {
     EXPECT_TRUE(o->get(u"a").isNull());
     EXPECT_FALSE(o->hasOwn(u"b"));
     EXPECT_TRUE(o->get(u"b").isUndefined());
+}
+
+// A document's containers and texts share its storage: each part taken out stays whole after the
+// rest is dropped, and decoded objects and lists change like any others (growing past their
+// decoded size, losing members, taking members from another document).
+TEST(JSONParse, PartsOfADocumentOutliveItAndChangeFreely) {
+    const std::string longText(3000, 'x');  // longer than a document keeps in its own storage
+    Ref<DynObject> row;
+    Ref<Array> list;
+    String name, note, big;
+    {
+        Value doc = JSON::parse(std::string_view(
+            R"({"rows":[{"id":1,"name":"first","note":"same"},{"id":2,"name":"second","note":"same"}],)"
+            R"("list":[1,"two",{"x":3}],"big":")" + longText + R"("})"));
+        Ref<DynObject> top = doc.as<DynObject>();
+        row = top->getAs<Array>(u"rows")->get(1).as<DynObject>();
+        list = top->getAs<Array>(u"list");
+        name = row->getString(u"name");
+        note = top->getAs<Array>(u"rows")->get(0).as<DynObject>()->getString(u"note");
+        big = top->getString(u"big");
+    }
+    EXPECT_EQ(utf8(name), "second");
+    EXPECT_EQ(utf8(note), "same");
+    EXPECT_EQ(big.length(), longText.size());
+    EXPECT_EQ(utf8(row->getString(u"note")), "same");
+    ASSERT_EQ(list->length(), 3u);
+    EXPECT_EQ(list->get(2).as<DynObject>()->getNumber(u"x"), 3);
+
+    Ref<DynObject> other = JSON::parse(u"{\"k\":\"from another document\"}").as<DynObject>();
+    for (int i = 0; i < 20; ++i) row->set(String(u"m") + rt::numberToString(i), Value(i));
+    row->set(u"name", other->get(u"k"));
+    EXPECT_TRUE(row->remove(u"id"));
+    other.reset();
+    ASSERT_EQ(row->size(), 22u);
+    EXPECT_EQ(utf8(row->members()[0].first), "name");
+    EXPECT_EQ(utf8(row->getString(u"name")), "from another document");
+    EXPECT_EQ(row->getNumber(u"m19"), 19);
+    list->push(Value(u"four"));
+    list->items().erase(list->items().begin());
+    EXPECT_EQ(utf8(rt::toString(list->get(0))), "two");
+    EXPECT_EQ(utf8(rt::toString(list->get(2))), "four");
+}
+
+// A long list may take over the decoder's own storage: the values read before and after it, and
+// its own in order, come out whole.
+TEST(JSONParse, ALongListKeepsItsNeighbours) {
+    std::string list = "[";
+    for (int i = 0; i < 10000; ++i) list += (i ? "," : "") + std::to_string(i);
+    list += "]";
+    const std::string texts[] = {
+        R"({"a":1,"b":"before","list":)" + list + R"(,"after":true})",
+        "[" + list + ",[\"x\"]," + list + "]",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        Value v = JSON::parse(std::string_view(text));
+        std::vector<Ref<Array>> lists;
+        if (auto o = v.as<DynObject>()) {
+            EXPECT_EQ(o->getNumber(u"a"), 1);
+            EXPECT_EQ(utf8(o->getString(u"b")), "before");
+            EXPECT_TRUE(o->getBoolean(u"after"));
+            lists.push_back(o->getAs<Array>(u"list"));
+        } else {
+            Ref<Array> top = v.as<Array>();
+            ASSERT_EQ(top->length(), 3u);
+            EXPECT_EQ(utf8(rt::toString(top->get(1).as<Array>()->get(0))), "x");
+            lists.push_back(top->get(0).as<Array>());
+            lists.push_back(top->get(2).as<Array>());
+        }
+        for (const Ref<Array>& l : lists) {
+            ASSERT_TRUE(l);
+            ASSERT_EQ(l->length(), 10000u);
+            EXPECT_EQ(l->get(0).asNumber(), 0);
+            EXPECT_EQ(l->get(9999).asNumber(), 9999);
+        }
+    }
 }
 
 TEST(JSONParse, EscapesAndNonAscii) {

@@ -6,6 +6,7 @@
 
 #include "rt/Array.h"
 #include "rt/Date.h"
+#include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/Value.h"
 
@@ -418,4 +419,36 @@ TEST(ValueTest, ErrorsCarryNameMessageAndId) {
         EXPECT_EQ(err.message(), String(rt::messages::nullReference));
         EXPECT_EQ(err.errorID(), 1009);
     }
+}
+
+// A value may take a value that only its own old content holds (a member of the object it
+// refers to); copies, moves and swaps carry every kind whole.
+TEST(ValueTest, AssignmentCopyAndSwapKeepEveryKind) {
+    {
+        auto holder = rt::make<rt::DynObject>();
+        holder->set(u"inner", Value(String(u"kept")));
+        Value v(holder);
+        holder.reset();  // v alone holds the object
+        v = v.asObject()->dynamicMembers()->get(u"inner");
+        EXPECT_EQ(v.asString(), String(u"kept"));
+        Value w(String(u"text"));
+        w = std::move(w);
+        EXPECT_EQ(w.asString(), String(u"text"));
+    }
+    const auto obj = rt::make<Labelled>(String(u"o"));
+    const Value kinds[] = {Value(), Value(rt::null), Value(true), Value(2.5), Value(String(u"s")), Value(obj)};
+    for (const Value& a : kinds) {
+        for (const Value& b : kinds) {
+            Value x(a), y(b);
+            swap(x, y);
+            EXPECT_TRUE(rt::strictEquals(x, b));
+            EXPECT_TRUE(rt::strictEquals(y, a));
+            Value z(x);
+            z = y;
+            EXPECT_EQ(z.kind(), a.kind());
+            Value m(std::move(z));
+            EXPECT_TRUE(rt::strictEquals(m, a));
+        }
+    }
+    EXPECT_EQ(obj.shared().use_count(), 2);  // this test's and kinds' own
 }

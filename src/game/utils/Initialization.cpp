@@ -54,7 +54,7 @@ std::vector<std::pair<String, Value>> membersOf(const Value& object) {
         for (std::size_t i = 0; i < list->length(); ++i)
             out.emplace_back(rt::numberToString(static_cast<double>(i)), list->get(i));
     } else if (const rt::DynObject* d = o->dynamicMembers()) {
-        out = d->members();
+        out.assign(d->members().begin(), d->members().end());
     }
     return out;
 }
