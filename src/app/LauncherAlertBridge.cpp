@@ -23,7 +23,9 @@ rt::Ref<rt::DynObject> dataOf(rt::Event& e) {
 
 rt::String textOf(const rt::Ref<rt::DynObject>& data, const char16_t* name) {
     const rt::Value v = data->get(name);
-    return v.isNullish() ? rt::String() : rt::toString(v);
+    // A null text (no such button) reads as null, not as the text "null".
+    if (v.isNullish() || (v.isString() && v.asString().isNull())) return rt::String();
+    return rt::toString(v);
 }
 
 std::function<void()> callbackOf(const rt::Ref<rt::DynObject>& data, const char16_t* name) {

@@ -96,6 +96,9 @@ public:
     const rt::Ref<rt::DynObject>& whriteObj() const { return _whriteObj; }
     // The entries of the list box, in order.
     const std::vector<rt::Ref<rt::MovieClip>>& entries() const { return entries_; }
+    // Their values (ServerSimpleVO or RegionalSimpleVO) and which of the two they are.
+    const std::vector<rt::Value>& entryValues() const { return entryData_; }
+    bool entriesAreServers() const { return entriesAreServers_; }
 
     const rt::Ref<AppSelectSeviceBg>& bgmc() const { return _bgmc; }
     const rt::Ref<rt::MovieClip>& loginSp() const { return _loginSp; }
