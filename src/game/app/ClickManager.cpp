@@ -43,6 +43,12 @@ void ClickManager::listenOnStage() {
     auto stage = _clickMc->stage();
     if (!stage) return;
     stageListeners_.on(*stage, rt::MouseEvent::MOUSE_DOWN, this, &ClickManager::onClicK, true, PRIORITY);
+    // A touch on the bare stage has the stage as its target, which capture listeners never see.
+    stageListeners_.on(*stage, rt::MouseEvent::MOUSE_DOWN, this, &ClickManager::onStageTouch, false, PRIORITY);
+}
+
+void ClickManager::onStageTouch(rt::MouseEvent& e) {
+    if (e.target() == e.currentTarget()) onClicK(e);
 }
 
 void ClickManager::onClipAdded(rt::Event& e) {

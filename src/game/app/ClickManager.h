@@ -4,7 +4,8 @@
 // touched point. It takes no touches itself.
 //
 // The touch-down listener sits on the clip's stage in the capture phase with priority 100, so
-// it runs before any handler of the touch, also for elements that stop the event. It is there
+// it runs before any handler of the touch, also for elements that stop the event (a touch on the
+// bare stage, which no capture listener sees, is taken at the stage itself). It is there
 // while the clip is on the stage (added when the clip arrives, removed when it leaves) and goes
 // with the manager. A second addClickMc moves the one clip to the new parent.
 #include "rt/Connections.h"
@@ -38,6 +39,7 @@ public:
 
 private:
     void onClicK(rt::MouseEvent& e);
+    void onStageTouch(rt::MouseEvent& e);
     void onClipAdded(rt::Event& e);
     void onClipRemoved(rt::Event& e);
     void listenOnStage();
