@@ -50,9 +50,10 @@ struct StorePages : rt::Object {
     std::map<rt::String, rt::String> pages;
 };
 
+// A member of a stored record or a value object; undefined when there is none.
 rt::Value member(const rt::Value& v, const char16_t* name) {
-    auto o = v.as<rt::DynObject>();
-    return o ? o->get(name) : rt::Value();
+    if (!v.isObject()) return rt::Value();
+    return rt::hasProperty(*v.asObject(), name) ? rt::getProperty(*v.asObject(), name) : rt::Value();
 }
 
 bool hasObject(const rt::Value& record, const char16_t* name) { return member(record, name).isObject(); }
@@ -84,7 +85,15 @@ void post(const char16_t* type) {
 
 void AppSelectSevicePanel::sharedObjectWhrite(const rt::String& UID, const rt::Value& obj) {
     rt::Ref<rt::SharedObject> so = rt::SharedObject::getLocal(UID, u"/");
-    so->data()->set(u"data", obj);
+    // A copy of the record: the pending record changes later without changing what is stored.
+    rt::Value value = obj;
+    auto record = obj.as<rt::DynObject>();
+    if (record && &record->classInfo() == &rt::DynObject::staticClassInfo()) {
+        auto copy = rt::make<rt::DynObject>();
+        for (const rt::String& key : record->keys()) copy->set(key, record->get(key));
+        value = rt::Value(copy);
+    }
+    so->data()->set(u"data", value);
     try {
         so->flush();
     } catch (const rt::Error& e) {
