@@ -1,13 +1,20 @@
 #include "main/Launch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
 #include "app/AirDeviceId.h"
 #include "app/AneManager.h"
 #include "assets/SymbolRegistry.h"
+#include "game/app/AppEnterMovieManager.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppMain.h"
+#include "game/app/AppSelectSevicePanel.h"
+#include "game/common/CommonNew.h"
+#include "game/vo/RegionalSimpleVO.h"
+#include "game/vo/ServerSimpleVO.h"
+#include "rt/MovieClip.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Error.h"
 #include "rt/Event.h"
@@ -30,7 +37,7 @@ bool LaunchSummary::reached(const std::string& milestone) const {
 }
 
 const std::vector<std::string>& Launch::milestoneNames() {
-    static const std::vector<std::string> names = {"channel", "sdk", "initLoading"};
+    static const std::vector<std::string> names = {"channel", "sdk", "initLoading", "enterMovie", "regions", "serverChosen"};
     return names;
 }
 
@@ -43,6 +50,8 @@ struct Launch::Impl {
     double t0 = 0;
     std::string lastAlert;
     int sameAlerts = 0;
+    bool movieEnded = false;
+    std::vector<std::uint32_t> regionsTried;  // regions whose servers were looked through for --server
     rt::Connections listeners;
 
     static double steadyMs() {
@@ -71,20 +80,89 @@ struct Launch::Impl {
     }
 
     void stateChanged(AppMain::State from, AppMain::State to) {
-        if (from == AppMain::State::ReadingChannel) milestone("channel");
-        if (from == AppMain::State::WaitingSdk) milestone("sdk");
-        if (to == AppMain::State::EnterMovie) {
-            milestone("initLoading");
-            finish(true, "");
+        if (from == AppMain::State::ReadingChannel) {
+            // The language the channel file and the stored choice gave, unless the run names one.
+            if (!settings.language.empty()) game::common::CommonNew::setLanguage(rt::String::fromUtf8(settings.language));
+            milestone("channel");
         }
+        if (from == AppMain::State::WaitingSdk) milestone("sdk");
+        if (to == AppMain::State::EnterMovie) milestone("initLoading");
+        if (to == AppMain::State::ServerSelection) milestone("regions");
+    }
+
+    void sumitClicked() {
+        milestone("serverChosen");
+        finish(true, "");
+    }
+
+    // The headless player on the server selection: picks --server through the list box (the
+    // servers of the shown region, then every region in turn), types --user into the user-name
+    // field when it shows, then presses the login button. One action per frame.
+    void playServerSelection() {
+        auto panel = appMain ? appMain->selectPanel() : nullptr;
+        if (!panel) return;
+        auto& in = rt::Stage::getInstance()->input();
+        const rt::String path = u"appMain.appSelectSevicePanel.";
+        auto click = [&](const rt::String& rest) { in.clickOn(path + rest); };
+        const auto target = static_cast<std::uint32_t>(settings.server);
+        if (target != 0 && panel->selectSevicID != target) {
+            if (!panel->seviceAraSp()->visible()) {
+                progress("server: the list box");
+                return click(u"loginSp.seviceinfo");
+            }
+            const auto& values = panel->entryValues();
+            if (panel->entriesAreServers()) {
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    if (auto server = values[i].as<game::vo::ServerSimpleVO>(); server && server->serverID == target) {
+                        progress("server: picks " + std::to_string(target));
+                        return in.clickOn(*panel->entries()[i]);
+                    }
+                regionsTried.push_back(panel->selectregionalID);
+                return click(u"seviceAraSp.showAll");
+            }
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                auto region = values[i].as<game::vo::RegionalSimpleVO>();
+                if (!region || std::find(regionsTried.begin(), regionsTried.end(), region->regionalID) != regionsTried.end())
+                    continue;
+                regionsTried.push_back(region->regionalID);
+                return in.clickOn(*panel->entries()[i]);
+            }
+            return finish(false, "the server " + std::to_string(target) + " is not listed");
+        }
+        if (!settings.user.empty() && panel->userNameInput() && panel->userNameInput()->visible()) {
+            auto field = rt::as<rt::TextField>(in.find(path + u"loginSp.userNameInput.username"));
+            if (field && field->text().toUtf8() != settings.user) {
+                click(u"loginSp.userNameInput.username");
+                field->setText(u"");
+                in.type(rt::String::fromUtf8(settings.user));
+                return;
+            }
+        }
+        if (!panel->canSubmit()) return finish(false, "the server selection holds no listed server");
+        progress("server: login with " + panel->seviceText().toUtf8());
+        click(u"loginSp." + panel->loginBtn()->name());
     }
 
     // The headless player: answers a launcher alert on the stage by pressing one of its buttons.
     void onFrame() {
         if (sum.finished) return;
+        if (!movieEnded && game::app::AppEnterMovieManager::exists() &&
+            game::app::AppEnterMovieManager::getInstance()->requests() > 0) {
+            movieEnded = true;
+            milestone("enterMovie");
+        }
         const auto& stage = rt::Stage::getInstance();
         auto panel = rt::as<rt::DisplayObjectContainer>(stage->getChildByName(game::app::AppLauncherAlert::NAME));
-        if (!panel || !panel->visible()) return;
+        if (!panel || !panel->visible()) {
+            if (appMain && appMain->state() == AppMain::State::ServerSelection) {
+                try {
+                    playServerSelection();
+                } catch (const std::exception& e) {
+                    finish(false, std::string("the server selection cannot be answered: ") + e.what());
+                }
+            }
+            return;
+        }
         auto field = rt::as<rt::TextField>(panel->getChildByName(u"message"));
         const std::string message = field ? field->text().toUtf8() : "";
         sameAlerts = message == lastAlert ? sameAlerts + 1 : 1;
@@ -92,6 +170,11 @@ struct Launch::Impl {
         ++sum.alerts;
         const bool quit = settings.alert != "retry" || sameAlerts >= 3;
         progress(std::string("alert: ") + message + (quit ? " (quit)" : " (retry)"));
+        auto quitButton = panel->getChildByName(u"button2");
+        if (quit && !(quitButton && quitButton->visible() && quitButton->parent())) {
+            // An alert with one button (a native alert request): quitting is leaving it unanswered.
+            return finish(false, message);
+        }
         try {
             stage->input().clickOn(quit ? u"launcherAlert.button2" : u"launcherAlert.button1");
         } catch (const std::exception& e) {
@@ -114,6 +197,7 @@ Launch::~Launch() {
     impl_->listeners.clear();
     if (impl_->appMain) {
         impl_->appMain->stateChanged = nullptr;
+        impl_->appMain->sumitClicked = nullptr;
         if (auto p = impl_->appMain->parent()) p->removeChild(rt::Ref<rt::DisplayObject>(impl_->appMain));
     }
 }
@@ -133,10 +217,15 @@ void Launch::start() {
     assets::SymbolRegistry::install();
     ::app::AirDeviceId::installStandIn(rt::String::fromUtf8(s.settings.deviceId));
     ::app::AneManager::settings() = ::app::AneManager::Settings::fromEnvironment();
+    std::string platform = s.settings.platformUrl;
+    if (!platform.empty() && platform.back() != '/') platform += '/';
+    game::app::AppEnterMovieManager::platformURL() = rt::String::fromUtf8(platform);
+    game::common::CommonNew::debug() = s.settings.debug;
 
     s.listeners.add(*stage, rt::Event::ENTER_FRAME, [&s](rt::Event&) { s.onFrame(); });
     s.appMain = rt::make<AppMain>().shared();
     s.appMain->stateChanged = [&s](AppMain::State from, AppMain::State to) { s.stateChanged(from, to); };
+    s.appMain->sumitClicked = [&s] { s.sumitClicked(); };
     stage->addChild(rt::Ref<rt::DisplayObject>(s.appMain));
 }
 

@@ -11,14 +11,21 @@
 //
 // Milestones, from the launcher's states: "channel" (the channel file has been read), "sdk"
 // (the platform SDK is ready), "initLoading" (the launcher library and the initial loading
-// movie have loaded: the launcher is in its enter-movie state, the end of the road as far as it
+// movie have loaded), "enterMovie" (the enter movie has ended and the region list is asked for
+// at Settings::platformUrl), "regions" (the region list has arrived: the server selection
+// shows), "serverChosen" (the login button has been pressed: the end of the road as far as it
 // is built, which finishes the launch with success).
 //
 // The headless player acts only through the input driver on named objects: when the
 // "launcherAlert" panel is on the stage it presses "launcherAlert.button1" (retry) or
-// "launcherAlert.button2" (quit) as Settings::alert says; the third alert in a row with the
-// same message is answered with quit. Quitting ends the launch with exit code 1 and the alert's
-// message as the error.
+// "launcherAlert.button2" (quit) as Settings::alert says (an alert without a second button is
+// left unanswered for quit); the third alert in a row with the same message is answered with
+// quit. Quitting ends the launch with exit code 1 and the alert's message as the error. On the
+// server selection ("appMain.appSelectSevicePanel") it picks Settings::server through the list
+// box (the shown region's servers first, then every region of "showAll" in turn), types
+// Settings::user into the user-name field when that shows, and presses the login button of the
+// language. Settings::debug makes the run a debug run (CommonNew::debug()); Settings::language,
+// when set, replaces the language once the channel file has been read.
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,7 +72,7 @@ public:
 
     bool finished() const;
     const LaunchSummary& summary() const;
-    // 0 after the enter-movie state was reached, 1 otherwise (quit, or not finished).
+    // 0 after "serverChosen", 1 otherwise (quit, a failure, or not finished).
     int exitCode() const;
     const std::shared_ptr<game::app::AppMain>& appMain() const;
 

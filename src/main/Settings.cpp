@@ -34,6 +34,7 @@ std::string usage() {
         "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL] [--res URL]\n"
         "              [--channel ID] [--language CODE] [--fps N] [--timeout S] [--until MILESTONE]\n"
         "              [--headless] [--screen WxH] [--device-id ID] [--alert retry|quit]\n"
+        "              [--server ID] [--user NAME] [--debug]\n"
         "\n"
         "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
         "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
@@ -51,6 +52,10 @@ std::string usage() {
         "  --device-id ID    the device id (default: generated once and kept in the storage folder)\n"
         "  --alert ANSWER    how the headless player answers a launcher alert: retry or quit (default\n"
         "                    quit); the third alert in a row with the same text is always quit\n"
+        "  --server ID       the server the headless player picks in the launcher's list (default: the\n"
+        "                    preselected one)\n"
+        "  --user NAME       the name the headless player types for a server without a launcher login\n"
+        "  --debug           a debug run: the launcher also lists test regions and their servers\n"
         "\n"
         "Start-up milestones, in order:\n";
     for (const auto& m : milestones()) {
@@ -99,6 +104,13 @@ std::optional<std::string> parseSettings(const std::vector<std::string>& args, S
         else if (a == "--language") err = value(out.language);
         else if (a == "--headless") out.headless = true;
         else if (a == "--device-id") err = value(out.deviceId);
+        else if (a == "--user") err = value(out.user);
+        else if (a == "--debug") out.debug = true;
+        else if (a == "--server") {
+            err = value(v);
+            if (!err) err = parseNumber(a, v, 1, 4294967295.0, out.server);
+            if (!err && out.server != std::floor(out.server)) err = "bad value for --server: " + v;
+        }
         else if (a == "--alert") {
             err = value(out.alert);
             if (!err && out.alert != "retry" && out.alert != "quit") err = "bad value for --alert: " + out.alert;

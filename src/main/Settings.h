@@ -25,6 +25,9 @@ struct Settings {
     double screenHeight = 640;
     std::string deviceId;          // --device-id: empty: generated once, kept in the storage folder
     std::string alert = "quit";    // --alert retry|quit: the headless player's answer to the launcher alert
+    double server = 0;             // --server ID: the server the headless player picks (0: the preselected one)
+    std::string user;              // --user NAME: typed into the user-name field of a server without login
+    bool debug = false;            // --debug: a debug run (test regions and their servers without login listed)
 };
 
 // The start-up milestones in their order, each with a one-line description.

@@ -137,6 +137,9 @@ void InputDriver::pointerTo(double x, double y, InteractiveObject* forced) {
         InteractiveObject* relOld = before;
         auto oldChain = oldChain_;
         auto newChain = newChain_;
+        // The scratch keeps its capacity, not the objects: a view left behind goes when dropped.
+        oldChain_.clear();
+        newChain_.clear();
         if (before) {
             if (auto* b = dynamic_cast<SimpleButton*>(before)) b->pointerOver(false, false);
             dispatchMouse(*before, MouseEvent::MOUSE_OUT, relNew);

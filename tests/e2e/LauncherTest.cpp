@@ -10,6 +10,8 @@
 
 #include "game/app/AppLanguageIndex.h"
 #include "game/app/AppMain.h"
+#include "game/app/AppSelectSevicePanel.h"
+#include "game/utils/HashMap.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/utils/Log.h"
@@ -19,6 +21,8 @@
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "rt/Singletons.h"
+#include "support/HttpTestServer.h"
+#include "support/LocalServer.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
@@ -37,6 +41,7 @@ protected:
         s.contentDir = content.string();
         s.storageDir = storageRoot().string();
         s.deviceId = "e2e-device";
+        s.language = "en";
         return s;
     }
     // A content folder of the launcher's own files.
@@ -47,11 +52,15 @@ protected:
             fs::copy_file(testsupport::bundledContent() / f, dir / f, fs::copy_options::overwrite_existing);
         return dir;
     }
-    // Runs a launch until it finishes (at most a minute of manual time).
+    // Runs a launch until it finishes (at most a minute of manual time), polling the network
+    // between the steps of the clock.
     void run(Launch& launch) {
         game::utils::Log::setTraceSink([this](const rt::String& l) { lines.push_back(l.toUtf8()); });
         launch.start();
-        for (int i = 0; i < 600 && !launch.finished(); ++i) advance(100);
+        for (int i = 0; i < 600 && !launch.finished(); ++i) {
+            advance(100);
+            runUntil([&] { return launch.finished(); }, 100);
+        }
     }
     std::size_t filesIn(const fs::path& dir) const {
         std::size_t n = 0;
@@ -65,21 +74,91 @@ protected:
     }
 };
 
-TEST_F(LauncherTest, TheBundledContentReachesTheEnterMovie) {
-    Launch launch(settingsFor(testsupport::bundledContent()), output());
+TEST_F(LauncherTest, TheBundledContentReachesTheServerChoice) {
+    testsupport::LocalServer server({.contentDir = testsupport::bundledContent()});
+    Settings s = settingsFor(testsupport::bundledContent());
+    s.platformUrl = server.platformUrl();
+    s.deviceId = "e2e device & co";
+    Launch launch(s, output());
     run(launch);
     ASSERT_TRUE(launch.finished());
     const auto& sum = launch.summary();
     EXPECT_TRUE(sum.ok) << sum.error;
     EXPECT_EQ(launch.exitCode(), 0);
-    EXPECT_EQ(sum.state, "enterMovie");
+    EXPECT_EQ(sum.state, "serverSelection");
     for (const auto& m : Launch::milestoneNames()) EXPECT_TRUE(sum.reached(m)) << m;
     EXPECT_EQ(sum.alerts, 0);
     EXPECT_EQ(game::common::CommonNew::FUID(), u"test");
-    EXPECT_EQ(game::common::AppConfig::DEVICE_ID(), u"e2e-device");
     EXPECT_EQ(game::common::AppConfig::APP_INSIDE_VERSION_NUMBER(), u"1.0.0");
     ASSERT_TRUE(launch.appMain()->initMc());
     EXPECT_EQ(launch.appMain()->initMc()->numChildren(), 2);
+
+    // The region list was asked for once, with the device's values in their order; the
+    // preselected server of a release run is the recommended one (type 1), whose addresses the
+    // login button copied.
+    const auto queries = server.regionQueries();
+    ASSERT_EQ(queries.size(), 1u);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : queries[0]) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"tmp", "deviceID", "fuid", "os", "ver", "system", "fbl", "cpu",
+                                              "memory", "language"}));
+    EXPECT_EQ(queries[0][1].second, "e2e device & co");
+    EXPECT_EQ(queries[0][2].second, "test");
+    EXPECT_EQ(queries[0][9].second, "en");
+    EXPECT_EQ(game::common::AppConfig::appServerURL().toUtf8(), server.gameUrl());
+    EXPECT_EQ(game::common::AppConfig::cdn().toUtf8(), server.contentUrl());
+    EXPECT_FALSE(game::common::AppConfig::isTestServer());
+    EXPECT_EQ(game::common::AppConfig::regionalList()->length(), 2);
+}
+
+TEST_F(LauncherTest, ThePlayerPicksAServerThroughTheListAndTypesItsName) {
+    testsupport::LocalServer server({.contentDir = testsupport::bundledContent()});
+    struct Case {
+        double server;
+        bool debug;
+        const char* user;
+        bool ok;
+        const char* errorHas;
+        const char* userName;  // AppConfig::appUserName after the submit
+    } cases[] = {
+        {2, true, "captain", true, "", "captain"},       // the test region's server without login
+        {2, false, "captain", false, "not listed", ""},  // a release run does not list it
+        {1, false, "", true, "", "captain"},             // no name typed: the stored one stays
+        {99, true, "", false, "not listed", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        pointRootsAtTempDir();
+        Settings s = settingsFor(testsupport::bundledContent());
+        s.platformUrl = server.platformUrl();
+        s.server = c.server;
+        s.debug = c.debug;
+        s.user = c.user;
+        Launch launch(s, output());
+        run(launch);
+        ASSERT_TRUE(launch.finished());
+        EXPECT_EQ(launch.summary().ok, c.ok) << launch.summary().error;
+        EXPECT_NE(launch.summary().error.find(c.errorHas), std::string::npos) << launch.summary().error;
+        if (!c.ok) continue;
+        EXPECT_EQ(launch.appMain()->selectPanel()->selectSevicID, c.server);
+        EXPECT_EQ(game::common::AppConfig::appUserName().toUtf8(), c.userName);
+        EXPECT_EQ(game::common::AppConfig::isTestServer(), c.server == 2);
+    }
+}
+
+TEST_F(LauncherTest, AnUnanswerableRegionListEndsInTheRetryAlert) {
+    Settings s = settingsFor(testsupport::bundledContent());
+    s.platformUrl = "http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/";
+    Launch launch(s, output());
+    run(launch);
+    ASSERT_TRUE(launch.finished()) << testing::PrintToString(lines);
+    EXPECT_FALSE(launch.summary().ok);
+    EXPECT_EQ(launch.summary().alerts, 1);
+    EXPECT_TRUE(launch.summary().reached("enterMovie"));
+    EXPECT_FALSE(launch.summary().reached("regions"));
+    EXPECT_FALSE(launch.summary().error.empty());
 }
 
 TEST_F(LauncherTest, EachDeadEndEndsInTheAlertAndExitOne) {
@@ -174,11 +253,15 @@ TEST(LauncherSettings, ScreenDeviceIdAndAlert) {
         std::vector<std::string> args;
         const char* errorHas;  // "" : accepted
     } cases[] = {
-        {{"--screen", "2048x1536", "--device-id", "abc", "--alert", "retry"}, ""},
+        {{"--screen", "2048x1536", "--device-id", "abc", "--alert", "retry", "--server", "7", "--user", "ann",
+          "--debug"},
+         ""},
         {{"--screen", "2048"}, "--screen"},
         {{"--screen", "0x640"}, "--screen"},
         {{"--screen", "axb"}, "--screen"},
         {{"--alert", "ok"}, "--alert"},
+        {{"--server", "0"}, "--server"},
+        {{"--server", "1.5"}, "--server"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.args[0] + " " + k.args[1]);
@@ -190,6 +273,9 @@ TEST(LauncherSettings, ScreenDeviceIdAndAlert) {
             EXPECT_EQ(s.screenHeight, 1536);
             EXPECT_EQ(s.deviceId, "abc");
             EXPECT_EQ(s.alert, "retry");
+            EXPECT_EQ(s.server, 7);
+            EXPECT_EQ(s.user, "ann");
+            EXPECT_TRUE(s.debug);
         } else {
             ASSERT_TRUE(err);
             EXPECT_NE(err->find(k.errorHas), std::string::npos) << *err;

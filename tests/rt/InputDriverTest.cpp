@@ -257,3 +257,20 @@ TEST_F(InputTest, EnterFrameReachesObjectsOnAndOffTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, TheDriverKeepsNoObjectItHasPointedAt) {
+    auto panel = box(u"panel", 500, 0, 100, 100);
+    auto inner = box(u"inner", 10, 10, 50, 50);
+    panel->addChild(inner);
+    stage->addChild(panel);
+    std::weak_ptr<Object> weak = panel.shared();
+    in().clickOn(u"panel.inner");
+    stage->removeChild(panel);
+    panel = nullptr;
+    inner = nullptr;
+    EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace

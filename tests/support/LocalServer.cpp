@@ -772,3 +772,28 @@ std::string LocalServer::portLines() const {
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+std::vector<std::vector<std::pair<std::string, std::string>>> LocalServer::regionQueries() const {
+    std::vector<std::vector<std::pair<std::string, std::string>>> out;
+    for (const RecordedRequest& r : impl_->platform->requests()) {
+        if (r.path != "/site/regionals") continue;
+        std::vector<std::pair<std::string, std::string>> pairs;
+        std::size_t at = 0;
+        while (at <= r.query.size() && !r.query.empty()) {
+            std::size_t end = r.query.find('&', at);
+            if (end == std::string::npos) end = r.query.size();
+            const std::string part = r.query.substr(at, end - at);
+            const std::size_t eq = part.find('=');
+            if (!part.empty())
+                pairs.emplace_back(httplib::detail::decode_url(part.substr(0, eq), true),
+                                   eq == std::string::npos ? "" : httplib::detail::decode_url(part.substr(eq + 1), true));
+            at = end + 1;
+        }
+        out.push_back(std::move(pairs));
+    }
+    return out;
+}
+
+}  // namespace testsupport

@@ -4,7 +4,8 @@
 // destructor:
 //
 //   content   static files of the folder (queries ignored)
-//   platform  "/site/regionals" from server/regionals.json
+//   platform  "/site/regionals" from server/regionals.json; each request's query is recorded
+//             (regionQueries: the decoded values by key, in the order they came)
 //   game      "staticver", "static/data.gz" (a ZIP built at start from static/*.json, one entry
 //             "<name>.gz" per table), "static/<name>.gz" (one table), and a scripted reply per
 //             action from server/replies/<area>/<verb>.json; an action without a script gets
@@ -41,6 +42,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -72,6 +75,9 @@ public:
     std::string contentUrl() const;   // "http://127.0.0.1:PORT/"
     std::string platformUrl() const;
     std::string gameUrl() const;
+    // The queries of the region list requests so far, oldest first: each the decoded
+    // (key, value) pairs in the order the client sent them.
+    std::vector<std::vector<std::pair<std::string, std::string>>> regionQueries() const;
 
     const std::string& chatKey() const;
     const std::string& staticVersion() const;

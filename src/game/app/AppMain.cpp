@@ -1,19 +1,21 @@
 #include "game/app/AppMain.h"
 
-#include "app/AneManager.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/AirDeviceId.h"
 #include "app/AneManager.h"
+#include "app/LauncherAlertBridge.h"
 #include "app/ReadFileManager.h"
 #include "app/WriteFileManager.h"
 #include "com/norrik/utils/MyImageLoader.h"
 #include "com/norrik/utils/MyNumber.h"
 #include "com/norrik/utils/MyStringUtils.h"
+#include "game/app/AppEnterMovieManager.h"
 #include "game/app/AppLanguageIndex.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppSelectSevicePanel.h"
+#include "game/app/ClickManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
@@ -188,20 +190,24 @@ void AppMain::onLauncherEvent(Step step) {
         case Step::PlayComplete:
             analytics->getServerListComplete();
             enter(to);
-            // The server selection step: ClickManager::addClickMc(this), the server panel
-            // AppSelectSevicePanel (its "sumitClick" calls onLauncherEvent(SumitClick)) and
-            // FacebookManager::start(stage) come with the launcher's server-selection subsystem.
+            showServerSelection();
+            // FacebookManager::start(stage), whose "login_complete" also calls
+            // onLauncherEvent(LoginComplete), comes with the Facebook bridge.
             break;
         case Step::SumitClick:
             // AppLoginManager::startLogin(stage) (its "login_complete" calls
-            // onLauncherEvent(LoginComplete)) comes with the launcher login.
+            // onLauncherEvent(LoginComplete)) comes with the launcher login; until then a
+            // submit ends here.
             analytics->requestPassport();
+            if (sumitClicked) sumitClicked();
             break;
         case Step::LoginComplete:
             analytics->loginComplete();
             post(u"AppDebug", rt::Value(u"logined"));
             AppConfig::setForcedSwitch(false);
             enter(to);
+            panelListeners_.clear();
+            if (_appSelectSevicePanel) _appSelectSevicePanel->hideSelectPanel();
             // AppUpdateManager::startUpdate(stage) comes with the client version check.
             break;
         case Step::UpdateComplete:
@@ -210,12 +216,15 @@ void AppMain::onLauncherEvent(Step step) {
             break;
         case Step::CheckComplete:
             enter(to);
+            if (_appSelectSevicePanel && _appSelectSevicePanel->parent())
+                _appSelectSevicePanel->parent()->removeChild(_appSelectSevicePanel);
             // The boot loader Main (named "Main", added here; its "addedToStage" calls
             // onLauncherEvent(AddedToStage)) comes with the boot loader.
             break;
         case Step::AddedToStage:
             enter(to);
-            // Main::startGame and ClickManager::addChild(this) come with their subsystems.
+            ClickManager::getInstance()->addChild(self<AppMain>());
+            // Main::startGame comes with the boot loader.
             break;
     }
 }
@@ -223,6 +232,7 @@ void AppMain::onLauncherEvent(Step step) {
 // ---- construction --------------------------------------------------------------------------
 
 AppMain::AppMain() {
+    setName(u"appMain");
     const auto& stage = rt::Stage::getInstance();
     stage->setStageFocusRect(false);
     stage->setAlign(u"TL");
@@ -618,11 +628,32 @@ void AppMain::doNext() {
     const auto& ane = ::app::AneManager::getInstance();
     if (!AppConfig::isWindows()) ane->startUmeng();
     if (AppConfig::system() == AppConfig::ANDROID) ane->startGA();
+    // This platform's answer to the native alert, notification and package requests.
+    ::app::LauncherAlertBridge::getInstance();
     AppLanguageIndex::getInstance();
-    // AppSystemManager::addEventListeners() (the launcher's system events) and
-    // AppEnterMovieManager::addEnterMovie(this), whose "PLAY_COMPLETE" calls
-    // onLauncherEvent(PlayComplete), come with their subsystems; the launcher rests in the
-    // enter-movie state until then.
+    // AppSystemManager::addEventListeners() (the launcher's system events) comes with its
+    // subsystem.
+    const auto& enterMovie = AppEnterMovieManager::getInstance();
+    listeners_.add(*enterMovie, AppEnterMovieManager::PLAY_COMPLETE, this, u"playComplete",
+                   [this](rt::Event&) { onLauncherEvent(Step::PlayComplete); });
+    enterMovie->addEnterMovie(self<AppMain>());
+}
+
+// ---- server selection ----------------------------------------------------------------------
+
+void AppMain::showServerSelection() {
+    listeners_.remove(*AppEnterMovieManager::getInstance(), AppEnterMovieManager::PLAY_COMPLETE, this, u"playComplete");
+    ClickManager::getInstance()->addClickMc(self<AppMain>());
+    try {
+        _appSelectSevicePanel = rt::make<AppSelectSevicePanel>();
+    } catch (const std::exception& e) {
+        deadEnd(u"The server selection cannot be shown: " + errorText(e), [this] { showServerSelection(); });
+        return;
+    }
+    addChild(_appSelectSevicePanel);
+    panelListeners_.clear();
+    panelListeners_.add(*_appSelectSevicePanel, AppSelectSevicePanel::SUMIT_CLICK,
+                        [this](rt::Event&) { onLauncherEvent(Step::SumitClick); });
 }
 
 }  // namespace game::app

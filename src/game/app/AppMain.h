@@ -19,8 +19,11 @@
 //
 // onLauncherEvent is where every step's completion arrives; an event that does not end the
 // current state (a late or repeated one, such as a login completion after the version check)
-// is logged and ignored. The steps from the enter movie on hand over to managers that come with
-// their own subsystems; until those exist the launcher rests in the state it has reached.
+// is logged and ignored. The enter movie is AppEnterMovieManager's; its end shows the touch
+// feedback (ClickManager) and the server selection (AppSelectSevicePanel, "appSelectSevicePanel"),
+// whose every "sumitClick" is a SumitClick. The steps from the login on hand over to managers
+// that come with their own subsystems; until those exist the launcher rests in the state it has
+// reached.
 //
 // Dead ends of the road (the channel file or a launcher library that cannot be read, an
 // initial loading movie without "MCLoading", a platform SDK silent for SDK_TIMEOUT_MS) show
@@ -54,6 +57,7 @@ class TextField;
 namespace game::app {
 
 class AppLauncherAlert;
+class AppSelectSevicePanel;
 
 class AppMain : public rt::Sprite {
     RT_CLASS(AppMain, rt::Sprite)
@@ -103,6 +107,8 @@ public:
     State state() const { return state_; }
     // Called on every change of state.
     std::function<void(State from, State to)> stateChanged;
+    // Called on every submit of the server selection (before the login starts).
+    std::function<void()> sumitClicked;
     // The completion of a launcher step (see above).
     void onLauncherEvent(Step step);
 
@@ -120,6 +126,10 @@ public:
 
     // ---- loading movie ----
     const rt::Ref<rt::Sprite>& initMc() const { return _initMC; }
+
+    // ---- server selection ----
+    // The server selection panel from the end of the enter movie on (null before).
+    const rt::Ref<AppSelectSevicePanel>& selectPanel() const { return _appSelectSevicePanel; }
 
     // ---- dead ends ----
     const rt::Ref<AppLauncherAlert>& alert() const { return _alert; }
@@ -141,6 +151,7 @@ private:
     void initLoadingLoaded();
     void onInitLoadShowOrHide(rt::Event& e);
     void doNext();
+    void showServerSelection();
     void onAddedToStage(rt::Event& e);
     void onRemovedFromStage(rt::Event& e);
     void onStageResize(rt::Event& e);
@@ -159,6 +170,7 @@ private:
     bool debugCollecting_ = false;
     std::deque<rt::String> lines_;
     rt::Ref<AppLauncherAlert> _alert;
+    rt::Ref<AppSelectSevicePanel> _appSelectSevicePanel;
     rt::String failure_;
     rt::Ref<rt::Loader> loader_;
     rt::Ref<rt::ExtensionContext> bridge_;
@@ -168,6 +180,7 @@ private:
     rt::Connections loaderListeners_;
     rt::Connections sdkListeners_;
     rt::Connections debugListeners_;
+    rt::Connections panelListeners_;
     rt::Connections stageListeners_;
     rt::Connections listeners_;  // the last member: it goes first
 };

@@ -350,16 +350,21 @@ bool AppConfig::getForcedSwitch() {
 
 rt::Value AppConfig::regionalSimpleVO() {
     rt::Value stored = sharedObjectRead(kSelectedBigArea);
-    rt::Value regionalID = member(member(stored, u"RegionalSimpleVO"), u"regionalID");
-    return state().regionalList->getValueByKey(regionalID);
+    rt::Value region = stored.isObject() ? member(stored, u"RegionalSimpleVO") : rt::Value();
+    if (!region.isObject() || !state().regionalList) return rt::null;
+    rt::Value found = state().regionalList->getValueByKey(member(region, u"regionalID"));
+    return found.isUndefined() ? rt::Value(rt::null) : found;
 }
 
 rt::Value AppConfig::serverSimpleVO() {
     rt::Value stored = sharedObjectRead(kSelectedBigArea);
+    rt::Value server = stored.isObject() ? member(stored, u"ServerSimpleVO") : rt::Value();
     rt::Value region = regionalSimpleVO();
-    rt::Ref<game::utils::HashMap> servers = member(region, u"serviceList").as<game::utils::HashMap>();
-    rt::Value serverID = member(member(stored, u"ServerSimpleVO"), u"serverID");
-    return servers->getValueByKey(serverID);
+    rt::Ref<game::utils::HashMap> servers =
+        region.isObject() ? member(region, u"serviceList").as<game::utils::HashMap>() : nullptr;
+    if (!server.isObject() || !servers) return rt::null;
+    rt::Value found = servers->getValueByKey(member(server, u"serverID"));
+    return found.isUndefined() ? rt::Value(rt::null) : found;
 }
 
 rt::Value AppConfig::sharedObjectRead(const rt::String& UID) {

@@ -145,8 +145,9 @@ public:
     // The log-out flag, kept in the local store across runs.
     static void setForcedSwitch(bool value);
     static bool getForcedSwitch();
-    // The server and the region chosen in the launcher (stored under "selectedBigArea"). Fail
-    // with the null-reference error when nothing is stored or the lists are missing.
+    // The server and the region chosen in the launcher (stored under "selectedBigArea"), looked
+    // up in the live lists; null when nothing is stored, the lists are missing or the stored
+    // ids are no longer listed.
     static rt::Value serverSimpleVO();
     static rt::Value regionalSimpleVO();
     // The object stored under "data" in the local shared object UID; null when there is none.

@@ -100,15 +100,40 @@ constexpr const char16_t* kAppMain = u"AppMain";
 
 rt::Value orNull(const rt::Ref<rt::Function>& fn) { return fn ? rt::Value(fn) : rt::Value(rt::null); }
 
+void add(rt::Connections& listeners, const char16_t* type, AppManager::Handler fun) {
+    listeners.add(*mvc::control::MvcEventDispatcher::getInstance(kAppMain), type, std::move(fun));
+}
+
+void post(const char16_t* type, const rt::Ref<rt::DynObject>& data) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<mvc::control::MvcEvent>(type, rt::Value(data)));
+}
+
 }  // namespace
 
-void AppManager::addSendAlertEvent(rt::Connections& listeners, Handler fun) {
-    listeners.add(*mvc::control::MvcEventDispatcher::getInstance(kAppMain), SEND_ALERT, std::move(fun));
+void AppManager::addMMOrderEvent(rt::Connections& listeners, Handler fun) { add(listeners, MM_ORDER, std::move(fun)); }
+
+void AppManager::addSendNotificationEvent(rt::Connections& listeners, Handler fun) {
+    add(listeners, SEND_NOTIFICATION, std::move(fun));
 }
 
-void AppManager::addInstallApkEvent(rt::Connections& listeners, Handler fun) {
-    listeners.add(*mvc::control::MvcEventDispatcher::getInstance(kAppMain), INSTALL_APK, std::move(fun));
+void AppManager::dispatchMMOrderEvent(const rt::String& payCode) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"payCode", payCode);
+    post(MM_ORDER, data);
 }
+
+void AppManager::dispatchSendNotificationEvent(const rt::String& tickerText, const rt::String& title,
+                                               const rt::String& body) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"tickerText", tickerText);
+    data->set(u"title", title);
+    data->set(u"body", body);
+    post(SEND_NOTIFICATION, data);
+}
+
+void AppManager::addSendAlertEvent(rt::Connections& listeners, Handler fun) { add(listeners, SEND_ALERT, std::move(fun)); }
+
+void AppManager::addInstallApkEvent(rt::Connections& listeners, Handler fun) { add(listeners, INSTALL_APK, std::move(fun)); }
 
 void AppManager::dispatchSendAlertEvent(const rt::String& title, const rt::String& message, const rt::String& button1,
                                         const rt::Ref<rt::Function>& callback1, const rt::String& button2,
@@ -120,13 +145,13 @@ void AppManager::dispatchSendAlertEvent(const rt::String& title, const rt::Strin
     data->set(u"callback1", orNull(callback1));
     data->set(u"button2", button2);
     data->set(u"callback2", orNull(callback2));
-    mvc::control::MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<mvc::control::MvcEvent>(SEND_ALERT, rt::Value(data)));
+    post(SEND_ALERT, data);
 }
 
 void AppManager::dispatchInstallApkEvent(const rt::String& url) {
     auto data = rt::make<rt::DynObject>();
     data->set(u"url", url);
-    mvc::control::MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<mvc::control::MvcEvent>(INSTALL_APK, rt::Value(data)));
+    post(INSTALL_APK, data);
 }
 
 }  // namespace game::common

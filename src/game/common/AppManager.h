@@ -10,10 +10,11 @@
 // without fades and the sea chart's operation records panel; the other groups come with the
 // scenes, the HUD, the guide and the native requests.
 //
-// Native requests (so far the alert and the package install): dispatchSendAlertEvent and
-// dispatchInstallApkEvent post MvcEvent "send_alert" / "install_apk" on the channel "AppMain"
-// with their arguments as the data object's members; the native bridge registers their
-// handlers through addSendAlertEvent / addInstallApkEvent, held by its own Connections.
+// Native requests: each dispatch*Event posts an MvcEvent on the channel "AppMain" whose data
+// object carries its arguments as members ("mm_order" {payCode}, "install_apk" {url},
+// "send_alert" {title, message, button1, callback1, button2, callback2}, "send_notification"
+// {tickerText, title, body}); each add*Event registers a bridge's handler for that type, held by
+// the bridge's own Connections. Nothing answers; without a handler a request is dropped.
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +40,8 @@ public:
     static constexpr double SINGLE_WINDOW_HEIGHT = 392;
     static constexpr const char16_t* SEND_ALERT = u"send_alert";
     static constexpr const char16_t* INSTALL_APK = u"install_apk";
+    static constexpr const char16_t* MM_ORDER = u"mm_order";
+    static constexpr const char16_t* SEND_NOTIFICATION = u"send_notification";
 
     explicit AppManager(Token);
 
@@ -63,9 +66,13 @@ public:
 
     // ---- native requests ---------------------------------------------------------------
     using Handler = std::function<void(rt::Event&)>;
-    // Registers fun for "send_alert" / "install_apk" on "AppMain", held by `listeners`.
+    // Registers fun for its type on "AppMain", held by `listeners`.
+    void addMMOrderEvent(rt::Connections& listeners, Handler fun);
     void addSendAlertEvent(rt::Connections& listeners, Handler fun);
     void addInstallApkEvent(rt::Connections& listeners, Handler fun);
+    void addSendNotificationEvent(rt::Connections& listeners, Handler fun);
+    // Posts "mm_order" with {payCode}.
+    void dispatchMMOrderEvent(const rt::String& payCode);
     // Posts "send_alert" with {title, message, button1, callback1, button2, callback2}; a null
     // button text means no such button.
     void dispatchSendAlertEvent(const rt::String& title, const rt::String& message, const rt::String& button1 = u"OK",
@@ -74,6 +81,8 @@ public:
                                 const rt::Ref<rt::Function>& callback2 = nullptr);
     // Posts "install_apk" with {url}: the package's file name in the local storage folder.
     void dispatchInstallApkEvent(const rt::String& url);
+    // Posts "send_notification" with {tickerText, title, body}.
+    void dispatchSendNotificationEvent(const rt::String& tickerText, const rt::String& title, const rt::String& body);
 
 private:
     rt::Ref<vo::main::MainVO> _main;

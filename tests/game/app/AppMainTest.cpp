@@ -10,6 +10,9 @@
 #include "app/AirDeviceId.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppMain.h"
+#include "game/app/AppSelectSevicePanel.h"
+#include "game/app/ClickManager.h"
+#include "game/utils/HashMap.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
@@ -23,6 +26,7 @@
 #include "rt/NativeApplication.h"
 #include "rt/ApplicationDomain.h"
 #include "rt/EventLoop.h"
+#include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
@@ -296,6 +300,36 @@ TEST_F(AppMainTest, OnlyTheStepThatEndsTheCurrentStateMovesTheLauncher) {
                 EXPECT_EQ(changes.front(), edge->to);
             }
         }
+}
+
+TEST_F(AppMainTest, TheServerSelectionFromTheEnterMoviesEndToTheBootLoader) {
+    // A one-server list, as the enter movie leaves it.
+    game::common::AppConfig::regionalList() = rt::make<game::utils::HashMap>();
+    game::common::AppConfig::recommendList() = rt::make<game::utils::HashMap>();
+    reach(State::ServerSelection);
+    auto panel = main_->selectPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parent().get(), static_cast<rt::DisplayObjectContainer*>(main_.get()));
+    EXPECT_EQ(rt::Stage::getInstance()->input().find(u"appMain.appSelectSevicePanel"), rt::Ref<rt::DisplayObject>(panel));
+    auto clip = game::app::ClickManager::getInstance()->clickMc();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->parent().get(), static_cast<rt::DisplayObjectContainer*>(main_.get()));
+    // Every submit is a login attempt; the state stays.
+    int submits = 0;
+    main_->sumitClicked = [&] { ++submits; };
+    panel->dispatchEvent(rt::make<rt::Event>(game::app::AppSelectSevicePanel::SUMIT_CLICK));
+    panel->dispatchEvent(rt::make<rt::Event>(game::app::AppSelectSevicePanel::SUMIT_CLICK));
+    EXPECT_EQ(submits, 2);
+    EXPECT_EQ(main_->state(), State::ServerSelection);
+    main_->onLauncherEvent(Step::LoginComplete);
+    EXPECT_FALSE(panel->loginSp()->visible());
+    panel->dispatchEvent(rt::make<rt::Event>(game::app::AppSelectSevicePanel::SUMIT_CLICK));
+    EXPECT_EQ(submits, 2);  // no longer listened to
+    main_->onLauncherEvent(Step::UpdateComplete);
+    main_->onLauncherEvent(Step::CheckComplete);
+    EXPECT_FALSE(panel->parent());
+    main_->onLauncherEvent(Step::AddedToStage);
+    EXPECT_EQ(main_->getChildAt(main_->numChildren() - 1), rt::Ref<rt::DisplayObject>(clip));
 }
 
 TEST_F(AppMainTest, ALoginCompletionPostsItsLineAndClearsTheLogOutMark) {

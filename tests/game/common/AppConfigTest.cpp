@@ -255,7 +255,8 @@ TEST_F(AppConfigTest, AppLanguageChoice) {
 
 TEST_F(AppConfigTest, StoredChoiceIsLookedUpInTheLaunchersLists) {
     EXPECT_TRUE(AppConfig::sharedObjectRead(u"selectedBigArea").isNull());
-    EXPECT_THROW(AppConfig::regionalSimpleVO(), rt::TypeError);
+    EXPECT_TRUE(AppConfig::regionalSimpleVO().isNull());
+    EXPECT_TRUE(AppConfig::serverSimpleVO().isNull());
 
     auto server = rt::make<game::vo::ServerSimpleVO>();
     server->serverID = 5;
@@ -264,7 +265,7 @@ TEST_F(AppConfigTest, StoredChoiceIsLookedUpInTheLaunchersLists) {
     region->serviceList = rt::make<game::utils::HashMap>();
     region->serviceList->add(rt::Value(server));
     storeChoice(3, serverWithLanguage(rt::String(u"en")));
-    EXPECT_THROW(AppConfig::regionalSimpleVO(), rt::TypeError);  // no region list yet
+    EXPECT_TRUE(AppConfig::regionalSimpleVO().isNull());  // no region list yet
 
     AppConfig::regionalList() = rt::make<game::utils::HashMap>();
     AppConfig::regionalList()->add(rt::Value(region));
@@ -273,7 +274,7 @@ TEST_F(AppConfigTest, StoredChoiceIsLookedUpInTheLaunchersLists) {
 
     storeChoice(4, serverWithLanguage(rt::String(u"en")));
     EXPECT_TRUE(AppConfig::regionalSimpleVO().isNull());
-    EXPECT_THROW(AppConfig::serverSimpleVO(), rt::TypeError);
+    EXPECT_TRUE(AppConfig::serverSimpleVO().isNull());
 }
 
 TEST_F(AppConfigTest, LogOutFlagSurvivesAnImmediateQuit) {

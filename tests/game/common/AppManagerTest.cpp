@@ -11,6 +11,10 @@
 #include "game/module/navigate/INavigate.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/main/MainVO.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "rt/Connections.h"
+#include "rt/DynObject.h"
+#include "rt/Function.h"
 #include "support/UiFixture.h"
 
 using game::common::AppConfig;
@@ -139,6 +143,43 @@ TEST_F(AppManagerTest, TheOperationRecordsPanelShowsOnlyInTheNavigationScene) {
     web();
     manager()->initNavigateOperationHandler();
     EXPECT_EQ(navigate->panel->calls, (std::vector<std::string>{"show", "hide"}));
+}
+
+TEST_F(AppManagerTest, EachNativeRequestReachesItsHandlerWithItsData) {
+    using Add = void (AppManager::*)(rt::Connections&, AppManager::Handler);
+    struct Row {
+        const char16_t* type;
+        Add add;
+        std::function<void(AppManager&)> dispatch;
+        std::vector<std::pair<const char16_t*, rt::String>> data;
+    } rows[] = {
+        {u"mm_order", &AppManager::addMMOrderEvent, [](AppManager& m) { m.dispatchMMOrderEvent(u"300008"); },
+         {{u"payCode", u"300008"}}},
+        {u"install_apk", &AppManager::addInstallApkEvent, [](AppManager& m) { m.dispatchInstallApkEvent(u"a/b.apk"); },
+         {{u"url", u"a/b.apk"}}},
+        {u"send_alert", &AppManager::addSendAlertEvent, [](AppManager& m) { m.dispatchSendAlertEvent(u"T", u"M"); },
+         {{u"title", u"T"}, {u"message", u"M"}, {u"button1", u"OK"}}},
+        {u"send_notification", &AppManager::addSendNotificationEvent,
+         [](AppManager& m) { m.dispatchSendNotificationEvent(u"tick", u"Title", u"Body"); },
+         {{u"tickerText", u"tick"}, {u"title", u"Title"}, {u"body", u"Body"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(rt::String(row.type).toUtf8());
+        rt::Connections listeners;
+        std::vector<std::pair<rt::String, rt::Value>> got;
+        ((*manager()).*row.add)(listeners, [&](rt::Event& e) {
+            got.emplace_back(e.type(), static_cast<game::mvc::control::MvcEvent&>(e).data);
+        });
+        for (const Row& other : rows) other.dispatch(*manager());
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].first, rt::String(row.type));
+        auto data = got[0].second.as<rt::DynObject>();
+        ASSERT_TRUE(data);
+        for (const auto& [key, value] : row.data) EXPECT_EQ(rt::toString(data->get(key)), value) << rt::String(key).toUtf8();
+        listeners.clear();
+        row.dispatch(*manager());  // gone with its owner's Connections; without a handler: dropped
+        EXPECT_EQ(got.size(), 1u);
+    }
 }
 
 }  // namespace
