@@ -14,6 +14,7 @@
 #include "game/app/AppEnterMovieManager.h"
 #include "game/app/AppLanguageIndex.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoginManager.h"
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/app/ClickManager.h"
 #include "game/app/ChannelProfile.h"
@@ -194,13 +195,22 @@ void AppMain::onLauncherEvent(Step step) {
             // FacebookManager::start(stage), whose "login_complete" also calls
             // onLauncherEvent(LoginComplete), comes with the Facebook bridge.
             break;
-        case Step::SumitClick:
-            // AppLoginManager::startLogin(stage) (its "login_complete" calls
-            // onLauncherEvent(LoginComplete)) comes with the launcher login; until then a
-            // submit ends here.
+        case Step::SumitClick: {
+            auto login = AppLoginManager::getInstance();
+            if (login->running()) {
+                game::utils::Log::print(u"AppMain", u"ignored sumitClick: a login is under way");
+                break;
+            }
             analytics->requestPassport();
             if (sumitClicked) sumitClicked();
+            loginListeners_.clear();
+            loginListeners_.add(*login, AppLoginManager::LOGIN_COMPLETE, [this](rt::Event&) {
+                loginListeners_.clear();
+                onLauncherEvent(Step::LoginComplete);
+            });
+            login->startLogin(rt::Stage::getInstance());
             break;
+        }
         case Step::LoginComplete:
             analytics->loginComplete();
             post(u"AppDebug", rt::Value(u"logined"));

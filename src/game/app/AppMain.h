@@ -10,7 +10,8 @@
 //   WaitingSdk       SdkInitComplete   "SDK_INIT_COMPLETE" on "AppMain"
 //   LoadingInit      InitLoadComplete  the launcher library and "InitLoading.swf" have loaded
 //   EnterMovie       PlayComplete      the enter movie has ended
-//   ServerSelection  SumitClick        a login attempt (the state stays)
+//   ServerSelection  SumitClick        a login attempt (AppLoginManager; the state stays; a
+//                                      submit while a web login runs is ignored)
 //                    LoginComplete     the login has completed
 //   VersionCheck     UpdateComplete    the client version check has passed
 //   FileCheck        CheckComplete     the resource file check has finished
@@ -181,6 +182,7 @@ private:
     rt::Connections sdkListeners_;
     rt::Connections debugListeners_;
     rt::Connections panelListeners_;
+    rt::Connections loginListeners_;
     rt::Connections stageListeners_;
     rt::Connections listeners_;  // the last member: it goes first
 };

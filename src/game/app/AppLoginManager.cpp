@@ -1,0 +1,172 @@
+#include "game/app/AppLoginManager.h"
+
+#include <cmath>
+
+#include "game/app/ChannelProfile.h"
+#include "game/app/StageWebPanel.h"
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/Log.h"
+#include "game/vo/ServerSimpleVO.h"
+#include "rt/Date.h"
+#include "rt/ErrorEvent.h"
+#include "rt/LocationChangeEvent.h"
+#include "rt/MD5.h"
+#include "rt/Singletons.h"
+#include "rt/Stage.h"
+
+namespace game::app {
+
+using game::common::AppConfig;
+using game::common::CommonNew;
+using game::mvc::control::MvcEvent;
+using game::mvc::control::MvcEventDispatcher;
+
+RT_DEFINE_CLASS(AppLoginManager, "game.app.AppLoginManager") {}
+
+namespace {
+
+void post(const rt::String& type, const rt::Value& data = rt::null) {
+    MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(type, data));
+}
+
+// "scheme://host[:port]" of an address, lower-cased; "" when it has none.
+rt::String originOf(const rt::String& address) {
+    const int scheme = address.indexOf(u"://");
+    if (scheme <= 0) return u"";
+    int end = static_cast<int>(address.length());
+    for (const char16_t* stop : {u"/", u"?", u"#"}) {
+        const int at = address.indexOf(stop, scheme + 3);
+        if (at >= 0 && at < end) end = at;
+    }
+    if (end == scheme + 3) return u"";
+    return address.substring(0, end).toLowerCase();
+}
+
+}  // namespace
+
+AppLoginManager::AppLoginManager(Token) : _backKey(rt::String(KEY) + u"?sid=") {}
+
+AppLoginManager::~AppLoginManager() = default;
+
+namespace {
+struct SignKeyState : rt::Object {
+    rt::String key = u"";
+};
+}  // namespace
+
+rt::String& AppLoginManager::signKey() {
+    return rt::Singletons::instance<SignKeyState>([] { return rt::make<SignKeyState>(); })->key;
+}
+
+rt::String AppLoginManager::sign(const rt::String& deviceId, const rt::String& time, const rt::String& key) {
+    return rt::md5Hex(deviceId + time + key);
+}
+
+rt::String AppLoginManager::sessionIdOf(const rt::String& address, const rt::String& loginURL, bool& found) {
+    found = false;
+    const rt::String origin = originOf(loginURL);
+    if (origin.isEmpty() || originOf(address) != origin) return u"";
+    rt::String rest = address;
+    const int hash = rest.indexOf(u"#");
+    if (hash >= 0) rest = rest.substring(0, hash);
+    const int q = rest.indexOf(u"?");
+    if (q < 0) return u"";
+    const rt::String path = rest.substring(origin.length(), q);
+    if (!(path == KEY || path.endsWith(rt::String(u"/") + KEY))) return u"";
+    for (const rt::String& pair : rest.substring(q + 1).split(u"&")) {
+        if (!pair.startsWith(u"sid=")) continue;
+        found = true;
+        try {
+            return rt::decodeURIComponent(pair.substring(4).replaceAll(u"+", u" "));
+        } catch (const std::exception&) {
+            return u"";
+        }
+    }
+    return u"";
+}
+
+rt::String AppLoginManager::loginAddress(const rt::String& loginURL, double time) {
+    const rt::String t = rt::String::fromUtf8(std::to_string(static_cast<long long>(std::floor(time))));
+    const rt::String device = AppConfig::DEVICE_ID();
+    rt::String url = loginURL + u"&token=" + rt::encodeURIComponent(KEY) + u"&time=" + rt::encodeURIComponent(t) +
+                     u"&deviceID=" + rt::encodeURIComponent(device) + u"&os=" + rt::encodeURIComponent(AppConfig::os()) +
+                     u"&sign=" + rt::encodeURIComponent(sign(device, t, signKey()));
+    if (AppConfig::getForcedSwitch()) url += u"&forced_switch=enable";
+    return url;
+}
+
+void AppLoginManager::startLogin(const rt::Ref<rt::Stage>& stage) {
+    if (running_) {
+        game::utils::Log::print(u"AppLoginManager", u"a login is under way");
+        return;
+    }
+    post(u"AppDebug", u"logining...");
+    auto vo = AppConfig::serverSimpleVO().as<game::vo::ServerSimpleVO>();
+    if (!vo) {
+        post(u"AppDebug", u"logining error: no server chosen");
+        return;
+    }
+    if (vo->type == 2) {
+        dispatchEvent(rt::make<rt::Event>(LOGIN_COMPLETE));
+        return;
+    }
+    switch (ChannelProfile::of(CommonNew::FUID()).login) {
+        case LoginRoad::P91: post(u"91Login"); return;
+        case LoginRoad::P360: post(u"360Login"); return;
+        case LoginRoad::Mobage: post(u"mobageLogin"); return;
+        case LoginRoad::Zanver: post(u"ZanverLogin"); return;
+        case LoginRoad::Web: break;
+    }
+    if (signKey().isEmpty()) {
+        game::utils::Log::print(u"AppLoginManager", u"the login signing key is not set: no web login");
+        post(u"AppDebug", u"logining error: the login signing key is not set");
+        return;
+    }
+    if (!_stageWebPanel) {
+        _stageWebPanel = rt::make<StageWebPanel>(
+            stage, [this](rt::LocationChangeEvent& e) { onChange(e); }, [this](rt::LocationChangeEvent& e) { onChange(e); },
+            [this](rt::ErrorEvent& e) { onError(e); }, [this](rt::Event& e) { onComplete(e); }, [this] { onHideComplete(); });
+    }
+    loginURL_ = vo->loginURL;
+    running_ = true;
+    _stageWebPanel->showPanel(loginAddress(vo->loginURL, rt::Date::now()), 0);
+}
+
+void AppLoginManager::check(const rt::String& address) {
+    if (!running_) return;
+    bool found = false;
+    const rt::String sid = sessionIdOf(address, loginURL_, found);
+    if (!found) return;
+    if (sid.isEmpty()) {
+        post(u"AppDebug", u"logining error: the login page gave no session id");
+        return;
+    }
+    AppConfig::appSid() = sid;
+    running_ = false;
+    post(u"AppDebug", u"session id received");
+    _stageWebPanel->hidePanel();
+    dispatchEvent(rt::make<rt::Event>(LOGIN_COMPLETE));
+}
+
+void AppLoginManager::onChange(rt::LocationChangeEvent& e) { check(e.location); }
+
+void AppLoginManager::onComplete(rt::Event&) {
+    if (_stageWebPanel) check(_stageWebPanel->stageWebViewLocation());
+}
+
+void AppLoginManager::onError(rt::ErrorEvent& e) {
+    running_ = false;
+    game::utils::Log::print(u"AppLoginManager", u"onError", e.type());
+    // An error of the return page names its address: its session id stays out of the line.
+    rt::String text = e.toString();
+    const int at = text.indexOf(_backKey);
+    if (at >= 0) text = text.substring(0, at + _backKey.length()) + u"...";
+    post(u"AppDebug", u"logining error:" + text);
+}
+
+void AppLoginManager::onHideComplete() { running_ = false; }
+
+}  // namespace game::app
