@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "game/app/AppLoginManager.h"
-#include "game/app/AppSelectSevicePanel.h"
 #include "game/app/StageWebPanel.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/HashMap.h"
-#include "game/vo/RegionalSimpleVO.h"
 #include "rt/Bitmap.h"
-#include "rt/DynObject.h"
 #include "rt/MD5.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/StageWebView.h"
 #include "support/HttpTestServer.h"
-#include "support/Json.h"
+#include "support/LauncherChoice.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 
@@ -55,21 +51,8 @@ protected:
         if (auto p = AppLoginManager::getInstance()->panel(); p && p->parent()) p->parent()->removeChild(p);
         SymbolFixture::TearDown();
     }
-    // One region with one server of that type and login page, chosen.
     void choose(std::uint32_t type, const std::string& loginURL) {
-        AppConfig::regionalList() = rt::make<game::utils::HashMap>();
-        const std::string text = R"({"regionalID":1,"regionalName":"R","language":"en","isTest":0,"serviceList":[)"
-                                 R"({"serverID":7,"serverName":"S","type":)" +
-                                 std::to_string(type) + R"(,"loginURL":")" + loginURL + R"("}]})";
-        AppConfig::regionalList()->add(rt::Value(game::vo::RegionalSimpleVO::getInstanceByObject(testsupport::json(text))));
-        auto record = rt::make<rt::DynObject>();
-        auto r = rt::make<rt::DynObject>();
-        r->set(u"regionalID", 1);
-        auto s = rt::make<rt::DynObject>();
-        s->set(u"serverID", 7);
-        record->set(u"RegionalSimpleVO", rt::Value(r));
-        record->set(u"ServerSimpleVO", rt::Value(s));
-        game::app::AppSelectSevicePanel::sharedObjectWhrite(u"selectedBigArea", rt::Value(record));
+        testsupport::chooseServer(R"("type":)" + std::to_string(type) + R"(,"loginURL":")" + loginURL + "\"");
     }
     std::string loginURL() const { return server.url("/login") + "?gid=3"; }
     bool postedAny(const std::string& needle) const {
