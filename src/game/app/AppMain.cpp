@@ -16,6 +16,7 @@
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppLoginManager.h"
 #include "game/app/AppSelectSevicePanel.h"
+#include "game/app/AppUpdateManager.h"
 #include "game/app/ClickManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
@@ -218,7 +219,12 @@ void AppMain::onLauncherEvent(Step step) {
             enter(to);
             panelListeners_.clear();
             if (_appSelectSevicePanel) _appSelectSevicePanel->hideSelectPanel();
-            // AppUpdateManager::startUpdate(stage) comes with the client version check.
+            updateListeners_.clear();
+            updateListeners_.add(*AppUpdateManager::getInstance(), AppUpdateManager::UPDATE_COMPLETE, [this](rt::Event&) {
+                updateListeners_.clear();
+                onLauncherEvent(Step::UpdateComplete);
+            });
+            AppUpdateManager::getInstance()->startUpdate(rt::Stage::getInstance());
             break;
         case Step::UpdateComplete:
             enter(to);

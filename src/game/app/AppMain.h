@@ -13,7 +13,7 @@
 //   ServerSelection  SumitClick        a login attempt (AppLoginManager; the state stays; a
 //                                      submit while a web login runs is ignored)
 //                    LoginComplete     the login has completed
-//   VersionCheck     UpdateComplete    the client version check has passed
+//   VersionCheck     UpdateComplete    the client version check has passed (AppUpdateManager)
 //   FileCheck        CheckComplete     the resource file check has finished
 //   BootLoader       AddedToStage      the boot loader is on the stage
 //   Game
@@ -183,6 +183,7 @@ private:
     rt::Connections debugListeners_;
     rt::Connections panelListeners_;
     rt::Connections loginListeners_;
+    rt::Connections updateListeners_;
     rt::Connections stageListeners_;
     rt::Connections listeners_;  // the last member: it goes first
 };
