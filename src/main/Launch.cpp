@@ -7,10 +7,13 @@
 #include "app/AirDeviceId.h"
 #include "app/AneManager.h"
 #include "assets/SymbolRegistry.h"
+#include "game/app/AppAlertCopyInfoPanel.h"
 #include "game/app/AppEnterMovieManager.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoginManager.h"
 #include "game/app/AppMain.h"
 #include "game/app/AppSelectSevicePanel.h"
+#include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/vo/RegionalSimpleVO.h"
 #include "game/vo/ServerSimpleVO.h"
@@ -37,7 +40,8 @@ bool LaunchSummary::reached(const std::string& milestone) const {
 }
 
 const std::vector<std::string>& Launch::milestoneNames() {
-    static const std::vector<std::string> names = {"channel", "sdk", "initLoading", "enterMovie", "regions", "serverChosen"};
+    static const std::vector<std::string> names = {"channel", "sdk", "initLoading", "enterMovie", "regions", "serverChosen",
+                                                   "login", "versionCheck"};
     return names;
 }
 
@@ -51,6 +55,10 @@ struct Launch::Impl {
     std::string lastAlert;
     int sameAlerts = 0;
     bool movieEnded = false;
+    static constexpr int kLoginTries = 3;
+    static constexpr int kFramesBetweenLogins = 100;
+    int loginPresses = 0;
+    int framesSincePress = 0;
     std::vector<std::uint32_t> regionsTried;  // regions whose servers were looked through for --server
     rt::Connections listeners;
 
@@ -88,11 +96,27 @@ struct Launch::Impl {
         if (from == AppMain::State::WaitingSdk) milestone("sdk");
         if (to == AppMain::State::EnterMovie) milestone("initLoading");
         if (to == AppMain::State::ServerSelection) milestone("regions");
+        if (to == AppMain::State::VersionCheck) milestone("login");
+        if (to == AppMain::State::FileCheck) {
+            milestone("versionCheck");
+            finish(true, "");
+        }
     }
 
     void sumitClicked() {
-        milestone("serverChosen");
-        finish(true, "");
+        if (!sum.reached("serverChosen")) milestone("serverChosen");
+    }
+
+    // The update notice: the headless player presses OK (the update page opens and the client
+    // quits once it is sent to the background); the launch ends there.
+    bool playUpdateNotice() {
+        auto notice = game::app::AppAlertCopyInfoPanel::instance();
+        if (!notice || !notice->parent() || !notice->okBtn()) return false;
+        const std::string version = game::common::AppConfig::APP_NEW_VERSION_NUMBER().toUtf8();
+        progress("update notice: version " + version + " (ok)");
+        rt::Stage::getInstance()->input().clickOn(*notice->okBtn());
+        finish(false, "a new client version is required: " + version);
+        return true;
     }
 
     // The headless player on the server selection: picks --server through the list box (the
@@ -139,6 +163,13 @@ struct Launch::Impl {
             }
         }
         if (!panel->canSubmit()) return finish(false, "the server selection holds no listed server");
+        // A login under way is waited for; one that ended without completing (its page failed,
+        // an SDK never answered) is tried again after a while, at most kLoginTries times.
+        if (game::app::AppLoginManager::getInstance()->running()) return;
+        if (loginPresses > 0 && ++framesSincePress < kFramesBetweenLogins) return;
+        if (loginPresses >= kLoginTries) return finish(false, "the launcher login did not complete");
+        ++loginPresses;
+        framesSincePress = 0;
         progress("server: login with " + panel->seviceText().toUtf8());
         click(u"loginSp." + panel->loginBtn()->name());
     }
@@ -154,6 +185,7 @@ struct Launch::Impl {
         const auto& stage = rt::Stage::getInstance();
         auto panel = rt::as<rt::DisplayObjectContainer>(stage->getChildByName(game::app::AppLauncherAlert::NAME));
         if (!panel || !panel->visible()) {
+            if (appMain && appMain->state() == AppMain::State::VersionCheck && playUpdateNotice()) return;
             if (appMain && appMain->state() == AppMain::State::ServerSelection) {
                 try {
                     playServerSelection();
@@ -221,6 +253,7 @@ void Launch::start() {
     if (!platform.empty() && platform.back() != '/') platform += '/';
     game::app::AppEnterMovieManager::platformURL() = rt::String::fromUtf8(platform);
     game::common::CommonNew::debug() = s.settings.debug;
+    game::app::AppLoginManager::signKey() = rt::String::fromUtf8(s.settings.loginSignKey);
 
     s.listeners.add(*stage, rt::Event::ENTER_FRAME, [&s](rt::Event&) { s.onFrame(); });
     s.appMain = rt::make<AppMain>().shared();

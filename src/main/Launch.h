@@ -13,8 +13,14 @@
 // (the platform SDK is ready), "initLoading" (the launcher library and the initial loading
 // movie have loaded), "enterMovie" (the enter movie has ended and the region list is asked for
 // at Settings::platformUrl), "regions" (the region list has arrived: the server selection
-// shows), "serverChosen" (the login button has been pressed: the end of the road as far as it
-// is built, which finishes the launch with success).
+// shows), "serverChosen" (the login button has been pressed), "login" (the launcher login has
+// completed: on the web road the platform's login page, signed with Settings::loginSignKey,
+// has given a session id), "versionCheck" (the client version check has passed: the end of the
+// road as far as it is built, which finishes the launch with success).
+//
+// An update notice (the version file names another version that must be installed) is
+// answered with OK: the update page opens, the client quits once sent to the background, and
+// the launch ends with "a new client version is required: <version>" (exit code 1).
 //
 // The headless player acts only through the input driver on named objects: when the
 // "launcherAlert" panel is on the stage it presses "launcherAlert.button1" (retry) or

@@ -34,7 +34,7 @@ std::string usage() {
         "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL] [--res URL]\n"
         "              [--channel ID] [--language CODE] [--fps N] [--timeout S] [--until MILESTONE]\n"
         "              [--headless] [--screen WxH] [--device-id ID] [--alert retry|quit]\n"
-        "              [--server ID] [--user NAME] [--debug]\n"
+        "              [--server ID] [--user NAME] [--debug] [--login-sign-key KEY]\n"
         "\n"
         "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
         "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
@@ -56,6 +56,8 @@ std::string usage() {
         "                    preselected one)\n"
         "  --user NAME       the name the headless player types for a server without a launcher login\n"
         "  --debug           a debug run: the launcher also lists test regions and their servers\n"
+        "  --login-sign-key KEY  the web login's signing key (default: $NAVAL_LOGIN_SIGN_KEY; prefer the\n"
+        "                    variable: a command line is visible to other users)\n"
         "\n"
         "Start-up milestones, in order:\n";
     for (const auto& m : milestones()) {
@@ -86,6 +88,7 @@ std::optional<std::string> parseNumber(const std::string& flag, const std::strin
 }  // namespace
 
 std::optional<std::string> parseSettings(const std::vector<std::string>& args, Settings& out) {
+    if (const char* key = std::getenv("NAVAL_LOGIN_SIGN_KEY"); key && out.loginSignKey.empty()) out.loginSignKey = key;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) -> std::optional<std::string> {
@@ -106,6 +109,7 @@ std::optional<std::string> parseSettings(const std::vector<std::string>& args, S
         else if (a == "--device-id") err = value(out.deviceId);
         else if (a == "--user") err = value(out.user);
         else if (a == "--debug") out.debug = true;
+        else if (a == "--login-sign-key") err = value(out.loginSignKey);
         else if (a == "--server") {
             err = value(v);
             if (!err) err = parseNumber(a, v, 1, 4294967295.0, out.server);

@@ -28,6 +28,9 @@ struct Settings {
     double server = 0;             // --server ID: the server the headless player picks (0: the preselected one)
     std::string user;              // --user NAME: typed into the user-name field of a server without login
     bool debug = false;            // --debug: a debug run (test regions and their servers without login listed)
+    // --login-sign-key K, else NAVAL_LOGIN_SIGN_KEY: the web login's signing key, shared with the
+    // login service. Never printed; empty: the web login fails with a clear message.
+    std::string loginSignKey;
 };
 
 // The start-up milestones in their order, each with a one-line description.
@@ -39,7 +42,8 @@ const std::vector<Milestone>& milestones();
 // The position of a milestone in milestones(); -1 for an unknown name.
 int milestoneIndex(const std::string& name);
 
-// Parses argv; returns an error text on a bad argument.
+// Parses argv; returns an error text on a bad argument. Settings the environment gives
+// (NAVAL_LOGIN_SIGN_KEY) are taken first; the command line wins.
 std::optional<std::string> parseSettings(const std::vector<std::string>& args, Settings& out);
 std::string usage();
 

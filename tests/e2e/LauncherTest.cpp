@@ -4,6 +4,9 @@
 // texts in the bundled library, and the launcher's command-line settings.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@
 #include "rt/Singletons.h"
 #include "support/HttpTestServer.h"
 #include "support/LocalServer.h"
+#include "rt/NativeApplication.h"
+#include "rt/Navigate.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
@@ -34,6 +39,9 @@ using client::Launch;
 using client::Settings;
 using game::app::AppMain;
 
+// A placeholder signing key, the same for the client and the local platform service.
+constexpr const char* kSignKey = "E2EPLACE";
+
 class LauncherTest : public StorageFixture {
 protected:
     Settings settingsFor(const fs::path& content) const {
@@ -42,6 +50,7 @@ protected:
         s.storageDir = storageRoot().string();
         s.deviceId = "e2e-device";
         s.language = "en";
+        s.loginSignKey = kSignKey;
         return s;
     }
     // A content folder of the launcher's own files.
@@ -74,8 +83,8 @@ protected:
     }
 };
 
-TEST_F(LauncherTest, TheBundledContentReachesTheServerChoice) {
-    testsupport::LocalServer server({.contentDir = testsupport::bundledContent()});
+TEST_F(LauncherTest, TheBundledContentReachesTheVersionCheck) {
+    testsupport::LocalServer server({.contentDir = testsupport::bundledContent(), .loginSignKey = kSignKey});
     Settings s = settingsFor(testsupport::bundledContent());
     s.platformUrl = server.platformUrl();
     s.deviceId = "e2e device & co";
@@ -85,8 +94,23 @@ TEST_F(LauncherTest, TheBundledContentReachesTheServerChoice) {
     const auto& sum = launch.summary();
     EXPECT_TRUE(sum.ok) << sum.error;
     EXPECT_EQ(launch.exitCode(), 0);
-    EXPECT_EQ(sum.state, "serverSelection");
+    EXPECT_EQ(sum.state, "fileCheck");
     for (const auto& m : Launch::milestoneNames()) EXPECT_TRUE(sum.reached(m)) << m;
+    // The web login: one signed request to the platform's login page, whose return address gave
+    // the session id; neither it nor the signing key is in any line of the run.
+    EXPECT_EQ(server.signedLogins(), 1u);
+    const std::string sid = game::common::AppConfig::appSid().toUtf8();
+    ASSERT_FALSE(sid.empty());
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find(sid), std::string::npos) << l;
+        EXPECT_EQ(l.find(kSignKey), std::string::npos) << l;
+    }
+    for (const auto& l : launch.appMain()->debugLines()) {
+        EXPECT_EQ(l.toUtf8().find(sid), std::string::npos) << l.toUtf8();
+        EXPECT_EQ(l.toUtf8().find(kSignKey), std::string::npos) << l.toUtf8();
+    }
+    EXPECT_FALSE(game::common::AppConfig::getForcedSwitch());
+    EXPECT_EQ(game::common::AppConfig::APP_NEW_VERSION_NUMBER(), u"1.0.0");
     EXPECT_EQ(sum.alerts, 0);
     EXPECT_EQ(game::common::CommonNew::FUID(), u"test");
     EXPECT_EQ(game::common::AppConfig::APP_INSIDE_VERSION_NUMBER(), u"1.0.0");
@@ -111,8 +135,47 @@ TEST_F(LauncherTest, TheBundledContentReachesTheServerChoice) {
     EXPECT_EQ(game::common::AppConfig::regionalList()->length(), 2);
 }
 
+TEST_F(LauncherTest, ANewClientVersionShowsTheNoticeAndOkOpensTheUpdatePage) {
+    const fs::path content = tempRoot() / "content";
+    fs::copy(testsupport::bundledContent(), content, fs::copy_options::recursive);
+    {
+        std::ofstream(content / "app" / "veren.txt", std::ios::trunc) << "9.9.9|1\n";
+    }
+    testsupport::LocalServer server({.contentDir = content, .loginSignKey = kSignKey});
+    Settings s = settingsFor(content);
+    s.platformUrl = server.platformUrl();
+    Launch launch(s, output());
+    run(launch);
+    ASSERT_TRUE(launch.finished());
+    EXPECT_FALSE(launch.summary().ok);
+    EXPECT_EQ(launch.summary().error, "a new client version is required: 9.9.9");
+    EXPECT_EQ(launch.summary().state, "versionCheck");
+    ASSERT_EQ(rt::Navigation::records().size(), 1u);
+    EXPECT_TRUE(rt::Navigation::records()[0].url.startsWith(rt::String::fromUtf8(server.platformUrl() + "update?")));
+    const auto& app = rt::NativeApplication::getInstance();
+    EXPECT_FALSE(app->exitRequested());
+    app->deactivate();
+    EXPECT_TRUE(app->exitRequested());
+    EXPECT_EQ(app->exitCode(), 0);
+}
+
+TEST_F(LauncherTest, WithoutASigningKeyTheWebLoginSaysSoAndSendsNothing) {
+    testsupport::LocalServer server({.contentDir = testsupport::bundledContent(), .loginSignKey = kSignKey});
+    Settings s = settingsFor(testsupport::bundledContent());
+    s.platformUrl = server.platformUrl();
+    s.loginSignKey = "";
+    Launch launch(s, output());
+    run(launch);
+    ASSERT_TRUE(launch.finished());
+    EXPECT_FALSE(launch.summary().ok);
+    EXPECT_NE(launch.summary().error.find("signing key is not set"), std::string::npos) << launch.summary().error;
+    EXPECT_EQ(server.signedLogins(), 0u);
+    EXPECT_TRUE(launch.summary().reached("serverChosen"));
+    EXPECT_FALSE(launch.summary().reached("login"));
+}
+
 TEST_F(LauncherTest, ThePlayerPicksAServerThroughTheListAndTypesItsName) {
-    testsupport::LocalServer server({.contentDir = testsupport::bundledContent()});
+    testsupport::LocalServer server({.contentDir = testsupport::bundledContent(), .loginSignKey = kSignKey});
     struct Case {
         double server;
         bool debug;
@@ -285,6 +348,29 @@ TEST(LauncherSettings, ScreenDeviceIdAndAlert) {
     EXPECT_EQ(defaults.screenWidth, 1136);
     EXPECT_EQ(defaults.screenHeight, 640);
     EXPECT_EQ(defaults.alert, "quit");
+}
+
+TEST(LauncherSettings, TheLoginSigningKeyFromTheEnvironmentOrTheCommandLine) {
+    struct Case {
+        const char* env;  // nullptr: unset
+        std::vector<std::string> args;
+        const char* key;
+    } cases[] = {
+        {nullptr, {}, ""},
+        {"ENVKEYAB", {}, "ENVKEYAB"},
+        {"ENVKEYAB", {"--login-sign-key", "ARGKEYCD"}, "ARGKEYCD"},
+        {nullptr, {"--login-sign-key", "ARGKEYCD"}, "ARGKEYCD"},
+    };
+    for (const auto& k : cases) {
+        if (k.env) ::setenv("NAVAL_LOGIN_SIGN_KEY", k.env, 1);
+        else ::unsetenv("NAVAL_LOGIN_SIGN_KEY");
+        Settings s;
+        EXPECT_FALSE(client::parseSettings(k.args, s));
+        EXPECT_EQ(s.loginSignKey, k.key);
+    }
+    ::unsetenv("NAVAL_LOGIN_SIGN_KEY");
+    Settings s;
+    EXPECT_TRUE(client::parseSettings({"--login-sign-key"}, s));
 }
 
 }  // namespace

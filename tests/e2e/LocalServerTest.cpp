@@ -24,6 +24,7 @@
 #include "rt/ByteArray.h"
 #include "rt/JSON.h"
 #include "rt/XML.h"
+#include "rt/MD5.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
@@ -426,6 +427,58 @@ TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) 
     ASSERT_TRUE(created.IsObject()) << "the nickname is written as JSON";
     EXPECT_STREQ(created["role"]["nickname"].GetString(), "New\"comer");
     EXPECT_TRUE(call("login/idcard", R"({"truename":"a","idcard":"b"})").ObjectEmpty());
+}
+
+TEST(LocalServerPlatform, TheSignedWebLoginGivesASessionOfThePasskeysAccount) {
+    TempContent c;
+    c.write("server/accounts.json", R"({"accounts":[{"passkey":"test","uid":"10001","nickname":"Captain"}]})");
+    LocalServer::Options o = c.options();
+    o.loginSignKey = "PLACEKEY";
+    LocalServer s(o);
+    auto login = [&](const std::string& device, const std::string& time, const std::string& sign,
+                     const std::string& token = "W_Y_B") {
+        httplib::Client client("127.0.0.1", s.platformPort());
+        client.set_read_timeout(10, 0);
+        httplib::Params q{{"game", "1"}, {"token", token}, {"time", time}, {"deviceID", device}, {"os", "Linux"},
+                          {"sign", sign}};
+        auto r = client.Get("/login?" + httplib::detail::params_to_query_str(q));
+        return r ? std::make_pair(r->status, r->get_header_value("Location")) : std::make_pair(-1, std::string());
+    };
+    const std::string good = rt::md5Hex(std::string("dev 1") + "1700000000000" + "PLACEKEY");
+    struct Row {
+        const char* name;
+        std::string device, time, sign, token;
+        int status;
+    } rows[] = {
+        {"signed", "dev 1", "1700000000000", good, "W_Y_B", 302},
+        {"another sign", "dev 1", "1700000000000", rt::md5Hex(std::string("dev 11700000000000OTHERKEY")), "W_Y_B", 403},
+        {"another time", "dev 1", "1700000000001", good, "W_Y_B", 403},
+        {"no token", "dev 1", "1700000000000", good, "", 403},
+        {"time not a number", "dev 1", "17e12", rt::md5Hex(std::string("dev 117e12PLACEKEY")), "W_Y_B", 403},
+    };
+    std::string location;
+    for (const Row& r : rows) {
+        auto [status, to] = login(r.device, r.time, r.sign, r.token);
+        EXPECT_EQ(status, r.status) << r.name;
+        if (status == 302) location = to;
+    }
+    EXPECT_EQ(s.signedLogins(), 1u);
+    const std::string prefix = s.platformUrl() + "W_Y_B?sid=";
+    ASSERT_EQ(location.rfind(prefix, 0), 0u) << location;
+    const std::string sid = location.substr(prefix.size());
+    auto signin = json(post(s.gamePort(), "/login/signin?1", R"({"sid":")" + sid + R"("})").body);
+    ASSERT_TRUE(signin.IsObject() && signin.HasMember("uid"));
+    EXPECT_STREQ(signin["uid"].GetString(), "10001");
+    EXPECT_EQ(get(s.platformPort(), "/W_Y_B?sid=" + sid).status, 200);
+    EXPECT_EQ(get(s.platformPort(), "/account/password").status, 200);
+    EXPECT_EQ(get(s.platformPort(), "/account/service?game=1").status, 200);
+
+    // Without a key of its own the service signs nobody in.
+    LocalServer unkeyed(c.options());
+    httplib::Client client("127.0.0.1", unkeyed.platformPort());
+    auto r = client.Get("/login?token=W_Y_B&time=1&deviceID=d&os=o&sign=" + rt::md5Hex(std::string("d1")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 403);
 }
 
 TEST(LocalServerGame, TheAccountsAreBoundedAndABadAccountsFileFailsTheStart) {

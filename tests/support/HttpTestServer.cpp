@@ -290,6 +290,11 @@ int HttpTestServer::refusedPort() {
     return port;
 }
 
+void HttpTestServer::setResponder(const std::string& path, Responder responder) {
+    std::lock_guard lock(mu_);
+    responders_[path] = std::move(responder);
+}
+
 HttpReply HttpTestServer::take(const std::string& path) {
     std::lock_guard lock(mu_);
     if (auto it = queued_.find(path); it != queued_.end() && !it->second.empty()) {
@@ -358,7 +363,18 @@ void HttpTestServer::handle(const httplib::Request& req, httplib::Response& res)
     }
     cv_.notify_all();
 
-    HttpReply reply = take(req.path);
+    Responder responder;
+    RecordedRequest seen;
+    {
+        std::lock_guard lock(mu_);
+        auto q = queued_.find(req.path);
+        auto it = responders_.find(req.path);
+        if (it != responders_.end() && (q == queued_.end() || q->second.empty())) {
+            responder = it->second;
+            seen = log_.back();
+        }
+    }
+    HttpReply reply = responder ? responder(seen) : take(req.path);
     auto dropConnection = [&] {
         int fd = findConnection(port_, req.remote_port);
         if (fd >= 0) ::shutdown(fd, SHUT_RDWR);

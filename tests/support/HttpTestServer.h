@@ -6,6 +6,7 @@
 //   HttpTestServer server;
 //   server.enqueue("/login/signin", HttpReply::json(R"({"uid":1})"));   // FIFO per path
 //   server.setDefault("/login/time", HttpReply::json("{}"));             // when the FIFO is empty
+//   server.setResponder("/echo", [](const RecordedRequest& r) { return HttpReply::text(r.query); });
 //   server.enqueue("/slow", HttpReply::json("{}").gated("g1"));          // held until released
 //   ... server.releaseGate("g1");
 //   auto log = server.requests();                                         // every request seen
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -134,6 +136,10 @@ public:
     void enqueue(const std::string& path, HttpReply reply);
     void setDefault(const std::string& path, HttpReply reply);
     void setFallback(HttpReply reply);
+    // A reply made for each request of the path (when nothing is queued for it); runs on the
+    // server's threads.
+    using Responder = std::function<HttpReply(const RecordedRequest&)>;
+    void setResponder(const std::string& path, Responder responder);
     // Opens a gate (now or before anyone waits at it); gated replies then go out.
     void releaseGate(const std::string& name);
     // Replies waiting at a gate now.
@@ -170,6 +176,7 @@ private:
     mutable std::condition_variable cv_;
     std::map<std::string, std::vector<HttpReply>> queued_;
     std::map<std::string, HttpReply> defaults_;
+    std::map<std::string, Responder> responders_;
     HttpReply fallback_;
     std::set<std::string> openGates_;
     std::map<std::string, std::size_t> waiting_;

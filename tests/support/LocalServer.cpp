@@ -29,6 +29,7 @@
 #include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
 #include "support/ZipWriter.h"
+#include "rt/MD5.h"
 
 namespace testsupport {
 
@@ -316,6 +317,26 @@ public:
         return R"({"uid":")" + jsonEscaped(accounts_[it->second].uid) + R"(","s_ver":")" + kSver + R"("})";
     }
 
+    // A new session id for the account of passkey (made when missing); "" when full.
+    std::string newSession(const std::string& passkey) {
+        std::lock_guard lock(mutex_);
+        auto it = byKey_.find(passkey);
+        if (it == byKey_.end()) {
+            if (accounts_.size() >= LocalServer::kMaxAccounts) return "";
+            std::string uid;
+            do uid = std::to_string(nextUid_++);
+            while (byUid_.count(uid));
+            it = byKey_.find(add(passkey, uid, ""));
+        }
+        if (sessions_ >= LocalServer::kMaxAccounts) return "";
+        std::string sid;
+        do sid = "s" + randomKey();
+        while (byKey_.count(sid));
+        byKey_.emplace(sid, it->second);
+        ++sessions_;
+        return sid;
+    }
+
     // "login/getlogininfo": the template with the account's uid and nickname, for an account
     // with a role.
     std::string loginInfo(const rapidjson::Document& body, const std::string& tmpl) {
@@ -383,6 +404,7 @@ private:
     std::map<std::string, std::size_t> byKey_, byUid_;
     std::vector<std::string> taken_;
     unsigned long long nextUid_ = 10001;
+    std::size_t sessions_ = 0;
 };
 
 struct GameContent {
@@ -422,6 +444,7 @@ public:
     ~GameService() { stop(); }
 
     int port() const { return port_; }
+    Accounts& accounts() { return accounts_; }
 
     void start(GameContent content) {
         content_ = std::move(content);
@@ -726,6 +749,7 @@ struct LocalServer::Impl {
 
         platform->setDefault("/site/regionals", HttpReply::json(ph.render(regionals)));
         platform->setFallback(HttpReply::text("not a platform path", 404));
+        servePlatformPages();
 
         GameContent gc;
         gc.version = staticVersion;
@@ -739,6 +763,37 @@ struct LocalServer::Impl {
     }
 
     static std::string url(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+    static std::string page(const std::string& title) {
+        return "<html><head><title>" + title + "</title></head><body>" + title + "</body></html>";
+    }
+
+    // The publisher's web pages: the signed login (its end the return address with a session
+    // id of the passkey's account), the account pages and their ends.
+    void servePlatformPages() {
+        const std::string base = platform->baseUrl();
+        platform->setResponder("/login", [this, base](const RecordedRequest& r) {
+            const std::string time = r.param("time"), device = r.param("deviceID");
+            const bool digits = !time.empty() && time.size() <= 20 &&
+                                std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const bool valid = !options.loginSignKey.empty() && r.param("token") == "W_Y_B" && digits &&
+                               !device.empty() && !r.param("os").empty() &&
+                               r.param("sign") == rt::md5Hex(device + time + options.loginSignKey);
+            if (!valid) return HttpReply::text(page("Login refused: the request is not signed"), 403);
+            const std::string sid = game->accounts().newSession(options.passkey);
+            if (sid.empty()) return HttpReply::text(page("Login refused: no more sessions"), 503);
+            signedLogins.fetch_add(1);
+            return HttpReply::redirect(base + "W_Y_B?sid=" + sid);
+        });
+        for (const auto& [path, title] : std::vector<std::pair<std::string, std::string>>{
+                 {"/W_Y_B", "Signed in"},
+                 {"/account/password", "Password"},
+                 {"/account/email/done", "E-mail bound"},
+                 {"/account/service", "Customer service"}})
+            platform->setDefault(path, HttpReply::text(page(title)));
+        platform->setDefault("/account/email", HttpReply::redirect(base + "account/email/done?emailapp=player%40example.org"));
+    }
+    std::atomic<std::size_t> signedLogins{0};
 
     void stop() {
         if (game) game->stop();
@@ -756,6 +811,7 @@ void LocalServer::stop() { impl_->stop(); }
 
 int LocalServer::contentPort() const { return impl_->content->port(); }
 int LocalServer::platformPort() const { return impl_->platform->port(); }
+std::size_t LocalServer::signedLogins() const { return impl_->signedLogins.load(); }
 int LocalServer::gamePort() const { return impl_->game->port(); }
 int LocalServer::chatPort() const { return impl_->chat->port(); }
 std::string LocalServer::contentUrl() const { return impl_->content->baseUrl(); }

@@ -6,6 +6,13 @@
 //   content   static files of the folder (queries ignored)
 //   platform  "/site/regionals" from server/regionals.json; each request's query is recorded
 //             (regionQueries: the decoded values by key, in the order they came)
+//             "/login": the publisher's login page. A request with token "W_Y_B", a decimal
+//             time, deviceID, os and sign = MD5(deviceID + time + loginSignKey) gets 302 to
+//             "<platform>W_Y_B?sid=<new session id>", the session registered for the account
+//             of Options::passkey (so login/signin with that sid finds it; signedLogins counts
+//             them); any other (or without a key) gets 403 and a page. "/W_Y_B" and the account
+//             pages "/account/password", "/account/service" are small pages;
+//             "/account/email" redirects to "/account/email/done?emailapp=player%40example.org".
 //   game      "staticver", "static/data.gz" (a ZIP built at start from static/*.json, one entry
 //             "<name>.gz" per table), "static/<name>.gz" (one table), and a scripted reply per
 //             action from server/replies/<area>/<verb>.json; an action without a script gets
@@ -61,6 +68,8 @@ public:
         std::size_t maxChatConnections = 16;      // later ones are closed at once
         std::size_t maxChatPendingBytes = 64u << 10;  // unparsed input per chat connection
         std::string chatKey;                      // empty: a random key
+        std::string loginSignKey;                 // the web login's signing key (empty: none signs)
+        std::string passkey = "test";             // the account a web login signs in
     };
 
     explicit LocalServer(Options options);
@@ -70,6 +79,8 @@ public:
 
     int contentPort() const;
     int platformPort() const;
+    // Web logins answered with a session id so far.
+    std::size_t signedLogins() const;
     int gamePort() const;
     int chatPort() const;
     std::string contentUrl() const;   // "http://127.0.0.1:PORT/"

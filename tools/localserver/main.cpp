@@ -24,12 +24,16 @@ const char* kUsage =
     "usage: localserver [--content DIR] [--ports-file FILE] [--max-seconds N]\n"
     "  --content DIR      the content folder (default: content)\n"
     "  --ports-file FILE  also write the service lines to FILE (removed again on exit)\n"
-    "  --max-seconds N    stop after N seconds (default 3600, at most 604800)\n";
+    "  --max-seconds N    stop after N seconds (default 3600, at most 604800)\n"
+    "  --login-sign-key K the web login's signing key (default: $NAVAL_LOGIN_SIGN_KEY; prefer\n"
+    "                     the variable: a command line is visible to other users)\n"
+    "The web login signs in the account whose key is $NAVAL_PASSKEY (default \"test\").\n";
 
 struct Args {
     std::string content = "content";
     std::string portsFile;
     long maxSeconds = kDefaultMaxSeconds;
+    std::string loginSignKey;
 };
 
 bool parse(int argc, char** argv, Args& a, std::string& err) {
@@ -47,6 +51,8 @@ bool parse(int argc, char** argv, Args& a, std::string& err) {
             if (!value(a.content)) return false;
         } else if (arg == "--ports-file") {
             if (!value(a.portsFile)) return false;
+        } else if (arg == "--login-sign-key") {
+            if (!value(a.loginSignKey)) return false;
         } else if (arg == "--max-seconds") {
             std::string v;
             if (!value(v)) return false;
@@ -107,6 +113,10 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         testsupport::LocalServer::Options options;
+        options.loginSignKey = args.loginSignKey;
+        if (options.loginSignKey.empty())
+            if (const char* k = std::getenv("NAVAL_LOGIN_SIGN_KEY")) options.loginSignKey = k;
+        if (const char* p = std::getenv("NAVAL_PASSKEY"); p && *p) options.passkey = p;
         options.contentDir = args.content;
         testsupport::LocalServer server(options);
         const std::string lines = server.portLines();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/app/AppLauncherAlert.h"
 #include "game/app/ChannelProfile.h"
 #include "game/app/StageWebPanel.h"
 #include "game/common/AppConfig.h"
@@ -49,7 +50,9 @@ rt::String originOf(const rt::String& address) {
 
 AppLoginManager::AppLoginManager(Token) : _backKey(rt::String(KEY) + u"?sid=") {}
 
-AppLoginManager::~AppLoginManager() = default;
+AppLoginManager::~AppLoginManager() {
+    if (alert_) alert_->close();
+}
 
 namespace {
 struct SignKeyState : rt::Object {
@@ -121,8 +124,11 @@ void AppLoginManager::startLogin(const rt::Ref<rt::Stage>& stage) {
         case LoginRoad::Web: break;
     }
     if (signKey().isEmpty()) {
-        game::utils::Log::print(u"AppLoginManager", u"the login signing key is not set: no web login");
+        const rt::String message = u"The web login cannot start: its signing key is not set (NAVAL_LOGIN_SIGN_KEY).";
+        game::utils::Log::print(u"AppLoginManager", message);
         post(u"AppDebug", u"logining error: the login signing key is not set");
+        if (!alert_) alert_ = rt::make<AppLauncherAlert>();
+        alert_->show(u"Login", message, {u"OK", nullptr});
         return;
     }
     if (!_stageWebPanel) {

@@ -17,8 +17,8 @@
 // empty or undecodable one is a failed login (a debug line, the panel stays). The session id
 // and the signing key are never written to the log or the debug overlay.
 //
-// Without a signing key (signKey() empty) the web road fails with a debug line and sends no
-// request. A submit while a web login runs (from startLogin to its completion, its close or
+// Without a signing key (signKey() empty) the web road sends no request: the launcher alert
+// says so (one button, "OK") besides a debug line. A submit while a web login runs (from startLogin to its completion, its close or
 // its page's error) is ignored.
 #include <memory>
 
@@ -33,6 +33,7 @@ class Stage;
 
 namespace game::app {
 
+class AppLauncherAlert;
 class StageWebPanel;
 
 class AppLoginManager : public rt::EventDispatcher, public rt::Singleton<AppLoginManager> {
@@ -70,6 +71,7 @@ private:
     rt::String loginURL_;
     bool running_ = false;
     rt::Ref<StageWebPanel> _stageWebPanel;
+    rt::Ref<AppLauncherAlert> alert_;
 };
 
 }  // namespace game::app
