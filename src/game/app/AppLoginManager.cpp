@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppWebPageManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/app/StageWebPanel.h"
 #include "game/common/AppConfig.h"
@@ -92,7 +93,7 @@ rt::String AppLoginManager::sessionIdOf(const rt::String& address, const rt::Str
 }
 
 rt::String AppLoginManager::loginAddress(const rt::String& loginURL, double time) {
-    const rt::String t = rt::String::fromUtf8(std::to_string(static_cast<long long>(std::floor(time))));
+    const rt::String t = AppWebPageManager::timeText(time);
     const rt::String device = AppConfig::DEVICE_ID();
     rt::String url = loginURL + u"&token=" + rt::encodeURIComponent(KEY) + u"&time=" + rt::encodeURIComponent(t) +
                      u"&deviceID=" + rt::encodeURIComponent(device) + u"&os=" + rt::encodeURIComponent(AppConfig::os()) +

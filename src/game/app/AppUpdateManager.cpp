@@ -6,6 +6,7 @@
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/app/AppAlertCopyInfoPanel.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppWebPageManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
@@ -36,7 +37,7 @@ void post(const rt::String& line) {
                                                           rt::make<game::mvc::control::MvcEvent>(u"AppDebug", rt::Value(line)));
 }
 
-rt::String nowText() { return rt::String::fromUtf8(std::to_string(static_cast<long long>(std::floor(rt::Date::now())))); }
+rt::String nowText() { return AppWebPageManager::timeText(); }
 
 }  // namespace
 

@@ -30,8 +30,10 @@ bool AppWebPageManager::isPageAddress(const rt::String& url) {
     return false;
 }
 
-rt::String AppWebPageManager::timeText() {
-    return rt::String::fromUtf8(std::to_string(static_cast<long long>(std::floor(rt::Date::now()))));
+rt::String AppWebPageManager::timeText() { return timeText(rt::Date::now()); }
+
+rt::String AppWebPageManager::timeText(double ms) {
+    return rt::String::fromUtf8(std::to_string(static_cast<long long>(std::floor(ms))));
 }
 
 rt::String AppWebPageManager::param(const rt::String& name, const rt::String& value) {

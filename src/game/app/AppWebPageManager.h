@@ -27,8 +27,9 @@ public:
 
     // An http or https address with a host.
     static bool isPageAddress(const rt::String& url);
-    // The clock in milliseconds since 1970 as a whole decimal number.
+    // The clock (or ms) in milliseconds since 1970 as a whole decimal number.
     static rt::String timeText();
+    static rt::String timeText(double ms);
     // "&name=" + the percent-encoded value.
     static rt::String param(const rt::String& name, const rt::String& value);
 
