@@ -88,6 +88,7 @@ TEST_F(LauncherTest, TheBundledContentReachesTheVersionCheck) {
     Settings s = settingsFor(testsupport::bundledContent());
     s.platformUrl = server.platformUrl();
     s.deviceId = "e2e device & co";
+    game::common::AppConfig::setForcedSwitch(true);  // a log-out of an earlier run
     Launch launch(s, output());
     run(launch);
     ASSERT_TRUE(launch.finished());
@@ -109,7 +110,7 @@ TEST_F(LauncherTest, TheBundledContentReachesTheVersionCheck) {
         EXPECT_EQ(l.toUtf8().find(sid), std::string::npos) << l.toUtf8();
         EXPECT_EQ(l.toUtf8().find(kSignKey), std::string::npos) << l.toUtf8();
     }
-    EXPECT_FALSE(game::common::AppConfig::getForcedSwitch());
+    EXPECT_FALSE(game::common::AppConfig::getForcedSwitch()) << "cleared by the login";
     EXPECT_EQ(game::common::AppConfig::APP_NEW_VERSION_NUMBER(), u"1.0.0");
     EXPECT_EQ(sum.alerts, 0);
     EXPECT_EQ(game::common::CommonNew::FUID(), u"test");

@@ -153,6 +153,7 @@ TEST_F(AppLoginManagerTest, RoadByChannel) {
 
 TEST_F(AppLoginManagerTest, WebLoginTakesTheSessionIdFromTheReturnAddress) {
     choose(0, loginURL());
+    AppConfig::setForcedSwitch(true);  // the player logged out before
     server.setDefault("/login", HttpReply::redirect(server.url("/W_Y_B") + "?sid=s%2D42&lang=en"));
     server.setDefault("/W_Y_B", HttpReply::text("<html><title>Done</title></html>"));
     auto login = AppLoginManager::getInstance();
@@ -171,6 +172,8 @@ TEST_F(AppLoginManagerTest, WebLoginTakesTheSessionIdFromTheReturnAddress) {
     const std::string time = params.find("time")->second;
     EXPECT_EQ(params.find("token")->second, "W_Y_B");
     EXPECT_EQ(params.find("deviceID")->second, "dev 1");
+    EXPECT_EQ(params.find("forced_switch")->second, "enable");
+    EXPECT_EQ(params.find("gid")->second, "3") << "the page's own query stays";
     EXPECT_EQ(params.find("sign")->second, AppLoginManager::sign(u"dev 1", rt::String::fromUtf8(time), kKey).toUtf8());
     advance(2000);
     EXPECT_EQ(completions, 1);
