@@ -67,7 +67,10 @@ StageWebView::~StageWebView() {
 
 void StageWebView::post(std::function<void()> fn) {
     std::weak_ptr<int> alive = alive_;
-    EventLoop::current().post([alive, fn = std::move(fn)] {
+    std::weak_ptr<const Object> self = weak_from_this();
+    EventLoop::current().post([alive, self, fn = std::move(fn)] {
+        // A listener may drop the last reference to the view: it lives until the task is done.
+        auto keep = self.lock();
         if (alive.lock()) fn();
     });
 }
@@ -121,7 +124,10 @@ void StageWebView::fetch(const String& url, int target) {
         auto& s = static_cast<HTTPStatusEvent&>(e);
         if (!s.responseURL.isEmpty()) *finalUrl = s.responseURL;
     });
-    loader->addEventListener(Event::COMPLETE, [this, id, url, finalUrl, target](Event&) {
+    std::weak_ptr<const Object> self = weak_from_this();
+    loader->addEventListener(Event::COMPLETE, [this, self, id, url, finalUrl, target](Event&) {
+        // A listener may drop the last reference to the view: it lives until the page is in.
+        auto keep = self.lock();
         if (id != nav_) return;
         String body = rt::toString(loader_ ? loader_->data : Value(String::empty()));
         String where = *finalUrl;
@@ -133,7 +139,8 @@ void StageWebView::fetch(const String& url, int target) {
         page.url = where;
         commit(page, body, target);
     });
-    auto onError = [this, id](Event& e) {
+    auto onError = [this, self, id](Event& e) {
+        auto keep = self.lock();
         if (id != nav_) return;
         auto* err = dynamic_cast<ErrorEvent*>(&e);
         fail(err ? err->text : String(u"Error #2032: Stream Error."), err ? err->errorID() : 2032);

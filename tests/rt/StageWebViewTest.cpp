@@ -150,6 +150,34 @@ TEST_F(StageWebViewTest, DisposeDuringALoadSilencesIt) {
     EXPECT_THROW(view->loadURL(url("slow")), IllegalOperationError);
 }
 
+// The owner may dispose of the view and drop it from any of its notices (a login page that
+// reaches its final address); the view finishes its step untouched (asan preset).
+TEST_F(StageWebViewTest, AListenerThatDropsTheViewIsHarmless) {
+    server.setDefault("/from", HttpReply::redirect(server.url("/to")));
+    server.setDefault("/to", HttpReply::text("<title>to</title>"));
+    server.setDefault("/missing", HttpReply::error(404));
+    struct Row {
+        const char16_t* type;
+        const char* path;
+    } rows[] = {{LocationChangeEvent::LOCATION_CHANGING, "from"},
+                {LocationChangeEvent::LOCATION_CHANGE, "to"},
+                {Event::COMPLETE, "to"},
+                {ErrorEvent::ERROR, "missing"}};
+    for (const Row& r : rows) {
+        auto owned = make<StageWebView>();
+        bool dropped = false;
+        owned->addEventListener(r.type, [&](Event&) {
+            owned->dispose();
+            owned = nullptr;
+            dropped = true;
+        });
+        owned->loadURL(url(r.path));
+        EXPECT_TRUE(runUntil([&] { return dropped; })) << String(r.type).toUtf8();
+        runUntil([] { return false; }, 100);
+    }
+    EXPECT_TRUE(loopErrors().empty());
+}
+
 TEST_F(StageWebViewTest, ViewPortAndSnapshot) {
     EXPECT_TRUE(view->viewPort()->isEmpty());
     view->setViewPort(make<Rectangle>(10, 20, 4, 3));

@@ -84,7 +84,7 @@ rt::String AppLoginManager::sessionIdOf(const rt::String& address, const rt::Str
         if (!pair.startsWith(u"sid=")) continue;
         found = true;
         try {
-            return rt::decodeURIComponent(pair.substring(4).replaceAll(u"+", u" "));
+            return rt::decodeURIComponent(pair.substring(4));
         } catch (const std::exception&) {
             return u"";
         }
