@@ -74,7 +74,7 @@ EventDispatcher::~EventDispatcher() {
 }
 
 EventDispatcher::Life EventDispatcher::lifeToken() {
-    if (!life_) life_ = std::make_shared<char>(0);
+    if (!life_) life_ = std::make_shared<Object>();
     return life_;
 }
 
@@ -107,20 +107,24 @@ void EventDispatcher::frameCountsChanged(const FrameCounts& before) {
 }
 
 template <class P>
-void EventDispatcher::eraseEntries(P gone) {
+bool EventDispatcher::eraseEntries(P gone) {
     Table& table = writable();
+    bool frames = false;
     std::erase_if(table.entries, [&](const Entry& e) {
         if (!gone(e)) return false;
-        if (e.frame != Frame::None) --table.frameEntries[e.frame == Frame::Exit];
+        if (e.frame != Frame::None) {
+            --table.frameEntries[e.frame == Frame::Exit];
+            frames = true;
+        }
         return true;
     });
     table.hasDead = false;
+    return frames;
 }
 
 [[gnu::noinline]] void EventDispatcher::purge() {
     const FrameCounts before = frameCounts();
-    eraseEntries([](const Entry& e) { return e.dead(); });
-    frameCountsChanged(before);
+    if (eraseEntries([](const Entry& e) { return e.dead(); })) frameCountsChanged(before);
 }
 
 ListenerId EventDispatcher::addEventListener(const String& type, const ListenerId& id, Handler fn,
@@ -166,7 +170,7 @@ ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id
         }
     }
     const FrameCounts before = frameCounts();
-    if (anyDead) eraseEntries([](const Entry& e) { return e.dead(); });
+    bool frames = anyDead && eraseEntries([](const Entry& e) { return e.dead(); });
     Table& table = writable();
     std::vector<Entry>& entries = table.entries;
     // Before the first entry of the type with a lower priority, else after the type's last.
@@ -189,9 +193,12 @@ ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id
     }
     entries.insert(pos, Entry{std::move(text), std::move(fn), useCapture, guarded, frame, priority,
                               std::move(life), key});
-    if (frame != Frame::None) ++table.frameEntries[frame == Frame::Exit];
+    if (frame != Frame::None) {
+        ++table.frameEntries[frame == Frame::Exit];
+        frames = true;
+    }
     // A frame broadcast stays joined when dead entries of its type made way for this one.
-    frameCountsChanged(before);
+    if (frames) frameCountsChanged(before);
     return key;
 }
 
@@ -209,8 +216,7 @@ void EventDispatcher::removeEventListener(const String& type, const ListenerId& 
     const std::vector<Entry>& cur = table_->entries;
     if (std::none_of(cur.begin(), cur.end(), gone)) return;
     const FrameCounts before = frameCounts();
-    eraseEntries(gone);
-    frameCountsChanged(before);
+    if (eraseEntries(gone)) frameCountsChanged(before);
 }
 
 bool EventDispatcher::hasEventListener(const String& type) const {

@@ -191,7 +191,9 @@ public:
 
 protected:
     // What keeps a listener valid: the owner (a tied listener) or a Connections (see there).
-    using Life = std::weak_ptr<const void>;
+    // (Of Object, the type weak_from_this gives: a weak_ptr converted to another type is locked
+    // on the way. The tokens that are no owner are bare Objects.)
+    using Life = std::weak_ptr<Object>;
     // Inside addEventListener: the owner the registration is tied to (empty for an untied one).
     const Life& tiedOwner() const { return tied_; }
     // Registers on `to` with the tie of the registration in progress (for overrides that route
@@ -238,13 +240,8 @@ private:
     static Life ownerLife(const O* owner) {
         if constexpr (std::is_base_of_v<Object, O>) {
             if (owner) {
-                // Converting a weak_ptr to another type locks it: a live owner converts through
-                // one lock, and only an expired or unshared one converts as a weak_ptr (which
-                // keeps it set or empty).
-                std::weak_ptr<Object> self =
-                    const_cast<Object*>(static_cast<const Object*>(owner))->weak_from_this();
-                if (std::shared_ptr<Object> alive = self.lock()) return Life(alive);
-                return self;
+                // The non-const form: the const one converts (and so locks) the weak_ptr.
+                return const_cast<Object*>(static_cast<const Object*>(owner))->weak_from_this();
             }
         }
         return {};
@@ -284,10 +281,10 @@ private:
     // The table to change, copied first when a running dispatch shares it (made when there
     // is none).
     Table& writable();
-    // Erases the entries `gone` picks from the writable table (frameCountsChanged tells the
-    // loop).
+    // Erases the entries `gone` picks from the writable table; true when frame listeners were
+    // among them (frameCountsChanged tells the loop).
     template <class P>
-    void eraseEntries(P gone);
+    bool eraseEntries(P gone);
     // Drops the dead entries.
     void purge();
     FrameCounts frameCounts() const { return table_ ? table_->frameEntries : FrameCounts{}; }
@@ -302,7 +299,7 @@ private:
 
     std::shared_ptr<Table> table_;  // null until the first listener
     Object* target_ = nullptr;
-    std::shared_ptr<const void> life_;  // see lifeToken()
+    std::shared_ptr<Object> life_;  // see lifeToken()
     Life tied_;                          // see tiedOwner()
     // Frame broadcast registrations with the current loop (index + 1; 0 = none).
     std::uint32_t enterFrameSlot_ = 0;
