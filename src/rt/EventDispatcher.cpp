@@ -50,7 +50,9 @@ bool operator==(const ListenerId& a, const ListenerId& b) {
 namespace {
 
 // Type texts: the same buffer is the same text (the entries of one table share theirs).
-bool sameType(const String& a, const String& b) { return a.data() == b.data() || a.view() == b.view(); }
+[[gnu::always_inline]] inline bool sameType(const String& a, const String& b) {
+    return a.data() == b.data() || a.view() == b.view();
+}
 
 constexpr std::u16string_view kEnterFrame = Event::ENTER_FRAME;
 constexpr std::u16string_view kExitFrame = Event::EXIT_FRAME;
@@ -191,8 +193,9 @@ ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id
     } else if (type.view() == kExitFrame) {
         frame = Frame::Exit;
     }
-    entries.insert(pos, Entry{std::move(text), std::move(fn), useCapture, guarded, frame, priority,
-                              std::move(life), key});
+    const auto match = reinterpret_cast<std::uintptr_t>(text.data()) | std::uintptr_t(useCapture);
+    entries.insert(pos, Entry{match, std::move(fn), useCapture, guarded, frame, priority,
+                              std::move(life), key, std::move(text)});
     if (frame != Frame::None) {
         ++table.frameEntries[frame == Frame::Exit];
         frames = true;
@@ -256,13 +259,13 @@ void EventDispatcher::runListeners(Event& event, bool capturePhase) {
     std::size_t i = 0;
     while (i < n && (entries[i].capture != capturePhase || !sameType(entries[i].type, event.type_))) ++i;
     if (i == n) return;
-    const char16_t* type = entries[i].type.data();
+    const std::uintptr_t match = entries[i].match;
     // The dispatch runs on this snapshot; changes made by listeners copy the table. Nothing
     // below touches this object after the first handler: a handler may destroy it.
     std::shared_ptr<Table> snapshot = table_;
     for (; i < n; ++i) {
         const Entry& e = snapshot->entries[i];
-        if (e.capture != capturePhase || e.type.data() != type) continue;
+        if (e.match != match) continue;
         if (!e.guarded) {
             e.fn(event);
         } else if (!runGuarded(e, event)) {

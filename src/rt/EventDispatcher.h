@@ -215,7 +215,9 @@ private:
     enum class Frame : std::uint8_t { None, Enter, Exit };
     using FrameCounts = std::array<std::uint32_t, 2>;  // Enter, Exit
     struct Entry {  // what a dispatch reads comes first
-        String type;  // one buffer for all entries of the same type text in a table
+        // The type text's buffer with the capture flag in its low bit (the units are 2-aligned):
+        // a dispatch compares this one word. The table's entries of a type share one buffer.
+        std::uintptr_t match = 0;
         Handler fn;
         bool capture = false;
         bool guarded = false;  // runs only while life is alive (and keeps it alive meanwhile)
@@ -223,6 +225,7 @@ private:
         int priority = 0;
         Life life;             // set when guarded
         ListenerId id;
+        String type;           // holds the buffer
         bool dead() const { return guarded && life.expired(); }
     };
     // Every listener of this object, of all types: the entries of one type are in dispatch
