@@ -275,14 +275,16 @@ void CreateRole::setTmpName() {
     }
     _drawLimit->reset();
     _drawLimit->start();
-    auto weak = weak_from_this();
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MN_CREATE_ROLE,
-        rt::make<events::createRole::RepeatNameEvent>(
-            [weak](bool ok, const Ref<rt::DynObject>& data) {
-                if (auto me = std::static_pointer_cast<CreateRole>(weak.lock())) me->onRepeatNameResponse(ok, data);
-            },
-            _tmpName));
+        rt::make<events::createRole::RepeatNameEvent>(replyTo(&CreateRole::onRepeatNameResponse), _tmpName));
+}
+
+CreateRole::ReplyFun CreateRole::replyTo(void (CreateRole::*handler)(bool, const Ref<rt::DynObject>&)) {
+    // The screen held weakly: a reply after it has gone is dropped.
+    return [weak = weak_from_this(), handler](bool ok, const Ref<rt::DynObject>& data) {
+        if (auto me = std::static_pointer_cast<CreateRole>(weak.lock())) (me.get()->*handler)(ok, data);
+    };
 }
 
 void CreateRole::onTimer(rt::Event&) { transName(); }
@@ -337,14 +339,9 @@ void CreateRole::inputNameEventHandler(rt::Event&) {
     }
     // The portrait's own gender (not "female" for all six): the server keeps what it is sent.
     const String gender = _nameFOrM ? vo::main::RoleVO::FEMALE : vo::main::RoleVO::MALE;
-    auto weak = weak_from_this();
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MN_CREATE_ROLE,
-        rt::make<events::createRole::CreateRoleEvent>(
-            [weak](bool ok, const Ref<rt::DynObject>& data) {
-                if (auto me = std::static_pointer_cast<CreateRole>(weak.lock())) me->onCreateRoleResponse(ok, data);
-            },
-            name, _header, gender));
+        rt::make<events::createRole::CreateRoleEvent>(replyTo(&CreateRole::onCreateRoleResponse), name, _header, gender));
 }
 
 void CreateRole::onCreateRoleResponse(bool isSuccess, const Ref<rt::DynObject>& data) {

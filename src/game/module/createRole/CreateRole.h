@@ -18,6 +18,7 @@
 //
 // Listeners: the stage resizes (CommonNew::commonEventDispatcher) while on the stage; its parts'
 // listeners are on the parts themselves.
+#include <functional>
 #include <vector>
 
 #include "game/module/Module.h"
@@ -79,6 +80,8 @@ private:
     void startDraw();
     void setTmpName();
     void endDraw();
+    using ReplyFun = std::function<void(bool, const rt::Ref<rt::DynObject>&)>;
+    ReplyFun replyTo(void (CreateRole::*handler)(bool, const rt::Ref<rt::DynObject>&));
     void onTimer(rt::Event& e);
     void onDrawLimit(rt::Event& e);
     void onRepeatNameResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data);
