@@ -34,7 +34,7 @@ std::string usage() {
         "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL] [--res URL]\n"
         "              [--channel ID] [--language CODE] [--fps N] [--timeout S] [--until MILESTONE]\n"
         "              [--headless] [--screen WxH] [--device-id ID] [--alert retry|quit]\n"
-        "              [--server ID] [--user NAME] [--debug]\n"
+        "              [--server ID] [--user NAME] [--create-role NAME] [--debug]\n"
         "\n"
         "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
         "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
@@ -55,6 +55,8 @@ std::string usage() {
         "  --server ID       the server the headless player picks in the launcher's list (default: the\n"
         "                    preselected one)\n"
         "  --user NAME       the name the headless player types for a server without a launcher login\n"
+        "  --create-role NAME  the role name the headless player types and submits on the\n"
+        "                    role-creation screen (an account without a role on the server)\n"
         "  --debug           a debug run: the launcher also lists test regions and their servers\n"
         "\n"
         "Start-up milestones, in order:\n";
@@ -105,6 +107,7 @@ std::optional<std::string> parseSettings(const std::vector<std::string>& args, S
         else if (a == "--headless") out.headless = true;
         else if (a == "--device-id") err = value(out.deviceId);
         else if (a == "--user") err = value(out.user);
+        else if (a == "--create-role") err = value(out.createRole);
         else if (a == "--debug") out.debug = true;
         else if (a == "--server") {
             err = value(v);

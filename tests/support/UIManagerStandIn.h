@@ -18,6 +18,7 @@
 // the current-window record (MainVO nowWindow, nowPanelName) as the real manager does.
 // UiFixture (tests/support/UiFixture.h) installs it for the UI toolkit's tests; the scenes'
 // work replaces it with the real manager.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,13 @@ public:
     void showGovernor(const rt::String& panelName) override;
     void showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) override;
     rt::Ref<game::module::gameUI::chatnew::IChat> chat() const override { return chatWindow; }
+    // Counted; with onGetLoginInfo set, that runs too (an end-to-end test asks the server).
+    void getLoginInfo() override {
+        ++getLoginInfoCalls;
+        if (onGetLoginInfo) onGetLoginInfo();
+    }
+    int getLoginInfoCalls = 0;
+    std::function<void()> onGetLoginInfo;
 
     // What the members answer.
     bool showMovie = false;

@@ -105,6 +105,10 @@ public:
     virtual void showSkills(const rt::String& panelName = u"navigationTab",
                             const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) = 0;
     virtual rt::Ref<module::gameUI::chatnew::IChat> chat() const = 0;
+
+    // Asks for the login information again (after the role creation), which brings the player
+    // into the game.
+    virtual void getLoginInfo() = 0;
 };
 
 }  // namespace game::common::interfaces
