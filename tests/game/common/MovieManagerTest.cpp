@@ -9,6 +9,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Config.h"
 #include "game/common/Constants.h"
 #include "game/common/GameSoundManager.h"
 #include "game/common/SceneName.h"
@@ -68,6 +69,7 @@ protected:
         ui->showMovie = true;
         ui->featureLayer->setVisible(true);
         talk(false);
+        game::common::Config::getInstance()->keep_alive_seconds = 100000;
         web();
         setStageSize(1000, 600);
     }
@@ -195,6 +197,171 @@ TEST_P(MovieManagerBuildTest, TheLinesPlayInTurnWhileTheVeilLiftsAndTheHudComesB
         EXPECT_EQ(scenes(), (std::vector<std::uint32_t>{game::common::SceneName::MAIN_CITY})) << "once, though two fades end";
         EXPECT_EQ(steps(), (std::vector<std::string>{"020_StartMovie", "060_OverMovie_NotShowTalk"}));
     }
+}
+
+TEST_F(MovieManagerTest, AClickOnTheSkipLinkEndsTheSequence) {
+    play();
+    to(6500);
+    auto link = kept(u"skipTxt");
+    ASSERT_TRUE(link && link->visible());
+    input().clickOn(*link);
+    EXPECT_FALSE(view(u"skipTxt"));
+    to(8550);
+    EXPECT_FALSE(kept(u"middleLine")->visible()) << "bars and veil gone within 2 s";
+    EXPECT_EQ(kept(u"topLine")->y(), -80);
+    EXPECT_EQ(kept(u"bottomLine")->y(), CommonNew::GAME_STAGE_MAX_HEIGHT);
+    EXPECT_FALSE(clip()->visible());
+    EXPECT_FALSE(ended());
+    to(10600);
+    EXPECT_TRUE(ended()) << "the HUD back 2 s later";
+    EXPECT_EQ(hud->rt::Sprite::alpha(), 1);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"020_StartMovie", "070_SkipMovie", "060_OverMovie_NotShowTalk"}));
+    to(30000);
+    EXPECT_EQ(scenes().size(), 1u);
+}
+
+TEST_F(MovieManagerTest, TalkModeStopsTheVeilAndHandsTheRecordToTheStoryPlayer) {
+    talk(true);
+    auto record = rt::make<rt::DynObject>();
+    record->set(u"m_id", 3);
+    record->set(u"battle_id", 77);
+    record->set(u"is_victory", 1);
+    game::model::StoryModelLocator::getInstance()->responesData = record;
+    play();
+    EXPECT_EQ(ui->fightsShown, (std::vector<std::string>{"null|77"}));
+    to(18100);
+    EXPECT_EQ(kept(u"middleLine")->alpha(), 0.4);
+    EXPECT_TRUE(kept(u"middleLine")->visible());
+    EXPECT_DOUBLE_EQ(kept(u"topLine")->alpha(), 0.8);
+    EXPECT_DOUBLE_EQ(kept(u"bottomLine")->alpha(), 0.8);
+    EXPECT_EQ(kept(u"topLine")->y(), 0) << "the bars stay";
+    EXPECT_TRUE(game::module::story::StoryMovieManager::getInstance()->responses().empty());
+    to(20100);
+    const auto& responses = game::module::story::StoryMovieManager::getInstance()->responses();
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].data.asObject(), rt::Ref<rt::Object>(record));
+    EXPECT_FALSE(responses[0].isTipResult);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"020_StartMovie", "030_StartTalk"}));
+    to(40000);
+    EXPECT_TRUE(MovieManager::isGameFirst()) << "the story player takes over";
+    EXPECT_TRUE(view(u"middleLine"));
+    movie->removeAll();
+    EXPECT_EQ(topLayer(), (std::vector<std::string>{}));
+    EXPECT_FALSE(ui->showMovie);
+}
+
+TEST_F(MovieManagerTest, TheSkipLinkInTalkModeStopsTheVeilWhereItIs) {
+    talk(true);
+    play();
+    to(9000);
+    const double alpha = kept(u"middleLine")->alpha();
+    input().clickOn(*kept(u"skipTxt"));
+    to(30000);
+    EXPECT_EQ(kept(u"middleLine")->alpha(), alpha);
+    EXPECT_GT(alpha, 0.4);
+    EXPECT_TRUE(view(u"middleLine"));
+}
+
+TEST_F(MovieManagerTest, ASecondShowReplaysEveryLine) {
+    play();
+    to(21000);
+    ASSERT_TRUE(ended());
+    play();
+    to(1100);
+    EXPECT_EQ(clipText(), "Line one");
+    EXPECT_TRUE(view(u"textFieldMc"));
+}
+
+TEST_F(MovieManagerTest, AnEmptyLineListStillEnds) {
+    lines(R"(<GameUI><movie><text1 view="test.TextClip"/></movie></GameUI>)");
+    play();
+    to(15000);
+    EXPECT_FALSE(clip()->visible());
+    to(20100);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(MovieManagerTest, TheGameStartsWithTheHudSceneHandlingWhateverTheMusicChoice) {
+    for (bool music : {false, true}) {
+        game::utils::SharedObjectManager::write(Common::sharedObjectKey(), Common::uid(), u"sound",
+                                                game::common::GameSoundManager::AUTO_PLAY, music ? 1 : 0);
+        MovieManager::getInstance()->startGame();
+        EXPECT_FALSE(MovieManager::isGameFirst());
+        EXPECT_TRUE(heartbeat());
+        EXPECT_EQ(scenes().back(), game::common::SceneName::MAIN_CITY) << music;
+        const auto& played = game::common::GameSoundManager::getInstance()->sceneChanges();
+        EXPECT_EQ(played.size(), music ? 1u : 0u);
+    }
+    const auto& played = game::common::GameSoundManager::getInstance()->sceneChanges();
+    EXPECT_EQ(played[0].value, game::common::SceneName::MAIN_CITY);
+    EXPECT_TRUE(played[0].complate);
+    EXPECT_FALSE(played[0].flag);
+}
+
+TEST_F(MovieManagerTest, AFinishBeforeAnyDisappearAnimationPlaysNoFurtherLine) {
+    lines(R"(<GameUI><movie><text1 view="test.TextClip"/>
+      <textMsg textID="m1" delay="0" showDelay="100000"/><textMsg textID="m2" delay="0"/></movie></GameUI>)");
+    // In talk mode the views stay up after the finish step, for the story player.
+    talk(true);
+    play();
+    to(21000);
+    EXPECT_EQ(game::module::story::StoryMovieManager::getInstance()->responses().size(), 0u) << "no record, no hand-over";
+    to(200000);
+    EXPECT_EQ(clipText(), "Line one");
+    EXPECT_EQ(clip()->currentFrame(), 40);
+}
+
+TEST_F(MovieManagerTest, AMissingOrBadPropertyAppliesNothing) {
+    lines(R"(<GameUI><movie><text1 view="test.TextClip"/>
+      <textMsg textID="m1" property="{bad" delay="0"/><textMsg textID="m2" delay="0"/></movie></GameUI>)");
+    play();
+    to(500);
+    EXPECT_EQ(clip()->rotation(), 0);
+    to(4000);
+    EXPECT_EQ(clipText(), "Line two");
+    EXPECT_EQ(clip()->rotation(), 0);
+}
+
+TEST_F(MovieManagerTest, AMissingTextClipShowsNoLinesAndTheMovieStillEnds) {
+    lines(R"(<GameUI><movie><text1 view="test.Absent"/><textMsg textID="m1"/></movie></GameUI>)");
+    play();
+    EXPECT_EQ(topLayer(), (std::vector<std::string>{"topLine", "bottomLine", "middleLine"}));
+    to(20100);
+    EXPECT_TRUE(!MovieManager::isGameFirst() && heartbeat() && topLayer().empty());
+}
+
+TEST_F(MovieManagerTest, GoneMidSequenceItLeavesNothingRunning) {
+    play();
+    to(7000);
+    auto veil = kept(u"middleLine");
+    auto textClip = clip();
+    auto channel = CommonNew::commonEventDispatcher();
+    ASSERT_TRUE(channel->hasEventListener(CommonNew::GAME_STAGE_RESIZE));
+    movie = nullptr;
+    rt::Singletons::reset();
+    EXPECT_FALSE(channel->hasEventListener(CommonNew::GAME_STAGE_RESIZE));
+    EXPECT_FALSE(rt::tween::TweenMax::isTweening(veil));
+    EXPECT_FALSE(rt::tween::TweenMax::isTweening(textClip));
+}
+
+TEST_F(MovieManagerTest, TheEndTakesItsListenersTimersAndTweensAway) {
+    play();
+    to(21000);
+    ASSERT_TRUE(ended());
+    EXPECT_FALSE(CommonNew::commonEventDispatcher()->hasEventListener(CommonNew::GAME_STAGE_RESIZE));
+    EXPECT_FALSE(rt::tween::TweenMax::isTweening(clip()));
+}
+
+TEST_F(MovieManagerTest, AResizeLaysTheBarsAndTheSkipLinkOutAgain) {
+    play();
+    to(6000);
+    setStageSize(1136, 640);
+    const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
+    auto link = kept(u"skipTxt");
+    EXPECT_EQ(link->y(), H - 100);
+    EXPECT_EQ(link->x(), W - 20 - link->width());
+    EXPECT_EQ(kept(u"bottomLine")->y(), H - 80);
+    EXPECT_EQ(kept(u"topLine")->y(), CommonNew::gameStageY() < 1 ? -CommonNew::gameStageY() : 0);
 }
 
 }  // namespace
