@@ -31,7 +31,10 @@
 #include "rt/tween/TweenMax.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 #include "support/UiFixture.h"
+#include <pugixml.hpp>
 
 namespace {
 
@@ -39,6 +42,7 @@ using game::common::Common;
 using game::common::CommonNew;
 using game::common::MovieManager;
 using game::utils::GoogleManager;
+using testsupport::bundledText;
 
 static_assert(ClosedSingleton<MovieManager>);
 
@@ -362,6 +366,28 @@ TEST_F(MovieManagerTest, AResizeLaysTheBarsAndTheSkipLinkOutAgain) {
     EXPECT_EQ(link->x(), W - 20 - link->width());
     EXPECT_EQ(kept(u"bottomLine")->y(), H - 80);
     EXPECT_EQ(kept(u"topLine")->y(), CommonNew::gameStageY() < 1 ? -CommonNew::gameStageY() : 0);
+}
+
+// The bundled layout, texts and text clip.
+TEST_F(MovieManagerTest, TheBundledLinesPlayOnTheBundledTextClip) {
+    defineContentLibrary("assets/swf/MovieView.swf", "MovieView");
+    pugi::xml_document language;
+    ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+    for (auto item : language.document_element().children("item")) setText(item.attribute("id").value(), item.text().get());
+    game::common::Constants::UIC_GAME_UI() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    play();
+    std::vector<std::string> shown;
+    for (double t = 100; t < 18000; t += 100) {
+        to(t);
+        if (clip()->visible() && (shown.empty() || shown.back() != clipText())) shown.push_back(clipText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{bundledText("en", "200136"), bundledText("en", "200137"), bundledText("en", "200138")}));
+    EXPECT_EQ(clip()->currentFrame(), clip()->totalFrames()) << "the last line has gone before the veil is done";
+    EXPECT_EQ(rt::as<rt::TextField>(kept(u"skipTxt"))->text().toUtf8(), bundledText("en", "200135"));
+    EXPECT_TRUE(config->missingTexts.empty());
+    to(20100);
+    EXPECT_TRUE(ended());
 }
 
 }  // namespace
