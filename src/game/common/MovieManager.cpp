@@ -284,6 +284,7 @@ void MovieManager::toskip(rt::MouseEvent&) {
     kill(_removeTopLineTween);
     kill(_removeBottomLineTween);
     if (_textFieldMc) TweenMax::to(_textFieldMc, 2, {{u"autoAlpha", 0}});
+    Log::print(this, u"当背景图动画播放完毕 ，播放去上下帷幕的动画");
     _mainCityTween = TweenMax::to(_middleLine, 2,
                                   {{u"autoAlpha", 0}, {u"onComplete", Callback(later(&MovieManager::onMainCityTweenComplete))}});
     _removeTopLineTween = TweenMax::to(_topLine, 2,

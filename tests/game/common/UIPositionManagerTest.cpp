@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Symbols.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -18,6 +19,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
+#include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
@@ -261,6 +263,14 @@ TEST_F(UIPositionManagerTest, TheBattleButtonsFollowTheRightAndBottomEdges) {
     for (int i = 0; i < 10; ++i) got.push_back(at(parts[i]));
     EXPECT_EQ(got, (std::vector<std::string>{"(160, 0)", "(560, 480)", "(200, 480)", "(660, 480)", "(440, 480)",
                                              "(320, 480)", "(140, 100)", "(140, 100)", "(0, 0)", "(140, 100)"}));
+
+    // A background with a centre layer is centred, its centre layer at the design origin.
+    defineSymbols(R"([{"name": "test.FightBg", "kind": "MovieClip", "children": [{"name": "centerLayer", "type": "MovieClip"}]}])");
+    auto fightBg = assets::Symbols::create<rt::MovieClip>(u"test.FightBg");
+    arr->set(8, fightBg);
+    layout().initFightHandler(arr);
+    EXPECT_EQ(at(fightBg), "(-140, -100)");
+    EXPECT_EQ(at(fightBg->getChildByName(u"centerLayer")), "(140, 100)");
 }
 
 // ---- the HUD -----------------------------------------------------------------------------------
