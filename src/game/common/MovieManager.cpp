@@ -199,7 +199,6 @@ rt::Ref<rt::Sprite> MovieManager::getLine(std::uint32_t height) {
 void MovieManager::showMovie() {
     const auto& ui = Common::ui();
     const double lineHeight = LINE_HEIGHT();
-    _isInit = true;
     _topLine->setY(0);
     _bottomLine->setY(H() - lineHeight);
     _middleLine->setAlpha(1);
