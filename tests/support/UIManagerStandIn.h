@@ -10,7 +10,8 @@
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
 // real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
 // "tabFeatureLayer" (the feature views over window tabs) and "topLayer". closeAllWindow is
-// counted; iGameUI answers gameUI (a FakeGameUI in tests), chat answers chatWindow. The openers
+// counted; iMainHarbor answers mainHarbor, showFight is recorded, the isShowMovie setter sets
+// showMovie; iGameUI answers gameUI (a FakeGameUI in tests), chat answers chatWindow. The openers
 // (showGovernor, showSkills) and lock are recorded; the loading bar members record their calls
 // and do what the real manager does with loadBar when a test set one. The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
@@ -82,6 +83,10 @@ public:
     }
     int getLoginInfoCalls = 0;
     std::function<void()> onGetLoginInfo;
+    void isShowMovie(bool value) override { showMovie = value; }
+    rt::Ref<game::module::mainHarbor::IMainHarbor> iMainHarbor() const override { return mainHarbor; }
+    // Recorded in fightsShown as "report|fid" (the report's text form).
+    void showFight(const rt::Value& battleReport, const rt::String& fid) override;
 
     // What the members answer.
     bool showMovie = false;
@@ -97,6 +102,8 @@ public:
     rt::Ref<game::module::gameUI::IGameUI> gameUI;
     rt::Ref<game::module::gameUI::chatnew::IChat> chatWindow;
     rt::Ref<game::ui::main::LoadBar> loadBar;
+    rt::Ref<game::module::mainHarbor::IMainHarbor> mainHarbor;
+    std::vector<std::string> fightsShown;
     bool locked = false;
 
     // Every showAssistent, as "panelName|category".
