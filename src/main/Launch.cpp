@@ -17,6 +17,7 @@
 #include "game/common/CommonNew.h"
 #include "game/vo/RegionalSimpleVO.h"
 #include "game/vo/ServerSimpleVO.h"
+#include "main/CreateRoleDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Error.h"
@@ -60,6 +61,7 @@ struct Launch::Impl {
     int loginPresses = 0;
     int framesSincePress = 0;
     std::vector<std::uint32_t> regionsTried;  // regions whose servers were looked through for --server
+    std::unique_ptr<CreateRoleDriver> createRole;  // --create-role
     rt::Connections listeners;
 
     static double steadyMs() {
@@ -256,6 +258,8 @@ void Launch::start() {
     game::app::AppLoginManager::signKey() = rt::String::fromUtf8(s.settings.loginSignKey);
 
     s.listeners.add(*stage, rt::Event::ENTER_FRAME, [&s](rt::Event&) { s.onFrame(); });
+    if (!s.settings.createRole.empty())
+        s.createRole = std::make_unique<CreateRoleDriver>(rt::String::fromUtf8(s.settings.createRole));
     s.appMain = rt::make<AppMain>().shared();
     s.appMain->stateChanged = [&s](AppMain::State from, AppMain::State to) { s.stateChanged(from, to); };
     s.appMain->sumitClicked = [&s] { s.sumitClicked(); };

@@ -34,7 +34,8 @@ std::string usage() {
         "usage: client [--content DIR] [--storage DIR] [--platform URL] [--game URL] [--res URL]\n"
         "              [--channel ID] [--language CODE] [--fps N] [--timeout S] [--until MILESTONE]\n"
         "              [--headless] [--screen WxH] [--device-id ID] [--alert retry|quit]\n"
-        "              [--server ID] [--user NAME] [--debug] [--login-sign-key KEY]\n"
+        "              [--server ID] [--user NAME] [--create-role NAME] [--debug]\n"
+        "              [--login-sign-key KEY]\n"
         "\n"
         "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
         "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
@@ -55,6 +56,8 @@ std::string usage() {
         "  --server ID       the server the headless player picks in the launcher's list (default: the\n"
         "                    preselected one)\n"
         "  --user NAME       the name the headless player types for a server without a launcher login\n"
+        "  --create-role NAME  the role name the headless player types and submits on the\n"
+        "                    role-creation screen (an account without a role on the server)\n"
         "  --debug           a debug run: the launcher also lists test regions and their servers\n"
         "  --login-sign-key KEY  the web login's signing key (default: $NAVAL_LOGIN_SIGN_KEY; prefer the\n"
         "                    variable: a command line is visible to other users)\n"
@@ -108,6 +111,7 @@ std::optional<std::string> parseSettings(const std::vector<std::string>& args, S
         else if (a == "--headless") out.headless = true;
         else if (a == "--device-id") err = value(out.deviceId);
         else if (a == "--user") err = value(out.user);
+        else if (a == "--create-role") err = value(out.createRole);
         else if (a == "--debug") out.debug = true;
         else if (a == "--login-sign-key") err = value(out.loginSignKey);
         else if (a == "--server") {

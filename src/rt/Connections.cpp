@@ -22,7 +22,7 @@ ListenerId Connections::add(EventDispatcher& dispatcher, const String& type, con
     // otherwise this object does.
     EventDispatcher::Life life = std::move(ownerLife);
     if (!EventDispatcher::isSet(life)) {
-        if (!life_) life_ = std::make_shared<char>(0);
+        if (!life_) life_ = std::make_shared<Object>();
         life = life_;
     }
     ListenerId key =

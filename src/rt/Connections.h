@@ -104,7 +104,7 @@ private:
     std::vector<Record> records_;
     // Guards the listeners of owners that are not held by a Ref: it expires with this object,
     // so dispatches under way skip them.
-    std::shared_ptr<const void> life_;
+    std::shared_ptr<Object> life_;
 };
 
 }  // namespace rt

@@ -37,7 +37,8 @@ void DisplayObjectContainer::checkAddable(const Ref<DisplayObject>& child) const
     checkNotNull(child.get());
     if (child.get() == this)
         throw ArgumentError(u"Error #2024: An object cannot be added as a child of itself.", 2024);
-    if (is<Stage>(child))
+    // A stage is its own stage, and nothing else is (cheaper than a class test on every add).
+    if (child->stage_ == child.get())
         throw IllegalOperationError(u"Error #2071: The Stage class does not implement this property or method.", 2071);
     if (child->isSelfOrAncestorOf(this))
         throw ArgumentError(
@@ -82,8 +83,8 @@ void DisplayObjectContainer::attachAt(const Ref<DisplayObject>& child, std::size
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->parent_ = this;
     child->onParentChanged();
-    if (Stage* st = dynamic_cast<Stage*>(this)) {
-        if (st->mainDocument_.expired()) st->mainDocument_ = child.shared();
+    if (stage_ == this) {  // the stage (see checkAddable)
+        if (stage_->mainDocument_.expired()) stage_->mainDocument_ = child.shared();
     }
     Ref<DisplayObject> keep = child;
     Event added(Event::ADDED, true);

@@ -49,9 +49,13 @@ bool operator==(const ListenerId& a, const ListenerId& b) {
 
 namespace {
 
-bool isType(const String& type, const char16_t* literal) {
-    return type.view() == std::u16string_view(literal);
+// Type texts: the same buffer is the same text (the entries of one table share theirs).
+[[gnu::always_inline]] inline bool sameType(const String& a, const String& b) {
+    return a.data() == b.data() || a.view() == b.view();
 }
+
+constexpr std::u16string_view kEnterFrame = Event::ENTER_FRAME;
+constexpr std::u16string_view kExitFrame = Event::EXIT_FRAME;
 
 }  // namespace
 
@@ -72,40 +76,57 @@ EventDispatcher::~EventDispatcher() {
 }
 
 EventDispatcher::Life EventDispatcher::lifeToken() {
-    if (!life_) life_ = std::make_shared<char>(0);
+    if (!life_) life_ = std::make_shared<Object>();
     return life_;
 }
 
-EventDispatcher::TypeSlot* EventDispatcher::findSlot(const String& type) {
-    std::u16string_view t = type.view();
-    for (TypeSlot& s : slots_)
-        if (s.type.view() == t) return &s;
-    return nullptr;
+EventDispatcher::Table& EventDispatcher::writable() {
+    if (!table_) {
+        table_ = std::make_shared<Table>();
+        table_->entries.reserve(4);  // the common few listeners of an object in one allocation
+    } else if (table_.use_count() > 1) {
+        // A running dispatch holds the table: give it its own copy.
+        table_ = std::make_shared<Table>(*table_);
+    }
+    return *table_;
 }
 
-const EventDispatcher::TypeSlot* EventDispatcher::findSlot(const String& type) const {
-    return const_cast<EventDispatcher*>(this)->findSlot(type);
+void EventDispatcher::frameListenersChanged(Frame frame, bool nowPresent) {
+    const bool exit = frame == Frame::Exit;
+    if (nowPresent) {
+        EventLoop::current().addFrameListener(this, exit);
+    } else if (EventLoop* loop = EventLoop::currentIfAny()) {
+        loop->removeFrameListener(this, exit);
+    }
 }
 
-EventDispatcher::List& EventDispatcher::writable(TypeSlot& slot) {
-    // A running dispatch holds the list: give it its own copy.
-    if (slot.list.use_count() > 1) slot.list = std::make_shared<List>(*slot.list);
-    return *slot.list;
+void EventDispatcher::frameCountsChanged(const FrameCounts& before) {
+    const FrameCounts now = frameCounts();
+    for (Frame f : {Frame::Enter, Frame::Exit}) {
+        const int k = f == Frame::Exit;
+        if ((before[k] == 0) != (now[k] == 0)) frameListenersChanged(f, now[k] != 0);
+    }
 }
 
-void EventDispatcher::eraseSlot(TypeSlot* slot) {
-    String t = slot->type;
-    slots_.erase(slots_.begin() + (slot - slots_.data()));
-    frameListenersChanged(t, false);
+template <class P>
+bool EventDispatcher::eraseEntries(P gone) {
+    Table& table = writable();
+    bool frames = false;
+    std::erase_if(table.entries, [&](const Entry& e) {
+        if (!gone(e)) return false;
+        if (e.frame != Frame::None) {
+            --table.frameEntries[e.frame == Frame::Exit];
+            frames = true;
+        }
+        return true;
+    });
+    table.hasDead = false;
+    return frames;
 }
 
-[[gnu::noinline]] bool EventDispatcher::purge(TypeSlot* slot) {
-    List& list = writable(*slot);
-    std::erase_if(list.entries, [](const Entry& e) { return e.dead(); });
-    list.hasDead = false;
-    if (!list.entries.empty()) return true;
-    eraseSlot(slot);
-    return false;
+[[gnu::noinline]] void EventDispatcher::purge() {
+    const FrameCounts before = frameCounts();
+    if (eraseEntries([](const Entry& e) { return e.dead(); })) frameCountsChanged(before);
 }
 
 ListenerId EventDispatcher::addEventListener(const String& type, const ListenerId& id, Handler fn,
@@ -138,32 +159,49 @@ ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id
     ListenerId key = id.isNull() ? ListenerId::token() : id;
     const bool guarded = isSet(life);
     if (guarded && life.expired()) return key;  // the owner is already going away
-    Entry entry{std::move(fn), useCapture, guarded, priority, std::move(life), key};
-    TypeSlot* slot = findSlot(type);
-    if (!slot) {
-        slots_.push_back(TypeSlot{type, std::make_shared<List>()});
-        slots_.back().list->entries.push_back(std::move(entry));
-        frameListenersChanged(type, true);
-        return key;
-    }
     // A dead entry is no registration: it neither blocks this one (its owner's address may
     // have been reused) nor stays.
     bool anyDead = false;
-    for (const Entry& e : slot->list->entries) {
-        if (e.dead()) {
-            anyDead = true;
-        } else if (e.capture == useCapture && e.id == key) {
-            return key;
+    if (table_) {
+        for (const Entry& e : table_->entries) {
+            if (e.dead()) {
+                anyDead = true;
+            } else if (e.capture == useCapture && sameType(e.type, type) && e.id == key) {
+                return key;
+            }
         }
     }
-    List& list = writable(*slot);
-    if (anyDead) {
-        std::erase_if(list.entries, [](const Entry& e) { return e.dead(); });
-        list.hasDead = false;
+    const FrameCounts before = frameCounts();
+    bool frames = anyDead && eraseEntries([](const Entry& e) { return e.dead(); });
+    Table& table = writable();
+    std::vector<Entry>& entries = table.entries;
+    // Before the first entry of the type with a lower priority, else after the type's last.
+    const Entry* sameTyped = nullptr;
+    auto pos = entries.begin();
+    for (; pos != entries.end(); ++pos) {
+        if (!sameType(pos->type, type)) continue;
+        sameTyped = &*pos;
+        if (pos->priority < priority) break;
     }
-    auto pos = std::find_if(list.entries.begin(), list.entries.end(),
-                            [priority](const Entry& e) { return e.priority < priority; });
-    list.entries.insert(pos, std::move(entry));
+    Frame frame = Frame::None;
+    String text = type;
+    if (sameTyped) {
+        text = sameTyped->type;
+        frame = sameTyped->frame;
+    } else if (type.view() == kEnterFrame) {
+        frame = Frame::Enter;
+    } else if (type.view() == kExitFrame) {
+        frame = Frame::Exit;
+    }
+    const auto match = reinterpret_cast<std::uintptr_t>(text.data()) | std::uintptr_t(useCapture);
+    entries.insert(pos, Entry{match, std::move(fn), useCapture, guarded, frame, priority,
+                              std::move(life), key, std::move(text)});
+    if (frame != Frame::None) {
+        ++table.frameEntries[frame == Frame::Exit];
+        frames = true;
+    }
+    // A frame broadcast stays joined when dead entries of its type made way for this one.
+    if (frames) frameCountsChanged(before);
     return key;
 }
 
@@ -173,33 +211,21 @@ ListenerId EventDispatcher::addEventListener(const String& type, Handler fn, boo
 }
 
 void EventDispatcher::removeEventListener(const String& type, const ListenerId& id, bool useCapture) {
-    TypeSlot* slot = findSlot(type);
-    if (!slot) return;
+    if (!table_) return;
     // The registration goes, and with it any dead entries (one may carry the same identity).
-    auto gone = [&](const Entry& e) { return e.dead() || (e.capture == useCapture && e.id == id); };
-    const std::vector<Entry>& cur = slot->list->entries;
+    auto gone = [&](const Entry& e) {
+        return e.dead() || (e.capture == useCapture && sameType(e.type, type) && e.id == id);
+    };
+    const std::vector<Entry>& cur = table_->entries;
     if (std::none_of(cur.begin(), cur.end(), gone)) return;
-    List& list = writable(*slot);
-    std::erase_if(list.entries, gone);
-    list.hasDead = false;
-    if (list.entries.empty()) eraseSlot(slot);
-}
-
-void EventDispatcher::frameListenersChanged(const String& type, bool nowPresent) {
-    bool enter = isType(type, Event::ENTER_FRAME);
-    if (!enter && !isType(type, Event::EXIT_FRAME)) return;
-    if (nowPresent) {
-        EventLoop::current().addFrameListener(this, !enter);
-    } else if (EventLoop* loop = EventLoop::currentIfAny()) {
-        loop->removeFrameListener(this, !enter);
-    }
+    const FrameCounts before = frameCounts();
+    if (eraseEntries(gone)) frameCountsChanged(before);
 }
 
 bool EventDispatcher::hasEventListener(const String& type) const {
-    const TypeSlot* slot = findSlot(type);
-    if (!slot) return false;
-    for (const Entry& e : slot->list->entries)
-        if (!e.dead()) return true;
+    if (!table_) return false;
+    for (const Entry& e : table_->entries)
+        if (sameType(e.type, type) && !e.dead()) return true;
     return false;
 }
 
@@ -225,16 +251,21 @@ void EventDispatcher::throwEventCoercion(const Event& e, const ClassInfo& to) {
 }
 
 void EventDispatcher::runListeners(Event& event, bool capturePhase) {
-    TypeSlot* slot = findSlot(event.type_);
-    if (!slot) return;
-    if (slot->list->hasDead) [[unlikely]] {
-        if (!purge(slot)) return;
-    }
-    // The dispatch runs on this snapshot; changes made by listeners copy the list. Nothing
+    if (!table_) return;
+    if (table_->hasDead) [[unlikely]] purge();
+    // The first listener of the type and phase; the type's others share its text's buffer.
+    const std::vector<Entry>& entries = table_->entries;
+    const std::size_t n = entries.size();
+    std::size_t i = 0;
+    while (i < n && (entries[i].capture != capturePhase || !sameType(entries[i].type, event.type_))) ++i;
+    if (i == n) return;
+    const std::uintptr_t match = entries[i].match;
+    // The dispatch runs on this snapshot; changes made by listeners copy the table. Nothing
     // below touches this object after the first handler: a handler may destroy it.
-    std::shared_ptr<List> snapshot = slot->list;
-    for (const Entry& e : snapshot->entries) {
-        if (e.capture != capturePhase) continue;
+    std::shared_ptr<Table> snapshot = table_;
+    for (; i < n; ++i) {
+        const Entry& e = snapshot->entries[i];
+        if (e.match != match) continue;
         if (!e.guarded) {
             e.fn(event);
         } else if (!runGuarded(e, event)) {

@@ -47,6 +47,7 @@
 // broadcast, whether or not it is on the display list; the registration ends with the last
 // such listener (one of a gone owner is dropped by the next frame at the latest) or the
 // dispatcher's destruction.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -92,11 +93,11 @@ public:
 
 private:
     enum class Kind : std::uint8_t { None, Member, TextKey, IntKey, Token };
-    static constexpr std::size_t kBits = 2 * sizeof(void*);
+    static constexpr std::size_t kBits = 16;
     Kind kind_ = Kind::None;
     const void* owner_ = nullptr;
     const std::type_info* tag_ = nullptr;
-    alignas(void*) unsigned char bits_[kBits] = {};
+    std::uint64_t bits_[kBits / sizeof(std::uint64_t)] = {};  // words: copied as words
     String text_;
 };
 
@@ -190,7 +191,9 @@ public:
 
 protected:
     // What keeps a listener valid: the owner (a tied listener) or a Connections (see there).
-    using Life = std::weak_ptr<const void>;
+    // (Of Object, the type weak_from_this gives: a weak_ptr converted to another type is locked
+    // on the way. The tokens that are no owner are bare Objects.)
+    using Life = std::weak_ptr<Object>;
     // Inside addEventListener: the owner the registration is tied to (empty for an untied one).
     const Life& tiedOwner() const { return tied_; }
     // Registers on `to` with the tie of the registration in progress (for overrides that route
@@ -208,29 +211,41 @@ private:
     static bool isSet(const Life& life) {
         return life.owner_before(Life()) || Life().owner_before(life);
     }
+    // The frame broadcasts a listener's type joins (see EventLoop).
+    enum class Frame : std::uint8_t { None, Enter, Exit };
+    using FrameCounts = std::array<std::uint32_t, 2>;  // Enter, Exit
     struct Entry {  // what a dispatch reads comes first
+        // The type text's buffer with the capture flag in its low bit (the units are 2-aligned):
+        // a dispatch compares this one word. The table's entries of a type share one buffer.
+        std::uintptr_t match = 0;
         Handler fn;
         bool capture = false;
         bool guarded = false;  // runs only while life is alive (and keeps it alive meanwhile)
+        Frame frame = Frame::None;
         int priority = 0;
         Life life;             // set when guarded
         ListenerId id;
+        String type;           // holds the buffer
         bool dead() const { return guarded && life.expired(); }
     };
-    struct List {
+    // Every listener of this object, of all types: the entries of one type are in dispatch
+    // order (higher priority first, then registration). One table per object keeps a
+    // registration at one entry in one buffer; it is shared with running dispatches (copy on
+    // write).
+    struct Table {
         std::vector<Entry> entries;
+        FrameCounts frameEntries{};  // entries of ENTER_FRAME, EXIT_FRAME
         bool hasDead = false;  // a dispatch skipped a dead entry: purge before the next one
-    };
-    struct TypeSlot {
-        String type;
-        std::shared_ptr<List> list;  // shared with running dispatches (copy on write)
     };
 
     // The owner's life when it is a live shared Object (empty otherwise: an untied listener).
     template <class O>
     static Life ownerLife(const O* owner) {
         if constexpr (std::is_base_of_v<Object, O>) {
-            if (owner) return static_cast<const Object*>(owner)->weak_from_this();
+            if (owner) {
+                // The non-const form: the const one converts (and so locks) the weak_ptr.
+                return const_cast<Object*>(static_cast<const Object*>(owner))->weak_from_this();
+            }
         }
         return {};
     }
@@ -266,24 +281,28 @@ private:
         return ListenerId::key(owner, static_cast<std::int64_t>(key));
     }
 
-    TypeSlot* findSlot(const String& type);
-    const TypeSlot* findSlot(const String& type) const;
-    // The slot's list, copied first when a running dispatch shares it.
-    static List& writable(TypeSlot& slot);
-    // Drops the slot (the last listener of its type went).
-    void eraseSlot(TypeSlot* slot);
-    // Drops the dead entries; false when that emptied the slot (which is then gone).
-    bool purge(TypeSlot* slot);
+    // The table to change, copied first when a running dispatch shares it (made when there
+    // is none).
+    Table& writable();
+    // Erases the entries `gone` picks from the writable table; true when frame listeners were
+    // among them (frameCountsChanged tells the loop).
+    template <class P>
+    bool eraseEntries(P gone);
+    // Drops the dead entries.
+    void purge();
+    FrameCounts frameCounts() const { return table_ ? table_->frameEntries : FrameCounts{}; }
+    // Joins or leaves the frame broadcasts whose count went from or to 0 since `before`.
+    void frameCountsChanged(const FrameCounts& before);
+    void frameListenersChanged(Frame frame, bool nowPresent);
     bool dispatchOne(Event& event);
     // Runs the listeners of one phase on this object; false when propagation stopped.
     void runListeners(Event& event, bool capturePhase);
     // Runs a guarded listener while its life is alive; false when it is gone.
     static bool runGuarded(const Entry& e, Event& event);
-    void frameListenersChanged(const String& type, bool nowPresent);
 
-    std::vector<TypeSlot> slots_;
+    std::shared_ptr<Table> table_;  // null until the first listener
     Object* target_ = nullptr;
-    std::shared_ptr<const void> life_;  // see lifeToken()
+    std::shared_ptr<Object> life_;  // see lifeToken()
     Life tied_;                          // see tiedOwner()
     // Frame broadcast registrations with the current loop (index + 1; 0 = none).
     std::uint32_t enterFrameSlot_ = 0;

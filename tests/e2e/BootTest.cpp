@@ -36,7 +36,10 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/utils/Log.h"
+#include "assets/SymbolRegistry.h"
+#include "game/module/createRole/CreateRole.h"
 #include "main/Boot.h"
+#include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
 #include "rt/Date.h"
 #include "rt/EventLoop.h"
@@ -50,6 +53,7 @@
 #include "support/SlotStandIns.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
+#include "support/UIManagerStandIn.h"
 
 namespace {
 
@@ -383,11 +387,51 @@ TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCr
     MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
                                       rt::make<game::events::login::LoginGetLoginInfoEvent>(answer("info")));
     ASSERT_TRUE(await(3));
-    EXPECT_EQ(answers, (std::vector<std::string>{"check:failed:ERROR_ROLE_NAME_ALREADY_EXISTS", "create:ok", "info:ok"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"check:ok", "create:ok", "info:ok"}));  // the check says is_exists
     const auto& role = game::model::MainModelLocator::getInstance()->main->role();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->nickname.toUtf8(), "Newcomer");
     EXPECT_EQ(role->uid.toUtf8(), out.summary.uid);
+}
+
+TEST_F(BootTest, ANewPlayerCreatesItsRoleOnTheScreenThroughTheHeadlessDriver) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer server(o);
+    Settings s = settingsFor(bundledContent());
+    s.platformUrl = server.platformUrl();
+    s.createRole = "Tester";
+    PasskeyScope key("a-new-key-7406");
+    const Outcome out = boot(s);
+    expectFailure(out, "loginInfo", {"the account has no role yet (role creation)"});
+
+    // The scene manager's part: the screen's libraries, the screen on the stage, and the login
+    // information asked for again when the screen says so.
+    std::vector<std::string> answers;
+    auto ui = testsupport::UIManagerStandIn::install();
+    ui->onGetLoginInfo = [&answers] {
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            game::common::Constants::MAIN,
+            rt::make<game::events::login::LoginGetLoginInfoEvent>([&answers](bool ok, const rt::Ref<rt::DynObject>& data) {
+                const rt::Value type =
+                    data && data->get(u"error").isObject() ? rt::getProperty(data->get(u"error"), u"type") : rt::Value();
+                answers.push_back(std::string("info:") + (ok ? "ok" : "failed") +
+                                  (type.isString() ? ":" + type.asString().toUtf8() : ""));
+            }));
+    };
+    assets::SymbolRegistry::getInstance()->defineLibrary(
+        u"CreateRoleView", u"CreateRoleView.swf",
+        testsupport::readFileBytes(bundledContent() / "assets/language/en/swf/CreateRoleView.swf"));
+    client::CreateRoleDriver driver(u"Tester");
+    auto screen = game::module::createRole::CreateRole::instance();
+    ui->addChild(screen);
+    screen->show();
+    ASSERT_TRUE(rt::EventLoop::current().runUntil([&] { return !answers.empty(); }, 15000)) << "no second login information";
+    EXPECT_TRUE(driver.submitted());
+    EXPECT_EQ(answers, (std::vector<std::string>{"info:ok"}));
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->nickname.toUtf8(), "Tester");
 }
 
 TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {

@@ -318,7 +318,7 @@ TEST(LauncherSettings, ScreenDeviceIdAndAlert) {
         const char* errorHas;  // "" : accepted
     } cases[] = {
         {{"--screen", "2048x1536", "--device-id", "abc", "--alert", "retry", "--server", "7", "--user", "ann",
-          "--debug"},
+          "--create-role", "Tester", "--debug"},
          ""},
         {{"--screen", "2048"}, "--screen"},
         {{"--screen", "0x640"}, "--screen"},
@@ -339,6 +339,7 @@ TEST(LauncherSettings, ScreenDeviceIdAndAlert) {
             EXPECT_EQ(s.alert, "retry");
             EXPECT_EQ(s.server, 7);
             EXPECT_EQ(s.user, "ann");
+            EXPECT_EQ(s.createRole, "Tester");
             EXPECT_TRUE(s.debug);
         } else {
             ASSERT_TRUE(err);

@@ -402,10 +402,17 @@ TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) 
         const char* body;
         const char* error;
     };
-    const Name checks[] = {{R"({"nickname":"Taken"})", "ERROR_ROLE_NAME_ALREADY_EXISTS"},
-                           {R"({"nickname":"Captain"})", "ERROR_ROLE_NAME_ALREADY_EXISTS"},
-                           {R"({"nickname":"Newcomer"})", "-"}};
-    for (const auto& n : checks) EXPECT_EQ(errorType(call("login/checkname", n.body)), n.error) << n.body;
+    struct Check {
+        const char* body;
+        bool taken;
+    };
+    const Check checks[] = {{R"({"nickname":"Taken"})", true}, {R"({"nickname":"Captain"})", true},
+                            {R"({"nickname":"Newcomer"})", false}};
+    for (const auto& n : checks) {
+        auto r = call("login/checkname", n.body);
+        EXPECT_EQ(errorType(r), "-") << n.body;
+        EXPECT_EQ(r["is_exists"].GetBool(), n.taken) << n.body;
+    }
 
     // Creation: the name rules, then the role; the name is taken from then on.
     const std::string who = "\"u_uid\":\"" + newUid + "\"";
@@ -422,7 +429,7 @@ TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) 
         }
     }
     EXPECT_EQ(errorType(call("login/create", R"({"u_uid":"99","nickname":"Ghost"})")), "ERROR_USER_NOT_EXISTS");
-    EXPECT_EQ(errorType(call("login/checkname", R"({"nickname":"New\"comer"})")), "ERROR_ROLE_NAME_ALREADY_EXISTS");
+    EXPECT_TRUE(call("login/checkname", R"({"nickname":"New\"comer"})")["is_exists"].GetBool());
     auto created = call("login/getlogininfo", "{\"uid\":\"" + newUid + "\"}");
     ASSERT_TRUE(created.IsObject()) << "the nickname is written as JSON";
     EXPECT_STREQ(created["role"]["nickname"].GetString(), "New\"comer");

@@ -139,6 +139,8 @@ TEST_F(DisplayTest, ContainerErrorsUseThePlatformTexts) {
          u"Error #2024: An object cannot be added as a child of itself."},
         {"add to a descendant", [&] { grandChild->addChild(p); },
          u"Error #2150: An object cannot be added as a child to one of it's children (or children's children, etc.)."},
+        {"add the stage", [&] { p->addChild(Stage::getInstance()); },
+         u"Error #2071: The Stage class does not implement this property or method."},
     };
     for (const Case& c : cases) {
         try {
@@ -153,6 +155,10 @@ TEST_F(DisplayTest, ContainerErrorsUseThePlatformTexts) {
     // Nothing was changed by the failed calls.
     EXPECT_EQ(p->numChildren(), 1);
     EXPECT_EQ(child->numChildren(), 1);
+    // An object on the stage is no stage: it moves.
+    Stage::getInstance()->addChild(stranger);
+    p->addChild(stranger);
+    EXPECT_EQ(stranger->parent().get(), p.get());
 }
 
 TEST_F(DisplayTest, RemoveChildrenSwapAndByName) {

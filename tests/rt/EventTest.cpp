@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "rt/ErrorEvent.h"
@@ -61,6 +62,38 @@ TEST(EventDispatcherTest, OrderIsPriorityThenRegistration) {
         d.dispatchEvent(make<Event>(u"x"));
         EXPECT_EQ(out, c.expected);
     }
+}
+
+TEST(EventDispatcherTest, TypesOnOneObjectStayApart) {
+    // Listeners of several types registered in turns, with the type texts made anew each time
+    // (equal texts in different buffers are one type).
+    EventDispatcher d;
+    std::string out;
+    auto type = [](const char16_t* t) { return String(std::u16string(t)); };
+    const std::vector<std::tuple<const char16_t*, std::string, int>> listeners = {
+        {u"x", "x1", 0}, {u"y", "y1", 0}, {u"x", "x2", 5}, {u"yy", "yy1", 9},
+        {u"y", "y2", 5}, {u"x", "x3", 0}, {u"y", "y3", -1},
+    };
+    for (const auto& [t, name, prio] : listeners)
+        d.addEventListener(type(t), [&out, n = name](Event&) { out += n + " "; }, false, prio);
+    Recorder r{nullptr, "r"};
+    d.addEventListener(type(u"x"), &r, u"k", [&](Event&) { out += "xk "; });
+    d.addEventListener(type(u"y"), &r, u"k", [&](Event&) { out += "yk "; });  // another type: another one
+
+    const std::vector<std::pair<const char16_t*, std::string>> expected = {
+        {u"x", "x2 x1 x3 xk "}, {u"y", "y2 y1 yk y3 "}, {u"yy", "yy1 "}, {u"z", ""}};
+    for (const auto& [t, want] : expected) {
+        out.clear();
+        d.dispatchEvent(make<Event>(type(t)));
+        EXPECT_EQ(out, want) << String(t).toUtf8();
+    }
+    d.removeEventListener(type(u"x"), &r, u"k");
+    out.clear();
+    d.dispatchEvent(make<Event>(u"y"));
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(out, "y2 y1 yk y3 x2 x1 x3 ");
+    EXPECT_TRUE(d.hasEventListener(type(u"yy")));
+    EXPECT_FALSE(d.hasEventListener(type(u"z")));
 }
 
 TEST(EventDispatcherTest, ListenerIdentity) {

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "rt/Event.h"
+#include "support/FakeChat.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
@@ -18,6 +22,29 @@ std::string arg(std::uint32_t u) { return std::to_string(u); }
 RT_DEFINE_CLASS(FakeGameUI, "testsupport.FakeGameUI") { c.implements<game::module::gameUI::IGameUI>(); }
 
 FakeGameUI::FakeGameUI() = default;
+
+void FakeGameUI::makeParts() {
+    auto named = [this](const auto& part, const char16_t* name) {
+        part->setName(name);
+        addChild(part);
+    };
+    bottomBar = rt::make<game::module::gameUI::BottomBar>();
+    named(bottomBar, u"bottomBar");
+    roleInfo = rt::make<game::module::gameUI::RoleInfo>();
+    named(roleInfo, u"roleInfo");
+    cdList = rt::make<game::module::gameUI::CDList>();
+    named(cdList, u"cdList");
+    auto notice = rt::make<FakeSystemNotify>();
+    named(notice, u"notify");
+    notifyPart = notice;
+    auto chatWindow = rt::make<FakeChat>();
+    named(chatWindow, u"chatNew");
+    chat = chatWindow;
+    musicOn = rt::make<rt::SimpleButton>();
+    named(musicOn, u"musicOn");
+    musicOff = rt::make<rt::SimpleButton>();
+    named(musicOff, u"musicOff");
+}
 FakeGameUI::~FakeGameUI() = default;
 
 void FakeGameUI::hide() {
@@ -58,19 +85,19 @@ void FakeGameUI::hideEffDuration(double value) {
 }
 double FakeGameUI::alpha() const {
     record("alpha");
-    return _alpha;
+    return rt::Sprite::alpha();
 }
 void FakeGameUI::setAlpha(double value) {
     record("setAlpha:" + arg(value));
-    _alpha = value;
+    rt::Sprite::setAlpha(value);
 }
 bool FakeGameUI::visible() const {
     record("visible");
-    return _visible;
+    return rt::Sprite::visible();
 }
 void FakeGameUI::setVisible(bool value) {
     record("setVisible:" + arg(value));
-    _visible = value;
+    rt::Sprite::setVisible(value);
 }
 void FakeGameUI::hideMovie() {
     record("hideMovie");
@@ -78,19 +105,19 @@ void FakeGameUI::hideMovie() {
 }
 bool FakeGameUI::mouseEnabled() const {
     record("mouseEnabled");
-    return _mouseEnabled;
+    return rt::Sprite::mouseEnabled();
 }
 void FakeGameUI::setMouseEnabled(bool value) {
     record("setMouseEnabled:" + arg(value));
-    _mouseEnabled = value;
+    rt::Sprite::setMouseEnabled(value);
 }
 bool FakeGameUI::mouseChildren() const {
     record("mouseChildren");
-    return _mouseChildren;
+    return rt::Sprite::mouseChildren();
 }
 void FakeGameUI::setMouseChildren(bool value) {
     record("setMouseChildren:" + arg(value));
-    _mouseChildren = value;
+    rt::Sprite::setMouseChildren(value);
 }
 void FakeGameUI::showRight() {
     record("showRight");

@@ -1,7 +1,9 @@
 #pragma once
 // A recording HUD for tests of the HUD's callers: every operation of IGameUI (and of the view
 // interfaces beneath it) is recorded in order as "name" or "name:arg|arg"; getters answer the
-// public members below (null parts until a test sets them), the view state is kept.
+// public members below (null parts until a test sets them, or makeParts makes them), the view
+// state is kept. It is a sprite: alpha and visible are the sprite's own (a tween of the HUD
+// moves them), read and set through IGameUI they are also recorded.
 //
 //   auto hud = rt::make<testsupport::FakeGameUI>();
 //   hud->notifyPart = myNotify;
@@ -11,14 +13,20 @@
 #include <vector>
 
 #include "game/module/gameUI/IGameUI.h"
+#include "rt/Sprite.h"
 
 namespace testsupport {
 
-class FakeGameUI : public rt::Object, public game::module::gameUI::IGameUI {
-    RT_CLASS(FakeGameUI, rt::Object)
+class FakeGameUI : public rt::Sprite, public game::module::gameUI::IGameUI {
+    RT_CLASS(FakeGameUI, rt::Sprite)
 public:
     FakeGameUI();
     ~FakeGameUI() override;
+
+    // The parts as plain display objects with their names: the bottom bar (with its story and
+    // sea-chart buttons), the role panel, the cool-down list, the notice buttons (a
+    // FakeSystemNotify), the chat window (a FakeChat) and the two music buttons.
+    void makeParts();
 
     // Every call, in order.
     mutable std::vector<std::string> calls;
@@ -140,10 +148,6 @@ private:
     bool _isAutoRemove = true;
     double _showEffDuration = 0.3;
     double _hideEffDuration = 0.2;
-    double _alpha = 1;
-    bool _visible = true;
-    bool _mouseEnabled = true;
-    bool _mouseChildren = true;
 };
 
 }  // namespace testsupport

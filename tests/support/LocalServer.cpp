@@ -351,8 +351,7 @@ public:
 
     std::string checkName(const rapidjson::Document& body) {
         std::lock_guard lock(mutex_);
-        if (isTaken(text(body, "nickname"))) return errorReply("ERROR_ROLE_NAME_ALREADY_EXISTS", "the name is taken");
-        return "{}";
+        return isTaken(text(body, "nickname")) ? R"({"is_exists":true})" : R"({"is_exists":false})";
     }
 
     // "login/create": the signed-in account (u_uid) gets its role.

@@ -26,8 +26,8 @@
 //               login/getlogininfo  replies/login/getlogininfo.json with "${uid}" and
 //                                   "${nickname}" filled for an account with a role, else the
 //                                   error "ERROR_USER_NOT_EXISTS"
-//               login/checkname     "ERROR_ROLE_NAME_ALREADY_EXISTS" for a taken name or an
-//                                   account's nickname, else {}
+//               login/checkname     {"is_exists": true} for a taken name or an account's
+//                                   nickname, else {"is_exists": false}
 //               login/create        the signed-in account (u_uid) gets its role (a free
 //                                   nickname of 1 to 12 UTF-16 code units): replies/login/create.json
 //               login/idcard        {}

@@ -13,6 +13,7 @@
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/ui/main/LoadBar.h"
 #include "game/vo/skills/SkillVO.h"
@@ -91,6 +92,10 @@ void UIManagerStandIn::removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) {
         obj->setVisible(false);
         topLayer->removeChild(obj);
     }
+}
+
+void UIManagerStandIn::showFight(const rt::Value& battleReport, const rt::String& fid) {
+    fightsShown.push_back(rt::toString(battleReport).toUtf8() + "|" + fid.toUtf8());
 }
 
 void UIManagerStandIn::lock(bool value) {

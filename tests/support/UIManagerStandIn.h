@@ -10,7 +10,8 @@
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
 // real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
 // "tabFeatureLayer" (the feature views over window tabs) and "topLayer". closeAllWindow is
-// counted; iGameUI answers gameUI (a FakeGameUI in tests), chat answers chatWindow. The openers
+// counted; iMainHarbor answers mainHarbor, showFight is recorded, the isShowMovie setter sets
+// showMovie; iGameUI answers gameUI (a FakeGameUI in tests), chat answers chatWindow. The openers
 // (showGovernor, showSkills) and lock are recorded; the loading bar members record their calls
 // and do what the real manager does with loadBar when a test set one. The layer members (addToTopLayer,
 // addToView3Layer, removeToTopLayer, centerToStage, panelModalTransparency) behave as the real
@@ -18,6 +19,7 @@
 // the current-window record (MainVO nowWindow, nowPanelName) as the real manager does.
 // UiFixture (tests/support/UiFixture.h) installs it for the UI toolkit's tests; the scenes'
 // work replaces it with the real manager.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,17 @@ public:
     void showGovernor(const rt::String& panelName) override;
     void showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) override;
     rt::Ref<game::module::gameUI::chatnew::IChat> chat() const override { return chatWindow; }
+    // Counted; with onGetLoginInfo set, that runs too (an end-to-end test asks the server).
+    void getLoginInfo() override {
+        ++getLoginInfoCalls;
+        if (onGetLoginInfo) onGetLoginInfo();
+    }
+    int getLoginInfoCalls = 0;
+    std::function<void()> onGetLoginInfo;
+    void isShowMovie(bool value) override { showMovie = value; }
+    rt::Ref<game::module::mainHarbor::IMainHarbor> iMainHarbor() const override { return mainHarbor; }
+    // Recorded in fightsShown as "report|fid" (the report's text form).
+    void showFight(const rt::Value& battleReport, const rt::String& fid) override;
 
     // What the members answer.
     bool showMovie = false;
@@ -89,6 +102,8 @@ public:
     rt::Ref<game::module::gameUI::IGameUI> gameUI;
     rt::Ref<game::module::gameUI::chatnew::IChat> chatWindow;
     rt::Ref<game::ui::main::LoadBar> loadBar;
+    rt::Ref<game::module::mainHarbor::IMainHarbor> mainHarbor;
+    std::vector<std::string> fightsShown;
     bool locked = false;
 
     // Every showAssistent, as "panelName|category".

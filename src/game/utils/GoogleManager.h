@@ -17,6 +17,11 @@ class GoogleManager : public rt::Object, public rt::Singleton<GoogleManager> {
 public:
     // The funnel step of role creation.
     static constexpr const char16_t* NEWBIE_CREAT_ROLE = u"010_CreatRole";
+    // The funnel steps of the opening movie.
+    static constexpr const char16_t* NEWBIE_START_MOVIE = u"020_StartMovie";
+    static constexpr const char16_t* NEWBIE_START_TALK = u"030_StartTalk";
+    static constexpr const char16_t* NEWBIE_OVER_MOVIE = u"060_OverMovie";
+    static constexpr const char16_t* NEWBIE_SKIP_MOVIE = u"070_SkipMovie";
 
     explicit GoogleManager(Token);
 

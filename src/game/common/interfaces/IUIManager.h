@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "rt/Reflection.h"
+#include "rt/Value.h"
 
 namespace rt {
 class DisplayObject;
@@ -24,6 +25,9 @@ class IAssistent;
 }
 namespace game::module::fight {
 class IFight;
+}
+namespace game::module::mainHarbor {
+class IMainHarbor;
 }
 namespace game::module::gameUI {
 class IGameUI;
@@ -105,6 +109,17 @@ public:
     virtual void showSkills(const rt::String& panelName = u"navigationTab",
                             const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) = 0;
     virtual rt::Ref<module::gameUI::chatnew::IChat> chat() const = 0;
+
+    // Asks for the login information again (after the role creation), which brings the player
+    // into the game.
+    virtual void getLoginInfo() = 0;
+
+    // The scenes: the opening movie flag set (isShowMovie() reads it), the home harbour module
+    // (null while it is not loaded), and a battle shown from its report, or fetched by its id
+    // when no report is given.
+    virtual void isShowMovie(bool value) = 0;
+    virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
+    virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") = 0;
 };
 
 }  // namespace game::common::interfaces

@@ -23,6 +23,7 @@
 #include "rt/TextField.h"
 #include "rt/Timer.h"
 #include "rt/XML.h"
+#include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
 #include "support/JsonResource.h"
 #include "support/UiFixture.h"
@@ -164,13 +165,7 @@ TEST_F(LoadingTest, AScreenGoneWhileFollowingIsHarmless) {
 
 // ---- the module loading bar -------------------------------------------------------------------
 
-class FakeChat : public rt::Sprite, public game::module::gameUI::chatnew::IChat {
-    RT_CLASS(FakeChat, rt::Sprite)
-public:
-    bool showing = true;
-    bool isShow() const override { return showing; }
-};
-RT_DEFINE_CLASS(FakeChat, "testsupport.FakeChat") { c.implements<game::module::gameUI::chatnew::IChat>(); }
+using testsupport::FakeChat;
 
 class LoadBarTest : public LoadingTest {
 protected:

@@ -1,7 +1,13 @@
 #pragma once
 // The chat window as the UI manager and the loading bar reach it (IUIManager::chat()): so far
-// whether it is showing; the chat subsystem adds its other members.
+// whether it is showing, its show and hide, and the two texts the HUD layout places (the
+// server time and the announcement line; the window also holds a text field child named
+// "seviceInforTxt"). The chat subsystem adds its other members.
 #include "rt/Reflection.h"
+
+namespace rt {
+class DisplayObject;
+}
 
 namespace game::module::gameUI::chatnew {
 
@@ -10,6 +16,10 @@ class IChat {
 public:
     virtual ~IChat() = default;
     virtual bool isShow() const = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual rt::Ref<rt::DisplayObject> appSevicetimetext() const = 0;
+    virtual rt::Ref<rt::DisplayObject> announcement() const = 0;
 };
 
 }  // namespace game::module::gameUI::chatnew

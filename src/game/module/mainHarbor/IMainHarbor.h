@@ -1,0 +1,19 @@
+#pragma once
+// The home harbour scene module as the UI manager hands it out (IUIManager::iMainHarbor): so far
+// its display object; the harbour subsystem adds its other members.
+#include "rt/Reflection.h"
+
+namespace rt {
+class DisplayObject;
+}
+
+namespace game::module::mainHarbor {
+
+class IMainHarbor {
+    RT_INTERFACE(IMainHarbor)
+public:
+    virtual ~IMainHarbor() = default;
+    virtual rt::Ref<rt::DisplayObject> display() const = 0;
+};
+
+}  // namespace game::module::mainHarbor

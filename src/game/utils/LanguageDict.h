@@ -1,0 +1,90 @@
+#pragma once
+// The symbol classes of the asset libraries that exist once per language, named after their base
+// name with "_" and the language code appended ("fight.effect.HuiBi_zh_cn"), listed under their
+// Simplified Chinese name. LanguageClassManager takes the base names from it by cutting the last
+// six characters; the entries without that suffix ("PeerageLanguage_fla.Timeline_2" and the five
+// "story.story1.Forts" ones) therefore give keys no symbol uses ("PeerageLanguage_fla.Tim",
+// "story.story1."), which do no harm.
+#include <array>
+
+namespace game::utils {
+
+class LanguageDict {
+public:
+    static constexpr std::array<const char16_t*, 73> classNameList = {
+    u"createRole.view.InputName_zh_cn",
+    u"fight.effect.HuiBi_zh_cn",
+    u"fight.effect.Silors_zh_cn",
+    u"fight.effect.Supply_zh_cn",
+    u"fight.finish.DrowIcon_zh_cn",
+    u"fight.finish.LoseIcon_zh_cn",
+    u"fight.finish.WinIcon_zh_cn",
+    u"fight.img.BaoJi_zh_cn",
+    u"fight.img.BoutBg_zh_cn",
+    u"fight.img.DiDang_zh_cn",
+    u"fight.img.Di_zh_cn",
+    u"fight.img.Huihe_zh_cn",
+    u"fight.img.ShiBai_zh_cn",
+    u"fight.view.DrawBattle_zh_cn",
+    u"fight.view.LosingBattle_zh_cn",
+    u"fight.view.StartFire_zh_cn",
+    u"fight.view.SuccessBattle_zh_cn",
+    u"font.GoldenBoat_zh_cn",
+    u"font.HarborName_zh_cn",
+    u"font.StoryBigName_zh_cn",
+    u"font.TableTitle$over_zh_cn",
+    u"font.TableTitle$up_zh_cn",
+    u"font.harborBigName_zh_cn",
+    u"font.panel.Title_zh_cn",
+    u"font.panel.TopTitle_zh_cn",
+    u"mainHarbor.HarborPoint_zh_cn",
+    u"fight.view.linkBtn_zh_cn",
+    u"gameUI.bottombar.btn.BattleReportBtn_zh_cn",
+    u"gameUI.bottombar.btn.ChamberBtn_zh_cn",
+    u"gameUI.bottombar.btn.ChurchBtn_zh_cn",
+    u"gameUI.bottombar.btn.CorsairBtn_zh_cn",
+    u"gameUI.bottombar.btn.Lineup_zh_cn",
+    u"gameUI.bottombar.btn.ManagedTradeBtn_zh_cn",
+    u"gameUI.bottombar.btn.MapBtn_zh_cn",
+    u"gameUI.bottombar.btn.NextBtn_zh_cn",
+    u"gameUI.bottombar.btn.OfficialBtn_zh_cn",
+    u"gameUI.bottombar.btn.PreviousBtn_zh_cn",
+    u"gameUI.bottombar.btn.SuccessBtn_zh_cn",
+    u"gameUI.bottombar.btn.SupplyBtn_zh_cn",
+    u"gameUI.bottombar.btn.TavernBtn_zh_cn",
+    u"gameUI.bottombar.btn.TheaterBtn_zh_cn",
+    u"gameUI.bottombar.btn.TransactionBtn_zh_cn",
+    u"gameUI.corsair.InspireBtn_zh_cn",
+    u"gameUI.view.rightButtonBar.AbilityBtn_zh_cn",
+    u"gameUI.view.rightButtonBar.ArenaBtn_zh_cn",
+    u"gameUI.view.rightButtonBar.FleetBtn_zh_cn",
+    u"gameUI.view.rightButtonBar.GoodsBtn_zh_cn",
+    u"gameUI.view.rightButtonBar.PartnerBtn_zh_cn",
+    u"gameUI.view.rightButtonBar.Rank_zh_cn",
+    u"story.quickAttack.DoubleBtn_zh_cn",
+    u"gameUI.boss.InspireBtn_zh_cn",
+    u"gameUI.bottombar.ChangeSceneBtn_zh_cn",
+    u"gameUI.bottombar.rigtbottomBtn_zh_cn",
+    u"gameUI.font.BeiouShip_zh_cn",
+    u"gameUI.font.Namei_zh_cn",
+    u"gameUI.navigate.SelectBeginPort_zh_cn",
+    u"gameUI.navigate.SelectDestinaPort_zh_cn",
+    u"gameUI.view.ChestBox_zh_cn",
+    u"gameUI.view.FCMbtn_zh_cn",
+    u"gameUI.view.TaskOver_zh_cn",
+    u"gameUI.view.VIPUpdate_zh_cn",
+    u"gameUI.view.VipTreasureBox_zh_cn",
+    u"language.TextBg_zh_cn",
+    u"ui_fight_fla.Timeline_16_zh_cn",
+    u"mainUI.Request_zh_cn",
+    u"movie.TextMc1_zh_cn",
+    u"PeerageLanguage_fla.Timeline_2",
+    u"peerageUpdate.TextView_zh_cn",
+    u"story.story1.Forts1",
+    u"story.story1.Forts2",
+    u"story.story1.Forts3",
+    u"story.story1.Forts4",
+    u"story.story1.Forts5"};
+};
+
+}  // namespace game::utils
