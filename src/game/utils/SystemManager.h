@@ -25,6 +25,9 @@ public:
     void setStoryEquipIntegraTable(const rt::String& str);
     // Shows a pending guild-battle attack text in the chat display.
     void addCoprsAttackString();
+    // Announces the world boss of the boss model while it lives: the boss activity's start text
+    // (or text 2501019 with the boss's title and level) as a broadcast line and in the marquee.
+    void bossAppearNotify();
 
     static bool& IS_IN_SCROLLBAR();
 };
