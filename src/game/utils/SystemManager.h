@@ -30,6 +30,19 @@ public:
     void bossAppearNotify();
 
     static bool& IS_IN_SCROLLBAR();
+
+    // The system message codes, the guild code prefix and the notice separators.
+    static constexpr const char16_t* SYSTEM_INFO = u"SYSTEM00";
+    static constexpr const char16_t* DO_ACCEPT_MEMBER = u"SYSTEM01";
+    static constexpr const char16_t* DO_KICK_MEMBER = u"SYSTEM02";
+    static constexpr const char16_t* DO_GUILD_CODE = u"00:";
+    static constexpr const char16_t* SYSTEM_FILTER = u"SYSTEM";
+    static constexpr const char16_t* SYSTEM_INFO_AS = u"SYSTEM03";
+    static constexpr const char16_t* BATTLE_INFO = u"BATTLE00";
+    static constexpr const char16_t* DISPLAY_INFO = u"DISPLAY0";
+    static constexpr const char16_t* SYSTEM_INFO_BS = u"SYSTEM04";
+    static constexpr const char16_t* SYSTME_PARAM_SPLIT = u"@";
+    static constexpr const char16_t* SYSTEM_SPLIT = u"|";
 };
 
 }  // namespace game::utils
