@@ -30,6 +30,23 @@ void SystemManager::taskCompleteNotify(std::int32_t) {}
 void SystemManager::setStoryEquipIntegraTable(const rt::String&) {}
 void SystemManager::addCoprsAttackString() {}
 
+void SystemManager::addTextGo(const rt::String& str) {
+    if (const auto& ui = common::Common::ui()) {
+        if (auto gameUI = ui->iGameUI()) {
+            if (auto textGo = gameUI->textGo()) textGo->addTextGo(str);
+        }
+    }
+    auto line = rt::make<rt::DynObject>();
+    line->set(u"channel", module::gameUI::chatnew::ChatManager::CHANNEL_ALL);
+    line->set(u"body", str);
+    line->set(u"name", rt::null);
+    line->set(u"to", rt::null);
+    line->set(u"mine", true);
+    line->set(u"sid", rt::null);
+    line->set(u"isBroadCast", true);
+    module::gameUI::chatnew::ChatNew::getInstance()->ShowMsg(rt::Value(line));
+}
+
 void SystemManager::bossAppearNotify() {
     auto battle = model::BossModelLocator::getInstance()->bossBattleVO;
     auto boss = battle ? battle->bossVO.as<vo::boss::BossVO>() : nullptr;
@@ -42,20 +59,7 @@ void SystemManager::bossAppearNotify() {
         const rt::String title = boss->bossSimpleVO ? rt::HtmlText::escape(boss->bossSimpleVO->title) : rt::String(u"");
         text = StringUtil::substitute(common::lang(u"2501019"), title, boss->level);
     }
-    auto line = rt::make<rt::DynObject>();
-    line->set(u"channel", module::gameUI::chatnew::ChatManager::CHANNEL_ALL);
-    line->set(u"body", text);
-    line->set(u"name", rt::null);
-    line->set(u"to", rt::null);
-    line->set(u"mine", true);
-    line->set(u"sid", rt::null);
-    line->set(u"isBroadCast", true);
-    module::gameUI::chatnew::ChatNew::getInstance()->ShowMsg(rt::Value(line));
-    if (const auto& ui = common::Common::ui()) {
-        if (auto gameUI = ui->iGameUI()) {
-            if (auto textGo = gameUI->textGo()) textGo->addTextGo(text);
-        }
-    }
+    addTextGo(text);
 }
 
 namespace {

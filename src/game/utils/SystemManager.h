@@ -1,7 +1,8 @@
 #pragma once
-// The server-notice and system-message manager. Its notice dispatch, chat lines and HUD posts
-// come with the system messages; until then these members are what the game calls of it, and
-// they show nothing.
+// The server-notice and system-message manager. So far it announces the world boss and posts
+// broadcast lines with the marquee; the notice dispatch and the other chat lines come with the
+// system messages, and the task notice, the story equipment hint and the guild-battle attack
+// text show nothing yet.
 //
 // IS_IN_SCROLLBAR is true while the pointer is over a content scroll bar (MyScrollBar sets and
 // clears it); the scene's wheel zoom reads it. Like Common's flags it starts false and goes back
@@ -28,6 +29,9 @@ public:
     // Announces the world boss of the boss model while it lives: the boss activity's start text
     // (or text 2501019 with the boss's title and level) as a broadcast line and in the marquee.
     void bossAppearNotify();
+    // Scrolls str in the HUD marquee (when the HUD and its marquee exist), then posts it as a
+    // broadcast chat line.
+    void addTextGo(const rt::String& str);
 
     static bool& IS_IN_SCROLLBAR();
 

@@ -7,13 +7,11 @@
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/chatnew/ChatManager.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
-#include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/SystemManager.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -242,22 +240,7 @@ void WorldGameActivityManager::initIConHandler(const rt::Ref<rt::MovieClip>& obj
 }
 
 void WorldGameActivityManager::announce(const WorldGame& vo) {
-    if (!vo || !vo->info) return;
-    const rt::String text = vo->info->start_text;
-    if (const auto& ui = Common::ui()) {
-        if (auto gameUI = ui->iGameUI()) {
-            if (auto textGo = gameUI->textGo()) textGo->addTextGo(text);
-        }
-    }
-    auto line = rt::make<rt::DynObject>();
-    line->set(u"channel", module::gameUI::chatnew::ChatManager::CHANNEL_ALL);
-    line->set(u"body", text);
-    line->set(u"name", rt::null);
-    line->set(u"to", rt::null);
-    line->set(u"mine", true);
-    line->set(u"sid", rt::null);
-    line->set(u"isBroadCast", true);
-    module::gameUI::chatnew::ChatNew::getInstance()->ShowMsg(rt::Value(line));
+    if (vo && vo->info) SystemManager::getInstance()->addTextGo(vo->info->start_text);
 }
 
 void WorldGameActivityManager::notifyWorldGame() {
