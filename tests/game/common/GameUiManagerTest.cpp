@@ -36,6 +36,7 @@ class FakeHarbour : public rt::Object, public game::module::mainHarbor::IMainHar
 public:
     rt::Ref<rt::Sprite> view = rt::make<rt::Sprite>();
     rt::Ref<rt::DisplayObject> display() const override { return view; }
+    void setBossImgVisible(bool) override {}
 };
 RT_DEFINE_CLASS(FakeHarbour, "testsupport.FakeHarbour") { c.implements<game::module::mainHarbor::IMainHarbor>(); }
 

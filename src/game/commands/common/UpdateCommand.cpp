@@ -24,6 +24,8 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
+#include "game/utils/SystemManager.h"
+#include "game/utils/WorldGameActivityManager.h"
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
@@ -241,10 +243,34 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
              !is(action, ServiceList::WAR_PARTICIPATE_DATA),
          [&] {
              mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
-             nb.worldGames(action);
+             checkWorldGames(action);
          });
     rt::Ref<UpdateCommand> self = this->self<UpdateCommand>();
     rt::EventLoop::current().setTimeout([self, data] { self->delayFunction(data); }, 10);
+}
+
+void UpdateCommand::checkWorldGames(const rt::String& action) {
+    using W = utils::WorldGameActivityManager;
+    const auto& games = W::getInstance();
+    if (is(action, ServiceList::EXCHANGE_AUTO_PURCHASE) || is(action, ServiceList::EXCHANGE_POPULARS))
+        mainVO->currentWorldGameSimpleVO(games->getWorldGameVOByCategory(W::GAME_CATEGORY_POPULARL));
+    const bool login = is(action, ServiceList::LOGIN_GET_LOGIN_INFO);
+    struct Row {
+        const char16_t* category;
+        void (*announce)(const rt::String& category);
+    };
+    static const Row rows[] = {
+        {W::GAME_CATEGORY_BOSS, [](const rt::String&) { utils::SystemManager::getInstance()->bossAppearNotify(); }},
+        {W::GAME_CATEGORY_POPULARL, [](const rt::String&) { W::getInstance()->notifyWorldGame(); }},
+        {W::GAME_CATEGORY_GOLDEN_BOAT, [](const rt::String&) { W::getInstance()->notifyGoldenBoatGame(); }},
+        {W::GAME_CATEGORY_CORPS_BID, [](const rt::String& c) { W::getInstance()->notifyGuildBattleGame(c); }},
+        {W::GAME_CATEGORY_CORPS, [](const rt::String& c) { W::getInstance()->notifyGuildBattleGame(c); }},
+        {W::GAME_CATEGORY_STORY, [](const rt::String&) { W::getInstance()->notifyStoryActivity(); }},
+    };
+    for (const auto& row : rows) {
+        if (games->checkWorldGameStart(row.category) && login) row.announce(row.category);
+    }
+    games->initWorldGameHandler(false);
 }
 
 void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {

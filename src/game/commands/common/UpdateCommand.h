@@ -70,8 +70,6 @@ public:
         // The harbours' trade cache of the discovery voyages.
         rt::Slot<void(const rt::Value& autoTrades)> autoTrades{"update.autoTrades",
                                                                rt::WaitsFor{"discovery voyages"}};
-        // The running world activities checked and announced.
-        rt::Slot<void(const rt::String& action)> worldGames{"update.worldGames", rt::WaitsFor{"world activities"}};
         // The bottom bar's sea buttons after the feature switches changed.
         rt::Slot<void(bool visible)> bottomBarButtons{"update.bottomBarButtons", rt::WaitsFor{"HUD"}};
     };
@@ -92,6 +90,9 @@ public:
 
 private:
     void delayFunction(const rt::Ref<rt::DynObject>& data);
+    // The world activities' start checks after a new schedule; the running ones of the
+    // six announced categories are announced after login.
+    void checkWorldGames(const rt::String& action);
     void applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& action);
 
     rt::Ref<vo::main::MainVO> mainVO;

@@ -1,6 +1,7 @@
 #pragma once
 // The home harbour scene module as the UI manager hands it out (IUIManager::iMainHarbor): so far
-// its display object; the harbour subsystem adds its other members.
+// its display object and the boss picture's visibility; the harbour subsystem adds its other
+// members.
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -14,6 +15,8 @@ class IMainHarbor {
 public:
     virtual ~IMainHarbor() = default;
     virtual rt::Ref<rt::DisplayObject> display() const = 0;
+    // Shows or hides the harbour boss's picture.
+    virtual void setBossImgVisible(bool value) = 0;
 };
 
 }  // namespace game::module::mainHarbor

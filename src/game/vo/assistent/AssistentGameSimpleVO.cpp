@@ -6,7 +6,8 @@
 namespace game::vo::assistent {
 
 RT_DEFINE_CLASS(AssistentGameSimpleVO, "game.vo.assistent.AssistentGameSimpleVO") {
-    c
+    c.var(u"start_text", &AssistentGameSimpleVO::start_text)
+        .var(u"icon_url", &AssistentGameSimpleVO::icon_url)
         .constructible();
 }
 

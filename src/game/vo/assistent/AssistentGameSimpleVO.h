@@ -12,6 +12,10 @@ public:
 
     // A new entry copied by name.
     static rt::Ref<AssistentGameSimpleVO> getInstanceByObject(const rt::Value& object);
+
+    // The activity's start announcement (server-written rich text) and its icon's address.
+    rt::String start_text;
+    rt::String icon_url;
 };
 
 }  // namespace game::vo::assistent

@@ -9,6 +9,7 @@ namespace game::vo::boss {
 RT_DEFINE_CLASS(BossSimpleVO, "game.vo.boss.BossSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"boss_id", &BossSimpleVO::boss_id)
+        .var(u"title", &BossSimpleVO::title)
         .getter(u"hashMapKey", &BossSimpleVO::hashMapKey)
         .constructible();
 }

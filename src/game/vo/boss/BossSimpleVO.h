@@ -10,6 +10,7 @@ class BossSimpleVO : public rt::Object, public game::components::velmarComponent
     RT_CLASS(BossSimpleVO, rt::Object)
 public:
     std::uint32_t boss_id = 0;
+    rt::String title;
 
     rt::Value hashMapKey() const override;
     // A new BossSimpleVO from one source row (members copied by name).

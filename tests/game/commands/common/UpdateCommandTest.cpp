@@ -16,6 +16,7 @@
 #include "game/model/FightModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -297,6 +298,41 @@ TEST_F(UpdateCommandTest, TheUpdateRunsOnlyFromTheMainChannel) {
     EXPECT_EQ(main->taskID(), 0);
     MvcEventDispatcher::dispatchEvent(u"main", reply(4));
     EXPECT_EQ(main->taskID(), 4);
+}
+
+TEST_F(UpdateCommandTest, ANewScheduleIsCheckedAndItsRunningActivitiesAnnouncedOnlyAfterLogin) {
+    const std::string games = R"([
+        {"game_id":1,"category":"GAME_CATEGORY_POPULAR","left":3,"left_seconds":60,"info":{"start_text":"popular on"}},
+        {"game_id":2,"category":"GAME_CATEGORY_CORPS_BID","left":1,"left_seconds":60,"info":{"start_text":"bid on"}},
+        {"game_id":3,"category":"GAME_CATEGORY_CORPS","left":1,"left_seconds":0,"info":{"start_text":"battle on"}},
+        {"game_id":4,"category":"GAME_CATEGORY_WAR","left":1,"left_seconds":60}])";
+    struct Case {
+        std::string action, channel;
+        std::vector<std::string> lines;
+        bool popularSet;
+    };
+    const Case cases[] = {
+        {"tasks/submit", "task1", {}, true},
+        {"exchange/get_populars", "exchange7", {}, true},
+        {"login/getlogininfo", "login3", {"popular on", "bid on"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        auto& chat = game::module::gameUI::chatnew::ChatNew::getInstance();
+        const std::size_t before = chat->shown().size();
+        main->currentWorldGameSimpleVO(nullptr);
+        main->warSimpleVO(nullptr);
+        exchange(c.action, c.channel, GameReply().raw("games", games));
+        std::vector<std::string> lines;
+        for (std::size_t i = before; i < chat->shown().size(); ++i)
+            lines.push_back(rt::toString(rt::getProperty(chat->shown()[i], u"body")).toUtf8());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(main->currentWorldGameSimpleVO() != nullptr, c.popularSet);
+        ASSERT_TRUE(main->warSimpleVO());  // the other categories are checked as well
+        EXPECT_EQ(main->warSimpleVO()->game_id, 4u);
+        ASSERT_TRUE(main->guildWorldGameSimpleVO());
+        EXPECT_EQ(main->guildWorldGameSimpleVO()->game_id, 3u);
+    }
 }
 
 }  // namespace updatetest

@@ -1,0 +1,15 @@
+#pragma once
+// The HUD's popular-harbour panel as the world-activity services reach it: so far hiding it;
+// the popular-harbour panel adds its other members.
+#include "rt/Reflection.h"
+
+namespace game::module::gameUI::worldActivity::popular {
+
+class IPopular {
+    RT_INTERFACE(IPopular)
+public:
+    virtual ~IPopular() = default;
+    virtual void hide() = 0;
+};
+
+}  // namespace game::module::gameUI::worldActivity::popular
