@@ -148,7 +148,8 @@ public:
             symbol_ = String();
             const Value item = list->get(i);
             const rt::DynObject* entry = plainObject(item);
-            symbol_ = u"?";
+            static const String unnamed = u"?";
+            symbol_ = unnamed;
             if (!entry) fail(u"the entry is not an object");
             const String pattern = text_(at(*entry, u"name"), u"name");
             symbol_ = pattern;
