@@ -25,17 +25,7 @@
 
 namespace game::module {
 
-RT_DEFINE_CLASS(BuyBasicSinglePanel, "game.module.BuyBasicSinglePanel") {
-    c.var(u"goldText1", &BuyBasicSinglePanel::goldText1)
-        .var(u"goldText2", &BuyBasicSinglePanel::goldText2)
-        .var(u"goldText3", &BuyBasicSinglePanel::goldText3)
-        .var(u"goldIcon", &BuyBasicSinglePanel::goldIcon)
-        .var(u"qdianIcon", &BuyBasicSinglePanel::qdianIcon)
-        .var(u"coinsIcon", &BuyBasicSinglePanel::coinsIcon)
-        .var(u"tipTextField", &BuyBasicSinglePanel::tipTextField)
-        .var(u"okBtn", &BuyBasicSinglePanel::okBtn)
-        .var(u"cancelBtn", &BuyBasicSinglePanel::cancelBtn);
-}
+RT_DEFINE_CLASS(BuyBasicSinglePanel, "game.module.BuyBasicSinglePanel") {}
 
 using common::Common;
 using common::CommonNew;
@@ -99,9 +89,15 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     const rt::Ref<rt::XML> config = element(doc, u"buyPanel") ? element(doc, u"buyPanel")->copy() : nullptr;
     const auto line1 = element(config, u"line1");
     const auto line2 = element(config, u"line2");
-    const auto me = self<rt::Object>();
+    // The named elements land here first (the panel has no reference of its own while it is
+    // being made), then in the fields of the same names.
+    const auto parts = rt::make<rt::DynObject>();
+    const rt::Ref<rt::Object> me = parts;
 
-    if (!body) body = utils::Initialization::init(named(rt::make<rt::Sprite>(), u"body"), self<rt::Sprite>());
+    if (!body) {
+        body = named(rt::make<rt::Sprite>(), u"body");
+        addChild(body);
+    }
     bottomBox = named(rt::make<rt::kit::GVBox>(), u"bottomBox");
     bottomBox->boxWidth = WIDTH - 2 * PADDING;
     bottomBox->setX(PADDING);
@@ -132,10 +128,21 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     utils::Initialization::init(isShowCheckBox, line2HBox, rt::null, text(element(box, u"property")));
     isShowCheckBox->setLabel(lang(u"040137"));
     SimpleUIUtil::takeText(line2, line2HBox, me);
+    tipTextField = parts->get(u"tipTextField").as<display::GameTextField>();
     if (tipTextField) tipTextField->setHtmlText(lang(u"010615"));
     buttonHbox = named(rt::make<rt::kit::GView>(), u"buttonHbox");
     line2HBox->addChild(buttonHbox);
     SimpleUIUtil::takeButton(line2, buttonHbox, me);
+    const auto field = [&](const char16_t* name) { return parts->get(name).as<display::GameTextField>(); };
+    const auto object = [&](const char16_t* name) { return parts->get(name).as<rt::DisplayObject>(); };
+    goldText1 = field(u"goldText1");
+    goldText2 = field(u"goldText2");
+    goldText3 = field(u"goldText3");
+    goldIcon = object(u"goldIcon");
+    qdianIcon = object(u"qdianIcon");
+    coinsIcon = object(u"coinsIcon");
+    okBtn = parts->get(u"okBtn").as<components::Button>();
+    cancelBtn = parts->get(u"cancelBtn").as<components::Button>();
 
     tip(goldIcon, lang(u"810407"));
     if (CommonNew::is_QQ()) tip(qdianIcon, lang(u"2600113"));

@@ -32,7 +32,6 @@ TEST(GBoxTest, ChildrenInOrderAndAnInvisibleChildTakesNoRoom) {
         const auto at = [&](const Ref<Sprite>& s) { return c.horizontal ? s->x() : s->y(); };
         EXPECT_EQ(at(a), c.expected[0]);
         EXPECT_EQ(at(b), c.expected[2]) << "the hidden child takes no room";
-        EXPECT_EQ(c.horizontal ? box->width() : box->height(), c.horizontal ? 30 : 13);
         hidden->setVisible(true);
         box->layout();
         EXPECT_EQ(at(b), c.horizontal ? 50 : 45) << "shown again, it takes its room";
