@@ -20,6 +20,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "rt/kit/GBox.h"
 
@@ -68,9 +69,17 @@ void toTop(const rt::Ref<rt::DisplayObject>& view) {
 
 }  // namespace
 
+namespace {
+
+// The one panel of the opener; it starts fresh with every client.
+struct BuyBasicSinglePanelInstance : rt::Object {
+    rt::Ref<BuyBasicSinglePanel> panel;
+};
+
+}  // namespace
+
 rt::Ref<BuyBasicSinglePanel>& BuyBasicSinglePanel::instance() {
-    static rt::Ref<BuyBasicSinglePanel> panel;
-    return panel;
+    return rt::Singletons::instance<BuyBasicSinglePanelInstance>([] { return rt::make<BuyBasicSinglePanelInstance>(); })->panel;
 }
 
 void BuyBasicSinglePanel::showPanel(const rt::Value& value) {
