@@ -49,6 +49,8 @@
 #include "game/common/Common.h"
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
+#include "game/module/PayPanel.h"
+#include "rt/kit/GBox.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/ui/main/LoadBar.h"
 #include "game/ui/main/Loading.h"
@@ -291,3 +293,33 @@ TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
 }
 
 }  // namespace
+
+// ---- The purchase questions ----
+
+TEST_F(ToolkitContentTest, PurchaseQuestionsFromTheBundledLayout) {
+    defineStartUpLibraries();
+    pugi::xml_document language;
+    ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+    for (auto item : language.document_element().children("item"))
+        setText(item.attribute("id").value(), item.text().get());
+    game::common::Constants::UIC_GAME_UI() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+    game::common::Common::uid() = u"u42";
+    setStageSize(1000, 600);
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"", u"", false);
+    const std::size_t setUpLogs = logs().size();
+
+    game::module::PayPanel::showPayPanel(u"Refresh the tasks?", 123456, [] {}, u"refresh", u"task");
+    auto pay = game::module::PayPanel::instance();
+    ASSERT_TRUE(pay);
+    for (const auto* field : {&pay->goldText1, &pay->goldText2, &pay->goldText3, &pay->tipTextField, &pay->infoText})
+        EXPECT_TRUE(*field);
+    EXPECT_TRUE(pay->goldIcon && pay->qdianIcon && pay->coinsIcon);
+    ASSERT_TRUE(pay->okBtn && pay->cancelBtn);
+    EXPECT_EQ(pay->okBtn->label(), u"OK");
+    EXPECT_EQ(pay->goldText1->text(), u"120K");
+    EXPECT_EQ(pay->isShowCheckBox->label(), u"Don't ask again");
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
