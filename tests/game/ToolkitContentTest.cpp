@@ -78,6 +78,16 @@ protected:
         loadContentStyles();
         defineContentLibrary("assets/swf/UI.swf", "UI");
     }
+    // The start-up libraries, the texts of the English table and the game-UI layout.
+    void startUpWithEnglishTexts() {
+        defineStartUpLibraries();
+        pugi::xml_document language;
+        ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+        for (auto item : language.document_element().children("item"))
+            setText(item.attribute("id").value(), item.text().get());
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    }
     void expectClean() {
         EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
         EXPECT_TRUE(config->missingTexts.empty());
@@ -245,15 +255,8 @@ TEST_F(ToolkitContentTest, WindowsPanelsAndTheNpcFigure) {
 // ---- The message boxes, the request overlay and the loading screens ----
 
 TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
-    defineStartUpLibraries();
-    // The texts of the English table.
-    pugi::xml_document language;
-    ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
-    for (auto item : language.document_element().children("item"))
-        setText(item.attribute("id").value(), item.text().get());
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
     using game::common::Constants;
-    Constants::UIC_GAME_UI() =
-        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
     Constants::UIC_MAIN_UI() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/MainUI.xml"));
     game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
@@ -297,13 +300,7 @@ TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
 // ---- The purchase questions ----
 
 TEST_F(ToolkitContentTest, PurchaseQuestionsFromTheBundledLayout) {
-    defineStartUpLibraries();
-    pugi::xml_document language;
-    ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
-    for (auto item : language.document_element().children("item"))
-        setText(item.attribute("id").value(), item.text().get());
-    game::common::Constants::UIC_GAME_UI() =
-        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
     game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
     game::common::Common::uid() = u"u42";
     setStageSize(1000, 600);
