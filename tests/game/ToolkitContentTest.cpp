@@ -50,6 +50,9 @@
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/module/PayPanel.h"
+#include "game/module/monitor/MonitorItems.h"
+#include "game/module/monitor/MonitorTabs.h"
+#include "game/module/monitor/MonitorWindow.h"
 #include "rt/kit/GBox.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/ui/main/LoadBar.h"
@@ -317,6 +320,30 @@ TEST_F(ToolkitContentTest, PurchaseQuestionsFromTheBundledLayout) {
     EXPECT_EQ(pay->okBtn->label(), u"OK");
     EXPECT_EQ(pay->goldText1->text(), u"120K");
     EXPECT_EQ(pay->isShowCheckBox->label(), u"Don't ask again");
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+TEST_F(ToolkitContentTest, MonitorWindowFromTheBundledLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = rt::make<game::module::monitor::MonitorWindow>();
+    for (const auto& tab : {window->netTab(), window->errorTab()}) {
+        EXPECT_TRUE(tab->bgShape);
+        ASSERT_TRUE(tab->clearText);
+        EXPECT_EQ(tab->clearText->text(), u"<a href='event:#'>Clear</a>");
+    }
+    auto row = rt::make<game::module::monitor::NetItem>();
+    auto cells = rt::as<rt::DisplayObjectContainer>(row->getChildByName(u"cells"));
+    ASSERT_TRUE(cells);
+    for (const char16_t* name : {u"action", u"requestDateTime", u"serverGetDateTime", u"serverResponeDateTime",
+                                 u"responeDateTime", u"clintRuningTime"})
+        EXPECT_TRUE(cells->getChildByName(name)) << rt::String(name).toUtf8();
+    auto socket = rt::as<rt::DisplayObjectContainer>(rt::make<game::module::monitor::SocketItem>()->getChildByName(u"cells"));
+    for (const char16_t* name : {u"action", u"code", u"type", u"param", u"responeDateTime"})
+        EXPECT_TRUE(socket->getChildByName(name)) << rt::String(name).toUtf8();
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
