@@ -9,6 +9,7 @@
 #include "rt/Connections.h"
 
 namespace rt {
+class DynObject;
 class MouseEvent;
 class XML;
 }  // namespace rt
