@@ -138,7 +138,10 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     isShowCheckBox->setLabel(lang(u"040137"));
     SimpleUIUtil::takeText(line2, line2HBox, me);
     tipTextField = parts->get(u"tipTextField").as<display::GameTextField>();
-    if (tipTextField) tipTextField->setHtmlText(lang(u"010615"));
+    if (tipTextField) {
+        tipTextField->setHtmlText(lang(u"010615"));
+        tipTextField->setVisible(false);
+    }
     buttonHbox = named(rt::make<rt::kit::GView>(), u"buttonHbox");
     line2HBox->addChild(buttonHbox);
     SimpleUIUtil::takeButton(line2, buttonHbox, me);

@@ -70,6 +70,7 @@ TEST_F(BuyBasicSinglePanelTest, TheDoNotAskAgainChoiceIsStoredAndHonoured) {
     using game::module::gameUI::setting::AutoBuySettingManager;
     open(request(10, 1, u"refresh"));
     ASSERT_TRUE(shown());
+    EXPECT_FALSE(panel()->tipTextField->visible()) << "the tip shows only for Q points on QQ";
     EXPECT_TRUE(panel()->isShowCheckBox->visible());
     EXPECT_FALSE(panel()->isShowCheckBox->selected()) << "auto-buy off: unticked";
     click(panel()->isShowCheckBox);
