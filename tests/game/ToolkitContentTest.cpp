@@ -49,6 +49,11 @@
 #include "game/common/Common.h"
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
+#include "game/module/PayPanel.h"
+#include "game/module/monitor/MonitorItems.h"
+#include "game/module/monitor/MonitorTabs.h"
+#include "game/module/monitor/MonitorWindow.h"
+#include "rt/kit/GBox.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/ui/main/LoadBar.h"
 #include "game/ui/main/Loading.h"
@@ -75,6 +80,16 @@ protected:
         UiFixture::SetUp();
         loadContentStyles();
         defineContentLibrary("assets/swf/UI.swf", "UI");
+    }
+    // The start-up libraries, the texts of the English table and the game-UI layout.
+    void startUpWithEnglishTexts() {
+        defineStartUpLibraries();
+        pugi::xml_document language;
+        ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+        for (auto item : language.document_element().children("item"))
+            setText(item.attribute("id").value(), item.text().get());
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
     }
     void expectClean() {
         EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
@@ -243,15 +258,8 @@ TEST_F(ToolkitContentTest, WindowsPanelsAndTheNpcFigure) {
 // ---- The message boxes, the request overlay and the loading screens ----
 
 TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
-    defineStartUpLibraries();
-    // The texts of the English table.
-    pugi::xml_document language;
-    ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
-    for (auto item : language.document_element().children("item"))
-        setText(item.attribute("id").value(), item.text().get());
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
     using game::common::Constants;
-    Constants::UIC_GAME_UI() =
-        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
     Constants::UIC_MAIN_UI() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/MainUI.xml"));
     game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
@@ -291,3 +299,51 @@ TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
 }
 
 }  // namespace
+
+// ---- The purchase questions ----
+
+TEST_F(ToolkitContentTest, PurchaseQuestionsFromTheBundledLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+    game::common::Common::uid() = u"u42";
+    setStageSize(1000, 600);
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"", u"", false);
+    const std::size_t setUpLogs = logs().size();
+
+    game::module::PayPanel::showPayPanel(u"Refresh the tasks?", 123456, [] {}, u"refresh", u"task");
+    auto pay = game::module::PayPanel::instance();
+    ASSERT_TRUE(pay);
+    for (const auto* field : {&pay->goldText1, &pay->goldText2, &pay->goldText3, &pay->tipTextField, &pay->infoText})
+        EXPECT_TRUE(*field);
+    EXPECT_TRUE(pay->goldIcon && pay->qdianIcon && pay->coinsIcon);
+    ASSERT_TRUE(pay->okBtn && pay->cancelBtn);
+    EXPECT_EQ(pay->okBtn->label(), u"OK");
+    EXPECT_EQ(pay->goldText1->text(), u"120K");
+    EXPECT_EQ(pay->isShowCheckBox->label(), u"Don't ask again");
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+TEST_F(ToolkitContentTest, MonitorWindowFromTheBundledLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = rt::make<game::module::monitor::MonitorWindow>();
+    for (const auto& tab : {window->netTab(), window->errorTab()}) {
+        EXPECT_TRUE(tab->bgShape);
+        ASSERT_TRUE(tab->clearText);
+        EXPECT_EQ(tab->clearText->text(), u"<a href='event:#'>Clear</a>");
+    }
+    auto row = rt::make<game::module::monitor::NetItem>();
+    auto cells = rt::as<rt::DisplayObjectContainer>(row->getChildByName(u"cells"));
+    ASSERT_TRUE(cells);
+    for (const char16_t* name : {u"action", u"requestDateTime", u"serverGetDateTime", u"serverResponeDateTime",
+                                 u"responeDateTime", u"clintRuningTime"})
+        EXPECT_TRUE(cells->getChildByName(name)) << rt::String(name).toUtf8();
+    auto socket = rt::as<rt::DisplayObjectContainer>(rt::make<game::module::monitor::SocketItem>()->getChildByName(u"cells"));
+    for (const char16_t* name : {u"action", u"code", u"type", u"param", u"responeDateTime"})
+        EXPECT_TRUE(socket->getChildByName(name)) << rt::String(name).toUtf8();
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}

@@ -2,22 +2,81 @@
 
 #include <utility>
 
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/module/vip/VipPanel.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
+#include "rt/XML.h"
+
 namespace game::module {
 
 RT_DEFINE_CLASS(PayPanel, "game.module.PayPanel") {}
 
-PayPanel::PayPanel(Token) {}
+namespace {
+
+// The one panel of the opener; it starts fresh with every client.
+struct PayPanelInstance : rt::Object {
+    rt::Ref<PayPanel> panel;
+};
+
+}  // namespace
+
+rt::Ref<PayPanel>& PayPanel::instance() {
+    return rt::Singletons::instance<PayPanelInstance>([] { return rt::make<PayPanelInstance>(); })->panel;
+}
+
+void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::function<void()> confirmFun,
+                            const rt::String& key, const rt::String& type, std::uint32_t payType) {
+    auto& panel = instance();
+    if (!panel) {
+        panel = rt::make<PayPanel>(common::lang(u"040167"), u"PayPanel");
+        common::Common::ui()->centerToStage(panel);
+    }
+    auto value = rt::make<rt::DynObject>();
+    value->set(u"info", info);
+    value->set(u"gold", gold);
+    value->set(u"confirmFun",
+               confirmFun ? rt::Value(rt::makeFunction([fun = std::move(confirmFun)](const std::vector<rt::Value>&) {
+                   fun();
+               }))
+                          : rt::Value(rt::null));
+    value->set(u"key", key);
+    value->set(u"type", type);
+    value->set(u"payType", payType);
+    rt::as<IPanel>(panel)->setValue(rt::Value(value));
+}
+
+PayPanel::PayPanel(const rt::String& title, const rt::String& panelName)
+    : BuyBasicSinglePanel(title, panelName, u"010301", u"010605") {
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const auto list = doc ? doc->child(u"payPanel") : nullptr;
+    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
+    const auto parts = rt::make<rt::DynObject>();  // the named fields, while the panel is being made
+    utils::SimpleUIUtil::takeText(config, body, parts);
+    infoText = parts->get(u"infoText").as<display::GameTextField>();
+    if (infoText) _payListeners.on(*infoText, rt::MouseEvent::CLICK, this, &PayPanel::doClick);
+    review();
+}
+
 PayPanel::~PayPanel() = default;
 
-void PayPanel::showPayPanel(const rt::String& info, std::int64_t gold, std::function<void()> confirmFun,
-                            const rt::String& key, const rt::String& type, std::uint32_t payType) {
-    const rt::Ref<PayPanel>& panel = getInstance();
-    panel->info = info;
-    panel->gold = gold;
-    panel->confirmFun = std::move(confirmFun);
-    panel->key = key;
-    panel->type = type;
-    panel->payType = payType;
+void PayPanel::setValue(const rt::Value& value) {
+    if (infoText) {
+        const auto v = value.as<rt::DynObject>();
+        infoText->setHtmlText(v ? rt::toString(v->get(u"info")) : rt::String(u"undefined"));
+    }
+    BuyBasicSinglePanel::setValue(value);
+}
+
+void PayPanel::doClick(rt::MouseEvent& e) {
+    const auto* field = dynamic_cast<const display::GameTextField*>(e.target());
+    if (field && field->text().contains(u"ShowVip")) vip::VipPanel::showPanel();
 }
 
 }  // namespace game::module

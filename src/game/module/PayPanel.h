@@ -1,34 +1,41 @@
 #pragma once
-// The gold payment prompt: one information text above a gold price, whose confirm calls the
-// caller's function. The prompt's panel is not built yet: showPayPanel keeps what it would
-// show on the one prompt, where the player's answer can be given by hand (confirmFun).
+// The general purchase question: one information text (HTML, GameUI.xml "payPanel" infoText)
+// above the price in gold, confirmed through the caller's function. One panel for the run,
+// titled "040167", reused by every request:
+//
+//   PayPanel::showPayPanel(lang(u"200438"), 20, [] { /* spend */ }, u"refresh", u"task");
+//
+// A click on an information text holding "ShowVip" opens the VIP panel; the question stays.
 #include <cstdint>
 #include <functional>
 
-#include "rt/Reflection.h"
-#include "rt/Singleton.h"
+#include "game/module/BuyBasicSinglePanel.h"
 
 namespace game::module {
 
-class PayPanel : public rt::Object, public rt::Singleton<PayPanel> {
-    RT_CLASS(PayPanel, rt::Object)
+class PayPanel : public BuyBasicSinglePanel {
+    RT_CLASS(PayPanel, BuyBasicSinglePanel)
 public:
-    explicit PayPanel(Token);
-    ~PayPanel() override;
-
-    // Opens the one prompt with the HTML text info and the gold amount; confirming it calls
-    // confirmFun. key and type name the auto-buy setting of the prompt's check box; payType is
-    // the currency (1 gold).
-    static void showPayPanel(const rt::String& info, std::int64_t gold, std::function<void()> confirmFun,
+    // The one panel (null until first used).
+    static rt::Ref<PayPanel>& instance();
+    // Opens the one panel with the HTML text info and the price; confirming it calls
+    // confirmFun. key and type name the auto-buy setting of the check box (an empty key: no
+    // box); payType is the currency (GOLD_TYPE, COINS_TYPE, QD_TYPE).
+    static void showPayPanel(const rt::String& info, std::int32_t gold, std::function<void()> confirmFun,
                              const rt::String& key = u"", const rt::String& type = u"", std::uint32_t payType = 1);
 
-    // What the prompt shows since the last showPayPanel.
-    rt::String info;
-    std::int64_t gold = 0;
-    std::function<void()> confirmFun;
-    rt::String key;
-    rt::String type;
-    std::uint32_t payType = 1;
+    PayPanel(const rt::String& title, const rt::String& panelName);
+    ~PayPanel() override;
+
+    // Also reads info (the information text's HTML).
+    void setValue(const rt::Value& value = rt::null) override;
+
+    rt::Ref<display::GameTextField> infoText;
+
+private:
+    void doClick(rt::MouseEvent& e);
+
+    rt::Connections _payListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module

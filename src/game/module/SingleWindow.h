@@ -34,7 +34,7 @@ namespace game::module {
 
 class NpcContainer;
 
-class SingleWindow : public Module, public IWindow {
+class SingleWindow : public Module, public virtual IWindow {
     RT_CLASS(SingleWindow, Module)
 public:
     static constexpr double WIDTH = 754;

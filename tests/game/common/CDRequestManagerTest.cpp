@@ -11,7 +11,13 @@
 #include "game/common/CommonNew.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/events/role/PurchaseTokenEvent.h"
+#include "game/module/BuyPanelFixture.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/display/GameTextField.h"
 #include "game/module/PayPanel.h"
+#include "rt/InputDriver.h"
+#include "rt/kit/GBox.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -34,7 +40,6 @@ using game::module::gameUI::BuyTokenPanel;
 using game::vo::main::CoolDownSimpleVO;
 
 static_assert(ClosedSingleton<CDRequestManager>);
-static_assert(ClosedSingleton<PayPanel>);
 static_assert(ClosedSingleton<BuyTokenPanel>);
 static_assert(ClosedSingleton<BuyCDPanel>);
 
@@ -53,10 +58,11 @@ rt::Ref<CoolDownSimpleVO> coolDown(const Figures& f) {
     return cd;
 }
 
-class CDRequestManagerTest : public StorageFixture {
+class CDRequestManagerTest : public BuyPanelFixture {
 protected:
     void SetUp() override {
-        StorageFixture::SetUp();
+        BuyPanelFixture::SetUp();
+        for (const char* id : {"200438", "200437", "3000130", "3000131"}) setText(id, id);
         // The auto-buy settings are the signed-in user's, in the local store.
         game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
         game::common::Common::uid() = u"u42";
@@ -68,7 +74,7 @@ protected:
     void TearDown() override {
         game::mvc::control::MvcEventDispatcher::getInstance(u"main")->removeEventListener(CDRequestManager::CD_ERROR,
                                                                                        this, u"cdError");
-        ManualClockFixture::TearDown();
+        BuyPanelFixture::TearDown();
     }
 
     CDRequestManager::RequestFun request() {
@@ -79,7 +85,6 @@ protected:
     // confirmed.
     std::string check(const Figures& f, std::int32_t leftTime, const char16_t* cdName, bool isCheckToken = true) {
         outcome.clear();
-        PayPanel::getInstance()->confirmFun = nullptr;
         BuyTokenPanel::getInstance()->value = nullptr;
         BuyCDPanel::getInstance()->value = nullptr;
         CDRequestManager::getInstance()->checkCDDO(u"Title", coolDown(f), leftTime, cdName, 7, request(),
@@ -91,11 +96,16 @@ protected:
     }
 
     void describeDialogs() {
-        if (auto& pay = PayPanel::getInstance(); pay->confirmFun) {
-            outcome.push_back("pay(" + u8(pay->info) + "|" + std::to_string(pay->gold) + "|" + u8(pay->key) + "|" +
-                              u8(pay->type) + "|" + std::to_string(pay->payType) + ")");
+        advance(1000);
+        if (const auto& pay = PayPanel::instance(); pay && pay->isShow()) {
+            std::string lines;
+            for (const auto* box : {&pay->line11HBox, &pay->line12HBox, &pay->line13HBox})
+                lines += (*box)->visible() ? "1" : "0";
+            outcome.push_back("pay(" + u8(pay->infoText->htmlText()) + "|" + u8(pay->goldText1->toolTip()) + "|" +
+                              (pay->isShowCheckBox->visible() ? "box" : "no box") + "|" + lines + ")");
             outcome.push_back("confirm:");
-            pay->confirmFun();
+            input().clickOn(*pay->okBtn);
+            advance(1000);
         }
         if (auto& token = BuyTokenPanel::getInstance(); token->value) {
             const auto& e = *token->value;
@@ -157,10 +167,10 @@ TEST_F(CDRequestManagerTest, TheCheckSendsAtOnceOrOpensOnePurchase) {
          true, "request(false)"},
         {"a negative time left against a bound", noTokens, -5, u"trade", {}, true, "request(false)"},
         {"ship tokens exhausted: the payment prompt", exhausted, 0, u"ship", {}, true,
-         "pay(200438\n200437|2|||1) confirm: request(true)"},
+         "pay(200438\n200437|2|no box|100) confirm: request(true)"},
         {"a running ship cool-down never blocks", noTokens, 600, u"ship", {}, true, "request(true)"},
         {"guild props exhausted: the prompt with the coloured price", exhausted, 0, u"corps_props", {}, true,
-         "pay(3000130<font color='#ff1e00'>3000131</font>|2|||1) confirm: request(true)"},
+         "pay(3000130<font color='#ff1e00'>3000131</font>|2|no box|100) confirm: request(true)"},
         {"gold_route always asks for gold", noTokens, 0, u"gold_route", {}, true, "request(true)"},
         {"the cool-down cleared automatically", noTokens, 600, u"trade", {"trade_cd"}, true, "request(true)"},
         {"the automatic clearing of another kind", noTokens, 600, u"trade", {"sailor_cd"}, true,
@@ -205,7 +215,7 @@ TEST_F(CDRequestManagerTest, ANullCoolDownOrRequestIsTheNullReferenceErrorBefore
     EXPECT_THROW(manager->checkCDDO(u"Title", coolDown({.tokens = 0}), 0, u"trade", 0, nullptr), rt::TypeError);
     EXPECT_TRUE(outcome.empty());
     EXPECT_FALSE(BuyTokenPanel::exists());
-    EXPECT_FALSE(PayPanel::exists());
+    EXPECT_FALSE(PayPanel::instance());
 
     // Raised from a click (a task of the loop), the error is logged and the loop goes on.
     loop().post([&manager] { manager->checkCDDO(u"Title", nullptr, 0, u"trade", 0, nullptr); });

@@ -1,0 +1,328 @@
+#include "game/module/BuyBasicSinglePanel.h"
+
+#include <cmath>
+
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/QQManager.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/components/ModalTransparency.h"
+#include "game/display/GameTextField.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
+#include "rt/XML.h"
+#include "rt/kit/GBox.h"
+
+namespace game::module {
+
+RT_DEFINE_CLASS(BuyBasicSinglePanel, "game.module.BuyBasicSinglePanel") {}
+
+using common::Common;
+using common::CommonNew;
+using common::lang;
+using gameUI::setting::AutoBuySettingManager;
+using utils::SimpleUIUtil;
+
+namespace {
+
+constexpr std::uint32_t WIDTH = 420;
+constexpr std::uint32_t PADDING = 30;
+constexpr std::uint32_t MIN_HEIGHT = 227;
+
+rt::Ref<rt::XML> first(const rt::Ref<rt::XMLList>& list) { return list && list->length() > 0 ? list->at(0) : nullptr; }
+
+rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
+    return node ? first(node->child(name)) : nullptr;
+}
+
+rt::String text(const rt::Ref<rt::XML>& node) { return node ? node->toString() : rt::String(u""); }
+
+template <class T>
+rt::Ref<T> named(const rt::Ref<T>& view, const rt::String& name) {
+    view->setName(name);
+    return view;
+}
+
+void tip(const rt::Ref<rt::DisplayObject>& target, const rt::String& value) {
+    if (target) utils::ToolTipUtil::getInstance(target)->setToolTip(value);
+}
+
+void setShown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
+    if (view) view->setVisible(visible);
+}
+
+// The panel at the top of its parent (the last child).
+void toTop(const rt::Ref<rt::DisplayObject>& view) {
+    if (auto parent = view->parent()) parent->addChildAt(view, parent->numChildren() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The one panel of the opener; it starts fresh with every client.
+struct BuyBasicSinglePanelInstance : rt::Object {
+    rt::Ref<BuyBasicSinglePanel> panel;
+};
+
+}  // namespace
+
+rt::Ref<BuyBasicSinglePanel>& BuyBasicSinglePanel::instance() {
+    return rt::Singletons::instance<BuyBasicSinglePanelInstance>([] { return rt::make<BuyBasicSinglePanelInstance>(); })->panel;
+}
+
+void BuyBasicSinglePanel::showPanel(const rt::Value& value) {
+    auto& panel = instance();
+    if (!panel) {
+        panel = rt::make<BuyBasicSinglePanel>(u"确定", u"buyBasicSinglePanel", u"010301", u"010605");
+        Common::ui()->centerToStage(panel);
+    }
+    rt::as<IPanel>(panel)->setValue(value);
+}
+
+BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::String& panelName,
+                                         const rt::String& confirmLabelID, const rt::String& canelLabelID)
+    : SinglePanel1(title, panelName, 1, 1, u"singlePanel2") {
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const rt::Ref<rt::XML> config = element(doc, u"buyPanel") ? element(doc, u"buyPanel")->copy() : nullptr;
+    const auto line1 = element(config, u"line1");
+    const auto line2 = element(config, u"line2");
+    // The named elements land here first (the panel has no reference of its own while it is
+    // being made), then in the fields of the same names.
+    const auto parts = rt::make<rt::DynObject>();
+    const rt::Ref<rt::Object> me = parts;
+
+    if (!body) {
+        body = named(rt::make<rt::Sprite>(), u"body");
+        addChild(body);
+    }
+    bottomBox = named(rt::make<rt::kit::GVBox>(), u"bottomBox");
+    bottomBox->boxWidth = WIDTH - 2 * PADDING;
+    bottomBox->setX(PADDING);
+    addChild(bottomBox);
+
+    line1HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line1HBox"), bottomBox, rt::null,
+                                            text(element(line1, u"property")));
+    const char16_t* names[] = {u"line11HBox", u"line12HBox", u"line13HBox"};
+    const char16_t* layouts[] = {u"line11", u"line12", u"line13"};
+    rt::Ref<rt::kit::GHBox>* boxes[] = {&line11HBox, &line12HBox, &line13HBox};
+    for (int i = 0; i < 3; ++i) {
+        auto box = named(rt::make<rt::kit::GHBox>(), names[i]);
+        box->setVisible(i == 0);
+        line1HBox->addChild(box);
+        const auto layout = element(line1, layouts[i]);
+        SimpleUIUtil::takeStaticText(layout, box);
+        SimpleUIUtil::takeDisplayObject(layout, box, me);
+        SimpleUIUtil::takeText(layout, box, me);
+        *boxes[i] = box;
+    }
+
+    line2HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line2HBox"), bottomBox, rt::null,
+                                            text(element(line2, u"property")));
+    const auto box = element(line2, u"isShowCheckBox");
+    isShowCheckBox = named(
+        rt::make<components::CheckBox>(CommonNew::config()->getStyle(text(element(box, u"style"))), u"", -1),
+        u"isShowCheckBox");
+    utils::Initialization::init(isShowCheckBox, line2HBox, rt::null, text(element(box, u"property")));
+    isShowCheckBox->setLabel(lang(u"040137"));
+    SimpleUIUtil::takeText(line2, line2HBox, me);
+    tipTextField = parts->get(u"tipTextField").as<display::GameTextField>();
+    if (tipTextField) {
+        tipTextField->setHtmlText(lang(u"010615"));
+        tipTextField->setVisible(false);
+    }
+    buttonHbox = named(rt::make<rt::kit::GView>(), u"buttonHbox");
+    line2HBox->addChild(buttonHbox);
+    SimpleUIUtil::takeButton(line2, buttonHbox, me);
+    const auto field = [&](const char16_t* name) { return parts->get(name).as<display::GameTextField>(); };
+    const auto object = [&](const char16_t* name) { return parts->get(name).as<rt::DisplayObject>(); };
+    goldText1 = field(u"goldText1");
+    goldText2 = field(u"goldText2");
+    goldText3 = field(u"goldText3");
+    goldIcon = object(u"goldIcon");
+    qdianIcon = object(u"qdianIcon");
+    coinsIcon = object(u"coinsIcon");
+    okBtn = parts->get(u"okBtn").as<components::Button>();
+    cancelBtn = parts->get(u"cancelBtn").as<components::Button>();
+
+    tip(goldIcon, lang(u"810407"));
+    if (CommonNew::is_QQ()) tip(qdianIcon, lang(u"2600113"));
+    tip(coinsIcon, lang(u"810406"));
+
+    if (okBtn) {
+        okBtn->setLabel(lang(confirmLabelID));
+        _buyListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &BuyBasicSinglePanel::okClicked);
+    }
+    if (cancelBtn) {
+        cancelBtn->setLabel(lang(canelLabelID));
+        _buyListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &BuyBasicSinglePanel::cancelClicked);
+    }
+    layoutBoxes();
+    buttonHbox->setX(bottomBox->boxWidth - buttonHbox->width());
+    addChild(body);
+    addChild(bottomBox);
+    review();
+}
+
+BuyBasicSinglePanel::~BuyBasicSinglePanel() = default;
+
+void BuyBasicSinglePanel::layoutBoxes() {
+    if (bottomBox) bottomBox->layout();
+}
+
+void BuyBasicSinglePanel::review() {
+    auto height = static_cast<std::uint32_t>(std::ceil(std::max<double>(MIN_HEIGHT, body->height() + 135)));
+    std::uint32_t width = WIDTH;
+    if (iWidth != 0) width = iWidth;
+    if (iHeight != 0) height = iHeight;
+    setSize(width, height);
+}
+
+void BuyBasicSinglePanel::reviewBySize(double width, double height) {
+    iWidth = static_cast<std::uint32_t>(width);
+    iHeight = static_cast<std::uint32_t>(height);
+    setSize(width, height);
+}
+
+void BuyBasicSinglePanel::setSize(double w, double h) {
+    SinglePanel1::setSize(w, h);
+    if (!bottomBox) return;
+    layoutBoxes();
+    bottomBox->setY(std::ceil(h - bottomBox->height() - 30));
+    buttonHbox->setX(w - buttonHbox->width() - 85);
+}
+
+void BuyBasicSinglePanel::setPay(std::int32_t gold, std::uint32_t payType) {
+    const auto qq = common::QQManager::getInstance();
+    const rt::String amount = utils::GameFormat::getMyriadNumber2(gold);
+    const rt::String full = rt::toString(rt::Value(gold));
+    const rt::String note = qq->QQVIPTip(gold);
+    if (goldText1) goldText1->setText(amount), goldText1->setToolTip(full);
+    if (goldText3) goldText3->setText(amount), goldText3->setToolTip(full);
+    if (goldText2) goldText2->setText(amount + note), goldText2->setToolTip(full + note);
+
+    const bool useQD = payType != COINS_TYPE && qq->useQD(gold);
+    setShown(line12HBox, useQD);
+    if (!useQD) {
+        const bool gold1 = payType == GOLD_TYPE || payType == QD_TYPE;
+        setShown(line11HBox, gold1);
+        setShown(line13HBox, !gold1);
+    } else {
+        setShown(line11HBox, false);
+        setShown(line13HBox, false);
+    }
+    if (payType == QD_TYPE && CommonNew::is_QQ()) {
+        setShown(line11HBox, false);
+        setShown(line12HBox, true);
+        setShown(line13HBox, false);
+    }
+    layoutBoxes();
+}
+
+void BuyBasicSinglePanel::setValue(const rt::Value& value) {
+    auto keep = self<BuyBasicSinglePanel>();
+    const auto v = value.as<rt::DynObject>();
+    const auto has = [&](const char16_t* key) { return v && v->hasOwn(key); };
+    if (has(u"gold")) _gold = rt::toInt32(v->get(u"gold"));
+    if (has(u"payType")) _payType = rt::toUint32(v->get(u"payType"));
+    if (_gold != -1) setPay(_gold, _payType);
+
+    if (has(u"confirmFun")) _confirmFun = v->get(u"confirmFun").as<rt::Function>();
+    if (has(u"cancelFun")) _cancelFun = v->get(u"cancelFun").as<rt::Function>();
+    if (has(u"isCloseNow")) _isCloseNow = rt::toBoolean(v->get(u"isCloseNow"));
+    _hasCD = has(u"hasCD") && rt::toBoolean(v->get(u"hasCD"));
+    _requestHasCD = has(u"requestHasCD") && rt::toBoolean(v->get(u"requestHasCD"));
+
+    setShown(okBtn, true);
+    if (has(u"isShowConfirmBtn")) {
+        _isShowConfirmBtn = rt::toBoolean(v->get(u"isShowConfirmBtn"));
+        setShown(okBtn, _isShowConfirmBtn);
+    }
+    if (has(u"key")) {
+        _key = rt::toString(v->get(u"key"));
+        _type = rt::toString(v->get(u"type"));
+        if (_key.isEmpty()) {
+            isShowCheckBox->setVisible(false);
+            if (_payType == QD_TYPE && CommonNew::is_QQ()) setShown(tipTextField, true);
+        } else {
+            isShowCheckBox->setVisible(true);
+            isShowCheckBox->setSelected(false);
+            for (const char16_t* story : {u"story_5", u"story_9", u"story_10", u"story_11", u"story_12"})
+                if (_key == story) isShowCheckBox->setVisible(false);
+            if (AutoBuySettingManager::getInstance()->getAutoSetting(_key, _type)) {
+                isShowCheckBox->setSelected(true);
+                onClick();
+                if (_key == AutoBuySettingManager::FLEET_ENHANCE && _type == AutoBuySettingManager::FUNCTION) reset();
+                return;
+            }
+        }
+    }
+    review();
+    SinglePanel1::setValue(value);
+
+    const auto& ui = Common::ui();
+    if (auto modal = ui ? ui->panelModalTransparency() : nullptr; modal && modal->parent()) {
+        ui->addToTopLayer(modal);
+        toTop(modal);
+        if (parent()) toTop(self<rt::DisplayObject>());
+    }
+}
+
+void BuyBasicSinglePanel::okClicked(rt::MouseEvent&) { onClick(); }
+void BuyBasicSinglePanel::cancelClicked(rt::MouseEvent&) { onCancelClick(); }
+
+void BuyBasicSinglePanel::onClick() {
+    if (!_confirmFun) return;
+    auto keep = self<BuyBasicSinglePanel>();
+    if (!_key.isEmpty()) AutoBuySettingManager::getInstance()->setAutoSetting(_key, _type, isShowCheckBox->selected());
+    const auto fun = _confirmFun;
+    if (_requestHasCD) fun->call({rt::Value(_hasCD)});
+    else fun->call();
+    if (_isCloseNow) click_closeBtn(nullptr);
+}
+
+void BuyBasicSinglePanel::onCancelClick() {
+    auto keep = self<BuyBasicSinglePanel>();
+    const auto fun = _cancelFun;
+    click_closeBtn(nullptr);
+    if (fun) fun->call();
+}
+
+void BuyBasicSinglePanel::reset() {
+    _confirmFun = nullptr;
+    _cancelFun = nullptr;
+    _type = u"";
+    _key = u"";
+    _gold = 0;
+    _payType = GOLD_TYPE;
+    _isCloseNow = true;
+    _isShowConfirmBtn = false;
+    setShown(okBtn, false);
+    setShown(line1HBox, true);
+    setShown(isShowCheckBox, false);
+    setShown(line11HBox, false);
+    setShown(line12HBox, false);
+    setShown(line13HBox, false);
+    setShown(tipTextField, false);
+    SinglePanel1::reset();
+}
+
+std::optional<rt::Point> BuyBasicSinglePanel::getOkBtnPoint() {
+    if (!line2HBox || !okBtn || !line2HBox->visible() || !okBtn->visible()) return std::nullopt;
+    const rt::Point at(bottomBox->x() + line2HBox->x() + buttonHbox->x() + okBtn->x() + okBtn->width() / 2 - 4,
+                       bottomBox->y() + line2HBox->y() + buttonHbox->y() + okBtn->y());
+    return localToGlobal(at);
+}
+
+}  // namespace game::module

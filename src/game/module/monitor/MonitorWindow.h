@@ -1,0 +1,39 @@
+#pragma once
+// The developer window over the request monitor's four lists, one tab each: completed requests
+// ("netTab"), failed requests ("errorTab"), received system messages ("socketReceiveTab") and
+// socket events ("socketErrorTab"). Made once; the window manager opens it on a tab.
+#include "game/module/TabWindow.h"
+#include "game/module/monitor/IMonitorWindow.h"
+
+namespace rt {
+class Event;
+}
+
+namespace game::module::monitor {
+
+class NetTab;
+class SocketTab;
+
+class MonitorWindow : public TabWindow, public IMonitorWindow {
+    RT_CLASS(MonitorWindow, TabWindow)
+public:
+    // The window (set by its constructor).
+    static rt::Ref<MonitorWindow>& instance();
+
+    MonitorWindow();
+    ~MonitorWindow() override;
+
+    // Closes the window as its close button does.
+    void onClose(rt::Event& e);
+
+    const rt::Ref<NetTab>& netTab() const { return _netTab; }
+    const rt::Ref<NetTab>& errorTab() const { return _errorTab; }
+    const rt::Ref<SocketTab>& socketReceiveTab() const { return _socketReceiveTab; }
+    const rt::Ref<SocketTab>& socketErrorTab() const { return _socketErrorTab; }
+
+private:
+    rt::Ref<NetTab> _netTab, _errorTab;
+    rt::Ref<SocketTab> _socketErrorTab, _socketReceiveTab;
+};
+
+}  // namespace game::module::monitor

@@ -1,0 +1,208 @@
+// The request monitor window: its tabs over the monitor lists, rebuilt on every append while
+// shown, the clear link, the rows' texts and colours, the links into the debug console, and a
+// window gone while its tab is bound.
+#include <gtest/gtest.h>
+
+#include "../WindowFixture.h"
+#include "game/common/Constants.h"
+#include "game/common/WindowName.h"
+#include "game/components/TextLink.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/module/feature/FeatureManager.h"
+#include "game/module/monitor/MonitorItems.h"
+#include "game/module/monitor/MonitorManager.h"
+#include "game/module/monitor/MonitorTabs.h"
+#include "game/module/monitor/MonitorWindow.h"
+#include "game/net/NetNeighbours.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "game/vo/monitor/MonitorSocketVO.h"
+#include "game/vo/monitor/MonitorVO.h"
+#include "rt/Date.h"
+#include "rt/Dictionary.h"
+#include "rt/InputDriver.h"
+#include "rt/XML.h"
+#include "support/SlotStandIns.h"
+
+using game::common::WindowName;
+using game::module::monitor::MonitorManager;
+using game::module::monitor::MonitorWindow;
+using game::module::monitor::NetItem;
+using game::module::monitor::SocketItem;
+using game::vo::monitor::MonitorNetVO;
+using game::vo::monitor::MonitorSocketVO;
+
+namespace {
+
+class MonitorWindowTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        defineSymbols(R"([{"name": "sb.Skin", "kind": "MovieClip", "bounds": [0, 0, 10, 10], "children": [
+                            {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+                            {"name": "BG", "type": "MovieClip", "bounds": [0, 0, 10, 100]},
+                            {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+                            {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 10, 30]}]}])");
+        setText("200813", "Clear");
+        const char16_t* tab = uR"(
+              <displayObject view="sb.Skin" name="bgShape"/>
+              <text name="clearText" property='{"x": 600, "y": 0, "width": 60, "height": 20}'/>
+              <scrollBar><property>{"x": 670, "y": 30}</property></scrollBar>
+              <config><scrollHeight>300</scrollHeight><width>660</width></config>
+              <list><property>{"x": 0, "y": 30}</property><lineHeight>25</lineHeight></list>)";
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+            rt::String(u"<GameUI><scrollBar view=\"sb.Skin\" bgHeight=\"0\" barInstance=\"0\" bgInstance=\"0\"/><netTab>") + tab +
+            uR"(<netItem><staticText textID="200813" property='{"x": 0}'/>
+                  <text name="action" property='{"x": 0, "width": 80, "height": 20}'/>
+                  <text name="requestDateTime" property='{"x": 80, "width": 80, "height": 20}'/>
+                  <text name="clintRuningTime" property='{"x": 160, "width": 120, "height": 20}'/>
+                  <requestTextLink><property>{"x": 560}</property></requestTextLink>
+                  <responeTextLink><property>{"x": 600}</property></responeTextLink></netItem></netTab><socketTab>)" +
+            tab + uR"(<socketItem><text name="action" property='{"x": 0, "width": 80, "height": 20}'/>
+                  <text name="code" property='{"x": 80, "width": 80, "height": 20}'/>
+                  <text name="responeDateTime" property='{"x": 160, "width": 80, "height": 20}'/>
+                  <requestTextLink><property>{"x": 560}</property></requestTextLink>
+                  <responeTextLink><property>{"x": 600}</property></responeTextLink></socketItem></socketTab></GameUI>)");
+        // The feature table shows the four tabs.
+        using game::module::feature::FeatureManager;
+        for (const char16_t* tab : {WindowName::NET_TAB, WindowName::ERROR_TAB, WindowName::SOCKET_RECEIVE_TAB,
+                                    WindowName::SOCKET_ERROR_TAB})
+            FeatureManager::getInstance()->stateDict->set(rt::Value(rt::String(tab)), rt::Value(FeatureManager::SHOW));
+        auto slots = game::net::NetNeighbours::get().slots();
+        testsupport::recordSlots(slots, [this](const std::string& line) { debugLines.push_back(line); },
+                                 testsupport::slotsNamed({"net.debug.clear", "net.debug.trace"}));
+    }
+    rt::Ref<MonitorWindow> opened(const rt::String& tab = WindowName::NET_TAB) {
+        if (!MonitorWindow::instance()) MonitorWindow::instance() = rt::make<MonitorWindow>();
+        ui->openWindow(MonitorWindow::instance(), tab);
+        advance(1000);
+        return MonitorWindow::instance();
+    }
+    static const rt::Ref<MonitorManager>& manager() { return MonitorManager::getInstance(); }
+    static rt::Ref<MonitorNetVO> net(const char16_t* action, double clientMs = 10) {
+        auto vo = rt::make<MonitorNetVO>();
+        vo->action = action;
+        vo->requestClintDataTime = 1000;
+        vo->responeClintDateTime = 1000 + clientMs;
+        vo->request = rt::String(u"request of ") + action;
+        vo->respone = u"reply";
+        return vo;
+    }
+    static std::size_t rows(const game::module::monitor::MonitorTab& tab) {
+        return tab.list() && tab.list()->data() ? static_cast<std::size_t>(tab.list()->data()->length()) : 0u;
+    }
+    template <class Row>
+    static rt::Ref<Row> row(const game::module::monitor::MonitorTab& tab, int i) {
+        for (std::int32_t c = 0, n = 0; c < tab.list()->numChildren(); ++c)
+            if (auto r = rt::as<Row>(tab.list()->getChildAt(c)); r && n++ == i) return r;
+        for (std::int32_t c = 0; c < tab.list()->numChildren(); ++c)
+            if (auto holder = rt::as<rt::DisplayObjectContainer>(tab.list()->getChildAt(c)))
+                for (std::int32_t d = 0, n = 0; d < holder->numChildren(); ++d)
+                    if (auto r = rt::as<Row>(holder->getChildAt(d)); r && n++ == i) return r;
+        return nullptr;
+    }
+    static rt::String text(const rt::Ref<rt::DisplayObjectContainer>& row, const char16_t* name) {
+        auto cells = rt::as<rt::DisplayObjectContainer>(row->getChildByName(u"cells"));
+        auto f = cells ? rt::as<game::display::GameTextField>(cells->getChildByName(name)) : nullptr;
+        return f ? f->text() : rt::String(u"none");
+    }
+    std::vector<std::string> debugLines;
+};
+
+TEST_F(MonitorWindowTest, AnOpenTabFollowsItsListAndKeepsTheLastThirty) {
+    auto w = opened();
+    EXPECT_EQ(rows(*w->netTab()), 0u);
+    for (int i = 0; i < 31; ++i) manager()->addMessage(net(u"act"));
+    EXPECT_EQ(rows(*w->netTab()), 30u) << "30 rows, the oldest gone";
+
+    manager()->addError(net(u"failed"));
+    EXPECT_EQ(rows(*w->errorTab()), 0u) << "a hidden tab is not bound";
+    ui->openWindow(w, WindowName::ERROR_TAB);
+    advance(1000);
+    EXPECT_EQ(rows(*w->errorTab()), 1u) << "shown, it reads its list";
+}
+
+TEST_F(MonitorWindowTest, TheClearLinkEmptiesOnlyItsListAndTheListObjectStays) {
+    manager()->addMessage(net(u"ok"));
+    manager()->addError(net(u"failed1"));
+    auto w = opened(WindowName::ERROR_TAB);
+    ASSERT_EQ(rows(*w->errorTab()), 1u);
+    const auto list = w->errorTab()->list();
+    input().clickOn(*w->errorTab()->clearText);
+    advance(1000);
+    EXPECT_EQ(rows(*w->errorTab()), 0u);
+    EXPECT_EQ(w->errorTab()->list(), list) << "an empty list keeps its list object";
+    EXPECT_EQ(manager()->monitorVO()->netHashMap()->length(), 1) << "the request list is untouched";
+    manager()->addError(net(u"failed2"));
+    ASSERT_EQ(rows(*w->errorTab()), 1u) << "the next failure rebuilds it, its only row";
+    EXPECT_NE(w->errorTab()->list(), list);
+}
+
+TEST_F(MonitorWindowTest, ClientTimeColourAndTheRequestLinkIntoTheDebugConsole) {
+    struct Case {
+        double ms;
+        const char* colour;
+    };
+    for (const Case& c : {Case{1000, "#999999"}, Case{1001, "#ff0000"}}) {
+        auto item = rt::make<NetItem>();
+        item->setData(rt::Value(net(u"a", c.ms)));
+        EXPECT_NE(text(item, u"clintRuningTime").toUtf8().find(c.colour), std::string::npos) << text(item, u"clintRuningTime").toUtf8();
+    }
+    manager()->addMessage(net(u"buy"));
+    auto w = opened();
+    auto r = row<NetItem>(*w->netTab(), 0);
+    ASSERT_TRUE(r);
+    input().clickOn(*r->requestTextLink);
+    advance(100);
+    EXPECT_EQ(debugLines, (std::vector<std::string>{"net.debug.clear:", "net.debug.trace:request of buy"}));
+}
+
+TEST_F(MonitorWindowTest, SocketRowsTimesLinksAndEscapedTexts) {
+    const double t1 = rt::Date(2020, 0, 1, 10, 20, 30).getTime();
+    const double t2 = rt::Date(2020, 0, 1, 11, 0, 5).getTime();
+    struct Case {
+        double reply, request;
+        const char* shown;
+    };
+    for (const Case& c : {Case{t1, t2, "11:00:05"}, Case{t1, MonitorSocketVO::NaN, "10:20:30"},
+                          Case{MonitorSocketVO::NaN, MonitorSocketVO::NaN, ""}}) {
+        auto vo = rt::make<MonitorSocketVO>();
+        vo->responeDateTime = c.reply;
+        vo->requestDateTime = c.request;
+        vo->code = u"<b>x</b>";
+        vo->request = u"req";
+        auto item = rt::make<SocketItem>();
+        item->setData(rt::Value(vo));
+        auto cells = rt::as<rt::DisplayObjectContainer>(item->getChildByName(u"cells"));
+        EXPECT_EQ(rt::as<rt::TextField>(cells->getChildByName(u"responeDateTime"))->text().toUtf8(), c.shown);
+        EXPECT_EQ(rt::as<rt::TextField>(cells->getChildByName(u"code"))->text(), u"<b>x</b>") << "shown as written";
+        EXPECT_EQ(rt::as<rt::TextField>(cells->getChildByName(u"action"))->text(), u"Socket");
+        EXPECT_TRUE(item->requestTextLink->visible());
+        EXPECT_FALSE(item->responeTextLink->visible()) << "no reply: no reply link";
+    }
+}
+
+TEST_F(MonitorWindowTest, OpenedOnTheSocketEventsOrOnTheRequests) {
+    manager()->addSocketError(rt::make<MonitorSocketVO>());
+    manager()->addMessage(net(u"ok"));
+    auto w = opened(WindowName::SOCKET_ERROR_TAB);
+    EXPECT_EQ(rows(*w->socketErrorTab()), 1u);
+    EXPECT_EQ(rows(*w->netTab()), 0u);
+    ui->closeWindow(w);
+    advance(1000);
+    ui->openWindow(w, WindowName::NET_TAB);
+    advance(1000);
+    EXPECT_EQ(rows(*w->netTab()), 1u) << "the completed requests";
+}
+
+TEST_F(MonitorWindowTest, AWindowGoneWhileItsTabIsBoundIsHarmless) {
+    opened();
+    ui->windowLayer->removeChild(MonitorWindow::instance());
+    ui->openWindows.clear();
+    MonitorWindow::instance() = nullptr;
+    manager()->addMessage(net(u"after"));
+    EXPECT_EQ(manager()->monitorVO()->netHashMap()->length(), 1);
+}
+
+}  // namespace
