@@ -16,6 +16,7 @@
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/net/NetNeighbours.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ServerTimeManager.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
 #include "game/vo/monitor/MonitorVO.h"
@@ -56,7 +57,10 @@ protected:
             uR"(<netItem><staticText textID="200813" property='{"x": 0}'/>
                   <text name="action" property='{"x": 0, "width": 80, "height": 20}'/>
                   <text name="requestDateTime" property='{"x": 80, "width": 80, "height": 20}'/>
-                  <text name="clintRuningTime" property='{"x": 160, "width": 120, "height": 20}'/>
+                  <text name="serverGetDateTime" property='{"x": 160, "width": 120, "height": 20}'/>
+                  <text name="serverResponeDateTime" property='{"x": 280, "width": 120, "height": 20}'/>
+                  <text name="responeDateTime" property='{"x": 400, "width": 120, "height": 20}'/>
+                  <text name="clintRuningTime" property='{"x": 520, "width": 40, "height": 20}'/>
                   <requestTextLink><property>{"x": 560}</property></requestTextLink>
                   <responeTextLink><property>{"x": 600}</property></responeTextLink></netItem></netTab><socketTab>)" +
             tab + uR"(<socketItem><text name="action" property='{"x": 0, "width": 80, "height": 20}'/>
@@ -102,9 +106,12 @@ protected:
                     if (auto r = rt::as<Row>(holder->getChildAt(d)); r && n++ == i) return r;
         return nullptr;
     }
-    static rt::String text(const rt::Ref<rt::DisplayObjectContainer>& row, const char16_t* name) {
+    static rt::Ref<game::display::GameTextField> cell(const rt::Ref<rt::DisplayObjectContainer>& row, const char16_t* name) {
         auto cells = rt::as<rt::DisplayObjectContainer>(row->getChildByName(u"cells"));
-        auto f = cells ? rt::as<game::display::GameTextField>(cells->getChildByName(name)) : nullptr;
+        return cells ? rt::as<game::display::GameTextField>(cells->getChildByName(name)) : nullptr;
+    }
+    static rt::String text(const rt::Ref<rt::DisplayObjectContainer>& row, const char16_t* name) {
+        auto f = cell(row, name);
         return f ? f->text() : rt::String(u"none");
     }
     std::vector<std::string> debugLines;
@@ -156,6 +163,41 @@ TEST_F(MonitorWindowTest, ClientTimeColourAndTheRequestLinkIntoTheDebugConsole) 
     input().clickOn(*r->requestTextLink);
     advance(100);
     EXPECT_EQ(debugLines, (std::vector<std::string>{"net.debug.clear:", "net.debug.trace:request of buy"}));
+}
+
+// The server's times are shown on the device clock (minus the server-clock gap), the network
+// shares with it added back; every cell says what it holds in its tool tip.
+TEST_F(MonitorWindowTest, RequestRowTimesAgainstTheServerClockGapAndTheirTips) {
+    const double gap = 2 * 3600 * 1000;
+    game::utils::ServerTimeManager::getInstance()->gap = gap;
+    const double t0 = rt::Date(2020, 0, 1, 10, 0, 0).getTime();
+    auto vo = net(u"buy");
+    vo->requestDateTime = t0 + 500;
+    vo->serverGetDateTime = t0 + gap + 200;
+    vo->serverResponeDateTime = t0 + gap + 700;
+    vo->responeDateTime = t0 + 1900;
+    vo->clintRuningTime = 5;
+    auto item = rt::make<NetItem>();
+    item->setData(rt::Value(vo));
+    struct Case {
+        const char16_t* field;
+        std::string shown, tip;
+    };
+    const Case cases[] = {
+        {u"action", "buy", "业务名称(请求id:" + std::to_string(static_cast<long long>(vo->_id)) + ")"},
+        {u"requestDateTime", "10:00:00", "请求发出时间"},
+        {u"serverGetDateTime", "10:00:00(+300)", "服务器接收时间(+网络消耗)"},
+        {u"serverResponeDateTime", "10:00:00(+500)", "服务器返回时间(+业务处理时间)"},
+        {u"responeDateTime", "10:00:01(+1200)", "客户端接收到返回的时间(+网络消耗)"},
+        {u"clintRuningTime", "<font color='#999999'>10(5)</font>", "客户端统计的请求发出至收到的时间(客户端解析处理业务数据的时间)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rt::String(c.field).toUtf8());
+        auto f = cell(item, c.field);
+        ASSERT_TRUE(f);
+        EXPECT_NE(f->text().toUtf8().find(c.shown), std::string::npos) << f->text().toUtf8();
+        EXPECT_EQ(f->toolTip().toUtf8(), c.tip);
+    }
 }
 
 TEST_F(MonitorWindowTest, SocketRowsTimesLinksAndEscapedTexts) {
