@@ -90,13 +90,19 @@ std::string readFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-void UiFixture::loadContentStyles() {
+std::map<rt::String, rt::Value> testsupport::contentStyles() {
+    std::map<rt::String, rt::Value> styles;
     auto doc = rt::XML::parseUtf8(readFile(testsupport::bundledContent() / "assets/xml/UIConfigs/Component.xml"));
     auto components = doc->elements(u"component");
     for (std::size_t i = 0; i < components->length(); ++i) {
         auto c = components->at(i);
-        config->styles[c->attribute(u"id")] = rt::JSON::parse(c->attribute(u"style"));
+        styles[c->attribute(u"id")] = rt::JSON::parse(c->attribute(u"style"));
     }
+    return styles;
+}
+
+void UiFixture::loadContentStyles() {
+    for (auto& [id, style] : testsupport::contentStyles()) config->styles[id] = style;
 }
 
 void UiFixture::defineContentLibrary(const std::string& url, const std::string& name) {

@@ -49,6 +49,9 @@ public:
     rt::Value getStyle(const rt::String& name) override;
 };
 
+// Every style of content/assets/xml/UIConfigs/Component.xml by component id.
+std::map<rt::String, rt::Value> contentStyles();
+
 }  // namespace testsupport
 
 class UiFixture : public SymbolFixture {
