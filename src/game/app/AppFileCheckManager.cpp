@@ -19,7 +19,6 @@
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/File.h"
-#include "rt/NativeApplication.h"
 #include "rt/Timing.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
@@ -234,8 +233,7 @@ void AppFileCheckManager::updateOK(const rt::Ref<game::vo::AppReadFileVO>&) {
 void AppFileCheckManager::failed(const rt::String& message) {
     if (!alert_) alert_ = rt::make<AppLauncherAlert>();
     auto stage = _stage;
-    alert_->show(u"Start-up", message, {u"Retry", [this, stage] { startCheck(stage); }},
-                 {u"Quit", [] { rt::NativeApplication::getInstance()->exit(1); }});
+    alert_->showDeadEnd(message, [this, stage] { startCheck(stage); });
 }
 
 }  // namespace game::app

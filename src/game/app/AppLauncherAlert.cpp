@@ -2,6 +2,7 @@
 
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
+#include "rt/NativeApplication.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 
@@ -62,6 +63,14 @@ rt::Ref<rt::Sprite> AppLauncherAlert::makeButton(const rt::String& name, const r
     text->setText(label);
     b->addChild(text);
     return b;
+}
+
+void AppLauncherAlert::showDeadEnd(const rt::String& message, std::function<void()> retry,
+                                   std::function<void()> beforeQuit) {
+    show(u"Start-up", message, {u"Retry", std::move(retry)}, {u"Quit", [beforeQuit = std::move(beforeQuit)] {
+             if (beforeQuit) beforeQuit();
+             rt::NativeApplication::getInstance()->exit(1);
+         }});
 }
 
 void AppLauncherAlert::show(const rt::String& title, const rt::String& message, Button button1, Button button2) {

@@ -38,6 +38,9 @@ public:
     // Puts the panel on top of the stage (centred) with these texts; a button with an empty
     // label is left out.
     void show(const rt::String& title, const rt::String& message, Button button1, Button button2 = {});
+    // A dead end of the start-up road: title "Start-up", "Retry" runs retry, "Quit" runs
+    // beforeQuit (when given) and ends the client with exit code 1.
+    void showDeadEnd(const rt::String& message, std::function<void()> retry, std::function<void()> beforeQuit = {});
     // Takes the panel off the stage; no callback runs.
     void close();
 

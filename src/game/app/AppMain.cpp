@@ -63,9 +63,6 @@ RT_DEFINE_CLASS(AppMain, "game.app.AppMain") {}
 namespace {
 
 constexpr const char16_t* kChannel = u"AppMain";
-constexpr const char16_t* kTitle = u"Start-up";
-constexpr const char16_t* kRetry = u"Retry";
-constexpr const char16_t* kQuit = u"Quit";
 constexpr const char16_t* kDeviceToolkit = u"com.wyb.AndroidDeviceToolkit";
 
 struct AppMainState : rt::Object {
@@ -313,10 +310,7 @@ void AppMain::onStageResize(rt::Event&) { onResizeApp(); }
 void AppMain::deadEnd(const rt::String& message, std::function<void()> retry) {
     game::utils::Log::print(u"AppMain", message);
     if (!_alert) _alert = rt::make<AppLauncherAlert>();
-    _alert->show(kTitle, message, {kRetry, std::move(retry)}, {kQuit, [this, message] {
-                                                                   failure_ = message;
-                                                                   rt::NativeApplication::getInstance()->exit(1);
-                                                               }});
+    _alert->showDeadEnd(message, std::move(retry), [this, message] { failure_ = message; });
 }
 
 // ---- channel file --------------------------------------------------------------------------

@@ -16,7 +16,6 @@
 #include "game/vo/RegionalSimpleVO.h"
 #include "rt/Date.h"
 #include "rt/IOErrorEvent.h"
-#include "rt/NativeApplication.h"
 #include "rt/SecurityErrorEvent.h"
 #include "rt/Stage.h"
 #include "rt/URLLoader.h"
@@ -127,8 +126,7 @@ void AppUpdateManager::failed(const rt::String& message) {
     AppConfig::showInit(false);
     if (!alert_) alert_ = rt::make<AppLauncherAlert>();
     auto stage = _stage;
-    alert_->show(u"Start-up", message, {u"Retry", [this, stage] { startUpdate(stage); }},
-                 {u"Quit", [] { rt::NativeApplication::getInstance()->exit(1); }});
+    alert_->showDeadEnd(message, [this, stage] { startUpdate(stage); });
 }
 
 void AppUpdateManager::showAlert(const rt::String& nowVer, const rt::String& newVer, const rt::String& fullName) {
