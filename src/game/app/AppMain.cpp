@@ -12,8 +12,10 @@
 #include "com/norrik/utils/MyNumber.h"
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/app/AppEnterMovieManager.h"
+#include "game/app/AppFileCheckManager.h"
 #include "game/app/AppLanguageIndex.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoaderPanelManager.h"
 #include "game/app/AppLoginManager.h"
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/app/AppUpdateManager.h"
@@ -223,11 +225,20 @@ void AppMain::onLauncherEvent(Step step) {
             });
             AppUpdateManager::getInstance()->startUpdate(rt::Stage::getInstance());
             break;
-        case Step::UpdateComplete:
+        case Step::UpdateComplete: {
             enter(to);
-            // AppFileCheckManager::startCheck(stage) comes with the resource file check.
+            const auto& check = AppFileCheckManager::getInstance();
+            checkListeners_.clear();
+            checkListeners_.add(*check, AppFileCheckManager::CHECK_COMPLETE, [this](rt::Event&) {
+                checkListeners_.clear();
+                onLauncherEvent(Step::CheckComplete);
+            });
+            check->startCheck(rt::Stage::getInstance());
             break;
+        }
         case Step::CheckComplete:
+            checkListeners_.clear();
+            if (AppLoaderPanelManager::exists()) AppLoaderPanelManager::getInstance()->cancel();
             enter(to);
             if (_appSelectSevicePanel && _appSelectSevicePanel->parent())
                 _appSelectSevicePanel->parent()->removeChild(_appSelectSevicePanel);
@@ -259,6 +270,8 @@ AppMain::AppMain() {
 
 AppMain::~AppMain() {
     cancelTimers();
+    // A download of the file check goes with the launcher.
+    if (state_ == State::FileCheck && AppLoaderPanelManager::exists()) AppLoaderPanelManager::getInstance()->cancel();
     if (bridge_) bridge_->dispose();
     if (loader_) loader_->close();
     if (_textfield && _textfield->parent()) _textfield->parent()->removeChild(_textfield);
@@ -418,6 +431,9 @@ void AppMain::initConfig() {
             AppConfig::isLocalTest() = true;
             AppConfig::localDir() = u"D:/bin-debug1/";
         }
+    } else if (AppConfig::system() != AppConfig::IOS) {
+        // A desktop keeps the files of the file check in its storage folder.
+        AppConfig::localDir() = rt::File::applicationStorageDirectory()->resolvePath(LOCAL_FOLDER)->nativePath() + u"/";
     }
     game::utils::Log::print(u"AppMain", u"AppConfig.localDir", AppConfig::localDir());
     auto context = rt::make<rt::LoaderContext>(false, rt::ApplicationDomain::currentDomain(), rt::null);

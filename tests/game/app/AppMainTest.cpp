@@ -127,6 +127,9 @@ protected:
                              Step::AddedToStage};
         for (const Step step : road) {
             if (main_->state() == s) break;
+            // A channel of the file check, whose application list is missing: the check rests
+            // on its alert.
+            if (step == Step::UpdateComplete && s == State::FileCheck) CommonNew::FUID() = u"test";
             main_->onLauncherEvent(step);
         }
         EXPECT_EQ(main_->state(), s);
@@ -340,7 +343,7 @@ TEST_F(AppMainTest, ALoginCompletionPostsItsLineAndClearsTheLogOutMark) {
     EXPECT_FALSE(AppConfig::getForcedSwitch());
     main_->onLauncherEvent(Step::UpdateComplete);
     main_->onLauncherEvent(Step::LoginComplete);  // late, from the Facebook bridge
-    EXPECT_EQ(main_->state(), State::FileCheck);
+    EXPECT_EQ(main_->state(), State::BootLoader);  // this channel has no file check
     EXPECT_EQ(linesWith("logined"), 1u);
 }
 
