@@ -20,6 +20,8 @@
 #include "rt/DynObject.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "rt/InputDriver.h"
+#include "support/ContentServer.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 
@@ -190,6 +192,29 @@ TEST_F(AppFileCheckManagerTest, FetchesThenWritesTheListAndCompletes) {
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(AppFileCheckManager::getInstance()->updateArr()->length(), 0u);
     EXPECT_EQ(std::filesystem::last_write_time(localList()), std::filesystem::file_time_type{});
+}
+
+TEST_F(AppFileCheckManagerTest, ADownloadGivenUpOffersTheCheckAgain) {
+    testsupport::writeFileBytes(tempRoot() / "cdn/assets/img/story/12.jpg", "0123456789");
+    testsupport::ContentServer cdn(tempRoot() / "cdn");
+    AppConfig::cdn() = rt::String::fromUtf8(cdn.baseUrl());
+    cdn.failNext("assets/img/story/12.jpg", 3);
+    appList(kList);
+    check();
+    const auto& loader = AppLoaderPanelManager::getInstance();
+    auto givenUp = [&] { return loader->alert() && loader->alert()->showing(); };
+    for (int i = 0; i < 3 && !givenUp(); ++i) {
+        ASSERT_TRUE(runUntil([&] { return givenUp() || loader->retryPending(); }));
+        advance(AppLoaderPanelManager::RETRY_MS);
+    }
+    ASSERT_TRUE(givenUp());
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(std::filesystem::exists(localList()));
+    // Retry runs the whole check again, which now finds the file.
+    rt::Stage::getInstance()->input().clickOn(u"launcherAlert.button1");
+    ASSERT_TRUE(runUntil([&] { return completes > 0; }));
+    EXPECT_EQ(cdn.hits("assets/img/story/12.jpg"), 4);
+    EXPECT_TRUE(std::filesystem::exists(localList()));
 }
 
 TEST_F(AppFileCheckManagerTest, AnUnreadableLocalListFetchesEverything) {

@@ -17,6 +17,7 @@
 #include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/Log.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
@@ -284,6 +285,7 @@ TEST_F(AppLoaderPanelManagerTest, CancellingStopsTheLoadTheRetryAndTheWrite) {
         rt::EventLoop::installManual();
         pointRootsAtTempDir();
         assets::SymbolRegistry::install();
+        game::utils::Log::setTraceSink([](const rt::String&) {});
         defineFile(testsupport::bundledContent() / "AppMain.swf", "AppMain");
         advance(AppLoaderPanelManager::RETRY_MS * 2);
         runUntil([] { return false; }, 50);

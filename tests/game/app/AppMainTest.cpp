@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/AirDeviceId.h"
+#include "game/app/AppDownProgressBar.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoaderPanelManager.h"
 #include "game/app/AppMain.h"
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/app/ClickManager.h"
@@ -31,6 +33,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ContentServer.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 
@@ -333,6 +336,50 @@ TEST_F(AppMainTest, TheServerSelectionFromTheEnterMoviesEndToTheBootLoader) {
     EXPECT_FALSE(panel->parent());
     main_->onLauncherEvent(Step::AddedToStage);
     EXPECT_EQ(main_->getChildAt(main_->numChildren() - 1), rt::Ref<rt::DisplayObject>(clip));
+}
+
+TEST_F(AppMainTest, TheFileCheckStepStoresItsFilesInTheStorageFolderAndItsDownloadGoesWithTheLauncher) {
+    // The check's list names a file on a content server that fails it: the download waits for
+    // its retry, the launcher rests in the file check.
+    testsupport::writeFileBytes(appRoot() / "Version.xml", R"(<v><item url="assets/img/story/1b.jpg" size="3" rev="1"/></v>)");
+    testsupport::writeFileBytes(tempRoot() / "cdn/assets/img/story/1b.jpg", "abc");
+    testsupport::ContentServer cdn(tempRoot() / "cdn");
+    for (const char* how : {"check complete", "destroyed", "served"}) {
+        SCOPED_TRACE(how);
+        restart();
+        cdn.clearFailures();
+        if (std::string(how) != "served") cdn.failNext("assets/img/story/1b.jpg", 3);
+        reach(State::VersionCheck);
+        AppConfig::cdn() = rt::String::fromUtf8(cdn.baseUrl());
+        CommonNew::FUID() = u"test";
+        main_->onLauncherEvent(Step::UpdateComplete);
+        EXPECT_EQ(AppConfig::localDir().toUtf8(), (storageRoot() / "files").string() + "/");
+        const auto& loader = game::app::AppLoaderPanelManager::getInstance();
+        if (std::string(how) == "served") {
+            ASSERT_TRUE(runUntil([&] { return main_->state() == State::BootLoader; }));
+            EXPECT_EQ(testsupport::readFileBytes(storageRoot() / "files" / "assets%2Fimg%2Fstory%2F1b.jpg"), "abc");
+            EXPECT_TRUE(fs::exists(storageRoot() / "files" / "Version.xml"));
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] { return loader->retryPending(); }));
+        EXPECT_EQ(main_->state(), State::FileCheck);
+        ASSERT_TRUE(loader->appdownBar());
+        auto bar = loader->appdownBar();
+        const int hits = cdn.hits("assets/img/story/1b.jpg");
+        if (std::string(how) == "check complete") {
+            main_->onLauncherEvent(Step::CheckComplete);
+            EXPECT_EQ(main_->state(), State::BootLoader);
+        } else {
+            main_->stateChanged = nullptr;
+            main_->parent()->removeChild(main_);
+            main_ = nullptr;
+        }
+        EXPECT_FALSE(loader->retryPending());
+        EXPECT_FALSE(bar->parent());
+        advance(game::app::AppLoaderPanelManager::RETRY_MS * 2);
+        runUntil([] { return false; }, 50);
+        EXPECT_EQ(cdn.hits("assets/img/story/1b.jpg"), hits);
+    }
 }
 
 TEST_F(AppMainTest, ALoginCompletionPostsItsLineAndClearsTheLogOutMark) {
