@@ -108,7 +108,7 @@ void GameServerFixture::SetUp() {
     game::utils::Log::setTraceSink([this](const rt::String& line) { logLines_.push_back(u8(line)); });
     installNeighbours();
     // Alerts go on the stand-in UI manager's top layer; each is recorded as it arrives.
-    ui = UIManagerStandIn::install();
+    ui = TestUI::install();
     rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [this](rt::Event& e) {
         auto* alert = dynamic_cast<game::components::Alert*>(e.target());
         if (!alert || lastAlert_.lock().get() == alert) return;

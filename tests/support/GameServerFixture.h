@@ -21,7 +21,7 @@
 #include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
 #include "support/HttpTestServer.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 #include "support/ManualClockFixture.h"
 
 namespace game::events::core {
@@ -100,7 +100,7 @@ protected:
     // manager's top layer; each one shown is recorded as "alert.show:text|flag,flag|has a
     // handler|style").
     void pressAlertButton(const std::string& label);
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
     // Records every call the common update makes into subsystems not built yet (its slots that
     // nothing installed), like the fixture's own calls.
     void recordUpdateStandIns();

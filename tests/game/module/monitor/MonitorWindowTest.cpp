@@ -240,8 +240,8 @@ TEST_F(MonitorWindowTest, OpenedOnTheSocketEventsOrOnTheRequests) {
 
 TEST_F(MonitorWindowTest, AWindowGoneWhileItsTabIsBoundIsHarmless) {
     opened();
-    ui->windowLayer->removeChild(MonitorWindow::instance());
-    ui->openWindows.clear();
+    ui->closeWindow(MonitorWindow::instance());
+    advance(1000);
     MonitorWindow::instance() = nullptr;
     manager()->addMessage(net(u"after"));
     EXPECT_EQ(manager()->monitorVO()->netHashMap()->length(), 1);
