@@ -126,7 +126,7 @@ void Debug::disStage(const rt::Ref<rt::DisplayObjectContainer>& value) { getInst
 
 const rt::Ref<rt::Array>& Debug::debugData() { return getInstance()->_lines; }
 
-rt::String Debug::text() { return getInstance()->_text->text(); }
+rt::String Debug::text() { return getInstance()->_lines->join(u"\n"); }
 
 // ---- the panel -------------------------------------------------------------------------
 
@@ -147,7 +147,7 @@ void Debug::append(std::initializer_list<rt::Value> args) {
 
 void Debug::showText() { _text->setText(_lines->join(u"\n")); }
 
-void Debug::onCopyBtnClick(rt::MouseEvent&) { rt::System::setClipboard(_text->text()); }
+void Debug::onCopyBtnClick(rt::MouseEvent&) { rt::System::setClipboard(text()); }
 
 void Debug::onClearBtnClick(rt::MouseEvent&) { clear(); }
 
