@@ -29,6 +29,7 @@
 #include "game/module/story/IStory.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/main/LoadBar.h"
+#include "game/utils/GoogleGuideManager.h"
 #include "game/utils/Log.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/skills/SkillVO.h"
@@ -465,9 +466,15 @@ void UIManager::returnOldSecne() {
         case SceneName::NAVIGATE:
             showNavigate(0, false, false, 1, false);
             break;
-        case SceneName::STORY:
+        case SceneName::STORY: {
+            // The guide funnels learn that the player came back to the story.
+            const auto& guide = utils::GoogleGuideManager::getInstance();
+            if (guide->is_rescue) guide->is_return = true;
+            if (guide->is_rescue4) guide->is_return4 = true;
+            if (guide->is_yi_gu_zuo_qi) guide->is_return_yi_gu_zuo_qi = true;
             showStory(static_cast<std::uint32_t>(model::MainModelLocator::getInstance()->currentStoryID), false);
             break;
+        }
         case SceneName::UNCHARTED:
             if (AppConfig::isApp() && main->nowScene() == static_cast<std::int32_t>(SceneName::DISCOVER)) showMainCity();
             else showUncharted();

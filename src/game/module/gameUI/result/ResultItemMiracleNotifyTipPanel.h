@@ -25,7 +25,7 @@ public:
     const std::vector<std::string>& calls() const { return _calls; }
 
 private:
-    rt::Value _value;
+    rt::Value _value = rt::null;
     std::vector<std::string> _calls;
 };
 
