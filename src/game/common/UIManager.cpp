@@ -236,8 +236,10 @@ void UIManager::showMonitor(const rt::String& panelName) {
 
 void UIManager::monitor() {
     if (!_modules.monitor) {
+        // The window class's one instance, made here on first use.
         auto& window = module::monitor::MonitorWindow::instance();
-        _modules.monitor = window ? window : rt::make<module::monitor::MonitorWindow>();
+        if (!window) window = rt::make<module::monitor::MonitorWindow>();
+        _modules.monitor = window;
     }
     hideLoadBar();
     const rt::String panelName = rt::toString(rt::getProperty(_args[u"monitor"], u"panelName"));

@@ -68,7 +68,7 @@ public:
     // visible.
     virtual void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) = 0;
     virtual void addToView3Layer(const rt::Ref<rt::DisplayObject>& obj) = 0;
-    // As addToView3Layer, at that child index of the layer.
+    // Inserts the object into the view-3 layer at that child index (no show effect).
     virtual void addToView3LayerAt(const rt::Ref<rt::DisplayObject>& obj, std::int32_t index) = 0;
     // Only for a child of the top layer: an IGameSprite starts its hide effect (which takes it
     // off the layer); any other object is made invisible and removed.

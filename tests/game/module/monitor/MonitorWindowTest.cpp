@@ -125,6 +125,23 @@ TEST_F(MonitorWindowTest, AnOpenTabFollowsItsListAndKeepsTheLastThirty) {
     EXPECT_EQ(rows(*w->errorTab()), 1u) << "shown, it reads its list";
 }
 
+TEST_F(MonitorWindowTest, TheManagerOpensTheWindowOnTheNamedTabAndTogglesIt) {
+    manager()->addError(net(u"failed"));
+    ui->manager->showMonitor(WindowName::ERROR_TAB);
+    advance(1000);
+    auto w = MonitorWindow::instance();
+    ASSERT_TRUE(w) << "made on first use";
+    EXPECT_EQ(w->parent(), ui->windowLayer);
+    EXPECT_EQ(rows(*w->errorTab()), 1u) << "the tab asked for is shown";
+    EXPECT_EQ(ui->manager->nowWindowPanel(), WindowName::ERROR_TAB);
+    ui->manager->showMonitor(WindowName::ERROR_TAB);
+    EXPECT_TRUE(ui->openWindows.empty()) << "asked again for the tab shown: closed";
+    advance(1000);
+    ui->manager->showMonitor();
+    EXPECT_EQ(ui->manager->nowWindowPanel(), WindowName::NET_TAB) << "the request list by default";
+    EXPECT_EQ(MonitorWindow::instance(), w) << "the same window";
+}
+
 TEST_F(MonitorWindowTest, TheClearLinkEmptiesOnlyItsListAndTheListObjectStays) {
     manager()->addMessage(net(u"ok"));
     manager()->addError(net(u"failed1"));
