@@ -53,7 +53,7 @@
 #include "support/SlotStandIns.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -407,18 +407,8 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleOnTheScreenThroughTheHeadlessDriver) {
 
     // The scene manager's part: the screen's libraries, the screen on the stage, and the login
     // information asked for again when the screen says so.
-    std::vector<std::string> answers;
-    auto ui = testsupport::UIManagerStandIn::install();
-    ui->onGetLoginInfo = [&answers] {
-        game::mvc::control::MvcEventDispatcher::dispatchEvent(
-            game::common::Constants::MAIN,
-            rt::make<game::events::login::LoginGetLoginInfoEvent>([&answers](bool ok, const rt::Ref<rt::DynObject>& data) {
-                const rt::Value type =
-                    data && data->get(u"error").isObject() ? rt::getProperty(data->get(u"error"), u"type") : rt::Value();
-                answers.push_back(std::string("info:") + (ok ? "ok" : "failed") +
-                                  (type.isString() ? ":" + type.asString().toUtf8() : ""));
-            }));
-    };
+    auto ui = testsupport::TestUI::install();
+    auto answers = [&ui] { return ui->calls("loginGetLoginInfoResult"); };
     assets::SymbolRegistry::getInstance()->defineLibrary(
         u"CreateRoleView", u"CreateRoleView.swf",
         testsupport::readFileBytes(bundledContent() / "assets/language/en/swf/CreateRoleView.swf"));
@@ -426,9 +416,9 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleOnTheScreenThroughTheHeadlessDriver) {
     auto screen = game::module::createRole::CreateRole::instance();
     ui->addChild(screen);
     screen->show();
-    ASSERT_TRUE(rt::EventLoop::current().runUntil([&] { return !answers.empty(); }, 15000)) << "no second login information";
+    ASSERT_TRUE(rt::EventLoop::current().runUntil([&] { return !answers().empty(); }, 15000)) << "no second login information";
     EXPECT_TRUE(driver.submitted());
-    EXPECT_EQ(answers, (std::vector<std::string>{"info:ok"}));
+    EXPECT_EQ(answers(), (std::vector<std::string>{"true"}));
     const auto& role = game::model::MainModelLocator::getInstance()->main->role();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->nickname.toUtf8(), "Tester");

@@ -13,13 +13,18 @@
 #include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/net/NetNeighbours.h"
+#include "game/utils/GoogleManager.h"
 #include "game/utils/Log.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Array.h"
 #include "rt/Date.h"
 #include "rt/Http.h"
 #include "rt/JSON.h"
 #include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/kit/GATracker.h"
 #include "rt/XML.h"
 #include "support/SlotStandIns.h"
 
@@ -108,7 +113,7 @@ void GameServerFixture::SetUp() {
     game::utils::Log::setTraceSink([this](const rt::String& line) { logLines_.push_back(u8(line)); });
     installNeighbours();
     // Alerts go on the stand-in UI manager's top layer; each is recorded as it arrives.
-    ui = UIManagerStandIn::install();
+    ui = TestUI::install();
     rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [this](rt::Event& e) {
         auto* alert = dynamic_cast<game::components::Alert*>(e.target());
         if (!alert || lastAlert_.lock().get() == alert) return;
@@ -146,10 +151,6 @@ void GameServerFixture::installNeighbours() {
     auto overlay = rt::make<RecordingOverlay>();
     overlay->sink = [this](const std::string& line) { record(line); };
     game::common::Common::request() = overlay;
-    n.debug.trace.install([this, recorded = n.debug.trace.function()](const rt::String& line) {
-        logLines_.push_back(u8(line));
-        recorded(line);
-    });
 }
 
 std::string GameServerFixture::sentParameters() const {
@@ -166,6 +167,44 @@ std::vector<std::string> GameServerFixture::callsNamed(const std::string& name) 
     for (const auto& c : calls_)
         if (c.compare(0, name.size() + 1, name + ":") == 0) out.push_back(c);
     return out;
+}
+
+std::vector<std::string> GameServerFixture::logLines() const {
+    std::vector<std::string> lines = logLines_;
+    if (game::utils::debug::Debug::exists())
+        for (const rt::Value& line : game::utils::debug::Debug::debugData()->items()) lines.push_back(u8(rt::toString(line)));
+    return lines;
+}
+
+void GameServerFixture::startAnalytics() {
+    game::common::CommonNew::isGoogle() = true;
+    game::utils::GoogleManager::getInstance()->GOOGLE_ID = u"UA-fixture";
+    game::utils::GoogleManager::getInstance()->start(rt::make<rt::Sprite>());
+}
+
+namespace {
+const std::vector<rt::String>* trackedPageviews() {
+    if (!game::utils::GoogleManager::exists()) return nullptr;
+    auto t = rt::as<rt::kit::GATracker>(game::utils::GoogleManager::getInstance()->tracker());
+    return t ? &t->pageviews() : nullptr;
+}
+}  // namespace
+
+void GameServerFixture::clearCalls() {
+    calls_.clear();
+    const auto* all = trackedPageviews();
+    pageviewsCleared_ = all ? all->size() : 0;
+}
+
+std::vector<std::string> GameServerFixture::pageviews() const {
+    std::vector<std::string> out;
+    if (const auto* all = trackedPageviews())
+        for (std::size_t i = pageviewsCleared_; i < all->size(); ++i) out.push_back(u8((*all)[i]));
+    return out;
+}
+
+bool GameServerFixture::waitForPageviews(std::size_t n, int limitMs) {
+    return runUntil([&] { return pageviews().size() >= n; }, limitMs);
 }
 
 bool GameServerFixture::waitForCalls(const std::string& name, std::size_t n, int limitMs) {

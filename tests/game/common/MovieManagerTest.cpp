@@ -232,7 +232,7 @@ TEST_F(MovieManagerTest, TalkModeStopsTheVeilAndHandsTheRecordToTheStoryPlayer) 
     record->set(u"is_victory", 1);
     game::model::StoryModelLocator::getInstance()->responesData = record;
     play();
-    EXPECT_EQ(ui->fightsShown, (std::vector<std::string>{"null|77"}));
+    EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|77"}));
     to(18100);
     EXPECT_EQ(kept(u"middleLine")->alpha(), 0.4);
     EXPECT_TRUE(kept(u"middleLine")->visible());

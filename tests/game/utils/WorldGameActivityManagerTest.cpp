@@ -51,6 +51,7 @@ public:
     std::vector<bool> bossImg;
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool value) override { bossImg.push_back(value); }
+    rt::String category() const override { return u""; }
 };
 
 }  // namespace

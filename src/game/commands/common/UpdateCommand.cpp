@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/common/ServiceList.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
@@ -37,6 +38,12 @@ namespace game::commands::common {
 using game::common::ServiceList;
 
 namespace {
+
+// Every open window closed through the UI manager; nothing while there is none.
+void closeAllWindow() {
+    if (auto& ui = game::common::Common::ui()) ui->closeAllWindow();
+}
+
 struct State : rt::Object {
     RT_CLASS(State, rt::Object)
     UpdateCommand::Neighbours neighbours;
@@ -167,7 +174,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"guide", has(u"guide"), [&] {
         auto guide = get(u"guide").as<rt::DynObject>();
         mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
-        if (nb.isHasGuide(mainVO->taskID())) nb.closeAllWindow();
+        if (nb.isHasGuide(mainVO->taskID())) closeAllWindow();
     });
     step(u"task_feed", has(u"task_feed"), [&] { nb.showFeedPanel(get(u"task_feed")); });
     step(u"task_completes", has(u"task_completes"), [&] {
@@ -192,7 +199,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"packs", has(u"packs"), [&] { nb.packs(get(u"packs")); });
     step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
         mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
-        nb.closeAllWindow();
+        closeAllWindow();
         nb.showNewShip();
     });
     step(u"ship_briefs", has(u"ship_briefs"), [&] {

@@ -32,9 +32,8 @@ public:
         // Every slot of the table, in declaration order.
         std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
-        // The guide follows the task: close every window (the UI manager's closeAllWindow).
+        // The guide follows the task: every window closes (Common::ui()->closeAllWindow).
         rt::Slot<bool(std::int32_t taskID)> isHasGuide{"update.isHasGuide", rt::WaitsFor{"tasks and guide"}};
-        rt::Slot<void()> closeAllWindow{"update.closeAllWindow", rt::WaitsFor{"UI manager"}};
         // The feed-sharing panel with a reply's "task_feed".
         rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
                                                                 rt::WaitsFor{"tasks and guide"}};

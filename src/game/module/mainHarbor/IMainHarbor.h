@@ -17,6 +17,8 @@ public:
     virtual rt::Ref<rt::DisplayObject> display() const = 0;
     // Shows or hides the harbour boss's picture.
     virtual void setBossImgVisible(bool value) = 0;
+    // The harbour category the module shows (the return to the harbour opens it again).
+    virtual rt::String category() const = 0;
 };
 
 }  // namespace game::module::mainHarbor

@@ -336,3 +336,23 @@ TEST_F(UpdateCommandTest, ANewScheduleIsCheckedAndItsRunningActivitiesAnnouncedO
 }
 
 }  // namespace updatetest
+
+namespace updatetest {
+
+// A bought ship closes every window through the UI manager; without a manager nothing happens.
+TEST_F(UpdateCommandTest, ABoughtShipClosesTheOpenWindowThroughTheManager) {
+    auto window = rt::make<rt::Sprite>();
+    ui->openWindow(window);
+    ASSERT_EQ(ui->openWindows.size(), 1u);
+    const std::string ship = R"({"role_ship_id":"s1"})";
+    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
+    EXPECT_TRUE(ui->openWindows.empty());
+    EXPECT_FALSE(window->parent());
+    EXPECT_EQ(named("update.showNewShip").size(), 1u);
+
+    game::common::Common::ui() = nullptr;
+    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
+    EXPECT_EQ(named("update.showNewShip").size(), 2u) << "the update went on";
+}
+
+}  // namespace updatetest
