@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "SoundFixture.h"
+#include "support/SoundFixture.h"
 #include "com/norrik/utils/MyRandom.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SoundFixture.h"
+#include "support/SoundFixture.h"
 #include "game/common/GameSoundManager.h"
 #include "game/common/SceneName.h"
 #include "game/model/MainModelLocator.h"
