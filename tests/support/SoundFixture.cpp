@@ -97,7 +97,8 @@ void SoundFixture::local() {
 bool SoundFixture::waitForChannel(const rt::String& name) {
     const auto& player = game::common::SoundManagerExtends::instance();
     return runUntil([&] {
-        return player->currentSound() && player->getActiveChannel(name) == player->currentSound() &&
+        return player->currentSound() && player->currentSound()->playing() &&
+               player->getActiveChannel(name) == player->currentSound() &&
                player->soundName() == name;
     });
 }

@@ -27,7 +27,7 @@ protected:
     void local();
     // The MP3 bytes of n frames.
     static std::string mp3(int frames);
-    // Runs the loop until the sound player's current channel is the one of `name`.
+    // Runs the loop until the sound player's current channel plays and is the one of `name`.
     bool waitForChannel(const rt::String& name);
     // The stored music setting (null when none).
     rt::Value setting() const;

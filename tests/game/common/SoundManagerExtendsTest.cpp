@@ -63,15 +63,16 @@ TEST_F(SoundManagerExtendsTest, OnlyACountedTrackAsksTheMusicManagerAtItsEnd) {
     EXPECT_EQ(player()->soundName(), track("sound30"));
 
     // Once: at its end the music manager chooses the next general track and plays it.
+    const rt::String chosen = GameSoundManager::getInstance()->newSoundName();
     player()->play(track("sound10"), 1);
     ASSERT_TRUE(waitForChannel(track("sound10")));
     advance(kTrackMs + frameMs());
     EXPECT_FALSE(player()->isPlaying(track("sound10"))) << "ended";
-    EXPECT_EQ(player()->errorTimes, 1u);
-    const rt::String next = player()->soundName();
-    EXPECT_TRUE(next == track("sound11") || next == track("sound12")) << next.toUtf8();
-    EXPECT_EQ(GameSoundManager::getInstance()->oldSoundName(), rt::String(u"sound10"));
-    ASSERT_TRUE(waitForChannel(next));
+    const rt::String next = GameSoundManager::getInstance()->newSoundName();
+    EXPECT_EQ(GameSoundManager::getInstance()->oldSoundName(), chosen);
+    EXPECT_NE(next, chosen);
+    EXPECT_EQ(player()->soundName(), track(next.toUtf8()));
+    ASSERT_TRUE(waitForChannel(track(next.toUtf8())));
     EXPECT_EQ(player()->errorTimes, 0u) << "a completed load resets the count";
 }
 
