@@ -11,7 +11,7 @@
 
 class SoundFixture : public StorageFixture {
 protected:
-    static constexpr int kFrames = 40;
+    static constexpr int kFrames = 80;
     static const double kTrackMs;
 
     void SetUp() override;
