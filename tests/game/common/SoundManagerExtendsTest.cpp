@@ -66,8 +66,9 @@ TEST_F(SoundManagerExtendsTest, OnlyACountedTrackAsksTheMusicManagerAtItsEnd) {
     const rt::String chosen = GameSoundManager::getInstance()->newSoundName();
     player()->play(track("sound10"), 1);
     ASSERT_TRUE(waitForChannel(track("sound10")));
+    auto once = player()->currentSound();
     advance(kTrackMs + frameMs());
-    EXPECT_FALSE(player()->isPlaying(track("sound10"))) << "ended";
+    EXPECT_FALSE(once->playing()) << "ended";
     const rt::String next = GameSoundManager::getInstance()->newSoundName();
     EXPECT_EQ(GameSoundManager::getInstance()->oldSoundName(), chosen);
     EXPECT_NE(next, chosen);
@@ -116,6 +117,14 @@ TEST_F(SoundManagerExtendsTest, StopFadesOutAndIsPlayingFollowsTheChannel) {
     EXPECT_FALSE(player()->isPlaying(track("sound10"))) << "stopped";
     EXPECT_TRUE(player()->getActiveChannel(track("sound10"))) << "the entry stays";
     EXPECT_EQ(rt::SoundMixer::playingChannels(), 0u);
+
+    // An end, too (the setting off: the music manager starts nothing after it).
+    storeSetting(0);
+    player()->play(track("sound12"), 1);
+    ASSERT_TRUE(waitForChannel(track("sound12")));
+    EXPECT_TRUE(player()->isPlaying(track("sound12")));
+    advance(kTrackMs + frameMs());
+    EXPECT_FALSE(player()->isPlaying(track("sound12"))) << "ended";
 }
 
 TEST_F(SoundManagerExtendsTest, ANameWithoutADotIsLookedUpInTheBasePackage) {
