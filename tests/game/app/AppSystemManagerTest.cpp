@@ -180,7 +180,7 @@ TEST_F(AppSystemManagerTest, TheExitWritesEveryStoreWithChangesNotYetWritten) {
     ASSERT_TRUE(rt::NativeApplication::getInstance()->exitRequested());
     rt::SharedObject::dropCacheForRestart();
     fresh();
-    EXPECT_EQ(rt::toNumber(setting()), 0);
+    EXPECT_TRUE(rt::strictEquals(setting(), 0)) << rt::toString(setting()).toUtf8();
 }
 
 TEST_F(AppSystemManagerTest, PaymentAndAccountPagesReachTheirManagers) {

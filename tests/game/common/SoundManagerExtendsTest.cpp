@@ -179,23 +179,31 @@ TEST_F(SoundManagerExtendsTest, TurnDownSilencesEveryChannelAndStopsOnesFadingOu
 }
 
 TEST_F(SoundManagerExtendsTest, AReplacedRequestStartsNoChannel) {
-    for (bool isLocal : {false, true}) {
-        SCOPED_TRACE(isLocal ? "local" : "url");
-        fresh();
-        storeSetting(1);
-        if (isLocal) local();
-        const rt::String first = isLocal ? rt::String(u"assets/sound/sound10_high.mp3") : track("sound10");
-        const rt::String second = isLocal ? rt::String(u"assets/sound/sound11_high.mp3") : track("sound11");
-        player()->play(first, 1);
-        player()->play(second, 1);
-        ASSERT_TRUE(waitForChannel(second));
-        advance(100);
-        runUntil([] { return false; }, 100);
-        advance(100);
-        EXPECT_FALSE(player()->getActiveChannel(first));
-        EXPECT_EQ(rt::SoundMixer::playingChannels(), 1u);
-        EXPECT_EQ(player()->currentSound(), player()->getActiveChannel(second));
-    }
+    // URL mode: the first load is answered only after the second track plays.
+    server.enqueue("/assets/sound/sound10.mp3", testsupport::HttpReply::bytes(mp3(kFrames), "audio/mpeg").gated("late"));
+    player()->play(track("sound10"), -1);
+    player()->play(track("sound11"), -1);
+    ASSERT_TRUE(waitForChannel(track("sound11")));
+    const auto current = player()->currentSound();
+    server.releaseGate("late");
+    runUntil([] { return false; }, 300);
+    advance(100);
+    EXPECT_FALSE(player()->getActiveChannel(track("sound10")));
+    EXPECT_EQ(player()->currentSound(), current);
+    EXPECT_EQ(rt::SoundMixer::playingChannels(), 1u) << "no second channel, none left unheld";
+
+    // Local mode: the first file's read is dropped with its loader.
+    fresh();
+    storeSetting(1);
+    local();
+    const rt::String first = u"assets/sound/sound10_high.mp3", second = u"assets/sound/sound11_high.mp3";
+    player()->play(first, -1);
+    player()->play(second, -1);
+    ASSERT_TRUE(waitForChannel(second));
+    runUntil([] { return false; }, 100);
+    advance(100);
+    EXPECT_FALSE(player()->getActiveChannel(first));
+    EXPECT_EQ(rt::SoundMixer::playingChannels(), 1u);
 }
 
 TEST_F(SoundManagerExtendsTest, LocalModeReadsTheFileOnceAndReusesTheSound) {
