@@ -165,7 +165,7 @@ void SoundManagerExtends::rampVolume(const rt::Ref<rt::SoundChannel>& channel, d
 }
 
 bool SoundManagerExtends::stopping(const rt::Ref<rt::SoundChannel>& channel) const {
-    return _stopping.count(channel.get()) != 0;
+    return channel && _stopping.count(channel.shared()) != 0;
 }
 
 void SoundManagerExtends::stop(const rt::String& name, double len_) {
@@ -173,19 +173,19 @@ void SoundManagerExtends::stop(const rt::String& name, double len_) {
     if (it == activeSound.end() || !it->second) return;
     rt::Ref<rt::SoundChannel> channel = it->second;
     if (len_ == 0 || !channel->playing()) {
-        _stopping.erase(channel.get());
+        _stopping.erase(channel.shared());
         channel->stop();
         return;
     }
     if (stopping(channel)) return;  // already on its way out
-    _stopping.insert(channel.get());
+    _stopping.insert(channel.shared());
     std::weak_ptr<rt::Object> self = weak_from_this();
     std::weak_ptr<rt::SoundChannel> weakChannel = channel.shared();
     rt::kit::TweenUtil::to(channel, len_, {{u"volume", 0}, {u"onComplete", [self, weakChannel] {
                                                rt::Ref<rt::SoundChannel> c(weakChannel.lock());
                                                if (!c) return;
                                                if (auto me = std::static_pointer_cast<SoundManagerExtends>(self.lock()))
-                                                   me->_stopping.erase(c.get());
+                                                   me->_stopping.erase(c.shared());
                                                c->stop();
                                            }}});
 }
@@ -252,7 +252,7 @@ void SoundManagerExtends::turnDown() {
     for (const auto& c : channels) {
         if (stopping(c)) {
             // Fading out to its stop anyway: silent from now on.
-            _stopping.erase(c.get());
+            _stopping.erase(c.shared());
             c->stop();
             continue;
         }

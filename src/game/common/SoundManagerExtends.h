@@ -23,6 +23,7 @@
 // up again by turnOn or setVolume, and turnDown stops it at once.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "rt/EventDispatcher.h"
@@ -92,7 +93,7 @@ private:
     rt::String _soundName = u"";
     rt::Ref<com::norrik::mp3::MP3FileReferenceLoader> _mp3Loader;
     // Channels fading out to their stop.
-    std::set<const rt::SoundChannel*> _stopping;
+    std::set<std::weak_ptr<rt::SoundChannel>, std::owner_less<>> _stopping;
     // The global volume as ramps drive it.
     rt::Ref<rt::DynObject> _mixerLevel;
 };
