@@ -20,7 +20,10 @@
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
 #include "game/common/LocalSharedStaticDate.h"
+#include "game/common/GameSoundManager.h"
 #include "game/common/Resource.h"
+#include "game/common/SceneName.h"
+#include "game/common/SoundManagerExtends.h"
 #include "game/common/ServiceList.h"
 #include "game/common/StaticData.h"
 #include "game/common/TimeManager.h"
@@ -52,6 +55,7 @@
 #include "rt/JSON.h"
 #include "rt/RuntimeSettings.h"
 #include "rt/SecurityErrorEvent.h"
+#include "rt/SoundChannel.h"
 #include "rt/Stage.h"
 #include "rt/String.h"
 #include "rt/Timing.h"
@@ -155,6 +159,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     std::string step;        // the step running now
     std::string waitingFor;  // what it waits for, for the time-out message
     unsigned watchdog = 0;
+    unsigned musicPoll = 0;  // the music step's look at the sound player
 
     fs::path contentDir;
     std::string platformUrl, gameUrl, resUrl, language;
@@ -257,6 +262,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void detach() {
+        if (musicPoll) rt::clearInterval(musicPoll);
+        musicPoll = 0;
         if (res) {
             res->removeEventListener(LoadResEvent::ERROR, resError);
             res->removeEventListener(LoadResEvent::PROGRESS, resProgress);
@@ -818,7 +825,35 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         if (!reached("loginInfo", (sum.role.empty() ? std::string("no role") : "role \"" + sum.role + "\"") +
                                       (sum.chatServer.empty() ? std::string() : ", chat " + sum.chatServer)))
             return;
-        succeed();
+        music();
+    }
+
+    // The game entry: the main city becomes the current scene and its music starts (with the
+    // player's music setting on; a player who turned it off gets none).
+    void music() {
+        begin("music", "the first music track of the main city");
+        const auto& sound = game::common::GameSoundManager::getInstance();
+        if (!sound->isDefaultPlaySound()) {
+            if (!reached("music", "music off")) return;
+            return succeed();
+        }
+        // The UI manager's scene switch records the scene in the main model (the opener of the
+        // main city comes with the scenes); until then the boot records it.
+        MainModelLocator::getInstance()->main->nowScene(static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
+        musicPoll = rt::setInterval(guarded([](Impl& self) { self.checkMusic(); }), 20);
+    }
+
+    void checkMusic() {
+        const auto& player = game::common::SoundManagerExtends::instance();
+        if (player->currentSound() && player->currentSound()->playing()) {
+            rt::clearInterval(musicPoll);
+            musicPoll = 0;
+            sum.music = utf8(player->soundName());
+            if (!reached("music", sum.music)) return;
+            return succeed();
+        }
+        if (player->errorTimes > 2)
+            throw rt::Error(text("three music tracks in a row did not load, the last " + utf8(player->soundName())));
     }
 };
 
@@ -877,6 +912,7 @@ std::string Boot::describe(const BootSummary& s) {
     if (!s.uid.empty()) line("uid", s.uid);
     if (!s.role.empty()) line("role", s.role + (s.at("loginInfo") >= 0 ? ", level " + std::to_string(s.roleLevel) : ""));
     if (!s.chatServer.empty()) line("chat server", s.chatServer);
+    if (!s.music.empty()) line("music", s.music);
     line("elapsed", msText(s.elapsedMs));
     return out;
 }

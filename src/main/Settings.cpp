@@ -18,6 +18,7 @@ const std::vector<Milestone>& milestones() {
         {"serverTime", "the first server time (\"login/time\") from the game server"},
         {"signin", "the game sign-in (\"login/signin\") with the account key of NAVAL_PASSKEY"},
         {"loginInfo", "the login information (\"login/getlogininfo\") stored in the configuration and models"},
+        {"music", "the main city entered and its first music track playing"},
     };
     return list;
 }

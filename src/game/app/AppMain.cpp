@@ -18,6 +18,7 @@
 #include "game/app/AppLoaderPanelManager.h"
 #include "game/app/AppLoginManager.h"
 #include "game/app/AppSelectSevicePanel.h"
+#include "game/app/AppSystemManager.h"
 #include "game/app/AppUpdateManager.h"
 #include "game/app/ClickManager.h"
 #include "game/app/ChannelProfile.h"
@@ -657,8 +658,7 @@ void AppMain::doNext() {
     // This platform's answer to the native alert, notification and package requests.
     ::app::LauncherAlertBridge::getInstance();
     AppLanguageIndex::getInstance();
-    // AppSystemManager::addEventListeners() (the launcher's system events) comes with its
-    // subsystem.
+    AppSystemManager::getInstance()->addEventListeners();
     const auto& enterMovie = AppEnterMovieManager::getInstance();
     listeners_.add(*enterMovie, AppEnterMovieManager::PLAY_COMPLETE, this, u"playComplete",
                    [this](rt::Event&) { onLauncherEvent(Step::PlayComplete); });

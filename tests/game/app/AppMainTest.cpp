@@ -18,6 +18,7 @@
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/SoundManagerExtends.h"
 #include "game/components/ToolTip.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -563,4 +564,14 @@ TEST_F(AppMainTest, TheLauncherLeavesNoListenerBehind) {
     EXPECT_TRUE(loopErrors().empty());
 }
 
+TEST_F(AppMainTest, FromTheServicesStepTheBackgroundTurnsTheSoundDownAndBackOn) {
+    started();
+    const auto& player = game::common::SoundManagerExtends::instance();
+    rt::NativeApplication::getInstance()->deactivate();
+    EXPECT_TRUE(player->isExitStage);
+    rt::NativeApplication::getInstance()->activate();
+    EXPECT_FALSE(player->isExitStage);
+}
+
 }  // namespace
+

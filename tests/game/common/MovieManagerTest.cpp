@@ -293,13 +293,13 @@ TEST_F(MovieManagerTest, TheGameStartsWithTheHudSceneHandlingWhateverTheMusicCho
         EXPECT_FALSE(MovieManager::isGameFirst());
         EXPECT_TRUE(heartbeat());
         EXPECT_EQ(scenes().back(), game::common::SceneName::MAIN_CITY) << music;
-        const auto& played = game::common::GameSoundManager::getInstance()->sceneChanges();
-        EXPECT_EQ(played.size(), music ? 1u : 0u);
+        // The main city's music was chosen (a track ending: the next general one) only with music on.
+        EXPECT_EQ(!game::common::GameSoundManager::getInstance()->oldSoundName().isEmpty(), music);
     }
-    const auto& played = game::common::GameSoundManager::getInstance()->sceneChanges();
-    EXPECT_EQ(played[0].value, game::common::SceneName::MAIN_CITY);
-    EXPECT_TRUE(played[0].complate);
-    EXPECT_FALSE(played[0].flag);
+    const auto& sound = game::common::GameSoundManager::getInstance();
+    EXPECT_NE(sound->newSoundName(), sound->oldSoundName());
+    EXPECT_TRUE(sound->newSoundName().startsWith(u"sound1"));
+    EXPECT_EQ(sound->loop(), 1);
 }
 
 TEST_F(MovieManagerTest, AFinishBeforeAnyDisappearAnimationPlaysNoFurtherLine) {
