@@ -96,7 +96,6 @@ void GoogleManager::sendJsonError(const rt::Ref<vo::monitor::MonitorNetVO>& net)
 }
 
 void GoogleManager::sendLoadResError(const rt::String& name) {
-    _loadResErrors.push_back(name);
     if (!canSend()) return;
     send({u"loadResError", name, serverTimeString(), num(roleLevel())});
 }
@@ -109,7 +108,6 @@ void GoogleManager::chatConnectNetError() {
 void GoogleManager::addCheckTimeData(double gap, double responseDateTime) {
     if (_checkTimeArray.size() >= CHECK_MAX) _checkTimeArray.pop_front();
     _checkTimeArray.push_back({gap, responseDateTime});
-    ++_checkTimeDataCount;
     if (!canSend() || !(gap >= 500)) return;
     send({u"ping", num(gap), Common::uid(), serverTimeString(), num(roleLevel())});
 }
@@ -124,7 +122,6 @@ void GoogleManager::sendErrorFunction(const rt::String& module, const rt::String
 }
 
 void GoogleManager::sendNewBieStep(const rt::String& step) {
-    _newBieSteps.push_back(step);
     if (!canSend()) return;
     const double now = ServerTimeManager::getInstance()->serverTime();
     if (step == NEWBIE_START_MOVIE) _startMovieTime = now;
@@ -171,11 +168,6 @@ rt::String GoogleManager::getFunctionString() const {
         s += u"模块:" + r.module + u"\n方法:" + r.functionName + u"\n错误:\n" + r.errorString +
              u"\n-------------------------------------------------\n\n";
     return s;
-}
-
-std::optional<GoogleManager::CheckTimeData> GoogleManager::lastCheckTimeData() const {
-    if (_checkTimeArray.empty()) return std::nullopt;
-    return _checkTimeArray.back();
 }
 
 }  // namespace game::utils

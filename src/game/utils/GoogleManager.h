@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -69,6 +68,8 @@ public:
     const rt::Ref<rt::kit::AnalyticsTracker>& tracker() const { return _tracker; }
     // The corrected server clock's time of day, "HH:MM:SS".
     rt::String serverTimeString() const;
+    // The role's level; -1 (and a log line) while there is none.
+    std::int32_t roleLevel() const;
 
     // ---- reports ----
     void sendNetError(const rt::String& url, const rt::String& erroryType);
@@ -96,15 +97,8 @@ public:
     const std::deque<FunctionData>& functionArray() const { return _functionArray; }
     rt::String getCheckTimeString() const;
     rt::String getFunctionString() const;
-    // The latest clock check and how many came this run.
-    std::optional<CheckTimeData> lastCheckTimeData() const;
-    std::size_t checkTimeDataCount() const { return _checkTimeDataCount; }
-    // The new-player steps and the failed resources given this run, in order (sent or not).
-    const std::vector<rt::String>& newBieSteps() const { return _newBieSteps; }
-    const std::vector<rt::String>& loadResErrors() const { return _loadResErrors; }
 
 private:
-    std::int32_t roleLevel() const;
     bool canSend() const;
     void send(const std::vector<rt::String>& segments, bool echo = false);
 
@@ -112,9 +106,6 @@ private:
     std::deque<CheckTimeData> _checkTimeArray;
     rt::Ref<rt::kit::AnalyticsTracker> _tracker;
     double _startMovieTime = 0;
-    std::size_t _checkTimeDataCount = 0;
-    std::vector<rt::String> _newBieSteps;
-    std::vector<rt::String> _loadResErrors;
 };
 
 }  // namespace game::utils
