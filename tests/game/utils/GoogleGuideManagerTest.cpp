@@ -16,8 +16,7 @@
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Singletons.h"
-#include "rt/Sprite.h"
-#include "rt/kit/GATracker.h"
+#include "support/Analytics.h"
 #include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
@@ -39,9 +38,7 @@ protected:
     void signIn(const rt::String& uid) {
         CommonNew::service() = u"http://game.example/s1/";
         Common::uid() = uid;
-        CommonNew::isGoogle() = true;
-        GoogleManager::getInstance()->GOOGLE_ID = u"UA-test";
-        GoogleManager::getInstance()->start(rt::make<rt::Sprite>());
+        testsupport::startAnalytics();
         seen = 0;
     }
     void restart(const rt::String& uid) {
@@ -54,9 +51,9 @@ protected:
     // The page views since the last call, without "/game.example/" and the uid.
     Steps sent() {
         Steps out;
-        auto t = rt::as<rt::kit::GATracker>(GoogleManager::getInstance()->tracker());
-        for (; t && seen < t->pageviews().size(); ++seen) {
-            std::string p = t->pageviews()[seen].toUtf8();
+        const Steps all = testsupport::pageviews();
+        for (; seen < all.size(); ++seen) {
+            const std::string& p = all[seen];
             const std::string prefix = "/game.example/", suffix = "/" + Common::uid().toUtf8();
             EXPECT_EQ(p.rfind(prefix, 0), 0u) << p;
             EXPECT_EQ(p.substr(p.size() - suffix.size()), suffix) << p;

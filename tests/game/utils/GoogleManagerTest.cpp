@@ -15,7 +15,7 @@
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
-#include "rt/kit/GATracker.h"
+#include "support/Analytics.h"
 #include "support/ManualClockFixture.h"
 
 using game::common::Common;
@@ -31,17 +31,10 @@ protected:
         ManualClockFixture::SetUp();
         CommonNew::service() = u"http://game.example/s1/";
         Common::uid() = u"u7";
-        CommonNew::isGoogle() = true;
-        gm()->GOOGLE_ID = u"UA-test";
-        gm()->start(rt::make<rt::Sprite>());
+        testsupport::startAnalytics();
     }
     static const rt::Ref<GoogleManager>& gm() { return GoogleManager::getInstance(); }
-    static std::vector<std::string> sent() {
-        std::vector<std::string> out;
-        if (auto t = rt::as<rt::kit::GATracker>(gm()->tracker()))
-            for (const auto& p : t->pageviews()) out.push_back(p.toUtf8());
-        return out;
-    }
+    static std::vector<std::string> sent() { return testsupport::pageviews(); }
     static void role(std::uint32_t level) {
         auto r = rt::make<game::vo::main::RoleVO>();
         r->level = level;
