@@ -8,7 +8,9 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/model/MainModelLocator.h"
+#include "game/net/NetNeighbours.h"
 #include "game/utils/GoogleManager.h"
+#include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -16,6 +18,7 @@
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "support/Analytics.h"
+#include "support/SlotStandIns.h"
 #include "support/ManualClockFixture.h"
 
 using game::common::Common;
@@ -100,9 +103,13 @@ TEST_F(GoogleManagerTest, EveryReportsPath) {
 }
 
 TEST_F(GoogleManagerTest, GuardsAndTheLevelBeforeARole) {
+    std::vector<std::string> log;
+    game::utils::Log::setTraceSink([&](const rt::String& line) { log.push_back(line.toUtf8()); });
     gm()->chatConnectNetError();
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].substr(sent()[0].size() - 3), "/-1") << "no role: level -1";
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("googlemanager"), std::string::npos) << log[0];
 
     Common::uid() = u"";
     gm()->sendLoadResError(u"x");
@@ -122,12 +129,38 @@ TEST_F(GoogleManagerTest, OffSendsNothingButTheListsFill) {
     gm()->sendErrorFunction(u"chat", u"writeUTFBytes", u"e");
     EXPECT_EQ(gm()->checkTimeArray().size(), 1u);
     EXPECT_EQ(gm()->functionArray().size(), 1u);
+}
 
-    // Without a property id the tracker is not made: reporting stays off.
+TEST_F(GoogleManagerTest, DebugModeEchoesTheDevelopersReports) {
+    std::vector<std::string> echoes;
+    testsupport::recordSlots(game::net::NetNeighbours::get().slots(), [&](const std::string& l) { echoes.push_back(l); },
+                             testsupport::slotsNamed({"net.feedback.addSingleData"}));
+    role(3);
+    gm()->sendNewBieStep(GoogleManager::NEWBIE_START_TALK);
+    gm()->navigateSailByType(u"1");
+    EXPECT_TRUE(echoes.empty()) << "not outside debug mode";
+
+    CommonNew::debug() = true;
+    const std::string T = gm()->serverTimeString().toUtf8();
+    gm()->sendNewBieStep(GoogleManager::NEWBIE_START_TALK);
+    gm()->sendNetError(u"a", u"ioError");  // not echoed
+    gm()->navigateSailByType(u"3");
+    EXPECT_EQ(echoes, (std::vector<std::string>{
+                          "net.feedback.addSingleData:1@@/game.example/newbie/030_StartTalk/u7/" + T + "/3|",
+                          "net.feedback.addSingleData:1@@/game.example/navigateSailBySuperLink/u7/" + T + "/3|"}));
+
+    // A tracker that cannot be made says so, and reporting stays off.
+    rt::Singletons::reset();
+    ManualClockFixture::SetUp();
+    testsupport::recordSlots(game::net::NetNeighbours::get().slots(), [&](const std::string& l) { echoes.push_back(l); },
+                             testsupport::slotsNamed({"net.feedback.addSingleData"}));
+    echoes.clear();
+    CommonNew::debug() = true;
     CommonNew::isGoogle() = true;
     gm()->GOOGLE_ID = u"";
     gm()->start(rt::make<rt::Sprite>());
     EXPECT_FALSE(gm()->tracker());
+    EXPECT_EQ(echoes, std::vector<std::string>{"net.feedback.addSingleData:3@@Google Error|"});
 }
 
 TEST_F(GoogleManagerTest, TheListsKeepTwentyAndPrint) {

@@ -91,6 +91,21 @@ TEST_F(DebugTest, TheControlsCopyClearAndClose) {
     EXPECT_EQ(Debug::text(), u"three");
 }
 
+TEST_F(DebugTest, TypedTextBecomesThePanelsLines) {
+    Debug::disStage(stage());
+    Debug::trace(u"one");
+    Debug::trace(u"two");
+    stage()->setFocus(panel()->textField());
+    panel()->textField()->setSelection(7, 7);  // at the end
+    input().type(u"!");
+    EXPECT_EQ(Debug::text(), u"one\ntwo!");
+    input().clickOn(*panel()->copyBtn());
+    EXPECT_EQ(clipboard(), u"one\ntwo!");
+    Debug::trace(u"three");
+    EXPECT_EQ(Debug::text(), u"one\ntwo!\nthree");
+    EXPECT_EQ(Debug::debugData()->length(), 3u);
+}
+
 TEST_F(DebugTest, KeepsTheLastThousandLinesInTheLiveList) {
     const rt::Ref<rt::Array> lines = Debug::debugData();
     for (int i = 0; i < 1001; ++i) Debug::trace(u"line", i + 1);
