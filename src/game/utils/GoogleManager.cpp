@@ -1,6 +1,5 @@
 #include "game/utils/GoogleManager.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "com/norrik/utils/MyDateFormat.h"
@@ -30,14 +29,9 @@ namespace {
 
 rt::String num(double v) { return rt::numberToString(v); }
 
-rt::String setting(const char* name) {
-    const char* v = std::getenv(name);
-    return rt::String::fromUtf8(v ? v : "");
-}
-
 }  // namespace
 
-GoogleManager::GoogleManager(Token) : GOOGLE_ID(setting("NAVAL_GOOGLE_ID")) {}
+GoogleManager::GoogleManager(Token) {}
 GoogleManager::~GoogleManager() = default;
 
 void GoogleManager::start(const rt::Ref<rt::Sprite>& value, const rt::String&) {

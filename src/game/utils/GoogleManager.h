@@ -11,8 +11,8 @@
 // also echoed as "1@@" + path through the result pop-ups.
 //
 // A reply that is not JSON is reported by its action and length only: the body itself never
-// goes into a third-party path. The tracker's property id comes from the setting
-// NAVAL_GOOGLE_ID (empty when unset).
+// goes into a third-party path. The tracker's property id is a setting (GOOGLE_ID, which the
+// client takes from NAVAL_GOOGLE_ID); without one no tracker is made.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -60,8 +60,9 @@ public:
     explicit GoogleManager(Token);
     ~GoogleManager() override;
 
-    // The property id the tracker reports to (the setting NAVAL_GOOGLE_ID).
-    rt::String GOOGLE_ID;
+    // The property id the tracker reports to: a setting (the client's NAVAL_GOOGLE_ID), empty
+    // until set.
+    rt::String GOOGLE_ID = u"";
 
     // Makes the tracker on value, once, while CommonNew::isGoogle; source has no effect.
     void start(const rt::Ref<rt::Sprite>& value, const rt::String& source = u"");
