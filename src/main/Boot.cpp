@@ -37,6 +37,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
 #include "game/utils/Log.h"
+#include "game/utils/GoogleManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/debug/Debug.h"
@@ -96,6 +97,12 @@ constexpr std::size_t kMaxChannelFileBytes = 4096;
 std::string accountKey() {
     const char* key = std::getenv("NAVAL_PASSKEY");
     return key && *key ? std::string(key) : std::string("test");
+}
+
+// The web-analytics property id: NAVAL_GOOGLE_ID, empty when unset.
+std::string analyticsId() {
+    const char* id = std::getenv("NAVAL_GOOGLE_ID");
+    return id ? std::string(id) : std::string();
 }
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
@@ -371,6 +378,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         const auto& ane = app::AneManager::getInstance();
         if (!AppConfig::isWindows()) ane->startUmeng();
         if (AppConfig::system() == rt::String(AppConfig::ANDROID)) ane->startGA();
+        // The web-analytics property id, for when the game initialisation starts the tracker.
+        game::utils::GoogleManager::getInstance()->GOOGLE_ID = text(analyticsId());
         auto initData = rt::make<rt::DynObject>();
         initData->set(u"resurl", rt::String(u""));
         initData->set(u"is_qq", false);
