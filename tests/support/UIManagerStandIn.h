@@ -76,6 +76,13 @@ public:
     void showGovernor(const rt::String& panelName) override;
     void showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) override;
     rt::Ref<game::module::gameUI::chatnew::IChat> chat() const override { return chatWindow; }
+    // Recorded in opened as "showInformation:panelName|name", "showArena:panelName",
+    // "showTask:panelName".
+    void showInformation(const rt::String& panelName, const rt::String& name) override {
+        opened.push_back("showInformation:" + panelName.toUtf8() + "|" + name.toUtf8());
+    }
+    void showArena(const rt::String& panelName) override { opened.push_back("showArena:" + panelName.toUtf8()); }
+    void showTask(const rt::String& panelName) override { opened.push_back("showTask:" + panelName.toUtf8()); }
     // Counted; with onGetLoginInfo set, that runs too (an end-to-end test asks the server).
     void getLoginInfo() override {
         ++getLoginInfoCalls;

@@ -120,6 +120,12 @@ public:
     virtual void isShowMovie(bool value) = 0;
     virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
     virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") = 0;
+
+    // The window openers of the HUD's notice buttons (toggling: the opener of the tab shown
+    // closes the window).
+    virtual void showInformation(const rt::String& panelName = u"reportTab", const rt::String& name = u"") = 0;
+    virtual void showArena(const rt::String& panelName = u"arenaTab") = 0;
+    virtual void showTask(const rt::String& panelName = u"mainTaskTab") = 0;
 };
 
 }  // namespace game::common::interfaces
