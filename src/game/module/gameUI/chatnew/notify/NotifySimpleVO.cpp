@@ -7,7 +7,8 @@
 namespace game::module::gameUI::chatnew::notify {
 
 RT_DEFINE_CLASS(NotifySimpleVO, "game.module.gameUI.chatnew.notify.NotifySimpleVO") {
-    c.var(u"category", &NotifySimpleVO::category)
+    c.implements<components::velmarComponents::abstract::IHashData>()
+        .var(u"category", &NotifySimpleVO::category)
         .var(u"tip", &NotifySimpleVO::tip)
         .var(u"id", &NotifySimpleVO::id)
         .var(u"notifyString", &NotifySimpleVO::notifyString)

@@ -31,7 +31,9 @@
 
 namespace game::module::gameUI::chatnew::notify {
 
-RT_DEFINE_CLASS(SystemNotify, "game.module.gameUI.chatnew.notify.SystemNotify") { c.constructible(); }
+RT_DEFINE_CLASS(SystemNotify, "game.module.gameUI.chatnew.notify.SystemNotify") {
+    c.implements<ISystemNotify>().constructible();
+}
 
 namespace {
 

@@ -20,7 +20,7 @@
 namespace game::module::gameUI::chatnew::textGo {
 
 RT_DEFINE_CLASS(TextGo, "game.module.gameUI.chatnew.textGo.TextGo") {
-    c.var(u"textGoBG", &TextGo::textGoBG).var(u"leftFlag", &TextGo::leftFlag).constructible();
+    c.implements<ITextGo>().var(u"textGoBG", &TextGo::textGoBG).var(u"leftFlag", &TextGo::leftFlag).constructible();
 }
 
 namespace {
