@@ -52,30 +52,22 @@ void MovieNumberLabel::size(std::int32_t value) { _label->setSize(value); }
 void MovieNumberLabel::stroke(std::uint32_t value) { _label->setStroke(value); }
 void MovieNumberLabel::color(std::uint32_t value) { _label->setColor(value); }
 
-void MovieNumberLabel::value1(std::int32_t v) {
-    _newValue1 = v;
-    if (_isInitValue1) {
-        _isInitValue1 = false;
-        _value1 = v;
-        showLabel();
-    } else if (v == _value1) {
-        showLabel();
-    } else {
-        _count1 = 10;
-        if (!_timer->running()) _timer->start();
-    }
-}
+void MovieNumberLabel::value1(std::int32_t v) { setValue(v, _newValue1, _isInitValue1, _value1, _count1); }
 
-void MovieNumberLabel::value2(std::int32_t v) {
-    _newValue2 = v;
-    if (_isInitValue2) {
-        _isInitValue2 = false;
-        _value2 = v;
+void MovieNumberLabel::value2(std::int32_t v) { setValue(v, _newValue2, _isInitValue2, _value2, _count2); }
+
+void MovieNumberLabel::setValue(std::int32_t v, std::int32_t& newValue, bool& isInit, std::int32_t& value,
+                                std::int32_t& count) {
+    newValue = v;
+    if (isInit) {
+        isInit = false;
+        value = v;
         showLabel();
-    } else if (v == _value2) {
+    } else if (v == value) {
         showLabel();
     } else {
-        _count2 = 10;
+        // A change during a running blink starts this value's ten ticks again.
+        count = 10;
         if (!_timer->running()) _timer->start();
     }
 }

@@ -58,6 +58,8 @@ public:
     const rt::Ref<rt::Timer>& timer() const { return _timer; }
 
 private:
+    // One value's fields: shown at once the first time, redrawn when unchanged, else blinking.
+    void setValue(std::int32_t v, std::int32_t& newValue, bool& isInit, std::int32_t& value, std::int32_t& count);
     void timerHandler(rt::TimerEvent& e);
     void showLabel();
     void removedFromStage(rt::Event& e);
