@@ -6,9 +6,12 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/ServiceList.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
@@ -186,7 +189,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"cd", has(u"cd"), [&] {
         vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
-        nb.removeCDCategory();
+        // The restored-token button leaves the HUD's notice column (nothing while there is no HUD).
+        const auto& ui = game::common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        if (const auto notify = hud ? hud->notify() : nullptr) notify->removeCDCategory();
     });
     step(u"harbor", has(u"harbor"), [&] {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));

@@ -47,8 +47,6 @@ public:
         // The discovery guide step, and the guide stopped at the end of its story task.
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
-        // The cool-down entries leave the HUD's notice column.
-        rt::Slot<void()> removeCDCategory{"update.removeCDCategory", rt::WaitsFor{"HUD"}};
         // A sailing reply: the navigation screen's boss target and the new harbour list.
         rt::Slot<void(const rt::Value& harbors)> navigateSailed{"update.navigateSailed", rt::WaitsFor{"navigation"}};
         // The gift packs into the item model.

@@ -32,6 +32,8 @@
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/common/CommonNew.h"
 #include "rt/Array.h"
+#include "support/FakeChat.h"
+#include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
 #include "support/SlotStandIns.h"
 #include "game/model/FakeShipSource.h"
@@ -128,6 +130,21 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     EXPECT_EQ(features->shows->length(), 2u);
     EXPECT_EQ(features->activations->length(), 1u);
     EXPECT_EQ(named("update.bottomBarButtons"), (std::vector<std::string>{"update.bottomBarButtons:true"}));
+}
+
+TEST_F(UpdateCommandTest, CoolDownDataTakesTheRestoredTokensFromTheHudsNoticeColumn) {
+    // No HUD yet: the cool-downs are applied all the same.
+    exchange("role/cd", "role3", GameReply().raw("cd", R"({"trade":{"tokens":3}})"));
+    EXPECT_EQ(MainModelLocator::getInstance()->coolDown->exchange()->tokens, 3u);
+
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    auto notify = rt::make<testsupport::FakeSystemNotify>();
+    hud->notifyPart = notify;
+    ui->gameUI = hud;
+    exchange("role/cd", "role3", GameReply().raw("cd", R"({"trade":{"tokens":4}})"));
+    exchange("role/get", "role2", GameReply().raw("role", R"({"nickname":"Ann"})"));
+    EXPECT_EQ(notify->calls, std::vector<std::string>{"removeCDCategory"}) << "once, for the reply with cool-downs";
+    ui->gameUI = nullptr;
 }
 
 TEST_F(UpdateCommandTest, ReplyKeysByAction) {
