@@ -75,6 +75,12 @@ public:
     void showLoadBar(bool value) override;
     void showGovernor(const rt::String& panelName) override;
     void showSkills(const rt::String& panelName, const rt::Ref<game::vo::skills::SkillVO>& skillVO) override;
+    void showKuafuShop() override { opened.push_back("showKuafuShop"); }
+    void showMonitor() override { opened.push_back("showMonitor"); }
+    void showPeeragesUpdate(const rt::String& panelName) override {
+        opened.push_back("showPeeragesUpdate:" + panelName.toUtf8());
+    }
+    void closeExchange() override { opened.push_back("closeExchange"); }
     rt::Ref<game::module::gameUI::chatnew::IChat> chat() const override { return chatWindow; }
     // Counted; with onGetLoginInfo set, that runs too (an end-to-end test asks the server).
     void getLoginInfo() override {
@@ -111,7 +117,8 @@ public:
     int hideGuideCalls = 0;
     int closeAllWindowCalls = 0;
     // Every lock, showGovernor ("panelName"), showSkills ("panelName|skill id", "panelName|" without
-    // a skill), showLoadBar ("showLoadBar:true") and hideLoadBar ("hideLoadBar"), in order.
+    // a skill), showLoadBar ("showLoadBar:true") and hideLoadBar ("hideLoadBar"), in order; also
+    // "showKuafuShop", "showMonitor", "showPeeragesUpdate:<panelName>" and "closeExchange".
     std::vector<std::string> opened;
 
 private:

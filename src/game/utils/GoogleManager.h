@@ -46,6 +46,11 @@ public:
     const std::optional<CheckTimeData>& lastCheckTimeData() const { return _lastCheckTimeData; }
     std::size_t checkTimeDataCount() const { return _checkTimeDataCount; }
 
+    // The developer console's texts of the clock checks (so far of the last one) and of the
+    // caught view errors (so far none are caught).
+    rt::String getCheckTimeString() const;
+    rt::String getFunctionString() const;
+
 private:
     std::optional<CheckTimeData> _lastCheckTimeData;
     std::size_t _checkTimeDataCount = 0;

@@ -120,6 +120,12 @@ public:
     virtual void isShowMovie(bool value) = 0;
     virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
     virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") = 0;
+    // The cross-server contest's shop, the request monitor window and the peerage-rise panel
+    // (on the tab panelName; none: its first); closeExchange closes the exchange window.
+    virtual void showKuafuShop() = 0;
+    virtual void showMonitor() = 0;
+    virtual void showPeeragesUpdate(const rt::String& panelName = u"") = 0;
+    virtual void closeExchange() = 0;
 };
 
 }  // namespace game::common::interfaces

@@ -8,6 +8,7 @@
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/Value.h"
 
 namespace game::module::guide {
 
@@ -25,8 +26,12 @@ public:
     // The window or tab name was closed (the step's dialogue follows).
     void closeTargetTabShowDialogue(const rt::String& name);
 
+    // Rebuilds the guide from the guide layout document (Constants::UIC_GUIDE).
+    void init();
+    // The guide target of the current guide task (null until the guide has one).
+    rt::Value currentGuideTarget() const { return rt::null; }
     std::size_t checkDataCalls() const { return _checkDataCalls; }
-    // Every call, in order: "checkData", "clickTargetTabEndGuide:<name>",
+    // Every call, in order: "init", "checkData", "clickTargetTabEndGuide:<name>",
     // "closeTargetTabShowDialogue:<name>".
     const std::vector<rt::String>& calls() const { return _calls; }
 
