@@ -281,7 +281,7 @@ DeveloperManager::DeveloperManager(Token)
 
 DeveloperManager::~DeveloperManager() {
     for (unsigned id : _timeouts) rt::clearTimeout(id);
-    if (_urlLoader) _urlLoader->close();
+    if (_urlLoader && _urlLoader->loading()) _urlLoader->close();
 }
 
 void DeveloperManager::install() {
