@@ -53,10 +53,15 @@
 #include "rt/DynObject.h"
 #include "rt/ExternalInterface.h"
 #include "rt/KeyboardEvent.h"
+#include "rt/ByteArray.h"
+#include "rt/Function.h"
+#include "game/vo/AppReadFileVO.h"
+#include "game/common/AppFileManager.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FakeGameUI.h"
+#include "support/HttpTestServer.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
 #include "support/SlotStandIns.h"
@@ -455,6 +460,224 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
     std::sort(markers.begin(), markers.end());
     std::sort(all.begin(), all.end());
     EXPECT_EQ(markers, all);
+}
+
+TEST_F(DeveloperManagerTest, LinesThatAreNotCommandsAreSentAsTyped) {
+    signIn();
+    effects.mark();
+    for (const char* line : {"", "@@help", "@@help@", "@@HELP@@", "@@Help@@", "@@hElp@@x", " @@help@@", "say @@help@@",
+                             "@@hepl@@", "@@@help@@", "hello captains"}) {
+        EXPECT_FALSE(send(line)) << line;
+        EXPECT_TRUE(effects.since().empty()) << line;
+    }
+}
+
+TEST_F(DeveloperManagerTest, WithDebugOffNoMarkerIsACommand) {
+    signIn();
+    CommonNew::debug() = false;
+    effects.mark();
+    for (const auto& command : DeveloperManager::commands()) {
+        EXPECT_FALSE(send(utf8(command.marker) + "1")) << utf8(command.marker);
+        EXPECT_TRUE(effects.since().empty()) << utf8(command.marker);
+    }
+}
+
+TEST_F(DeveloperManagerTest, WithoutTheConsoleInstalledEveryLineIsSent) {
+    DeveloperConsole::install(nullptr);
+    EXPECT_FALSE(DeveloperConsole::installed());
+    EXPECT_FALSE(send("@@help@@"));
+    EXPECT_EQ(consoleText(), "");
+}
+
+// Commands with arguments that do little or nothing, and the difference between printing and
+// clearing first.
+TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
+    signIn();
+    const auto& qq = game::model::MainModelLocator::getInstance()->qq;
+    qq->showPack(3);
+    const std::vector<Row> rows = {
+        {"@@find@@", {"find:0|0"}},
+        {"@@find@@x|y", {"find:0|0"}},
+        {"@@move@@", {}},
+        {"@@qnrd@@", {"hud:showGiftBtn"}},
+        {"@@urld@@3", {}},
+        {"@@urld@@4", {}},
+        {"@@urld@@2", {"update:doVIPUpdate:0"}},
+        {"@@urld@@5", {"ui:showPeeragesUpdate:"}},
+        {"@@rwrd@@0", {}},
+        {"@@rwrd@@10", {}},
+        {"@@sfps@@0", {"ui:closeExchange", "slot:net.world.closeWorldGameByCategory:GAME_CATEGORY_POPULAR"}},
+        {"@@stes@@0", {}},
+        {"@@stes@@ 1", {}},
+        {"@@dcrs@@fast", {"resultSpeed=NaN"}},
+        {"@@ctid@@abc", {}},
+    };
+    for (const Row& row : rows) {
+        Debug::clear();
+        effects.mark();
+        EXPECT_TRUE(send(row.line)) << row.line;
+        const Lines actual = effects.since();
+        EXPECT_TRUE(actual == row.expected) << row.line << "\n  got:      " << shown(actual) << "\n  expected: "
+                                            << shown(row.expected);
+    }
+    EXPECT_EQ(qq->showPack(), 3);
+
+    // "@@qqct@@" clears first and prints only for 1 to 3; "@@info@@" adds to what is there.
+    Debug::trace(rt::String(u"before"));
+    EXPECT_TRUE(send("@@qqct@@4"));
+    EXPECT_EQ(consoleText(), "");
+    Debug::trace(rt::String(u"before"));
+    EXPECT_TRUE(send("@@info@@"));
+    EXPECT_EQ(consoleText().rfind("before\nos:String = Linux\n", 0), 0u) << consoleText();
+}
+
+TEST_F(DeveloperManagerTest, MalformedDocumentsEndWithTheParserErrorBeforeAnyChange) {
+    signIn();
+    Constants::UIC_GUIDE() = rt::XML::parse(u"<guide/>");
+    Constants::UIC_FEATURE() = rt::XML::parse(u"<feature/>");
+    const auto& features = game::model::FeatureModelLocator::getInstance();
+    features->shows = testsupport::json("[5]").as<rt::Array>();
+    for (const char* line : {"@@gxml@@<guide><step>", "@@dsfc@@<features", "@@fcfg@@{\"battle\":", "@@cfsa@@{shows"}) {
+        Debug::clear();
+        effects.mark();
+        EXPECT_TRUE(send(line)) << line;
+        const Lines actual = effects.since();
+        // Only the error's line in the console (and, for the features, the feature displays
+        // cleared first, which leaves the lists as they were).
+        ASSERT_EQ(actual.size(), 1u) << line << shown(actual);
+        EXPECT_EQ(actual[0].rfind("debug=" + std::string(line, 8) + " ", 0), 0u) << actual[0];
+        EXPECT_GT(actual[0].size(), 16u) << actual[0];
+    }
+    EXPECT_EQ(utf8(Constants::UIC_GUIDE()->toXMLString()), "<guide/>");
+    EXPECT_EQ(utf8(Constants::UIC_FEATURE()->toXMLString()), "<feature/>");
+    EXPECT_TRUE(game::module::guide::GuideManager::getInstance()->calls().empty());
+
+    // "@@json@@" reports its own failure.
+    EXPECT_TRUE(send("@@json@@{oops"));
+    EXPECT_EQ(consoleText().rfind("转换json数据失败 | ", 0), 0u) << consoleText();
+}
+
+// A command whose target does not exist stops with the runtime's error in the console; the line
+// is still taken (not sent).
+TEST_F(DeveloperManagerTest, MissingTargetsStopTheCommandWithTheRuntimeError) {
+    const std::string nullError = "Cannot access a property or method of a null object reference.";
+    for (const char* line : {"@@sfps@@", "@@qisy@@", "@@qslv@@2", "@@dnhb@@", "@@chat@@{}"}) {
+        Debug::clear();
+        EXPECT_TRUE(send(line)) << line;
+        EXPECT_EQ(consoleText(), std::string(line, 8) + " " + nullError) << line;
+    }
+    ui->gameUI = nullptr;
+    Common::ui() = nullptr;
+    for (const char* line : {"@@guss@@1", "@@kufu@@", "@@smon@@", "@@urld@@5"}) {
+        Debug::clear();
+        EXPECT_TRUE(send(line)) << line;
+        EXPECT_EQ(consoleText(), std::string(line, 8) + " " + nullError) << line;
+    }
+    EXPECT_TRUE(ui->opened.empty());
+}
+
+TEST_F(DeveloperManagerTest, RouteSweepOfTenHarboursRunsInBatchesAndReportsAfterTheLast) {
+    auto& navigate = game::module::world::NavigateManager::getInstance();
+    for (int id = 1; id <= 10; ++id) navigate->pointNameList->push(id * 10);
+    EXPECT_TRUE(send("@@tfin@@"));
+    const auto questions = [&] { return navigate->questions().size(); };
+    advance(0);
+    EXPECT_EQ(questions(), 4u * 9);  // harbours 0-3 against the nine others
+    EXPECT_EQ(navigate->questions().front(), (game::module::world::NavigateManager::Question{10, 20}));
+    advance(7999);
+    EXPECT_EQ(questions(), 4u * 9);
+    advance(1);
+    EXPECT_EQ(questions(), 8u * 9);
+    advance(8000);
+    EXPECT_EQ(questions(), 10u * 9);  // the last batch stops at index 10
+    advance(7999);
+    EXPECT_EQ(consoleText(), "");
+    advance(1);
+    const std::string report = consoleText();
+    EXPECT_EQ(report.rfind("---------------\n 0,1,2,3,4,5,6,7,8,9\n-------------------\n harbor10_harbor20  |  \n", 0), 0u)
+        << report;
+    EXPECT_NE(report.find("harbor100_harbor90  |  \n"), std::string::npos);
+    EXPECT_EQ(report.find("harbor10_harbor10  |"), std::string::npos);  // no pair of one harbour
+    EXPECT_EQ(game::module::world::WorldPathVO::encoded(), (std::vector<std::size_t>{90}));
+    EXPECT_EQ(report.substr(report.size() - 22), "\n-------------------\n ");
+
+    // Only the encoded table when the argument is 1.
+    EXPECT_TRUE(send("@@tfin@@1"));
+    advance(24000);
+    EXPECT_EQ(consoleText(), "-------------------\n ");
+    EXPECT_EQ(game::module::world::WorldPathVO::encoded(), (std::vector<std::size_t>{90, 90}));
+}
+
+TEST_F(DeveloperManagerTest, AnEmptyHarbourListSchedulesNothing) {
+    EXPECT_TRUE(send("@@tfin@@"));
+    advance(30000);
+    EXPECT_EQ(consoleText(), "");
+    EXPECT_TRUE(game::module::world::WorldPathVO::encoded().empty());
+}
+
+TEST_F(DeveloperManagerTest, StoryMovieTestEndsWithEscapeOnceTheUiIsHidden) {
+    setText("040503", "Press Esc to end the movie");
+    const auto main = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    const auto key = [&](std::uint32_t code) {
+        auto e = rt::make<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_UP, true, false, 0, code);
+        stage()->dispatchEvent(e);
+    };
+    EXPECT_TRUE(send("@@dssm@@31"));
+    EXPECT_EQ(texts(movies->calls()), (Lines{"setMovieIDInTest:31|false", "startMovie:true|"}));
+    key(27);  // before the UI is hidden: nothing
+    EXPECT_EQ(movies->calls().size(), 2u);
+    main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));
+    EXPECT_EQ(slotCalls, (Lines{"net.feedback.addSingleData:Press Esc to end the movie|"}));
+    main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));  // heard once
+    EXPECT_EQ(slotCalls.size(), 1u);
+    key(13);
+    EXPECT_EQ(movies->calls().size(), 2u);
+    key(27);
+    EXPECT_EQ(texts(movies->calls()).back(), "hideMovie");
+    key(27);  // the key listener went with the first Escape
+    EXPECT_EQ(movies->calls().size(), 3u);
+    main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieShowUiComplete"));
+    EXPECT_FALSE(main->hasEventListener(u"StoryMovieShowUiComplete"));
+    EXPECT_FALSE(main->hasEventListener(u"StoryMovieHideUiComplete"));
+}
+
+TEST_F(DeveloperManagerTest, LoadsFinishTheirCommands) {
+    signIn();
+    EXPECT_TRUE(send("@@boss@@"));
+    ASSERT_EQ(res->completions.size(), 1u);
+    res->completions[0]();
+    EXPECT_EQ(ui->opened, (Lines{"showLoadBar:true", "hideLoadBar"}));
+    EXPECT_EQ(game::module::gameUI::worldActivity::activity::GiftPanel::getInstance()->shown().size(), 1u);
+
+    res->texts[u"MovieStaticData1"] = u"[{\"id\":1},{\"id\":2}]";
+    EXPECT_TRUE(send("@@tjso@@"));
+    ASSERT_EQ(res->completions.size(), 2u);
+    res->completions[1]();
+    EXPECT_EQ(res->calls.back(), "getText:MovieStaticData1|keep");
+    const std::string text = consoleText();
+    EXPECT_EQ(text.rfind("现有耗时 ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nghostcat "), std::string::npos) << text;
+}
+
+TEST_F(DeveloperManagerTest, WriteTestStoresTheDownloadUnderItsAddressWithoutTheScheme) {
+    testsupport::HttpTestServer server;
+    server.setDefault("/files/a.txt", testsupport::HttpReply{.contentType = "text/plain", .body = "cargo"});
+    std::vector<std::pair<std::string, std::string>> written;
+    game::common::AppFileManager::getInstance()->addWriteFileEvent([&](rt::Event& e) {
+        const rt::Value data = static_cast<game::mvc::control::MvcEvent&>(e).data;
+        const rt::String url = rt::toString(rt::getProperty(data, u"url"));
+        auto bytes = rt::getProperty(data, u"data").as<rt::ByteArray>();
+        written.push_back({utf8(url), bytes ? bytes->toString().toUtf8() : "null"});
+        rt::getProperty(data, u"complete").as<rt::Function>()->call(
+            {rt::Value(rt::make<game::vo::AppReadFileVO>(url, u"", true))});
+    });
+    const std::string url = server.url("/files/a.txt");
+    EXPECT_TRUE(send("@@writ@@" + url));
+    ASSERT_TRUE(runUntil([&] { return !written.empty(); }));
+    const std::string path = url.substr(std::string("http://").size());
+    EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{path, "cargo"}}));
+    EXPECT_EQ(slotCalls, (Lines{"net.feedback.addSingleData:2@@复制成功| " + path + "|"}));
 }
 
 }  // namespace
