@@ -41,7 +41,6 @@ std::optional<std::string> takeConsoleLines(std::vector<std::string>& args) {
 
 void runConsoleLines(const client::Boot&) {
     if (consoleLines().empty()) return;
-    game::utils::DeveloperManager::install();
     for (const std::string& line : consoleLines()) {
         const bool command = game::utils::DeveloperConsole::parseTextClickToDo(rt::String::fromUtf8(line));
         std::printf("console: %s (%s)\n", line.c_str(), command ? "command" : "not a command: sent as typed");
@@ -63,5 +62,7 @@ int main(int argc, char** argv) {
         "  --console LINE    (client_dev) after the start-up, send LINE to the developer console as a\n"
         "                    chat line (repeatable) and print the debug console's text\n";
     extras.afterStartUp = runConsoleLines;
+    // The console stands behind the chat's door for the whole run.
+    game::utils::DeveloperManager::install();
     return client::runClient(argc, argv, extras);
 }
