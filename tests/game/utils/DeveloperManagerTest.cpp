@@ -187,6 +187,18 @@ std::function<Lines()> openings() {
 
 std::string arrayText(const rt::Ref<rt::Array>& a) { return a ? utf8(a->join(u",")) : "null"; }
 
+// Lines for a failure message, each cut at 400 bytes.
+std::string shown(const Lines& lines) {
+    std::string out = "{";
+    for (const auto& l : lines) out += "\n    [" + (l.size() > 400 ? l.substr(0, 400) + "..." : l) + "]";
+    return out + "}";
+}
+
+struct Row {
+    std::string line;
+    Lines expected;
+};
+
 // The purchase panels' fixture (a signed-in user, the stand-in UI manager, the panels' skins,
 // styles and layout) with the HUD, the resource queue and the recorded slots.
 class DeveloperManagerTest : public BuyPanelFixture {
@@ -321,6 +333,18 @@ protected:
         effects.mark();
     }
 
+    // Each row's line on an empty console is a command and does exactly what the row says.
+    void expectRows(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            Debug::clear();
+            effects.mark();
+            EXPECT_TRUE(send(row.line)) << row.line;
+            const Lines actual = effects.since();
+            EXPECT_TRUE(actual == row.expected) << row.line << "\n  got:      " << shown(actual) << "\n  expected: "
+                                                << shown(row.expected);
+        }
+    }
+
     // Sends line as the chat's send handler does.
     bool send(const std::string& line) { return DeveloperConsole::parseTextClickToDo(rt::String::fromUtf8(line)); }
 
@@ -330,18 +354,6 @@ protected:
     Lines slotCalls;
     Lines events;
     Effects effects;
-};
-
-// Lines for a failure message, each cut at 400 bytes.
-std::string shown(const Lines& lines) {
-    std::string out = "{";
-    for (const auto& l : lines) out += "\n    [" + (l.size() > 400 ? l.substr(0, 400) + "..." : l) + "]";
-    return out + "}";
-}
-
-struct Row {
-    std::string line;
-    Lines expected;
 };
 
 TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
@@ -444,16 +456,8 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@move@@1|2", {}},
     };
     std::vector<std::string> markers;
-    effects.mark();
-    for (const Row& row : rows) {
-        Debug::clear();
-        effects.mark();
-        EXPECT_TRUE(send(row.line)) << row.line;
-        const Lines actual = effects.since();
-        EXPECT_TRUE(actual == row.expected) << row.line << "\n  got:      " << shown(actual) << "\n  expected: "
-                                            << shown(row.expected);
-        markers.push_back(row.line.substr(0, 8));
-    }
+    expectRows(rows);
+    for (const Row& row : rows) markers.push_back(row.line.substr(0, 8));
     // Every command has its row.
     std::vector<std::string> all;
     for (const auto& c : DeveloperManager::commands()) all.push_back(utf8(c.marker));
@@ -512,14 +516,7 @@ TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
         {"@@dcrs@@fast", {"resultSpeed=NaN"}},
         {"@@ctid@@abc", {}},
     };
-    for (const Row& row : rows) {
-        Debug::clear();
-        effects.mark();
-        EXPECT_TRUE(send(row.line)) << row.line;
-        const Lines actual = effects.since();
-        EXPECT_TRUE(actual == row.expected) << row.line << "\n  got:      " << shown(actual) << "\n  expected: "
-                                            << shown(row.expected);
-    }
+    expectRows(rows);
     EXPECT_EQ(qq->showPack(), 3);
 
     // "@@qqct@@" clears first and prints only for 1 to 3; "@@info@@" adds to what is there.
