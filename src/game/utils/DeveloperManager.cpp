@@ -48,6 +48,7 @@
 #include "game/net/ChatControl.h"
 #include "game/net/GameSocket.h"
 #include "game/net/NetNeighbours.h"
+#include "game/net/ResultManager.h"
 #include "game/net/Service.h"
 #include "game/utils/DeveloperConsole.h"
 #include "game/utils/GoogleManager.h"
@@ -62,6 +63,7 @@
 #include "game/utils/debug/DebugManager.h"
 #include "game/vo/AppReadFileVO.h"
 #include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -118,7 +120,7 @@ std::int32_t integer(const rt::String& arg) { return rt::toInt32(rt::toNumber(ar
 std::uint32_t unsignedInteger(const rt::String& arg) { return rt::toUint32(rt::toNumber(arg)); }
 
 // The result tip of a text (ResultManager.addSingleData with the empty action).
-void resultTip(const rt::Value& value) { net::NetNeighbours::get().feedback.addSingleData(value, u""); }
+void resultTip(const rt::Value& value) { net::ResultManager::getInstance()->addSingleData(value, u""); }
 
 rt::Ref<rt::Array> arrayOf(const std::vector<rt::String>& texts) {
     auto array = rt::make<rt::Array>();

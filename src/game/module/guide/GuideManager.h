@@ -1,14 +1,18 @@
 #pragma once
 // The new-player guide. So far it records what the views ask of it, in order (calls()): the
 // re-checks of its progress data (checkData) and the ends of the steps that wait for a window
-// or tab (clickTargetTabEndGuide, closeTargetTabShowDialogue); the guide itself comes with the
-// tasks and guide.
+// or tab (clickTargetTabEndGuide, closeTargetTabShowDialogue), and holds the current guide
+// task's target as it is given (currentGuideTarget); the guide itself comes with the tasks and
+// guide.
 #include <cstddef>
 #include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-#include "rt/Value.h"
+
+namespace game::vo::guide {
+class GuideTragetVO;
+}
 
 namespace game::module::guide {
 
@@ -28,8 +32,10 @@ public:
 
     // Rebuilds the guide from the guide layout document (Constants::UIC_GUIDE).
     void init();
-    // The guide target of the current guide task (null until the guide has one).
-    rt::Value currentGuideTarget() const { return rt::null; }
+    // The target of the current guide task; null when the guide has none.
+    const rt::Ref<vo::guide::GuideTragetVO>& currentGuideTarget() const { return _currentGuideTarget; }
+    void currentGuideTarget(const rt::Ref<vo::guide::GuideTragetVO>& value) { _currentGuideTarget = value; }
+
     std::size_t checkDataCalls() const { return _checkDataCalls; }
     // Every call, in order: "init", "checkData", "clickTargetTabEndGuide:<name>",
     // "closeTargetTabShowDialogue:<name>".
@@ -38,6 +44,7 @@ public:
 private:
     std::size_t _checkDataCalls = 0;
     std::vector<rt::String> _calls;
+    rt::Ref<vo::guide::GuideTragetVO> _currentGuideTarget;
 };
 
 }  // namespace game::module::guide

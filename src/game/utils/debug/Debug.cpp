@@ -80,13 +80,13 @@ Debug::Debug(Token)
     _clearBtn->setX(_copyBtn->x() - 90);
     _clearBtn->setY(1);
 
-    _bg->setName(u"_bg");
+    _bg->setName(u"bg");
     _text->setName(u"text");
-    _top->setName(u"_top");
+    _top->setName(u"top");
     _title->setName(u"title");
-    _close->setName(u"_close");
-    _copyBtn->setName(u"_copyBtn");
-    _clearBtn->setName(u"_clearBtn");
+    _close->setName(u"close");
+    _copyBtn->setName(u"copyBtn");
+    _clearBtn->setName(u"clearBtn");
     for (const rt::Ref<rt::DisplayObject>& child :
          {rt::Ref<rt::DisplayObject>(_bg), rt::Ref<rt::DisplayObject>(_top), rt::Ref<rt::DisplayObject>(_text),
           rt::Ref<rt::DisplayObject>(_title), rt::Ref<rt::DisplayObject>(_close),
@@ -126,7 +126,7 @@ void Debug::disStage(const rt::Ref<rt::DisplayObjectContainer>& value) { getInst
 
 const rt::Ref<rt::Array>& Debug::debugData() { return getInstance()->_lines; }
 
-rt::String Debug::text() { return getInstance()->_text->text(); }
+rt::String Debug::text() { return getInstance()->_lines->join(u"\n"); }
 
 // ---- the panel -------------------------------------------------------------------------
 
@@ -147,7 +147,7 @@ void Debug::append(std::initializer_list<rt::Value> args) {
 
 void Debug::showText() { _text->setText(_lines->join(u"\n")); }
 
-void Debug::onCopyBtnClick(rt::MouseEvent&) { rt::System::setClipboard(_text->text()); }
+void Debug::onCopyBtnClick(rt::MouseEvent&) { rt::System::setClipboard(text()); }
 
 void Debug::onClearBtnClick(rt::MouseEvent&) { clear(); }
 
