@@ -13,6 +13,7 @@
 
 #include "game/module/gameUI/chatnew/IChat.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
+#include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -60,6 +61,29 @@ public:
                        const rt::String& notifyString) override;
     void taskComplete() override { calls.push_back("taskComplete"); }
     void removeCDCategory() override { calls.push_back("removeCDCategory"); }
+};
+
+// The HUD's marquee: keeps every text handed to it, in order.
+class FakeTextGo : public rt::Sprite, public game::module::gameUI::chatnew::textGo::ITextGo {
+    RT_CLASS(FakeTextGo, rt::Sprite)
+public:
+    std::vector<std::string> texts;
+
+    void hide() override { setVisible(false); }
+    void show() override { setVisible(true); }
+    bool isShow() const override { return rt::Sprite::visible(); }
+    double hideEffDuration() const override { return 0.2; }
+    void showEffDuration(double) override {}
+    void isAutoRemove(bool) override {}
+    double showEffDuration() const override { return 0.3; }
+    bool isAutoRemove() const override { return true; }
+    void hideEffDuration(double) override {}
+    double alpha() const override { return rt::Sprite::alpha(); }
+    void setAlpha(double value) override { rt::Sprite::setAlpha(value); }
+    bool visible() const override { return rt::Sprite::visible(); }
+    void setVisible(bool value) override { rt::Sprite::setVisible(value); }
+    void hideMovie() override { hide(); }
+    void addTextGo(const rt::String& value) override { texts.push_back(value.toUtf8()); }
 };
 
 }  // namespace testsupport

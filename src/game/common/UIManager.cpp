@@ -554,6 +554,12 @@ void UIManager::showItem(const rt::String& panelName, const rt::String& item_id,
 
 void UIManager::showInn(const rt::String& panelName) { record(call("showInn", panelName)); }
 
+void UIManager::showKuafuShop() { record("showKuafuShop"); }
+
+void UIManager::showPeeragesUpdate(const rt::String& panelName) { record(call("showPeeragesUpdate", panelName)); }
+
+void UIManager::closeExchange() { record("closeExchange"); }
+
 void UIManager::getLoginInfo() {
     record("getLoginInfo");
     std::weak_ptr<rt::Object> life = weak_from_this();

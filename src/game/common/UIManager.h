@@ -180,6 +180,9 @@ public:
     void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                   bool isOpenOrCloseWindow = true) override;
     void showInn(const rt::String& panelName = u"partnerTab") override;
+    void showKuafuShop() override;
+    void showPeeragesUpdate(const rt::String& panelName = u"") override;
+    void closeExchange() override;
     // Asks for the login information ("main" channel); its result is handled with the sign-in.
     void getLoginInfo() override;
     // The wheel zoom of the map scenes, switched with the scene (source names the caller).

@@ -1,16 +1,28 @@
 #pragma once
-// The server-notice and system-message manager. So far it announces the world boss and posts
-// broadcast lines with the marquee; the notice dispatch and the other chat lines come with the
-// system messages, and the task notice, the story equipment hint and the guild-battle attack
-// text show nothing yet.
+// The server-notice and system-message manager: every message received over the chat
+// connection passes parseTextClickToDo, which acts on the system codes of the chat server's own
+// messages (a notice, a broadcast, a guild code) and posts the share lines of players; the
+// notice texts, the chat lines the system posts and the profile links of the chat are here too.
+//
+// Who may send what: a message is the chat server's own exactly when its sid is absent, empty
+// or "0" (isServerMessage); players' messages always carry the sender's user id. The codes
+// "SYSTEM01" to "SYSTEM04" act only in the server's messages; in a player's message they are
+// plain text. Battle and object shares ("BATTLE00", "DISPLAY0") are the players' own and are
+// taken from anyone, every field escaped.
 //
 // IS_IN_SCROLLBAR is true while the pointer is over a content scroll bar (MyScrollBar sets and
 // clears it); the scene's wheel zoom reads it. Like Common's flags it starts false and goes back
 // to false at every registry reset.
 #include <cstdint>
+#include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/Value.h"
+
+namespace rt {
+class DynObject;
+}
 
 namespace game::utils {
 
@@ -19,6 +31,48 @@ class SystemManager : public rt::Object, public rt::Singleton<SystemManager> {
 public:
     explicit SystemManager(Token);
     ~SystemManager() override;
+
+    // Acts on the system code of a received chat message (an object with the keys sender, body,
+    // type, to, sid and mine): true when the message was handled here and must not be shown as
+    // a player's line. A message without a body is not handled.
+    bool parseTextClickToDo(const rt::Value& obj);
+    // Is the received message the chat server's own (sid absent, empty or "0")?
+    static bool isServerMessage(const rt::Value& obj);
+    // Opens the profile of the player a "showRole@<user id>|<name>" link names (not the player
+    // himself, not user id "0").
+    void checkRole(const rt::String& _str);
+    // Performs the reaction to one notice text (type, "@", parameters).
+    void initEvent(const rt::String& value);
+
+    // The type of a notice text: the text before its first "@", all of it without one.
+    static rt::String initNotifyCategory(const rt::String& value);
+    // The display text of a notice text, or null when its type has none.
+    rt::String initNotify(const rt::String& value);
+    // The display text of the notice type value with the parameter text _lastValue, or null.
+    rt::String getValueByNotify(const rt::String& value, const rt::String& _lastValue);
+    // A server-written text kept to the game's own markup: font colour and size, b, u, br and
+    // links to the chat's own link keys.
+    static rt::String serverText(const rt::String& html);
+    // The notice type inside a full system message: from index 8 up to the first "@" after
+    // it; the whole message when no "@" follows.
+    static rt::String getNotifyString(const rt::String& value);
+    // The text to show for a body: the rest after "SYSTEM00", the notice text of the rest
+    // after "SYSTEM04", otherwise the body unchanged.
+    rt::String initString(const rt::String& value, const rt::Value& obj = rt::null);
+    // Composes a system message: info + notify + "@" + name.
+    static rt::String initSystemCode(const rt::String& info, const rt::String& notify, const rt::String& name = u"title");
+    // Posts a battle share line ("BATTLE_SHARE@<battle id>|<left name>|<right name>") with the
+    // keys of the received message obj.
+    void initBattle(const rt::String& value, const rt::Value& obj = rt::null);
+    // Posts str as a plain chat line.
+    void addChatDisplay(const rt::String& str);
+    // Posts the text after the last "@" of a non-empty text as a tip line; ignores the rest.
+    void showTipInformation(const rt::Value& obj);
+
+    // The parameters of the notice being handled, split at "|" (empty for none).
+    const std::vector<rt::String>& splitArr() const { return _splitArr; }
+    // The first parameter of the last guild join or kick text built.
+    const rt::String& nickname() const { return _nickname; }
 
     // Posts the task-completed notice of taskID.
     void taskCompleteNotify(std::int32_t taskID);
@@ -35,6 +89,12 @@ public:
 
     static bool& IS_IN_SCROLLBAR();
 
+    // The chat lines the system posts: a plain line (channel 0, no name, addressee or sender
+    // id, mine), a notice line (tip "NOTIFY") and a broadcast line (isBroadCast).
+    static rt::Ref<rt::DynObject> plainLine(const rt::String& body);
+    static rt::Ref<rt::DynObject> noticeLine(const rt::String& body);
+    static rt::Ref<rt::DynObject> broadcastLine(const rt::String& body);
+
     // The system message codes, the guild code prefix and the notice separators.
     static constexpr const char16_t* SYSTEM_INFO = u"SYSTEM00";
     static constexpr const char16_t* DO_ACCEPT_MEMBER = u"SYSTEM01";
@@ -47,6 +107,15 @@ public:
     static constexpr const char16_t* SYSTEM_INFO_BS = u"SYSTEM04";
     static constexpr const char16_t* SYSTME_PARAM_SPLIT = u"@";
     static constexpr const char16_t* SYSTEM_SPLIT = u"|";
+
+private:
+    void initDisplay(const rt::String& value, const rt::Value& obj);
+    static void post(const rt::Ref<rt::DynObject>& line);
+    // A share line: the six message keys of obj (body escaped) and the share's own fields.
+    static rt::Ref<rt::DynObject> shareLine(const rt::Value& obj);
+
+    std::vector<rt::String> _splitArr;
+    rt::String _nickname = u"";
 };
 
 }  // namespace game::utils

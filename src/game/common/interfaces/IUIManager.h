@@ -162,6 +162,11 @@ public:
     virtual void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                           bool isOpenOrCloseWindow = true) = 0;
     virtual void showInn(const rt::String& panelName = u"partnerTab") = 0;
+    // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
+    // first); closeExchange closes the exchange window.
+    virtual void showKuafuShop() = 0;
+    virtual void showPeeragesUpdate(const rt::String& panelName = u"") = 0;
+    virtual void closeExchange() = 0;
 };
 
 }  // namespace game::common::interfaces

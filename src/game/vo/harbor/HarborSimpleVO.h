@@ -17,6 +17,8 @@ public:
     std::uint32_t temp_harbor_id = 0;
     std::uint32_t region_id = 0;
     rt::Ref<rt::Array> specialties;
+    // The harbour's static commodities (given by the exploration; null until then).
+    rt::Ref<rt::Array> staticCommodities;
 
     rt::Value hashMapKey() const override;
     // A new HarborSimpleVO from one source row (members copied by name).
