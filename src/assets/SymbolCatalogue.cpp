@@ -114,13 +114,20 @@ public:
     bool Key(const char16_t* s, std::size_t n) {
         rt::String name = arena().text(s, n);
         if (rt::String* recent = recentKey()) *recent = name;
+        if (names_.size() < kNames) names_.push_back(name);
         return key(std::move(name));
     }
+    // A plain name: the one last seen at this place, or one seen before (decoded by Key when new).
     template <class C>
     bool RecentKey(const C* s, std::size_t n) {
         rt::String* recent = recentKey();
-        if (!recent || recent->isNull() || !sameUnits(*recent, s, n)) return false;
-        return key(*recent);
+        if (recent && !recent->isNull() && sameUnits(*recent, s, n)) return key(*recent);
+        for (const rt::String& name : names_)
+            if (sameUnits(name, s, n)) {
+                if (recent) *recent = name;
+                return key(name);
+            }
+        return false;
     }
     bool StartObject() { return open(Kind::Object); }
     bool EndObject() { return close(); }
@@ -134,7 +141,7 @@ private:
         std::uint32_t places = 0;  // parts so far (an object's members and their repeats)
         std::uint64_t names = 0;   // an object's names, one bit of a digest each
     };
-    static constexpr std::size_t kDepths = 8, kPlaces = 16;
+    static constexpr std::size_t kDepths = 8, kPlaces = 16, kNames = 64;
 
     template <class C>
     static bool sameUnits(const rt::String& text, const C* s, std::size_t n) {
@@ -228,6 +235,7 @@ private:
     std::size_t inputSize_;
     rt::detail::DocumentArena* arena_ = nullptr;
     std::vector<Frame> frames_;
+    std::vector<rt::String> names_;  // the first kNames distinct names
     rt::String recentKeys_[kDepths][kPlaces];
     rt::String recentTexts_[kDepths][kPlaces];
     rt::String error_;
@@ -357,6 +365,8 @@ Value Part::toValue() const {
 }
 
 String num(double d) { return rt::numberToString(d); }
+// A name or text against a literal (lengths first).
+bool is(const String& s, std::u16string_view literal) { return s.view() == literal; }
 
 // UTF-8 without NUL bytes: what a text catalogue is; anything else is binary data.
 bool validUtf8(std::string_view s) {
@@ -425,7 +435,7 @@ public:
             fail(u"format " + rt::JSON::stringify(format.toValue()) + u" is not \"symbol-catalogue/1\"");
         lib.format = format.asString();
         for (const auto& [key, v] : top.members())
-            if (key != u"format" && key != u"library" && key != u"root" && key != u"symbols")
+            if (!is(key, u"format") && !is(key, u"library") && !is(key, u"root") && !is(key, u"symbols"))
                 fail(u"unknown member " + quote(key));
         lib.library = text_(top.member(u"library"), u"library");
         const Part root = top.member(u"root");
@@ -442,21 +452,23 @@ public:
             if (!entry.isObject()) fail(u"the entry is not an object");
             const String pattern = text_(entry.member(u"name"), u"name");
             symbol_ = pattern;
+            const bool plain = pattern.view().find_first_of(u"{}") == std::u16string_view::npos;
             std::vector<String> family;
             try {
-                family = SymbolCatalogue::expandFamily(pattern);
+                if (!plain) family = SymbolCatalogue::expandFamily(pattern);
             } catch (const CatalogueError& e) {
                 fail(e.message());
             }
             SymbolDef def = symbolOf(entry);
             def.entry = i++;
-            for (std::size_t k = 0; k < family.size(); ++k) {
-                const String& name = family[k];
+            const std::size_t names = plain ? 1 : family.size();
+            for (std::size_t k = 0; k < names; ++k) {
+                const String& name = plain ? pattern : family[k];
                 symbol_ = name;
                 if (lib.symbols.size() >= SymbolCatalogue::kMaxSymbols) fail(u"the library has over 20,000 symbols");
                 if (def.code && !CodeSymbols::has(name)) fail(u"\"code\" names no compiled class of this name");
                 def.name = name;
-                if (k + 1 == family.size()) lib.symbols.push_back(std::move(def));
+                if (k + 1 == names) lib.symbols.push_back(std::move(def));
                 else lib.symbols.push_back(def);
             }
         }
@@ -511,12 +523,12 @@ private:
             if (v.isString() && !v.asString().isEmpty()) a.target = v.asString();
             else a.target = int_(v, member, 1, SymbolCatalogue::kMaxFrames);
         };
-        if (key == u"gotoAndPlay") target(FrameAction::Kind::GotoAndPlay);
-        else if (step && key == u"gotoAndStop") target(FrameAction::Kind::GotoAndStop);
-        else if (step && (key == u"stop" || key == u"play")) {
+        if (is(key, u"gotoAndPlay")) target(FrameAction::Kind::GotoAndPlay);
+        else if (step && is(key, u"gotoAndStop")) target(FrameAction::Kind::GotoAndStop);
+        else if (step && (is(key, u"stop") || is(key, u"play"))) {
             if (!bool_(v, member)) fail(quote(key) + u" must be true");
-            a.kind = key == u"stop" ? FrameAction::Kind::Stop : FrameAction::Kind::Play;
-        } else if (!step && key == u"mask") {
+            a.kind = is(key, u"stop") ? FrameAction::Kind::Stop : FrameAction::Kind::Play;
+        } else if (!step && is(key, u"mask")) {
             const Part pair = list_(v, u"mask", 2);
             a.kind = FrameAction::Kind::Mask;
             a.first = text_(pair[0], u"mask");
@@ -531,10 +543,10 @@ private:
         if (v.isString()) {
             const String& s = v.asString();
             FrameAction a;
-            if (s == u"stop") a.kind = FrameAction::Kind::Stop;
-            else if (s == u"empty") a.kind = FrameAction::Kind::Empty;
-            else if (s == u"oneShotEnd") a.kind = FrameAction::Kind::OneShotEnd;
-            else if (s == u"guardedOneShotEnd") a.kind = FrameAction::Kind::GuardedOneShotEnd;
+            if (is(s, u"stop")) a.kind = FrameAction::Kind::Stop;
+            else if (is(s, u"empty")) a.kind = FrameAction::Kind::Empty;
+            else if (is(s, u"oneShotEnd")) a.kind = FrameAction::Kind::OneShotEnd;
+            else if (is(s, u"guardedOneShotEnd")) a.kind = FrameAction::Kind::GuardedOneShotEnd;
             else fail(u"unknown action " + quote(s));
             return a;
         }
@@ -551,29 +563,29 @@ private:
         c.name = text_(o.member(u"name"), u"name");
         c.type = text_(o.member(u"type"), u"type");
         for (const auto& [key, value] : o.members()) {
-            if (key == u"name" || key == u"type") continue;
-            else if (key == u"art") c.art = bool_(value, u"art");
-            else if (key == u"instanceOf") c.instanceOf = text_(value, u"instanceOf");
-            else if (key == u"input") c.input = bool_(value, u"input");
-            else if (key == u"text") {
+            if (is(key, u"name") || is(key, u"type")) continue;
+            else if (is(key, u"art")) c.art = bool_(value, u"art");
+            else if (is(key, u"instanceOf")) c.instanceOf = text_(value, u"instanceOf");
+            else if (is(key, u"input")) c.input = bool_(value, u"input");
+            else if (is(key, u"text")) {
                 c.hasText = true;
                 c.text = text_(value, u"text");
-            } else if (key == u"frames") c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
-            else if (key == u"bounds") {
+            } else if (is(key, u"frames")) c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
+            else if (is(key, u"bounds")) {
                 c.hasBounds = true;
                 c.bounds = bounds_(value);
-            } else if (key == u"at") {
+            } else if (is(key, u"at")) {
                 const Part at = list_(value, u"at", 2);
                 for (const Part& n : at.items())
                     if (!n.isNumber() || !std::isfinite(n.asNumber())) fail(u"\"at\" holds a value that is not a number");
                 c.hasAt = true;
                 c.x = at[0].asNumber();
                 c.y = at[1].asNumber();
-            } else if (key == u"span") {
+            } else if (is(key, u"span")) {
                 const Part span = list_(value, u"span", 2);
                 c.firstFrame = int_(span[0], u"span", 1, SymbolCatalogue::kMaxFrames);
                 c.lastFrame = int_(span[1], u"span", c.firstFrame, SymbolCatalogue::kMaxFrames);
-            } else if (key == u"children") {
+            } else if (is(key, u"children")) {
                 for (const Part& k : list_(value, u"children").items()) c.children.push_back(child_(k, depth + 1));
             } else {
                 fail(u"child " + quote(c.name) + u": unknown member " + quote(key));
@@ -604,22 +616,22 @@ private:
             // Named, not bound: a lambda may not capture a structured binding on every compiler.
             const rt::String& key = member.first;
             const Part& v = member.second;
-            if (key == u"name" || key == u"kind") continue;
+            if (is(key, u"name") || is(key, u"kind")) continue;
             auto clipOnly = [&] {
                 if (!clip) fail(quote(key) + u" is for a MovieClip");
             };
-            if (key == u"frames") {
+            if (is(key, u"frames")) {
                 clipOnly();
                 d.frames = int_(v, u"frames", 1, SymbolCatalogue::kMaxFrames);
                 framesGiven = true;
-            } else if (key == u"labels") {
+            } else if (is(key, u"labels")) {
                 clipOnly();
                 for (const auto& [label, frame] : object_(v, u"labels").members()) {
                     const std::int32_t f = int_(frame, label.data(), 1, SymbolCatalogue::kMaxFrames);
                     d.labels.emplace_back(label, f);
                     highest = std::max(highest, f);
                 }
-            } else if (key == u"scripts") {
+            } else if (is(key, u"scripts")) {
                 clipOnly();
                 for (const auto& [frame, action] : object_(v, u"scripts").members()) {
                     const double f = rt::toNumber(Value(frame));
@@ -628,7 +640,7 @@ private:
                     d.scripts.emplace_back(static_cast<std::int32_t>(f), script_(action));
                     highest = std::max(highest, static_cast<std::int32_t>(f));
                 }
-            } else if (key == u"methods") {
+            } else if (is(key, u"methods")) {
                 clipOnly();
                 for (const auto& [name, steps] : object_(v, u"methods").members()) {
                     SymbolMethod m{name, {}};
@@ -637,7 +649,7 @@ private:
                         MethodStep ms;
                         std::size_t actions = 0;
                         for (const auto& [k, val] : step.members()) {
-                            if (k == u"child") {
+                            if (is(k, u"child")) {
                                 ms.child = text_(val, u"child");
                             } else {
                                 ms.action = action_(k, val, true);
@@ -649,19 +661,19 @@ private:
                     }
                     d.methods.push_back(std::move(m));
                 }
-            } else if (key == u"children") {
+            } else if (is(key, u"children")) {
                 if (d.kind == SymbolKind::BitmapData) fail(u"a BitmapData has no children");
                 for (const Part& c : list_(v, u"children").items()) d.children.push_back(child_(c, 1));
-            } else if (key == u"size") {
+            } else if (is(key, u"size")) {
                 if (d.kind != SymbolKind::BitmapData) fail(u"\"size\" is for a BitmapData");
                 const Part wh = list_(v, u"size", 2);
                 d.width = int_(wh[0], u"size", 1, 8191);
                 d.height = int_(wh[1], u"size", 1, 8191);
-            } else if (key == u"bounds") {
+            } else if (is(key, u"bounds")) {
                 d.bounds = bounds_(v);
-            } else if (key == u"open") {
+            } else if (is(key, u"open")) {
                 d.open = bool_(v, u"open");
-            } else if (key == u"code") {
+            } else if (is(key, u"code")) {
                 d.code = bool_(v, u"code");
             } else {
                 fail(u"unknown member " + quote(key));
@@ -713,21 +725,24 @@ private:
             fail(u"frame " + num(a.target.asNumber()) + u" is outside the timeline of " + num(d.frames) + u" frames");
     }
 
-    // A name given twice is an error at its second entry. Sorted by hash, compared on a tie.
+    // A name given twice is an error at its second entry (the first such in the document).
+    // An open table of places in lib.symbols, by hash.
     void checkUnique(const LibraryDef& lib) {
-        std::vector<std::pair<std::size_t, std::size_t>> hashes;  // hash, place in lib.symbols
-        hashes.reserve(lib.symbols.size());
+        std::size_t slots = 16;
+        while (slots < lib.symbols.size() * 2) slots <<= 1;
+        constexpr std::uint32_t kFree = ~std::uint32_t(0);
+        std::vector<std::uint32_t> table(slots, kFree);
         const std::hash<std::u16string_view> hash;
-        for (std::size_t i = 0; i < lib.symbols.size(); ++i) hashes.emplace_back(hash(lib.symbols[i].name.view()), i);
-        std::sort(hashes.begin(), hashes.end());
-        for (std::size_t i = 1; i < hashes.size(); ++i) {
-            for (std::size_t j = i; j-- > 0 && hashes[j].first == hashes[i].first;) {
-                const SymbolDef& a = lib.symbols[hashes[j].second];
-                const SymbolDef& b = lib.symbols[hashes[i].second];
-                if (a.name != b.name) continue;
-                const SymbolDef& twice = hashes[i].second > hashes[j].second ? b : a;
-                symbol_ = twice.name;
-                entry_ = twice.entry;
+        for (std::size_t i = 0; i < lib.symbols.size(); ++i) {
+            const String& name = lib.symbols[i].name;
+            for (std::size_t j = hash(name.view()) & (slots - 1);; j = (j + 1) & (slots - 1)) {
+                if (table[j] == kFree) {
+                    table[j] = static_cast<std::uint32_t>(i);
+                    break;
+                }
+                if (lib.symbols[table[j]].name != name) continue;
+                symbol_ = name;
+                entry_ = lib.symbols[i].entry;
                 fail(u"the name is given twice in the library");
             }
         }
