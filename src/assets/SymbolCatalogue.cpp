@@ -108,7 +108,7 @@ public:
     bool PlainString(const char* s, std::size_t n) {
         rt::String* recent = recentText();
         if (!recent) return text(arena().asciiText(s, n));
-        if (recent->isNull() || !sameUnits(*recent, s, n)) *recent = arena().asciiText(s, n);
+        if (recent->isNull() || !rt::sameUnits(*recent, s, n)) *recent = arena().asciiText(s, n);
         return text(*recent);
     }
     bool Key(const char16_t* s, std::size_t n) {
@@ -121,9 +121,9 @@ public:
     template <class C>
     bool RecentKey(const C* s, std::size_t n) {
         rt::String* recent = recentKey();
-        if (recent && !recent->isNull() && sameUnits(*recent, s, n)) return key(*recent);
+        if (recent && !recent->isNull() && rt::sameUnits(*recent, s, n)) return key(*recent);
         for (const rt::String& name : names_)
-            if (sameUnits(name, s, n)) {
+            if (rt::sameUnits(name, s, n)) {
                 if (recent) *recent = name;
                 return key(name);
             }
@@ -142,15 +142,6 @@ private:
         std::uint64_t names = 0;   // an object's names, one bit of a digest each
     };
     static constexpr std::size_t kDepths = 8, kPlaces = 16, kNames = 64;
-
-    template <class C>
-    static bool sameUnits(const rt::String& text, const C* s, std::size_t n) {
-        if (text.length() != n) return false;
-        const char16_t* r = text.data();
-        for (std::size_t i = 0; i < n; ++i)
-            if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
-        return true;
-    }
 
     rt::detail::DocumentArena& arena() {
         if (!arena_) arena_ = rt::detail::DocumentArena::create(inputSize_);

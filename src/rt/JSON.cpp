@@ -71,7 +71,7 @@ public:
             const Frame& f = frames_.back();
             if (f.depth < kRecentDepths && f.count < kRecentPlaces) {
                 rt::String& recent = recentTexts_[f.depth][f.count];
-                if (recent.isNull() || !sameUnits(recent, s, n)) recent = texts().asciiText(s, n);
+                if (recent.isNull() || !rt::sameUnits(recent, s, n)) recent = texts().asciiText(s, n);
                 return put(Value(recent));
             }
         }
@@ -84,7 +84,7 @@ public:
         const Frame& f = frames_.back();
         if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return false;
         const rt::String& recent = recent_[f.depth][f.count];
-        if (recent.isNull() || !sameUnits(recent, s, n)) return false;
+        if (recent.isNull() || !rt::sameUnits(recent, s, n)) return false;
         keys_.push_back(recent);
         return true;
     }
@@ -138,15 +138,6 @@ private:
         std::size_t depth;  // 0 for the outermost container
         bool sharedNames;   // every name so far is the one shared text of its spelling
     };
-
-    template <class C>
-    static bool sameUnits(const rt::String& text, const C* s, std::size_t n) {
-        if (text.length() != n) return false;
-        const char16_t* r = text.data();
-        for (std::size_t i = 0; i < n; ++i)
-            if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
-        return true;
-    }
 
     // With shared names, equal names are the same buffer: a pairwise check of pointers tells
     // whether an object's names all differ. Rows of a list repeat the names of the row before,

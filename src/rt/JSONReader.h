@@ -39,6 +39,16 @@ namespace detail {
 [[noreturn]] void jsonTooLarge(std::size_t n, const String& text);
 }  // namespace detail
 
+// Whether a text has exactly these units (bytes or units of a plain name, for RecentKey).
+template <class C>
+bool sameUnits(const String& text, const C* s, std::size_t n) {
+    if (text.length() != n) return false;
+    const char16_t* r = text.data();
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(s[i])) != r[i]) return false;
+    return true;
+}
+
 // The reader: a recursive descent over UTF-8 bytes (validated strictly) or UTF-16 units
 // (passed through unit by unit, so lone surrogates in a text survive). Each \uXXXX escape is
 // one code unit: a pair of escapes makes a pair, a lone surrogate escape stays that one unit.
