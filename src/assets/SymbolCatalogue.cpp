@@ -716,27 +716,36 @@ private:
             fail(u"frame " + num(a.target.asNumber()) + u" is outside the timeline of " + num(d.frames) + u" frames");
     }
 
-    // A name given twice is an error at its second entry (the first such in the document).
-    // An open table of places in lib.symbols, by hash.
+    // A name given twice is an error at its second entry; of several such names, the one of
+    // the lowest hash is named. An open table of places in lib.symbols, by hash.
     void checkUnique(const LibraryDef& lib) {
         std::size_t slots = 16;
         while (slots < lib.symbols.size() * 2) slots <<= 1;
         constexpr std::uint32_t kFree = ~std::uint32_t(0);
         std::vector<std::uint32_t> table(slots, kFree);
         const std::hash<std::u16string_view> hash;
+        const SymbolDef* twice = nullptr;
+        std::size_t twiceHash = 0;
         for (std::size_t i = 0; i < lib.symbols.size(); ++i) {
-            const String& name = lib.symbols[i].name;
-            for (std::size_t j = hash(name.view()) & (slots - 1);; j = (j + 1) & (slots - 1)) {
+            const SymbolDef& s = lib.symbols[i];
+            const std::size_t h = hash(s.name.view());
+            for (std::size_t j = h & (slots - 1);; j = (j + 1) & (slots - 1)) {
                 if (table[j] == kFree) {
                     table[j] = static_cast<std::uint32_t>(i);
                     break;
                 }
-                if (lib.symbols[table[j]].name != name) continue;
-                symbol_ = name;
-                entry_ = lib.symbols[i].entry;
-                fail(u"the name is given twice in the library");
+                if (lib.symbols[table[j]].name != s.name) continue;
+                if (!twice || h < twiceHash) {
+                    twice = &s;
+                    twiceHash = h;
+                }
+                break;
             }
         }
+        if (!twice) return;
+        symbol_ = twice->name;
+        entry_ = twice->entry;
+        fail(u"the name is given twice in the library");
     }
 
     // Every symbol-typed child names a symbol of the library; no cycle, no chain over 16.
