@@ -29,6 +29,10 @@ rt::String FixtureConfig::getLanguage(const rt::String& id) {
     return rt::String(u"error id_") + id;
 }
 
+void FixtureConfig::setStyle(const std::string& name, const std::string& json) {
+    styles[rt::String::fromUtf8(name)] = rt::JSON::parse(std::string_view(json));
+}
+
 rt::Value FixtureConfig::getStyle(const rt::String& name) {
     auto it = styles.find(name);
     return it != styles.end() ? it->second : rt::null;
@@ -178,9 +182,7 @@ void UiFixture::app() {
     gameStageResize();
 }
 
-void UiFixture::setStyle(const std::string& name, const std::string& json) {
-    config->styles[rt::String::fromUtf8(name)] = rt::JSON::parse(std::string_view(json));
-}
+void UiFixture::setStyle(const std::string& name, const std::string& json) { config->setStyle(name, json); }
 
 void UiFixture::setText(const std::string& id, const std::string& text) {
     config->texts[rt::String::fromUtf8(id)] = rt::String::fromUtf8(text);

@@ -44,6 +44,9 @@ public:
     std::map<rt::String, rt::String> texts;
     std::vector<rt::String> missingTexts;
 
+    // A style from its JSON text.
+    void setStyle(const std::string& name, const std::string& json);
+
     void initUIConfig() override {}
     void loadXmlUIConfig() override {}
     void initLanguage() override {}
