@@ -10,7 +10,7 @@
 // Its layers are named children, from the bottom: "uiFeatureLayer" (hidden at first, as in the
 // real manager), "windowLayer" (the windows openWindow opens), "view3Layer" (panels),
 // "tabFeatureLayer" (the feature views over window tabs) and "topLayer". closeAllWindow is
-// counted; iMainHarbor answers mainHarbor, showFight is recorded, the isShowMovie setter sets
+// counted; iMainHarbor answers mainHarbor, iCorps answers corps, showFight is recorded, the isShowMovie setter sets
 // showMovie; iGameUI answers gameUI (a FakeGameUI in tests), chat answers chatWindow. The openers
 // (showGovernor, showSkills) and lock are recorded; the loading bar members record their calls
 // and do what the real manager does with loadBar when a test set one. The layer members (addToTopLayer,
@@ -85,6 +85,7 @@ public:
     std::function<void()> onGetLoginInfo;
     void isShowMovie(bool value) override { showMovie = value; }
     rt::Ref<game::module::mainHarbor::IMainHarbor> iMainHarbor() const override { return mainHarbor; }
+    rt::Ref<game::module::corps::ICorps> iCorps() const override { return corps; }
     // Recorded in fightsShown as "report|fid" (the report's text form).
     void showFight(const rt::Value& battleReport, const rt::String& fid) override;
 
@@ -103,6 +104,7 @@ public:
     rt::Ref<game::module::gameUI::chatnew::IChat> chatWindow;
     rt::Ref<game::ui::main::LoadBar> loadBar;
     rt::Ref<game::module::mainHarbor::IMainHarbor> mainHarbor;
+    rt::Ref<game::module::corps::ICorps> corps;
     std::vector<std::string> fightsShown;
     bool locked = false;
 

@@ -29,6 +29,9 @@ class IFight;
 namespace game::module::mainHarbor {
 class IMainHarbor;
 }
+namespace game::module::corps {
+class ICorps;
+}
 namespace game::module::gameUI {
 class IGameUI;
 }
@@ -120,6 +123,8 @@ public:
     virtual void isShowMovie(bool value) = 0;
     virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
     virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") = 0;
+    // The guild-battle scene; null while it is not open.
+    virtual rt::Ref<module::corps::ICorps> iCorps() const = 0;
 };
 
 }  // namespace game::common::interfaces
