@@ -391,14 +391,12 @@ void SystemManager::initEvent(const rt::String& value) {
 }
 
 void SystemManager::setMaintainTimes() {
-    if (_splitArr.empty() || _splitArr.size() > 2) {
-        if (_splitArr.empty()) return;
-    }
-    for (std::size_t i = 0; i < _splitArr.size() && i < 2; ++i)
-        if (!isNumber(_splitArr[i])) return;
+    if (_splitArr.empty() || !isNumber(_splitArr[0])) return;
+    const bool withStart = _splitArr.size() == 2;
+    if (withStart && !isNumber(_splitArr[1])) return;
     auto time = ServerTimeManager::getInstance();
     time->closeTime(rt::toNumber(_splitArr[0]));
-    if (_splitArr.size() == 2) time->startTime(rt::toNumber(_splitArr[1]));
+    if (withStart) time->startTime(rt::toNumber(_splitArr[1]));
 }
 
 void SystemManager::exitFun(events::core::CloseEvent& e) {
