@@ -14,6 +14,7 @@
 #include "game/net/NetNeighbours.h"
 #include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
+#include "game/utils/SystemManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -52,7 +53,9 @@ struct Context {
     }
 };
 
-void closeActivity(const Context& c, const char16_t* category) { c.n.world.closeWorldGameByCategory(category); }
+void closeActivity(const Context&, const char16_t* category) {
+    utils::SystemManager::getInstance()->closeWorldGameByCategory(category);
+}
 
 // First by error type: the reaction, and whether the action still counts.
 struct TypeRule {
