@@ -84,6 +84,18 @@ rt::Value field(const rt::Value& obj, const char16_t* name) {
     return rt::getProperty(obj, name);
 }
 
+rt::Ref<module::gameUI::IGameUI> hud() {
+    const auto& ui = common::Common::ui();
+    return ui ? ui->iGameUI() : nullptr;
+}
+
+// A HUD notice button, when the HUD and its notice column exist.
+void noticeButton(const rt::String& category, const rt::String& tip, std::int32_t id = 0, const rt::String& notifyString = u"") {
+    if (auto gameUI = hud()) {
+        if (auto notify = gameUI->notify()) notify->displayButton(category, tip, id, notifyString);
+    }
+}
+
 rt::String fieldText(const rt::Value& obj, const char16_t* name) {
     const rt::Value v = field(obj, name);
     return v.isNullish() ? rt::String(u"") : rt::toString(v);
@@ -172,11 +184,7 @@ bool SystemManager::parseTextClickToDo(const rt::Value& obj) {
     }
     if (code == SYSTEM_INFO_BS) {
         initEvent(rest);
-        if (const auto& ui = common::Common::ui()) {
-            if (auto gameUI = ui->iGameUI()) {
-                if (auto notify = gameUI->notify()) notify->displayButton(initNotifyCategory(rest), initNotify(rest), 0, rest);
-            }
-        }
+        noticeButton(initNotifyCategory(rest), initNotify(rest), 0, rest);
         return true;
     }
     return false;
@@ -199,11 +207,6 @@ namespace {
 
 using N = NotifyManager;
 using M = WorldGameActivityManager;
-
-rt::Ref<module::gameUI::IGameUI> hud() {
-    const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
-}
 
 // A one-shot timer that runs fn on the manager, if it is still there when the time comes.
 unsigned later(double ms, std::function<void(SystemManager&)> fn) {
@@ -516,17 +519,7 @@ void SystemManager::taskCompleteNotify(std::int32_t taskID) {
     auto task = row.as<vo::task::TaskBasicVO>();
     if (!task) return;
     const rt::String title = rt::HtmlText::escape(task->title);
-    auto tipLine = [](const rt::String& text) {
-        auto line = plainLine(text);
-        line->set(u"channel", ChatManager::CHANNEL_TIP);
-        line->set(u"tip", ChatManager::SYSTEM_TIP);
-        return line;
-    };
-    auto button = [&](const char16_t* category, const rt::String& text) {
-        if (auto gameUI = hud()) {
-            if (auto notify = gameUI->notify()) notify->displayButton(category, text, taskID);
-        }
-    };
+    auto button = [&](const char16_t* category, const rt::String& text) { noticeButton(category, text, taskID); };
     const bool announced = !taskHashMap->getValueByKey(key).isNullish();
     if (task->category == u"TASK_CATEGORY_ACHIEVE") {
         const rt::String text = StringUtil::substitute(common::lang(u"200883"), title);
@@ -595,30 +588,30 @@ void SystemManager::scheduleCoolDown() {
     });
 }
 
+namespace {
+// The client's own notice line, handed to the chat's intake as a received message of channel 0.
+void toIntake(const rt::String& body) {
+    auto line = SystemManager::noticeLine(body);
+    line->set(u"type", ChatManager::CHANNEL_ALL);
+    module::gameUI::chatnew::ChatNew::getInstance()->addMsg(rt::Value(line));
+}
+}  // namespace
+
 void SystemManager::timeCdNotify(std::int32_t selectId) {
     const rt::String message = initSystemCode(SYSTEM_INFO_BS, N::NOTIFY_TOKEN_RESUME);
     const rt::String text = selectId == 0   ? common::lang(u"200891")
                             : selectId == 1 ? common::lang(u"200890")
                             : selectId == 2 ? common::lang(u"200892")
                                             : initString(message);
-    auto line = noticeLine(text);
-    line->set(u"type", ChatManager::CHANNEL_ALL);
-    module::gameUI::chatnew::ChatNew::getInstance()->addMsg(rt::Value(line));
-    if (auto gameUI = hud()) {
-        if (auto notify = gameUI->notify()) notify->displayButton(N::NOTIFY_TOKEN_RESUME, text, 0, u"");
-    }
+    toIntake(text);
+    noticeButton(N::NOTIFY_TOKEN_RESUME, text);
 }
 
 namespace {
 void refreshNotify(const char16_t* type) {
-    auto system = SystemManager::getInstance();
     const rt::String message = SystemManager::initSystemCode(SystemManager::SYSTEM_INFO_BS, type);
-    auto line = SystemManager::noticeLine(message);
-    line->set(u"type", ChatManager::CHANNEL_ALL);
-    module::gameUI::chatnew::ChatNew::getInstance()->addMsg(rt::Value(line));
-    if (auto gameUI = hud()) {
-        if (auto notify = gameUI->notify()) notify->displayButton(type, system->initString(message));
-    }
+    toIntake(message);
+    noticeButton(type, SystemManager::getInstance()->initString(message));
 }
 }  // namespace
 
@@ -797,6 +790,13 @@ rt::Ref<rt::DynObject> SystemManager::noticeLine(const rt::String& body) {
     return line;
 }
 
+rt::Ref<rt::DynObject> SystemManager::tipLine(const rt::String& body) {
+    auto line = plainLine(body);
+    line->set(u"channel", ChatManager::CHANNEL_TIP);
+    line->set(u"tip", ChatManager::SYSTEM_TIP);
+    return line;
+}
+
 rt::Ref<rt::DynObject> SystemManager::broadcastLine(const rt::String& body) {
     auto line = plainLine(body);
     line->set(u"isBroadCast", true);
@@ -812,10 +812,7 @@ void SystemManager::addChatDisplay(const rt::String& str) { post(plainLine(str))
 void SystemManager::showTipInformation(const rt::Value& obj) {
     if (!obj.isString() || obj.asString().isEmpty()) return;
     const rt::String& text = obj.asString();
-    auto line = plainLine(text.substring(text.lastIndexOf(SYSTME_PARAM_SPLIT) + 1));
-    line->set(u"channel", ChatManager::CHANNEL_TIP);
-    line->set(u"tip", ChatManager::SYSTEM_TIP);
-    post(line);
+    post(tipLine(text.substring(text.lastIndexOf(SYSTME_PARAM_SPLIT) + 1)));
 }
 
 void SystemManager::addTextGo(const rt::String& str) {

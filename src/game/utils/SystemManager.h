@@ -140,10 +140,12 @@ public:
     static bool& IS_IN_SCROLLBAR();
 
     // The chat lines the system posts: a plain line (channel 0, no name, addressee or sender
-    // id, mine), a notice line (tip "NOTIFY") and a broadcast line (isBroadCast).
+    // id, mine), a notice line (tip "NOTIFY"), a broadcast line (isBroadCast) and a tip line
+    // (channel 11, tip "TIP").
     static rt::Ref<rt::DynObject> plainLine(const rt::String& body);
     static rt::Ref<rt::DynObject> noticeLine(const rt::String& body);
     static rt::Ref<rt::DynObject> broadcastLine(const rt::String& body);
+    static rt::Ref<rt::DynObject> tipLine(const rt::String& body);
 
     // The system message codes, the guild code prefix and the notice separators.
     static constexpr const char16_t* SYSTEM_INFO = u"SYSTEM00";
