@@ -92,6 +92,10 @@ TEST_F(SystemManagerTaskTest, TasksAndAchievementsAreAnnouncedOnce) {
         {"a name without its kind", {42}, {}, {}},
         {"no such task", {0, 99}, {}, {}},
     };
+    // The notices of both kinds announce the same way.
+    system().initEvent(u"NOTIFY_TASK_COMPLETE@13");
+    system().initEvent(u"NOTIFY_ACHIEVE_COMPLETE@40");
+    EXPECT_EQ(lines(), (Lines{"Task done: Trade tip=TIP channel=11", "Achievement: Conqueror tip=TIP channel=11"}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         rt::Singletons::reset();
