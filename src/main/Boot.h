@@ -20,6 +20,9 @@
 //   loginInfo      the login information ("login/getlogininfo") stored by its command; an
 //                  account without a role ("ERROR_USER_NOT_EXISTS") ends the start-up here
 //                  (role creation is not built yet)
+//   music          the main city entered (MainVO::nowScene) and its first music track playing
+//                  (loaded from the content server, or in local mode from the storage folder);
+//                  with the player's music setting off the milestone comes without a track
 //
 // The account key is never printed or logged: the summary only says that it is set.
 //
@@ -85,6 +88,7 @@ struct BootSummary {
     bool accountKeySet = false;     // an account key went with the sign-in
     std::string uid;                // the signed-in user's id
     std::string chatServer;         // "host:port" of the login information ("" : none)
+    std::string music;              // the file of the first music track ("" : none)
 
     double elapsedMs = 0;           // start() to the end
     // Milliseconds from start() to the milestone; -1 when it was not reached.

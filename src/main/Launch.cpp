@@ -42,7 +42,7 @@ bool LaunchSummary::reached(const std::string& milestone) const {
 
 const std::vector<std::string>& Launch::milestoneNames() {
     static const std::vector<std::string> names = {"channel", "sdk", "initLoading", "enterMovie", "regions", "serverChosen",
-                                                   "login", "versionCheck"};
+                                                   "login", "versionCheck", "fileCheck"};
     return names;
 }
 
@@ -99,8 +99,9 @@ struct Launch::Impl {
         if (to == AppMain::State::EnterMovie) milestone("initLoading");
         if (to == AppMain::State::ServerSelection) milestone("regions");
         if (to == AppMain::State::VersionCheck) milestone("login");
-        if (to == AppMain::State::FileCheck) {
-            milestone("versionCheck");
+        if (to == AppMain::State::FileCheck) milestone("versionCheck");
+        if (to == AppMain::State::BootLoader) {
+            milestone("fileCheck");
             finish(true, "");
         }
     }

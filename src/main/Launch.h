@@ -15,8 +15,10 @@
 // at Settings::platformUrl), "regions" (the region list has arrived: the server selection
 // shows), "serverChosen" (the login button has been pressed), "login" (the launcher login has
 // completed: on the web road the platform's login page, signed with Settings::loginSignKey,
-// has given a session id), "versionCheck" (the client version check has passed: the end of the
-// road as far as it is built, which finishes the launch with success).
+// has given a session id), "versionCheck" (the client version check has passed), "fileCheck"
+// (the resource file check has finished: the changed files of the application's "Version.xml"
+// are in the storage folder's "files" folder with the local list; the end of the road as far as
+// it is built, which finishes the launch with success).
 //
 // An update notice (the version file names another version that must be installed) is
 // answered with OK: the update page opens, the client quits once sent to the background, and

@@ -18,6 +18,7 @@ const std::vector<Milestone>& milestones() {
         {"serverTime", "the first server time (\"login/time\") from the game server"},
         {"signin", "the game sign-in (\"login/signin\") with the account key of NAVAL_PASSKEY"},
         {"loginInfo", "the login information (\"login/getlogininfo\") stored in the configuration and models"},
+        {"music", "the main city entered and its first music track playing"},
     };
     return list;
 }
@@ -70,7 +71,8 @@ std::string usage() {
     }
     text += "\nThe account key is taken from the environment variable NAVAL_PASSKEY (default \"test\").\n"
             "The native bridges' configuration values come from NAVAL_ANALYTICS_ID, NAVAL_ANALYTICS_ID_EN,\n"
-            "NAVAL_UMENG_APP_KEY and NAVAL_GAME_TITLE (empty when unset).\n"
+            "NAVAL_UMENG_APP_KEY and NAVAL_GAME_TITLE (empty when unset), the web-analytics property id\n"
+            "from NAVAL_GOOGLE_ID (empty when unset: nothing is reported).\n"
             "\nExit status: 0 when the start-up got through (or reached --until), 1 when a step failed,\n"
             "2 for bad arguments.\n";
     return text;

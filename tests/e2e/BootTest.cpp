@@ -16,15 +16,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/SymbolCatalogue.h"
 #include "game/commands/common/UpdateCommand.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppFileManager.h"
 #include "game/common/Common.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
+#include "game/common/SoundManagerExtends.h"
 #include "game/controls/CreateRoleController.h"
 #include "game/events/createRole/CreateRoleEvent.h"
 #include "game/events/createRole/RepeatNameEvent.h"
@@ -45,6 +49,7 @@
 #include "rt/EventLoop.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
+#include "rt/SoundChannel.h"
 #include "rt/String.h"
 #include "support/HttpTestServer.h"
 #include "support/LargeStaticData.h"
@@ -53,7 +58,7 @@
 #include "support/SlotStandIns.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -407,18 +412,8 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleOnTheScreenThroughTheHeadlessDriver) {
 
     // The scene manager's part: the screen's libraries, the screen on the stage, and the login
     // information asked for again when the screen says so.
-    std::vector<std::string> answers;
-    auto ui = testsupport::UIManagerStandIn::install();
-    ui->onGetLoginInfo = [&answers] {
-        game::mvc::control::MvcEventDispatcher::dispatchEvent(
-            game::common::Constants::MAIN,
-            rt::make<game::events::login::LoginGetLoginInfoEvent>([&answers](bool ok, const rt::Ref<rt::DynObject>& data) {
-                const rt::Value type =
-                    data && data->get(u"error").isObject() ? rt::getProperty(data->get(u"error"), u"type") : rt::Value();
-                answers.push_back(std::string("info:") + (ok ? "ok" : "failed") +
-                                  (type.isString() ? ":" + type.asString().toUtf8() : ""));
-            }));
-    };
+    auto ui = testsupport::TestUI::install();
+    auto answers = [&ui] { return ui->calls("loginGetLoginInfoResult"); };
     assets::SymbolRegistry::getInstance()->defineLibrary(
         u"CreateRoleView", u"CreateRoleView.swf",
         testsupport::readFileBytes(bundledContent() / "assets/language/en/swf/CreateRoleView.swf"));
@@ -426,9 +421,9 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleOnTheScreenThroughTheHeadlessDriver) {
     auto screen = game::module::createRole::CreateRole::instance();
     ui->addChild(screen);
     screen->show();
-    ASSERT_TRUE(rt::EventLoop::current().runUntil([&] { return !answers.empty(); }, 15000)) << "no second login information";
+    ASSERT_TRUE(rt::EventLoop::current().runUntil([&] { return !answers().empty(); }, 15000)) << "no second login information";
     EXPECT_TRUE(driver.submitted());
-    EXPECT_EQ(answers, (std::vector<std::string>{"info:ok"}));
+    EXPECT_EQ(answers(), (std::vector<std::string>{"true"}));
     const auto& role = game::model::MainModelLocator::getInstance()->main->role();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->nickname.toUtf8(), "Tester");
@@ -670,6 +665,46 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         s.timeoutSeconds = k.refuse ? 10 : 1.5;
         expectFailure(boot(s), k.step, k.errorHas);
         game.releaseGate("never");
+    }
+}
+
+// The game entry starts the main city's music: a general track from the content server, or in
+// local mode the "_high.mp3" copy that the file check keeps in the storage folder.
+TEST_F(BootTest, EnteringTheMainCityStartsItsMusic) {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    LocalServer server(o);
+    for (bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local" : "content server");
+        freshClient();
+        if (local) {
+            // Where the file check's downloads go: the storage names of the listed copies.
+            const fs::path dir = storage.path() / "files";
+            fs::create_directories(dir);
+            game::common::AppConfig::localDir() = rt::String::fromUtf8(dir.string() + "/");
+            pugi::xml_document version;
+            ASSERT_TRUE(version.load_file((bundledContent() / "Version.xml").c_str()));
+            for (auto item : version.document_element().children("item")) {
+                const std::string url = item.attribute("url").value();
+                if (url.find("_high.mp3") == std::string::npos) continue;
+                fs::copy_file(bundledContent() / url,
+                              dir / game::common::AppFileManager::storageName(rt::String::fromUtf8(url)).toUtf8());
+            }
+        }
+        Settings s = settingsFor(bundledContent());
+        s.platformUrl = server.platformUrl();
+        const Outcome out = boot(s);
+        ASSERT_TRUE(out.summary.ok) << out.summary.error;
+        EXPECT_EQ(reachedNames(out.summary), milestoneNames());
+        const std::string& music = out.summary.music;
+        const std::regex expected(local ? "assets/sound/sound1[012]_high\\.mp3"
+                                        : server.contentUrl() + "assets/sound/sound1[012]\\.mp3\\?version=1");
+        EXPECT_TRUE(std::regex_match(music, expected)) << music;
+        const auto& player = game::common::SoundManagerExtends::instance();
+        ASSERT_TRUE(player->currentSound());
+        EXPECT_TRUE(player->currentSound()->playing());
+        EXPECT_EQ(player->loop, 1) << "a general track plays once";
+        EXPECT_NE(Boot::describe(out.summary).find("music         " + music), std::string::npos);
     }
 }
 

@@ -1,11 +1,14 @@
 // The launcher road in process (client::Launch on the manual clock): the bundled content to the
-// enter-movie state, the dead ends of the road each ending in the launcher alert with a clear
+// end of the file check (the listed files stored, nothing fetched on a second run), the dead ends of the road each ending in the launcher alert with a clear
 // message and exit code 1 (nothing written), the headless player's retry, the launcher's
 // texts in the bundled library, and the launcher's command-line settings.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include <pugixml.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +19,7 @@
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/utils/HashMap.h"
 #include "game/common/AppConfig.h"
+#include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
 #include "game/utils/Log.h"
 #include "main/Launch.h"
@@ -83,7 +87,7 @@ protected:
     }
 };
 
-TEST_F(LauncherTest, TheBundledContentReachesTheVersionCheck) {
+TEST_F(LauncherTest, TheBundledContentReachesTheEndOfTheFileCheck) {
     testsupport::LocalServer server({.contentDir = testsupport::bundledContent(), .loginSignKey = kSignKey});
     Settings s = settingsFor(testsupport::bundledContent());
     s.platformUrl = server.platformUrl();
@@ -95,7 +99,7 @@ TEST_F(LauncherTest, TheBundledContentReachesTheVersionCheck) {
     const auto& sum = launch.summary();
     EXPECT_TRUE(sum.ok) << sum.error;
     EXPECT_EQ(launch.exitCode(), 0);
-    EXPECT_EQ(sum.state, "fileCheck");
+    EXPECT_EQ(sum.state, "bootLoader");
     for (const auto& m : Launch::milestoneNames()) EXPECT_TRUE(sum.reached(m)) << m;
     // The web login: one signed request to the platform's login page, whose return address gave
     // the session id; neither it nor the signing key is in any line of the run.
@@ -134,6 +138,61 @@ TEST_F(LauncherTest, TheBundledContentReachesTheVersionCheck) {
     EXPECT_EQ(game::common::AppConfig::cdn().toUtf8(), server.contentUrl());
     EXPECT_FALSE(game::common::AppConfig::isTestServer());
     EXPECT_EQ(game::common::AppConfig::regionalList()->length(), 2);
+}
+
+TEST_F(LauncherTest, TheFileCheckStoresTheListedFilesAndASecondRunFetchesNothing) {
+    testsupport::LocalServer server({.contentDir = testsupport::bundledContent(), .loginSignKey = kSignKey});
+    const fs::path local = storageRoot() / "files";
+    // The kept entries of the bundled list for English, in its order.
+    std::vector<std::string> kept;
+    pugi::xml_document version;
+    ASSERT_TRUE(version.load_file((testsupport::bundledContent() / "Version.xml").c_str()));
+    for (auto item : version.document_element().children("item")) {
+        const std::string url = item.attribute("url").value();
+        for (const char* kind : {"high.mp3", "assets/language/en", "img/world/bigWorld", "img/seaBg/", "img/fight/", "img/story/"})
+            if (url.find(kind) != std::string::npos) {
+                kept.push_back(url);
+                break;
+            }
+    }
+    ASSERT_EQ(kept.size(), 9u);
+    auto fetched = [&](std::size_t from) {
+        std::vector<std::string> out;
+        const auto paths = server.contentRequests();
+        for (std::size_t i = from; i < paths.size(); ++i)
+            if (std::find(kept.begin(), kept.end(), paths[i]) != kept.end()) out.push_back(paths[i]);
+        return out;
+    };
+    for (int runNo = 1; runNo <= 2; ++runNo) {
+        SCOPED_TRACE(runNo);
+        const std::size_t before = server.contentRequests().size();
+        {
+            Settings s = settingsFor(testsupport::bundledContent());
+            s.platformUrl = server.platformUrl();
+            Launch launch(s, output());
+            run(launch);
+            ASSERT_TRUE(launch.finished());
+            EXPECT_TRUE(launch.summary().ok) << launch.summary().error;
+            EXPECT_TRUE(launch.summary().reached("fileCheck"));
+            EXPECT_EQ(launch.summary().state, "bootLoader");
+        }
+        EXPECT_EQ(fetched(before), runNo == 1 ? kept : std::vector<std::string>{});
+        for (const auto& url : kept) {
+            SCOPED_TRACE(url);
+            const fs::path file = local / game::common::AppFileManager::storageName(rt::String::fromUtf8(url)).toUtf8();
+            EXPECT_EQ(testsupport::readFileBytes(file), testsupport::readFileBytes(testsupport::bundledContent() / url));
+        }
+        pugi::xml_document list;
+        ASSERT_TRUE(list.load_file((local / "Version.xml").c_str()));
+        EXPECT_STREQ(list.document_element().name(), "update");
+        std::vector<std::string> listed;
+        for (auto item : list.document_element().children("item")) listed.push_back(item.attribute("url").value());
+        EXPECT_EQ(listed, kept);
+        // A new run of the client over the same folders.
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        pointRootsAtTempDir();
+    }
 }
 
 TEST_F(LauncherTest, ANewClientVersionShowsTheNoticeAndOkOpensTheUpdatePage) {

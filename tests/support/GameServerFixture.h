@@ -20,8 +20,9 @@
 
 #include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
+#include "support/Analytics.h"
 #include "support/HttpTestServer.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 #include "support/ManualClockFixture.h"
 
 namespace game::events::core {
@@ -76,7 +77,7 @@ protected:
     void replyTo(const std::string& action, const GameReply& reply) { replyTo(action, reply.http()); }
 
     const std::vector<std::string>& calls() const { return calls_; }
-    void clearCalls() { calls_.clear(); }
+    void clearCalls();
     // The recorded calls whose name is `name` (the text before ':').
     std::vector<std::string> callsNamed(const std::string& name) const;
     // Drives the loop until n calls named `name` were recorded (or a real-time limit).
@@ -84,8 +85,13 @@ protected:
     // Runs the loop until no request is in flight, then what is due: after it, a reply that
     // has not arrived never will (for checks that something did not happen).
     void settle();
-    // Every line written to the trace output or the debug console.
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    // Every line written to the trace output, then the debug console's lines.
+    std::vector<std::string> logLines() const;
+    // Analytics on (support/Analytics.h); the page views its tracker recorded since the last
+    // clearCalls, and a wait for n of them.
+    void startAnalytics() { testsupport::startAnalytics(); }
+    std::vector<std::string> pageviews() const;
+    bool waitForPageviews(std::size_t n = 1, int limitMs = 5000);
     // The last request's own parameters as JSON: its body without the keys every request
     // carries (passkey, s_ver, system, os, fbl, deviceID, u_uid, mute); "no body" without one.
     std::string sentParameters() const;
@@ -100,7 +106,7 @@ protected:
     // manager's top layer; each one shown is recorded as "alert.show:text|flag,flag|has a
     // handler|style").
     void pressAlertButton(const std::string& label);
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
     // Records every call the common update makes into subsystems not built yet (its slots that
     // nothing installed), like the fixture's own calls.
     void recordUpdateStandIns();
@@ -109,6 +115,7 @@ private:
     void installNeighbours();
     std::vector<std::string> calls_;
     std::vector<std::string> logLines_;
+    std::size_t pageviewsCleared_ = 0;
     std::weak_ptr<rt::Object> lastAlert_;
 };
 

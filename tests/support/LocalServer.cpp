@@ -840,6 +840,7 @@ std::size_t LocalServer::signedLogins() const { return impl_->signedLogins.load(
 int LocalServer::gamePort() const { return impl_->game->port(); }
 int LocalServer::chatPort() const { return impl_->chat->port(); }
 std::string LocalServer::contentUrl() const { return impl_->content->baseUrl(); }
+std::vector<std::string> LocalServer::contentRequests() const { return impl_->content->requestedPaths(); }
 std::string LocalServer::platformUrl() const { return impl_->platform->baseUrl(); }
 std::string LocalServer::gameUrl() const { return Impl::url(gamePort()); }
 const std::string& LocalServer::chatKey() const { return impl_->chatKey; }

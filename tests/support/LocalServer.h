@@ -92,6 +92,8 @@ public:
     // The queries of the region list requests so far, oldest first: each the decoded
     // (key, value) pairs in the order the client sent them.
     std::vector<std::vector<std::pair<std::string, std::string>>> regionQueries() const;
+    // Every path asked of the content service so far, in order (without the leading "/").
+    std::vector<std::string> contentRequests() const;
 
     const std::string& chatKey() const;
     const std::string& staticVersion() const;

@@ -46,6 +46,7 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool value) override { log->push_back(std::string("harbour.setBossImgVisible:") + (value ? "true" : "false")); }
     void setBossImgDisappear() override { log->push_back("harbour.setBossImgDisappear"); }
+    rt::String category() const override { return u""; }
 };
 
 class RecordingNavigate : public rt::Object, public game::module::navigate::INavigate {

@@ -6,6 +6,12 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/components/ModalTransparency.h"
+#include "game/module/IWindow.h"
+#include "game/module/feature/FeatureManager.h"
+#include "game/ui/main/LoadBar.h"
+#include "rt/Dictionary.h"
 #include "rt/Event.h"
 #include "rt/JSON.h"
 #include "rt/Stage.h"
@@ -28,6 +34,108 @@ rt::Value FixtureConfig::getStyle(const rt::String& name) {
     return it != styles.end() ? it->second : rt::null;
 }
 
+RT_DEFINE_CLASS(TestUI, "testsupport.TestUI") {}
+
+namespace {
+
+rt::Ref<rt::Sprite> layerOf(const game::common::UIManager& m, const char16_t* name) {
+    return rt::as<rt::Sprite>(m.getChildByName(name));
+}
+
+}  // namespace
+
+TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
+    : manager(m),
+      bgLayer(layerOf(*m, u"bgLayer")),
+      sceneLayer(layerOf(*m, u"sceneLayer")),
+      gameUILayer(layerOf(*m, u"gameUILayer")),
+      featureLayer(layerOf(*m, u"uiFeatureLayer")),
+      windowLayer(layerOf(*m, u"windowLayer")),
+      tabLayer(layerOf(*m, u"featureLayer")),
+      view3Layer(layerOf(*m, u"view3Layer")),
+      topLayer(layerOf(*m, u"topLayer")),
+      guideLayer(layerOf(*m, u"guideLayer")),
+      rimLayer(layerOf(*m, u"rimLayer")),
+      gameUI(m->modules().gameUI),
+      chatWindow(m->modules().chat),
+      mainHarbor(m->modules().mainHarbor),
+      fight(m->modules().fight),
+      navigate(m->modules().navigate),
+      corps(m->modules().corps),
+      assistent(m->modules().assistent),
+      opened(m->notBuilt()),
+      openWindows{m.get()} {
+    auto* mp = m.get();
+    showMovie = {[mp] { return mp->isShowMovie(); }, [mp](const bool& v) { mp->isShowMovie(v); }};
+    loading = {[mp] { return mp->isLoading(); },
+               [mp](const bool& v) {
+                   if (!mp->loadBar()) {
+                       // A bar of a plain view when the test has no layout document of its own.
+                       auto& doc = game::common::Constants::UIC_MAIN_UI();
+                       auto before = doc;
+                       if (!doc) doc = rt::XML::parse(u"<MainUI><loadBar><view>flash.display.Sprite</view></loadBar></MainUI>");
+                       mp->loadBar(rt::make<game::ui::main::LoadBar>());
+                       doc = before;
+                   }
+                   auto top = layerOf(*mp, u"topLayer");
+                   if (v) top->addChild(mp->loadBar());
+                   else if (mp->loadBar()->parent().get() == top.get()) top->removeChild(mp->loadBar());
+               }};
+    locked = {[mp] { return mp->lockLayer() && mp->lockLayer()->visible(); }, [mp](const bool& v) { mp->lock(v); }};
+    loadBar = {[mp] { return mp->loadBar(); }, [mp](const rt::Ref<game::ui::main::LoadBar>& v) { mp->loadBar(v); }};
+    hideGuideCalls = {[mp] { return static_cast<int>(mp->hideGuideCalls()); }, [](const int&) {}};
+    getLoginInfoCalls = {[this] { return count("getLoginInfo"); }, [](const int&) {}};
+}
+
+rt::Ref<TestUI> TestUI::install() {
+    const auto& m = game::common::UIManager::getInstance();
+    rt::Stage::getInstance()->addChild(m);
+    game::common::Common::ui() = m;
+    return rt::make<TestUI>(m);
+}
+
+int TestUI::count(const std::string& name) const {
+    int n = 0;
+    for (const auto& c : opened)
+        if (c == name || c.rfind(name + ":", 0) == 0) ++n;
+    return n;
+}
+
+std::vector<std::string> TestUI::calls(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const auto& c : opened)
+        if (c == name) out.push_back("");
+        else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
+    return out;
+}
+
+std::vector<TestUI::OpenWindow> TestUI::OpenWindows::list() const {
+    std::vector<OpenWindow> out;
+    for (const auto& e : m->windows()) {
+        rt::String tab;
+        if (auto front = m->nowWindow(); front && rt::as<rt::DisplayObject>(front).get() == e.window.get()) tab = m->nowWindowPanel();
+        else if (auto w = rt::as<game::module::IWindow>(e.window)) tab = w->panelName();
+        out.push_back({e.window, tab});
+    }
+    return out;
+}
+
+void TestUI::openWindow(const rt::Ref<rt::DisplayObject>& window, const rt::String& panelName) {
+    auto w = rt::as<game::module::IWindow>(window);
+    if (!w) {
+        manager->openWindow(window);
+        return;
+    }
+    // Without any feature state of the test's own the tab counts as unlocked.
+    auto features = game::module::feature::FeatureManager::getInstance();
+    if (!features->stateDict) features->stateDict = rt::make<rt::Dictionary>();
+    if (!panelName.isEmpty() && features->stateDict->size() == unlockedTabs_.size() && !unlockedTabs_.count(panelName)) {
+        features->stateDict->set(panelName, rt::Value(game::module::feature::FeatureManager::SHOW));
+        unlockedTabs_.insert(panelName);
+    }
+    manager->openOrCloseWindow(game::common::UIManager::WINDOW_TYPE, w, panelName, false);
+}
+
 }  // namespace testsupport
 
 namespace {
@@ -47,7 +155,7 @@ void UiFixture::SetUp() {
     auto s = rt::Stage::getInstance();
     listeners_.add(*s, rt::Event::RESIZE, [](rt::Event&) { gameStageResize(); });
     game::common::CommonNew::onStageResize(s);
-    ui = testsupport::UIManagerStandIn::install();
+    ui = testsupport::TestUI::install();
 }
 
 void UiFixture::TearDown() {

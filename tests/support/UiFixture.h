@@ -1,8 +1,9 @@
 #pragma once
 // The UI toolkit's tests: a manual clock, a storage folder and the symbol registry (SymbolFixture),
 // a stage of a settable size whose resizes reach CommonNew::onStageResize (and announce
-// "gameStageResize"), the stand-in UI manager (UIManagerStandIn, with its named layers) as
-// Common::ui(), and a fixture configuration (styles and texts) as CommonNew::config().
+// "gameStageResize"), the UI manager (game::common::UIManager on the stage, reached through
+// testsupport::TestUI) as Common::ui(), and a fixture configuration (styles and texts) as
+// CommonNew::config().
 //
 //   class TipBgTest : public UiFixture {};
 //   TEST_F(TipBgTest, Draws) {
@@ -16,13 +17,16 @@
 // recompute the game area for it.
 // loadContentStyles() reads the styles of content/'s Component.xml and defineContentLibrary
 // one of content/'s symbol catalogues, for the content tests of widgets.
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "game/common/UIManager.h"
 #include "game/common/interfaces/IConfig.h"
 #include "rt/Connections.h"
 #include "support/SymbolFixture.h"
-#include "support/UIManagerStandIn.h"
 
 namespace rt {
 class InputDriver;
@@ -52,6 +56,92 @@ public:
 // Every style of content/assets/xml/UIConfigs/Component.xml by component id.
 std::map<rt::String, rt::Value> contentStyles();
 
+// A value of the UI manager read and written through its own members.
+template <class T>
+struct ManagerValue {
+    std::function<T()> get;
+    std::function<void(const T&)> set;
+    operator T() const { return get(); }
+    T operator->() const { return get(); }
+    ManagerValue& operator=(const T& v) {
+        set(v);
+        return *this;
+    }
+};
+
+// The real UI manager as the tests reach it:
+//
+//   auto ui = testsupport::TestUI::install();   // UIManager on the stage, as Common::ui()
+//   ui->gameUI = hud;                            // the manager's HUD slot
+//   ui->openWindow(window, u"formationTab");     // opened on that tab (even a locked one)
+//   ui->topLayer->numChildren();  ui->opened;    // a layer; the calls not built yet
+//
+// The layers by their display names (featureLayer is "uiFeatureLayer", tabLayer
+// "featureLayer"), the module slots (references into UIManager::modules()), opened: every call
+// of a member whose body comes later, in order ("showGovernor:peeragesTab",
+// "showSkills:navigationTab|66", "showAssistent:assistentTab|", "showFight:report|fid",
+// "getLoginInfo", ...; UIManager::notBuilt()); hideGuideCalls counts the guide's hides. loading = true puts a module
+// loading bar on the top layer (false takes it off); locked reads the input lock.
+class TestUI : public rt::Object {
+    RT_CLASS(TestUI, rt::Object)
+public:
+    explicit TestUI(const rt::Ref<game::common::UIManager>& m);
+    // The manager (made on first use), added to the stage and installed as Common::ui().
+    static rt::Ref<TestUI> install();
+
+    const rt::Ref<game::common::UIManager> manager;
+    const rt::Ref<rt::Sprite> bgLayer, sceneLayer, gameUILayer, featureLayer, windowLayer, tabLayer, view3Layer,
+        topLayer, guideLayer, rimLayer;
+
+    rt::Ref<game::module::gameUI::IGameUI>& gameUI;
+    rt::Ref<game::module::gameUI::chatnew::IChat>& chatWindow;
+    rt::Ref<game::module::mainHarbor::IMainHarbor>& mainHarbor;
+    rt::Ref<game::module::fight::IFight>& fight;
+    rt::Ref<game::module::navigate::INavigate>& navigate;
+    rt::Ref<game::module::corps::ICorps>& corps;
+    rt::Ref<game::module::assistent::IAssistent>& assistent;
+    std::vector<std::string>& opened;
+
+    ManagerValue<bool> showMovie;
+    ManagerValue<bool> loading;
+    ManagerValue<bool> locked;
+    ManagerValue<rt::Ref<game::ui::main::LoadBar>> loadBar;
+    // How often a recorded member was called, and the arguments of each call ("a|b").
+    int count(const std::string& name) const;
+    std::vector<std::string> calls(const std::string& name) const;
+    ManagerValue<int> hideGuideCalls, getLoginInfoCalls;
+
+    // The open windows in the order opened, each with the tab it shows.
+    struct OpenWindow {
+        rt::Ref<rt::DisplayObject> window;
+        rt::String panelName;
+    };
+    struct OpenWindows {
+        const game::common::UIManager* m;
+        std::vector<OpenWindow> list() const;
+        std::size_t size() const { return m->windows().size(); }
+        bool empty() const { return m->windows().empty(); }
+        OpenWindow at(std::size_t i) const { return list().at(i); }
+    } openWindows;
+
+    // A window (IWindow) opened in front on the tab as its opener does, whether or not the tab
+    // is unlocked, without toggling; any other display object opened on the window layer.
+    void openWindow(const rt::Ref<rt::DisplayObject>& window, const rt::String& panelName = u"");
+    bool closeWindow(const rt::Ref<rt::DisplayObject>& obj) { return manager->closeWindow(obj); }
+    void closeAllWindow() { manager->closeAllWindow(); }
+    void lock(bool value) { manager->lock(value); }
+    void showLoadBar(bool value = true) { manager->showLoadBar(value); }
+    void hideLoadBar() { manager->hideLoadBar(); }
+    rt::Ref<game::components::ModalTransparency> panelModalTransparency() { return manager->panelModalTransparency(); }
+    rt::Ref<rt::Sprite> uiFeatureLayer() const { return manager->uiFeatureLayer(); }
+    rt::Ref<rt::Sprite> tabFeatureLayer() const { return manager->tabFeatureLayer(); }
+    rt::String name() const { return manager->name(); }
+    void addChild(const rt::Ref<rt::DisplayObject>& obj) { manager->addChild(obj); }
+
+private:
+    std::set<rt::String> unlockedTabs_;
+};
+
 }  // namespace testsupport
 
 class UiFixture : public SymbolFixture {
@@ -75,7 +165,7 @@ protected:
     // Defines the catalogue at content/<url> as library name.
     void defineContentLibrary(const std::string& url, const std::string& name);
 
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
     rt::Ref<testsupport::FixtureConfig> config;
 
 private:

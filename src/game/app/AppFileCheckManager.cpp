@@ -35,7 +35,6 @@ RT_DEFINE_CLASS(AppFileCheckManager, "game.app.AppFileCheckManager") {}
 namespace {
 
 constexpr const char16_t* kAppMain = u"AppMain";
-constexpr const char16_t* kUpdateCdnOver = u"updateCdnOver";
 
 void post(const rt::String& line) {
     MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<game::mvc::control::MvcEvent>(u"AppDebug", rt::Value(line)));
@@ -135,7 +134,7 @@ void AppFileCheckManager::startCheck(const rt::Ref<rt::Stage>& stage) {
     }
     _stage = stage;
     listeners_.clear();
-    listeners_.on(*MvcEventDispatcher::getInstance(kAppMain), kUpdateCdnOver, this, &AppFileCheckManager::wrightNewCdnList);
+    listeners_.on(*MvcEventDispatcher::getInstance(kAppMain), AppLoaderPanelManager::UPDATE_CDN_OVER, this, &AppFileCheckManager::wrightNewCdnList);
     post(u"update resource...");
     getNewVersion(VERSION_FILE);
 }

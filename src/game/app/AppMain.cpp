@@ -12,10 +12,13 @@
 #include "com/norrik/utils/MyNumber.h"
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/app/AppEnterMovieManager.h"
+#include "game/app/AppFileCheckManager.h"
 #include "game/app/AppLanguageIndex.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoaderPanelManager.h"
 #include "game/app/AppLoginManager.h"
 #include "game/app/AppSelectSevicePanel.h"
+#include "game/app/AppSystemManager.h"
 #include "game/app/AppUpdateManager.h"
 #include "game/app/ClickManager.h"
 #include "game/app/ChannelProfile.h"
@@ -223,11 +226,20 @@ void AppMain::onLauncherEvent(Step step) {
             });
             AppUpdateManager::getInstance()->startUpdate(rt::Stage::getInstance());
             break;
-        case Step::UpdateComplete:
+        case Step::UpdateComplete: {
             enter(to);
-            // AppFileCheckManager::startCheck(stage) comes with the resource file check.
+            const auto& check = AppFileCheckManager::getInstance();
+            checkListeners_.clear();
+            checkListeners_.add(*check, AppFileCheckManager::CHECK_COMPLETE, [this](rt::Event&) {
+                checkListeners_.clear();
+                onLauncherEvent(Step::CheckComplete);
+            });
+            check->startCheck(rt::Stage::getInstance());
             break;
+        }
         case Step::CheckComplete:
+            checkListeners_.clear();
+            if (AppLoaderPanelManager::exists()) AppLoaderPanelManager::getInstance()->cancel();
             enter(to);
             if (_appSelectSevicePanel && _appSelectSevicePanel->parent())
                 _appSelectSevicePanel->parent()->removeChild(_appSelectSevicePanel);
@@ -259,6 +271,8 @@ AppMain::AppMain() {
 
 AppMain::~AppMain() {
     cancelTimers();
+    // A download of the file check goes with the launcher.
+    if (state_ == State::FileCheck && AppLoaderPanelManager::exists()) AppLoaderPanelManager::getInstance()->cancel();
     if (bridge_) bridge_->dispose();
     if (loader_) loader_->close();
     if (_textfield && _textfield->parent()) _textfield->parent()->removeChild(_textfield);
@@ -418,6 +432,9 @@ void AppMain::initConfig() {
             AppConfig::isLocalTest() = true;
             AppConfig::localDir() = u"D:/bin-debug1/";
         }
+    } else if (AppConfig::system() != AppConfig::IOS) {
+        // A desktop keeps the files of the file check in its storage folder.
+        AppConfig::localDir() = rt::File::applicationStorageDirectory()->resolvePath(LOCAL_FOLDER)->nativePath() + u"/";
     }
     game::utils::Log::print(u"AppMain", u"AppConfig.localDir", AppConfig::localDir());
     auto context = rt::make<rt::LoaderContext>(false, rt::ApplicationDomain::currentDomain(), rt::null);
@@ -641,8 +658,7 @@ void AppMain::doNext() {
     // This platform's answer to the native alert, notification and package requests.
     ::app::LauncherAlertBridge::getInstance();
     AppLanguageIndex::getInstance();
-    // AppSystemManager::addEventListeners() (the launcher's system events) comes with its
-    // subsystem.
+    AppSystemManager::getInstance()->addEventListeners();
     const auto& enterMovie = AppEnterMovieManager::getInstance();
     listeners_.add(*enterMovie, AppEnterMovieManager::PLAY_COMPLETE, this, u"playComplete",
                    [this](rt::Event&) { onLauncherEvent(Step::PlayComplete); });

@@ -14,7 +14,8 @@
 //                                      submit while a web login runs is ignored)
 //                    LoginComplete     the login has completed
 //   VersionCheck     UpdateComplete    the client version check has passed (AppUpdateManager)
-//   FileCheck        CheckComplete     the resource file check has finished
+//   FileCheck        CheckComplete     the resource file check has finished (AppFileCheckManager;
+//                                      its downloads are cancelled when the launcher leaves)
 //   BootLoader       AddedToStage      the boot loader is on the stage
 //   Game
 //
@@ -93,6 +94,9 @@ public:
     static constexpr const char16_t* CHANNEL_FILE = u"asfuid";
     static constexpr const char16_t* LIBRARY_URL = u"AppMain.swf";
     static constexpr const char16_t* INIT_LOADING_URL = u"InitLoading.swf?version=1";
+    // The folder of the storage folder where a desktop keeps the local files
+    // (AppConfig::localDir).
+    static constexpr const char16_t* LOCAL_FOLDER = u"files";
     static constexpr double SDK_TIMEOUT_MS = 30000;
     static constexpr std::size_t DEBUG_LINES = 1000;
     static constexpr const char16_t* CLIENT_VERSION_TEXT = u"14.07.07.121|16:00|";
@@ -184,6 +188,7 @@ private:
     rt::Connections panelListeners_;
     rt::Connections loginListeners_;
     rt::Connections updateListeners_;
+    rt::Connections checkListeners_;
     rt::Connections stageListeners_;
     rt::Connections listeners_;  // the last member: it goes first
 };

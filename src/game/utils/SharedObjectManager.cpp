@@ -143,6 +143,13 @@ void SharedObjectManager::onTimer() {
     s._saveing = false;
 }
 
+bool SharedObjectManager::flushAll() {
+    auto stores = state()._dirty;
+    bool all = true;
+    for (const auto& [name, so] : stores) all = flushNow(name, so) && all;
+    return all;
+}
+
 bool SharedObjectManager::write(const rt::String& server, const rt::String& uid,
                                 const rt::String& module, const rt::String& key,
                                 const rt::Value& value) {

@@ -51,6 +51,9 @@ public:
     static bool clearUid(const rt::String& server, const rt::String& uid);
     // Drops the whole store, its stored copy included; false when opening or clearing fails.
     static bool clearServer(const rt::String& server);
+    // Writes every store with changes not yet written at once (the application's exit); true
+    // when all were written (a failure is logged and the store stays marked).
+    static bool flushAll();
 
 private:
     static void initTimer();

@@ -34,6 +34,7 @@ PluginFactory findPlugin(const String& name) {
         plugins::addColorPlugins(t);
         plugins::addFilterPlugins(t);
         plugins::addBezierPlugins(t);
+        plugins::addSoundPlugins(t);
         return t;
     }();
     auto it = table.find(name);

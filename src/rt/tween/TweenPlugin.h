@@ -23,6 +23,8 @@
 //               target turns along the path
 //   motionBlur  accepted; no visual effect headless (the motion itself is the other vars)
 //   endArray    for an Array target: each numeric element to the value at its index
+//   volume, pan a SoundChannel's transform, each component on its own (the other stays as
+//               it stands)
 #include <memory>
 #include <vector>
 

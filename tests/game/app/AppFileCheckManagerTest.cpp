@@ -10,6 +10,7 @@
 #include "app/WriteFileManager.h"
 #include "game/app/AppFileCheckManager.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoaderPanelManager.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
@@ -19,12 +20,15 @@
 #include "rt/DynObject.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "rt/InputDriver.h"
+#include "support/ContentServer.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 
 namespace {
 
 using game::app::AppFileCheckManager;
+using game::app::AppLoaderPanelManager;
 using game::common::AppConfig;
 using game::common::CommonNew;
 
@@ -133,12 +137,22 @@ protected:
     }
     void appList(const std::string& text) const { testsupport::writeFileBytes(appRoot() / "Version.xml", text); }
     std::filesystem::path localList() const { return storageRoot() / "Version.xml"; }
+    // Waits for the check to complete, to stop on its alert or to hand a list to the
+    // downloader (which waits for its first retry: nothing is served here).
     bool settled() {
         return runUntil([&] {
             auto alert = AppFileCheckManager::getInstance()->alert();
             return completes > 0 || (alert && alert->showing()) ||
-                   AppFileCheckManager::getInstance()->updateArr()->length() > 0;
+                   (AppLoaderPanelManager::exists() && AppLoaderPanelManager::getInstance()->retryPending());
         });
+    }
+    // The urls of the list the downloader got: the one it is fetching and those left.
+    static std::vector<std::string> handed() {
+        const auto& loader = AppLoaderPanelManager::getInstance();
+        std::vector<std::string> out;
+        if (loader->nowLoadObj()) out.push_back(rt::toString(loader->nowLoadObj()->get(u"url")).toUtf8());
+        for (const std::string& u : urls(loader->loadList())) out.push_back(u);
+        return out;
     }
     static void check() { AppFileCheckManager::getInstance()->startCheck(rt::Stage::getInstance()); }
 
@@ -161,9 +175,10 @@ TEST_F(AppFileCheckManagerTest, FetchesThenWritesTheListAndCompletes) {
     ASSERT_TRUE(settled());
     ASSERT_FALSE(AppFileCheckManager::getInstance()->alert());
     EXPECT_EQ(completes, 0);
-    EXPECT_EQ(urls(AppFileCheckManager::getInstance()->updateArr()), std::vector<std::string>{"assets/img/story/12.jpg"});
+    EXPECT_EQ(handed(), std::vector<std::string>{"assets/img/story/12.jpg"});
     EXPECT_EQ(AppConfig::localVersion(), AppFileCheckManager::getInstance()->newVersion());
 
+    AppLoaderPanelManager::getInstance()->cancel();
     game::mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<game::mvc::control::MvcEvent>(u"updateCdnOver"));
     ASSERT_TRUE(runUntil([&] { return completes > 0; }));
     auto written = rt::XML::parseUtf8(testsupport::readFileBytes(localList()));
@@ -179,12 +194,35 @@ TEST_F(AppFileCheckManagerTest, FetchesThenWritesTheListAndCompletes) {
     EXPECT_EQ(std::filesystem::last_write_time(localList()), std::filesystem::file_time_type{});
 }
 
+TEST_F(AppFileCheckManagerTest, ADownloadGivenUpOffersTheCheckAgain) {
+    testsupport::writeFileBytes(tempRoot() / "cdn/assets/img/story/12.jpg", "0123456789");
+    testsupport::ContentServer cdn(tempRoot() / "cdn");
+    AppConfig::cdn() = rt::String::fromUtf8(cdn.baseUrl());
+    cdn.failNext("assets/img/story/12.jpg", 3);
+    appList(kList);
+    check();
+    const auto& loader = AppLoaderPanelManager::getInstance();
+    auto givenUp = [&] { return loader->alert() && loader->alert()->showing(); };
+    for (int i = 0; i < 3 && !givenUp(); ++i) {
+        ASSERT_TRUE(runUntil([&] { return givenUp() || loader->retryPending(); }));
+        advance(AppLoaderPanelManager::RETRY_MS);
+    }
+    ASSERT_TRUE(givenUp());
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(std::filesystem::exists(localList()));
+    // Retry runs the whole check again, which now finds the file.
+    rt::Stage::getInstance()->input().clickOn(u"launcherAlert.button1");
+    ASSERT_TRUE(runUntil([&] { return completes > 0; }));
+    EXPECT_EQ(cdn.hits("assets/img/story/12.jpg"), 4);
+    EXPECT_TRUE(std::filesystem::exists(localList()));
+}
+
 TEST_F(AppFileCheckManagerTest, AnUnreadableLocalListFetchesEverything) {
     appList(kList);
     testsupport::writeFileBytes(localList(), "<update><item");
     check();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(AppFileCheckManager::getInstance()->updateArr()->length(), 1u);
+    EXPECT_EQ(handed().size(), 1u);
     EXPECT_FALSE(AppFileCheckManager::getInstance()->localVersion());
 }
 
@@ -209,7 +247,7 @@ TEST_F(AppFileCheckManagerTest, ABadApplicationListShowsTheAlertUntilACheckReads
     check();
     ASSERT_TRUE(settled());
     EXPECT_FALSE(AppFileCheckManager::getInstance()->alert()->showing());
-    EXPECT_EQ(AppFileCheckManager::getInstance()->updateArr()->length(), 1u);
+    EXPECT_EQ(handed(), std::vector<std::string>{"img/story/x.jpg"});
 }
 
 }  // namespace

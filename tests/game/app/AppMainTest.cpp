@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/AirDeviceId.h"
+#include "game/app/AppDownProgressBar.h"
 #include "game/app/AppLauncherAlert.h"
+#include "game/app/AppLoaderPanelManager.h"
 #include "game/app/AppMain.h"
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/app/ClickManager.h"
@@ -16,6 +18,7 @@
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/SoundManagerExtends.h"
 #include "game/components/ToolTip.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -31,6 +34,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ContentServer.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 
@@ -127,6 +131,9 @@ protected:
                              Step::AddedToStage};
         for (const Step step : road) {
             if (main_->state() == s) break;
+            // A channel of the file check, whose application list is missing: the check rests
+            // on its alert.
+            if (step == Step::UpdateComplete && s == State::FileCheck) CommonNew::FUID() = u"test";
             main_->onLauncherEvent(step);
         }
         EXPECT_EQ(main_->state(), s);
@@ -332,6 +339,50 @@ TEST_F(AppMainTest, TheServerSelectionFromTheEnterMoviesEndToTheBootLoader) {
     EXPECT_EQ(main_->getChildAt(main_->numChildren() - 1), rt::Ref<rt::DisplayObject>(clip));
 }
 
+TEST_F(AppMainTest, TheFileCheckStepStoresItsFilesInTheStorageFolderAndItsDownloadGoesWithTheLauncher) {
+    // The check's list names a file on a content server that fails it: the download waits for
+    // its retry, the launcher rests in the file check.
+    testsupport::writeFileBytes(appRoot() / "Version.xml", R"(<v><item url="assets/img/story/1b.jpg" size="3" rev="1"/></v>)");
+    testsupport::writeFileBytes(tempRoot() / "cdn/assets/img/story/1b.jpg", "abc");
+    testsupport::ContentServer cdn(tempRoot() / "cdn");
+    for (const char* how : {"check complete", "destroyed", "served"}) {
+        SCOPED_TRACE(how);
+        restart();
+        cdn.clearFailures();
+        if (std::string(how) != "served") cdn.failNext("assets/img/story/1b.jpg", 3);
+        reach(State::VersionCheck);
+        AppConfig::cdn() = rt::String::fromUtf8(cdn.baseUrl());
+        CommonNew::FUID() = u"test";
+        main_->onLauncherEvent(Step::UpdateComplete);
+        EXPECT_EQ(AppConfig::localDir().toUtf8(), (storageRoot() / "files").string() + "/");
+        const auto& loader = game::app::AppLoaderPanelManager::getInstance();
+        if (std::string(how) == "served") {
+            ASSERT_TRUE(runUntil([&] { return main_->state() == State::BootLoader; }));
+            EXPECT_EQ(testsupport::readFileBytes(storageRoot() / "files" / "assets%2Fimg%2Fstory%2F1b.jpg"), "abc");
+            EXPECT_TRUE(fs::exists(storageRoot() / "files" / "Version.xml"));
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] { return loader->retryPending(); }));
+        EXPECT_EQ(main_->state(), State::FileCheck);
+        ASSERT_TRUE(loader->appdownBar());
+        auto bar = loader->appdownBar();
+        const int hits = cdn.hits("assets/img/story/1b.jpg");
+        if (std::string(how) == "check complete") {
+            main_->onLauncherEvent(Step::CheckComplete);
+            EXPECT_EQ(main_->state(), State::BootLoader);
+        } else {
+            main_->stateChanged = nullptr;
+            main_->parent()->removeChild(main_);
+            main_ = nullptr;
+        }
+        EXPECT_FALSE(loader->retryPending());
+        EXPECT_FALSE(bar->parent());
+        advance(game::app::AppLoaderPanelManager::RETRY_MS * 2);
+        runUntil([] { return false; }, 50);
+        EXPECT_EQ(cdn.hits("assets/img/story/1b.jpg"), hits);
+    }
+}
+
 TEST_F(AppMainTest, ALoginCompletionPostsItsLineAndClearsTheLogOutMark) {
     reach(State::ServerSelection);
     AppConfig::setForcedSwitch(true);
@@ -340,7 +391,7 @@ TEST_F(AppMainTest, ALoginCompletionPostsItsLineAndClearsTheLogOutMark) {
     EXPECT_FALSE(AppConfig::getForcedSwitch());
     main_->onLauncherEvent(Step::UpdateComplete);
     main_->onLauncherEvent(Step::LoginComplete);  // late, from the Facebook bridge
-    EXPECT_EQ(main_->state(), State::FileCheck);
+    EXPECT_EQ(main_->state(), State::BootLoader);  // this channel has no file check
     EXPECT_EQ(linesWith("logined"), 1u);
 }
 
@@ -513,4 +564,14 @@ TEST_F(AppMainTest, TheLauncherLeavesNoListenerBehind) {
     EXPECT_TRUE(loopErrors().empty());
 }
 
+TEST_F(AppMainTest, FromTheServicesStepTheBackgroundTurnsTheSoundDownAndBackOn) {
+    started();
+    const auto& player = game::common::SoundManagerExtends::instance();
+    rt::NativeApplication::getInstance()->deactivate();
+    EXPECT_TRUE(player->isExitStage);
+    rt::NativeApplication::getInstance()->activate();
+    EXPECT_FALSE(player->isExitStage);
+}
+
 }  // namespace
+

@@ -29,6 +29,7 @@
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
+#include "support/Analytics.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
 #include "support/SourceDir.h"
@@ -58,6 +59,7 @@ protected:
         UiFixture::SetUp();
         CommonNew::service() = u"http://s1.example.com:8080/game/";
         Common::uid() = u"u42";
+        testsupport::startAnalytics();
         defineSymbols(R"([{"name": "test.Holder", "kind": "MovieClip", "children": [{"name": "theText", "type": "TextField"}]},
             {"name": "test.TextClip", "kind": "MovieClip", "frames": 60,
              "children": [{"name": "txtLayer_1_Holder", "type": "test.Holder"}, {"name": "txtLayer_2_Holder", "type": "test.Holder"}]}])");
@@ -106,11 +108,7 @@ protected:
         auto layer = rt::as<rt::DisplayObjectContainer>(clip()->getChildByName(u"txtLayer_2_Holder"));
         return rt::as<rt::TextField>(layer->getChildByName(u"theText"))->text().toUtf8();
     }
-    static std::vector<std::string> steps() {
-        std::vector<std::string> out;
-        for (const auto& s : GoogleManager::getInstance()->newBieSteps()) out.push_back(s.toUtf8());
-        return out;
-    }
+    static std::vector<std::string> steps() { return testsupport::newbieSteps(); }
     static bool heartbeat() { return game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(game::utils::HeartbeatManager::KEY); }
     static const std::vector<std::uint32_t>& scenes() { return game::utils::WorldGameActivityManager::getInstance()->scenes(); }
     // The end sequence has run.
@@ -232,7 +230,7 @@ TEST_F(MovieManagerTest, TalkModeStopsTheVeilAndHandsTheRecordToTheStoryPlayer) 
     record->set(u"is_victory", 1);
     game::model::StoryModelLocator::getInstance()->responesData = record;
     play();
-    EXPECT_EQ(ui->fightsShown, (std::vector<std::string>{"null|77"}));
+    EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|77"}));
     to(18100);
     EXPECT_EQ(kept(u"middleLine")->alpha(), 0.4);
     EXPECT_TRUE(kept(u"middleLine")->visible());
@@ -293,13 +291,13 @@ TEST_F(MovieManagerTest, TheGameStartsWithTheHudSceneHandlingWhateverTheMusicCho
         EXPECT_FALSE(MovieManager::isGameFirst());
         EXPECT_TRUE(heartbeat());
         EXPECT_EQ(scenes().back(), game::common::SceneName::MAIN_CITY) << music;
-        const auto& played = game::common::GameSoundManager::getInstance()->sceneChanges();
-        EXPECT_EQ(played.size(), music ? 1u : 0u);
+        // The main city's music was chosen (a track ending: the next general one) only with music on.
+        EXPECT_EQ(!game::common::GameSoundManager::getInstance()->oldSoundName().isEmpty(), music);
     }
-    const auto& played = game::common::GameSoundManager::getInstance()->sceneChanges();
-    EXPECT_EQ(played[0].value, game::common::SceneName::MAIN_CITY);
-    EXPECT_TRUE(played[0].complate);
-    EXPECT_FALSE(played[0].flag);
+    const auto& sound = game::common::GameSoundManager::getInstance();
+    EXPECT_NE(sound->newSoundName(), sound->oldSoundName());
+    EXPECT_TRUE(sound->newSoundName().startsWith(u"sound1"));
+    EXPECT_EQ(sound->loop(), 1);
 }
 
 TEST_F(MovieManagerTest, AFinishBeforeAnyDisappearAnimationPlaysNoFurtherLine) {

@@ -18,7 +18,7 @@
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DynObject.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
@@ -503,7 +503,7 @@ class FightExitTest : public FightModelLocatorTest {
 protected:
     void SetUp() override {
         FightModelLocatorTest::SetUp();
-        ui = testsupport::UIManagerStandIn::install();
+        ui = testsupport::TestUI::install();
         window = rt::make<TipWindow>();
         ui->fight = window;
         // The task banner is recorded; everything else that leaving reaches is the model itself.
@@ -516,7 +516,7 @@ protected:
     rt::Value& story() { return game::model::StoryModelLocator::getInstance()->responesData; }
     rt::Ref<game::vo::main::MainVO> main() { return game::model::MainModelLocator::getInstance()->main; }
 
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
     rt::Ref<TipWindow> window;
     std::vector<std::string> calls;
 };
@@ -575,7 +575,7 @@ TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
     for (const Case& c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
         calls.clear();
         game::common::CommonNew::debug() = c.debug;
-        game::common::Common::ui() = c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui) : nullptr;
+        game::common::Common::ui() = c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui->manager) : nullptr;
         auto notices = rt::make<rt::Array>();
         notices->push(rt::Value(rt::make<BrokenNotice>()));
         auto reply = parse(R"({"task_completes":[1]})").as<rt::DynObject>();

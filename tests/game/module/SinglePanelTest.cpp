@@ -91,8 +91,9 @@ TEST_F(SinglePanelTest, TitlesOfBothBases) {
 TEST_F(SinglePanelTest, ThePreviousRecordComesBackWhenThePanelOverItCloses) {
     auto window = rt::make<game::module::SingleWindow>(u"Fleet");
     ui->openWindow(window, u"formationTab");
+    ui->manager->nowWindowPanelName(u"formationTab");  // reported as a tabbed window does
     advance(1000);
-    const Record windowRecord{1, window.get(), "formationTab"};
+    const Record windowRecord{2, window.get(), "formationTab"};
     ASSERT_EQ(record(), windowRecord);
     auto a = panel1(u"panelA");
     opened(a);

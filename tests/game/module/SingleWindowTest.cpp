@@ -259,9 +259,9 @@ TEST_F(SingleWindowTest, AWindowGoneWhileOpenIsHarmless) {
         ASSERT_NE(w->npcContainer()->timeOut(), 0u);
         w->setInfoTextField(u"pending");
         watch = w.shared();
-        ui->windowLayer->removeChild(w);
-        ui->openWindows.clear();
-        mainVO()->nowWindow(rt::null);
+        ui->closeWindow(w);
+        advance(400);  // the closing effect lets go of the window
+        ASSERT_NE(w->npcContainer()->timeOut(), 0u) << "still pending as the window goes";
     }
     EXPECT_TRUE(watch.expired());
     setStageSize(1200, 700);

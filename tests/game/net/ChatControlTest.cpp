@@ -51,7 +51,7 @@ protected:
         config->chatServerKey = kKey;
         HandlerRegister::chatWindowHandler() = [this](const rt::Ref<SocketResponseData>& d) { received.push_back(d); };
         // Alerts go on the stand-in UI manager's top layer.
-        ui = testsupport::UIManagerStandIn::install();
+        ui = testsupport::TestUI::install();
         auto styles = rt::make<testsupport::FixtureConfig>();
         styles->styles[u"alert3"] = rt::Value(rt::make<rt::DynObject>());
         styles->texts[u"010301"] = u"OK";
@@ -77,7 +77,7 @@ protected:
     TcpTestServer server;
     std::vector<std::string> log;
     std::vector<rt::Ref<SocketResponseData>> received;
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
 };
 
 TEST_F(ChatControlTest, IsOneGuardedInstance) {

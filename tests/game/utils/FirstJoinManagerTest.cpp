@@ -41,7 +41,7 @@
 #include "support/GameServerFixture.h"
 #include "support/SingletonChecks.h"
 #include "support/TcpTestServer.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         language["200873"] = "connecting to the chat";
-        ui = testsupport::UIManagerStandIn::install();
+        ui = testsupport::TestUI::install();
         targets.clear();
         game::common::CommonNew::res() = rt::make<TargetSource>();
         auto config = game::common::Config::getInstance();
@@ -105,7 +105,7 @@ protected:
     static const std::vector<rt::Value>& chatLines() { return game::module::gameUI::chatnew::ChatNew::getInstance()->shown(); }
 
     testsupport::TcpTestServer chatServer;
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
     std::vector<std::string> targets;
 };
 
@@ -135,7 +135,7 @@ TEST_F(FirstJoinManagerTest, TheStepsOfTheFirstEntry) {
 TEST_F(FirstJoinManagerTest, ALevel10RoleGetsNoAssistantButTheStageListener) {
     enter(10);
     advance(FirstJoinManager::ASSISTENT_DELAY_MS * 2);
-    EXPECT_TRUE(ui->assistentOpened.empty());
+    EXPECT_TRUE(ui->calls("showAssistent").empty());
     EXPECT_TRUE(stageListens());
     clickTheStage();
     EXPECT_FALSE(stageListens()) << "the first click only removes the listener";
@@ -164,10 +164,10 @@ TEST_F(FirstJoinManagerTest, AboveLevel10TheAssistantOpensAfter8000msWhenTheMome
         ui->loading = c.loading;
         main()->nowScene(static_cast<std::int32_t>(c.scene));
         advance(FirstJoinManager::ASSISTENT_DELAY_MS - 1);
-        EXPECT_TRUE(ui->assistentOpened.empty());
+        EXPECT_TRUE(ui->calls("showAssistent").empty());
         EXPECT_TRUE(stageListens());
         advance(1);
-        EXPECT_EQ(ui->assistentOpened, c.opens ? std::vector<std::string>{"assistentTab|"} : std::vector<std::string>{});
+        EXPECT_EQ(ui->calls("showAssistent"), c.opens ? std::vector<std::string>{"assistentTab|"} : std::vector<std::string>{});
         EXPECT_FALSE(stageListens()) << "the listener goes when the time is up";
     }
 }
@@ -178,7 +178,7 @@ TEST_F(FirstJoinManagerTest, AClickFirstMeansTheAssistantNeverOpens) {
     clickTheStage();
     EXPECT_FALSE(stageListens());
     advance(FirstJoinManager::ASSISTENT_DELAY_MS);
-    EXPECT_TRUE(ui->assistentOpened.empty());
+    EXPECT_TRUE(ui->calls("showAssistent").empty());
 }
 
 TEST_F(FirstJoinManagerTest, TheChatIsConnectedOnceWithTheLineOnlyInDebugMode) {

@@ -22,7 +22,7 @@
 #include "rt/Security.h"
 #include "support/GameServerFixture.h"
 #include "support/SingletonChecks.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::common::CommonNew::js_domain() = u"game.example.com";
-        ui = testsupport::UIManagerStandIn::install();
+        ui = testsupport::TestUI::install();
         using game::mvc::control::MvcEventDispatcher;
         using namespace game::events;
         MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
@@ -73,7 +73,7 @@ protected:
         return out;
     }
 
-    rt::Ref<testsupport::UIManagerStandIn> ui;
+    rt::Ref<testsupport::TestUI> ui;
     std::vector<std::string> events;
 };
 

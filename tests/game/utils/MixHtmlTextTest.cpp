@@ -9,7 +9,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "support/ManualClockFixture.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class MoveHtmlTextTest : public ManualClockFixture {
 protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
-        testsupport::UIManagerStandIn::install();
+        testsupport::TestUI::install();
     }
     rt::Ref<MoveHtmlText> field(const String& text) {
         auto f = rt::make<MoveHtmlText>();

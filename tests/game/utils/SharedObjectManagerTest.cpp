@@ -116,6 +116,20 @@ TEST_F(SharedObjectManagerTest, FailedTimedFlushKeepsTheStoreMarkedAndIsLogged) 
     EXPECT_EQ(logLinesStartingWith("[sharedObject] Error"), 1);
 }
 
+TEST_F(SharedObjectManagerTest, FlushAllWritesEveryMarkedStoreAtOnce) {
+    SharedObjectManager::write(kServer, u"100", u"sound", u"autoPlay", 0);
+    SharedObjectManager::write(kOther, u"7", u"fight", u"auto", 1);
+    auto cyclic = rt::make<rt::DynObject>();
+    cyclic->set(u"self", cyclic);
+    SharedObjectManager::write(u"broken", u"1", u"m", u"k", cyclic);
+    EXPECT_FALSE(SharedObjectManager::flushAll()) << "one store cannot be written";
+    EXPECT_TRUE(rt::strictEquals(onDisk(kStore, u"100", u"sound", u"autoPlay"), 0));
+    EXPECT_TRUE(rt::strictEquals(onDisk(kOtherStore, u"7", u"fight", u"auto"), 1));
+    cyclic->remove(u"self");
+    EXPECT_TRUE(SharedObjectManager::flushAll()) << "it stayed marked";
+    EXPECT_TRUE(SharedObjectManager::flushAll()) << "nothing left to write";
+}
+
 TEST_F(SharedObjectManagerTest, ReadCacheIsPerStoreUserAndModuleAndDroppedByWritesAndDeletes) {
     SharedObjectManager::write2(kServer, u"1", u"spirit", u"locks", u"u1");
     SharedObjectManager::write2(kServer, u"2", u"spirit", u"locks", u"u2");

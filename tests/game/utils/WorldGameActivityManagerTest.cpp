@@ -55,6 +55,7 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool value) override { bossImg.push_back(value); }
     void setBossImgDisappear() override {}
+    rt::String category() const override { return u""; }
 };
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <functional>
 
 #include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/common/ServiceList.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
@@ -41,6 +45,12 @@ namespace game::commands::common {
 using game::common::ServiceList;
 
 namespace {
+
+// Every open window closed through the UI manager; nothing while there is none.
+void closeAllWindow() {
+    if (auto& ui = game::common::Common::ui()) ui->closeAllWindow();
+}
+
 struct State : rt::Object {
     RT_CLASS(State, rt::Object)
     UpdateCommand::Neighbours neighbours;
@@ -185,7 +195,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"guide", has(u"guide"), [&] {
         auto guide = get(u"guide").as<rt::DynObject>();
         mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
-        if (nb.isHasGuide(mainVO->taskID())) nb.closeAllWindow();
+        if (nb.isHasGuide(mainVO->taskID())) closeAllWindow();
     });
     step(u"task_feed", has(u"task_feed"), [&] { nb.showFeedPanel(get(u"task_feed")); });
     step(u"task_completes", has(u"task_completes"), [&] {
@@ -197,7 +207,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"cd", has(u"cd"), [&] {
         vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
-        nb.removeCDCategory();
+        // The restored-token button leaves the HUD's notice column (nothing while there is no HUD).
+        const auto& ui = game::common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        if (const auto notify = hud ? hud->notify() : nullptr) notify->removeCDCategory();
     });
     step(u"harbor", has(u"harbor"), [&] {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
@@ -210,7 +223,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"packs", has(u"packs"), [&] { nb.packs(get(u"packs")); });
     step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
         mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
-        nb.closeAllWindow();
+        closeAllWindow();
         nb.showNewShip();
     });
     step(u"ship_briefs", has(u"ship_briefs"), [&] {

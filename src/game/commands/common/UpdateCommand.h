@@ -32,9 +32,8 @@ public:
         // Every slot of the table, in declaration order.
         std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
-        // The guide follows the task: close every window (the UI manager's closeAllWindow).
+        // The guide follows the task: every window closes (Common::ui()->closeAllWindow).
         rt::Slot<bool(std::int32_t taskID)> isHasGuide{"update.isHasGuide", rt::WaitsFor{"tasks and guide"}};
-        rt::Slot<void()> closeAllWindow{"update.closeAllWindow", rt::WaitsFor{"UI manager"}};
         // The feed-sharing panel with a reply's "task_feed".
         rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
                                                                 rt::WaitsFor{"tasks and guide"}};
@@ -43,8 +42,6 @@ public:
         // The discovery guide step, and the guide stopped at the end of its story task.
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
-        // The cool-down entries leave the HUD's notice column.
-        rt::Slot<void()> removeCDCategory{"update.removeCDCategory", rt::WaitsFor{"HUD"}};
         // A sailing reply: the navigation screen's boss target and the new harbour list.
         rt::Slot<void(const rt::Value& harbors)> navigateSailed{"update.navigateSailed", rt::WaitsFor{"navigation"}};
         // The gift packs into the item model.

@@ -71,7 +71,7 @@ public:
     // visible.
     virtual void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) = 0;
     virtual void addToView3Layer(const rt::Ref<rt::DisplayObject>& obj) = 0;
-    // As addToView3Layer, at that child index of the layer.
+    // Inserts the object into the view-3 layer at that child index (no show effect).
     virtual void addToView3LayerAt(const rt::Ref<rt::DisplayObject>& obj, std::int32_t index) = 0;
     // Only for a child of the top layer: an IGameSprite starts its hide effect (which takes it
     // off the layer); any other object is made invisible and removed.
@@ -123,6 +123,49 @@ public:
     virtual void isShowMovie(bool value) = 0;
     virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
     virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") = 0;
+
+    // ---- the layer tree, the windows and the scene switch ------------------------------------
+    // The scene background (the background layer's one child; null when empty); setting it
+    // empties the layer first. The guide's layer; the rim layer of the reward fly-outs (a plain
+    // add on top); a child of the view-3 layer hidden as removeToTopLayer does.
+    virtual rt::Ref<rt::DisplayObject> background() const = 0;
+    virtual void background(const rt::Ref<rt::DisplayObject>& value) = 0;
+    virtual rt::Ref<rt::Sprite> guideLayer() const = 0;
+    virtual void addToRimLayer(const rt::Ref<rt::DisplayObject>& panel) = 0;
+    virtual void removeToView3Layer(const rt::Ref<rt::DisplayObject>& panel) = 0;
+    // The stage's rendering quality (nothing while the manager is off the stage).
+    virtual void stageQuality(const rt::String& value) = 0;
+    // Shows panel on the window layer: every other window closed first unless isKeepWindow,
+    // with a modal layer under it when modalTransparency ({alpha, color}) is given; nothing for
+    // null.
+    virtual void openWindow(const rt::Ref<rt::DisplayObject>& panel, bool isKeepWindow = false,
+                            const rt::Value& modalTransparency = rt::null) = 0;
+    // The request monitor window on that tab (toggling).
+    virtual void showMonitor(const rt::String& panelName = u"netTab") = 0;
+    // The scene shown before the current one again (MainVO::oldScene).
+    virtual void returnOldSecne() = 0;
+    // The tab whose window opens again once the next scene has been shown.
+    virtual void setOldWindowName(const rt::String& panelName) = 0;
+
+    // The scene openers (each ends in the scene switch).
+    virtual void showMainCity() = 0;
+    virtual void showMainHarbor(const rt::String& category = u"", bool isShowName = false) = 0;
+    virtual void showDiscover(bool showMap = false) = 0;
+    virtual void showNavigate(std::int32_t harbor_id = 0, bool isBig = false, bool showExchangeInfo = false,
+                              std::int32_t showTime = 1, bool showDiscover = false) = 0;
+    virtual void showStory(std::uint32_t storyID, bool isShowLoadBar = true) = 0;
+    virtual void showUncharted() = 0;
+    virtual void showCorsair() = 0;
+    virtual void showCorps(bool isInner = false) = 0;
+    // The window openers (toggling: the opener of the tab shown closes the window).
+    virtual void showInformation(const rt::String& panelName = u"reportTab", const rt::String& name = u"") = 0;
+    virtual void showArena(const rt::String& panelName = u"arenaTab") = 0;
+    virtual void showTask(const rt::String& panelName = u"mainTaskTab") = 0;
+    virtual void showFleet(const rt::String& panelName = u"formationTab", bool isOpenOrCloseWindow = true) = 0;
+    virtual void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
+                          bool isOpenOrCloseWindow = true) = 0;
+    virtual void showInn(const rt::String& panelName = u"partnerTab") = 0;
+
     // The guild-battle scene; null while it is not open.
     virtual rt::Ref<module::corps::ICorps> iCorps() const = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The guild-battle scene as the notices reach it (IUIManager::iCorps, null while the scene is
-// not open): its attack notices, whether the player is inside the fort, and the fort picture.
-// The guild battle adds its other members.
+// The guild-battle scene as the UI manager holds it (IUIManager::iCorps, null while the scene
+// is not open): whether it shows its inner view (the player is inside the fort), its attack
+// notices and the fort picture. The guild battle adds its other members.
 #include "rt/Reflection.h"
 
 namespace game::module::corps {
@@ -10,9 +10,11 @@ class ICorps {
     RT_INTERFACE(ICorps)
 public:
     virtual ~ICorps() = default;
+
+    // The scene shows its inner view.
+    virtual bool getInner() const = 0;
     // value: the attack notice's parameters (records separated by "@", fields by "|").
     virtual void addCorpsText(const rt::String& value) = 0;
-    virtual bool getInner() const = 0;
     virtual void setFortImgVisible(bool value) = 0;
 };
 

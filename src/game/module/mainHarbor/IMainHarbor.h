@@ -19,6 +19,8 @@ public:
     virtual void setBossImgVisible(bool value) = 0;
     // The boss has gone: the harbour takes its boss picture away.
     virtual void setBossImgDisappear() = 0;
+    // The harbour category the module shows (the return to the harbour opens it again).
+    virtual rt::String category() const = 0;
 };
 
 }  // namespace game::module::mainHarbor

@@ -12,6 +12,7 @@ void addDisplayPlugins(Table& t);
 void addColorPlugins(Table& t);
 void addFilterPlugins(Table& t);
 void addBezierPlugins(Table& t);
+void addSoundPlugins(Table& t);
 
 // A member of a plugin value: of a plain object, or a reflected member (undefined when absent).
 Value member(const Value& desc, const String& name);

@@ -107,6 +107,13 @@ public:
     rt::Ref<testsupport::FakeGameUI> hud;
     rt::Ref<testsupport::FakeSystemNotify> buttons;
     std::vector<std::string> events;
+    // The notice buttons raised, in order.
+    std::vector<std::string> raised() const {
+        std::vector<std::string> out;
+        for (const auto& c : buttons->calls)
+            if (c.rfind("displayButton:", 0) == 0) out.push_back(c);
+        return out;
+    }
     std::size_t results = 0;
 };
 
@@ -139,7 +146,7 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     // login marks the completed tasks without a banner; the guide's task is done.
     EXPECT_TRUE(named("update.taskCompleteBanner").empty());
     // Task 5 is announced (its button on the HUD); the login reply refreshes no daily tab.
-    EXPECT_EQ(buttons->calls, (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Harbour|5|"}));
+    EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Harbour|5|"}));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(main->taskID(), -1);
     // the feature switches follow 10 ms later
@@ -149,6 +156,21 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     EXPECT_EQ(features->shows->length(), 2u);
     EXPECT_EQ(features->activations->length(), 1u);
     EXPECT_EQ(named("update.bottomBarButtons"), (std::vector<std::string>{"update.bottomBarButtons:true"}));
+}
+
+TEST_F(UpdateCommandTest, CoolDownDataTakesTheRestoredTokensFromTheHudsNoticeColumn) {
+    // No HUD yet: the cool-downs are applied all the same.
+    exchange("role/cd", "role3", GameReply().raw("cd", R"({"trade":{"tokens":3}})"));
+    EXPECT_EQ(MainModelLocator::getInstance()->coolDown->exchange()->tokens, 3u);
+
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    auto notify = rt::make<testsupport::FakeSystemNotify>();
+    hud->notifyPart = notify;
+    ui->gameUI = hud;
+    exchange("role/cd", "role3", GameReply().raw("cd", R"({"trade":{"tokens":4}})"));
+    exchange("role/get", "role2", GameReply().raw("role", R"({"nickname":"Ann"})"));
+    EXPECT_EQ(notify->calls, std::vector<std::string>{"removeCDCategory"}) << "once, for the reply with cool-downs";
+    ui->gameUI = nullptr;
 }
 
 TEST_F(UpdateCommandTest, ReplyKeysByAction) {
@@ -232,7 +254,7 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     game::model::TaskModelLocator::getInstance()->profession = rt::make<game::vo::task::ProfessionTaskVO>();
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12,13]"));
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
-    EXPECT_EQ(buttons->calls, (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Daily|12|",
+    EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Daily|12|",
                                                         "displayButton:NOTIFY_TASK_COMPLETE|Done: Prof|13|"}));
     // The completed daily task refreshes the open daily tab.
     advance(500);
@@ -362,6 +384,26 @@ TEST_F(UpdateCommandTest, ANewScheduleIsCheckedAndItsRunningActivitiesAnnouncedO
         ASSERT_TRUE(main->guildWorldGameSimpleVO());
         EXPECT_EQ(main->guildWorldGameSimpleVO()->game_id, 3u);
     }
+}
+
+}  // namespace updatetest
+
+namespace updatetest {
+
+// A bought ship closes every window through the UI manager; without a manager nothing happens.
+TEST_F(UpdateCommandTest, ABoughtShipClosesTheOpenWindowThroughTheManager) {
+    auto window = rt::make<rt::Sprite>();
+    ui->openWindow(window);
+    ASSERT_EQ(ui->openWindows.size(), 1u);
+    const std::string ship = R"({"role_ship_id":"s1"})";
+    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
+    EXPECT_TRUE(ui->openWindows.empty());
+    EXPECT_FALSE(window->parent());
+    EXPECT_EQ(named("update.showNewShip").size(), 1u);
+
+    game::common::Common::ui() = nullptr;
+    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
+    EXPECT_EQ(named("update.showNewShip").size(), 2u) << "the update went on";
 }
 
 }  // namespace updatetest

@@ -21,7 +21,7 @@
 #include "rt/Stage.h"
 #include "support/GameServerFixture.h"
 #include "support/TempDir.h"
-#include "support/UIManagerStandIn.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
         rt::RuntimeSettings::setStorageRoot(storage.path() / "data");
         game::wireClient();
         recordUpdateStandIns();  // the subsystems the update reaches that are not built yet
-        testsupport::UIManagerStandIn::install();
+        testsupport::TestUI::install();
         listeners.add(*game::mvc::control::MvcEventDispatcher::getInstance(u"main"), u"REVIEW_FEATURE_VIEW",
                       [this](rt::Event&) { ++reviews; });
         screen = rt::make<rt::Sprite>();

@@ -91,6 +91,8 @@ protected:
 TEST_F(FeatureMovieManagerTest, TwoUnlockedTogetherPlayOneAfterTheOther) {
     auto church = gateOn(u"church", FeatureViewKey::BOTTOM_ICON_CHURCH);
     auto exchange = gateOn(u"exchange", FeatureViewKey::BOTTOM_ICON_EXCHANGE);
+    auto keptOpen = rt::make<rt::Sprite>();  // a window kept open by no record: the movie closes it
+    ui->openWindow(keptOpen);
     open({}, {61, 2});
     EXPECT_FALSE(church->visible());
     EXPECT_FALSE(exchange->visible());
@@ -100,7 +102,8 @@ TEST_F(FeatureMovieManagerTest, TwoUnlockedTogetherPlayOneAfterTheOther) {
     ASSERT_TRUE(playing());
     EXPECT_EQ(playingKey(), u"bottom_icon_church");
     EXPECT_TRUE(queued(u"bottom_icon_exchange"));
-    EXPECT_EQ(ui->closeAllWindowCalls, 1);
+    EXPECT_TRUE(ui->openWindows.empty());
+    EXPECT_FALSE(keptOpen->parent());
     EXPECT_FALSE(game::module::guide::GuideManager::getInstance()->canShowGuide);
 
     advance(1000 + 10);

@@ -89,7 +89,8 @@ TEST_F(MonitorWindowServiceTest, RequestsThroughServiceBecomeRowsOfTheOpenWindow
     auto window = MonitorWindow::instance() = rt::make<MonitorWindow>();
     ui->openWindow(window, WindowName::NET_TAB);
     advance(1000);
-    EXPECT_EQ(logLines().size(), setUpLogs) << "the bundled layout builds cleanly: " << logLines().back();
+    // Beside the manager's line of the tab asked for, nothing.
+    EXPECT_EQ(logLines().size(), setUpLogs + 1) << "the bundled layout builds cleanly: " << logLines().back();
     struct Case {
         const char16_t* tab;
         const char* action;
