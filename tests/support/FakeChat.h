@@ -37,7 +37,25 @@ public:
     rt::Ref<rt::DisplayObject> announcement() const override;
 };
 
-class FakeSystemNotify : public rt::Sprite, public game::module::gameUI::chatnew::notify::ISystemNotify {
+// A sprite that is one of the HUD's views (a game sprite): the effect durations and flags fixed,
+// alpha and visible its own, hideMovie its hide.
+template <class View>
+class SpriteView : public rt::Sprite, public View {
+public:
+    double hideEffDuration() const override { return 0.2; }
+    void showEffDuration(double) override {}
+    void isAutoRemove(bool) override {}
+    double showEffDuration() const override { return 0.3; }
+    bool isAutoRemove() const override { return true; }
+    void hideEffDuration(double) override {}
+    double alpha() const override { return rt::Sprite::alpha(); }
+    void setAlpha(double value) override { rt::Sprite::setAlpha(value); }
+    bool visible() const override { return rt::Sprite::visible(); }
+    void setVisible(bool value) override { rt::Sprite::setVisible(value); }
+    void hideMovie() override { this->hide(); }
+};
+
+class FakeSystemNotify : public SpriteView<game::module::gameUI::chatnew::notify::ISystemNotify> {
     RT_CLASS(FakeSystemNotify, rt::Sprite)
 public:
     bool showing = true;
@@ -46,17 +64,6 @@ public:
     void hide() override;
     void show() override;
     bool isShow() const override { return showing; }
-    double hideEffDuration() const override { return 0.2; }
-    void showEffDuration(double) override {}
-    void isAutoRemove(bool) override {}
-    double showEffDuration() const override { return 0.3; }
-    bool isAutoRemove() const override { return true; }
-    void hideEffDuration(double) override {}
-    double alpha() const override { return rt::Sprite::alpha(); }
-    void setAlpha(double value) override { rt::Sprite::setAlpha(value); }
-    bool visible() const override { return rt::Sprite::visible(); }
-    void setVisible(bool value) override { rt::Sprite::setVisible(value); }
-    void hideMovie() override { hide(); }
     void displayButton(const rt::String& category, const rt::String& tip, std::int32_t id,
                        const rt::String& notifyString) override;
     void taskComplete() override { calls.push_back("taskComplete"); }
@@ -64,7 +71,7 @@ public:
 };
 
 // The HUD's marquee: keeps every text handed to it, in order.
-class FakeTextGo : public rt::Sprite, public game::module::gameUI::chatnew::textGo::ITextGo {
+class FakeTextGo : public SpriteView<game::module::gameUI::chatnew::textGo::ITextGo> {
     RT_CLASS(FakeTextGo, rt::Sprite)
 public:
     std::vector<std::string> texts;
@@ -72,17 +79,6 @@ public:
     void hide() override { setVisible(false); }
     void show() override { setVisible(true); }
     bool isShow() const override { return rt::Sprite::visible(); }
-    double hideEffDuration() const override { return 0.2; }
-    void showEffDuration(double) override {}
-    void isAutoRemove(bool) override {}
-    double showEffDuration() const override { return 0.3; }
-    bool isAutoRemove() const override { return true; }
-    void hideEffDuration(double) override {}
-    double alpha() const override { return rt::Sprite::alpha(); }
-    void setAlpha(double value) override { rt::Sprite::setAlpha(value); }
-    bool visible() const override { return rt::Sprite::visible(); }
-    void setVisible(bool value) override { rt::Sprite::setVisible(value); }
-    void hideMovie() override { hide(); }
     void addTextGo(const rt::String& value) override { texts.push_back(value.toUtf8()); }
 };
 

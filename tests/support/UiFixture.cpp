@@ -65,6 +65,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
       mainHarbor(m->modules().mainHarbor),
       fight(m->modules().fight),
       navigate(m->modules().navigate),
+      corps(m->modules().corps),
       assistent(m->modules().assistent),
       opened(m->notBuilt()),
       openWindows{m.get()} {

@@ -101,6 +101,7 @@ public:
     rt::Ref<game::module::mainHarbor::IMainHarbor>& mainHarbor;
     rt::Ref<game::module::fight::IFight>& fight;
     rt::Ref<game::module::navigate::INavigate>& navigate;
+    rt::Ref<game::module::corps::ICorps>& corps;
     rt::Ref<game::module::assistent::IAssistent>& assistent;
     std::vector<std::string>& opened;
 

@@ -122,6 +122,7 @@ public:
     rt::Ref<module::gameUI::IGameUI> iGameUI() const override { return _modules.gameUI; }
     rt::Ref<module::gameUI::chatnew::IChat> chat() const override { return _modules.chat; }
     rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const override { return _modules.mainHarbor; }
+    rt::Ref<module::corps::ICorps> iCorps() const override { return _modules.corps; }
 
     void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
     void removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;

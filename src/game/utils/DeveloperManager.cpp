@@ -469,7 +469,7 @@ void DeveloperManager::doSetTest(const rt::String& arg) { setTest(arg); }
 void DeveloperManager::doShowFps(const rt::String& arg) {
     rt::Ref<rt::DisplayObject> fps = asType<rt::DisplayObject>(model::MainModelLocator::getInstance()->fps);
     fps->setVisible(arg != u"0");
-    net::NetNeighbours::get().world.closeWorldGameByCategory(WorldGameActivityManager::GAME_CATEGORY_POPULARL);
+    SystemManager::getInstance()->closeWorldGameByCategory(WorldGameActivityManager::GAME_CATEGORY_POPULARL);
     Common::ui()->closeExchange();
 }
 

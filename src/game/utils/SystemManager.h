@@ -4,6 +4,17 @@
 // messages (a notice, a broadcast, a guild code) and posts the share lines of players; the
 // notice texts, the chat lines the system posts and the profile links of the chat are here too.
 //
+// Notices (a NotifyManager type, "@" and parameters separated by "|") arrive as the chat
+// server's "SYSTEM04" messages (initEvent performs each type's reaction, then a HUD notice
+// button is raised), as a reply's "notifies" (HUD buttons only) and from the client's own
+// cool-down clocks (addCDtime). The follow-up fetches a notice calls for run from one-shot
+// timers, a random few milliseconds or seconds later, so that the players of a server do not
+// ask at once. Closing a world game (closeWorldGameByCategory) clears its MainVO property,
+// hides its HUD icon, undoes its special displays and removes it from the list.
+//
+// Texts: every parameter spliced into rich text is escaped; a text the server writes whole
+// keeps only the game's own markup (serverText).
+//
 // Who may send what: a message is the chat server's own exactly when its sid is absent, empty
 // or "0" (isServerMessage); players' messages always carry the sender's user id. The codes
 // "SYSTEM01" to "SYSTEM04" act only in the server's messages; in a player's message they are
@@ -16,12 +27,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/utils/HashMap.h"
+
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
 
 namespace rt {
 class DynObject;
+}
+namespace game::events::core {
+class CloseEvent;
+}
+namespace game::vo::main {
+class MainVO;
 }
 
 namespace game::utils {
@@ -74,10 +93,41 @@ public:
     // The first parameter of the last guild join or kick text built.
     const rt::String& nickname() const { return _nickname; }
 
-    // Posts the task-completed notice of taskID.
+    // The achievement the player opened from a HUD notice button (the button sets it, the
+    // achievement window reads it).
+    std::uint32_t task_achieve_id = 0;
+    // The item of the last notice that equipment can be integrated.
+    rt::String integrate_id = u"";
+    // A pending guild-battle attack text.
+    rt::String corpsAttackString = u"";
+    // The tasks and achievements announced so far.
+    rt::Ref<HashMap> taskHashMap;
+
+    // Closes the world game of category (see above); the list removal is made for every
+    // category, with or without the HUD.
+    void closeWorldGameByCategory(const rt::String& category);
+
+    // Announces a completed task (a tip line once per run, a HUD button every time) or an
+    // achievement of an announced kind (line and button once per run).
     void taskCompleteNotify(std::int32_t taskID);
-    // Passes a notice of integratable equipment (a story reply's) on to the forge's hint.
+    // A completed daily task while the daily tab is open: the daily list is fetched again
+    // 500 ms later (the tab's flag goes back to false).
+    void refreshPrpfesstionTab(std::int32_t taskId);
+    void clearTaskAcheveId() { task_achieve_id = 0; }
+    // The next token of cool-down id (0 story, 1 discover, 2 exchange) returns in time ms:
+    // the earliest end still ahead is announced when it comes (timeCdNotify with its id).
+    void addCDtime(double time, std::uint32_t id);
+    // Announces that a token has returned: the text of selectId's cool-down (200889 for any
+    // other) as a line and a HUD button.
+    void timeCdNotify(std::int32_t selectId = -1);
+    void exchangeCDNotify();
+    void arenaCDNotify();
+    // A "NOTIFY_EQUIP_INTEGRATABLE" notice text: its first parameter becomes integrate_id.
+    void setEquipIntegraTable(const rt::String& str);
+    // The same for the notices of a story battle's result.
     void setStoryEquipIntegraTable(const rt::String& str);
+    // The player has left the guild: the role's guild id and title become empty.
+    void clearGuildInfo();
     // Shows a pending guild-battle attack text in the chat display.
     void addCoprsAttackString();
     // Announces the world boss of the boss model while it lives: the boss activity's start text
@@ -90,10 +140,12 @@ public:
     static bool& IS_IN_SCROLLBAR();
 
     // The chat lines the system posts: a plain line (channel 0, no name, addressee or sender
-    // id, mine), a notice line (tip "NOTIFY") and a broadcast line (isBroadCast).
+    // id, mine), a notice line (tip "NOTIFY"), a broadcast line (isBroadCast) and a tip line
+    // (channel 11, tip "TIP").
     static rt::Ref<rt::DynObject> plainLine(const rt::String& body);
     static rt::Ref<rt::DynObject> noticeLine(const rt::String& body);
     static rt::Ref<rt::DynObject> broadcastLine(const rt::String& body);
+    static rt::Ref<rt::DynObject> tipLine(const rt::String& body);
 
     // The system message codes, the guild code prefix and the notice separators.
     static constexpr const char16_t* SYSTEM_INFO = u"SYSTEM00";
@@ -110,12 +162,33 @@ public:
 
 private:
     void initDisplay(const rt::String& value, const rt::Value& obj);
+    void exitFun(events::core::CloseEvent& e);
+    void updateHarborDataHandler();
+    void getCurrentWorldGameData(const rt::String& obj);
+    void notifyBossDisappearHandler(const rt::String& value);
+    void getBossData();
+    void getHarborData();
+    void refreshEvent();
+    // Scrolls text in the HUD marquee when the HUD and its marquee exist.
+    static void marquee(const rt::String& text);
+    // The NOTIFY_MAINTAIN times, when every field given is a number.
+    void setMaintainTimes();
+    // The cool-down end nearest ahead is scheduled (the pending one cancelled first).
+    void scheduleCoolDown();
     static void post(const rt::Ref<rt::DynObject>& line);
     // A share line: the six message keys of obj (body escaped) and the share's own fields.
     static rt::Ref<rt::DynObject> shareLine(const rt::Value& obj);
 
     std::vector<rt::String> _splitArr;
     rt::String _nickname = u"";
+    rt::Ref<vo::main::MainVO> _main;
+    unsigned timeOutId = 0;
+    unsigned harborTimeOutId = 0;
+    unsigned _updateHarborTimeoutId = 0;
+    unsigned cdTimeOutId = 0;
+    unsigned refreshTimeOutId = 0;
+    // Absolute end times (server clock, ms) by cool-down id; NaN: none pending.
+    std::vector<double> arr;
 };
 
 }  // namespace game::utils

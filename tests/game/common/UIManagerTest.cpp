@@ -128,6 +128,7 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool) override {}
     rt::String category() const override { return u"trade"; }
+    void setBossImgDisappear() override {}
 };
 RT_DEFINE_CLASS(Harbour, "tests.scenes.Harbour") { c.implements<game::module::mainHarbor::IMainHarbor>(); }
 
@@ -135,6 +136,8 @@ class Corps : public rt::Object, public game::module::corps::ICorps {
     RT_CLASS(Corps, rt::Object)
 public:
     bool getInner() const override { return true; }
+    void addCorpsText(const rt::String&) override {}
+    void setFortImgVisible(bool) override {}
 };
 RT_DEFINE_CLASS(Corps, "tests.scenes.Corps") { c.implements<game::module::corps::ICorps>(); }
 

@@ -86,7 +86,7 @@ TEST_F(SystemManagerDispatchTest, ServerCodesActAndPlayersTextsStayPlainLines) {
         {"private broadcast", u"SYSTEM03Psst", 4, u"0", true, {"Psst"}, {"Psst isBroadCast=true"}, {}},
         {"broadcast markup", u"SYSTEM03<font color='#ff0000' face='x'>Red</font><img src='y'><a href='event:http://x'>go</a>", 4,
          u"0", true, {"<font color='#ff0000'>Red</font>go</a>"}, {"<font color='#ff0000'>Red</font>go</a> isBroadCast=true"}, {}},
-        {"world notice without a bar", u"SYSTEM04NOTIFY_EXCHANGE_REFRESH", 1, u"0", true, {}, {},
+        {"world notice without a bar", u"SYSTEM04NOTIFY_EXCHANGE_REFRESH", 1, u"0", true, {}, {"The exchange has new goods isBroadCast=undefined"},
          {"displayButton:NOTIFY_EXCHANGE_REFRESH|The exchange has new goods|0|NOTIFY_EXCHANGE_REFRESH"}},
         {"notice of an unknown type", u"SYSTEM04WHATEVER@1", 0, u"0", true, {}, {}, {"displayButton:WHATEVER||0|WHATEVER@1"}},
         {"notice from a player", u"SYSTEM04NOTIFY_USER_QUIT@bye", 0, u"9", false, {}, {"SYSTEM04NOTIFY_USER_QUIT@bye isBroadCast=undefined"}, {}},

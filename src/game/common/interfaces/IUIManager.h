@@ -29,6 +29,9 @@ class IFight;
 namespace game::module::mainHarbor {
 class IMainHarbor;
 }
+namespace game::module::corps {
+class ICorps;
+}
 namespace game::module::gameUI {
 class IGameUI;
 }
@@ -167,6 +170,9 @@ public:
     virtual void showKuafuShop() = 0;
     virtual void showPeeragesUpdate(const rt::String& panelName = u"") = 0;
     virtual void closeExchange() = 0;
+
+    // The guild-battle scene; null while it is not open.
+    virtual rt::Ref<module::corps::ICorps> iCorps() const = 0;
 };
 
 }  // namespace game::common::interfaces

@@ -1,6 +1,6 @@
 #pragma once
 // The home harbour scene module as the UI manager hands it out (IUIManager::iMainHarbor): so far
-// its display object and the boss picture's visibility; the harbour subsystem adds its other
+// its display object, the boss picture's visibility and its disappearance; the harbour subsystem adds its other
 // members.
 #include "rt/Reflection.h"
 
@@ -17,6 +17,8 @@ public:
     virtual rt::Ref<rt::DisplayObject> display() const = 0;
     // Shows or hides the harbour boss's picture.
     virtual void setBossImgVisible(bool value) = 0;
+    // The boss has gone: the harbour takes its boss picture away.
+    virtual void setBossImgDisappear() = 0;
     // The harbour category the module shows (the return to the harbour opens it again).
     virtual rt::String category() const = 0;
 };
