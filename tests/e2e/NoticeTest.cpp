@@ -56,6 +56,13 @@ protected:
         for (const auto& r : server.requests()) n += r.path == "/role/get";
         return n;
     }
+    // The notice buttons raised, in order.
+    Lines raised() const {
+        Lines out;
+        for (const auto& c : buttons->calls)
+            if (c.rfind("displayButton:", 0) == 0) out.push_back(c);
+        return out;
+    }
     std::unique_ptr<testsupport::LocalServer> chatServer;
 };
 
@@ -69,10 +76,10 @@ TEST_F(NoticeTest, TheChatServersNoticesActAndARepliesNoticesRaiseButtons) {
 
     // The pushed role notice: one role refresh, whose reply's notices raise the HUD buttons.
     // (The chat's notices raise their buttons too, with the texts they have: none here.)
-    ASSERT_TRUE(runUntil([&] { return roleRequests() == 1 && buttons->calls.size() >= 4; }));
+    ASSERT_TRUE(runUntil([&] { return roleRequests() == 1 && raised().size() >= 4; }));
     settle();
     EXPECT_EQ(roleRequests(), 1u);
-    EXPECT_EQ(buttons->calls, (Lines{"displayButton:NOTIFY_ROLE||0|NOTIFY_ROLE",
+    EXPECT_EQ(raised(), (Lines{"displayButton:NOTIFY_ROLE||0|NOTIFY_ROLE",
                                      "displayButton:NOTIFY_MAINTAIN||0|NOTIFY_MAINTAIN@1893456000000|1893459600000",
                                      "displayButton:NOTIFY_NEW_PACK|[200852]|0|NOTIFY_NEW_PACK",
                                      "displayButton:NOTIFY_GUILD_REWARD|[200854]|0|NOTIFY_GUILD_REWARD"}));

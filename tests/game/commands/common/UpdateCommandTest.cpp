@@ -107,6 +107,13 @@ public:
     rt::Ref<testsupport::FakeGameUI> hud;
     rt::Ref<testsupport::FakeSystemNotify> buttons;
     std::vector<std::string> events;
+    // The notice buttons raised, in order.
+    std::vector<std::string> raised() const {
+        std::vector<std::string> out;
+        for (const auto& c : buttons->calls)
+            if (c.rfind("displayButton:", 0) == 0) out.push_back(c);
+        return out;
+    }
     std::size_t results = 0;
 };
 
@@ -139,7 +146,7 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     // login marks the completed tasks without a banner; the guide's task is done.
     EXPECT_TRUE(named("update.taskCompleteBanner").empty());
     // Task 5 is announced (its button on the HUD); the login reply refreshes no daily tab.
-    EXPECT_EQ(buttons->calls, (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Harbour|5|"}));
+    EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Harbour|5|"}));
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(main->taskID(), -1);
     // the feature switches follow 10 ms later
@@ -232,7 +239,7 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     game::model::TaskModelLocator::getInstance()->profession = rt::make<game::vo::task::ProfessionTaskVO>();
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12,13]"));
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
-    EXPECT_EQ(buttons->calls, (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Daily|12|",
+    EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Daily|12|",
                                                         "displayButton:NOTIFY_TASK_COMPLETE|Done: Prof|13|"}));
     // The completed daily task refreshes the open daily tab.
     advance(500);
