@@ -5,6 +5,7 @@
 #include "main/Boot.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
+#include "rt/Singletons.h"
 
 namespace client {
 
@@ -35,20 +36,27 @@ int runClient(int argc, char** argv, const MainExtras& extras) {
     rt::EventLoop& loop = rt::EventLoop::current();
     loop.setFrameRate(settings.frameRate);
     const std::string name = extras.name;
-    Boot boot(settings, {[](const std::string& line) {
-                             std::printf("%s\n", line.c_str());
-                             std::fflush(stdout);
-                         },
-                         [name](const std::string& line) {
-                             std::fprintf(stderr, "%s: %s\n", name.c_str(), line.c_str());
-                             std::fflush(stderr);
-                         }});
-    boot.onFinished = [&loop] { loop.stop(); };
-    boot.start();
-    if (!boot.finished()) loop.run();
-    if (extras.afterStartUp) extras.afterStartUp(boot);
-    std::fputs(Boot::describe(boot.summary()).c_str(), stdout);
-    return boot.exitCode();
+    int exitCode = 0;
+    {
+        Boot boot(settings, {[](const std::string& line) {
+                                 std::printf("%s\n", line.c_str());
+                                 std::fflush(stdout);
+                             },
+                             [name](const std::string& line) {
+                                 std::fprintf(stderr, "%s: %s\n", name.c_str(), line.c_str());
+                                 std::fflush(stderr);
+                             }});
+        boot.onFinished = [&loop] { loop.stop(); };
+        boot.start();
+        if (!boot.finished()) loop.run();
+        if (extras.afterStartUp) extras.afterStartUp(boot);
+        std::fputs(Boot::describe(boot.summary()).c_str(), stdout);
+        exitCode = boot.exitCode();
+    }
+    // The instances go now, the last made first, while every static they may touch on their way
+    // out is still alive (left to the exit handlers, their order is not ours).
+    rt::Singletons::reset();
+    return exitCode;
 }
 
 }  // namespace client
