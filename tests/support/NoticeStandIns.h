@@ -55,6 +55,8 @@ public:
     NoticeLog log;
     rt::Ref<game::display::IGameSprite> nori() const override { return nullptr; }
     void setBossDisappear() override { log->push_back("navigate.setBossDisappear"); }
+    void appZoomInHandler() override { log->push_back("navigate.appZoomInHandler"); }
+    void appZoomOutHandler() override { log->push_back("navigate.appZoomOutHandler"); }
 };
 
 class RecordingCorps : public rt::Object, public game::module::corps::ICorps {

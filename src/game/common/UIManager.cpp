@@ -8,6 +8,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/GameUiManager.h"
+#include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/WindowName.h"
 #include "game/components/ModalTransparency.h"
@@ -25,6 +26,7 @@
 #include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
+#include "game/module/navigate/INavigate.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/story/IStory.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -93,9 +95,13 @@ UIManager::UIManager(Token) {
     _topLayer = newLayer(u"topLayer");
     _guideLayer = newLayer(u"guideLayer");
     _rimLayer = newLayer(u"rimLayer");
+    _mapWheel = std::make_unique<MapWheel>(*this);
 }
 
-UIManager::~UIManager() { clearTimers(); }
+UIManager::~UIManager() {
+    clearTimers();
+    _mapWheel.reset();
+}
 
 void UIManager::clearTimers() {
     if (_heldTimer != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_heldTimer);
@@ -409,7 +415,7 @@ void UIManager::onShowEffectsComplete(rt::Event& e) {
         hud->setMouseEnabled(false);
         hud->setMouseChildren(true);
     }
-    // The wheel zoom's snapshot comes with the map zoom; there is none to remove yet.
+    _mapWheel->removeTempScene(u"onShowEffectsComplete");
     auto guide = module::guide::GuideManager::getInstance();
     guide->canShowGuide = true;
     const auto target = e.target();
@@ -495,10 +501,6 @@ void UIManager::returnOldSecne() {
 
 // ---- not built yet ---------------------------------------------------------------------------
 
-void UIManager::setMouseWheelSceneChangeHandler(bool value, const rt::String& source) {
-    record(call("setMouseWheelSceneChangeHandler", value, source), false);
-}
-
 // There is no guide module to hide until the new-player guide comes.
 void UIManager::hideGuide() { ++_hideGuideCalls; }
 
@@ -573,6 +575,31 @@ void UIManager::getLoginInfo() {
             std::static_pointer_cast<UIManager>(keep)->record(
                 type.isString() ? call("loginGetLoginInfoResult", ok, type.asString()) : call("loginGetLoginInfoResult", ok));
         }));
+}
+
+// ---- the wheel zoom and the map drag ---------------------------------------------------------
+
+void UIManager::setMouseWheelSceneChangeHandler(bool flag, const rt::String& source) {
+    _mapWheel->setMouseWheelSceneChangeHandler(flag, source);
+}
+
+void UIManager::startMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->startMapDrag(display); }
+
+void UIManager::stopMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->stopMapDrag(display); }
+
+rt::Ref<rt::DisplayObject> UIManager::mapModule(std::uint32_t scene) const {
+    switch (scene) {
+        case SceneName::MAIN_CITY:
+            return displayOf(_modules.mainCity);
+        case SceneName::MAIN_HARBOR:
+            if (!_modules.mainHarbor) return nullptr;
+            if (auto view = rt::as<rt::DisplayObject>(_modules.mainHarbor)) return view;
+            return _modules.mainHarbor->display();
+        case SceneName::NAVIGATE:
+            return rt::as<rt::DisplayObject>(_modules.navigate);
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace game::common

@@ -27,6 +27,7 @@
 // record their call (notBuilt()) and log it; getLoginInfo asks for the login information.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ class LoadBar;
 
 namespace game::common {
 
+class MapWheel;
+
 class UIManager : public rt::Sprite, public interfaces::IUIManager, public rt::Singleton<UIManager> {
     RT_CLASS(UIManager, rt::Sprite)
 public:
@@ -80,6 +83,7 @@ public:
         rt::Ref<module::story::IStory> story;
         rt::Ref<module::corps::ICorps> corps;
         rt::Ref<module::monitor::IMonitorWindow> monitor;
+        rt::Ref<module::IModule> mainCity;
     };
     Modules& modules() { return _modules; }
 
@@ -186,8 +190,6 @@ public:
     void closeExchange() override;
     // Asks for the login information ("main" channel); its result is handled with the sign-in.
     void getLoginInfo() override;
-    // The wheel zoom of the map scenes, switched with the scene (source names the caller).
-    void setMouseWheelSceneChangeHandler(bool value, const rt::String& source);
 
 private:
     rt::Ref<rt::Sprite> newLayer(const char16_t* name);
@@ -233,6 +235,20 @@ private:
     std::size_t _hideGuideCalls = 0;
     // The current scene's completion listener.
     rt::Connections _sceneListener;
+
+    // ---- the wheel zoom between the map scenes and the map drag (MapWheel.h) -----------------
+public:
+    void setMouseWheelSceneChangeHandler(bool flag = false, const rt::String& source = u"") override;
+    void startMapDrag(const rt::Ref<rt::DisplayObject>& display) override;
+    void stopMapDrag(const rt::Ref<rt::DisplayObject>& display) override;
+    MapWheel& mapWheel() { return *_mapWheel; }
+
+private:
+    friend class MapWheel;
+    // The module of a map scene (main city, home harbour, sea chart) as a display object; null
+    // while it is not made.
+    rt::Ref<rt::DisplayObject> mapModule(std::uint32_t scene) const;
+    std::unique_ptr<MapWheel> _mapWheel;
 };
 
 }  // namespace game::common

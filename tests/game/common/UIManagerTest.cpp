@@ -13,6 +13,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/WindowName.h"
 #include "game/components/ModalTransparency.h"
@@ -443,7 +444,7 @@ TEST_F(UIManagerTest, RepeatedSwitchesAreHeldBackAndTheLastRunsLater) {
         }
         EXPECT_EQ(sceneName(), c.atOnce);
         if (std::string(c.atOnce) == "a")
-            EXPECT_EQ(recorded("setMouseWheelSceneChangeHandler").back(), "true|switchScene_return");
+            EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_return");
         advance(400);
         EXPECT_EQ(sceneName(), c.later);
         EXPECT_EQ(mainVO()->nowScene(),
@@ -487,7 +488,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_TRUE(hud->mouseChildren());
     EXPECT_TRUE(GuideManager::getInstance()->canShowGuide);
     EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks + 1);
-    EXPECT_EQ(recorded("setMouseWheelSceneChangeHandler").back(), "true|switchScene_onShowEffectsComplete");
+    EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_onShowEffectsComplete");
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 1);
 }

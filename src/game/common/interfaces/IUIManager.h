@@ -173,6 +173,12 @@ public:
 
     // The guild-battle scene; null while it is not open.
     virtual rt::Ref<module::corps::ICorps> iCorps() const = 0;
+    // ---- the wheel zoom and the map drag ----------------------------------------------------
+    // Arms (flag) or disarms the mouse-wheel zoom between the map scenes; source names the
+    // caller. A scene map dragged within the stage from startMapDrag to stopMapDrag.
+    virtual void setMouseWheelSceneChangeHandler(bool flag = false, const rt::String& source = u"") = 0;
+    virtual void startMapDrag(const rt::Ref<rt::DisplayObject>& display) = 0;
+    virtual void stopMapDrag(const rt::Ref<rt::DisplayObject>& display) = 0;
 };
 
 }  // namespace game::common::interfaces
