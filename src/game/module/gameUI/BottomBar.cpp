@@ -698,7 +698,7 @@ void BottomBar::onOutsideClick(rt::MouseEvent&) {
 }
 
 void BottomBar::closeHandler(events::core::CloseEvent& e) {
-    if (e.detail.isNull() || rt::toString(e.detail) != components::Alert::OK()) return;
+    if (e.detail.isNullish() || rt::toString(e.detail) != components::Alert::OK()) return;
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::corps::CorpsQuitEvent>());
 }
 
@@ -779,7 +779,7 @@ bool BottomBar::isGlowing() const { return tween1 != nullptr || tween2 != nullpt
 
 void BottomBar::tweenTask() {
     const auto main = mainvo();
-    if (!main || !main->nowWindow().isNull()) return;
+    if (!main || !main->nowWindow().isNullish()) return;
     const auto task = static_cast<std::uint32_t>(main->taskID());
     if (task != utils::GoogleGuideManager::BAI_CHI_GAN_TOU_TASK_ID && task != utils::GoogleGuideManager::YI_GU_ZUO_QI_TASK_ID)
         return;
