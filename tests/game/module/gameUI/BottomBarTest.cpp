@@ -637,14 +637,30 @@ TEST_F(BottomBarTest, DestroyedMidGlowOrWhileListeningItLeavesNothingBehind) {
     main()->role(role);
     game::mvc::control::MvcEventDispatcher::dispatchEvent(
         game::common::Constants::MAIN, rt::make<game::mvc::control::MvcEvent>(u"MainHarborManagerAllHideComplete"));
-    // The bar of the fixture still follows (off the stage it listens no more; back, it does).
+    // The bar of the fixture still follows. Off the stage it listens no more; back, it applies
+    // what it missed (the scene, the first role) and listens again.
     EXPECT_TRUE(bar->harborLayer()->visible());
+    main()->role(nullptr);
+    makeBar();  // one whose reputation bar is still to be filled
+    main()->nowScene(SceneName::MAIN_HARBOR);
     root->removeChild(bar);
     main()->nowScene(SceneName::MAIN_CITY);
+    auto later = rt::make<game::vo::main::RoleVO>();
+    later->reputation = 30;
+    later->max_reputation = 100;
+    main()->role(later);
     EXPECT_TRUE(bar->harborLayer()->visible());
+    EXPECT_EQ(rt::as<rt::MovieClip>(bar->reputation->getChildByName(u"maingoto"))->currentFrame(), 1);
     root->addChild(bar);
+    EXPECT_EQ(state(), "c..|i..");
+    EXPECT_EQ(rt::as<rt::MovieClip>(bar->reputation->getChildByName(u"maingoto"))->currentFrame(), 30);
     main()->nowScene(SceneName::STORY);
     EXPECT_TRUE(bar->storyLayer()->visible());
+    // Off and back with nothing changed: nothing is applied again.
+    bar->cityLayer()->setVisible(true);
+    root->removeChild(bar);
+    root->addChild(bar);
+    EXPECT_TRUE(bar->cityLayer()->visible());
 }
 
 }  // namespace

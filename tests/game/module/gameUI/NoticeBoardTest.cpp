@@ -131,11 +131,12 @@ TEST_F(NoticeBoardTest, HoverShowsTheHarbourTipOnlyOnceAHarbourIsDrawn) {
     EXPECT_EQ(board->harbor()->harbor_id, 7u);
 }
 
-TEST_F(NoticeBoardTest, OffTheStageItDrawsNothingAndGoneItLeavesNoBinding) {
+TEST_F(NoticeBoardTest, OffTheStageItWaitsAndGoneItLeavesNoBinding) {
     stage()->removeChild(board);
     arrive(harbour(R"({"harbor_id": 7, "region_id": 1, "title": "Lisbon", "top_user_id": "0"})"));
     EXPECT_EQ(board->harborNameText->text(), u"");
     stage()->addChild(board);
+    EXPECT_EQ(board->harborNameText->text(), u"Lisbon") << "drawn on its return";
     arrive(harbour(R"({"harbor_id": 8, "region_id": 1, "title": "Porto", "top_user_id": "0"})"));
     EXPECT_EQ(board->harborNameText->text(), u"Porto");
     std::weak_ptr<NoticeBoard> gone = board.shared();
