@@ -7,6 +7,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/Lang.h"
+#include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/ModalTransparency.h"
 #include "game/module/gameUI/IGameUI.h"
@@ -17,7 +18,14 @@
 #include "game/vo/RegionalSimpleVO.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "com/norrik/utils/MyStringUtils.h"
+#include "game/module/WindowParts.h"
+#include "game/utils/Initialization.h"
+#include "rt/BitmapFilter.h"
 #include "rt/Error.h"
+#include "rt/Graphics.h"
+#include "rt/GlowFilter.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/tween/TweenLite.h"
@@ -384,6 +392,76 @@ void AppManager::startupNotifyApp() {
     const rt::String link = u"<font color='#00fe00'>" +
                             com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(region->homeURL) + u"</font>";
     utils::SystemManager::getInstance()->addChatDisplay(utils::StringUtil::substitute(lang(u"200898"), link));
+}
+
+rt::Ref<rt::InteractiveObject> AppManager::initAppCloseHandler(double pX, double pY, rt::DisplayObjectContainer& obj,
+                                                               Handler closeBtnClickHandler) {
+    if (!AppConfig::isApp()) return nullptr;
+    auto style = CommonNew::config()->getStyle(u"appSingleWindow").as<rt::DynObject>();
+    auto button = module::WindowParts::closeButton(u"appSingleWindow", style ? style->get(u"closeBtn") : rt::undefined);
+    button->setX(pX);
+    button->setY(pY);
+    button->setVisible(false);
+    obj.addChild(button);
+    // The listener is the button's own: it goes with it.
+    button->addEventListener(rt::MouseEvent::CLICK, std::move(closeBtnClickHandler));
+    return button;
+}
+
+namespace {
+
+void glow(rt::Event& e, double alpha) {
+    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    if (!target) return;
+    target->setFilterList({rt::make<rt::GlowFilter>(0xFCFF00, alpha, 5, 5, 3, rt::BitmapFilterQuality::HIGH)});
+}
+
+}  // namespace
+
+rt::Ref<rt::DisplayObject> AppManager::addIncreaseBtnHandler(rt::DisplayObjectContainer& obj, double pX, double pY,
+                                                             Handler clickHandler, std::uint32_t iWidth,
+                                                             std::uint32_t iHeight) {
+    if (!AppConfig::isApp()) return nullptr;
+    auto btn = rt::as<rt::Sprite>(utils::Initialization::getInstance(INCREASE_BTN));
+    if (!btn) return nullptr;
+    btn->setName(u"increaseBtn");
+    obj.addChild(btn);
+    btn->setX(pX);
+    btn->setY(pY);
+    btn->setButtonMode(true);
+    btn->setWidth(iWidth);
+    btn->setHeight(iHeight);
+    btn->addEventListener(rt::MouseEvent::CLICK, std::move(clickHandler));
+    btn->addEventListener(rt::MouseEvent::MOUSE_OVER, [](rt::Event& e) { glow(e, 1); });
+    btn->addEventListener(rt::MouseEvent::MOUSE_OUT, [](rt::Event& e) { glow(e, 0); });
+    return btn;
+}
+
+rt::Ref<rt::DisplayObject> AppManager::addMaskSprite(rt::DisplayObjectContainer& obj, double pX, double pY,
+                                                     Handler clickHandler, std::uint32_t iWidth, std::uint32_t iHeight) {
+    if (!AppConfig::isApp()) return nullptr;
+    auto area = rt::make<rt::Sprite>();
+    area->setName(u"maskSprite");
+    obj.addChild(area);
+    area->setButtonMode(true);
+    area->graphics()->beginFill(0xFFCC00, 1);
+    area->graphics()->drawRect(0, 0, iWidth, iHeight);
+    area->graphics()->endFill();
+    area->setX(pX);
+    area->setY(pY);
+    area->setAlpha(0);
+    area->setWidth(iWidth);
+    area->setHeight(iHeight);
+    area->setVisible(false);
+    area->addEventListener(rt::MouseEvent::CLICK, std::move(clickHandler));
+    return area;
+}
+
+void AppManager::initSkipTextInNavigate() {
+    if (AppConfig::isApp()) return;
+    const auto& ui = Common::ui();
+    auto navigate = ui ? ui->iNavigate() : nullptr;
+    if (auto link = navigate ? navigate->textLink() : nullptr) link->setVisible(true);
 }
 
 rt::String AppManager::getConnectString() const { return lang(AppConfig::isApp() ? u"200894" : u"200818"); }

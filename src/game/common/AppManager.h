@@ -28,7 +28,9 @@
 namespace rt {
 class Connections;
 class DisplayObject;
+class DisplayObjectContainer;
 class Event;
+class InteractiveObject;
 class Function;
 }  // namespace rt
 namespace game::vo::main {
@@ -55,6 +57,8 @@ public:
     static constexpr double HUD_HEIGHT = 600;
     // The guide arrow's text id when the target is off screen.
     static constexpr const char16_t* GUIDE_CHANGE_TEXT = u"040285";
+
+    using Handler = std::function<void(rt::Event&)>;
 
     explicit AppManager(Token);
 
@@ -95,6 +99,11 @@ public:
                               bool isFull = false);
     double initAppSinglePanel(rt::DisplayObject& obj, std::uint32_t initWidth, std::uint32_t initHeight,
                               bool isFull = false);
+    // The application's large close button (the class of the style "appSingleWindow"'s
+    // closeBtn.view) in obj at (pX, pY), hidden until the caller shows it; clicks go to
+    // closeBtnClickHandler. Null outside the application.
+    rt::Ref<rt::InteractiveObject> initAppCloseHandler(double pX, double pY, rt::DisplayObjectContainer& obj,
+                                                       Handler closeBtnClickHandler);
     // The UI manager's panel dim layer hidden at once (every mode).
     void hideModalTransparency();
     // The application has no back button in these tabs: obj hidden.
@@ -133,6 +142,21 @@ public:
     // A positive scale becomes the HUD scale; a mirrored (negative) or zero one stays.
     void initAppGuideHandler(const rt::Ref<rt::DisplayObject>& obj);
 
+    // ---- touch targets (application) ------------------------------------------------------
+    static constexpr const char16_t* INCREASE_BTN = u"gameUI.button.increaseBtn";
+    // The increase button skin in obj at (pX, pY), iWidth x iHeight, with a yellow glow while
+    // the pointer is over it; clicks go to clickHandler. Null outside the application or
+    // without the skin.
+    rt::Ref<rt::DisplayObject> addIncreaseBtnHandler(rt::DisplayObjectContainer& obj, double pX, double pY,
+                                                     Handler clickHandler, std::uint32_t iWidth = 16,
+                                                     std::uint32_t iHeight = 16);
+    // An invisible hit area of iWidth x iHeight in obj at (pX, pY), hidden until the caller shows
+    // it; clicks go to clickHandler. Null outside the application.
+    rt::Ref<rt::DisplayObject> addMaskSprite(rt::DisplayObjectContainer& obj, double pX, double pY, Handler clickHandler,
+                                             std::uint32_t iWidth, std::uint32_t iHeight);
+    // Outside the application the sea chart's text link is shown.
+    void initSkipTextInNavigate();
+
     // ---- item effects and the chat -----------------------------------------------------------
     // The blessing animations "mc1" and "mc2" of obj stand on frame 1.
     void stopBlessHandler(const rt::Ref<rt::DisplayObject>& obj);
@@ -143,7 +167,6 @@ public:
     rt::String getConnectString() const;
 
     // ---- native requests ---------------------------------------------------------------
-    using Handler = std::function<void(rt::Event&)>;
     // Registers fun for its type on "AppMain", held by `listeners`.
     void addMMOrderEvent(rt::Connections& listeners, Handler fun);
     void addSendAlertEvent(rt::Connections& listeners, Handler fun);

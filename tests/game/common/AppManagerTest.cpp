@@ -20,7 +20,15 @@
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "rt/Point.h"
+#include "assets/Symbols.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatManager.h"
+#include "rt/GlowFilter.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "support/FakeGameUI.h"
+#include "support/LauncherChoice.h"
 #include "support/UiFixture.h"
 
 using game::common::AppConfig;
@@ -357,6 +365,77 @@ TEST_F(AppManagerTest, ChatTextsScenesAndItemEffects) {
     auto scene = rt::make<rt::Sprite>();
     manager()->initSceneIncreaseHandler(scene);
     expectPlaced(*scene, 1.5, (2048 - 1280 * 1.5) / 2, (1536 - 800 * 1.5) / 2);
+}
+
+TEST_F(AppManagerTest, TouchTargetsCloseButtonAndBlessingsOnlyInTheApplication) {
+    defineSymbols(R"([{"name": "gameUI.button.increaseBtn", "kind": "Sprite", "bounds": [0, 0, 40, 40]},
+                      {"name": "skin.btn.closeBtn1", "kind": "SimpleButton", "bounds": [0, 0, 50, 50]},
+                      {"name": "bless.Cell", "kind": "MovieClip", "children": [
+                         {"name": "mc1", "type": "MovieClip", "frames": 8}, {"name": "mc2", "type": "MovieClip", "frames": 8}]}])");
+    setStyle("appSingleWindow", R"({"closeBtn":{"view":"skin.btn.closeBtn1"}})");
+    for (bool isApp : {false, true}) {
+        SCOPED_TRACE(isApp);
+        if (isApp) app(); else web();
+        auto cell = rt::make<rt::Sprite>();
+        ui->view3Layer->addChild(cell);
+        int clicks = 0;
+        auto count = [&clicks](rt::Event&) { ++clicks; };
+        auto close = manager()->initAppCloseHandler(600, 4, *cell, count);
+        auto inc = manager()->addIncreaseBtnHandler(*cell, 20, 30, count);
+        auto mask = manager()->addMaskSprite(*cell, 5, 6, count, 80, 24);
+        EXPECT_EQ(close != nullptr, isApp);
+        EXPECT_EQ(inc != nullptr, isApp);
+        EXPECT_EQ(mask != nullptr, isApp);
+        if (!isApp) continue;
+        EXPECT_EQ(close->parent().get(), cell.get());
+        EXPECT_FALSE(close->visible()) << "the caller shows it";
+        EXPECT_EQ(close->x(), 600);
+        expectPlaced(*inc, 16.0 / 40, 20, 30);
+        EXPECT_EQ(inc->width(), 16);
+        EXPECT_EQ(mask->width(), 80);
+        EXPECT_EQ(mask->height(), 24);
+        EXPECT_EQ(mask->alpha(), 0);
+        EXPECT_FALSE(mask->visible());
+        close->setVisible(true);
+        mask->setVisible(true);
+        mask->setAlpha(1);
+        input().clickOn(*close);
+        input().clickOn(*inc);
+        input().clickOn(*mask);
+        EXPECT_EQ(clicks, 3);
+        inc->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        ASSERT_EQ(inc->filterList().size(), 1u);
+        auto glow = rt::as<rt::GlowFilter>(inc->filterList()[0]);
+        ASSERT_TRUE(glow);
+        EXPECT_EQ(glow->color, 0xFCFF00u);
+        EXPECT_EQ(glow->alpha, 1);
+        inc->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+        EXPECT_EQ(rt::as<rt::GlowFilter>(inc->filterList()[0])->alpha, 0);
+    }
+    auto bless = assets::Symbols::create<rt::MovieClip>(u"bless.Cell");
+    auto mc1 = assets::Symbols::child<rt::MovieClip>(bless, u"mc1");
+    mc1->gotoAndStop(5);
+    manager()->stopBlessHandler(bless);
+    EXPECT_EQ(mc1->currentFrame(), 1);
+}
+
+TEST_F(AppManagerTest, TheStartUpLineShowsTheHomeAddressAsText) {
+    setText("200898", "Play on the web: {0}");
+    testsupport::chooseServer("", R"("homeURL":"http://home.example/?a=1&b=<i>")");
+    auto& shown = game::module::gameUI::chatnew::ChatNew::getInstance()->shown();
+    web();
+    manager()->startupNotifyApp();
+    EXPECT_TRUE(shown.empty()) << "the web build has no start-up line";
+    app();
+    manager()->startupNotifyApp();
+    ASSERT_EQ(shown.size(), 1u);
+    auto line = shown[0].as<rt::DynObject>();
+    EXPECT_EQ(rt::toString(line->get(u"body")),
+              u"Play on the web: <font color='#00fe00'>http://home.example/?a=1&amp;b=&lt;i&gt;</font>");
+    EXPECT_EQ(rt::toString(line->get(u"channel")), rt::toString(game::module::gameUI::chatnew::ChatManager::CHANNEL_ALL));
+    testsupport::chooseServer("", R"("homeURL":"")");
+    manager()->startupNotifyApp();
+    EXPECT_EQ(shown.size(), 1u) << "no address, no line";
 }
 
 }  // namespace
