@@ -12,6 +12,7 @@
 #include "game/components/ModalTransparency.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/ToolTipInfo.h"
 #include "game/module/gameUI/chatnew/IChat.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
@@ -293,6 +294,10 @@ void AppManager::initTipScaleHandler(const rt::Ref<rt::DisplayObject>& obj, std:
     ui->addToTopLayer(dim);
     if (auto parent = dim->parent()) parent->setChildIndex(dim, 0);
     rt::tween::TweenLite::to(dim, 0.5, rt::tween::TweenVars{{u"autoAlpha", 0.7}});
+}
+
+void AppManager::initToolTipInfoEffectTimeHandler() {
+    if (AppConfig::isApp()) module::gameUI::ToolTipInfo::showEffDuration() = 0;
 }
 
 void AppManager::initSendChannelScaleHandler(const rt::Ref<rt::DisplayObject>& obj) {

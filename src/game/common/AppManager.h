@@ -119,6 +119,8 @@ public:
     double tipScale() const { return _tipScale; }
     // Tips appear and vanish without fades (ToolTipUtil's durations 0).
     void initToolTipEffectTimeHandler();
+    // The pop-up tips' fades take no time (ToolTipInfo::showEffDuration 0).
+    void initToolTipInfoEffectTimeHandler();
     // The chat's send-channel chooser scaled to the HUD scale, and back to 1.
     void initSendChannelScaleHandler(const rt::Ref<rt::DisplayObject>& obj);
     void initSendChannelScaleReturnHandler(const rt::Ref<rt::DisplayObject>& obj);

@@ -18,6 +18,7 @@
 #include "game/common/CommonNew.h"
 #include "game/components/ModalTransparency.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/ToolTipInfo.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "rt/Point.h"
 #include "assets/Symbols.h"
@@ -131,9 +132,12 @@ TEST_F(AppManagerTest, TheGlobalScaleOnlyOnLargeScreensOfTheApplicationAndTipsWi
         manager()->initIncreaseUIByGolbaHandler(obj);
         EXPECT_EQ(obj->scaleX(), c.scale);
         EXPECT_EQ(obj->scaleY(), c.scale);
+        game::module::gameUI::ToolTipInfo::showEffDuration() = 0.3;
         manager()->initToolTipEffectTimeHandler();
+        manager()->initToolTipInfoEffectTimeHandler();
         EXPECT_EQ(game::utils::ToolTipUtil::showEffDuration(), c.tipShow);
         EXPECT_EQ(game::utils::ToolTipUtil::hideEffDuration(), c.tipHide);
+        EXPECT_EQ(game::module::gameUI::ToolTipInfo::showEffDuration(), c.tipShow);
     }
 }
 
