@@ -84,6 +84,16 @@ rt::String successTip() {
     return text ? text->text() : rt::String(u"");
 }
 
+// The address for the trace output: the account name (which signs the player in) as "***".
+rt::String traced(const rt::String& address) {
+    const rt::String key = u"username=";
+    const int at = address.indexOf(key);
+    if (at < 0) return address;
+    const int from = at + static_cast<int>(key.length());
+    const int end = address.indexOf(u"&", from);
+    return address.substring(0, from) + u"***" + (end < 0 ? rt::String(u"") : address.substring(end));
+}
+
 }  // namespace
 
 AppPayManager::Settings AppPayManager::Settings::fromEnvironment() {
@@ -348,12 +358,12 @@ void AppPayManager::webPay(const rt::Ref<rt::Stage>& stage, const game::vo::Serv
     auto r = role();
     goldBefore_ = r ? r->gold : 0;
     const rt::String address = payAddress(vo, itemName, totalfee, paytype);
-    game::utils::Log::print(u"AppPayManager", address);
+    game::utils::Log::print(u"AppPayManager", traced(address));
     _stageWebPanel->showPanel(address, 0);
 }
 
 void AppPayManager::onLocation(const char16_t* name, rt::LocationChangeEvent& e) {
-    game::utils::Log::print(u"AppPayManager", name, e.location);
+    game::utils::Log::print(u"AppPayManager", name, traced(e.location));
     if (!_stageWebPanel) return;
     if (auto view = _stageWebPanel->webView(); view && !view->title().isNull()) _stageWebPanel->setTitle(view->title());
     check(e.location);

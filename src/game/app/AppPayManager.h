@@ -29,7 +29,8 @@
 // callback or message. The panel is disposed of, with its view and listeners, when the page
 // finishes, is closed, a new payment opens another, or the manager goes.
 //
-// Every query value of the pay and exchange addresses is percent-encoded. Without a chosen
+// Every query value of the pay and exchange addresses is percent-encoded; the addresses written
+// to the trace output show the account name as "***". Without a chosen
 // server or a signed-in role no payment starts (a debug line says why).
 #include <cstdint>
 #include <memory>

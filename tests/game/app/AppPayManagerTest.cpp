@@ -149,6 +149,12 @@ TEST_F(AppPayManagerTest, TheRoadByChannelAndAmount) {
                       std::string::npos)
                 << url;
             panel->closeButton()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+            bool traced = false;
+            for (const auto& line : logLines()) {
+                EXPECT_EQ(line.find("ann"), std::string::npos) << line;
+                traced = traced || line.find("&username=***&gameid=") != std::string::npos;
+            }
+            EXPECT_TRUE(traced) << "the address is traced with the account name masked";
         }
         EXPECT_EQ(manager()->panel(), nullptr) << what << ": a closed page's panel goes";
     }
