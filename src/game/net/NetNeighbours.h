@@ -87,11 +87,6 @@ public:
             "net.world.closeWorldGameByCategory", rt::WaitsFor{"world activities"}};
     } world;
 
-    struct QQ {
-        rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
-            qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};
-    } qq;
-
     struct Update {
         // The common update event dispatched on "main" for every reply (default: an MvcEvent of
         // type "CommonUpdateEvent" carrying the reply in `data`).
