@@ -29,6 +29,7 @@
 #include "game/vo/qq/QQInfoVO.h"
 #include "game/vo/qq/QQPacksVO.h"
 #include "rt/Array.h"
+#include "rt/Error.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 
@@ -160,7 +161,12 @@ double QQGiftItem::setRewards(const rt::Ref<vo::common::ResourceResultVO>& chang
         utils::Log::print(this, u"a reward of another type has no tile:", change->type);
         return x;
     }
-    auto entry = common::StaticData::getInstance()->getItemData(kind, rt::Value(change->id));
+    rt::Ref<rt::Object> entry;
+    try {
+        entry = common::StaticData::getInstance()->getItemData(kind, rt::Value(change->id));
+    } catch (const rt::Error& e) {
+        utils::Log::print(this, u"the item tables are not read:", e.message());
+    }
     auto pic = rt::make<Pic50>();
     pic->setName(u"pic50");
     if (entry) {
