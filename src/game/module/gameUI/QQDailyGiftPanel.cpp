@@ -1,11 +1,9 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQManager.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/item/gift/TakeGiftEvent.h"
@@ -66,16 +64,7 @@ rt::Ref<QQDailyGiftPanel>& QQDailyGiftPanel::instance() {
     return rt::Singletons::instance<DailyState>([] { return rt::make<DailyState>(); })->panel;
 }
 
-void QQDailyGiftPanel::showPanel(const rt::Value& value) {
-    auto& panel = instance();
-    const auto& ui = common::Common::ui();
-    if (!panel) {
-        panel = rt::make<QQDailyGiftPanel>();
-        if (ui) ui->centerToStage(panel);
-    }
-    panel->setValue(value);
-    if (ui) ui->addToView3Layer(panel);
-}
+void QQDailyGiftPanel::showPanel(const rt::Value& value) { L::showOnce(instance(), value); }
 
 QQDailyGiftPanel::QQDailyGiftPanel()
     : SinglePanel1(StringUtil::substitute(lang(u"010606"), common::QQManager::diamondWord()),

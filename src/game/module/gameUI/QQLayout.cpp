@@ -1,7 +1,10 @@
 #include "game/module/gameUI/QQLayout.h"
 
 #include "com/norrik/utils/MyAction.h"
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/SinglePanel1.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/SimpleUIUtil.h"
 #include "game/vo/main/QQVO.h"
@@ -79,6 +82,13 @@ void openMembershipPage(bool yearly) {
     const auto yellow = qq ? qq->yellow() : nullptr;
     if (!yellow) return;
     com::norrik::utils::MyAction::gotoWebPage(yearly ? yellow->year_url : yellow->url, u"_blank");
+}
+
+void placeAndShow(const rt::Ref<SinglePanel1>& panel, bool made, const rt::Value& value) {
+    const auto& ui = common::Common::ui();
+    if (made && ui) ui->centerToStage(panel);
+    panel->setValue(value);
+    if (ui) ui->addToView3Layer(panel);
 }
 
 void show(const rt::Ref<rt::DisplayObject>& obj, bool visible) {

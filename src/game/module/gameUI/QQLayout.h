@@ -12,6 +12,10 @@ class DisplayObjectContainer;
 class Sprite;
 }  // namespace rt
 
+namespace game::module {
+class SinglePanel1;
+}
+
 namespace game::module::gameUI::qqlayout {
 
 // A copy of the element `name` of the HUD layout document; null without one.
@@ -27,6 +31,15 @@ rt::Ref<rt::DisplayObject> viewOf(const rt::Ref<rt::XML>& layout, const rt::Stri
 template <class T>
 rt::Ref<T> part(const rt::Ref<rt::DynObject>& parts, const rt::String& name) {
     return parts && parts->hasOwn(name) ? parts->get(name).as<T>() : nullptr;
+}
+// A gift panel's showPanel: makes the one panel when there is none (centred on the stage), then
+// shows it with value on the third view layer.
+void placeAndShow(const rt::Ref<SinglePanel1>& panel, bool made, const rt::Value& value);
+template <class P>
+void showOnce(rt::Ref<P>& panel, const rt::Value& value) {
+    const bool made = !panel;
+    if (made) panel = rt::make<P>();
+    placeAndShow(panel, made, value);
 }
 // Shows or hides obj when it exists.
 void show(const rt::Ref<rt::DisplayObject>& obj, bool visible);

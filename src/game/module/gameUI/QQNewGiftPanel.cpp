@@ -1,11 +1,9 @@
 #include "game/module/gameUI/QQNewGiftPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQManager.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/item/gift/TakeGiftEvent.h"
@@ -45,16 +43,7 @@ rt::Ref<QQNewGiftPanel>& QQNewGiftPanel::instance() {
     return rt::Singletons::instance<NewGiftState>([] { return rt::make<NewGiftState>(); })->panel;
 }
 
-void QQNewGiftPanel::showPanel(const rt::Value& value) {
-    auto& panel = instance();
-    const auto& ui = common::Common::ui();
-    if (!panel) {
-        panel = rt::make<QQNewGiftPanel>();
-        if (ui) ui->centerToStage(panel);
-    }
-    panel->setValue(value);
-    if (ui) ui->addToView3Layer(panel);
-}
+void QQNewGiftPanel::showPanel(const rt::Value& value) { L::showOnce(instance(), value); }
 
 QQNewGiftPanel::QQNewGiftPanel()
     : SinglePanel1(StringUtil::substitute(lang(u"010601"), common::QQManager::diamondWord()),
