@@ -358,8 +358,8 @@ TEST_F(QQGiftPanelsTest, MembershipButtonsOpenOnlyWebPages) {
     EXPECT_TRUE(rt::Navigation::records()[0].opened);
     qq->yellow()->url = u"javascript:alert(1)";
     input().clickOn(*panel->upYellowBtn);
-    EXPECT_TRUE(rt::Navigation::records().size() == 2u || !rt::Navigation::records().back().opened)
-        << "a page that is not http(s) is not opened";
+    ASSERT_EQ(rt::Navigation::records().size(), 3u);
+    EXPECT_FALSE(rt::Navigation::records().back().opened) << "a page that is not http(s) is not opened";
 }
 
 TEST_F(QQGiftPanelsTest, ANewDailyListRedrawsThePanelAndADestroyedPanelIsHarmless) {
