@@ -104,6 +104,15 @@ const MemberInfo* ClassInfo::findMember(const String& name) const {
     return nullptr;
 }
 
+Ref<Object> ClassInfo::staticInstance() const {
+    if (!instance_) return Ref<Object>();
+    try {
+        return instance_();
+    } catch (...) {
+        return Ref<Object>();
+    }
+}
+
 Ref<Object> ClassInfo::create() const {
     if (!factory_) return Ref<Object>();
     try {

@@ -38,6 +38,8 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return view; }
     void setBossImgVisible(bool) override {}
     rt::String category() const override { return u""; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
 };
 RT_DEFINE_CLASS(FakeHarbour, "testsupport.FakeHarbour") { c.implements<game::module::mainHarbor::IMainHarbor>(); }
 

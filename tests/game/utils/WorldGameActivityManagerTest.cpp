@@ -52,6 +52,8 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool value) override { bossImg.push_back(value); }
     rt::String category() const override { return u""; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
 };
 
 }  // namespace

@@ -227,6 +227,21 @@ TEST_F(LoadBarTest, AnErrorTakesTheBarDownUnlocksAndReports) {
     EXPECT_EQ(messages.size(), 1u) << "the bar no longer follows the loader";
 }
 
+TEST_F(LoadBarTest, TheBarNamesItemsByTheirCaptionAndReportsTheirKey) {
+    ui->showLoadBar(true);
+    auto shown = [&](const char16_t* type) {
+        LoadResEvent e(type, u"churchView", 0.5, 120, 2, 1);
+        e.caption = u"Church interface";
+        res->dispatchEvent(e);
+        return rt::as<rt::TextField>(barPart(u"progressText"))->text().toUtf8();
+    };
+    EXPECT_EQ(shown(LoadResEvent::PROGRESS), "Church interface 50% 120 KB/s (1/2)");
+    EXPECT_EQ(shown(LoadResEvent::FINISH), "Church interface done");
+    shown(LoadResEvent::ERROR);
+    EXPECT_EQ(messages, std::vector<std::string>{"2@@Church interface failed|"});
+    EXPECT_EQ(game::utils::GoogleManager::getInstance()->loadResErrors(), std::vector<rt::String>{u"churchView"});
+}
+
 TEST_F(LoadBarTest, TheBarLendsTheChatOnlyOnTheWebOutsideTheCinematic) {
     struct Case {
         const char* name;
