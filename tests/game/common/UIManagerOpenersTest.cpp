@@ -45,76 +45,18 @@
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
+#include "game/common/OpenerFakes.h"
 
 namespace tests::openers {
+
+using testsupport::QueueRecorder;
+using testsupport::TableConfig;
 
 using game::common::CommonNew;
 using game::common::SceneName;
 using game::common::UIManager;
 
 const rt::Ref<game::vo::main::MainVO>& mainVO() { return game::model::MainModelLocator::getInstance()->main; }
-
-// The resource queue as a recorder: each addRes as "key|caption|url|type|version", the names
-// held, and the completions of load() kept until finish() runs them (the queue going idle).
-class QueueRecorder : public game::common::interfaces::IResource {
-    RT_CLASS(QueueRecorder, game::common::interfaces::IResource)
-public:
-    std::vector<std::string> queued;
-    std::vector<std::string> held;
-    int loads = 0;
-    std::vector<std::function<void()>> waiting;
-
-    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type, const rt::String& version,
-                const rt::String& caption) override {
-        if (hasRes(name)) return true;
-        queued.push_back(name.toUtf8() + "|" + caption.toUtf8() + "|" + url.toUtf8() + "|" + type.toUtf8() + "|" +
-                         version.toUtf8());
-        return false;
-    }
-    bool load(std::function<void()> fn, bool) override {
-        ++loads;
-        if (fn) waiting.push_back(std::move(fn));
-        return true;
-    }
-    // Everything queued arrives (and is held), then every completion runs.
-    void finish() {
-        for (const auto& q : queued) held.push_back(q.substr(0, q.find('|')));
-        auto calls = std::move(waiting);
-        waiting.clear();
-        for (auto& fn : calls) fn();
-    }
-    bool hasRes(const rt::String& name) override {
-        return std::find(held.begin(), held.end(), name.toUtf8()) != held.end();
-    }
-    rt::Value getJson(const rt::String&, bool) override { return rt::null; }
-    rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
-    void clearRes(const rt::String&) override {}
-    rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
-    rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
-    rt::String getText(const rt::String&, bool) override { return u""; }
-    rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-};
-RT_DEFINE_CLASS(QueueRecorder, "tests.openers.QueueRecorder") {}
-
-// A configuration of a resource table (XML text) and texts shown as "[id]" unless set.
-class TableConfig : public game::common::interfaces::IConfig {
-    RT_CLASS(TableConfig, game::common::interfaces::IConfig)
-public:
-    explicit TableConfig(const std::string& resConfig) : table(rt::XML::parseUtf8(resConfig)) {}
-    rt::Ref<rt::XML> table;
-    std::map<std::string, std::string> texts;
-    void initUIConfig() override {}
-    void loadXmlUIConfig() override {}
-    void initLanguage() override {}
-    void initResConfig() override {}
-    rt::Ref<rt::XMLList> getResConfig(const rt::String& id) override { return table->child(id); }
-    rt::String getLanguage(const rt::String& id) override {
-        auto it = texts.find(id.toUtf8());
-        return rt::String::fromUtf8(it == texts.end() ? "[" + id.toUtf8() + "]" : it->second);
-    }
-    rt::Value getStyle(const rt::String&) override { return rt::Value(); }
-};
-RT_DEFINE_CLASS(TableConfig, "tests.openers.TableConfig") {}
 
 // A window of two tabs kept as its class's one instance.
 class OpenerWindow : public game::module::Module, public virtual game::module::IWindow {
