@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,12 @@
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "main/Boot.h"
+#include "main/Settings.h"
+#include "rt/EventLoop.h"
+#include "rt/RuntimeSettings.h"
+#include "rt/Singletons.h"
+#include <ctime>
 
 extern char** environ;
 
@@ -150,6 +157,62 @@ void BM_BootVsRawRatio(benchmark::State& state) {
     describe(state, f);
 }
 
+// The start-up in process on the manual clock against the loopback servers over the bundled
+// content, to "serverTime": the CPU time of the client's own thread (the servers' threads and
+// the waits for their answers are not counted; timers and frames are advanced at once).
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+template <class Road>
+bool runInProcess(Road& road) {
+    road.start();
+    auto& loop = rt::EventLoop::current();
+    for (int i = 0; i < 3000 && !road.finished(); ++i) {
+        loop.advance(100);
+        loop.runUntil([&] { return road.finished(); }, 100);
+    }
+    return road.finished() && road.exitCode() == 0;
+}
+
+void BM_InProcessToServerTime(benchmark::State& state) {
+    testsupport::LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = "BENCHKEY";
+    testsupport::LocalServer server(o);
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir local("boot-bench-state");
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        client::Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = local.path().string();
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "serverTime";
+        s.headless = true;
+        state.ResumeTiming();
+        const double t0 = threadCpuMs();
+        bool ok = false;
+        {
+            client::Boot boot(s);
+            ok = runInProcess(boot);
+        }
+        cpu += threadCpuMs() - t0;
+        if (!ok) {
+            state.SkipWithError("the start-up did not reach serverTime");
+            break;
+        }
+    }
+    state.counters["cpuMs"] = benchmark::Counter(cpu / std::max<double>(1, state.iterations()));
+    rt::Singletons::reset();
+}
+
+BENCHMARK(BM_InProcessToServerTime)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BootToStaticData)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BootToStaticVersion)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InflateAndDecodeArchive)->Unit(benchmark::kMillisecond);
