@@ -32,11 +32,12 @@
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
 #include "game/utils/Log.h"
+#include "game/utils/GoogleManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -52,6 +53,7 @@
 #include "rt/JSON.h"
 #include "rt/RuntimeSettings.h"
 #include "rt/SecurityErrorEvent.h"
+#include "rt/Stage.h"
 #include "rt/String.h"
 #include "rt/Timing.h"
 #include "rt/URLLoader.h"
@@ -91,6 +93,12 @@ constexpr std::size_t kMaxChannelFileBytes = 4096;
 std::string accountKey() {
     const char* key = std::getenv("NAVAL_PASSKEY");
     return key && *key ? std::string(key) : std::string("test");
+}
+
+// The web-analytics property id: NAVAL_GOOGLE_ID, empty when unset.
+std::string analyticsId() {
+    const char* id = std::getenv("NAVAL_GOOGLE_ID");
+    return id ? std::string(id) : std::string();
 }
 
 std::string utf8(const rt::String& s) { return s.isNull() ? std::string() : s.toUtf8(); }
@@ -305,6 +313,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         untilIndex = settings.until.empty() ? -1 : milestoneIndex(settings.until);
         step = "start";
         game::wireClient();
+        // Diagnostics traced from here on show on the stage's debug console.
+        game::utils::debug::Debug::disStage(rt::Stage::getInstance());
 
         std::error_code ec;
         contentDir = fs::absolute(settings.contentDir, ec);
@@ -361,6 +371,8 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         const auto& ane = app::AneManager::getInstance();
         if (!AppConfig::isWindows()) ane->startUmeng();
         if (AppConfig::system() == rt::String(AppConfig::ANDROID)) ane->startGA();
+        // The web-analytics property id, for when the game initialisation starts the tracker.
+        game::utils::GoogleManager::getInstance()->GOOGLE_ID = text(analyticsId());
         auto initData = rt::make<rt::DynObject>();
         initData->set(u"resurl", rt::String(u""));
         initData->set(u"is_qq", false);
@@ -681,47 +693,36 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
         return body.isNull() || body.isEmpty() ? std::string() : ": " + quoted(body);
     }
 
+    // The request layer tells a requester of each failed request once it is reported; the
+    // boot ends the step on its own request's failure.
+    void watchOwnFailures() {
+        ownService()->failureFun(guarded([](Impl& self, const rt::Ref<game::vo::monitor::MonitorNetVO>& m,
+                                            const rt::String& errorType) {
+            if (!m || !self.isOwnRequest(m->action)) return;
+            const auto& failure = self.ownService()->lastFailure();
+            const std::string where = self.sum.service + utf8(m->action);
+            if (errorType == game::net::Service::JSON_ERROR)
+                return self.fail("the game server answered " + where + " but the reply is not " +
+                                 (failure.cause == u"not a JSON object" ? std::string("a JSON object")
+                                                                        : "valid JSON (" + utf8(failure.cause) + ")") +
+                                 ": " + quoted(utf8(m->respone)));
+            if (failure.status >= 200 && failure.status <= 299)
+                // The reply came but broke off or does not decode.
+                return self.fail("the game server answered " + where + " (HTTP " + std::to_string(failure.status) +
+                                 ") but the reply is not valid JSON (" + utf8(failure.cause) + ")" + self.whatCame());
+            self.fail("the game server did not answer " + where + " (" + utf8(errorType) +
+                      (failure.status > 0 ? ", HTTP " + std::to_string(failure.status) : "") +
+                      (failure.cause.isNull() ? std::string() : ": " + utf8(failure.cause)) + ")");
+        }));
+    }
+
     void requestServerTime() {
         request = &ServiceList::LOGIN_TIME;
         const rt::String action = ServiceList::LOGIN_TIME.actionText();
         begin("serverTime", "the server time (" + sum.service + utf8(action) + ")");
         Common::time() = game::common::TimeManager::getInstance();
 
-        // The request layer reports transport failures and unreadable replies to analytics only;
-        // the boot listens there for its own request, passing every call on to what was there.
-        auto& analytics = game::net::NetNeighbours::get().analytics;
-        analytics.sendNetError.install([netError = analytics.sendNetError.function(),
-                                        onFail = guarded([](Impl& self, const rt::String& a, const std::string& type) {
-                                            if (!self.isOwnRequest(a)) return;
-                                            const auto& failure = self.ownService()->lastFailure();
-                                            const std::string where = self.sum.service + utf8(a);
-                                            if (failure.status >= 200 && failure.status <= 299)
-                                                // The reply came but broke off or does not decode.
-                                                return self.fail("the game server answered " + where + " (HTTP " +
-                                                                 std::to_string(failure.status) +
-                                                                 ") but the reply is not valid JSON (" +
-                                                                 utf8(failure.cause) + ")" + self.whatCame());
-                                            self.fail("the game server did not answer " + where + " (" + type +
-                                                      (failure.status > 0 ? ", HTTP " + std::to_string(failure.status) : "") +
-                                                      (failure.cause.isNull() ? std::string() : ": " + utf8(failure.cause)) +
-                                                      ")");
-                                        })](const rt::String& a, const rt::String& type) {
-            if (netError) netError(a, type);
-            onFail(a, utf8(type));
-        });
-        analytics.sendJsonError.install([jsonError = analytics.sendJsonError.function(),
-                                         onFail = guarded([](Impl& self, const rt::String& a, const std::string& reply) {
-                                             if (!self.isOwnRequest(a)) return;
-                                             const rt::String& cause = self.ownService()->lastFailure().cause;
-                                             self.fail("the game server answered " + self.sum.service + utf8(a) +
-                                                       " but the reply is not " +
-                                                       (cause == u"not a JSON object" ? std::string("a JSON object")
-                                                                                      : "valid JSON (" + utf8(cause) + ")") +
-                                                       ": " + quoted(reply));
-                                         })](const game::net::NetNeighbours::Monitor& m) {
-            if (jsonError) jsonError(m);
-            if (m) onFail(m->action, utf8(m->respone));
-        });
+        watchOwnFailures();
 
         // The reply reaches the common update before the clock takes it: a refusal or a reply
         // without a time ends the step here.
@@ -779,6 +780,7 @@ struct Boot::Impl : std::enable_shared_from_this<Impl> {
     void requestOnMain(const std::string& name, const ServiceList::Record& record,
                        void (Impl::*then)(bool, const rt::Ref<rt::DynObject>&)) {
         request = &record;
+        watchOwnFailures();
         begin(name, "the game server's " + utf8(record.actionText()) + " (" + sum.service + utf8(record.actionText()) + ")");
         game::mvc::control::MvcEventDispatcher::dispatchEvent(
             game::common::Constants::MAIN,

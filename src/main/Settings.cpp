@@ -70,7 +70,8 @@ std::string usage() {
     }
     text += "\nThe account key is taken from the environment variable NAVAL_PASSKEY (default \"test\").\n"
             "The native bridges' configuration values come from NAVAL_ANALYTICS_ID, NAVAL_ANALYTICS_ID_EN,\n"
-            "NAVAL_UMENG_APP_KEY and NAVAL_GAME_TITLE (empty when unset).\n"
+            "NAVAL_UMENG_APP_KEY and NAVAL_GAME_TITLE (empty when unset), the web-analytics property id\n"
+            "from NAVAL_GOOGLE_ID (empty when unset: nothing is reported).\n"
             "\nExit status: 0 when the start-up got through (or reached --until), 1 when a step failed,\n"
             "2 for bad arguments.\n";
     return text;

@@ -1,5 +1,6 @@
 #include "support/GameServerFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -14,13 +15,16 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/net/NetNeighbours.h"
 #include "game/utils/Log.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Array.h"
 #include "rt/Date.h"
 #include "rt/Http.h"
 #include "rt/JSON.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/Analytics.h"
 #include "support/SlotStandIns.h"
 
 namespace testsupport {
@@ -146,10 +150,6 @@ void GameServerFixture::installNeighbours() {
     auto overlay = rt::make<RecordingOverlay>();
     overlay->sink = [this](const std::string& line) { record(line); };
     game::common::Common::request() = overlay;
-    n.debug.trace.install([this, recorded = n.debug.trace.function()](const rt::String& line) {
-        logLines_.push_back(u8(line));
-        recorded(line);
-    });
 }
 
 std::string GameServerFixture::sentParameters() const {
@@ -166,6 +166,28 @@ std::vector<std::string> GameServerFixture::callsNamed(const std::string& name) 
     for (const auto& c : calls_)
         if (c.compare(0, name.size() + 1, name + ":") == 0) out.push_back(c);
     return out;
+}
+
+std::vector<std::string> GameServerFixture::logLines() const {
+    std::vector<std::string> lines = logLines_;
+    if (game::utils::debug::Debug::exists())
+        for (const rt::Value& line : game::utils::debug::Debug::debugData()->items()) lines.push_back(u8(rt::toString(line)));
+    return lines;
+}
+
+void GameServerFixture::clearCalls() {
+    calls_.clear();
+    pageviewsCleared_ = testsupport::pageviews().size();
+}
+
+std::vector<std::string> GameServerFixture::pageviews() const {
+    std::vector<std::string> all = testsupport::pageviews();
+    all.erase(all.begin(), all.begin() + std::min(pageviewsCleared_, all.size()));
+    return all;
+}
+
+bool GameServerFixture::waitForPageviews(std::size_t n, int limitMs) {
+    return runUntil([&] { return pageviews().size() >= n; }, limitMs);
 }
 
 bool GameServerFixture::waitForCalls(const std::string& name, std::size_t n, int limitMs) {

@@ -20,6 +20,7 @@
 
 #include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
+#include "support/Analytics.h"
 #include "support/HttpTestServer.h"
 #include "support/UIManagerStandIn.h"
 #include "support/ManualClockFixture.h"
@@ -76,7 +77,7 @@ protected:
     void replyTo(const std::string& action, const GameReply& reply) { replyTo(action, reply.http()); }
 
     const std::vector<std::string>& calls() const { return calls_; }
-    void clearCalls() { calls_.clear(); }
+    void clearCalls();
     // The recorded calls whose name is `name` (the text before ':').
     std::vector<std::string> callsNamed(const std::string& name) const;
     // Drives the loop until n calls named `name` were recorded (or a real-time limit).
@@ -84,8 +85,13 @@ protected:
     // Runs the loop until no request is in flight, then what is due: after it, a reply that
     // has not arrived never will (for checks that something did not happen).
     void settle();
-    // Every line written to the trace output or the debug console.
-    const std::vector<std::string>& logLines() const { return logLines_; }
+    // Every line written to the trace output, then the debug console's lines.
+    std::vector<std::string> logLines() const;
+    // Analytics on (support/Analytics.h); the page views its tracker recorded since the last
+    // clearCalls, and a wait for n of them.
+    void startAnalytics() { testsupport::startAnalytics(); }
+    std::vector<std::string> pageviews() const;
+    bool waitForPageviews(std::size_t n = 1, int limitMs = 5000);
     // The last request's own parameters as JSON: its body without the keys every request
     // carries (passkey, s_ver, system, os, fbl, deviceID, u_uid, mute); "no body" without one.
     std::string sentParameters() const;
@@ -109,6 +115,7 @@ private:
     void installNeighbours();
     std::vector<std::string> calls_;
     std::vector<std::string> logLines_;
+    std::size_t pageviewsCleared_ = 0;
     std::weak_ptr<rt::Object> lastAlert_;
 };
 

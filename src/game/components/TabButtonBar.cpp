@@ -4,8 +4,8 @@
 
 #include "game/components/TabButton.h"
 #include "game/module/feature/FeatureManager.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/Initialization.h"
+#include "game/utils/debug/Debug.h"
 #include "rt/Event.h"
 
 namespace game::components {
@@ -107,9 +107,8 @@ void TabButtonBar::setNormalTab() {
         tab->dispatchEvent(rt::make<rt::Event>(TabButton::SET_CLICK));
         return;
     }
-    auto& debug = net::NetNeighbours::get().debug;
-    debug.clear();
-    debug.trace(u"没有默认开启的tab");
+    utils::debug::Debug::clear();
+    utils::debug::Debug::trace(u"没有默认开启的tab");
 }
 
 rt::Value TabButtonBar::selectedValue() const { return _nowTabButton ? _nowTabButton->value : rt::undefined; }

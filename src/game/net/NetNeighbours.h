@@ -1,7 +1,7 @@
 #pragma once
 // What the request layer and the reply handling reach outside their own package: the main
 // model's lock, the request points, the
-// reward pop-ups, analytics, the debug console, alerts and panels, the HUD, the world
+// reward pop-ups, alerts and panels, the HUD, the world
 // activities and the QQ page. Each is a named slot (rt/Slot.h): the client's wiring
 // (game/GameWiring.h) installs those whose targets are built; the others say which subsystem
 // they wait for and do the harmless default written beside them until it installs them. Tests
@@ -54,18 +54,6 @@ public:
         rt::Slot<void(const rt::Value& result, const rt::String& action)> addResultData{
             "net.feedback.addResultData", rt::WaitsFor{"rewards and tips"}};
     } feedback;
-
-    struct Analytics {
-        rt::Slot<void(const Monitor&)> sendTimeOut{"net.analytics.sendTimeOut", rt::WaitsFor{"diagnostics"}};
-        rt::Slot<void(const Monitor&)> sendJsonError{"net.analytics.sendJsonError", rt::WaitsFor{"diagnostics"}};
-        rt::Slot<void(const rt::String& action, const rt::String& errorType)> sendNetError{
-            "net.analytics.sendNetError", rt::WaitsFor{"diagnostics"}};
-    } analytics;
-
-    struct DebugConsole {
-        rt::Slot<void()> clear{"net.debug.clear", rt::WaitsFor{"diagnostics"}};
-        rt::Slot<void(const rt::String& line)> trace{"net.debug.trace", rt::WaitsFor{"diagnostics"}};
-    } debug;
 
     struct Alerts {
         // text in an HTML font tag of the colour (six hex digits), the item texts' colouring

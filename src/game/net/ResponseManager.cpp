@@ -12,6 +12,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
+#include "game/utils/GoogleManager.h"
 #include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
@@ -195,7 +196,7 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
     const auto& clock = utils::ServerTimeManager::getInstance();
     monitor->clintRuningTime = clock->serverTime() - monitor->serverResponeDateTime + clock->getGap();
     module::monitor::MonitorManager::getInstance()->addMessage(monitor);
-    n.analytics.sendTimeOut(monitor);
+    utils::GoogleManager::getInstance()->sendTimeOut(monitor);
     n.hud.refreshActivityIcons();
     n.hud.refreshGiftButton();
     if (data->hasOwn(u"error")) {

@@ -15,6 +15,8 @@ public:
 
     // Shows a reward block (a ResultVO) as reward tips.
     void parseResultAddTip(const rt::Value& value);
+    // One result message ("digit@@text" is a tip of that kind): to the reward feedback.
+    void addSingleData(const rt::Value& value, const rt::String& action = u"");
 };
 
 }  // namespace game::net

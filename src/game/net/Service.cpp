@@ -16,9 +16,11 @@
 #include "game/net/NetNeighbours.h"
 #include "game/net/ResponseManager.h"
 #include "game/ui/main/IRequestModalMovie.h"
+#include "game/utils/GoogleManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/StringUtil.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
 #include "rt/DynObject.h"
@@ -217,7 +219,6 @@ void Service::completeHandler(rt::Event&) {
         failed(*p, rt::IOErrorEvent::IO_ERROR);
         return;
     }
-    NetNeighbours& n = NetNeighbours::get();
     const rt::Ref<MonitorNetVO>& monitor = p->monitor;
     monitor->responeDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->responeClintDateTime = rt::Date::now();
@@ -235,11 +236,12 @@ void Service::completeHandler(rt::Event&) {
         // Not a JSON object: nothing downstream can read it.
         _lastFailure = Failure{p->status, cause};
         monitor->respone = text;
-        n.debug.clear();
-        n.debug.trace(rt::String(u"转换json数据失败 | ") + utils::Log::excerpt(text));
-        n.debug.trace(utils::Log::excerpt(monitor->respone));
+        utils::debug::Debug::clear();
+        utils::debug::Debug::trace(rt::String(u"转换json数据失败 | ") + utils::Log::excerpt(text));
+        utils::debug::Debug::trace(utils::Log::excerpt(monitor->respone));
         utils::Log::print(u"Service", u"转换json数据失败", monitor->action);
-        n.analytics.sendJsonError(monitor);
+        utils::GoogleManager::getInstance()->sendJsonError(monitor);
+        if (_failureFun) _failureFun(monitor, JSON_ERROR);
         return;
     }
     monitor->responeString = text;
@@ -268,7 +270,8 @@ void Service::failed(Pending& p, const rt::String& errorType) {
     monitor->responeDateTime = utils::ServerTimeManager::getInstance()->serverTime();
     monitor->responeClintDateTime = rt::Date::now();
     module::monitor::MonitorManager::getInstance()->addError(monitor);
-    n.analytics.sendNetError(monitor->action, errorType);
+    utils::GoogleManager::getInstance()->sendNetError(monitor->action, errorType);
+    if (_failureFun) _failureFun(monitor, errorType);
 }
 
 }  // namespace game::net

@@ -29,6 +29,7 @@
 // is written to the debug console (its first 200 characters, escaped) and reported; in both
 // cases no result function runs.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "game/common/ServiceList.h"
@@ -103,6 +104,13 @@ public:
     };
     const Failure& lastFailure() const { return _lastFailure; }
 
+    // Called after each failed request of this label, once it is reported: with its record and
+    // the error event's type, or JSON_ERROR for a reply that is not a JSON object. For a
+    // driver that waits on one request (the start-up); null: nobody.
+    static constexpr const char16_t* JSON_ERROR = u"jsonError";
+    using FailureFun = std::function<void(const rt::Ref<vo::monitor::MonitorNetVO>& monitor, const rt::String& errorType)>;
+    void failureFun(FailureFun fun) { _failureFun = std::move(fun); }
+
 private:
     struct Pending {
         rt::Ref<vo::monitor::MonitorNetVO> monitor;
@@ -124,6 +132,7 @@ private:
     rt::Ref<vo::monitor::MonitorNetVO> _monitorNetVO;
     std::optional<Pending> _pending;
     Failure _lastFailure;
+    FailureFun _failureFun;
 };
 
 }  // namespace game::net

@@ -12,11 +12,10 @@
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/module/feature/FeatureName.h"
-#include "game/net/NetNeighbours.h"
+#include "game/utils/debug/Debug.h"
 #include "rt/Event.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
-#include "support/SlotStandIns.h"
 
 using game::common::WindowName;
 using game::components::TabButton;
@@ -43,16 +42,14 @@ protected:
         setStyle("tab", R"({"upSkin": "tab.Up", "overSkin": "tab.Over", "downSkin": "tab.Down",
                             "disabledSkin": "tab.Disabled", "selectedSkin": "tab.Selected"})");
         setStageSize(1000, 600);
-        auto slots = game::net::NetNeighbours::get().slots();
-        testsupport::recordSlots(slots, [this](const std::string& line) { debugLines.push_back(line); },
-                                 testsupport::slotsNamed({"net.debug.clear", "net.debug.trace"}));
         freshBar();
     }
     void freshBar() {
         if (bar) screen->removeChild(bar);
         tabs.clear();
         barChanges = tabChanges = 0;
-        debugLines.clear();
+        game::utils::debug::Debug::clear();
+        game::utils::debug::Debug::trace(u"earlier");
         bar = rt::make<TabButtonBar>();
         bar->setName(u"bar");
         bar->setX(100);
@@ -82,7 +79,6 @@ protected:
     std::vector<rt::Ref<TabButton>> tabs;
     int barChanges = 0;
     int tabChanges = 0;
-    std::vector<std::string> debugLines;
 };
 
 }  // namespace
@@ -129,14 +125,14 @@ TEST_F(TabButtonTest, OpeningByNameNeverOpensALockedTab) {
         std::vector<int> shows;
         rt::String ask;
         rt::String selected;
-        std::vector<std::string> debug;
+        rt::String debug;  // the debug console afterwards
     };
     const std::vector<Case> cases = {
         {"an open tab", {FeatureName::FLEET_FORMATION, FeatureName::FLEET_UPGRADE, FeatureName::FLEET_EQUIP}, kEquipment,
-         kEquipment, {}},
-        {"an unknown name", {FeatureName::FLEET_FORMATION}, u"noSuchTab", u"none", {}},
-        {"a locked tab: the first open one", {FeatureName::FLEET_UPGRADE, FeatureName::FLEET_EQUIP}, kFormation, kEnhance, {}},
-        {"every tab locked", {}, kEnhance, u"none", {"net.debug.clear:", "net.debug.trace:没有默认开启的tab"}},
+         kEquipment, u"earlier"},
+        {"an unknown name", {FeatureName::FLEET_FORMATION}, u"noSuchTab", u"none", u"earlier"},
+        {"a locked tab: the first open one", {FeatureName::FLEET_UPGRADE, FeatureName::FLEET_EQUIP}, kFormation, kEnhance, u"earlier"},
+        {"every tab locked", {}, kEnhance, u"none", u"没有默认开启的tab"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +141,7 @@ TEST_F(TabButtonTest, OpeningByNameNeverOpensALockedTab) {
         bar->setSelectedBtnName(c.ask);
         EXPECT_EQ(selectedName(), c.selected);
         EXPECT_EQ(barChanges, c.selected == u"none" ? 0 : 1);
-        EXPECT_EQ(debugLines, c.debug);
+        EXPECT_EQ(game::utils::debug::Debug::text(), c.debug) << "the console is cleared first";
     }
 }
 

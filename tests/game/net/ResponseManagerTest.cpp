@@ -68,7 +68,7 @@ TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
         ->addEventListener(u"CommonUpdateEvent", [&](rt::Event&) { gapAtUpdate = clock()->getGap(); });
     auto c = handle(GameReply().in(10).out(20).time(1234).result(R"({"tips":["t"]})").text());
     std::vector<std::string> expected{"update:guilds/x",     "result:true|guilds/x",
-                                      "net.analytics.sendTimeOut:guilds/x",      "net.hud.refreshActivityIcons:", "net.hud.refreshGiftButton:",
+                                      "net.hud.refreshActivityIcons:", "net.hud.refreshGiftButton:",
                                       R"(net.feedback.addResultData:{"tips":["t"]}|guilds/x)"};
     EXPECT_EQ(c, expected);
     EXPECT_EQ(gapAtUpdate, rt::Date::now() - 1234 + clock()->zoneGap());

@@ -12,6 +12,8 @@
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/debug/Debug.h"
+#include "rt/Array.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorVO.h"
 #include "rt/DynObject.h"
@@ -19,6 +21,7 @@
 
 using game::common::ServiceList;
 using game::net::Service;
+using game::utils::debug::Debug;
 using testsupport::GameReply;
 using testsupport::HttpReply;
 
@@ -26,6 +29,10 @@ namespace {
 
 class ServiceTest : public testsupport::GameServerFixture {
 protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        startAnalytics();
+    }
     // A result function that records "result:<label>:<ok>".
     game::net::ResultFun recorder(const std::string& label) {
         return [this, label](bool ok, const rt::Ref<rt::DynObject>&, const rt::String&) {
@@ -192,10 +199,10 @@ TEST_F(ServiceTest, AReplyThatIsNotAJsonObjectReachesNoCommand) {
         clearCalls();
         replyTo("role/get", HttpReply::text(body));
         send(u"role1", u"role/get", "a");
-        ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError")) << body;
+        ASSERT_TRUE(waitForPageviews()) << body;
         EXPECT_TRUE(callsNamed("result").empty()) << body;
         EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:role/get"});
-        EXPECT_EQ(callsNamed("net.debug.trace").at(0), std::string("net.debug.trace:转换json数据失败 | ") + body);
+        EXPECT_EQ(rt::toString(Debug::debugData()->get(0)).toUtf8(), std::string("转换json数据失败 | ") + body);
         EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), body);
     }
     EXPECT_EQ(netListLength(), 0);
@@ -208,10 +215,9 @@ TEST_F(ServiceTest, TheConsoleShowsABoundedEscapedExcerptOfAReplyThatIsNotJson) 
     const std::string body = "<html>\n\t\x01" + std::string(500, 'x');
     replyTo("role/get", HttpReply::text(body));
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError"));
+    ASSERT_TRUE(waitForPageviews());
     const std::string shown = "<html>\\n\\t\\u0001" + std::string(191, 'x') + "... (309 more)";
-    EXPECT_EQ(callsNamed("net.debug.trace"),
-              (std::vector<std::string>{"net.debug.trace:转换json数据失败 | " + shown, "net.debug.trace:" + shown}));
+    EXPECT_EQ(Debug::text().toUtf8(), "转换json数据失败 | " + shown + "\n" + shown);
     EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), body);
     EXPECT_EQ(Service::getInstance(u"role1")->lastFailure().status, 200);
     EXPECT_EQ(Service::getInstance(u"role1")->lastFailure().cause.toUtf8(), "Invalid value at position 0");
@@ -233,7 +239,7 @@ TEST_F(ServiceTest, NetworkFailuresAreRecordedAndTippedOnlyWhereAlertsAreOn) {
         clearCalls();
         replyTo("login/keep_alive", std::move(c.reply));
         send(u"login5", u"login/keep_alive", "a", rt::null, c.alert);
-        ASSERT_TRUE(waitForCalls("net.analytics.sendNetError")) << n;
+        ASSERT_TRUE(waitForPageviews()) << n;
         EXPECT_TRUE(callsNamed("result").empty());
         EXPECT_EQ(callsNamed("net.feedback.addSingleData"),
                   c.alert ? std::vector<std::string>{"net.feedback.addSingleData:3@@net fail login/keep_alive|"}
@@ -251,20 +257,21 @@ TEST_F(ServiceTest, ARefusedConnectionTakesTheErrorPath) {
     game::common::CommonNew::service() =
         rt::String::fromUtf8("http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/");
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
-    EXPECT_EQ(callsNamed("net.analytics.sendNetError"), std::vector<std::string>{"net.analytics.sendNetError:role/get|ioError"});
+    ASSERT_TRUE(waitForPageviews());
+    ASSERT_EQ(pageviews().size(), 1u);
+    EXPECT_NE(pageviews()[0].find("/net_error/role/get_ioError/u42/"), std::string::npos) << pageviews()[0];
 }
 
 TEST_F(ServiceTest, AFailureWithoutAReplyKeepsNoBodyOfAnEarlierRequest) {
     replyTo("role/get", HttpReply::error(500, "server broke"));
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    ASSERT_TRUE(waitForPageviews());
     ASSERT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), "server broke");
     clearCalls();
     game::common::CommonNew::service() =
         rt::String::fromUtf8("http://127.0.0.1:" + std::to_string(testsupport::HttpTestServer::refusedPort()) + "/");
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    ASSERT_TRUE(waitForPageviews());
     EXPECT_EQ(Service::getInstance(u"role1")->monitorNetVO()->respone.toUtf8(), "");
 }
 
@@ -297,7 +304,7 @@ TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLo
 
     replyTo("role/get", HttpReply::text("garbage"));
     send(u"role1", u"role/get", "a");
-    ASSERT_TRUE(waitForCalls("net.analytics.sendJsonError"));
+    ASSERT_TRUE(waitForPageviews());
     for (const auto& l : logLines()) EXPECT_EQ(l.find(kPasskey), std::string::npos) << l;
     auto shown = s->monitorNetVO()->urlVariablesData.as<rt::DynObject>();
     ASSERT_TRUE(shown);
@@ -319,7 +326,7 @@ TEST_F(ServiceTest, OneRequesterPerLabelThatGettingItNeverChanges) {
     replyTo("login/keep_alive", HttpReply::error(500, "down"));
     first->resultFun(recorder("a"));
     first->send(u"login/keep_alive");
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    ASSERT_TRUE(waitForPageviews());
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());
 }
 
@@ -329,7 +336,7 @@ TEST_F(ServiceTest, ARequestCarriesItsOwnReplyAndOptionsAndLeavesTheLabelAlone) 
     label->resultFun(recorder("label"));
     replyTo("role/get", HttpReply::error(500, "down"));
     Service::request(ServiceList::ROLE_GET, rt::null, recorder("request"), {.isAlertError = false});
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    ASSERT_TRUE(waitForPageviews());
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());  // no tip: the request said so
     EXPECT_TRUE(label->isAlertError);                   // the label's flag is untouched
 

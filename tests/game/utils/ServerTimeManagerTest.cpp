@@ -34,8 +34,12 @@ static_assert(ClosedSingleton<ServerTimeManager>);
 
 class ServerTimeManagerTest : public testsupport::GameServerFixture {
 protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        startAnalytics();
+    }
     static const rt::Ref<ServerTimeManager>& clock() { return ServerTimeManager::getInstance(); }
-    static std::size_t checks() { return GoogleManager::getInstance()->checkTimeDataCount(); }
+    static std::size_t checks() { return GoogleManager::getInstance()->checkTimeArray().size(); }
     // How often the action was sent so far (every send hands its action to the overlay).
     std::size_t sends(const std::string& action) const {
         std::size_t n = 0;
@@ -162,7 +166,7 @@ TEST_F(ServerTimeManagerTest, AFailedCheckLeavesTheGapAndShowsNothing) {
     int continued = 0;
     replyTo("login/time", HttpReply::error(500, "down"));
     clock()->start([&] { ++continued; });
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError"));
+    ASSERT_TRUE(waitForPageviews());
     EXPECT_EQ(clock()->getGap(), 0);
 
     replyTo("login/time", GameReply().time(rt::Date::now() + 600 * kSecond - 1500).timezone("8"));
@@ -173,10 +177,10 @@ TEST_F(ServerTimeManagerTest, AFailedCheckLeavesTheGapAndShowsNothing) {
 
     replyTo("login/time", HttpReply::error(502, "gateway"));
     untilNextCheck();
-    ASSERT_TRUE(waitForCalls("net.analytics.sendNetError", 2));
+    ASSERT_TRUE(waitForPageviews(2));
     replyTo("login/time", GameReply().error("ERROR_BUSY", "IGNORE").timezone("-3"));
     untilNextCheck();
-    ASSERT_TRUE(waitForCalls("net.analytics.sendTimeOut", 2));
+    ASSERT_TRUE(runUntil([] { return clock()->timeZone() == u"(-03:00)"; }));
     EXPECT_EQ(clock()->getGap(), gap) << "neither a network failure nor a refusal corrects";
     EXPECT_EQ(clock()->timeZone(), u"(-03:00)") << "a refusal still brings the zone";
     EXPECT_EQ(continued, 1);
@@ -229,17 +233,17 @@ TEST_F(ServerTimeManagerTest, EachCorrectionReportsTheRoundTripAndTheDeviceTime)
     advance(250);
     server.releaseGate("slow");
     ASSERT_TRUE(corrected(1));
-    auto last = GoogleManager::getInstance()->lastCheckTimeData();
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->gap, 250);
-    EXPECT_EQ(last->responseDateTime, rt::Date::now());
+    ASSERT_FALSE(GoogleManager::getInstance()->checkTimeArray().empty());
+    const auto last = GoogleManager::getInstance()->checkTimeArray().back();
+    EXPECT_EQ(last.gap, 250);
+    EXPECT_EQ(last.clientDateTime, rt::Date::now());
 
     replyTo("login/time", clockReplyNow());
     advance(ServerTimeManager::check_seconds * kSecond - 250);  // ends at the check's tick
     ASSERT_TRUE(corrected(2));
     settle();
     EXPECT_EQ(checks(), 2u) << "one report per check";
-    EXPECT_EQ(GoogleManager::getInstance()->lastCheckTimeData()->gap, 0);
+    EXPECT_EQ(GoogleManager::getInstance()->checkTimeArray().back().gap, 0);
 }
 
 // The first draw of a seed, and the one after it.

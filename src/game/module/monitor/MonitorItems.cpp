@@ -7,8 +7,8 @@
 #include "game/common/Constants.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/Initialization.h"
+#include "game/utils/debug/Debug.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/SimpleUIUtil.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -87,9 +87,8 @@ void MonitorItem::onClick(rt::MouseEvent& e) {
     if (e.target() == requestTextLink.get()) text = _requestString;
     else if (e.target() == responeTextLink.get()) text = _responeString;
     else return;
-    auto& debug = net::NetNeighbours::get().debug;
-    debug.clear();
-    debug.trace(text);
+    utils::debug::Debug::clear();
+    utils::debug::Debug::trace(text);
 }
 
 NetItem::NetItem() : MonitorItem(u"netTab", u"netItem") {}

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
+        startAnalytics();
     }
 
     // Dispatches the event with the reply queued and waits until the reply was handled.
@@ -144,7 +145,7 @@ TEST_F(LoginSigninCommandTest, EachRequestRunsWithAlertsOffAndCallsBackOnSuccess
     for (const auto& [action, event] : failing) {
         replyTo(action, testsupport::HttpReply::error(500));
         MvcEventDispatcher::dispatchEvent(u"main", event);
-        ASSERT_TRUE(waitForCalls("net.analytics.sendNetError", ++n)) << action;
+        ASSERT_TRUE(waitForPageviews(++n)) << action;
     }
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());
 }

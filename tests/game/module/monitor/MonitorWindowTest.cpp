@@ -14,7 +14,7 @@
 #include "game/module/monitor/MonitorManager.h"
 #include "game/module/monitor/MonitorTabs.h"
 #include "game/module/monitor/MonitorWindow.h"
-#include "game/net/NetNeighbours.h"
+#include "game/utils/debug/Debug.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -24,7 +24,6 @@
 #include "rt/Dictionary.h"
 #include "rt/InputDriver.h"
 #include "rt/XML.h"
-#include "support/SlotStandIns.h"
 
 using game::common::WindowName;
 using game::module::monitor::MonitorManager;
@@ -73,9 +72,6 @@ protected:
         for (const char16_t* tab : {WindowName::NET_TAB, WindowName::ERROR_TAB, WindowName::SOCKET_RECEIVE_TAB,
                                     WindowName::SOCKET_ERROR_TAB})
             FeatureManager::getInstance()->stateDict->set(rt::Value(rt::String(tab)), rt::Value(FeatureManager::SHOW));
-        auto slots = game::net::NetNeighbours::get().slots();
-        testsupport::recordSlots(slots, [this](const std::string& line) { debugLines.push_back(line); },
-                                 testsupport::slotsNamed({"net.debug.clear", "net.debug.trace"}));
     }
     rt::Ref<MonitorWindow> opened(const rt::String& tab = WindowName::NET_TAB) {
         if (!MonitorWindow::instance()) MonitorWindow::instance() = rt::make<MonitorWindow>();
@@ -114,7 +110,6 @@ protected:
         auto f = cell(row, name);
         return f ? f->text() : rt::String(u"none");
     }
-    std::vector<std::string> debugLines;
 };
 
 TEST_F(MonitorWindowTest, AnOpenTabFollowsItsListAndKeepsTheLastThirty) {
@@ -160,9 +155,10 @@ TEST_F(MonitorWindowTest, ClientTimeColourAndTheRequestLinkIntoTheDebugConsole) 
     auto w = opened();
     auto r = row<NetItem>(*w->netTab(), 0);
     ASSERT_TRUE(r);
+    game::utils::debug::Debug::trace(u"earlier");
     input().clickOn(*r->requestTextLink);
     advance(100);
-    EXPECT_EQ(debugLines, (std::vector<std::string>{"net.debug.clear:", "net.debug.trace:request of buy"}));
+    EXPECT_EQ(game::utils::debug::Debug::text(), u"request of buy") << "the console cleared, then the request";
 }
 
 // The server's times are shown on the device clock (minus the server-clock gap), the network
