@@ -1,5 +1,7 @@
 #include "game/app/AppMain.h"
 
+#include "Main.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -242,13 +244,16 @@ void AppMain::onLauncherEvent(Step step) {
             enter(to);
             if (_appSelectSevicePanel && _appSelectSevicePanel->parent())
                 _appSelectSevicePanel->parent()->removeChild(_appSelectSevicePanel);
-            // The boot loader Main (named "Main", added here; its "addedToStage" calls
-            // onLauncherEvent(AddedToStage)) comes with the boot loader.
+            _main = rt::make<::Main>();
+            _main->setName(u"Main");
+            listeners_.on(*_main, rt::Event::ADDED_TO_STAGE, this, &AppMain::onMainAdded);
+            addChild(_main);
             break;
         case Step::AddedToStage:
+            listeners_.off(*_main, rt::Event::ADDED_TO_STAGE, this, &AppMain::onMainAdded);
             enter(to);
+            _main->startGame();
             ClickManager::getInstance()->addChild(self<AppMain>());
-            // Main::startGame comes with the boot loader.
             break;
     }
 }
@@ -303,6 +308,11 @@ void AppMain::post(const rt::String& type, const rt::Value& data) {
 void AppMain::onAddedToStage(rt::Event& e) {
     if (e.target() != this) return;
     listenOnStage();
+}
+
+void AppMain::onMainAdded(rt::Event& e) {
+    if (e.target() != _main.get()) return;
+    onLauncherEvent(Step::AddedToStage);
 }
 
 void AppMain::onRemovedFromStage(rt::Event& e) {
