@@ -1,6 +1,7 @@
 // The client's start-up on static data of a realistic size (the bundled tables grown to 20,000
 // rows and 5 MB of JSON), against the bundled local servers: from process start to static data
-// ready (`client --until staticData`, a fresh local state each time, so nothing comes from the
+// ready (`client --until staticData`: the launcher's road, the boot loader and the game
+// initialisation on the real clock, a fresh local state each time, so nothing comes from the
 // cache). Beside it, the raw cost of the same bytes: every archive entry inflated and decoded into
 // values. The ratio benchmark reports start-up time / raw time.
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
-#include "main/Boot.h"
+#include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
 #include "rt/RuntimeSettings.h"
@@ -37,6 +38,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// A placeholder signing key for the launcher's web login, shared with the local platform service.
+constexpr const char* kSignKey = "BENCHKEY";
 
 struct Fixture {
     testsupport::TempDir dir{"boot-bench"};
@@ -51,6 +55,7 @@ struct Fixture {
         tables = testsupport::growStaticTables(content);
         testsupport::LocalServer::Options o;
         o.contentDir = content;
+        o.loginSignKey = kSignKey;
         server = std::make_unique<testsupport::LocalServer>(o);
         httplib::Client http("127.0.0.1", server->gamePort());
         auto reply = http.Get("/static/data.gz");
@@ -68,7 +73,8 @@ bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "st
     std::vector<std::string> args = {f.client.string(), "--content",  f.content.string(),
                                      "--storage",       state.string(), "--platform",
                                      f.server->platformUrl(), "--game", f.server->gameUrl(),
-                                     "--headless",      "--until",    milestone};
+                                     "--headless",      "--until",    milestone,
+                                     "--login-sign-key", kSignKey,     "--language", "en"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -158,8 +164,14 @@ void BM_BootVsRawRatio(benchmark::State& state) {
 }
 
 // The start-up in process on the manual clock against the loopback servers over the bundled
-// content, to "serverTime": the CPU time of the client's own thread (the servers' threads and
-// the waits for their answers are not counted; timers and frames are advanced at once).
+// content, from AppMain (the launcher's whole road, the boot loader, the game initialisation) to
+// "serverTime": the CPU time of the client's own thread (the servers' threads and the waits for
+// their answers are not counted; timers and frames are advanced at once). "ratio" compares it
+// with the figure of the earlier start-up chain (client::Boot: region list, configuration,
+// tables, libraries, static data and server time, no launcher), measured the same way on the
+// same content before that chain was replaced (bench/StartUpRatio.md); the road may cost at most
+// 1.5 times it.
+constexpr double kEarlierChainCpuMs = 6.19;
 double threadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -180,7 +192,7 @@ bool runInProcess(Road& road) {
 void BM_InProcessToServerTime(benchmark::State& state) {
     testsupport::LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = "BENCHKEY";
+    o.loginSignKey = kSignKey;
     testsupport::LocalServer server(o);
     double cpu = 0;
     for (auto _ : state) {
@@ -194,13 +206,15 @@ void BM_InProcessToServerTime(benchmark::State& state) {
         s.platformUrl = server.platformUrl();
         s.language = "en";
         s.until = "serverTime";
+        s.loginSignKey = kSignKey;
+        s.deviceId = "bench-device";
         s.headless = true;
         state.ResumeTiming();
         const double t0 = threadCpuMs();
         bool ok = false;
         {
-            client::Boot boot(s);
-            ok = runInProcess(boot);
+            client::Launch launch(s, {[](const std::string&) {}, [](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); }});
+            ok = runInProcess(launch);
         }
         cpu += threadCpuMs() - t0;
         if (!ok) {
@@ -208,7 +222,9 @@ void BM_InProcessToServerTime(benchmark::State& state) {
             break;
         }
     }
-    state.counters["cpuMs"] = benchmark::Counter(cpu / std::max<double>(1, state.iterations()));
+    const double perRun = cpu / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["cpuMs"] = benchmark::Counter(perRun);
+    state.counters["ratio"] = benchmark::Counter(perRun / kEarlierChainCpuMs);
     rt::Singletons::reset();
 }
 

@@ -9,6 +9,7 @@
 #include "game/common/Constants.h"
 #include "game/common/LocalSharedStaticDate.h"
 #include "game/common/Resource.h"
+#include "game/common/ServiceList.h"
 #include "game/common/StaticData.h"
 #include "game/common/TimeManager.h"
 #include "game/common/interfaces/IConfig.h"
@@ -18,6 +19,7 @@
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/Service.h"
 #include "game/ui/main/Loading.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/Log.h"
@@ -237,9 +239,17 @@ void GameMain::startServerTime() {
         [this, alive] {
             if (alive.expired() || haveTime_) return;
             serverTimeout_ = 0;
-            deadEnd(u"The game server's time (" + CommonNew::service() + u"login/time) did not come within " +
-                        rt::numberToString(SERVER_TIME_TIMEOUT_MS / 1000) + u" s",
-                    &GameMain::startServerTime);
+            rt::String message = u"The game server's time (" + CommonNew::service() +
+                                 game::common::ServiceList::LOGIN_TIME.actionText() + u") did not come within " +
+                                 rt::numberToString(SERVER_TIME_TIMEOUT_MS / 1000) + u" s";
+            // What the last try met, when it failed.
+            const auto& failure =
+                game::net::Service::getInstance(game::common::ServiceList::LOGIN_TIME.channelText())->lastFailure();
+            if (failure.status != 0 || !failure.cause.isNull())
+                message += u" (the last answer: " +
+                           (failure.status != 0 ? u"HTTP " + rt::numberToString(failure.status) : rt::String(u"none")) +
+                           (failure.cause.isNull() ? rt::String(u"") : u", " + failure.cause) + u")";
+            deadEnd(message, &GameMain::startServerTime);
         },
         SERVER_TIME_TIMEOUT_MS);
     game::utils::ServerTimeManager::getInstance()->start([this, alive] {

@@ -216,6 +216,9 @@ void Main::onResError(rt::Event& e) {
     rt::String what = u"\"" + name + u"\"";
     for (const auto& [queuedName, description] : queued_)
         if (name.startsWith(queuedName)) what = description;
+    // The layout documents are queued by the configuration under their names.
+    if (queued_.empty() && retry_ == &Main::queueLayouts)
+        what = u"the layout document " + name + u" \"assets/xml/UIConfigs/" + name + u".xml\"";
     rt::String message = u"The start-up could not load " + what;
     if (auto res = rt::as<game::common::Resource>(CommonNew::res()); res && !res->lastError().isNull())
         message += u": " + res->lastError();

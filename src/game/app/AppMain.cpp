@@ -345,6 +345,9 @@ void AppMain::loadChannelFile() {
             auto file = rt::File::applicationDirectory()->resolvePath(CHANNEL_FILE);
             auto stream = rt::make<rt::FileStream>();
             stream->open(file, rt::FileMode::READ);
+            // A channel id is a short word: a larger file is not a channel file.
+            if (stream->bytesAvailable() > MAX_CHANNEL_FILE_BYTES)
+                throw rt::Error(u"it is larger than " + rt::numberToString(MAX_CHANNEL_FILE_BYTES) + u" bytes");
             text = stream->readUTFBytes(stream->bytesAvailable());
             stream->close();
         } catch (const std::exception& e) {

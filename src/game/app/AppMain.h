@@ -27,8 +27,9 @@
 // whose every "sumitClick" is a SumitClick. From the Game state on the boot loader runs the
 // start-up (Main.h).
 //
-// Dead ends of the road (the channel file or a launcher library that cannot be read, an
-// initial loading movie without "MCLoading", a platform SDK silent for SDK_TIMEOUT_MS) show
+// Dead ends of the road (the channel file or a launcher library that cannot be read, a channel
+// file over MAX_CHANNEL_FILE_BYTES, an initial loading movie without "MCLoading", a platform SDK
+// silent for SDK_TIMEOUT_MS) show
 // the launcher alert (AppLauncherAlert) with "Retry", which runs the failing step again, and
 // "Quit", which ends the application with exit code 1; failure() keeps the alert's text.
 //
@@ -94,6 +95,7 @@ public:
     static bool next(State from, Step step, State& to);
 
     static constexpr const char16_t* CHANNEL_FILE = u"asfuid";
+    static constexpr double MAX_CHANNEL_FILE_BYTES = 4096;
     static constexpr const char16_t* LIBRARY_URL = u"AppMain.swf";
     static constexpr const char16_t* INIT_LOADING_URL = u"InitLoading.swf?version=1";
     // The folder of the storage folder where a desktop keeps the local files
