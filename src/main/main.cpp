@@ -1,11 +1,12 @@
-// The client executable: reads its settings, runs the start-up on the real-clock loop and
-// prints a summary. Exit status: 0 done (or stopped at --until), 1 a start-up step failed,
+// The client executable: reads its settings, runs the start-up (client::Launch: the launcher,
+// the boot loader, the game initialisation and the sign-in) on the real-clock loop and prints a
+// summary. Exit status: 0 done (or stopped at --until), 1 a start-up step failed,
 // 2 bad arguments.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "main/Boot.h"
+#include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
 
     rt::EventLoop& loop = rt::EventLoop::current();
     loop.setFrameRate(settings.frameRate);
-    client::Boot boot(settings, {[](const std::string& line) {
+    client::Launch launch(settings, {[](const std::string& line) {
                                      std::printf("%s\n", line.c_str());
                                      std::fflush(stdout);
                                  },
@@ -39,9 +40,9 @@ int main(int argc, char** argv) {
                                      std::fprintf(stderr, "client: %s\n", line.c_str());
                                      std::fflush(stderr);
                                  }});
-    boot.onFinished = [&loop] { loop.stop(); };
-    boot.start();
-    if (!boot.finished()) loop.run();
-    std::fputs(client::Boot::describe(boot.summary()).c_str(), stdout);
-    return boot.exitCode();
+    launch.onFinished = [&loop] { loop.stop(); };
+    launch.start();
+    if (!launch.finished()) loop.run();
+    std::fputs(client::Launch::describe(launch.summary()).c_str(), stdout);
+    return launch.exitCode();
 }

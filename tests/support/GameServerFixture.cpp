@@ -1,5 +1,6 @@
 #include "support/GameServerFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -13,7 +14,6 @@
 #include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/net/NetNeighbours.h"
-#include "game/utils/GoogleManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -22,10 +22,9 @@
 #include "rt/Http.h"
 #include "rt/JSON.h"
 #include "rt/MouseEvent.h"
-#include "rt/Sprite.h"
 #include "rt/Stage.h"
-#include "rt/kit/GATracker.h"
 #include "rt/XML.h"
+#include "support/Analytics.h"
 #include "support/SlotStandIns.h"
 
 namespace testsupport {
@@ -176,31 +175,15 @@ std::vector<std::string> GameServerFixture::logLines() const {
     return lines;
 }
 
-void GameServerFixture::startAnalytics() {
-    game::common::CommonNew::isGoogle() = true;
-    game::utils::GoogleManager::getInstance()->GOOGLE_ID = u"UA-fixture";
-    game::utils::GoogleManager::getInstance()->start(rt::make<rt::Sprite>());
-}
-
-namespace {
-const std::vector<rt::String>* trackedPageviews() {
-    if (!game::utils::GoogleManager::exists()) return nullptr;
-    auto t = rt::as<rt::kit::GATracker>(game::utils::GoogleManager::getInstance()->tracker());
-    return t ? &t->pageviews() : nullptr;
-}
-}  // namespace
-
 void GameServerFixture::clearCalls() {
     calls_.clear();
-    const auto* all = trackedPageviews();
-    pageviewsCleared_ = all ? all->size() : 0;
+    pageviewsCleared_ = testsupport::pageviews().size();
 }
 
 std::vector<std::string> GameServerFixture::pageviews() const {
-    std::vector<std::string> out;
-    if (const auto* all = trackedPageviews())
-        for (std::size_t i = pageviewsCleared_; i < all->size(); ++i) out.push_back(u8((*all)[i]));
-    return out;
+    std::vector<std::string> all = testsupport::pageviews();
+    all.erase(all.begin(), all.begin() + std::min(pageviewsCleared_, all.size()));
+    return all;
 }
 
 bool GameServerFixture::waitForPageviews(std::size_t n, int limitMs) {

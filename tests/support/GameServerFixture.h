@@ -20,6 +20,7 @@
 
 #include "game/ui/main/IRequestModalMovie.h"
 #include "rt/DynObject.h"
+#include "support/Analytics.h"
 #include "support/HttpTestServer.h"
 #include "support/UiFixture.h"
 #include "support/ManualClockFixture.h"
@@ -86,9 +87,9 @@ protected:
     void settle();
     // Every line written to the trace output, then the debug console's lines.
     std::vector<std::string> logLines() const;
-    // Analytics on (CommonNew::isGoogle, a fixture property id, the tracker started); the
-    // page views its tracker recorded since the last clearCalls, and a wait for n of them.
-    void startAnalytics();
+    // Analytics on (support/Analytics.h); the page views its tracker recorded since the last
+    // clearCalls, and a wait for n of them.
+    void startAnalytics() { testsupport::startAnalytics(); }
     std::vector<std::string> pageviews() const;
     bool waitForPageviews(std::size_t n = 1, int limitMs = 5000);
     // The last request's own parameters as JSON: its body without the keys every request

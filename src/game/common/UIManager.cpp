@@ -62,6 +62,7 @@
 #include "rt/DynObject.h"
 #include "rt/SimpleButton.h"
 #include "rt/Event.h"
+#include "rt/JSON.h"
 #include "rt/EventLoop.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
@@ -875,11 +876,19 @@ void UIManager::signin() {
 
 void UIManager::loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data) {
     if (!ok) {
-        deadEnd(u"login/signin", data, &UIManager::signin);
+        deadEnd(refusal(u"login/signin", data), &UIManager::signin);
         return;
     }
-    Common::uid() = data ? rt::toString(data->get(u"uid")) : rt::String(u"");
-    Common::s_ver() = data ? rt::toString(data->get(u"s_ver")) : rt::String(u"");
+    // A sign-in without a user id cannot go on: it is a failure, not a success.
+    const rt::Value uid = data ? data->get(u"uid") : rt::Value();
+    if (uid.isNullish() || rt::toString(uid).isEmpty()) {
+        deadEnd(u"The sign-in reply has no uid: " + Log::excerpt(data ? rt::JSON::stringify(rt::Value(data)) : rt::String(u"")),
+                &UIManager::signin);
+        return;
+    }
+    Common::uid() = rt::toString(uid);
+    const rt::Value sver = data->get(u"s_ver");
+    Common::s_ver() = sver.isNullish() ? rt::String(u"") : rt::toString(sver);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<mvc::control::MvcEvent>(u"getUID"));
     getLoginInfo();
 }
@@ -900,6 +909,7 @@ void UIManager::loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& d
     const rt::Value type = error.isObject() ? rt::getProperty(error, u"type") : rt::Value();
     record(type.isString() ? call("loginGetLoginInfoResult", ok, type.asString()) : call("loginGetLoginInfoResult", ok),
            false);
+    _loginInfoOk = ok;
     loadingText(u"clear");
     rt::Ref<rt::DisplayObject> bg;
     if (auto s = stage()) bg = s->getChildByName(u"background");
@@ -913,19 +923,24 @@ void UIManager::loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& d
     }
     if (bg) background(bg);
     if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS") showCreateRole();
-    else deadEnd(u"login/getlogininfo", data, &UIManager::getLoginInfo);
+    else deadEnd(refusal(u"login/getlogininfo", data), &UIManager::getLoginInfo);
+}
+
+// "The game server refused <action>: TYPE: message" of a failed reply ("no answer" without an
+// error object).
+rt::String UIManager::refusal(const rt::String& action, const rt::Ref<rt::DynObject>& data) {
+    const rt::Value error = data ? data->get(u"error") : rt::Value();
+    if (!error.isObject()) return u"The game server did not answer " + action;
+    const rt::Value type = rt::getProperty(error, u"type"), message = rt::getProperty(error, u"message");
+    rt::String cause = type.isString() ? Log::excerpt(type.asString()) : rt::String(u"");
+    if (message.isString() && !message.asString().isEmpty())
+        cause = cause + (cause.isEmpty() ? u"" : u": ") + Log::excerpt(message.asString());
+    return u"The game server refused " + action + u": " + cause;
 }
 
 // A failed step of the sign-in: the launcher alert, whose retry runs the step again and whose
 // quit ends the client.
-void UIManager::deadEnd(const rt::String& what, const rt::Ref<rt::DynObject>& data, void (UIManager::*retry)()) {
-    const rt::Value error = data ? data->get(u"error") : rt::Value();
-    rt::String cause = error.isObject() ? rt::toString(rt::getProperty(error, u"type")) : rt::String(u"no answer");
-    if (error.isObject()) {
-        const rt::Value message = rt::getProperty(error, u"message");
-        if (message.isString() && !message.asString().isEmpty()) cause = cause + u": " + Log::excerpt(message.asString());
-    }
-    const rt::String text = u"The game server refused " + what + u" (" + cause + u").";
+void UIManager::deadEnd(const rt::String& text, void (UIManager::*retry)()) {
     Log::print(u"UIManager", text);
     if (!_alert) _alert = rt::make<app::AppLauncherAlert>();
     std::weak_ptr<rt::Object> life = weak_from_this();

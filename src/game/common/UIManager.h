@@ -312,6 +312,8 @@ public:
     rt::Ref<module::mainCity::IMainCity> iMainCity() const override { return _modules.mainCity; }
     rt::Ref<module::guide::IGuide> guide() const { return _modules.guide; }
     rt::Ref<module::createRole::ICreateRole> createRoleModule() const { return _modules.createRole; }
+    // Whether the latest login information answer was a success (false before the first).
+    bool loginInfoOk() const { return _loginInfoOk; }
     // The launcher alert of a failed sign-in (null until the first).
     const rt::Ref<app::AppLauncherAlert>& alert() const { return _alert; }
 
@@ -331,7 +333,8 @@ private:
     void showBottomBar();
     void loadingText(const rt::String& text);
     void createContextMenu();
-    void deadEnd(const rt::String& what, const rt::Ref<rt::DynObject>& data, void (UIManager::*retry)());
+    static rt::String refusal(const rt::String& action, const rt::Ref<rt::DynObject>& data);
+    void deadEnd(const rt::String& text, void (UIManager::*retry)());
 
     rt::Ref<rt::Sprite> _bgLayer, _view1Layer, _view2Layer, _uiFeatureLayer, _windowLayer, _tabFeatureLayer,
         _view3Layer, _topLayer, _guideLayer, _rimLayer;
@@ -365,6 +368,7 @@ private:
     std::vector<std::string> _notBuilt;
     std::size_t _hideGuideCalls = 0;
     std::size_t _getLoginInfoCalls = 0;
+    bool _loginInfoOk = false;
     // The latest request of each opener kind (an earlier completion only hides the bar).
     std::uint64_t _latest[3] = {0, 0, 0};
     rt::String _contextMenuCaption;

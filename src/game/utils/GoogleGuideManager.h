@@ -99,7 +99,21 @@ public:
     rt::String serverTimeString() const;
 
 private:
+    // One story-task funnel: its flag, return flag, task, accept and submit steps and name.
+    struct Funnel {
+        bool GoogleGuideManager::*flag;
+        bool GoogleGuideManager::*returnFlag;
+        std::uint32_t task;
+        const char16_t* accept;
+        const char16_t* submit;
+        const char16_t* name;
+    };
     std::int32_t roleLevel() const;
+    bool canReport(const rt::String& type) const;
+    void taskFunnel(const Funnel& f, const rt::String& type, const rt::String& step);
+    // rescueStep to the rescue funnel (none when empty), step to the other two.
+    void allThree(const rt::String& rescueStep, const rt::String& step, const rt::String& targetTitle = u"",
+                  std::uint32_t storyId = 0);
 
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<rt::kit::AnalyticsTracker> _tracker;

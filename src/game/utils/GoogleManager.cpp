@@ -1,6 +1,5 @@
 #include "game/utils/GoogleManager.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "com/norrik/utils/MyDateFormat.h"
@@ -30,14 +29,9 @@ namespace {
 
 rt::String num(double v) { return rt::numberToString(v); }
 
-rt::String setting(const char* name) {
-    const char* v = std::getenv(name);
-    return rt::String::fromUtf8(v ? v : "");
-}
-
 }  // namespace
 
-GoogleManager::GoogleManager(Token) : GOOGLE_ID(setting("NAVAL_GOOGLE_ID")) {}
+GoogleManager::GoogleManager(Token) {}
 GoogleManager::~GoogleManager() = default;
 
 void GoogleManager::start(const rt::Ref<rt::Sprite>& value, const rt::String&) {
@@ -96,7 +90,6 @@ void GoogleManager::sendJsonError(const rt::Ref<vo::monitor::MonitorNetVO>& net)
 }
 
 void GoogleManager::sendLoadResError(const rt::String& name) {
-    _loadResErrors.push_back(name);
     if (!canSend()) return;
     send({u"loadResError", name, serverTimeString(), num(roleLevel())});
 }
@@ -109,7 +102,6 @@ void GoogleManager::chatConnectNetError() {
 void GoogleManager::addCheckTimeData(double gap, double responseDateTime) {
     if (_checkTimeArray.size() >= CHECK_MAX) _checkTimeArray.pop_front();
     _checkTimeArray.push_back({gap, responseDateTime});
-    ++_checkTimeDataCount;
     if (!canSend() || !(gap >= 500)) return;
     send({u"ping", num(gap), Common::uid(), serverTimeString(), num(roleLevel())});
 }
@@ -124,7 +116,6 @@ void GoogleManager::sendErrorFunction(const rt::String& module, const rt::String
 }
 
 void GoogleManager::sendNewBieStep(const rt::String& step) {
-    _newBieSteps.push_back(step);
     if (!canSend()) return;
     const double now = ServerTimeManager::getInstance()->serverTime();
     if (step == NEWBIE_START_MOVIE) _startMovieTime = now;
@@ -171,11 +162,6 @@ rt::String GoogleManager::getFunctionString() const {
         s += u"模块:" + r.module + u"\n方法:" + r.functionName + u"\n错误:\n" + r.errorString +
              u"\n-------------------------------------------------\n\n";
     return s;
-}
-
-std::optional<GoogleManager::CheckTimeData> GoogleManager::lastCheckTimeData() const {
-    if (_checkTimeArray.empty()) return std::nullopt;
-    return _checkTimeArray.back();
 }
 
 }  // namespace game::utils

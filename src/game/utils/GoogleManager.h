@@ -11,12 +11,11 @@
 // also echoed as "1@@" + path through the result pop-ups.
 //
 // A reply that is not JSON is reported by its action and length only: the body itself never
-// goes into a third-party path. The tracker's property id comes from the setting
-// NAVAL_GOOGLE_ID (empty when unset).
+// goes into a third-party path. The tracker's property id is a setting (GOOGLE_ID, which the
+// client takes from NAVAL_GOOGLE_ID); without one no tracker is made.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -61,14 +60,17 @@ public:
     explicit GoogleManager(Token);
     ~GoogleManager() override;
 
-    // The property id the tracker reports to (the setting NAVAL_GOOGLE_ID).
-    rt::String GOOGLE_ID;
+    // The property id the tracker reports to: a setting (the client's NAVAL_GOOGLE_ID), empty
+    // until set.
+    rt::String GOOGLE_ID = u"";
 
     // Makes the tracker on value, once, while CommonNew::isGoogle; source has no effect.
     void start(const rt::Ref<rt::Sprite>& value, const rt::String& source = u"");
     const rt::Ref<rt::kit::AnalyticsTracker>& tracker() const { return _tracker; }
     // The corrected server clock's time of day, "HH:MM:SS".
     rt::String serverTimeString() const;
+    // The role's level; -1 (and a log line) while there is none.
+    std::int32_t roleLevel() const;
 
     // ---- reports ----
     void sendNetError(const rt::String& url, const rt::String& erroryType);
@@ -96,15 +98,8 @@ public:
     const std::deque<FunctionData>& functionArray() const { return _functionArray; }
     rt::String getCheckTimeString() const;
     rt::String getFunctionString() const;
-    // The latest clock check and how many came this run.
-    std::optional<CheckTimeData> lastCheckTimeData() const;
-    std::size_t checkTimeDataCount() const { return _checkTimeDataCount; }
-    // The new-player steps and the failed resources given this run, in order (sent or not).
-    const std::vector<rt::String>& newBieSteps() const { return _newBieSteps; }
-    const std::vector<rt::String>& loadResErrors() const { return _loadResErrors; }
 
 private:
-    std::int32_t roleLevel() const;
     bool canSend() const;
     void send(const std::vector<rt::String>& segments, bool echo = false);
 
@@ -112,9 +107,6 @@ private:
     std::deque<CheckTimeData> _checkTimeArray;
     rt::Ref<rt::kit::AnalyticsTracker> _tracker;
     double _startMovieTime = 0;
-    std::size_t _checkTimeDataCount = 0;
-    std::vector<rt::String> _newBieSteps;
-    std::vector<rt::String> _loadResErrors;
 };
 
 }  // namespace game::utils

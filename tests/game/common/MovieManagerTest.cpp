@@ -29,6 +29,7 @@
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
+#include "support/Analytics.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
 #include "support/SourceDir.h"
@@ -58,6 +59,7 @@ protected:
         UiFixture::SetUp();
         CommonNew::service() = u"http://s1.example.com:8080/game/";
         Common::uid() = u"u42";
+        testsupport::startAnalytics();
         defineSymbols(R"([{"name": "test.Holder", "kind": "MovieClip", "children": [{"name": "theText", "type": "TextField"}]},
             {"name": "test.TextClip", "kind": "MovieClip", "frames": 60,
              "children": [{"name": "txtLayer_1_Holder", "type": "test.Holder"}, {"name": "txtLayer_2_Holder", "type": "test.Holder"}]}])");
@@ -106,11 +108,7 @@ protected:
         auto layer = rt::as<rt::DisplayObjectContainer>(clip()->getChildByName(u"txtLayer_2_Holder"));
         return rt::as<rt::TextField>(layer->getChildByName(u"theText"))->text().toUtf8();
     }
-    static std::vector<std::string> steps() {
-        std::vector<std::string> out;
-        for (const auto& s : GoogleManager::getInstance()->newBieSteps()) out.push_back(s.toUtf8());
-        return out;
-    }
+    static std::vector<std::string> steps() { return testsupport::newbieSteps(); }
     static bool heartbeat() { return game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(game::utils::HeartbeatManager::KEY); }
     static const std::vector<std::uint32_t>& scenes() { return game::utils::WorldGameActivityManager::getInstance()->scenes(); }
     // The end sequence has run.

@@ -39,7 +39,7 @@ protected:
         startAnalytics();
     }
     static const rt::Ref<ServerTimeManager>& clock() { return ServerTimeManager::getInstance(); }
-    static std::size_t checks() { return GoogleManager::getInstance()->checkTimeDataCount(); }
+    static std::size_t checks() { return GoogleManager::getInstance()->checkTimeArray().size(); }
     // How often the action was sent so far (every send hands its action to the overlay).
     std::size_t sends(const std::string& action) const {
         std::size_t n = 0;
@@ -233,17 +233,17 @@ TEST_F(ServerTimeManagerTest, EachCorrectionReportsTheRoundTripAndTheDeviceTime)
     advance(250);
     server.releaseGate("slow");
     ASSERT_TRUE(corrected(1));
-    auto last = GoogleManager::getInstance()->lastCheckTimeData();
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->gap, 250);
-    EXPECT_EQ(last->clientDateTime, rt::Date::now());
+    ASSERT_FALSE(GoogleManager::getInstance()->checkTimeArray().empty());
+    const auto last = GoogleManager::getInstance()->checkTimeArray().back();
+    EXPECT_EQ(last.gap, 250);
+    EXPECT_EQ(last.clientDateTime, rt::Date::now());
 
     replyTo("login/time", clockReplyNow());
     advance(ServerTimeManager::check_seconds * kSecond - 250);  // ends at the check's tick
     ASSERT_TRUE(corrected(2));
     settle();
     EXPECT_EQ(checks(), 2u) << "one report per check";
-    EXPECT_EQ(GoogleManager::getInstance()->lastCheckTimeData()->gap, 0);
+    EXPECT_EQ(GoogleManager::getInstance()->checkTimeArray().back().gap, 0);
 }
 
 // The first draw of a seed, and the one after it.

@@ -1,6 +1,7 @@
 #include "game/module/gameUI/GameUI.h"
 
 #include "assets/Symbols.h"
+#include "game/common/GameSoundManager.h"
 #include "rt/SimpleButton.h"
 
 namespace game::module::gameUI {
@@ -18,5 +19,11 @@ GameUI::GameUI(Token) {
 }
 
 GameUI::~GameUI() = default;
+
+void GameUI::showDefaultPlaySoundBtn() {
+    ++_defaultPlaySoundShows;
+    const bool on = common::GameSoundManager::getInstance()->isDefaultPlaySound();
+    if (_musicOnBtn) _musicOnBtn->setVisible(!on);
+}
 
 }  // namespace game::module::gameUI

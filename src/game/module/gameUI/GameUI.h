@@ -1,8 +1,10 @@
 #pragma once
 // The HUD module: so far the module the game entry makes (UIManager::initGame), puts on the HUD
 // layer and hides, with its music-on button ("gameUI.roleInfo.MusicBtnOn" of GameUIView.swf,
-// named "musicOnBtn") as its one part. Every other operation of IGameUI answers null or does
-// nothing until the HUD feature grows this class (its parts, groups and activity icons).
+// named "musicOnBtn") as its one part, set to the player's stored music choice
+// (showDefaultPlaySoundBtn, which makes the music player follow the scenes). Every other
+// operation of IGameUI answers null or does nothing until the HUD feature grows this class (its
+// parts, groups and activity icons).
 //
 //   auto hud = GameUI::instance();   // made on first access, kept for the run
 #include "game/module/Module.h"
@@ -48,7 +50,8 @@ public:
     rt::Ref<BottomBar> getBottomBar() const override { return nullptr; }
     rt::Ref<CDList> getCDList() const override { return nullptr; }
     void setBossBattleDisplay(bool, bool) override {}
-    void showDefaultPlaySoundBtn() override { ++_defaultPlaySoundShows; }
+    // The music-on button shows while the stored choice is music off.
+    void showDefaultPlaySoundBtn() override;
     rt::Ref<worldActivity::popular::IPopular> iPopular() const override { return nullptr; }
     void showPopular() override {}
     rt::Ref<ghostcat::display::movieclip::GBitmapMovieClip> seaBg() const override { return nullptr; }

@@ -1,5 +1,7 @@
 #include "game/module/guide/GuideManager.h"
 
+#include "game/vo/guide/GuideTragetVO.h"
+
 namespace game::module::guide {
 
 RT_DEFINE_CLASS(GuideManager, "game.module.guide.GuideManager") {

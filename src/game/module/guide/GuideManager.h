@@ -1,13 +1,18 @@
 #pragma once
 // The new-player guide. So far it records what the views ask of it, in order (calls()): the
 // re-checks of its progress data (checkData) and the ends of the steps that wait for a window
-// or tab (clickTargetTabEndGuide, closeTargetTabShowDialogue); the guide itself comes with the
-// tasks and guide.
+// or tab (clickTargetTabEndGuide, closeTargetTabShowDialogue), and holds the current guide
+// task's target as it is given (currentGuideTarget); the guide itself comes with the tasks and
+// guide.
 #include <cstddef>
 #include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+
+namespace game::vo::guide {
+class GuideTragetVO;
+}
 
 namespace game::module::guide {
 
@@ -25,6 +30,10 @@ public:
     // The window or tab name was closed (the step's dialogue follows).
     void closeTargetTabShowDialogue(const rt::String& name);
 
+    // The target of the current guide task; null when the guide has none.
+    const rt::Ref<vo::guide::GuideTragetVO>& currentGuideTarget() const { return _currentGuideTarget; }
+    void currentGuideTarget(const rt::Ref<vo::guide::GuideTragetVO>& value) { _currentGuideTarget = value; }
+
     std::size_t checkDataCalls() const { return _checkDataCalls; }
     // Every call, in order: "checkData", "clickTargetTabEndGuide:<name>",
     // "closeTargetTabShowDialogue:<name>".
@@ -33,6 +42,7 @@ public:
 private:
     std::size_t _checkDataCalls = 0;
     std::vector<rt::String> _calls;
+    rt::Ref<vo::guide::GuideTragetVO> _currentGuideTarget;
 };
 
 }  // namespace game::module::guide

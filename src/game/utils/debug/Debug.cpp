@@ -80,13 +80,13 @@ Debug::Debug(Token)
     _clearBtn->setX(_copyBtn->x() - 90);
     _clearBtn->setY(1);
 
-    _bg->setName(u"_bg");
+    _bg->setName(u"bg");
     _text->setName(u"text");
-    _top->setName(u"_top");
+    _top->setName(u"top");
     _title->setName(u"title");
-    _close->setName(u"_close");
-    _copyBtn->setName(u"_copyBtn");
-    _clearBtn->setName(u"_clearBtn");
+    _close->setName(u"close");
+    _copyBtn->setName(u"copyBtn");
+    _clearBtn->setName(u"clearBtn");
     for (const rt::Ref<rt::DisplayObject>& child :
          {rt::Ref<rt::DisplayObject>(_bg), rt::Ref<rt::DisplayObject>(_top), rt::Ref<rt::DisplayObject>(_text),
           rt::Ref<rt::DisplayObject>(_title), rt::Ref<rt::DisplayObject>(_close),
@@ -124,15 +124,40 @@ void Debug::close() { getInstance()->setVisible(false); }
 
 void Debug::disStage(const rt::Ref<rt::DisplayObjectContainer>& value) { getInstance()->_disStage = value.shared(); }
 
-const rt::Ref<rt::Array>& Debug::debugData() { return getInstance()->_lines; }
+const rt::Ref<rt::Array>& Debug::debugData() {
+    const auto& self = getInstance();
+    self->takeTyped();
+    return self->_lines;
+}
 
-rt::String Debug::text() { return getInstance()->_lines->join(u"\n"); }
+rt::String Debug::text() {
+    const auto& self = getInstance();
+    self->takeTyped();
+    return self->_lines->join(u"\n");
+}
 
 // ---- the panel -------------------------------------------------------------------------
 
+void Debug::takeTyped() {
+    // The text area is an input field: what was typed into it since is its text now. The
+    // field reads its breaks back as "\r".
+    const rt::String typed = _text->text().replaceAll(u"\r", u"\n");
+    if (typed == _shown) return;
+    _lines->setLength(0);
+    if (!typed.isEmpty())
+        for (const rt::String& line : typed.split(u"\n")) _lines->push(line);
+    trim();
+    _shown = typed;
+}
+
+void Debug::trim() {
+    if (_lines->length() > kMaxLines) _lines->splice(0, double(_lines->length() - kMaxLines));
+}
+
 void Debug::append(std::initializer_list<rt::Value> args) {
-    // Whatever the text area shows is what a line follows; typed-away text starts afresh.
-    if (_text->text().isEmpty()) _lines->setLength(0);
+    takeTyped();
+    // A line follows what is shown; an empty text area starts afresh.
+    if (_shown.isEmpty()) _lines->setLength(0);
     rt::String line;
     bool first = true;
     for (const rt::Value& arg : args) {
@@ -140,12 +165,15 @@ void Debug::append(std::initializer_list<rt::Value> args) {
         first = false;
         if (rt::toBoolean(arg)) line += rt::toString(arg);
     }
-    if (_lines->length() >= kMaxLines) _lines->splice(0, double(_lines->length() - kMaxLines + 1));
     _lines->push(line);
+    trim();
     showText();
 }
 
-void Debug::showText() { _text->setText(_lines->join(u"\n")); }
+void Debug::showText() {
+    _text->setText(_lines->join(u"\n"));
+    _shown = _text->text().replaceAll(u"\r", u"\n");
+}
 
 void Debug::onCopyBtnClick(rt::MouseEvent&) { rt::System::setClipboard(text()); }
 

@@ -7,7 +7,8 @@
 // (null, undefined, false, 0, NaN, "") adding only its blank; the line is separated from the
 // text before it by exactly one "\n" (none before the first line). It then shows the panel and,
 // when disStage is set, puts it on top of disStage. The panel keeps the last kMaxLines lines
-// (older ones go first), in order; debugData() is that live list, text() the panel's text.
+// (older ones go first), in order; debugData() is that live list, text() the panel's text. The
+// text area is editable: what is typed there becomes the panel's lines.
 //
 // clear() empties the text (the panel stays as it is), close() hides the panel and keeps the
 // text (the next trace shows it again). "copy" puts the whole text on the clipboard.
@@ -69,6 +70,8 @@ public:
 
 private:
     void append(std::initializer_list<rt::Value> args);
+    void takeTyped();
+    void trim();
     void showText();
     void onCopyBtnClick(rt::MouseEvent& e);
     void onClearBtnClick(rt::MouseEvent& e);
@@ -87,6 +90,7 @@ private:
     rt::Ref<display::GameTextField> _copyBtn;
     rt::Ref<display::GameTextField> _clearBtn;
     rt::Ref<rt::Array> _lines;
+    rt::String _shown = u"";  // the text area's text as last set here
     rt::Connections _stageListeners;  // the last member: it goes first
 };
 

@@ -20,6 +20,7 @@
 #include "game/utils/GoogleManager.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "support/Analytics.h"
 #include "support/GameServerFixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
+        startAnalytics();
         controller = rt::make<game::controls::CreateRoleController>();
         MvcEventDispatcher::getInstance(game::utils::GoogleAnalyticsManager::GA_CHANNEL)
             ->addEventListener(game::utils::GoogleAnalyticsManager::GA_TYPE, this, u"ga", [this](rt::Event& e) {
@@ -63,7 +65,7 @@ protected:
     // The reports made since the last call (newbie steps, analytics events, compass).
     std::string reports() {
         std::string out;
-        for (const auto& step : game::utils::GoogleManager::getInstance()->newBieSteps()) out += "step:" + step.toUtf8() + " ";
+        for (const auto& step : testsupport::newbieSteps()) out += "step:" + step + " ";
         for (const auto& j : journal) out += j + " ";
         if (!game::common::QQCompassManager::REPORT_REGISTER().isEmpty()) out += "compass";
         return out;
@@ -113,16 +115,16 @@ TEST_F(CreateRoleCommandsTest, TheStoryStartObjectByReplyKeysAndStartSettings) {
         game::model::StoryModelLocator::getInstance()->responesData = rt::null;
         game::common::QQCompassManager::REPORT_REGISTER() = u"";
         journal.clear();
-        const std::size_t steps = game::utils::GoogleManager::getInstance()->newBieSteps().size();
+        const std::size_t steps = testsupport::newbieSteps().size();
         exchange("login/create", c.reply, rt::make<CreateRoleEvent>(callback(), u"Newcomer", u"12", u"1"));
         EXPECT_EQ(sentParameters(), R"({"nickname":"Newcomer","header":"12","gender":"1"})");
         EXPECT_EQ(rt::JSON::stringifyUtf8(game::model::StoryModelLocator::getInstance()->responesData), c.stored);
         // The callback and every report follow, whatever was stored.
-        EXPECT_EQ(game::utils::GoogleManager::getInstance()->newBieSteps().size(), steps + 1);
+        EXPECT_EQ(testsupport::newbieSteps().size(), steps + 1);
         EXPECT_EQ(journal, (Journal{"callback:ok", "GA:creatRole\\"}));
         EXPECT_FALSE(game::common::QQCompassManager::REPORT_REGISTER().isEmpty());
     }
-    EXPECT_EQ(game::utils::GoogleManager::getInstance()->newBieSteps().back().toUtf8(), "010_CreatRole");
+    EXPECT_EQ(testsupport::newbieSteps().back(), "010_CreatRole");
 }
 
 TEST_F(CreateRoleCommandsTest, AFailedCreationCallsBackAndReportsNothing) {

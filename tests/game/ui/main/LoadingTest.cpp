@@ -23,6 +23,7 @@
 #include "rt/TextField.h"
 #include "rt/Timer.h"
 #include "rt/XML.h"
+#include "support/Analytics.h"
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
 #include "support/JsonResource.h"
@@ -171,6 +172,8 @@ class LoadBarTest : public LoadingTest {
 protected:
     void SetUp() override {
         LoadingTest::SetUp();
+        game::common::Common::uid() = u"u1";
+        testsupport::startAnalytics();
         game::common::Constants::UIC_MAIN_UI() = rt::XML::parse(u"<MainUI><loadBar><view>mainUI.LoadBar</view></loadBar></MainUI>");
         web();
         hud = rt::make<testsupport::FakeGameUI>();
@@ -222,7 +225,8 @@ TEST_F(LoadBarTest, AnErrorTakesTheBarDownUnlocksAndReports) {
     EXPECT_FALSE(ui->locked);
     EXPECT_FALSE(game::common::Common::IS_SHOW_LOAD_BAR());
     EXPECT_EQ(messages, std::vector<std::string>{"2@@churchView failed|"});
-    EXPECT_EQ(game::utils::GoogleManager::getInstance()->loadResErrors(), std::vector<rt::String>{u"churchView"});
+    ASSERT_EQ(testsupport::pageviewsOf("loadResError").size(), 1u);
+    EXPECT_EQ(testsupport::pageviewsOf("loadResError")[0].rfind("loadResError/churchView/", 0), 0u);
     dispatch(LoadResEvent::ERROR, 0, u"again");
     EXPECT_EQ(messages.size(), 1u) << "the bar no longer follows the loader";
 }
@@ -239,7 +243,8 @@ TEST_F(LoadBarTest, TheBarNamesItemsByTheirCaptionAndReportsTheirKey) {
     EXPECT_EQ(shown(LoadResEvent::FINISH), "Church interface done");
     shown(LoadResEvent::ERROR);
     EXPECT_EQ(messages, std::vector<std::string>{"2@@Church interface failed|"});
-    EXPECT_EQ(game::utils::GoogleManager::getInstance()->loadResErrors(), std::vector<rt::String>{u"churchView"});
+    ASSERT_EQ(testsupport::pageviewsOf("loadResError").size(), 1u);
+    EXPECT_EQ(testsupport::pageviewsOf("loadResError")[0].rfind("loadResError/churchView/", 0), 0u);
 }
 
 TEST_F(LoadBarTest, TheBarLendsTheChatOnlyOnTheWebOutsideTheCinematic) {
