@@ -9,6 +9,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
+#include "rt/Singletons.h"
 
 namespace {
 constexpr const char* kClientVersion = "0.1.0";
@@ -32,17 +33,24 @@ int main(int argc, char** argv) {
 
     rt::EventLoop& loop = rt::EventLoop::current();
     loop.setFrameRate(settings.frameRate);
-    client::Launch launch(settings, {[](const std::string& line) {
-                                     std::printf("%s\n", line.c_str());
-                                     std::fflush(stdout);
-                                 },
-                                 [](const std::string& line) {
-                                     std::fprintf(stderr, "client: %s\n", line.c_str());
-                                     std::fflush(stderr);
-                                 }});
-    launch.onFinished = [&loop] { loop.stop(); };
-    launch.start();
-    if (!launch.finished()) loop.run();
-    std::fputs(client::Launch::describe(launch.summary()).c_str(), stdout);
-    return launch.exitCode();
+    int exitCode = 1;
+    {
+        client::Launch launch(settings, {[](const std::string& line) {
+                                         std::printf("%s\n", line.c_str());
+                                         std::fflush(stdout);
+                                     },
+                                     [](const std::string& line) {
+                                         std::fprintf(stderr, "client: %s\n", line.c_str());
+                                         std::fflush(stderr);
+                                     }});
+        launch.onFinished = [&loop] { loop.stop(); };
+        launch.start();
+        if (!launch.finished()) loop.run();
+        std::fputs(client::Launch::describe(launch.summary()).c_str(), stdout);
+        exitCode = launch.exitCode();
+    }
+    // The game's objects go while everything they reach is still there (not in whatever order
+    // the process's exit takes the statics).
+    rt::Singletons::reset();
+    return exitCode;
 }
