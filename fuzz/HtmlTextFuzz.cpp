@@ -1,5 +1,5 @@
-// htmlText: server and player HTML read into styled runs and written back; and through a text
-// field, as the views set it.
+// htmlText: server and player HTML read into styled runs and written back; through a text
+// field, as the views set it; and reduced to a game line's markup.
 #include "fuzz/FuzzSupport.h"
 #include "rt/HtmlText.h"
 #include "rt/TextField.h"
@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         field->setHtmlText(html);
         (void)field->htmlText();
         (void)field->text();
+    });
+    fuzzsupport::refusalsAllowed([&] {
+        (void)rt::HtmlText::restrict(html, [](const rt::String& href) { return href.startsWith(u"event:"); });
     });
     return 0;
 }

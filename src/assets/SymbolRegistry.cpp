@@ -136,20 +136,24 @@ const SymbolRegistry::Library& SymbolRegistry::defineLibrary(const String& name,
     lib.symbols = def.symbols.size();
     auto shared = std::make_shared<const LibraryDef>(std::move(def));
     lib.def = shared;
+    // The library's classes in one block, which each of them keeps alive.
+    auto classes = std::make_shared<std::vector<SymbolClass>>();
+    classes->reserve(shared->symbols.size());  // never grows: the domain holds their addresses
     const auto& domain = rt::ApplicationDomain::currentDomain();
     byName_.reserve(byName_.size() + shared->symbols.size());
     for (const SymbolDef& s : shared->symbols) {
-        auto symbol = std::make_shared<SymbolClass>(shared, s, lib.name, url);
-        if (!domain->define(symbol->info)) {  // taken: by an earlier library or a compiled class
+        SymbolClass& symbol = classes->emplace_back(shared, s, lib.name, url);
+        if (!domain->define(symbol.info)) {  // taken: by an earlier library or a compiled class
             judge(s, lib);
             continue;
         }
-        std::weak_ptr<const SymbolClass> weak = symbol;
-        symbol->info.setFactory([weak]() -> rt::Ref<rt::Object> {
-            auto alive = weak.lock();
+        std::shared_ptr<SymbolClass> entry(classes, &symbol);
+        symbol.self = entry;
+        symbol.info.setFactory([&symbol]() -> rt::Ref<rt::Object> {
+            auto alive = symbol.self.lock();
             return alive ? instantiate(alive) : nullptr;
         });
-        byName_.emplace(s.name, std::move(symbol));
+        byName_.emplace(s.name, std::move(entry));
         ++lib.defined;
     }
     libraries_.push_back(std::move(lib));

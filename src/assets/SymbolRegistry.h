@@ -30,11 +30,13 @@ class DisplayObject;
 
 namespace assets {
 
-// A defined symbol: its definition, where it came from, and its class in the domain.
-struct SymbolClass : std::enable_shared_from_this<SymbolClass> {
+// A defined symbol: its definition, where it came from, and its class in the domain. The
+// classes of one library are made together and live as long as any of them is held.
+struct SymbolClass {
     // def is a symbol of catalogue, which the class keeps alive.
     SymbolClass(std::shared_ptr<const LibraryDef> catalogue, const SymbolDef& def, rt::String library, rt::String url);
     std::shared_ptr<const LibraryDef> catalogue;
+    std::weak_ptr<const SymbolClass> self;  // what the class's factory hands to the instance
     const SymbolDef& def;
     rt::String library;
     rt::String url;

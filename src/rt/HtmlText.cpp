@@ -478,6 +478,162 @@ String HtmlText::write(const StyledText& t, const FormatSpec& emptyFormat) {
     return String(std::move(out));
 }
 
+namespace restricted {
+
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+
+// The length of the entity at text[i] ("&name;", "&#nn;", "&#xhh;"), 0 when none starts there.
+std::size_t entityAt(std::u16string_view text, std::size_t i) {
+    std::size_t j = i + 1;
+    if (j < text.size() && text[j] == u'#') ++j;
+    const std::size_t start = j;
+    while (j < text.size() && j - start < 10 && (isAsciiLetter(text[j]) || isAsciiDigit(text[j]))) ++j;
+    return j > start && j < text.size() && text[j] == u';' ? j + 1 - i : 0;
+}
+
+bool validColor(std::u16string_view v) {
+    if (!v.empty() && v[0] == u'#') v.remove_prefix(1);
+    if (v.size() < 3 || v.size() > 8) return false;
+    for (char16_t c : v)
+        if (!isAsciiDigit(c) && !(lower(c) >= u'a' && lower(c) <= u'f')) return false;
+    return true;
+}
+
+bool validSize(std::u16string_view v) {
+    if (!v.empty() && (v[0] == u'+' || v[0] == u'-')) v.remove_prefix(1);
+    if (v.empty() || v.size() > 3) return false;
+    for (char16_t c : v)
+        if (!isAsciiDigit(c)) return false;
+    return true;
+}
+
+struct MarkupTag {
+    bool closing = false;
+    std::u16string name;
+    std::vector<std::pair<std::u16string, std::u16string>> attributes;
+    std::size_t end = 0;  // index after ">"
+};
+
+// The tag at text[i] ("<"), or false when none starts there or it does not end within 1024
+// characters.
+bool readMarkupTag(std::u16string_view whole, std::size_t i, MarkupTag& tag) {
+    // A tag of a game line is short: a longer one is text, which keeps hostile input linear.
+    const std::u16string_view text = whole.substr(0, i + 1024);
+    std::size_t j = i + 1;
+    if (j < text.size() && text[j] == u'/') {
+        tag.closing = true;
+        ++j;
+    }
+    const std::size_t nameStart = j;
+    while (j < text.size() && (isAsciiLetter(text[j]) || (j > nameStart && isAsciiDigit(text[j])))) ++j;
+    if (j == nameStart) return false;
+    tag.name = lowered(text.substr(nameStart, j - nameStart));
+    while (j < text.size()) {
+        while (j < text.size() && (isSpace(text[j]) || text[j] == u'/')) ++j;
+        if (j >= text.size()) return false;
+        if (text[j] == u'>') {
+            tag.end = j + 1;
+            return true;
+        }
+        const std::size_t attrStart = j;
+        while (j < text.size() && !isSpace(text[j]) && text[j] != u'=' && text[j] != u'>' && text[j] != u'/') ++j;
+        std::u16string name = lowered(text.substr(attrStart, j - attrStart));
+        while (j < text.size() && isSpace(text[j])) ++j;
+        std::u16string value;
+        if (j < text.size() && text[j] == u'=') {
+            ++j;
+            while (j < text.size() && isSpace(text[j])) ++j;
+            if (j < text.size() && (text[j] == u'\'' || text[j] == u'"')) {
+                const char16_t quote = text[j];
+                const std::size_t close = text.find(quote, j + 1);
+                if (close == std::u16string_view::npos) return false;
+                value = std::u16string(text.substr(j + 1, close - j - 1));
+                j = close + 1;
+            } else {
+                const std::size_t valueStart = j;
+                while (j < text.size() && !isSpace(text[j]) && text[j] != u'>') ++j;
+                value = std::u16string(text.substr(valueStart, j - valueStart));
+            }
+        }
+        if (name.empty()) ++j;
+        else tag.attributes.emplace_back(std::move(name), std::move(value));
+    }
+    return false;
+}
+
+}  // namespace restricted
+
+String HtmlText::restrict(const String& html, const std::function<bool(const String& href)>& linkAllowed) {
+    using namespace restricted;
+    const std::u16string_view text = html.view();
+    std::u16string out;
+    out.reserve(text.size());
+    auto attribute = [&](const std::u16string& name, const std::u16string& value) {
+        out += u" ";
+        out += name;
+        out += u"='";
+        out += escape(String(value)).view();
+        out += u"'";
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char16_t c = text[i];
+        if (c == u'&') {
+            const std::size_t n = entityAt(text, i);
+            if (n > 0) {
+                out += text.substr(i, n);
+                i += n;
+            } else {
+                out += u"&amp;";
+                ++i;
+            }
+            continue;
+        }
+        if (c == u'>') {
+            out += u"&gt;";
+            ++i;
+            continue;
+        }
+        if (c != u'<') {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        MarkupTag tag;
+        if (!readMarkupTag(text, i, tag)) {
+            out += u"&lt;";
+            ++i;
+            continue;
+        }
+        i = tag.end;
+        const bool known = tag.name == u"font" || tag.name == u"b" || tag.name == u"u" || tag.name == u"br" || tag.name == u"a";
+        if (!known || (tag.closing && tag.name == u"br")) continue;
+        if (tag.closing) {
+            out += u"</" + tag.name + u">";
+            continue;
+        }
+        if (tag.name == u"a") {
+            const std::u16string* href = nullptr;
+            for (const auto& [name, value] : tag.attributes)
+                if (name == u"href") href = &value;
+            if (!href || !linkAllowed || !linkAllowed(String(*href))) continue;
+            out += u"<a";
+            attribute(u"href", *href);
+            out += u">";
+            continue;
+        }
+        out += u"<" + tag.name;
+        if (tag.name == u"font") {
+            for (const auto& [name, value] : tag.attributes) {
+                if ((name == u"color" && validColor(value)) || (name == u"size" && validSize(value))) attribute(name, value);
+            }
+        }
+        out += u">";
+    }
+    return String(std::move(out));
+}
+
 String HtmlText::escape(const String& plain) {
     std::u16string out;
     out.reserve(plain.length());

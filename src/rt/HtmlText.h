@@ -16,6 +16,8 @@
 // run of one character format, <A HREF TARGET> for links, <B>, <I>, <U>; <TEXTFORMAT> around a
 // paragraph whose leading, indent or margins are set. Text is escaped (& < >), attribute values
 // also (").
+#include <functional>
+
 #include "rt/TextFormat.h"
 
 namespace rt {
@@ -28,6 +30,13 @@ public:
     static String write(const StyledText& text, const FormatSpec& emptyFormat);
     // Escapes & < > " ' for putting plain text into HTML.
     static String escape(const String& plain);
+    // Outside rich text reduced to the markup a game line uses: <font> with its color (#rgb to
+    // #rrggbbaa) and size (n, +n, -n) only, <b>, <u>, <br> and <a href> whose href linkAllowed
+    // accepts (none without linkAllowed), each written anew with its values escaped, and their
+    // close tags. Every other tag is dropped (its text kept); a "<" that starts no tag (or one
+    // longer than 1024 characters), a ">" outside a tag and an "&" that starts no entity are
+    // escaped; entities stay as written.
+    static String restrict(const String& html, const std::function<bool(const String& href)>& linkAllowed = {});
 };
 
 }  // namespace rt

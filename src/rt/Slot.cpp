@@ -11,9 +11,11 @@ namespace rt {
 
 namespace {
 
+// Never destroyed: slots held by objects that live until the program's exit handlers (a
+// singleton made before the first slot) still leave this list when they go.
 std::vector<SlotBase*>& liveSlots() {
-    static std::vector<SlotBase*> slots;
-    return slots;
+    static auto* slots = new std::vector<SlotBase*>;
+    return *slots;
 }
 
 UninstalledSlotHook& hook() {

@@ -60,6 +60,8 @@ TEST_F(CatalogueErrorTest, ABadLibraryIsAClearErrorAndDefinesNothing) {
          "is not \"symbol-catalogue/1\""},
         {"binary", std::string("FWS\x0a\x00\x01\x02\x03\xff\xfe", 10), "", "binary data"},
         {"unknown member", R"({"format": "symbol-catalogue/1", "library": "lib", "symbol": []})", "", "unknown member"},
+        {"format of another shape", R"({"format": {"v": [1.5, "x", null, true]}, "library": "lib", "symbols": []})", "",
+         R"(format {"v":[1.5,"x",null,true]} is not "symbol-catalogue/1")"},
         {"unknown kind", doc(R"({"name": "a.B", "kind": "Movieclip"})"), "a.B", "unknown kind \"Movieclip\""},
         {"unknown type", doc(R"({"name": "a.B", "kind": "MovieClip", "children": [{"name": "t", "type": "Textfield"}]})"),
          "a.B", "unknown type \"Textfield\""},
@@ -117,6 +119,31 @@ TEST_F(CatalogueErrorTest, ABadLibraryIsAClearErrorAndDefinesNothing) {
         EXPECT_EQ(registry()->symbolCount(), 0u) << c.name;
     }
     EXPECT_TRUE(registry()->loadedLibraries().empty());
+}
+
+// A name given twice in one object keeps its first place and takes the last value, as JSON
+// decoding has it.
+TEST(SymbolCatalogueTest, ARepeatedMemberKeepsItsPlaceAndTakesTheLastValue) {
+    const assets::LibraryDef lib = SymbolCatalogue::parse(R"({"format": "symbol-catalogue/2", "library": "lib",
+        "format": "symbol-catalogue/1", "symbols": [
+        {"name": "a.First", "kind": "Sprite", "name": "a.Last"},
+        {"name": "a.Clip", "kind": "MovieClip", "labels": {"a": 2, "b": 3, "a": 4},
+         "scripts": {"1": "stop", "2": "empty", "1": {"gotoAndPlay": 9, "gotoAndPlay": "b"}}},
+        {"name": "a.Bg", "kind": "BitmapData", "size": [1, 1], "size": [4, 5]}]})",
+                                                          u"lib");
+    ASSERT_EQ(lib.symbols.size(), 3u);
+    EXPECT_EQ(lib.symbols[0].name.toUtf8(), "a.Last");
+    const assets::SymbolDef& clip = lib.symbols[1];
+    ASSERT_EQ(clip.labels.size(), 2u);
+    EXPECT_EQ(clip.labels[0].first.toUtf8() + std::to_string(clip.labels[0].second), "a4");
+    EXPECT_EQ(clip.labels[1].first.toUtf8() + std::to_string(clip.labels[1].second), "b3");
+    EXPECT_EQ(clip.frames, 4);
+    ASSERT_EQ(clip.scripts.size(), 2u);
+    EXPECT_EQ(clip.scripts[0].first, 1);
+    EXPECT_EQ(clip.scripts[0].second.kind, assets::FrameAction::Kind::GotoAndPlay);
+    EXPECT_EQ(clip.scripts[0].second.target.asString().toUtf8(), "b");
+    EXPECT_EQ(clip.scripts[1].second.kind, assets::FrameAction::Kind::Empty);
+    EXPECT_EQ(lib.symbols[2].width * 10 + lib.symbols[2].height, 45);
 }
 
 TEST_F(CatalogueErrorTest, CommentsAndAnEmptyLibraryAreValid) {

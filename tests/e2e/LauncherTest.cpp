@@ -160,7 +160,7 @@ TEST_F(LauncherTest, TheFileCheckStoresTheListedFilesAndASecondRunFetchesNothing
                 break;
             }
     }
-    ASSERT_EQ(kept.size(), 4u);
+    ASSERT_EQ(kept.size(), 9u);
     auto fetched = [&](std::size_t from) {
         std::vector<std::string> out;
         const auto paths = server.contentRequests();

@@ -563,16 +563,16 @@ TEST(LocalServerChat, EchoesMessagesAfterTheKey) {
     chat.send("chat-");
     chat.send("key-9{\"type\":1,\"bo");
     chat.send("dy\":\"0|hello {world}\"}");
-    const std::string expected1 = R"({"type":1,"body":"0|hello {world}"})";
+    const std::string expected1 = R"({"type":1,"body":"0|hello {world}","sid":"1"})";
     EXPECT_EQ(chat.read(expected1.size()), expected1);
 
     chat.send("<policy-file-request/>000:newkey{\"type\":4,\"body\":\"a#b=c&d\",\"to\":\"Mary\"}");
-    const std::string expected2 = R"({"type":4,"body":"a%23b%3Dc%26d","to":"Mary"})";
+    const std::string expected2 = R"({"type":4,"body":"a%23b%3Dc%26d","to":"Mary","sid":"1"})";
     EXPECT_EQ(chat.read(expected2.size()), expected2);
 
     chat.send("{\"type\":1}");  // no body: not a chat message
     chat.send("{\"type\":2,\"body\":\"x\"}");
-    const std::string expected3 = R"({"type":2,"body":"x"})";
+    const std::string expected3 = R"({"type":2,"body":"x","sid":"1"})";
     EXPECT_EQ(chat.read(expected3.size()), expected3);
 }
 
@@ -598,7 +598,33 @@ TEST(LocalServerChat, RefusesWrongKeysFloodsAndExtraConnections) {
     ChatClient extra(s.chatPort());
     EXPECT_TRUE(extra.closedByPeer());
     b.send("right{\"type\":1,\"body\":\"b\"}");
-    EXPECT_EQ(b.read(21), R"({"type":1,"body":"b"})");
+    const std::string expectedB = R"({"type":1,"body":"b","sid":"4"})";
+    EXPECT_EQ(b.read(expectedB.size()), expectedB);
+}
+
+TEST(LocalServerChat, PushesItsOwnNoticesAfterTheKeyAndStampsRelayedMessages) {
+    TempContent c;
+    c.write("server/chat/notices.json",
+            R"({"notices":[{"type":0,"body":"SYSTEM04NOTIFY_ROLE"},{"type":1,"body":"SYSTEM03a=b"}]})");
+    auto o = c.options();
+    o.chatKey = "k";
+    LocalServer s(o);
+    ChatClient first(s.chatPort()), second(s.chatPort());
+    first.send("k");
+    const std::string notices = R"({"type":0,"body":"SYSTEM04NOTIFY_ROLE","sid":"0"}{"type":1,"body":"SYSTEM03a%3Db","sid":"0"})";
+    EXPECT_EQ(first.read(notices.size()), notices);
+    second.send("k");
+    EXPECT_EQ(second.read(notices.size()), notices);
+    second.send(R"({"type":1,"body":"12|SYSTEM04NOTIFY_USER_QUIT@x"})");
+    const std::string relayed = R"({"type":1,"body":"12|SYSTEM04NOTIFY_USER_QUIT@x","sid":"2"})";
+    EXPECT_EQ(second.read(relayed.size()), relayed);
+
+    for (const char* bad : {R"([])", R"({"notices":{}})", R"({"notices":[{"type":"0","body":"x"}]})", R"({"notices":[{"type":0}]})"}) {
+        SCOPED_TRACE(bad);
+        TempContent b;
+        b.write("server/chat/notices.json", bad);
+        EXPECT_THROW(LocalServer{b.options()}, std::runtime_error);
+    }
 }
 
 TEST(LocalServerLifecycle, DestructorStopsEveryServiceWithClientsConnected) {

@@ -90,8 +90,8 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     };
     recordWaiting();
     game::wireClient();
-    reply(R"({"action":"role/get","cd":{},"role":{"nickname":"Ann"}})");
-    EXPECT_EQ(calls, std::vector<std::string>{"update.removeCDCategory:"}) << "one update per reply";
+    reply(R"({"action":"role/get","task_feed":1,"role":{"nickname":"Ann"}})");
+    EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"}) << "one update per reply";
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Ann");
 
@@ -101,8 +101,8 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     game::wireClient();
     calls.clear();
     recordWaiting();
-    reply(R"({"action":"role/get","cd":{},"role":{"nickname":"Bea"}})");
-    EXPECT_EQ(calls, std::vector<std::string>{"update.removeCDCategory:"});
+    reply(R"({"action":"role/get","task_feed":1,"role":{"nickname":"Bea"}})");
+    EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"});
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Bea");
 }

@@ -60,6 +60,15 @@
 #include "game/ui/main/RequestModalMovie.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
+// The HUD widgets.
+#include "game/components/velmarComponents/List.h"
+#include "game/module/gameUI/AppChangeIdPanel.h"
+#include "game/module/gameUI/AppGoToWebGamePanel.h"
+#include "game/module/gameUI/MovieNumberLabel.h"
+#include "game/module/gameUI/PlayerInfoDialog.h"
+#include "game/module/gameUI/chatnew/notify/SystemNotify.h"
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
+#include "game/utils/NotifyManager.h"
 
 namespace {
 
@@ -344,6 +353,48 @@ TEST_F(ToolkitContentTest, MonitorWindowFromTheBundledLayout) {
     auto socket = rt::as<rt::DisplayObjectContainer>(rt::make<game::module::monitor::SocketItem>()->getChildByName(u"cells"));
     for (const char16_t* name : {u"action", u"code", u"type", u"param", u"responeDateTime"})
         EXPECT_TRUE(socket->getChildByName(name)) << rt::String(name).toUtf8();
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+// ---- The HUD widgets of the bundled layout ----
+
+
+TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+
+    auto go = rt::make<game::module::gameUI::chatnew::textGo::TextGo>();
+    EXPECT_TRUE(go->textGoBG);
+    EXPECT_EQ(go->textField()->name(), u"_textGo");
+    EXPECT_EQ(go->textGoShape()->width(), 420);
+    go->addTextGo(u"Welcome aboard");
+    EXPECT_EQ(go->textField()->x(), 430) << "the start position";
+
+    auto notify = rt::make<game::module::gameUI::chatnew::notify::SystemNotify>();
+    notify->displayButton(game::utils::NotifyManager::NOTIFY_NEW_EMAIL, u"New mail");
+    EXPECT_EQ(notify->list()->x(), 8);
+    EXPECT_EQ(notify->list()->numChildren(), 1);
+
+    game::common::CommonNew::username() = u"ann";
+    game::module::gameUI::AppChangeIdPanel::show();
+    auto change = game::module::gameUI::AppChangeIdPanel::instance();
+    ASSERT_TRUE(change && change->okBtn && change->cancelBtn);
+    EXPECT_EQ(change->okBtn->label(), u"OK");
+    for (const char16_t* link : {u"event:passkey", u"event:webGame", u"event:email", u"event:#"})
+        EXPECT_TRUE(change->infoText->htmlText().contains(link)) << rt::String(link).toUtf8();
+    game::module::gameUI::AppGoToWebGamePanel::show();
+    auto web = game::module::gameUI::AppGoToWebGamePanel::instance();
+    ASSERT_TRUE(web && web->cancelBtn);
+    EXPECT_FALSE(web->getChildByName(u"okBtn"));
+
+    auto dialog = rt::make<game::module::gameUI::PlayerInfoDialog>();
+    EXPECT_TRUE(dialog->cityPic && dialog->nameText && dialog->levelText && dialog->positionText &&
+                dialog->officerText && dialog->legionText);
+    rt::make<game::module::gameUI::MovieNumberLabel>()->value1(5);
+
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }

@@ -9,6 +9,10 @@ RT_DEFINE_CLASS(FakeSystemNotify, "testsupport.FakeSystemNotify") {
     c.implements<game::module::gameUI::chatnew::notify::ISystemNotify>();
 }
 
+RT_DEFINE_CLASS(FakeTextGo, "testsupport.FakeTextGo") {
+    c.implements<game::module::gameUI::chatnew::textGo::ITextGo>();
+}
+
 FakeChat::FakeChat() {
     auto text = [this](const char16_t* name) {
         auto field = rt::make<rt::TextField>();

@@ -13,6 +13,7 @@
 
 #include "game/module/gameUI/chatnew/IChat.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
+#include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -36,15 +37,11 @@ public:
     rt::Ref<rt::DisplayObject> announcement() const override;
 };
 
-class FakeSystemNotify : public rt::Sprite, public game::module::gameUI::chatnew::notify::ISystemNotify {
-    RT_CLASS(FakeSystemNotify, rt::Sprite)
+// A sprite that is one of the HUD's views (a game sprite): the effect durations and flags fixed,
+// alpha and visible its own, hideMovie its hide.
+template <class View>
+class SpriteView : public rt::Sprite, public View {
 public:
-    bool showing = true;
-    std::vector<std::string> calls;
-
-    void hide() override;
-    void show() override;
-    bool isShow() const override { return showing; }
     double hideEffDuration() const override { return 0.2; }
     void showEffDuration(double) override {}
     void isAutoRemove(bool) override {}
@@ -55,11 +52,34 @@ public:
     void setAlpha(double value) override { rt::Sprite::setAlpha(value); }
     bool visible() const override { return rt::Sprite::visible(); }
     void setVisible(bool value) override { rt::Sprite::setVisible(value); }
-    void hideMovie() override { hide(); }
+    void hideMovie() override { this->hide(); }
+};
+
+class FakeSystemNotify : public SpriteView<game::module::gameUI::chatnew::notify::ISystemNotify> {
+    RT_CLASS(FakeSystemNotify, rt::Sprite)
+public:
+    bool showing = true;
+    std::vector<std::string> calls;
+
+    void hide() override;
+    void show() override;
+    bool isShow() const override { return showing; }
     void displayButton(const rt::String& category, const rt::String& tip, std::int32_t id,
                        const rt::String& notifyString) override;
     void taskComplete() override { calls.push_back("taskComplete"); }
     void removeCDCategory() override { calls.push_back("removeCDCategory"); }
+};
+
+// The HUD's marquee: keeps every text handed to it, in order.
+class FakeTextGo : public SpriteView<game::module::gameUI::chatnew::textGo::ITextGo> {
+    RT_CLASS(FakeTextGo, rt::Sprite)
+public:
+    std::vector<std::string> texts;
+
+    void hide() override { setVisible(false); }
+    void show() override { setVisible(true); }
+    bool isShow() const override { return rt::Sprite::visible(); }
+    void addTextGo(const rt::String& value) override { texts.push_back(value.toUtf8()); }
 };
 
 }  // namespace testsupport

@@ -531,14 +531,15 @@ std::size_t objectEnd(const std::string& s) {
     return std::string::npos;
 }
 
-// The chat server's reply to one message: type, body (and to) as received, with "#", "=" and
-// "&" written as "%23", "%3D" and "%26" the way the client expects them.
-std::string echoOf(const rapidjson::Value& msg) {
+// One message as the chat server writes it: type, body (and to) as given and the sender's id,
+// with "#", "=" and "&" written as "%23", "%3D" and "%26" the way the client expects them.
+std::string wireOf(const rapidjson::Value& msg, const std::string& sid) {
     rapidjson::Document d(rapidjson::kObjectType);
     auto& a = d.GetAllocator();
     d.AddMember("type", rapidjson::Value(msg["type"], a), a);
     d.AddMember("body", rapidjson::Value(msg["body"], a), a);
     if (msg.HasMember("to")) d.AddMember("to", rapidjson::Value(msg["to"], a), a);
+    d.AddMember("sid", rapidjson::Value(sid.data(), static_cast<rapidjson::SizeType>(sid.size()), a), a);
     std::string text = serialize(d);
     std::string out;
     out.reserve(text.size() + 16);
@@ -555,8 +556,9 @@ constexpr const char* kProbe = "<policy-file-request/>0";
 
 class ChatEcho {
 public:
-    ChatEcho(std::string key, std::size_t maxConnections, std::size_t maxPending)
-        : key_(std::move(key)), maxConnections_(maxConnections), maxPending_(maxPending) {
+    // notices: the server's own messages, written (sid "0") to every connection after its key.
+    ChatEcho(std::string key, std::size_t maxConnections, std::size_t maxPending, std::vector<std::string> notices)
+        : key_(std::move(key)), maxConnections_(maxConnections), maxPending_(maxPending), notices_(std::move(notices)) {
         listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (listenFd_ < 0) fail("cannot open a socket (chat server)");
         sockaddr_in a{};
@@ -595,6 +597,7 @@ private:
         int fd = -1;
         bool keyed = false;
         std::string pending;
+        std::string sid;  // the connection's user id, stamped on what it relays
     };
 
     void run() {
@@ -632,7 +635,7 @@ private:
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         timeval tv{2, 0};  // a client that does not read cannot hold the server
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-        conns_.push_back(Conn{fd, false, {}});
+        conns_.push_back(Conn{fd, false, {}, std::to_string(++lastSid_)});
     }
 
     // Reads what arrived and answers; false when the connection is to be closed.
@@ -650,6 +653,9 @@ private:
             if (have < key_.size()) return true;
             c.pending.erase(0, key_.size());
             c.keyed = true;
+            for (const auto& notice : notices_)
+                if (::send(c.fd, notice.data(), notice.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(notice.size()))
+                    return false;
         }
         while (true) {
             c.pending.erase(0, c.pending.find_first_not_of(" \t\r\n"));
@@ -661,7 +667,7 @@ private:
                 msg.Parse(c.pending.data(), end);
                 c.pending.erase(0, end);
                 if (!msg.HasParseError() && msg.IsObject() && msg.HasMember("type") && msg.HasMember("body")) {
-                    const std::string reply = echoOf(msg);
+                    const std::string reply = wireOf(msg, c.sid);
                     if (::send(c.fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size()))
                         return false;
                 }
@@ -691,7 +697,26 @@ private:
     std::atomic<bool> stopped_{false};
     std::thread thread_;
     std::vector<Conn> conns_;  // touched by the serving thread only, and by stop() after the join
+    std::vector<std::string> notices_;
+    std::uint64_t lastSid_ = 0;
 };
+
+// server/chat/notices.json (optional): {"notices":[{"type":0,"body":"SYSTEM04NOTIFY_ROLE"}, ...]},
+// each notice as the chat server writes it, sid "0".
+std::vector<std::string> loadChatNotices(const fs::path& file, const LocalServer::Options& o) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return {};
+    auto doc = parseJson(readFile(file, o.maxFileBytes), file);
+    if (!doc.IsObject() || !doc.HasMember("notices") || !doc["notices"].IsArray())
+        fail(file.string() + ": the notices are a JSON object with a \"notices\" list");
+    std::vector<std::string> out;
+    for (const auto& n : doc["notices"].GetArray()) {
+        if (!n.IsObject() || !n.HasMember("type") || !n["type"].IsInt() || !n.HasMember("body") || !n["body"].IsString())
+            fail(file.string() + ": every notice has a whole-number \"type\" and a text \"body\"");
+        out.push_back(wireOf(n, "0"));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -735,7 +760,8 @@ struct LocalServer::Impl {
         po.maxConnections = options.maxConnections;
         po.maxBodyBytes = options.maxBodyBytes;
         platform = std::make_unique<HttpTestServer>(po);
-        chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes);
+        chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes,
+                                          loadChatNotices(root / "server" / "chat" / "notices.json", options));
         game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes);
 
         Placeholders ph;

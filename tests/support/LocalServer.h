@@ -31,8 +31,11 @@
 //               login/create        the signed-in account (u_uid) gets its role (a free
 //                                   nickname of 1 to 12 UTF-16 code units): replies/login/create.json
 //               login/idcard        {}
-//   chat      TCP: the chat key first, then chat messages (JSON objects with "type" and "body")
-//             are echoed back one object per write
+//   chat      TCP: the chat key first; then the server writes its own messages of
+//             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",
+//             and echoes chat messages (JSON objects with "type" and "body") back one object per
+//             write, each stamped with the connection's user id as its sid (1, 2, ... in the
+//             order the connections came)
 //
 // The JSON files under server/ may hold placeholders, replaced when the servers start:
 // "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"

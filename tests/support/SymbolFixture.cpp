@@ -124,9 +124,23 @@ void SymbolFixture::TearDown() {
     StorageFixture::TearDown();
 }
 
-std::string SymbolFixture::catalogue(const std::string& symbols, const std::string& library, const std::string& root) {
+namespace {
+
+std::string catalogueText(const std::string& symbols, const std::string& library, const std::string& root) {
     return R"({"format": "symbol-catalogue/1", "library": ")" + library + R"(", "root": )" +
            (root.empty() ? std::string("null") : "\"" + root + "\"") + R"(, "symbols": )" + symbols + "}";
+}
+
+}  // namespace
+
+const assets::SymbolRegistry::Library& testsupport::defineSymbols(const std::string& symbols, const std::string& name) {
+    return assets::SymbolRegistry::getInstance()->defineLibrary(rt::String::fromUtf8(name),
+                                                               rt::String::fromUtf8(name + ".swf"),
+                                                               catalogueText(symbols, name, ""));
+}
+
+std::string SymbolFixture::catalogue(const std::string& symbols, const std::string& library, const std::string& root) {
+    return catalogueText(symbols, library, root);
 }
 
 const assets::SymbolRegistry::Library& SymbolFixture::define(const std::string& document, const std::string& name,
@@ -135,7 +149,7 @@ const assets::SymbolRegistry::Library& SymbolFixture::define(const std::string& 
 }
 
 const assets::SymbolRegistry::Library& SymbolFixture::defineSymbols(const std::string& symbols, const std::string& name) {
-    return define(catalogue(symbols, name), name, name + ".swf");
+    return testsupport::defineSymbols(symbols, name);
 }
 
 const assets::SymbolRegistry::Library& SymbolFixture::defineFile(const std::filesystem::path& file,

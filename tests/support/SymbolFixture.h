@@ -76,6 +76,10 @@ struct PartsOf {
     Part kind;
 };
 void expectParts(const std::vector<PartsOf>& cases);
+
+// Defines a library of these symbols (the text of a JSON list) in the installed registry, as
+// SymbolFixture::defineSymbols does; for fixtures of another base that install the registry.
+const assets::SymbolRegistry::Library& defineSymbols(const std::string& symbols, const std::string& name = "test");
 }  // namespace testsupport
 
 class SymbolFixture : public StorageFixture {

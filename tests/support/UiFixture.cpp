@@ -29,6 +29,10 @@ rt::String FixtureConfig::getLanguage(const rt::String& id) {
     return rt::String(u"error id_") + id;
 }
 
+void FixtureConfig::setStyle(const std::string& name, const std::string& json) {
+    styles[rt::String::fromUtf8(name)] = rt::JSON::parse(std::string_view(json));
+}
+
 rt::Value FixtureConfig::getStyle(const rt::String& name) {
     auto it = styles.find(name);
     return it != styles.end() ? it->second : rt::null;
@@ -61,6 +65,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
       mainHarbor(m->modules().mainHarbor),
       fight(m->modules().fight),
       navigate(m->modules().navigate),
+      corps(m->modules().corps),
       assistent(m->modules().assistent),
       opened(m->notBuilt()),
       openWindows{m.get()} {
@@ -95,16 +100,20 @@ rt::Ref<TestUI> TestUI::install() {
 
 int TestUI::count(const std::string& name) const {
     int n = 0;
-    for (const auto& c : opened)
-        if (c == name || c.rfind(name + ":", 0) == 0) ++n;
+    const std::vector<std::string>* lists[] = {&opened, &manager->openerCalls()};
+    for (const auto* list : lists)
+        for (const auto& c : *list)
+            if (c == name || c.rfind(name + ":", 0) == 0) ++n;
     return n;
 }
 
 std::vector<std::string> TestUI::calls(const std::string& name) const {
     std::vector<std::string> out;
-    for (const auto& c : opened)
-        if (c == name) out.push_back("");
-        else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
+    const std::vector<std::string>* lists[] = {&opened, &manager->openerCalls()};
+    for (const auto* list : lists)
+        for (const auto& c : *list)
+            if (c == name) out.push_back("");
+            else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
     return out;
 }
 
@@ -178,9 +187,7 @@ void UiFixture::app() {
     gameStageResize();
 }
 
-void UiFixture::setStyle(const std::string& name, const std::string& json) {
-    config->styles[rt::String::fromUtf8(name)] = rt::JSON::parse(std::string_view(json));
-}
+void UiFixture::setStyle(const std::string& name, const std::string& json) { config->setStyle(name, json); }
 
 void UiFixture::setText(const std::string& id, const std::string& text) {
     config->texts[rt::String::fromUtf8(id)] = rt::String::fromUtf8(text);

@@ -44,6 +44,9 @@ public:
     std::map<rt::String, rt::String> texts;
     std::vector<rt::String> missingTexts;
 
+    // A style from its JSON text.
+    void setStyle(const std::string& name, const std::string& json);
+
     void initUIConfig() override {}
     void loadXmlUIConfig() override {}
     void initLanguage() override {}
@@ -98,6 +101,7 @@ public:
     rt::Ref<game::module::mainHarbor::IMainHarbor>& mainHarbor;
     rt::Ref<game::module::fight::IFight>& fight;
     rt::Ref<game::module::navigate::INavigate>& navigate;
+    rt::Ref<game::module::corps::ICorps>& corps;
     rt::Ref<game::module::assistent::IAssistent>& assistent;
     std::vector<std::string>& opened;
 
@@ -105,7 +109,8 @@ public:
     ManagerValue<bool> loading;
     ManagerValue<bool> locked;
     ManagerValue<rt::Ref<game::ui::main::LoadBar>> loadBar;
-    // How often a recorded member was called, and the arguments of each call ("a|b").
+    // How often a recorded member was called, and the arguments of each call ("a|b"), the calls
+    // of the manager's table openers (UIManager::openerCalls: showMainCity, ...) included.
     int count(const std::string& name) const;
     std::vector<std::string> calls(const std::string& name) const;
     ManagerValue<int> hideGuideCalls, getLoginInfoCalls;

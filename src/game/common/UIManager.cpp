@@ -16,6 +16,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/GameUiManager.h"
+#include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/WindowName.h"
 #include "game/components/ModalTransparency.h"
@@ -42,6 +43,7 @@
 #include "game/module/guide/IGuide.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
+#include "game/module/navigate/INavigate.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/story/IStory.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -122,9 +124,13 @@ UIManager::UIManager(Token) {
     _topLayer = newLayer(u"topLayer");
     _guideLayer = newLayer(u"guideLayer");
     _rimLayer = newLayer(u"rimLayer");
+    _mapWheel = std::make_unique<MapWheel>(*this);
 }
 
-UIManager::~UIManager() { clearTimers(); }
+UIManager::~UIManager() {
+    clearTimers();
+    _mapWheel.reset();
+}
 
 void UIManager::clearTimers() {
     if (_heldTimer != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_heldTimer);
@@ -438,7 +444,7 @@ void UIManager::onShowEffectsComplete(rt::Event& e) {
         hud->setMouseEnabled(false);
         hud->setMouseChildren(true);
     }
-    // The wheel zoom's snapshot comes with the map zoom; there is none to remove yet.
+    _mapWheel->removeTempScene(u"onShowEffectsComplete");
     auto guide = module::guide::GuideManager::getInstance();
     guide->canShowGuide = true;
     const auto target = e.target();
@@ -524,10 +530,6 @@ void UIManager::returnOldSecne() {
 
 // ---- not built yet ---------------------------------------------------------------------------
 
-void UIManager::setMouseWheelSceneChangeHandler(bool value, const rt::String& source) {
-    record(call("setMouseWheelSceneChangeHandler", value, source), false);
-}
-
 // There is no guide module to hide until the new-player guide comes.
 void UIManager::hideGuide() { ++_hideGuideCalls; }
 
@@ -576,6 +578,12 @@ void UIManager::showItem(const rt::String& panelName, const rt::String& item_id,
 }
 
 void UIManager::showInn(const rt::String& panelName) { record(call("showInn", panelName)); }
+
+void UIManager::showKuafuShop() { record("showKuafuShop"); }
+
+void UIManager::showPeeragesUpdate(const rt::String& panelName) { record(call("showPeeragesUpdate", panelName)); }
+
+void UIManager::closeExchange() { record("closeExchange"); }
 
 // ---- the module openers -------------------------------------------------------------------
 
@@ -817,9 +825,13 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
 
 // ---- the home scenes -----------------------------------------------------------------------
 
-void UIManager::showMainCity() { open(u"mainCity", nullptr); }
+void UIManager::showMainCity() {
+    _openerCalls.push_back("showMainCity");
+    open(u"mainCity", nullptr);
+}
 
 void UIManager::showMainHarbor(const rt::String& category, bool isShowName) {
+    _openerCalls.push_back(call("showMainHarbor", category, isShowName));
     open(u"mainHarbor", argsRecord({{u"category", rt::Value(category)}, {u"isShowName", rt::Value(isShowName)}}));
 }
 
@@ -949,7 +961,10 @@ void UIManager::deadEnd(const rt::String& text, void (UIManager::*retry)()) {
     });
 }
 
-void UIManager::showCreateRole() { open(u"createRole", nullptr); }
+void UIManager::showCreateRole() {
+    _openerCalls.push_back("showCreateRole");
+    open(u"createRole", nullptr);
+}
 
 void UIManager::siglePlayFight() {
     if (auto hud = _modules.gameUI) {
@@ -972,6 +987,31 @@ std::int32_t UIManager::appHeight() const {
     if (!AppConfig::isApp() || !s) return 0;
     const double shorter = std::min(s->fullScreenWidth(), s->fullScreenHeight());
     return static_cast<std::int32_t>(std::trunc(shorter - CommonNew::gameStageHeight()));
+}
+
+// ---- the wheel zoom and the map drag ---------------------------------------------------------
+
+void UIManager::setMouseWheelSceneChangeHandler(bool flag, const rt::String& source) {
+    _mapWheel->setMouseWheelSceneChangeHandler(flag, source);
+}
+
+void UIManager::startMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->startMapDrag(display); }
+
+void UIManager::stopMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->stopMapDrag(display); }
+
+rt::Ref<rt::DisplayObject> UIManager::mapModule(std::uint32_t scene) const {
+    switch (scene) {
+        case SceneName::MAIN_CITY:
+            return displayOf(_modules.mainCity);
+        case SceneName::MAIN_HARBOR:
+            if (!_modules.mainHarbor) return nullptr;
+            if (auto view = rt::as<rt::DisplayObject>(_modules.mainHarbor)) return view;
+            return _modules.mainHarbor->display();
+        case SceneName::NAVIGATE:
+            return rt::as<rt::DisplayObject>(_modules.navigate);
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace game::common

@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ class LoadBar;
 }
 
 namespace game::common {
+
+class MapWheel;
 
 class UIManager : public rt::Sprite, public interfaces::IUIManager, public rt::Singleton<UIManager> {
     RT_CLASS(UIManager, rt::Sprite)
@@ -151,6 +154,7 @@ public:
     rt::Ref<module::gameUI::IGameUI> iGameUI() const override { return _modules.gameUI; }
     rt::Ref<module::gameUI::chatnew::IChat> chat() const override { return _modules.chat; }
     rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const override { return _modules.mainHarbor; }
+    rt::Ref<module::corps::ICorps> iCorps() const override { return _modules.corps; }
 
     void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
     void removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
@@ -207,8 +211,9 @@ public:
     void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                   bool isOpenOrCloseWindow = true) override;
     void showInn(const rt::String& panelName = u"partnerTab") override;
-    // The wheel zoom of the map scenes, switched with the scene (source names the caller).
-    void setMouseWheelSceneChangeHandler(bool value, const rt::String& source);
+    void showKuafuShop() override;
+    void showPeeragesUpdate(const rt::String& panelName = u"") override;
+    void closeExchange() override;
 
     // ---- the module openers --------------------------------------------------------------
     // An opener's row (docs/DEVELOPING.md, "Add a module opener"). Hooks left empty do nothing.
@@ -312,6 +317,10 @@ public:
     rt::Ref<module::mainCity::IMainCity> iMainCity() const override { return _modules.mainCity; }
     rt::Ref<module::guide::IGuide> guide() const { return _modules.guide; }
     rt::Ref<module::createRole::ICreateRole> createRoleModule() const { return _modules.createRole; }
+    // The calls of the table's public openers, in order: "showMainCity",
+    // "showMainHarbor:category|isShowName", "showCreateRole".
+    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
+    void openerCallsClear() { _openerCalls.clear(); }
     // Whether the latest login information answer was a success (false before the first).
     bool loginInfoOk() const { return _loginInfoOk; }
     // The launcher alert of a failed sign-in (null until the first).
@@ -369,12 +378,27 @@ private:
     std::size_t _hideGuideCalls = 0;
     std::size_t _getLoginInfoCalls = 0;
     bool _loginInfoOk = false;
+    std::vector<std::string> _openerCalls;
     // The latest request of each opener kind (an earlier completion only hides the bar).
     std::uint64_t _latest[3] = {0, 0, 0};
     rt::String _contextMenuCaption;
     rt::Ref<app::AppLauncherAlert> _alert;
     // The current scene's completion listener.
     rt::Connections _sceneListener;
+
+    // ---- the wheel zoom between the map scenes and the map drag (MapWheel.h) -----------------
+public:
+    void setMouseWheelSceneChangeHandler(bool flag = false, const rt::String& source = u"") override;
+    void startMapDrag(const rt::Ref<rt::DisplayObject>& display) override;
+    void stopMapDrag(const rt::Ref<rt::DisplayObject>& display) override;
+    MapWheel& mapWheel() { return *_mapWheel; }
+
+private:
+    friend class MapWheel;
+    // The module of a map scene (main city, home harbour, sea chart) as a display object; null
+    // while it is not made.
+    rt::Ref<rt::DisplayObject> mapModule(std::uint32_t scene) const;
+    std::unique_ptr<MapWheel> _mapWheel;
 };
 
 }  // namespace game::common

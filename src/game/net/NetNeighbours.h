@@ -82,11 +82,6 @@ public:
         rt::Slot<void()> refreshGiftButton{"net.hud.refreshGiftButton", rt::WaitsFor{"HUD"}};
     } hud;
 
-    struct World {
-        rt::Slot<void(const rt::String& category)> closeWorldGameByCategory{
-            "net.world.closeWorldGameByCategory", rt::WaitsFor{"world activities"}};
-    } world;
-
     struct QQ {
         rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
             qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};

@@ -15,6 +15,7 @@
 #include "game/utils/GoogleManager.h"
 #include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
+#include "game/utils/SystemManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
@@ -53,7 +54,9 @@ struct Context {
     }
 };
 
-void closeActivity(const Context& c, const char16_t* category) { c.n.world.closeWorldGameByCategory(category); }
+void closeActivity(const Context&, const char16_t* category) {
+    utils::SystemManager::getInstance()->closeWorldGameByCategory(category);
+}
 
 // First by error type: the reaction, and whether the action still counts.
 struct TypeRule {

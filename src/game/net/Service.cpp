@@ -58,6 +58,10 @@ Channels& channels() {
     return *rt::Singletons::instance<Channels>([] { return rt::make<Channels>(); });
 }
 
+struct TestFlag {
+    bool isTest = false;
+};
+
 constexpr const char16_t* kPasskey = u"passkey";
 constexpr const char16_t* kMasked = u"***";
 
@@ -87,6 +91,10 @@ rt::Value Service::masked(const rt::Value& params) {
     for (const auto& [key, value] : object->members())
         copy->set(key, isSecretKey(key) ? rt::Value(kMasked) : masked(value));
     return rt::Value(copy);
+}
+
+bool& Service::isTest() {
+    return rt::Singletons::instance<TestFlag>([] { return rt::make<TestFlag>(); })->isTest;
 }
 
 void Service::closeAllChannel() {

@@ -71,6 +71,9 @@ public:
     // A copy of request parameters for logs and the monitor: the values of "passkey", "sid"
     // and "sessionid" (at any depth of nested objects) read "***". Anything else is shared.
     static rt::Value masked(const rt::Value& params);
+    // The test flag of the request layer (the developer console's "@@stes@@"); false at start
+    // and after every registry reset. Nothing reads it yet.
+    static bool& isTest();
 
     explicit Service(const Private* token);
     ~Service() override;

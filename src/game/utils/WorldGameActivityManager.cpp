@@ -86,6 +86,16 @@ WorldGameActivityManager::~WorldGameActivityManager() = default;
 
 void WorldGameActivityManager::init() { _main = model::MainModelLocator::getInstance()->main; }
 
+bool WorldGameActivityManager::storeByCategory(MainVO& main, const rt::String& category, const WorldGame& value) {
+    for (const auto& row : kProperties) {
+        if (category == row.category) {
+            row.store(main, value);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool WorldGameActivityManager::isRunning(const WorldGame& vo) { return vo && vo->left > 0 && vo->left_seconds != 0; }
 
 int WorldGameActivityManager::indexOfCategory(const rt::String& category) const {
@@ -240,7 +250,7 @@ void WorldGameActivityManager::initIConHandler(const rt::Ref<rt::MovieClip>& obj
 }
 
 void WorldGameActivityManager::announce(const WorldGame& vo) {
-    if (vo && vo->info) SystemManager::getInstance()->addTextGo(vo->info->start_text);
+    if (vo && vo->info) SystemManager::getInstance()->addTextGo(SystemManager::serverText(vo->info->start_text));
 }
 
 void WorldGameActivityManager::notifyWorldGame() {

@@ -100,6 +100,10 @@ public:
 
     // Whether the world game runs: left above 0 and left_seconds not 0.
     static bool isRunning(const rt::Ref<vo::main::WorldGameVO>& vo);
+    // Sets the MainVO property that holds category's world game; false for a category without
+    // one.
+    static bool storeByCategory(vo::main::MainVO& main, const rt::String& category,
+                                const rt::Ref<vo::main::WorldGameVO>& value);
 
 private:
     void init();

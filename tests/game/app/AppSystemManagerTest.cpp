@@ -1,5 +1,6 @@
 // The launcher's system events: routing by channel with recording bridges, the log-out road to
-// the quit, and the background handling of the sound.
+// the quit (the switch-account dialog shown where a channel uses it), and the background
+// handling of the sound.
 #include "game/app/AppSystemManager.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "assets/SymbolRegistry.h"
 #include "game/app/AppPayManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SoundManagerExtends.h"
+#include "game/module/WindowSkins.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/Log.h"
 #include "game/utils/MyTimerManager.h"
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
@@ -55,9 +57,6 @@ protected:
         watch();
     }
     void watch() {
-        game::utils::Log::setTraceSink([this](const rt::String& line) {
-            if (line.contains(u"AppChangeIdPanel")) events.push_back("dialog");
-        });
         listeners.clear();
         auto channel = MvcEventDispatcher::getInstance(u"AppMain");
         for (const char16_t* type : kWatched) {
@@ -71,6 +70,17 @@ protected:
                 if (auto callback = event.data.as<rt::Function>()) callbacks.push_back(callback);
             });
         }
+    }
+    // What the switch-account dialog is built of: the panel bases' skins and styles, and the UI
+    // manager whose top layer it opens on (again after every fresh()).
+    static void dialogParts() {
+        assets::SymbolRegistry::install();
+        testsupport::defineWindowSkins(*rt::as<testsupport::FixtureConfig>(CommonNew::config()));
+        testsupport::TestUI::install();
+    }
+    static bool dialogShown() {
+        const auto& panel = AppChangeIdPanel::instance();
+        return panel && panel->isShow();
     }
     static void post(const rt::String& type, const rt::Value& data = rt::null) {
         MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(type, data));
@@ -103,21 +113,23 @@ TEST_F(AppSystemManagerTest, GameMasterAndSwitchAccountGoByChannel) {
     struct Case {
         const char16_t* fuid;
         std::vector<std::string> gm, logout;  // what each button leads to
+        bool dialog;                           // the log-out button opens the switch-account dialog
         bool callback;                         // the log-out event carries the callback
     };
     const Case cases[] = {
-        {u"91new", {"91AppClickGM"}, {"91AppLogout"}, true},
-        {u"360sj", {"360AppClickBBS"}, {"360AppLogout"}, true},
-        {u"mobage", {"mobageAppClickBBS"}, {"mobageAppLogout"}, true},
-        {u"GP_en", {"ZanverAppClickBBS"}, {"dialog"}, false},
-        {u"appleTw", {"ZanverAppClickBBS"}, {"dialog"}, false},
-        {u"test", {"AppDebug:gmclick: no server chosen"}, {"dialog"}, false},
-        {u"", {"AppDebug:gmclick: no server chosen"}, {"dialog"}, false},
+        {u"91new", {"91AppClickGM"}, {"91AppLogout"}, false, true},
+        {u"360sj", {"360AppClickBBS"}, {"360AppLogout"}, false, true},
+        {u"mobage", {"mobageAppClickBBS"}, {"mobageAppLogout"}, false, true},
+        {u"GP_en", {"ZanverAppClickBBS"}, {}, true, false},
+        {u"appleTw", {"ZanverAppClickBBS"}, {}, true, false},
+        {u"test", {"AppDebug:gmclick: no server chosen"}, {}, true, false},
+        {u"", {"AppDebug:gmclick: no server chosen"}, {}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(rt::String(c.fuid).toUtf8());
         fresh();
         watch();
+        dialogParts();
         events.clear();
         callbacks.clear();
         CommonNew::FUID() = c.fuid;
@@ -127,6 +139,7 @@ TEST_F(AppSystemManagerTest, GameMasterAndSwitchAccountGoByChannel) {
         events.clear();
         post(u"AppClickLogout");
         EXPECT_EQ(events, c.logout);
+        EXPECT_EQ(dialogShown(), c.dialog);
         ASSERT_EQ(callbacks.size(), c.callback ? 1u : 0u);
         const bool passport = AppSystemManager::accountRoad(c.fuid) == game::app::LoginRoad::Zanver;
         EXPECT_EQ(static_cast<bool>(AppChangeIdPanel::closeFunction()), passport);

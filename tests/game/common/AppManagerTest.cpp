@@ -35,6 +35,9 @@ class FakeNavigate : public rt::Object, public game::module::navigate::INavigate
     RT_CLASS(FakeNavigate, rt::Object)
 public:
     rt::Ref<game::display::IGameSprite> nori() const override { return panel; }
+    void setBossDisappear() override {}
+    void appZoomInHandler() override {}
+    void appZoomOutHandler() override {}
     rt::Ref<Nori> panel;
 };
 RT_DEFINE_CLASS(FakeNavigate, "apptest.FakeNavigate") { c.implements<game::module::navigate::INavigate>(); }

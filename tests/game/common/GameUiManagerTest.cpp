@@ -37,6 +37,7 @@ public:
     rt::Ref<rt::Sprite> view = rt::make<rt::Sprite>();
     rt::Ref<rt::DisplayObject> display() const override { return view; }
     void setBossImgVisible(bool) override {}
+    void setBossImgDisappear() override {}
     rt::String category() const override { return u""; }
     void isShowName(bool) override {}
     void initCategory(const rt::String&) override {}

@@ -98,6 +98,7 @@ public:
         return std::const_pointer_cast<RecordingHarbour>(self<RecordingHarbour>().shared());
     }
     void setBossImgVisible(bool) override {}
+    void setBossImgDisappear() override {}
     rt::String category() const override { return u""; }
     void isShowName(bool value) override { note("isShowName:" + std::string(value ? "true" : "false")); }
     void initCategory(const rt::String& value) override { note("initCategory:" + value.toUtf8()); }

@@ -13,6 +13,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/WindowName.h"
 #include "game/components/ModalTransparency.h"
@@ -130,6 +131,7 @@ public:
     rt::String category() const override { return u"trade"; }
     void isShowName(bool) override {}
     void initCategory(const rt::String&) override {}
+    void setBossImgDisappear() override {}
 };
 RT_DEFINE_CLASS(Harbour, "tests.scenes.Harbour") { c.implements<game::module::mainHarbor::IMainHarbor>(); }
 
@@ -137,6 +139,8 @@ class Corps : public rt::Object, public game::module::corps::ICorps {
     RT_CLASS(Corps, rt::Object)
 public:
     bool getInner() const override { return true; }
+    void addCorpsText(const rt::String&) override {}
+    void setFortImgVisible(bool) override {}
 };
 RT_DEFINE_CLASS(Corps, "tests.scenes.Corps") { c.implements<game::module::corps::ICorps>(); }
 
@@ -442,7 +446,7 @@ TEST_F(UIManagerTest, RepeatedSwitchesAreHeldBackAndTheLastRunsLater) {
         }
         EXPECT_EQ(sceneName(), c.atOnce);
         if (std::string(c.atOnce) == "a")
-            EXPECT_EQ(recorded("setMouseWheelSceneChangeHandler").back(), "true|switchScene_return");
+            EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_return");
         advance(400);
         EXPECT_EQ(sceneName(), c.later);
         EXPECT_EQ(mainVO()->nowScene(),
@@ -486,7 +490,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_TRUE(hud->mouseChildren());
     EXPECT_TRUE(GuideManager::getInstance()->canShowGuide);
     EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks + 1);
-    EXPECT_EQ(recorded("setMouseWheelSceneChangeHandler").back(), "true|switchScene_onShowEffectsComplete");
+    EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_onShowEffectsComplete");
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 1);
 }

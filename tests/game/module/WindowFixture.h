@@ -1,47 +1,15 @@
 #pragma once
 // The window and panel bases' tests: the feature fixture (a signed-in user, the feature table's
-// states, the stand-in UI manager) with stub skins and the styles the bases read.
+// states, the stand-in UI manager) with stub skins and the styles the bases read (WindowSkins.h).
 #include "game/module/feature/FeatureName.h"
 #include "game/module/feature/FeatureFixture.h"
+#include "game/module/WindowSkins.h"
 
 class WindowFixture : public FeatureFixture {
 protected:
     void SetUp() override {
         FeatureFixture::SetUp();
-        defineSymbols(R"([
-            {"name": "win.Bg", "kind": "Sprite", "bounds": [0, 0, 754, 442]},
-            {"name": "win.AppBg", "kind": "Sprite", "bounds": [0, 0, 677, 392]},
-            {"name": "win.Close", "kind": "SimpleButton", "bounds": [0, 0, 24, 24]},
-            {"name": "font.panel.TopTitle", "kind": "MovieClip", "bounds": [0, 0, 300, 40],
-             "children": [{"name": "titleTxt", "type": "TextField", "bounds": [30, 10, 240, 20]}]},
-            {"name": "font.panel.Title", "kind": "MovieClip", "bounds": [0, 0, 240, 32],
-             "children": [{"name": "titletxt", "type": "TextField", "bounds": [20, 6, 200, 20]}]},
-            {"name": "font.TableTitle${up,over}", "kind": "MovieClip", "bounds": [0, 0, 60, 20],
-             "children": [{"name": "titleTxt", "type": "TextField", "bounds": [0, 0, 60, 20]}]},
-            {"name": "tab.{Up,Over,Down,Selected}", "kind": "Sprite", "bounds": [0, 0, 80, 28]},
-            {"name": "bar.Line", "kind": "Sprite", "bounds": [0, 0, 600, 4]},
-            {"name": "panel.Bg", "kind": "BitmapData", "size": [60, 60]},
-            {"name": "panel.Body", "kind": "MovieClip", "bounds": [0, 0, 600, 500]}])");
-        const char* window = R"({"infoTextLine1Y": 300, "infoTextLine2Y": 290, "infoTextLine3Y": 280,
-            "background": "%s", "npcContainer": {"x": 10, "y": 20},
-            "closeBtn": {"view": "win.Close", "property": {"x": 720, "y": 8}},
-            "infoTextField": {"x": 40, "width": 200, "multiline": true, "wordWrap": true}})";
-        char buf[1024];
-        std::snprintf(buf, sizeof buf, window, "win.Bg");
-        setStyle("singleWindow", buf);
-        std::snprintf(buf, sizeof buf, window, "win.AppBg");
-        setStyle("appSingleWindow", buf);
-        setStyle("tabWindow", R"({"tabBtnBarStyle": "tabBar", "appTabBtnBarStyle": "appTabBar",
-            "tabBtnStyle": "tabBtn", "tabBtnStyle2": "tabBtn", "tabBtnStyle3": "tabBtn"})");
-        setStyle("tabBar", R"({"x": 30, "y": 50, "skin": "bar.Line", "skinOffY": 26})");
-        setStyle("appTabBar", R"({"x": 20, "y": 40})");
-        setStyle("tabBtn", R"({"upSkin": "tab.Up", "overSkin": "tab.Over", "downSkin": "tab.Down",
-            "selectedSkin": "tab.Selected"})");
-        const char* close = R"("closeBtn": {"view": "win.Close", "property": {}, "paddingRight": 10, "paddingTop": 6})";
-        setStyle("singlePanel2", std::string(R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
-            "topTitle": {"view": "font.panel.Title"}, )") + close + "}");
-        setStyle("singlePanel", std::string(R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
-            "backimg": {"view": "panel.Body"}, )") + close + "}");
+        testsupport::defineWindowSkins(*config);
         setText("040132", "Notice");
         setStageSize(1000, 600);
         web();

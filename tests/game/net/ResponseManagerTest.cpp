@@ -8,7 +8,12 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResponseManager.h"
+#include "game/model/MainModelLocator.h"
+#include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
+#include "game/utils/WorldGameActivityManager.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/WorldGameVO.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/Date.h"
@@ -161,15 +166,27 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"ERROR_ACQUIRE_EXCEED", "TIP", false, false, {}},
         {"ERROR_ACQUIRE_EXCEED", "EXIT", false, false, {}},
         {"ERROR_QQ_LOGOUT", "TIP", false, false, {}},  // the page's re-login (JSManagerTest)
-        {"ERROR_POPULAR_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_POPULAR", tip}},
-        {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_BOSS"}},
-        {"ERROR_CORPS_FINISH", "TIP", false, false, {"net.world.closeWorldGameByCategory:GAME_CATEGORY_CORPS", tip}},
+        {"ERROR_POPULAR_FINISH", "TIP", false, false, {"closed:GAME_CATEGORY_POPULAR", tip}},
+        {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"closed:GAME_CATEGORY_BOSS"}},
+        {"ERROR_CORPS_FINISH", "TIP", false, false, {"closed:GAME_CATEGORY_CORPS", tip}},
         {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
         {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
         {"ERROR_NOT_ENOUGH_GOLDS", "TIP", true, false, {tip}},
         {"ERROR_SOMETHING_ELSE", "TIP", false, false, {tip}},
     };
+    // The world games an error can close; a closed one is left out of the list.
+    const char16_t* categories[] = {game::utils::WorldGameActivityManager::GAME_CATEGORY_POPULARL,
+                                    game::utils::WorldGameActivityManager::GAME_CATEGORY_BOSS,
+                                    game::utils::WorldGameActivityManager::GAME_CATEGORY_CORPS};
     for (const Case& c : cases) {
+        auto games = rt::make<game::utils::HashMap>();
+        for (std::uint32_t i = 0; i < 3; ++i) {
+            auto game = rt::make<game::vo::main::WorldGameVO>();
+            game->game_id = i + 1;
+            game->category = categories[i];
+            games->add(rt::Value(game));
+        }
+        game::model::MainModelLocator::getInstance()->main->worldGameHashMap(games);
         game::common::CommonNew::setIs_QQ(c.qq);
         game::common::AppConfig::isApp() = c.app;
         auto e = rt::make<rt::DynObject>();
@@ -181,6 +198,9 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         auto obj = rt::make<rt::DynObject>();
         obj->set(u"error", rt::Value(e));
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        for (std::uint32_t i = 0; i < 3; ++i)
+            if (games->getValueByKey(rt::Value(i + 1)).isNull())
+                got.insert(got.begin(), "closed:" + rt::String(categories[i]).toUtf8());
         EXPECT_EQ(got, c.expected) << c.type << " x " << c.action << (c.qq ? " qq" : "");
     }
 }

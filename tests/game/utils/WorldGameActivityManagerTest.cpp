@@ -36,6 +36,8 @@ class RecordingBossInfo : public rt::Object, public game::module::gameUI::worldA
 public:
     std::int32_t left = 0;
     std::int32_t bossLeftTime() const override { return left; }
+    void addLifeText(const rt::String&) override {}
+    void hide() override {}
 };
 
 class RecordingPopular : public rt::Object, public game::module::gameUI::worldActivity::popular::IPopular {
@@ -43,6 +45,7 @@ class RecordingPopular : public rt::Object, public game::module::gameUI::worldAc
 public:
     int hides = 0;
     void hide() override { ++hides; }
+    void addLeftText(const rt::String&) override {}
 };
 
 class RecordingHarbour : public rt::Object, public game::module::mainHarbor::IMainHarbor {
@@ -51,6 +54,7 @@ public:
     std::vector<bool> bossImg;
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool value) override { bossImg.push_back(value); }
+    void setBossImgDisappear() override {}
     rt::String category() const override { return u""; }
     void isShowName(bool) override {}
     void initCategory(const rt::String&) override {}

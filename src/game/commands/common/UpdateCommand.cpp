@@ -6,9 +6,12 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/ServiceList.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
@@ -25,6 +28,10 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
+#include "game/utils/NotifyManager.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "rt/Array.h"
@@ -90,6 +97,19 @@ rt::Value names(std::initializer_list<const char16_t*> list) {
     for (const char16_t* n : list) a->push(rt::Value(n));
     return rt::Value(a);
 }
+// One server notice of a reply: a HUD notice button when it has a text (no reaction of its
+// own), and the equipment hint.
+void notifyButton(const rt::String& entry) {
+    auto system = utils::SystemManager::getInstance();
+    const rt::String tip = system->initNotify(entry);
+    if (!tip.isNull()) {
+        const auto& ui = game::common::Common::ui();
+        if (auto gameUI = ui ? ui->iGameUI() : nullptr) {
+            if (auto notify = gameUI->notify()) notify->displayButton(utils::SystemManager::initNotifyCategory(entry), tip, 0, entry);
+        }
+    }
+    if (entry.contains(utils::NotifyManager::NOTIFY_EQUIP_INTEGRATABLE)) system->setEquipIntegraTable(entry);
+}
 }  // namespace
 
 RT_DEFINE_CLASS(UpdateCommand, "game.commands.common.UpdateCommand") {
@@ -130,9 +150,10 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
     const bool story = is(action, ServiceList::STORY_ATTACK);
     for (const rt::Value& id : ids->items()) {
         if (!story && !is(action, ServiceList::GET_MAIN_TASK_LIST)) {
-            s.neighbours.taskCompleteNotify(id);
+            auto system = utils::SystemManager::getInstance();
+            system->taskCompleteNotify(rt::toInt32(id));
             if (!is(action, ServiceList::GET_DAILY_TASK) && !is(action, ServiceList::LOGIN_GET_LOGIN_INFO))
-                s.neighbours.refreshProfessionTab(id);
+                system->refreshPrpfesstionTab(rt::toInt32(id));
         }
         if (rt::toInt32(id) == 9) s.neighbours.setDiscoverTask();
         if (rt::toInt32(id) == mainVO->taskID()) {
@@ -186,7 +207,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"cd", has(u"cd"), [&] {
         vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
-        nb.removeCDCategory();
+        // The restored-token button leaves the HUD's notice column (nothing while there is no HUD).
+        const auto& ui = game::common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        if (const auto notify = hud ? hud->notify() : nullptr) notify->removeCDCategory();
     });
     step(u"harbor", has(u"harbor"), [&] {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
@@ -227,7 +251,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"notifies", has(u"notifies"), [&] {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
         if (auto list = get(u"notifies").as<rt::Array>())
-            for (const rt::Value& entry : list->items()) nb.notify(rt::Value(rt::toString(entry)));
+            for (const rt::Value& entry : list->items()) notifyButton(rt::toString(entry));
     });
     step(u"role_harbors", has(u"role_harbors"), [&] { mainVO->role_harbors(get(u"role_harbors").as<rt::Array>()); });
     step(u"uncharted", has(u"uncharted"), [&] {

@@ -39,16 +39,9 @@ public:
                                                                 rt::WaitsFor{"tasks and guide"}};
         // The task-completed banner (ResultManager.taskComplete).
         rt::Slot<void()> taskCompleteBanner{"update.taskCompleteBanner", rt::WaitsFor{"rewards and tips"}};
-        // SystemManager.taskCompleteNotify and refreshPrpfesstionTab with a completed task id.
-        rt::Slot<void(const rt::Value& taskID)> taskCompleteNotify{"update.taskCompleteNotify",
-                                                                   rt::WaitsFor{"system messages"}};
-        rt::Slot<void(const rt::Value& taskID)> refreshProfessionTab{"update.refreshProfessionTab",
-                                                                     rt::WaitsFor{"system messages"}};
         // The discovery guide step, and the guide stopped at the end of its story task.
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
-        // The cool-down entries leave the HUD's notice column.
-        rt::Slot<void()> removeCDCategory{"update.removeCDCategory", rt::WaitsFor{"HUD"}};
         // A sailing reply: the navigation screen's boss target and the new harbour list.
         rt::Slot<void(const rt::Value& harbors)> navigateSailed{"update.navigateSailed", rt::WaitsFor{"navigation"}};
         // The gift packs into the item model.
@@ -62,8 +55,6 @@ public:
         rt::Slot<void(const rt::Value& reply, const rt::String& action)> equipReply{"update.equipReply"};
         // The boss of a reply into the boss model.
         rt::Slot<void(const rt::Value& reply, const rt::String& action)> boss{"update.boss"};
-        // One server notice: the HUD's notice column and the equipment hint.
-        rt::Slot<void(const rt::Value& entry)> notify{"update.notify", rt::WaitsFor{"system messages"}};
         // The online, invitation and activity rewards into the assistant model.
         rt::Slot<void(const rt::Value& reply)> assistant{"update.assistant"};
         // The harbours' trade cache of the discovery voyages.

@@ -32,6 +32,9 @@ class IMainHarbor;
 namespace game::module::mainCity {
 class IMainCity;
 }
+namespace game::module::corps {
+class ICorps;
+}
 namespace game::module::gameUI {
 class IGameUI;
 }
@@ -177,6 +180,20 @@ public:
     // Empty members of the sign-in: calling them has no effect.
     virtual void loginFinish() = 0;
     virtual void getPlayerInfo() = 0;
+    // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
+    // first); closeExchange closes the exchange window.
+    virtual void showKuafuShop() = 0;
+    virtual void showPeeragesUpdate(const rt::String& panelName = u"") = 0;
+    virtual void closeExchange() = 0;
+
+    // The guild-battle scene; null while it is not open.
+    virtual rt::Ref<module::corps::ICorps> iCorps() const = 0;
+    // ---- the wheel zoom and the map drag ----------------------------------------------------
+    // Arms (flag) or disarms the mouse-wheel zoom between the map scenes; source names the
+    // caller. A scene map dragged within the stage from startMapDrag to stopMapDrag.
+    virtual void setMouseWheelSceneChangeHandler(bool flag = false, const rt::String& source = u"") = 0;
+    virtual void startMapDrag(const rt::Ref<rt::DisplayObject>& display) = 0;
+    virtual void stopMapDrag(const rt::Ref<rt::DisplayObject>& display) = 0;
 };
 
 }  // namespace game::common::interfaces

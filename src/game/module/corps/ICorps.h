@@ -1,5 +1,7 @@
 #pragma once
-// The guild-battle scene as the UI manager holds it. So far only what the return to it reads.
+// The guild-battle scene as the UI manager holds it (IUIManager::iCorps, null while the scene
+// is not open): whether it shows its inner view (the player is inside the fort), its attack
+// notices and the fort picture. The guild battle adds its other members.
 #include "rt/Reflection.h"
 
 namespace game::module::corps {
@@ -11,6 +13,9 @@ public:
 
     // The scene shows its inner view.
     virtual bool getInner() const = 0;
+    // value: the attack notice's parameters (records separated by "@", fields by "|").
+    virtual void addCorpsText(const rt::String& value) = 0;
+    virtual void setFortImgVisible(bool value) = 0;
 };
 
 }  // namespace game::module::corps

@@ -1,23 +1,60 @@
 #include "game/module/gameUI/AppChangeIdPanel.h"
 
-#include "game/utils/Log.h"
+#include "game/common/AppConfig.h"
+#include "game/common/WindowName.h"
+#include "game/components/Button.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 
 namespace game::module::gameUI {
 
-RT_DEFINE_CLASS(AppChangeIdPanel, "game.module.gameUI.AppChangeIdPanel") {}
+RT_DEFINE_CLASS(AppChangeIdPanel, "game.module.gameUI.AppChangeIdPanel") {
+    c.var(u"okBtn", &AppChangeIdPanel::okBtn).constructible();
+}
 
 namespace {
-struct PanelState : rt::Object {
+
+// The dialog and the log-out replacement of the run; both start fresh with every client.
+struct ChangeIdState : rt::Object {
+    rt::Ref<AppChangeIdPanel> panel;
     std::function<void()> closeFunction;
 };
-PanelState& state() {
-    return *rt::Singletons::instance<PanelState>([] { return rt::make<PanelState>(); });
+
+ChangeIdState& state() {
+    return *rt::Singletons::instance<ChangeIdState>([] { return rt::make<ChangeIdState>(); });
 }
+
 }  // namespace
 
-void AppChangeIdPanel::show() { game::utils::Log::print(u"AppChangeIdPanel", u"show"); }
+rt::Ref<AppChangeIdPanel>& AppChangeIdPanel::instance() { return state().panel; }
 
 std::function<void()>& AppChangeIdPanel::closeFunction() { return state().closeFunction; }
+
+void AppChangeIdPanel::show(ClassCall) { showOne(instance()); }
+
+AppChangeIdPanel::AppChangeIdPanel() : AppAccountPanel(common::WindowName::APP_CHANGE_IDPANEL, 440, 290, u"appChangeId") {
+    okBtn = button(u"okBtn");
+}
+
+AppChangeIdPanel::~AppChangeIdPanel() = default;
+
+rt::String AppChangeIdPanel::infoHtml() const {
+    if (common::AppConfig::isZanverPassport() || common::AppConfig::isZanverPassportIOS())
+        return composeInfo(u"0403101", u"");
+    return composeInfo(u"040310", emailText());
+}
+
+void AppChangeIdPanel::startup() {
+    AppAccountPanel::startup();
+    if (okBtn) _dialogListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &AppChangeIdPanel::okHandler);
+}
+
+void AppChangeIdPanel::okHandler(rt::MouseEvent&) {
+    click_closeBtn();
+    if (const auto fn = closeFunction()) fn();
+    else mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<mvc::control::MvcEvent>(u"AppLoginOut"));
+}
 
 }  // namespace game::module::gameUI

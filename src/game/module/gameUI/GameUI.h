@@ -1,10 +1,12 @@
 #pragma once
 // The HUD module: so far the module the game entry makes (UIManager::initGame), puts on the HUD
-// layer and hides, with its music-on button ("gameUI.roleInfo.MusicBtnOn" of GameUIView.swf,
-// named "musicOnBtn") as its one part, set to the player's stored music choice
-// (showDefaultPlaySoundBtn, which makes the music player follow the scenes). Every other
-// operation of IGameUI answers null or does nothing until the HUD feature grows this class (its
-// parts, groups and activity icons).
+// layer and hides, with the parts the scene layout sets for each scene (GameUiManager): the
+// bottom bar "bottomBar", the role panel "roleInfo", the cool-down list "cdList", the notice
+// buttons "notify" and the chat window (ChatNew), and its music-on button
+// ("gameUI.roleInfo.MusicBtnOn" of GameUIView.swf, "musicOnBtn") set to the player's stored
+// music choice (showDefaultPlaySoundBtn, which makes the music player follow the scenes). Every
+// other operation of IGameUI answers null or does nothing until the HUD feature grows this class
+// (its groups, buttons and activity icons).
 //
 //   auto hud = GameUI::instance();   // made on first access, kept for the run
 #include "game/module/Module.h"
@@ -31,10 +33,10 @@ public:
     void showRightButtonBar() override {}
     void screenCaptureArrowVisible(bool) override {}
     void resetChat() override {}
-    rt::Ref<chatnew::IChat> chatNew() const override { return nullptr; }
-    rt::Ref<chatnew::notify::ISystemNotify> notify() const override { return nullptr; }
+    rt::Ref<chatnew::IChat> chatNew() const override { return _chat; }
+    rt::Ref<chatnew::notify::ISystemNotify> notify() const override { return _notify; }
     rt::Ref<chatnew::textGo::ITextGo> textGo() const override { return nullptr; }
-    rt::Ref<RoleInfo> getRoleInfo() const override { return nullptr; }
+    rt::Ref<RoleInfo> getRoleInfo() const override { return _roleInfo; }
     rt::Ref<RightButtonBar> getRightButtenBar() const override { return nullptr; }
     rt::Ref<worldActivity::boss::IBossInfo> bossInfo() const override { return nullptr; }
     rt::Ref<worldActivity::boss::IBossBattleArena> bossBattleArena() const override { return nullptr; }
@@ -47,8 +49,8 @@ public:
     rt::Ref<rt::MovieClip> appChangeBottomBtn() const override { return nullptr; }
     rt::Ref<components::Button> returnOldSecneBtn() const override { return nullptr; }
     void gameUIEnabled(bool) override {}
-    rt::Ref<BottomBar> getBottomBar() const override { return nullptr; }
-    rt::Ref<CDList> getCDList() const override { return nullptr; }
+    rt::Ref<BottomBar> getBottomBar() const override { return _bottomBar; }
+    rt::Ref<CDList> getCDList() const override { return _cdList; }
     void setBossBattleDisplay(bool, bool) override {}
     // The music-on button shows while the stored choice is music off.
     void showDefaultPlaySoundBtn() override;
@@ -94,6 +96,11 @@ public:
     void hideWarParticipateActivity() override {}
 
 private:
+    rt::Ref<BottomBar> _bottomBar;
+    rt::Ref<RoleInfo> _roleInfo;
+    rt::Ref<CDList> _cdList;
+    rt::Ref<chatnew::notify::ISystemNotify> _notify;
+    rt::Ref<chatnew::IChat> _chat;
     rt::Ref<rt::SimpleButton> _musicOnBtn;
     int _defaultPlaySoundShows = 0;
 };

@@ -10,6 +10,8 @@ RT_DEFINE_CLASS(GuideManager, "game.module.guide.GuideManager") {
 
 GuideManager::GuideManager(Token) {}
 
+void GuideManager::init() { _calls.emplace_back(u"init"); }
+
 void GuideManager::checkData() {
     ++_checkDataCalls;
     _calls.emplace_back(u"checkData");

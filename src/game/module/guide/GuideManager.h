@@ -30,12 +30,14 @@ public:
     // The window or tab name was closed (the step's dialogue follows).
     void closeTargetTabShowDialogue(const rt::String& name);
 
+    // Rebuilds the guide from the guide layout document (Constants::UIC_GUIDE).
+    void init();
     // The target of the current guide task; null when the guide has none.
     const rt::Ref<vo::guide::GuideTragetVO>& currentGuideTarget() const { return _currentGuideTarget; }
     void currentGuideTarget(const rt::Ref<vo::guide::GuideTragetVO>& value) { _currentGuideTarget = value; }
 
     std::size_t checkDataCalls() const { return _checkDataCalls; }
-    // Every call, in order: "checkData", "clickTargetTabEndGuide:<name>",
+    // Every call, in order: "init", "checkData", "clickTargetTabEndGuide:<name>",
     // "closeTargetTabShowDialogue:<name>".
     const std::vector<rt::String>& calls() const { return _calls; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The home harbour scene module as the UI manager hands it out (IUIManager::iMainHarbor): so far
-// its display object, the boss picture's visibility, its category and name display; the
-// harbour subsystem adds its other members.
+// its display object, the boss picture's visibility and its disappearance, its category and
+// name display; the harbour subsystem adds its other members.
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -17,6 +17,8 @@ public:
     virtual rt::Ref<rt::DisplayObject> display() const = 0;
     // Shows or hides the harbour boss's picture.
     virtual void setBossImgVisible(bool value) = 0;
+    // The boss has gone: the harbour takes its boss picture away.
+    virtual void setBossImgDisappear() = 0;
     // The harbour category the module shows (the return to the harbour opens it again).
     virtual rt::String category() const = 0;
     // Whether the harbour shows its name, and the category to open (set by the UI manager's

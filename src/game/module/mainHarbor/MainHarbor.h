@@ -23,6 +23,7 @@ public:
     rt::Ref<rt::DisplayObject> display() const override;
     void setBossImgVisible(bool value) override { _bossImgVisible = value; }
     bool bossImgVisible() const { return _bossImgVisible; }
+    void setBossImgDisappear() override { _bossImgVisible = false; }
     rt::String category() const override { return _category; }
     void isShowName(bool value) override { _isShowName = value; }
     bool isShowName() const { return _isShowName; }

@@ -1,7 +1,7 @@
 #pragma once
 // The sea-chart module as the UI manager hands it out (Common::ui()->iNavigate()); null until
-// the sea chart exists. So far only its operation records panel (nori), a view shown and
-// hidden through its display base.
+// the sea chart exists. So far its operation records panel (nori), a view shown and hidden
+// through its display base, the boss's leaving, and the wheel zoom's notices to the chart.
 #include "rt/Reflection.h"
 
 namespace game::display {
@@ -17,6 +17,11 @@ public:
 
     // The operation records panel; null while it is not built.
     virtual rt::Ref<display::IGameSprite> nori() const = 0;
+    // The boss has gone: the sea chart takes its boss away.
+    virtual void setBossDisappear() = 0;
+    // The wheel zoom turns the world map in (towards the home harbour) or out.
+    virtual void appZoomInHandler() = 0;
+    virtual void appZoomOutHandler() = 0;
 };
 
 }  // namespace game::module::navigate

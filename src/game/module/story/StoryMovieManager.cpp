@@ -10,4 +10,22 @@ void StoryMovieManager::onStoryMovieResponse(const rt::Value& data, bool isTipRe
     _responses.push_back({data, isTipResult});
 }
 
+namespace {
+rt::String flag(bool b) { return b ? u"true" : u"false"; }
+}  // namespace
+
+void StoryMovieManager::setMovieIDInTest(std::uint32_t id, bool isBegin) {
+    _calls.push_back(rt::String(u"setMovieIDInTest:") + rt::numberToString(id) + u"|" + flag(isBegin));
+}
+
+void StoryMovieManager::startMovie(bool isBegin, const rt::String& type) {
+    _calls.push_back(rt::String(u"startMovie:") + flag(isBegin) + u"|" + type);
+}
+
+void StoryMovieManager::hideMovie() { _calls.emplace_back(u"hideMovie"); }
+
+void StoryMovieManager::getTaskShowMovie(std::int32_t taskID) {
+    _calls.push_back(rt::String(u"getTaskShowMovie:") + rt::numberToString(taskID));
+}
+
 }  // namespace game::module::story

@@ -2,6 +2,7 @@
 // The story movie player. So far it takes the first-battle record the opening movie hands over
 // (onStoryMovieResponse keeps each call in order); playing the dialogue comes with the story
 // campaign.
+#include <cstdint>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -24,8 +25,20 @@ public:
     };
     const std::vector<Response>& responses() const { return _responses; }
 
+    // A test run of the dialogue movie id (its first part when isBegin), played by startMovie
+    // (the first part when isBegin, else the later part); hideMovie ends it; getTaskShowMovie
+    // plays the movie of a completed task.
+    void setMovieIDInTest(std::uint32_t id, bool isBegin = false);
+    void startMovie(bool isBegin, const rt::String& type = u"");
+    void hideMovie();
+    void getTaskShowMovie(std::int32_t taskID);
+    // Every one of these calls, in order: "setMovieIDInTest:<id>|<isBegin>",
+    // "startMovie:<isBegin>|<type>", "hideMovie", "getTaskShowMovie:<taskID>".
+    const std::vector<rt::String>& calls() const { return _calls; }
+
 private:
     std::vector<Response> _responses;
+    std::vector<rt::String> _calls;
 };
 
 }  // namespace game::module::story

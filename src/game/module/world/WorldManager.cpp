@@ -1,9 +1,43 @@
 #include "game/module/world/WorldManager.h"
 
+#include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "rt/Singletons.h"
+
 namespace game::module::world {
 
 RT_DEFINE_CLASS(WorldManager, "game.module.world.WorldManager") {}
 
-rt::Ref<WorldManager> WorldManager::getInstance() { return nullptr; }
+namespace {
+
+struct WorldMap : rt::Object {
+    rt::Ref<WorldManager> instance;
+};
+
+std::string withTime(const char* name, double time) {
+    std::string t = std::to_string(time);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return std::string(name) + ":" + t;
+}
+
+}  // namespace
+
+rt::Ref<WorldManager>& WorldManager::instance() {
+    return rt::Singletons::instance<WorldMap>([] { return rt::make<WorldMap>(); })->instance;
+}
+
+rt::Ref<WorldManager> WorldManager::getInstance() { return instance(); }
+
+void WorldManager::zoomIn(double time) {
+    _calls.push_back(withTime("zoomIn", time));
+    _isZoomIn = true;
+    if (const auto& ui = common::Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.zoomIn");
+}
+
+void WorldManager::zoomOut(double time) {
+    _calls.push_back(withTime("zoomOut", time));
+    _isZoomIn = false;
+}
 
 }  // namespace game::module::world

@@ -6,6 +6,8 @@ namespace game::vo::achievement {
 
 RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO") {
     c.var(u"subclass_id", &AchievementVO::subclass_id)
+        .var(u"name", &AchievementVO::name)
+        .var(u"target_type", &AchievementVO::target_type)
         .constructible();
 }
 

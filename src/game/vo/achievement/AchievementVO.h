@@ -10,6 +10,10 @@ class AchievementVO : public game::vo::task::TaskSimpleVO {
     RT_CLASS(AchievementVO, game::vo::task::TaskSimpleVO)
 public:
     std::uint32_t subclass_id = 0;
+    // The achievement's code: its kind before the first "_" from index 3 on ("QA_T1_…").
+    rt::String name = rt::String::empty();
+    // The kind cut from name when the achievement is announced.
+    rt::String target_type = rt::String::empty();
     // A new AchievementVO from one source row (members copied by name).
     static rt::Ref<AchievementVO> getInstanceByObject(const rt::Value& object);
 };

@@ -7,6 +7,7 @@ namespace game::vo::assistent {
 
 RT_DEFINE_CLASS(AssistentGameSimpleVO, "game.vo.assistent.AssistentGameSimpleVO") {
     c.var(u"start_text", &AssistentGameSimpleVO::start_text)
+        .var(u"stop_text", &AssistentGameSimpleVO::stop_text)
         .var(u"icon_url", &AssistentGameSimpleVO::icon_url)
         .constructible();
 }

@@ -13,8 +13,10 @@ public:
     // A new entry copied by name.
     static rt::Ref<AssistentGameSimpleVO> getInstanceByObject(const rt::Value& object);
 
-    // The activity's start announcement (server-written rich text) and its icon's address.
+    // The activity's start and stop announcements (server-written rich text) and its icon's
+    // address.
     rt::String start_text;
+    rt::String stop_text;
     rt::String icon_url;
 };
 

@@ -31,6 +31,12 @@ public:
 
     GAME_BINDABLE(rt::Ref<BattleOriginalVO>, original);
     GAME_BINDABLE(rt::Ref<BattleResultVO>, result);
+
+    // The report last played (null until a battle has been played; reset with the registries).
+    static rt::Ref<BattleReportVO>& CURRENT_BATTLE_DATA();
+    // A report from the server's battle record. So far its scene and type are read; the rounds,
+    // dialogue, sides and result come with the sea battle, and so does is_allow_skip.
+    static rt::Ref<BattleReportVO> getInstanceByObject(const rt::Value& value, bool is_allow_skip = false);
 };
 
 }  // namespace game::vo::battle

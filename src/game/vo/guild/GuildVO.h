@@ -7,6 +7,8 @@ namespace game::vo::guild {
 class GuildVO : public rt::Object {
     RT_CLASS(GuildVO, rt::Object)
 public:
+    // The player's own membership record; null outside a guild.
+    rt::Ref<rt::Object> role_guild;
 };
 
 }  // namespace game::vo::guild

@@ -19,6 +19,8 @@ public:
     // The style of the harbour's main city (its image "assets/img/city/<template>.swf").
     rt::String template_ = u"";
     rt::Ref<rt::Array> specialties;
+    // The harbour's static commodities (given by the exploration; null until then).
+    rt::Ref<rt::Array> staticCommodities;
 
     rt::Value hashMapKey() const override;
     // A new HarborSimpleVO from one source row (members copied by name).

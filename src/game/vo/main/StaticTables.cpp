@@ -16,6 +16,7 @@ Table tableOf(const rt::String& name) {
         {u"peeragesStaticData", &common::StaticData::peeragesStaticData},
         {u"storyStaticData", &common::StaticData::storyStaticData},
         {u"tasksStaticData", &common::StaticData::tasksStaticData},
+        {u"achievementStaticData", &common::StaticData::achievementStaticData},
         {u"professionStaticData", &common::StaticData::professionStaticData},
     };
     for (const Row& r : rows)

@@ -8,6 +8,7 @@ RT_DEFINE_CLASS(TaskBasicVO, "game.vo.task.TaskBasicVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"task_id", &TaskBasicVO::task_id)
         .var(u"category", &TaskBasicVO::category)
+        .var(u"title", &TaskBasicVO::title)
         .getter(u"hashMapKey", &TaskBasicVO::hashMapKey)
         .constructible();
 }

@@ -12,6 +12,7 @@ public:
     std::uint32_t task_id = 0;
     // One of the TASK_CATEGORY_ texts of TaskSimpleVO.
     rt::String category;
+    rt::String title = rt::String::empty();
 
     rt::Value hashMapKey() const override;
     // A new TaskBasicVO from one source row (members copied by name).

@@ -32,7 +32,14 @@
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/common/CommonNew.h"
 #include "rt/Array.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/utils/SystemManager.h"
+#include "game/vo/task/ProfessionTaskVO.h"
 #include "support/GameServerFixture.h"
+#include "support/FakeChat.h"
+#include "support/FakeGameUI.h"
+#include "game/common/Constants.h"
+#include "game/events/task/daily/GetDailyTaskListEvent.h"
 #include "support/SlotStandIns.h"
 #include "game/model/FakeShipSource.h"
 #include "game/model/ModelStaticSource.h"
@@ -59,20 +66,30 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
+        // The HUD's notice buttons, and the daily list's refresh on "main".
+        hud = rt::make<testsupport::FakeGameUI>();
+        buttons = rt::make<testsupport::FakeSystemNotify>();
+        hud->notifyPart = buttons;
+        ui->gameUI = hud;
+        game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
+            ->addEventListener(game::events::task::daily::GetDailyTaskListEvent::EVENT_ID,
+                               [this](rt::Event&) { events.push_back("getDailyTaskListEvent"); });
+        language["200851"] = "Done: {0}";
         auto data = rt::make<FakeStaticData>();
-        addTask(*data, 12, u"TASK_CATEGORY_DAILY");
-        addTask(*data, 13, u"TASK_CATEGORY_PROFESSION");
-        addTask(*data, 5, u"TASK_CATEGORY_MAIN");
+        addTask(*data, 12, u"TASK_CATEGORY_DAILY", u"Daily");
+        addTask(*data, 13, u"TASK_CATEGORY_PROFESSION", u"Prof");
+        addTask(*data, 5, u"TASK_CATEGORY_MAIN", u"Harbour");
         game::common::Common::staticData() = data;
         modeltest::FakeShipSource::install();
         // The subsystems the update reaches that are not built yet.
         recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
     }
-    static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category) {
+    static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category, const char16_t* title) {
         auto t = rt::make<game::vo::task::TaskBasicVO>();
         t->task_id = id;
         t->category = category;
+        t->title = title;
         d.tasksStaticData->add(rt::Value(t));
     }
     // Sends action on its requester and waits for its result function: the update has run.
@@ -87,6 +104,16 @@ protected:
 
 public:
     rt::Ref<game::vo::main::MainVO> main;
+    rt::Ref<testsupport::FakeGameUI> hud;
+    rt::Ref<testsupport::FakeSystemNotify> buttons;
+    std::vector<std::string> events;
+    // The notice buttons raised, in order.
+    std::vector<std::string> raised() const {
+        std::vector<std::string> out;
+        for (const auto& c : buttons->calls)
+            if (c.rfind("displayButton:", 0) == 0) out.push_back(c);
+        return out;
+    }
     std::size_t results = 0;
 };
 
@@ -118,8 +145,9 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     EXPECT_EQ(main->worldGameHashMap()->getValueByKey(rt::Value(7)).as<game::vo::main::WorldGameVO>()->ranks->length(), 0);
     // login marks the completed tasks without a banner; the guide's task is done.
     EXPECT_TRUE(named("update.taskCompleteBanner").empty());
-    EXPECT_EQ(named("update.taskCompleteNotify"), (std::vector<std::string>{"update.taskCompleteNotify:5"}));
-    EXPECT_TRUE(named("update.refreshProfessionTab").empty());
+    // Task 5 is announced (its button on the HUD); the login reply refreshes no daily tab.
+    EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Harbour|5|"}));
+    EXPECT_TRUE(events.empty());
     EXPECT_EQ(main->taskID(), -1);
     // the feature switches follow 10 ms later
     auto& features = game::model::FeatureModelLocator::getInstance();
@@ -128,6 +156,21 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     EXPECT_EQ(features->shows->length(), 2u);
     EXPECT_EQ(features->activations->length(), 1u);
     EXPECT_EQ(named("update.bottomBarButtons"), (std::vector<std::string>{"update.bottomBarButtons:true"}));
+}
+
+TEST_F(UpdateCommandTest, CoolDownDataTakesTheRestoredTokensFromTheHudsNoticeColumn) {
+    // No HUD yet: the cool-downs are applied all the same.
+    exchange("role/cd", "role3", GameReply().raw("cd", R"({"trade":{"tokens":3}})"));
+    EXPECT_EQ(MainModelLocator::getInstance()->coolDown->exchange()->tokens, 3u);
+
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    auto notify = rt::make<testsupport::FakeSystemNotify>();
+    hud->notifyPart = notify;
+    ui->gameUI = hud;
+    exchange("role/cd", "role3", GameReply().raw("cd", R"({"trade":{"tokens":4}})"));
+    exchange("role/get", "role2", GameReply().raw("role", R"({"nickname":"Ann"})"));
+    EXPECT_EQ(notify->calls, std::vector<std::string>{"removeCDCategory"}) << "once, for the reply with cool-downs";
+    ui->gameUI = nullptr;
 }
 
 TEST_F(UpdateCommandTest, ReplyKeysByAction) {
@@ -207,10 +250,15 @@ TEST_F(UpdateCommandTest, AStepThatFailsIsLoggedAndTheOthersAndTheResultStillRun
 }
 
 TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
+    game::common::Common::dailyTaskTabIsOpen() = true;
+    game::model::TaskModelLocator::getInstance()->profession = rt::make<game::vo::task::ProfessionTaskVO>();
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12,13]"));
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
-    EXPECT_EQ(named("update.taskCompleteNotify"), (std::vector<std::string>{"update.taskCompleteNotify:12", "update.taskCompleteNotify:13"}));
-    EXPECT_EQ(named("update.refreshProfessionTab").size(), 2u);
+    EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Daily|12|",
+                                                        "displayButton:NOTIFY_TASK_COMPLETE|Done: Prof|13|"}));
+    // The completed daily task refreshes the open daily tab.
+    advance(500);
+    EXPECT_EQ(events, std::vector<std::string>{"getDailyTaskListEvent"});
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12]"));
     EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
     exchange("story/attack", "story1", GameReply().raw("task_completes", "[5]"));
@@ -271,14 +319,17 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
                  .raw("auto_trades", "{}")
                  .raw("invite_rewards", "[]")
                  .raw("online_rewards", "[{}]")
-                 .raw("notifies", R"(["NOTIFY_A",7])")
+                 .raw("notifies", R"(["NOTIFY_A",7,"NOTIFY_EXCHANGE_REFRESH","NOTIFY_EQUIP_INTEGRATABLE@55|1"])")
                  .raw("harbor", R"({"harbor_id":28})"));
     std::vector<std::string> steps;
     for (const auto& c : calls())
-        if (c.starts_with("update.notify:") || c.starts_with("update.assistant:") || c.starts_with("update.autoTrades:"))
-            steps.push_back(c);
-    EXPECT_EQ(steps, (std::vector<std::string>{"update.notify:NOTIFY_A", "update.notify:7",
-                                               R"(update.assistant:{"online_rewards":[{}],"invite_rewards":[]})",
+        if (c.starts_with("update.assistant:") || c.starts_with("update.autoTrades:")) steps.push_back(c);
+    // Road 2: HUD buttons for the notices that have a text, no reaction; the equipment hint.
+    EXPECT_EQ(buttons->calls,
+              std::vector<std::string>{"displayButton:NOTIFY_EXCHANGE_REFRESH|[200829]|0|NOTIFY_EXCHANGE_REFRESH"});
+    EXPECT_EQ(game::utils::SystemManager::getInstance()->integrate_id.toUtf8(), "55");
+    EXPECT_TRUE(game::module::gameUI::chatnew::ChatNew::getInstance()->shown().empty());
+    EXPECT_EQ(steps, (std::vector<std::string>{R"(update.assistant:{"online_rewards":[{}],"invite_rewards":[]})",
                                                "update.autoTrades:{}", R"(update.assistant:{"role_activity":{"points":3}})"}));
     // the harbour's line names the new harbour's figures, the notices' line the chat state
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] 0 28"), log.end());

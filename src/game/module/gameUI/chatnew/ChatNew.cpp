@@ -1,5 +1,11 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
 
+#include "game/net/HandlerRegister.h"
+#include "game/net/SocketResponseData.h"
+#include "game/utils/Log.h"
+#include "game/utils/SystemManager.h"
+#include "rt/DynObject.h"
+#include "rt/HtmlText.h"
 #include "rt/TextField.h"
 
 namespace game::module::gameUI::chatnew {
@@ -16,6 +22,52 @@ ChatNew::ChatNew(Token) {
     auto info = rt::make<rt::TextField>();
     info->setName(u"seviceInforTxt");
     addChild(info);
+}
+
+void ChatNew::onCreated(Token) {
+    net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
+        if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
+    };
+}
+
+rt::Value ChatNew::messageOf(const rt::Ref<net::SocketResponseData>& data) {
+    auto msg = rt::make<rt::DynObject>();
+    msg->set(u"sender", data->sender);
+    msg->set(u"body", data->body);
+    msg->set(u"type", data->type);
+    msg->set(u"to", data->to);
+    msg->set(u"sid", data->sid);
+    msg->set(u"mine", data->mine);
+    return rt::Value(msg);
+}
+
+void ChatNew::addMsg(const rt::Value& msg) {
+    auto system = utils::SystemManager::getInstance();
+    if (system->parseTextClickToDo(msg)) return;
+    if (!msg.isObject()) return;
+    const rt::Value bodyValue = rt::getProperty(msg, u"body");
+    if (bodyValue.isNullish()) return;
+    const rt::String body = rt::toString(bodyValue);
+    const bool server = utils::SystemManager::isServerMessage(msg);
+    rt::Value name = rt::getProperty(msg, u"sender");
+    rt::String text;
+    if (server) {
+        if (body.contains(utils::SystemManager::SYSTEM_INFO_BS)) name = utils::SystemManager::getNotifyString(body);
+        text = utils::SystemManager::serverText(system->initString(body, msg));
+    } else {
+        if (name.isString()) name = rt::HtmlText::escape(name.asString());
+        text = rt::HtmlText::escape(body);
+    }
+    if (text.isEmpty()) return;
+    auto line = rt::make<rt::DynObject>();
+    line->set(u"channel", rt::getProperty(msg, u"type"));
+    line->set(u"body", text);
+    line->set(u"name", name);
+    line->set(u"to", rt::getProperty(msg, u"to"));
+    line->set(u"mine", rt::getProperty(msg, u"mine"));
+    line->set(u"sid", rt::getProperty(msg, u"sid"));
+    ShowMsg(rt::Value(line));
+    utils::Log::print(this, msg);
 }
 
 void ChatNew::ShowMsg(const rt::Value& msg) { _shown.push_back(msg); }

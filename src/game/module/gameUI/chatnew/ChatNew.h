@@ -1,8 +1,10 @@
 #pragma once
-// The chat window. So far it keeps the lines shown locally (ShowMsg) in shown(), in order, is
-// shown and hidden (show/hide set isShow and visible), and holds the two texts the HUD layout
-// places (the server time and the announcement line) and the server information text field
-// "seviceInforTxt" as children; the window itself comes with the chat.
+// The chat window. So far it takes every message the chat connection receives (addMsg, which
+// it installs as the chat control's message handler when it is made), keeps the lines shown
+// locally (ShowMsg) in shown(), in order, is shown and hidden (show/hide set isShow and
+// visible), and holds the two texts the HUD layout places (the server time and the
+// announcement line) and the server information text field "seviceInforTxt" as children; the
+// window itself comes with the chat.
 #include <vector>
 
 #include "game/module/gameUI/chatnew/IChat.h"
@@ -13,6 +15,9 @@
 namespace rt {
 class TextField;
 }
+namespace game::net {
+class SocketResponseData;
+}
 
 namespace game::module::gameUI::chatnew {
 
@@ -20,6 +25,16 @@ class ChatNew : public rt::Sprite, public IChat, public rt::Singleton<ChatNew> {
     RT_CLASS(ChatNew, rt::Sprite)
 public:
     explicit ChatNew(Token);
+    void onCreated(Token);
+
+    // The message intake: the system-message dispatch first (SystemManager's
+    // parseTextClickToDo); a message it does not take is shown as a line with channel = type,
+    // the sender as name (the notice type for a server notice), to, mine and sid. A player's
+    // text is shown escaped, as it was written; a message without a body or with an empty
+    // text shows nothing.
+    void addMsg(const rt::Value& msg);
+    // The message object of a received chat message (sender, body, type, to, sid, mine).
+    static rt::Value messageOf(const rt::Ref<net::SocketResponseData>& data);
 
     // One line from a message object (channel, body, name, to, mine, sid, …), shown locally.
     void ShowMsg(const rt::Value& msg);

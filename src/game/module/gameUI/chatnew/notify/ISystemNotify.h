@@ -7,7 +7,7 @@
 
 namespace game::module::gameUI::chatnew::notify {
 
-class ISystemNotify : public display::IGameSprite {
+class ISystemNotify : public virtual display::IGameSprite {
     RT_INTERFACE(ISystemNotify, display::IGameSprite)
 public:
     // category: a NotifyManager constant; tip: the button's tool tip; id: the entry's own id

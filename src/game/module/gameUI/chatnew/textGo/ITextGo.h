@@ -4,7 +4,7 @@
 
 namespace game::module::gameUI::chatnew::textGo {
 
-class ITextGo : public display::IGameSprite {
+class ITextGo : public virtual display::IGameSprite {
     RT_INTERFACE(ITextGo, display::IGameSprite)
 public:
     virtual void addTextGo(const rt::String& value) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's boss information panel as the world-activity services reach it: so far the seconds
-// the boss has left, as the panel counts them; the boss panel adds its other members.
+// the boss has left, as the panel counts them, the attack notices' life texts and hiding; the
+// boss panel adds its other members.
 #include <cstdint>
 
 #include "rt/Reflection.h"
@@ -12,6 +13,9 @@ class IBossInfo {
 public:
     virtual ~IBossInfo() = default;
     virtual std::int32_t bossLeftTime() const = 0;
+    // value: a boss attack notice's parameters, shown as the boss's life changes.
+    virtual void addLifeText(const rt::String& value) = 0;
+    virtual void hide() = 0;
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

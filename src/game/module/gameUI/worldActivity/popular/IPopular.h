@@ -1,5 +1,6 @@
 #pragma once
-// The HUD's popular-harbour panel as the world-activity services reach it: so far hiding it;
+// The HUD's popular-harbour panel as the world-activity services reach it: so far hiding it and
+// its progress texts;
 // the popular-harbour panel adds its other members.
 #include "rt/Reflection.h"
 
@@ -10,6 +11,8 @@ class IPopular {
 public:
     virtual ~IPopular() = default;
     virtual void hide() = 0;
+    // value: a popular-harbour progress notice's parameters.
+    virtual void addLeftText(const rt::String& value) = 0;
 };
 
 }  // namespace game::module::gameUI::worldActivity::popular

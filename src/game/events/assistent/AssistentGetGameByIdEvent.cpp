@@ -1,0 +1,10 @@
+#include "game/events/assistent/AssistentGetGameByIdEvent.h"
+
+namespace game::events::assistent {
+
+RT_DEFINE_CLASS(AssistentGetGameByIdEvent, "game.events.assistent.AssistentGetGameByIdEvent") {}
+
+AssistentGetGameByIdEvent::AssistentGetGameByIdEvent(std::uint32_t game_id) : MvcEvent(EVENT_ID), game_id(game_id) {}
+AssistentGetGameByIdEvent::~AssistentGetGameByIdEvent() = default;
+
+}  // namespace game::events::assistent

@@ -1,0 +1,73 @@
+#include "game/module/gameUI/PlayerInfoDialog.h"
+
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "rt/XML.h"
+
+namespace game::module::gameUI {
+
+RT_DEFINE_CLASS(PlayerInfoDialog, "game.module.gameUI.PlayerInfoDialog") {
+    c.var(u"officerText", &PlayerInfoDialog::officerText)
+        .var(u"legionText", &PlayerInfoDialog::legionText)
+        .var(u"levelText", &PlayerInfoDialog::levelText)
+        .var(u"positionText", &PlayerInfoDialog::positionText)
+        .var(u"nameText", &PlayerInfoDialog::nameText)
+        .var(u"cityPic", &PlayerInfoDialog::cityPic)
+        .constructible();
+}
+
+PlayerInfoDialog::PlayerInfoDialog() {
+    setName(u"playerInfoDialog");
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const auto list = doc ? doc->child(u"playerInfoDialog") : nullptr;
+    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
+    // Built in a scratch box and moved over: the dialog has no self reference while it is made.
+    const auto parts = rt::make<rt::DynObject>();
+    const auto box = rt::make<rt::Sprite>();
+    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
+    utils::SimpleUIUtil::takeStaticText(config, box);
+    utils::SimpleUIUtil::takeText(config, box, parts);
+    while (box->numChildren() > 0) addChild(box->getChildAt(0));
+    officerText = parts->get(u"officerText").as<display::GameTextField>();
+    legionText = parts->get(u"legionText").as<display::GameTextField>();
+    levelText = parts->get(u"levelText").as<display::GameTextField>();
+    positionText = parts->get(u"positionText").as<display::GameTextField>();
+    nameText = parts->get(u"nameText").as<display::GameTextField>();
+    cityPic = parts->get(u"cityPic").as<rt::MovieClip>();
+    _model = model::MainModelLocator::getInstance();
+    _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &PlayerInfoDialog::removedFromStage);
+}
+
+PlayerInfoDialog::~PlayerInfoDialog() { unsubscribe(); }
+
+void PlayerInfoDialog::closeOnStagePress() {
+    const auto s = stage();
+    if (!s || _subscribed) return;
+    _subscribed = true;
+    _stageListeners.on(*s, rt::MouseEvent::MOUSE_DOWN, this, &PlayerInfoDialog::stageMouseDownHandler);
+}
+
+void PlayerInfoDialog::stageMouseDownHandler(rt::MouseEvent&) {
+    unsubscribe();
+    if (const auto& ui = common::Common::ui()) ui->closeWindow(self<PlayerInfoDialog>());
+}
+
+void PlayerInfoDialog::removedFromStage(rt::Event& e) {
+    if (e.target() == this) unsubscribe();
+}
+
+void PlayerInfoDialog::unsubscribe() {
+    _stageListeners.clear();
+    _subscribed = false;
+}
+
+}  // namespace game::module::gameUI

@@ -1,0 +1,195 @@
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/common/Constants.h"
+#include "game/display/GameTextField.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "rt/DynObject.h"
+#include "rt/EventLoop.h"
+#include "rt/Graphics.h"
+#include "rt/MouseEvent.h"
+#include "rt/Shape.h"
+#include "rt/Timing.h"
+#include "rt/XML.h"
+#include "rt/tween/Ease.h"
+#include "rt/tween/TweenMax.h"
+
+namespace game::module::gameUI::chatnew::textGo {
+
+RT_DEFINE_CLASS(TextGo, "game.module.gameUI.chatnew.textGo.TextGo") {
+    c.implements<ITextGo>().var(u"textGoBG", &TextGo::textGoBG).var(u"leftFlag", &TextGo::leftFlag).constructible();
+}
+
+namespace {
+
+// int() of a layout number: a value out of the integer range (or not a number) counts as 0.
+int toInt(double v) {
+    if (!std::isfinite(v) || v >= 2147483648.0 || v <= -2147483649.0) return 0;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+TextGo::TextGo() {
+    setName(u"textGo");
+    _textGoShape = rt::make<rt::Shape>();
+    _textGoShape->setName(u"textGoShape");
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const auto chat = doc ? doc->child(u"chatNew") : nullptr;
+    const auto list = chat ? chat->child(u"textGo") : nullptr;
+    config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
+    // The named parts are built in a scratch box and moved over: the marquee has no self
+    // reference while it is made.
+    const auto parts = rt::make<rt::DynObject>();
+    const auto box = rt::make<rt::Sprite>();
+    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
+    utils::SimpleUIUtil::takeText(config, box, parts);
+    while (box->numChildren() > 0) addChild(box->getChildAt(0));
+    textGoBG = parts->get(u"textGoBG").as<rt::DisplayObject>();
+    _textGo = parts->get(u"_textGo").as<display::GameTextField>();
+    if (!_textGo) {
+        // A layout without the text still gives a marquee that works.
+        _textGo = rt::make<display::GameTextField>();
+        _textGo->setName(u"_textGo");
+        addChild(_textGo);
+    }
+    _textGo->setTextType(u"htmlText");
+    utils::Initialization::init(_textGoShape, nullptr, rt::null,
+                                config ? config->child(u"textGoShape")->child(u"property")->toString() : rt::String(u""));
+    addChild(_textGoShape);
+    _textGo->setMask(_textGoShape);
+    auto g = _textGoShape->graphics();
+    g->beginFill(0xFFCC00, 1);
+    g->drawRect(0, 0, layout(u"width"), layout(u"height"));
+    g->endFill();
+    initShape();
+    _textGo->setX(startX());
+    _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &TextGo::mouseOverHandler);
+    _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &TextGo::mouseOutHandler);
+    _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &TextGo::stageChange);
+    _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &TextGo::stageChange);
+    if (textGoBG) textGoBG->setVisible(false);
+}
+
+TextGo::~TextGo() {
+    _listeners.clear();
+    cancelMovement();
+}
+
+double TextGo::layout(const rt::String& key) const {
+    if (!config) return 0;
+    const auto values = config->child(u"textGoConfig");
+    if (!values || values->length() == 0) return 0;
+    const rt::String text = values->at(0)->child(key)->toString();
+    const double v = rt::toNumber(rt::Value(text));
+    return std::isfinite(v) ? v : 0;
+}
+
+double TextGo::startX() const { return _textGoShape->x() + toInt(layout(u"distance")); }
+
+void TextGo::initShape() {
+    _textGoShape->setWidth(layout(u"width"));
+    _textGoShape->setHeight(layout(u"height"));
+}
+
+void TextGo::addTextGo(const rt::String& value) {
+    if (_textGoArray.empty()) leftFlag = false;
+    if (!value.isNull() && !value.isEmpty()) _textGoArray.push_back(value);
+    if (!_removeTextGoTween) textGoEvent();
+}
+
+void TextGo::textGoEvent() {
+    if (!_textGoArray.empty()) showTextGo();
+}
+
+void TextGo::showTextGo() {
+    if (_textGoArray.empty()) return;
+    const rt::String text = _textGoArray.front() + SPACE_TEXTGO;
+    if (_textGo->htmlText().isEmpty()) {
+        _textGo->setHtmlText(text);
+        _textGo->setX(startX());
+    }
+    _textGo->setHtmlText(text);
+    initShape();
+    if (textGoBG) textGoBG->setVisible(true);
+    _textGo->setVisible(true);
+    if (!_goStatus) return;
+    using rt::tween::TweenMax;
+    const std::weak_ptr<TextGo> weak = std::static_pointer_cast<TextGo>(self<TextGo>().shared());
+    if (leftFlag) {
+        // The scroll-out's speed is endTime units a second; it lasts at least a second (also
+        // for an endTime of 0, which gives no speed).
+        const int speed = toInt(layout(u"endTime"));
+        const int seconds = speed > 0 ? toInt(_textGo->textWidth() / speed) : 0;
+        _removeTextGoTween = TweenMax::to(_textGo, std::max(seconds, 1),
+                                          {{u"x", -_textGo->width()},
+                                           {u"ease", rt::tween::Linear::easeNone},
+                                           {u"onComplete", [weak] {
+                                                if (auto me = weak.lock()) me->onTextGoComplete();
+                                            }}});
+    } else {
+        _removeTextGoTween = TweenMax::to(_textGo, layout(u"rollTime"),
+                                          {{u"x", toInt(layout(u"leftStop"))},
+                                           {u"ease", rt::tween::Linear::easeNone},
+                                           {u"onComplete", [weak] {
+                                                if (auto me = weak.lock()) me->onTextGoToStageLeft();
+                                            }}});
+    }
+}
+
+void TextGo::onTextGoToStageLeft() {
+    if (!_goStatus) return;
+    if (_textStopTimeId != 0) rt::clearTimeout(_textStopTimeId);
+    leftFlag = true;
+    const std::weak_ptr<TextGo> weak = std::static_pointer_cast<TextGo>(self<TextGo>().shared());
+    _textStopTimeId = rt::setTimeout(
+        [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            me->_textStopTimeId = 0;
+            if (!me->_textGoArray.empty()) me->showTextGo();
+        },
+        toInt(layout(u"stopTime")) * 1000.0);
+}
+
+void TextGo::onTextGoComplete() {
+    if (!_goStatus) return;
+    if (!_textGoArray.empty()) _textGoArray.erase(_textGoArray.begin());
+    leftFlag = false;
+    if (textGoBG) textGoBG->setVisible(false);
+    if (!_textGoArray.empty()) textGoEvent();
+    else _removeTextGoTween = nullptr;
+    _textGo->setX(startX());
+}
+
+void TextGo::mouseOverHandler(rt::MouseEvent&) {
+    _goStatus = false;
+    if (_removeTextGoTween) _removeTextGoTween->updateTo({{u"x", _textGo->x()}}, false);
+}
+
+void TextGo::mouseOutHandler(rt::MouseEvent&) {
+    _goStatus = true;
+    if (!_textGoArray.empty()) textGoEvent();
+}
+
+void TextGo::cancelMovement() {
+    if (_removeTextGoTween) _removeTextGoTween->kill();
+    _removeTextGoTween = nullptr;
+    if (_textStopTimeId != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_textStopTimeId);
+    _textStopTimeId = 0;
+}
+
+void TextGo::stageChange(rt::Event& e) {
+    if (e.target() != this) return;
+    if (e.type() == rt::Event::REMOVED_FROM_STAGE) {
+        cancelMovement();
+    } else if (!_removeTextGoTween && !_textGoArray.empty()) {
+        _goStatus = true;
+        textGoEvent();
+    }
+}
+
+}  // namespace game::module::gameUI::chatnew::textGo

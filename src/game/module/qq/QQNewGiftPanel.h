@@ -1,0 +1,25 @@
+#pragma once
+// The QQ yellow-diamond newcomer gift panel. So far it records its openings (shown(), the values in order); the panel itself comes
+// with the QQ platform.
+#include <vector>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+#include "rt/Value.h"
+
+namespace game::module::qq {
+
+class QQNewGiftPanel : public rt::Object, public rt::Singleton<QQNewGiftPanel> {
+    RT_CLASS(QQNewGiftPanel, rt::Object)
+public:
+    explicit QQNewGiftPanel(Token);
+
+    // Opens the panel with value.
+    static void showPanel(const rt::Value& value = rt::null);
+    const std::vector<rt::Value>& shown() const { return _shown; }
+
+private:
+    std::vector<rt::Value> _shown;
+};
+
+}  // namespace game::module::qq

@@ -1,0 +1,24 @@
+#pragma once
+// The task guide's links in game texts. So far it records the texts asked for (asked(), the
+// ids in order) and answers an empty text; the links come with the tasks and guide.
+#include <vector>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+
+namespace game::module::task {
+
+class TaskGuideManager : public rt::Object, public rt::Singleton<TaskGuideManager> {
+    RT_CLASS(TaskGuideManager, rt::Object)
+public:
+    explicit TaskGuideManager(Token);
+
+    // The task guide's description text of the id value, coloured.
+    rt::String getTransferString(const rt::String& value, const rt::String& color = u"2f70b4");
+    const std::vector<rt::String>& asked() const { return _asked; }
+
+private:
+    std::vector<rt::String> _asked;
+};
+
+}  // namespace game::module::task

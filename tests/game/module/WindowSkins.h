@@ -1,0 +1,52 @@
+#pragma once
+// The window and panel bases' stub skins and the styles they read, for any fixture that opens a
+// window or panel: WindowFixture, and fixtures of another base (after each registry reset).
+//
+//   assets::SymbolRegistry::install();
+//   testsupport::defineWindowSkins(config);   // config: the FixtureConfig of CommonNew::config()
+#include <cstdio>
+#include <string>
+
+#include "support/SymbolFixture.h"
+#include "support/UiFixture.h"
+
+namespace testsupport {
+
+inline void defineWindowSkins(FixtureConfig& config) {
+    defineSymbols(R"([
+        {"name": "win.Bg", "kind": "Sprite", "bounds": [0, 0, 754, 442]},
+        {"name": "win.AppBg", "kind": "Sprite", "bounds": [0, 0, 677, 392]},
+        {"name": "win.Close", "kind": "SimpleButton", "bounds": [0, 0, 24, 24]},
+        {"name": "font.panel.TopTitle", "kind": "MovieClip", "bounds": [0, 0, 300, 40],
+         "children": [{"name": "titleTxt", "type": "TextField", "bounds": [30, 10, 240, 20]}]},
+        {"name": "font.panel.Title", "kind": "MovieClip", "bounds": [0, 0, 240, 32],
+         "children": [{"name": "titletxt", "type": "TextField", "bounds": [20, 6, 200, 20]}]},
+        {"name": "font.TableTitle${up,over}", "kind": "MovieClip", "bounds": [0, 0, 60, 20],
+         "children": [{"name": "titleTxt", "type": "TextField", "bounds": [0, 0, 60, 20]}]},
+        {"name": "tab.{Up,Over,Down,Selected}", "kind": "Sprite", "bounds": [0, 0, 80, 28]},
+        {"name": "bar.Line", "kind": "Sprite", "bounds": [0, 0, 600, 4]},
+        {"name": "panel.Bg", "kind": "BitmapData", "size": [60, 60]},
+        {"name": "panel.Body", "kind": "MovieClip", "bounds": [0, 0, 600, 500]}])");
+    const char* window = R"({"infoTextLine1Y": 300, "infoTextLine2Y": 290, "infoTextLine3Y": 280,
+        "background": "%s", "npcContainer": {"x": 10, "y": 20},
+        "closeBtn": {"view": "win.Close", "property": {"x": 720, "y": 8}},
+        "infoTextField": {"x": 40, "width": 200, "multiline": true, "wordWrap": true}})";
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, window, "win.Bg");
+    config.setStyle("singleWindow", buf);
+    std::snprintf(buf, sizeof buf, window, "win.AppBg");
+    config.setStyle("appSingleWindow", buf);
+    config.setStyle("tabWindow", R"({"tabBtnBarStyle": "tabBar", "appTabBtnBarStyle": "appTabBar",
+        "tabBtnStyle": "tabBtn", "tabBtnStyle2": "tabBtn", "tabBtnStyle3": "tabBtn"})");
+    config.setStyle("tabBar", R"({"x": 30, "y": 50, "skin": "bar.Line", "skinOffY": 26})");
+    config.setStyle("appTabBar", R"({"x": 20, "y": 40})");
+    config.setStyle("tabBtn", R"({"upSkin": "tab.Up", "overSkin": "tab.Over", "downSkin": "tab.Down",
+        "selectedSkin": "tab.Selected"})");
+    const char* close = R"("closeBtn": {"view": "win.Close", "property": {}, "paddingRight": 10, "paddingTop": 6})";
+    config.setStyle("singlePanel2", std::string(R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
+        "topTitle": {"view": "font.panel.Title"}, )") + close + "}");
+    config.setStyle("singlePanel", std::string(R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
+        "backimg": {"view": "panel.Body"}, )") + close + "}");
+}
+
+}  // namespace testsupport

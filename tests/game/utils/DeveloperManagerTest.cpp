@@ -1,0 +1,687 @@
+// The developer console: every marker with what it does (through the least classes' records,
+// the stand-in UI manager and HUD, the recorded slots and the models), what is not a command,
+// the console's gate, the route sweep on the manual clock, malformed documents, and the
+// commands whose target is missing at run time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/commands/common/UpdateCommand.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Config.h"
+#include "game/common/GameUpdateManager.h"
+#include "game/common/QQCompassManager.h"
+#include "game/utils/debug/DebugManager.h"
+#include "rt/Dictionary.h"
+#include "game/common/interfaces/IResource.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/exchange/ShopPanel.h"
+#include "game/module/gameUI/FCMView.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/qq/QQDailyGiftPanel.h"
+#include "game/module/qq/QQNewGiftPanel.h"
+#include "game/module/story/StoryMovieManager.h"
+#include "game/module/task/TaskGuideManager.h"
+#include "game/module/world/NavigateManager.h"
+#include "game/module/world/WorldPathVO.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/NetNeighbours.h"
+#include "game/net/Service.h"
+#include "game/utils/DeveloperConsole.h"
+#include "game/utils/DeveloperManager.h"
+#include "game/utils/debug/Debug.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/QQVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/qq/QQInfoVO.h"
+#include "rt/Array.h"
+#include "rt/Clipboard.h"
+#include "rt/DynObject.h"
+#include "rt/ExternalInterface.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/ByteArray.h"
+#include "rt/Function.h"
+#include "game/vo/AppReadFileVO.h"
+#include "game/common/AppFileManager.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "rt/XML.h"
+#include "support/FakeGameUI.h"
+#include "support/HttpTestServer.h"
+#include "support/Json.h"
+#include "support/SingletonChecks.h"
+#include "support/SlotStandIns.h"
+#include "support/UiFixture.h"
+#include "game/module/BuyPanelFixture.h"
+#include "game/model/ModelNeighbours.h"
+
+namespace {
+
+using game::common::Common;
+using game::common::CommonNew;
+using game::common::Constants;
+using game::utils::DeveloperConsole;
+using game::utils::DeveloperManager;
+using game::utils::debug::Debug;
+using Lines = std::vector<std::string>;
+
+static_assert(ClosedSingleton<DeveloperManager>);
+
+std::string utf8(const rt::String& s) { return s.toUtf8(); }
+
+// The debug console's text with its line breaks as "\n".
+std::string consoleText() {
+    std::string text = utf8(Debug::text());
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+// The resource queue as the console uses it: queued resources and loads are recorded, a load's
+// completion is run by the test, texts are set by the test.
+class RecordingResource : public game::common::interfaces::IResource {
+    RT_CLASS(RecordingResource, game::common::interfaces::IResource)
+public:
+    Lines calls;
+    std::vector<std::function<void()>> completions;
+    std::map<rt::String, rt::String> texts;
+
+    rt::Value getJson(const rt::String&, bool) override { return rt::null; }
+    rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
+    void clearRes(const rt::String&) override {}
+    rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
+    bool load(std::function<void()> completeFun, bool) override {
+        calls.push_back("load");
+        completions.push_back(std::move(completeFun));
+        return true;
+    }
+    rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
+    rt::String getText(const rt::String& name, bool isDelete) override {
+        calls.push_back("getText:" + utf8(name) + (isDelete ? "|delete" : "|keep"));
+        return texts[name];
+    }
+    rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
+    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type, const rt::String& version,
+                const rt::String&) override {
+        calls.push_back("addRes:" + utf8(name) + "|" + utf8(url) + "|" + utf8(type) + "|" + utf8(version));
+        return false;
+    }
+    bool hasRes(const rt::String&) override { return false; }
+};
+RT_DEFINE_CLASS(RecordingResource, "tests.RecordingResource") {}
+
+// The fixture configuration with the resource table's "giftDay" entry.
+class GiftDayConfig : public testsupport::FixtureConfig {
+    RT_CLASS(GiftDayConfig, testsupport::FixtureConfig)
+public:
+    rt::Ref<rt::XMLList> getResConfig(const rt::String& id) override {
+        if (id != u"giftDay") return nullptr;
+        return rt::XML::parse(u"<res><giftDay url=\"assets/swf/GiftDay.swf\" version=\"7\"/></res>")->child(u"giftDay");
+    }
+};
+RT_DEFINE_CLASS(GiftDayConfig, "tests.GiftDayConfig") {}
+
+// What the commands can change, read as "source:line" for what a record gained and
+// "value=text" for what a value became.
+class Effects {
+public:
+    void log(std::string name, std::function<Lines()> lines) { logs_.push_back({std::move(name), std::move(lines), 0}); }
+    void value(std::string name, std::function<std::string()> read) {
+        values_.push_back({std::move(name), std::move(read), ""});
+    }
+    void mark() {
+        for (auto& l : logs_) l.seen = l.lines().size();
+        for (auto& v : values_) v.last = v.read();
+    }
+    Lines since() {
+        Lines out;
+        for (auto& l : logs_) {
+            Lines now = l.lines();
+            for (std::size_t i = l.seen; i < now.size(); ++i) out.push_back(l.name + ":" + now[i]);
+        }
+        for (auto& v : values_)
+            if (std::string now = v.read(); now != v.last) out.push_back(v.name + "=" + now);
+        mark();
+        return out;
+    }
+
+private:
+    struct Log {
+        std::string name;
+        std::function<Lines()> lines;
+        std::size_t seen;
+    };
+    struct Value {
+        std::string name;
+        std::function<std::string()> read;
+        std::string last;
+    };
+    std::vector<Log> logs_;
+    std::vector<Value> values_;
+};
+
+template <class T>
+Lines texts(const std::vector<T>& values) {
+    Lines out;
+    for (const auto& v : values) out.push_back(testsupport::describeSlotArgument(rt::Value(v)));
+    return out;
+}
+
+template <class Panel>
+std::function<Lines()> openings() {
+    return [] { return texts(Panel::getInstance()->shown()); };
+}
+
+std::string arrayText(const rt::Ref<rt::Array>& a) { return a ? utf8(a->join(u",")) : "null"; }
+
+// Lines for a failure message, each cut at 400 bytes.
+std::string shown(const Lines& lines) {
+    std::string out = "{";
+    for (const auto& l : lines) out += "\n    [" + (l.size() > 400 ? l.substr(0, 400) + "..." : l) + "]";
+    return out + "}";
+}
+
+struct Row {
+    std::string line;
+    Lines expected;
+};
+
+// The purchase panels' fixture (a signed-in user, the stand-in UI manager, the panels' skins,
+// styles and layout) with the HUD, the resource queue and the recorded slots.
+class DeveloperManagerTest : public BuyPanelFixture {
+protected:
+    void SetUp() override {
+        BuyPanelFixture::SetUp();
+        auto giftDay = rt::make<GiftDayConfig>();
+        giftDay->styles = config->styles;
+        giftDay->texts = config->texts;
+        config = giftDay;
+        CommonNew::config() = giftDay;
+        CommonNew::debug() = true;
+        hud = rt::make<testsupport::FakeGameUI>();
+        ui->gameUI = hud;
+        res = rt::make<RecordingResource>();
+        CommonNew::res() = res;
+        const auto sink = [this](const std::string& line) { slotCalls.push_back(line); };
+        testsupport::recordSlots(game::net::NetNeighbours::get().slots(), sink);
+        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(), sink);
+        testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), sink);
+        for (const char16_t* type : {u"getUnchartedEnterEvent", u"GAME_TARGET_UPDATE"}) listenFor(u"main", type);
+        listenFor(u"AppMain", u"APP_PAY");
+        DeveloperManager::install();
+        watch();
+    }
+
+    void listenFor(const rt::String& channel, const rt::String& type) {
+        game::mvc::control::MvcEventDispatcher::getInstance(channel)->addEventListener(type, [this, channel](rt::Event& e) {
+            std::string line = utf8(channel) + "|" + utf8(e.type());
+            if (auto* mvc = dynamic_cast<game::mvc::control::MvcEvent*>(&e))
+                line += "|" + testsupport::describeSlotArgument(mvc->data);
+            if (rt::hasProperty(e, u"eid")) line += "|eid " + testsupport::describeSlotArgument(rt::getProperty(e, u"eid"));
+            events.push_back(line);
+        });
+    }
+
+    // A signed-in player: a role, a harbour, discovery data, the QQ record and the frame-rate
+    // monitor.
+    void signIn() {
+        const auto& locator = game::model::MainModelLocator::getInstance();
+        role()->nickname = u"Quill";
+        auto harbor = rt::make<game::vo::harbor::HarborSimpleVO>();
+        harbor->harbor_id = 5;
+        locator->main->harbor(harbor);
+        locator->main->discoverHarborsVO(game::vo::discover::DiscoverHarborsVO::getInstanceByObject(
+            testsupport::json(R"([{"harbor_id": 2, "specialties": [7, 8]}])")));
+        Constants::UIC_VERSION() = rt::XML::parse(u"<version><ver>1.2 the sea charts</ver><old>1.1</old></version>");
+        locator->qq = rt::make<game::vo::main::QQVO>();
+        locator->qq->info(rt::make<game::vo::qq::QQInfoVO>());
+        locator->qq->showPack(1);
+        fps = rt::make<rt::Sprite>();
+        fps->setVisible(false);
+        locator->fps = rt::Value(fps);
+    }
+
+    void watch() {
+        using namespace game::module;
+        effects.log("ui", [this] { return ui->opened; });
+        // The manager gets a module loading bar (put up once and taken off) that commands can show.
+        ui->loading = true;
+        ui->loading = false;
+        effects.value("loading", [this] { return std::string(ui->manager->isLoading() ? "true" : "false"); });
+        effects.log("hud", [this] { return hud->calls; });
+        effects.log("slot", [this] { return slotCalls; });
+        effects.log("res", [this] { return res->calls; });
+        effects.log("event", [this] { return events; });
+        effects.log("update", [] { return texts(game::common::GameUpdateManager::getInstance()->calls()); });
+        effects.log("story", [] { return texts(story::StoryMovieManager::getInstance()->calls()); });
+        effects.log("guide", [] { return texts(guide::GuideManager::getInstance()->calls()); });
+        effects.log("taskGuide", [] { return texts(task::TaskGuideManager::getInstance()->asked()); });
+        effects.log("find", [] {
+            Lines out;
+            for (const auto& q : world::NavigateManager::getInstance()->questions())
+                out.push_back(std::to_string(q.from) + "|" + std::to_string(q.to));
+            return out;
+        });
+        effects.log("encoder", [] { return texts(world::WorldPathVO::encoded()); });
+        effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
+        effects.log("QQDailyGiftPanel", openings<qq::QQDailyGiftPanel>());
+        effects.log("QQNewGiftPanel", openings<qq::QQNewGiftPanel>());
+        effects.log("ShopPanel", openings<exchange::ShopPanel>());
+        effects.log("DiscoverNewHarborPanel", [] {
+            Lines out;
+            for (const auto& v : discover::DiscoverNewHarborPanel::getInstance()->shown())
+                out.push_back("harbour " + testsupport::describeSlotArgument(rt::getProperty(v, u"harbor_id")));
+            return out;
+        });
+        effects.log("FCMView", openings<gameUI::FCMView>());
+        effects.log("GiftPanel", openings<gameUI::worldActivity::activity::GiftPanel>());
+        effects.log("chat", [] {
+            Lines out;
+            for (const auto& msg : gameUI::chatnew::ChatNew::getInstance()->shown())
+                out.push_back(testsupport::describeSlotArgument(msg));
+            return out;
+        });
+        effects.log("page", [] {
+            Lines out;
+            for (const auto& call : rt::ExternalInterface::calls()) {
+                std::string line = utf8(call.functionName);
+                for (const auto& a : call.args) line += "|" + testsupport::describeSlotArgument(a);
+                out.push_back(line);
+            }
+            return out;
+        });
+        effects.log("topLayer", [this] {
+            Lines out;
+            for (int i = 0; i < ui->topLayer->numChildren(); ++i)
+                out.push_back(utf8(rt::getQualifiedClassName(rt::Value(ui->topLayer->getChildAt(i)))));
+            return out;
+        });
+        effects.value("debug", [] { return consoleText(); });
+        effects.value("taskID", [] { return std::to_string(game::model::MainModelLocator::getInstance()->main->taskID()); });
+        effects.value("resultSpeed", [] { return utf8(rt::numberToString(Common::resultSpeed())); });
+        effects.value("isTraceBattle", [] { return CommonNew::isTraceBattle() ? "true" : "false"; });
+        effects.value("isTest", [] { return game::net::Service::isTest() ? "true" : "false"; });
+        effects.value("fps.visible", [this] { return fps ? (fps->visible() ? "true" : "false") : "none"; });
+        effects.value("qq", [] {
+            const auto& qq = game::model::MainModelLocator::getInstance()->qq;
+            if (!qq || !qq->info()) return std::string("none");
+            const auto& info = qq->info();
+            return "yellow " + std::to_string(info->is_yellow_vip) + ", year " + std::to_string(info->is_yellow_year_vip) +
+                   ", level " + std::to_string(info->yellow_vip_level) + ", pack " + std::to_string(qq->showPack());
+        });
+        effects.value("shows", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->shows); });
+        effects.value("activations", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->activations); });
+        effects.value("UIC_GUIDE", [] { return Constants::UIC_GUIDE() ? utf8(Constants::UIC_GUIDE()->toXMLString()) : "null"; });
+        effects.value("UIC_FEATURE",
+                      [] { return Constants::UIC_FEATURE() ? utf8(Constants::UIC_FEATURE()->toXMLString()) : "null"; });
+        effects.value("clipboard", [] {
+            return testsupport::describeSlotArgument(rt::Clipboard::getInstance()->getData(rt::ClipboardFormats::TEXT_FORMAT));
+        });
+        effects.value("staticCommodities", [] {
+            const auto& harbor = game::model::MainModelLocator::getInstance()->main->harbor();
+            return harbor ? arrayText(harbor->staticCommodities) : "no harbour";
+        });
+        effects.mark();
+    }
+
+    // Each row's line on an empty console is a command and does exactly what the row says.
+    void expectRows(const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            Debug::clear();
+            effects.mark();
+            EXPECT_TRUE(send(row.line)) << row.line;
+            const Lines actual = effects.since();
+            EXPECT_TRUE(actual == row.expected) << row.line << "\n  got:      " << shown(actual) << "\n  expected: "
+                                                << shown(row.expected);
+        }
+    }
+
+    // Sends line as the chat's send handler does.
+    bool send(const std::string& line) { return DeveloperConsole::parseTextClickToDo(rt::String::fromUtf8(line)); }
+
+    rt::Ref<testsupport::FakeGameUI> hud;
+    rt::Ref<RecordingResource> res;
+    rt::Ref<rt::Sprite> fps;
+    Lines slotCalls;
+    Lines events;
+    Effects effects;
+};
+
+TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
+    signIn();
+    const std::string help = utf8(DeveloperManager::getInstance()->help());
+    game::utils::debug::DebugManager::getInstance()->addDebug(u"a.txt||missing");
+    game::utils::debug::DebugManager::getInstance()->addDebug(u"b.txt||refused");
+    game::common::QQCompassManager::REPORT_LOGIN() = u"login report";
+    game::common::Config::errorIDList() = rt::make<rt::Dictionary>();
+    game::common::Config::errorIDList()->set(u"0100", true);
+    game::common::Config::errorIDList()->set(u"0200", true);
+    const std::string features = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,"
+                                 "31,32,33,34,35,36,37,38,39,40";
+    const std::vector<Row> rows = {
+        // Diagnostics.
+        {"@@help@@", {"debug=" + help}},
+        {"@@seid@@", {"debug=[0]: String=0100\n[1]: String=0200\n"}},
+        {"@@sbug@@", {"debug=a.txt||missing,b.txt||refused"}},
+        {"@@ping@@", {"debug=客户端与服务器的通讯时间\n（客户端发出不含业务的请求到服务器返回的请求的时间）\n"}},
+        {"@@sfer@@", {"debug=异常行为捕获\n============================"}},
+        {"@@db64@@5rW35Y2X", {"debug=海南"}},
+        {"@@eb64@@海南", {"debug=5rW35Y2X"}},
+        {"@@json@@{\"a\":[1]}", {"debug=a:Array #0\n    [0]: int=1\n"}},
+        {"@@info@@",
+         {"debug=os:String = Linux\nversion:String = LNX 32,0,0,0\nmanufacturer:String = Linux\nscreenResolutionX:int = "
+          "1920\nscreenResolutionY:int = 1080\nscreenDPI:int = 96\nlanguage:String = en\nisDebugger:Boolean = "
+          "false\nplayerType:String = Desktop\npixelAspectRatio:int = 1\ntouchscreenType:String = none\n"}},
+        {"@@sapp@@",
+         {"debug=isReadLocal:Boolean = false\nsystem:String = LNX\nisWindows:Boolean = false\nos:String = "
+          "Linux\nfbl:String = 1920_1080_96\nisOther:Boolean = false\nisAppleHD:Boolean = false\ndeviceLanguage:String = "
+          "zh_tw\nisZanverPassport:Boolean = false\nisZanverPassportIOS:Boolean = false\nshowGiftTab:Boolean = "
+          "true\nisHideGotoWeb:Boolean = false\n"}},
+        {"@@clan@@", {}},
+        {"@@sver@@", {"debug=<ver>1.2 the sea charts</ver>"}},
+        {"@@dtfc@@", {"debug=<Feature>\n  <features/>\n  <tab scaleX=\"1\" scaleY=\"1\"/>\n</Feature>"}},
+        {"@@trui@@", {"debug=Show:14,11,9\nactivations:"}},
+        {"@@ttid@@", {}},
+        {"@@fcfg@@{\"battle\":{\"scene\":\"s\"}}", {"slot:model.main.roleNickname:"}},
+        {"@@scfd@@", {}},
+        {"@@find@@3|9", {"find:3|9"}},
+        {"@@tfin@@", {}},
+        {"@@csld@@", {"debug=fleet23,item21,role8,war6"}},
+        {"@@qqct@@1", {"debug=login report"}},
+        // Local models and configuration.
+        {"@@ctid@@12", {"taskID=12"}},
+        {"@@gxml@@<guide><step id=\"1\"/></guide>", {"guide:init", "UIC_GUIDE=<guide>\n  <step id=\"1\"/>\n</guide>"}},
+        {"@@dsfc@@<features/>", {"UIC_FEATURE=<features/>"}},
+        {"@@cfsa@@{\"shows\":[3,4],\"activations\":[4]}", {"shows=3,4", "activations=4"}},
+        {"@@cfal@@", {"shows=" + features, "activations=" + features}},
+        {"@@dcrs@@0.5", {"resultSpeed=0.5"}},
+        {"@@trba@@", {"isTraceBattle=true"}},
+        {"@@stes@@1", {"isTest=true"}},
+        {"@@sfps@@", {"ui:closeExchange", "hud:getRoleInfo", "hud:iPopular", "fps.visible=true"}},
+        {"@@qisy@@", {"qq=yellow 1, year 0, level 0, pack 1"}},
+        {"@@qiyy@@", {"qq=yellow 1, year 1, level 0, pack 1"}},
+        {"@@qslv@@6", {"update:onQQInfoUpdate", "qq=yellow 1, year 1, level 6, pack 1"}},
+        {"@@qnrd@@", {"hud:showGiftBtn", "qq=yellow 1, year 1, level 6, pack 2"}},
+        // Windows, panels and animations.
+        {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
+        {"@@kufu@@", {"ui:showKuafuShop"}},
+        {"@@kuaf@@", {"KuafuBillboardPanel:null"}},
+        {"@@qdly@@", {"QQDailyGiftPanel:null"}},
+        {"@@qnew@@", {"QQNewGiftPanel:null"}},
+        {"@@shop@@", {"ShopPanel:null"}},
+        {"@@dnhb@@", {"DiscoverNewHarborPanel:harbour 5", "staticCommodities=7,8"}},
+        // The manager builds the monitor window, whose skins this fixture has not: the window's
+        // own complaint shows the command reached it.
+        {"@@smon@@", {"debug=@@smon@@ The game UI document's scrollBar names no scroll bar skin (view \"\")"}},
+        {"@@sbbp@@", {"topLayer:game.components::ModalTransparency", "topLayer:game.module::BuyBasicSinglePanel"}},
+        {"@@spay@@<b>pay</b>", {"topLayer:game.module::PayPanel"}},
+        {"@@sfcm@@", {"FCMView:null"}},
+        {"@@dssm@@31", {"story:setMovieIDInTest:31|false", "story:startMovie:true|"}},
+        {"@@dsma@@32", {"story:setMovieIDInTest:32|false", "story:startMovie:false|"}},
+        {"@@dstm@@44", {"story:getTaskShowMovie:44"}},
+        {"@@fmst@@3", {}},
+        {"@@urld@@1", {"update:doLevelUpdate"}},
+        {"@@rwrd@@7",
+         {"slot:net.feedback.addSingleData:{\"amount\":1,\"is_add\":true,\"key\":0,\"type\":\"CHEST\",\"title\":\"宝箱\","
+          "\"action\":\"\",\"id\":279}|"}},
+        {"@@tkov@@", {"slot:update.taskCompleteBanner:"}},
+        {"@@tgat@@101", {"taskGuide:101|2f70b4"}},
+        {"@@guss@@1.5", {"hud:setScale:1.5"}},
+        {"@@gus1@@0.5", {"hud:setLeftTopScale:0.5"}},
+        {"@@gus2@@2", {"hud:setStoryTargetScale:2"}},
+        {"@@wami@@", {"slot:net.feedback.addSingleData:2@@已经成功复制昵称至剪贴板 | Quill|", "clipboard=Quill"}},
+        // Events, requests and platform tests.
+        {"@@noti@@SYSTEM03Fleet sighted",
+         {"hud:textGo", "chat:{\"channel\":0,\"body\":\"Fleet sighted\",\"name\":null,\"to\":null,\"mine\":true,\"sid\":null,"
+          "\"isBroadCast\":true}"}},
+        {"@@chat@@{}", {"debug=@@chat@@ Cannot access a property or method of a null object reference."}},
+        {"@@jrmj@@17", {"event:main|getUnchartedEnterEvent|null|eid 17"}},
+        {"@@exit@@", {"slot:net.panels.quitGame:"}},
+        {"@@tpay@@", {"event:AppMain|APP_PAY|{\"name\":\"购买海币\",\"fee\":1}"}},
+        {"@@tqqb@@", {"page:buy|false|testParam|true|test"}},
+        {"@@qqts@@",
+         {"page:report|/stat/report_register.php?fullCommandName=%2Fstat%2Freport_register.php&version=70712116&appid=0&"
+          "domain=0&worldid=1&opuid=&opopenid=null&source=null"}},
+        {"@@feed@@", {"page:feed|0|1|2|3|4"}},
+        {"@@tkod@@Reach Lisbon", {"event:main|GAME_TARGET_UPDATE|Reach Lisbon"}},
+        {"@@writ@@http://127.0.0.1:9/x.txt", {}},
+        {"@@tjso@@", {"res:addRes:MovieStaticData1|http://s1.example.com:8080/game//static/storyshows.gz|text|", "res:load"}},
+        {"@@move@@1|2", {}},
+    };
+    std::vector<std::string> markers;
+    expectRows(rows);
+    for (const Row& row : rows) markers.push_back(row.line.substr(0, 8));
+    // Every command has its row.
+    std::vector<std::string> all;
+    for (const auto& c : DeveloperManager::commands()) all.push_back(utf8(c.marker));
+    std::sort(markers.begin(), markers.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(markers, all);
+}
+
+TEST_F(DeveloperManagerTest, LinesThatAreNotCommandsAreSentAsTyped) {
+    signIn();
+    effects.mark();
+    for (const char* line : {"", "@@help", "@@help@", "@@HELP@@", "@@Help@@", "@@hElp@@x", " @@help@@", "say @@help@@",
+                             "@@hepl@@", "@@@help@@", "hello captains"}) {
+        EXPECT_FALSE(send(line)) << line;
+        EXPECT_TRUE(effects.since().empty()) << line;
+    }
+}
+
+TEST_F(DeveloperManagerTest, WithDebugOffNoMarkerIsACommand) {
+    signIn();
+    CommonNew::debug() = false;
+    effects.mark();
+    for (const auto& command : DeveloperManager::commands()) {
+        EXPECT_FALSE(send(utf8(command.marker) + "1")) << utf8(command.marker);
+        EXPECT_TRUE(effects.since().empty()) << utf8(command.marker);
+    }
+}
+
+TEST_F(DeveloperManagerTest, WithoutTheConsoleInstalledEveryLineIsSent) {
+    DeveloperConsole::install(nullptr);
+    EXPECT_FALSE(DeveloperConsole::installed());
+    EXPECT_FALSE(send("@@help@@"));
+    EXPECT_EQ(consoleText(), "");
+}
+
+// Commands with arguments that do little or nothing, and the difference between printing and
+// clearing first.
+TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
+    signIn();
+    const auto& qq = game::model::MainModelLocator::getInstance()->qq;
+    qq->showPack(3);
+    const std::vector<Row> rows = {
+        {"@@find@@", {"find:0|0"}},
+        {"@@find@@x|y", {"find:0|0"}},
+        {"@@move@@", {}},
+        {"@@qnrd@@", {"hud:showGiftBtn"}},
+        {"@@urld@@3", {}},
+        {"@@urld@@4", {}},
+        {"@@urld@@2", {"update:doVIPUpdate:0"}},
+        {"@@urld@@5", {"ui:showPeeragesUpdate:"}},
+        {"@@rwrd@@0", {}},
+        {"@@rwrd@@10", {}},
+        {"@@sfps@@0", {"ui:closeExchange", "hud:getRoleInfo", "hud:iPopular"}},
+        {"@@stes@@0", {}},
+        {"@@stes@@ 1", {}},
+        {"@@dcrs@@fast", {"resultSpeed=NaN"}},
+        {"@@ctid@@abc", {}},
+    };
+    expectRows(rows);
+    EXPECT_EQ(qq->showPack(), 3);
+
+    // "@@qqct@@" clears first and prints only for 1 to 3; "@@info@@" adds to what is there.
+    Debug::trace(rt::String(u"before"));
+    EXPECT_TRUE(send("@@qqct@@4"));
+    EXPECT_EQ(consoleText(), "");
+    Debug::trace(rt::String(u"before"));
+    EXPECT_TRUE(send("@@info@@"));
+    EXPECT_EQ(consoleText().rfind("before\nos:String = Linux\n", 0), 0u) << consoleText();
+}
+
+TEST_F(DeveloperManagerTest, MalformedDocumentsEndWithTheParserErrorBeforeAnyChange) {
+    signIn();
+    Constants::UIC_GUIDE() = rt::XML::parse(u"<guide/>");
+    Constants::UIC_FEATURE() = rt::XML::parse(u"<feature/>");
+    const auto& features = game::model::FeatureModelLocator::getInstance();
+    features->shows = testsupport::json("[5]").as<rt::Array>();
+    for (const char* line : {"@@gxml@@<guide><step>", "@@dsfc@@<features", "@@fcfg@@{\"battle\":", "@@cfsa@@{shows"}) {
+        Debug::clear();
+        effects.mark();
+        EXPECT_TRUE(send(line)) << line;
+        const Lines actual = effects.since();
+        // Only the error's line in the console (and, for the features, the feature displays
+        // cleared first, which leaves the lists as they were).
+        ASSERT_EQ(actual.size(), 1u) << line << shown(actual);
+        EXPECT_EQ(actual[0].rfind("debug=" + std::string(line, 8) + " ", 0), 0u) << actual[0];
+        EXPECT_GT(actual[0].size(), 16u) << actual[0];
+    }
+    EXPECT_EQ(utf8(Constants::UIC_GUIDE()->toXMLString()), "<guide/>");
+    EXPECT_EQ(utf8(Constants::UIC_FEATURE()->toXMLString()), "<feature/>");
+    EXPECT_TRUE(game::module::guide::GuideManager::getInstance()->calls().empty());
+
+    // "@@json@@" reports its own failure.
+    EXPECT_TRUE(send("@@json@@{oops"));
+    EXPECT_EQ(consoleText().rfind("转换json数据失败 | ", 0), 0u) << consoleText();
+}
+
+// A command whose target does not exist stops with the runtime's error in the console; the line
+// is still taken (not sent).
+TEST_F(DeveloperManagerTest, MissingTargetsStopTheCommandWithTheRuntimeError) {
+    const std::string nullError = "Cannot access a property or method of a null object reference.";
+    for (const char* line : {"@@sfps@@", "@@qisy@@", "@@qslv@@2", "@@dnhb@@", "@@chat@@{}"}) {
+        Debug::clear();
+        EXPECT_TRUE(send(line)) << line;
+        EXPECT_EQ(consoleText(), std::string(line, 8) + " " + nullError) << line;
+    }
+    ui->gameUI = nullptr;
+    Common::ui() = nullptr;
+    for (const char* line : {"@@guss@@1", "@@kufu@@", "@@smon@@", "@@urld@@5"}) {
+        Debug::clear();
+        EXPECT_TRUE(send(line)) << line;
+        EXPECT_EQ(consoleText(), std::string(line, 8) + " " + nullError) << line;
+    }
+    EXPECT_TRUE(ui->opened.empty());
+}
+
+TEST_F(DeveloperManagerTest, RouteSweepOfTenHarboursRunsInBatchesAndReportsAfterTheLast) {
+    auto& navigate = game::module::world::NavigateManager::getInstance();
+    for (int id = 1; id <= 10; ++id) navigate->pointNameList->push(id * 10);
+    EXPECT_TRUE(send("@@tfin@@"));
+    const auto questions = [&] { return navigate->questions().size(); };
+    advance(0);
+    EXPECT_EQ(questions(), 4u * 9);  // harbours 0-3 against the nine others
+    EXPECT_EQ(navigate->questions().front(), (game::module::world::NavigateManager::Question{10, 20}));
+    advance(7999);
+    EXPECT_EQ(questions(), 4u * 9);
+    advance(1);
+    EXPECT_EQ(questions(), 8u * 9);
+    advance(8000);
+    EXPECT_EQ(questions(), 10u * 9);  // the last batch stops at index 10
+    advance(7999);
+    EXPECT_EQ(consoleText(), "");
+    advance(1);
+    const std::string report = consoleText();
+    EXPECT_EQ(report.rfind("---------------\n 0,1,2,3,4,5,6,7,8,9\n-------------------\n harbor10_harbor20  |  \n", 0), 0u)
+        << report;
+    EXPECT_NE(report.find("harbor100_harbor90  |  \n"), std::string::npos);
+    EXPECT_EQ(report.find("harbor10_harbor10  |"), std::string::npos);  // no pair of one harbour
+    EXPECT_EQ(game::module::world::WorldPathVO::encoded(), (std::vector<std::size_t>{90}));
+    EXPECT_EQ(report.substr(report.size() - 22), "\n-------------------\n ");
+
+    // Only the encoded table when the argument is 1.
+    EXPECT_TRUE(send("@@tfin@@1"));
+    advance(24000);
+    EXPECT_EQ(consoleText(), "-------------------\n ");
+    EXPECT_EQ(game::module::world::WorldPathVO::encoded(), (std::vector<std::size_t>{90, 90}));
+}
+
+TEST_F(DeveloperManagerTest, AnEmptyHarbourListSchedulesNothing) {
+    EXPECT_TRUE(send("@@tfin@@"));
+    advance(30000);
+    EXPECT_EQ(consoleText(), "");
+    EXPECT_TRUE(game::module::world::WorldPathVO::encoded().empty());
+}
+
+TEST_F(DeveloperManagerTest, StoryMovieTestEndsWithEscapeOnceTheUiIsHidden) {
+    setText("040503", "Press Esc to end the movie");
+    const auto main = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    const auto key = [&](std::uint32_t code) {
+        auto e = rt::make<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_UP, true, false, 0, code);
+        stage()->dispatchEvent(e);
+    };
+    EXPECT_TRUE(send("@@dssm@@31"));
+    EXPECT_EQ(texts(movies->calls()), (Lines{"setMovieIDInTest:31|false", "startMovie:true|"}));
+    key(27);  // before the UI is hidden: nothing
+    EXPECT_EQ(movies->calls().size(), 2u);
+    main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));
+    EXPECT_EQ(slotCalls, (Lines{"net.feedback.addSingleData:Press Esc to end the movie|"}));
+    main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));  // heard once
+    EXPECT_EQ(slotCalls.size(), 1u);
+    key(13);
+    EXPECT_EQ(movies->calls().size(), 2u);
+    key(27);
+    EXPECT_EQ(texts(movies->calls()).back(), "hideMovie");
+    key(27);  // the key listener went with the first Escape
+    EXPECT_EQ(movies->calls().size(), 3u);
+    main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieShowUiComplete"));
+    EXPECT_FALSE(main->hasEventListener(u"StoryMovieShowUiComplete"));
+    EXPECT_FALSE(main->hasEventListener(u"StoryMovieHideUiComplete"));
+}
+
+TEST_F(DeveloperManagerTest, LoadsFinishTheirCommands) {
+    signIn();
+    EXPECT_TRUE(send("@@boss@@"));
+    EXPECT_TRUE(ui->manager->isLoading());
+    ASSERT_EQ(res->completions.size(), 1u);
+    res->completions[0]();
+    EXPECT_FALSE(ui->manager->isLoading());
+    EXPECT_EQ(game::module::gameUI::worldActivity::activity::GiftPanel::getInstance()->shown().size(), 1u);
+
+    res->texts[u"MovieStaticData1"] = u"[{\"id\":1},{\"id\":2}]";
+    EXPECT_TRUE(send("@@tjso@@"));
+    ASSERT_EQ(res->completions.size(), 2u);
+    res->completions[1]();
+    EXPECT_EQ(res->calls.back(), "getText:MovieStaticData1|keep");
+    const std::string text = consoleText();
+    EXPECT_EQ(text.rfind("现有耗时 ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nghostcat "), std::string::npos) << text;
+}
+
+TEST_F(DeveloperManagerTest, WriteTestStoresTheDownloadUnderItsAddressWithoutTheScheme) {
+    testsupport::HttpTestServer server;
+    server.setDefault("/files/a.txt", testsupport::HttpReply{.contentType = "text/plain", .body = "cargo"});
+    std::vector<std::pair<std::string, std::string>> written;
+    game::common::AppFileManager::getInstance()->addWriteFileEvent([&](rt::Event& e) {
+        const rt::Value data = static_cast<game::mvc::control::MvcEvent&>(e).data;
+        const rt::String url = rt::toString(rt::getProperty(data, u"url"));
+        auto bytes = rt::getProperty(data, u"data").as<rt::ByteArray>();
+        written.push_back({utf8(url), bytes ? bytes->toString().toUtf8() : "null"});
+        rt::getProperty(data, u"complete").as<rt::Function>()->call(
+            {rt::Value(rt::make<game::vo::AppReadFileVO>(url, u"", true))});
+    });
+    const std::string url = server.url("/files/a.txt");
+    EXPECT_TRUE(send("@@writ@@" + url));
+    ASSERT_TRUE(runUntil([&] { return !written.empty(); }));
+    const std::string path = url.substr(std::string("http://").size());
+    EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{path, "cargo"}}));
+    EXPECT_EQ(slotCalls, (Lines{"net.feedback.addSingleData:2@@复制成功| " + path + "|"}));
+}
+
+}  // namespace
