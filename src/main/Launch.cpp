@@ -112,11 +112,6 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-rt::Value member(const rt::Value& v, const char16_t* name) {
-    auto o = v.as<rt::DynObject>();
-    return o ? o->get(name) : rt::Value();
-}
-
 bool isHttpUrl(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 std::string withSlash(std::string url) {
@@ -383,15 +378,6 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
     }
 
     // ---- the sign-in's requests ----
-
-    // The server's error of a failed reply, "TYPE: message" (either part when the other is missing).
-    static std::string serverError(const rt::Ref<rt::DynObject>& data) {
-        const rt::Value error = data ? data->get(u"error") : rt::Value();
-        const rt::Value type = member(error, u"type"), message = member(error, u"message");
-        std::string out = type.isString() ? utf8(type.asString()) : std::string();
-        if (message.isString() && !message.asString().isEmpty()) out += (out.empty() ? "" : ": ") + utf8(message.asString());
-        return out.empty() ? quoted(data ? utf8(rt::JSON::stringify(rt::Value(data))) : std::string()) : out;
-    }
 
     bool isOwnRequest(const rt::String& action) const { return request && action == rt::String(request->action); }
     rt::Ref<game::net::Service> ownService() const { return game::net::Service::getInstance(request->channelText()); }
