@@ -1,5 +1,7 @@
 #include "game/app/AppMain.h"
 
+#include "Main.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -243,13 +245,16 @@ void AppMain::onLauncherEvent(Step step) {
             enter(to);
             if (_appSelectSevicePanel && _appSelectSevicePanel->parent())
                 _appSelectSevicePanel->parent()->removeChild(_appSelectSevicePanel);
-            // The boot loader Main (named "Main", added here; its "addedToStage" calls
-            // onLauncherEvent(AddedToStage)) comes with the boot loader.
+            _main = rt::make<::Main>();
+            _main->setName(u"Main");
+            listeners_.on(*_main, rt::Event::ADDED_TO_STAGE, this, &AppMain::onMainAdded);
+            addChild(_main);
             break;
         case Step::AddedToStage:
+            listeners_.off(*_main, rt::Event::ADDED_TO_STAGE, this, &AppMain::onMainAdded);
             enter(to);
+            _main->startGame();
             ClickManager::getInstance()->addChild(self<AppMain>());
-            // Main::startGame comes with the boot loader.
             break;
     }
 }
@@ -306,6 +311,11 @@ void AppMain::onAddedToStage(rt::Event& e) {
     listenOnStage();
 }
 
+void AppMain::onMainAdded(rt::Event& e) {
+    if (e.target() != _main.get()) return;
+    onLauncherEvent(Step::AddedToStage);
+}
+
 void AppMain::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     stageListeners_.clear();
@@ -336,6 +346,9 @@ void AppMain::loadChannelFile() {
             auto file = rt::File::applicationDirectory()->resolvePath(CHANNEL_FILE);
             auto stream = rt::make<rt::FileStream>();
             stream->open(file, rt::FileMode::READ);
+            // A channel id is a short word: a larger file is not a channel file.
+            if (stream->bytesAvailable() > MAX_CHANNEL_FILE_BYTES)
+                throw rt::Error(u"it is larger than " + rt::numberToString(MAX_CHANNEL_FILE_BYTES) + u" bytes");
             text = stream->readUTFBytes(stream->bytesAvailable());
             stream->close();
         } catch (const std::exception& e) {

@@ -39,6 +39,8 @@ public:
     void setBossImgVisible(bool) override {}
     void setBossImgDisappear() override {}
     rt::String category() const override { return u""; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
 };
 RT_DEFINE_CLASS(FakeHarbour, "testsupport.FakeHarbour") { c.implements<game::module::mainHarbor::IMainHarbor>(); }
 

@@ -114,7 +114,8 @@ public:
         return texts[name];
     }
     rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type, const rt::String& version) override {
+    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type, const rt::String& version,
+                const rt::String&) override {
         calls.push_back("addRes:" + utf8(name) + "|" + utf8(url) + "|" + utf8(type) + "|" + utf8(version));
         return false;
     }

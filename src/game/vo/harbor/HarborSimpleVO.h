@@ -16,6 +16,8 @@ public:
     std::uint32_t harbor_id = 0;
     std::uint32_t temp_harbor_id = 0;
     std::uint32_t region_id = 0;
+    // The style of the harbour's main city (its image "assets/img/city/<template>.swf").
+    rt::String template_ = u"";
     rt::Ref<rt::Array> specialties;
     // The harbour's static commodities (given by the exploration; null until then).
     rt::Ref<rt::Array> staticCommodities;
