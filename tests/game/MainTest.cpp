@@ -32,6 +32,7 @@
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
+#include "game/BootLoaderFixture.h"
 
 namespace {
 
@@ -40,69 +41,7 @@ using game::common::AppConfig;
 using game::common::CommonNew;
 using game::events::core::LoadResEvent;
 
-class MainTest : public StorageFixture {
-protected:
-    void SetUp() override {
-        StorageFixture::SetUp();
-        fs::remove_all(appRoot());
-        fs::copy(testsupport::bundledContent(), appRoot(), fs::copy_options::recursive);
-        assets::SymbolRegistry::install();
-        AppConfig::isApp() = true;
-        // The launcher's stored choice: a server of language "en".
-        game::app::AppSelectSevicePanel::sharedObjectWhrite(
-            u"selectedBigArea", testsupport::json(R"({"RegionalSimpleVO":{"regionalID":1},"ServerSimpleVO":{"serverID":7,"language":"en"}})"));
-        AppConfig::appUserName() = u"captain";
-        AppConfig::appServerURL() = u"http://127.0.0.1:1/";  // never reached before GameMain
-        stage()->setStageSize(1136, 640);
-    }
-
-    static rt::Ref<rt::Stage> stage() { return rt::Stage::getInstance(); }
-
-    // A boot loader on the stage; the launcher's call of startGame in the app build.
-    rt::Ref<Main> start(bool callStartGame = true) {
-        main = rt::make<Main>();
-        main->onStep = [this](const char* step) {
-            steps.push_back(step);
-            texts.push_back(loadingText());
-        };
-        stage()->addChild(main);
-        // Every item the queue starts, in order.
-        queued.clear();
-        queueListeners.add(*game::common::Resource::getInstance(), LoadResEvent::PROGRESS, [this](rt::Event& e) {
-            const rt::String& name = static_cast<LoadResEvent&>(e).name;
-            if (queued.empty() || queued.back() != name.toUtf8()) queued.push_back(name.toUtf8());
-        });
-        if (callStartGame) main->startGame();
-        return main;
-    }
-
-    // Runs the chain until the step is reached (or the manual clock's minute is up).
-    bool runTo(const std::string& step, int seconds = 60) {
-        for (int i = 0; i < seconds * 10 && !reached(step); ++i) advance(100);
-        return reached(step);
-    }
-    bool reached(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
-
-    rt::Ref<game::app::AppLauncherAlert> alert() const {
-        return rt::as<game::app::AppLauncherAlert>(stage()->getChildByName(game::app::AppLauncherAlert::NAME));
-    }
-    bool waitForAlert(int seconds = 60) {
-        for (int i = 0; i < seconds * 10 && !(alert() && alert()->parent()); ++i) advance(100);
-        return alert() && alert()->parent();
-    }
-
-    static std::string loadingText() {
-        const auto& bar = CommonNew::loadBar();
-        auto field = bar ? rt::as<rt::TextField>(bar->view()->getChildByName(u"progressText")) : nullptr;
-        return field ? field->text().toUtf8() : std::string("(no loading screen)");
-    }
-
-    rt::Ref<Main> main;
-    std::vector<std::string> steps;
-    std::vector<std::string> texts;  // the loading screen's text at each step
-    std::vector<std::string> queued;
-    rt::Connections queueListeners;
-};
+class MainTest : public BootLoaderFixture {};
 
 std::vector<std::string> itemsBetween(const std::vector<std::string>& all, const std::string& after, std::size_t n) {
     auto it = std::find(all.begin(), all.end(), after);
