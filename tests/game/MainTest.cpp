@@ -107,6 +107,33 @@ TEST_F(MainTest, TheChainRunsInOrderAndHandsOverWithTheLoadingScreenOnTop) {
     EXPECT_FALSE(main->logo()->visible()) << "the logo is hidden in the app build";
 }
 
+// The bundled content has what the chain reads: a row for every library of the table, a file for
+// each but the program's own entries (skipped in the app build), and the texts in both
+// languages.
+TEST(MainContentTest, EveryLibraryHasItsRowFileAndCaption) {
+    for (const Main::Library& lib : Main::LIBRARIES()) {
+        const std::string id = rt::String(lib.id).toUtf8();
+        SCOPED_TRACE(id);
+        const auto row = testsupport::bundledRow(id);
+        ASSERT_FALSE(row.url.empty());
+        const bool program = row.url.find("GameMain.swf") != std::string::npos || row.url.find("game/module/") != std::string::npos;
+        EXPECT_EQ(program, id == "gameMain" || id == "gameUI");
+        for (const char* language : {"en", "zh_cn"}) {
+            std::string url = row.url;
+            if (const auto at = url.find("{language}"); at != std::string::npos) url.replace(at, 10, language);
+            if (!program) EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url;
+        }
+        if (*lib.captionId)
+            for (const char* language : {"en", "zh_cn"})
+                EXPECT_FALSE(testsupport::bundledText(language, rt::String(lib.captionId).toUtf8()).empty()) << language;
+    }
+    for (const char* text : {"010101", "010110", "010116", "010117", "0101171"})
+        for (const char* language : {"en", "zh_cn"}) EXPECT_FALSE(testsupport::bundledText(language, text).empty()) << text;
+    for (const char* file : {"asconfig", "assets/xml/ResConfig.xml", "assets/swf/Loading.swf", "assets/language/en/swf/Logo.swf",
+                             "assets/language/zh_cn/swf/Logo.swf"})
+        EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / file)) << file;
+}
+
 TEST_F(MainTest, AResizeKeepsTheLoadingScreenCentredOnItsBox) {
     start();
     ASSERT_TRUE(runTo("loadingMovie"));
