@@ -9,6 +9,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
+#include "rt/Singletons.h"
 
 namespace {
 constexpr const char* kClientVersion = "0.1.0";
@@ -44,5 +45,11 @@ int main(int argc, char** argv) {
     launch.start();
     if (!launch.finished()) loop.run();
     std::fputs(client::Launch::describe(launch.summary()).c_str(), stdout);
-    return launch.exitCode();
+    std::fflush(stdout);
+    const int code = launch.exitCode();
+    // The client's objects go while the process's own statics still live (the end of main would
+    // leave the registry to the exit handlers, in no useful order).
+    launch.onFinished = nullptr;
+    rt::Singletons::reset();
+    return code;
 }
