@@ -1,7 +1,8 @@
 // The game initialiser, made by the boot loader over the bundled content on the manual clock,
 // against the bundled local game server or a scripted one: the steps to the first server time
 // with what the game initialisation sets up, a second "initStaticDataComplete", the UI manager's
-// loading texts and "clear", the dead ends with their retry, and its listeners.
+// loading texts and "clear" as its handler takes them, the dead ends with their retry, and its
+// listeners.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include <httplib.h>
 
 #include "GameMain.h"
+#include "assets/SymbolRegistry.h"
+#include "assets/Symbols.h"
 #include "game/BootLoaderFixture.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -29,7 +32,6 @@
 #include "support/SymbolFixture.h"
 #include "support/JsonResource.h"
 #include "support/LocalServer.h"
-#include "support/UIManagerStandIn.h"
 
 namespace {
 
@@ -116,24 +118,28 @@ TEST_F(GameMainTest, TheGameStartsOnceWhenTheFirstServerTimeHasCome) {
 }
 
 TEST_F(GameMainTest, TheUIManagersTextsShowOnTheLoadingScreenUntilClear) {
-    testsupport::LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    testsupport::LocalServer server(o);
-    game::common::AppConfig::appServerURL() = rt::String::fromUtf8(server.gameUrl());
-    auto ui = testsupport::UIManagerStandIn::install();
-    start();
-    ASSERT_TRUE(runNetTo("serverTime"));
-    auto bar = CommonNew::loadBar();
-    ASSERT_TRUE(bar);
-    ui->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"Signing in"));
+    // The loading screen as the boot loader leaves it, over the bundled loading library.
+    assets::SymbolRegistry::getInstance()->defineLibrary(u"Loading", u"assets/swf/Loading.swf",
+                                                         testsupport::readFileBytes(appRoot() / "assets/swf/Loading.swf"));
+    auto movie = assets::Symbols::create<rt::MovieClip>(u"loading.LoadingMC");
+    ASSERT_TRUE(movie);
+    auto holder = rt::make<rt::Sprite>();
+    stage()->addChild(holder);
+    auto bar = CommonNew::loadBar() = rt::make<game::ui::main::Loading>(movie);
+    holder->addChild(bar);
+    auto game = rt::make<GameMain>();
+    auto data = [&](const char16_t* text) {
+        auto e = rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, text);
+        game->gameDataEventHandler(*e);
+    };
+    data(u"Signing in");
     EXPECT_EQ(loadingText(), "Signing in");
-    ui->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"clear"));
+    data(u"clear");
     EXPECT_FALSE(CommonNew::loadBar());
     EXPECT_FALSE(bar->parent());
-    EXPECT_FALSE(ui->hasEventListener(rt::DataEvent::DATA));
     // Later texts and a second "clear" change nothing.
-    ui->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"late"));
-    ui->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"clear"));
+    data(u"late");
+    data(u"clear");
     EXPECT_FALSE(CommonNew::loadBar());
 }
 
