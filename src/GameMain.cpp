@@ -238,7 +238,7 @@ void GameMain::initGame() {
     if (CommonNew::isGoogle()) game::utils::GoogleManager::getInstance()->start(self<GameMain>(), u"");
     startServerTime();
     stage->setQuality(u"best");
-    rt::make<game::module::monitor::MonitorWindow>();
+    game::module::monitor::MonitorWindow::instance() = rt::make<game::module::monitor::MonitorWindow>();
 }
 
 void GameMain::startServerTime() {

@@ -227,17 +227,27 @@ void Main::onResError(rt::Event& e) {
 
 // ---- the chain ----------------------------------------------------------------------------------
 
+void Main::loadOne(void (Main::*self)(), const rt::String& name, const rt::String& url, const rt::String& type,
+                   const rt::String& version, const rt::String& what, void (Main::*then)()) {
+    watchQueue(self);
+    queued_ = {{name, what + u" \"" + url + u"\""}};
+    CommonNew::res()->addRes(name, url, type, version);
+    load(then);
+}
+
+void Main::load(void (Main::*then)()) {
+    std::weak_ptr<int> alive = alive_;
+    CommonNew::res()->load([this, alive, then] {
+        if (!alive.expired()) (this->*then)();
+    });
+}
+
 void Main::preLoaderStart() {
     CommonNew::config() = game::common::Config::getInstance();
     CommonNew::res() = game::common::Resource::getInstance();
     CommonNew::res2() = game::common::Resource::getInstance2();
-    watchQueue(&Main::preLoaderStart);
-    queued_ = {{kConfig, u"the configuration object \"" + CommonNew::getRootUrl() + u"asconfig\""}};
-    CommonNew::res()->addRes(kConfig, CommonNew::getRootUrl() + u"asconfig", Constants::RES_TYPE_JSON, Version::random());
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadResConfig();
-    });
+    loadOne(&Main::preLoaderStart, kConfig, CommonNew::getRootUrl() + u"asconfig", Constants::RES_TYPE_JSON, Version::random(),
+            u"the configuration object", &Main::loadResConfig);
 }
 
 void Main::loadResConfig() {
@@ -261,13 +271,8 @@ void Main::loadResConfig() {
 }
 
 void Main::loadResConfigQueue() {
-    watchQueue(&Main::loadResConfigQueue);
-    queued_ = {{kResConfig, u"the resource table \"assets/xml/ResConfig.xml\""}};
-    CommonNew::res()->addRes(kResConfig, u"assets/xml/ResConfig.xml", Constants::RES_TYPE_XML, CommonNew::coreVer());
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadResConfigComplete();
-    });
+    loadOne(&Main::loadResConfigQueue, kResConfig, u"assets/xml/ResConfig.xml", Constants::RES_TYPE_XML, CommonNew::coreVer(),
+            u"the resource table", &Main::loadResConfigComplete);
 }
 
 void Main::loadResConfigComplete() {
@@ -277,15 +282,11 @@ void Main::loadResConfigComplete() {
 }
 
 void Main::loadLanguage() {
-    watchQueue(&Main::loadLanguage);
     const bool zip = zipForm();
-    const rt::String url = zip ? u"assets/language/{language}/xml/Language" : u"assets/language/{language}/xml/Language.xml";
-    queued_ = {{kLanguage, u"the language table \"" + url + u"\""}};
-    CommonNew::res()->addRes(kLanguage, url, zip ? Constants::RES_TYPE_ZIP : Constants::RES_TYPE_XML, CommonNew::coreVer());
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadLanguageComplete();
-    });
+    loadOne(&Main::loadLanguage, kLanguage,
+            zip ? u"assets/language/{language}/xml/Language" : u"assets/language/{language}/xml/Language.xml",
+            zip ? Constants::RES_TYPE_ZIP : Constants::RES_TYPE_XML, CommonNew::coreVer(), u"the language table",
+            &Main::loadLanguageComplete);
 }
 
 void Main::loadLanguageComplete() {
@@ -300,13 +301,8 @@ void Main::onLanguageComplete(rt::Event&) {
 }
 
 void Main::loadLoadingMovie() {
-    watchQueue(&Main::loadLoadingMovie);
-    queued_ = {{kLoading, u"the loading screen \"assets/swf/Loading.swf\""}};
-    CommonNew::res()->addRes(kLoading, u"assets/swf/Loading.swf", Constants::RES_TYPE_CLA, u"1");
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadLoadingMovieComplete();
-    });
+    loadOne(&Main::loadLoadingMovie, kLoading, u"assets/swf/Loading.swf", Constants::RES_TYPE_CLA, u"1", u"the loading screen",
+            &Main::loadLoadingMovieComplete);
 }
 
 void Main::loadLoadingMovieComplete() {
@@ -337,13 +333,8 @@ void Main::loadLoadingMovieComplete() {
 }
 
 void Main::loadLogo() {
-    watchQueue(&Main::loadLogo);
-    queued_ = {{kLogo, u"the logo \"assets/language/{language}/swf/Logo.swf\""}};
-    CommonNew::res()->addRes(kLogo, u"assets/language/{language}/swf/Logo.swf", Constants::RES_TYPE_CLA, u"1");
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadingLogoComplete();
-    });
+    loadOne(&Main::loadLogo, kLogo, u"assets/language/{language}/swf/Logo.swf", Constants::RES_TYPE_CLA, u"1", u"the logo",
+            &Main::loadingLogoComplete);
 }
 
 void Main::loadingLogoComplete() {
@@ -379,10 +370,7 @@ void Main::queueLayouts() {
     resListeners_.clear();
     resListeners_.on(*CommonNew::res(), LoadResEvent::COMPLETE, this, &Main::completeHandler);
     resListeners_.on(*CommonNew::res(), LoadResEvent::PROGRESS, this, &Main::progressHandler);
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadXMLComplete();
-    });
+    load(&Main::loadXMLComplete);
 }
 
 void Main::progressHandler(rt::Event& e) {
@@ -416,10 +404,7 @@ void Main::loadGame() {
         queued_.emplace_back(caption, u"the library " + rt::String(lib.id) + u" \"" + url + u"\"");
         CommonNew::res()->addRes(caption, url, Constants::RES_TYPE_CLA, entry->attribute(u"version"));
     }
-    std::weak_ptr<int> alive = alive_;
-    CommonNew::res()->load([this, alive] {
-        if (!alive.expired()) loadGameComplete();
-    });
+    load(&Main::loadGameComplete);
 }
 
 void Main::loadGameComplete() {

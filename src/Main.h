@@ -121,6 +121,12 @@ private:
     void watchQueue(void (Main::*retry)());
     void onResError(rt::Event& e);
     void deadEnd(const rt::String& message, void (Main::*retry)());
+    // Queues one item (its step `self` is the retry; `what` names it in a dead end's message)
+    // and loads it, then `then`.
+    void loadOne(void (Main::*self)(), const rt::String& name, const rt::String& url, const rt::String& type,
+                 const rt::String& version, const rt::String& what, void (Main::*then)());
+    // Loads the queue, then `then` (unless the loader is gone by then).
+    void load(void (Main::*then)());
     void loadResConfigQueue();
     void loadLogo();
     void queueLayouts();

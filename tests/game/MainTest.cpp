@@ -32,6 +32,7 @@
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/TempDir.h"
+#include "game/BootLoaderFixture.h"
 
 namespace {
 
@@ -40,69 +41,7 @@ using game::common::AppConfig;
 using game::common::CommonNew;
 using game::events::core::LoadResEvent;
 
-class MainTest : public StorageFixture {
-protected:
-    void SetUp() override {
-        StorageFixture::SetUp();
-        fs::remove_all(appRoot());
-        fs::copy(testsupport::bundledContent(), appRoot(), fs::copy_options::recursive);
-        assets::SymbolRegistry::install();
-        AppConfig::isApp() = true;
-        // The launcher's stored choice: a server of language "en".
-        game::app::AppSelectSevicePanel::sharedObjectWhrite(
-            u"selectedBigArea", testsupport::json(R"({"RegionalSimpleVO":{"regionalID":1},"ServerSimpleVO":{"serverID":7,"language":"en"}})"));
-        AppConfig::appUserName() = u"captain";
-        AppConfig::appServerURL() = u"http://127.0.0.1:1/";  // never reached before GameMain
-        stage()->setStageSize(1136, 640);
-    }
-
-    static rt::Ref<rt::Stage> stage() { return rt::Stage::getInstance(); }
-
-    // A boot loader on the stage; the launcher's call of startGame in the app build.
-    rt::Ref<Main> start(bool callStartGame = true) {
-        main = rt::make<Main>();
-        main->onStep = [this](const char* step) {
-            steps.push_back(step);
-            texts.push_back(loadingText());
-        };
-        stage()->addChild(main);
-        // Every item the queue starts, in order.
-        queued.clear();
-        queueListeners.add(*game::common::Resource::getInstance(), LoadResEvent::PROGRESS, [this](rt::Event& e) {
-            const rt::String& name = static_cast<LoadResEvent&>(e).name;
-            if (queued.empty() || queued.back() != name.toUtf8()) queued.push_back(name.toUtf8());
-        });
-        if (callStartGame) main->startGame();
-        return main;
-    }
-
-    // Runs the chain until the step is reached (or the manual clock's minute is up).
-    bool runTo(const std::string& step, int seconds = 60) {
-        for (int i = 0; i < seconds * 10 && !reached(step); ++i) advance(100);
-        return reached(step);
-    }
-    bool reached(const std::string& step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
-
-    rt::Ref<game::app::AppLauncherAlert> alert() const {
-        return rt::as<game::app::AppLauncherAlert>(stage()->getChildByName(game::app::AppLauncherAlert::NAME));
-    }
-    bool waitForAlert(int seconds = 60) {
-        for (int i = 0; i < seconds * 10 && !(alert() && alert()->parent()); ++i) advance(100);
-        return alert() && alert()->parent();
-    }
-
-    static std::string loadingText() {
-        const auto& bar = CommonNew::loadBar();
-        auto field = bar ? rt::as<rt::TextField>(bar->view()->getChildByName(u"progressText")) : nullptr;
-        return field ? field->text().toUtf8() : std::string("(no loading screen)");
-    }
-
-    rt::Ref<Main> main;
-    std::vector<std::string> steps;
-    std::vector<std::string> texts;  // the loading screen's text at each step
-    std::vector<std::string> queued;
-    rt::Connections queueListeners;
-};
+class MainTest : public BootLoaderFixture {};
 
 std::vector<std::string> itemsBetween(const std::vector<std::string>& all, const std::string& after, std::size_t n) {
     auto it = std::find(all.begin(), all.end(), after);
@@ -166,6 +105,33 @@ TEST_F(MainTest, TheChainRunsInOrderAndHandsOverWithTheLoadingScreenOnTop) {
     EXPECT_EQ(root->getChildIndex(main->gameMain()), root->numChildren() - 2);
     ASSERT_TRUE(main->logo());
     EXPECT_FALSE(main->logo()->visible()) << "the logo is hidden in the app build";
+}
+
+// The bundled content has what the chain reads: a row for every library of the table, a file for
+// each but the program's own entries (skipped in the app build), and the texts in both
+// languages.
+TEST(MainContentTest, EveryLibraryHasItsRowFileAndCaption) {
+    for (const Main::Library& lib : Main::LIBRARIES()) {
+        const std::string id = rt::String(lib.id).toUtf8();
+        SCOPED_TRACE(id);
+        const auto row = testsupport::bundledRow(id);
+        ASSERT_FALSE(row.url.empty());
+        const bool program = row.url.find("GameMain.swf") != std::string::npos || row.url.find("game/module/") != std::string::npos;
+        EXPECT_EQ(program, id == "gameMain" || id == "gameUI");
+        for (const char* language : {"en", "zh_cn"}) {
+            std::string url = row.url;
+            if (const auto at = url.find("{language}"); at != std::string::npos) url.replace(at, 10, language);
+            if (!program) EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url;
+        }
+        if (*lib.captionId)
+            for (const char* language : {"en", "zh_cn"})
+                EXPECT_FALSE(testsupport::bundledText(language, rt::String(lib.captionId).toUtf8()).empty()) << language;
+    }
+    for (const char* text : {"010101", "010110", "010116", "010117", "0101171"})
+        for (const char* language : {"en", "zh_cn"}) EXPECT_FALSE(testsupport::bundledText(language, text).empty()) << text;
+    for (const char* file : {"asconfig", "assets/xml/ResConfig.xml", "assets/swf/Loading.swf", "assets/language/en/swf/Logo.swf",
+                             "assets/language/zh_cn/swf/Logo.swf"})
+        EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / file)) << file;
 }
 
 TEST_F(MainTest, AResizeKeepsTheLoadingScreenCentredOnItsBox) {
