@@ -11,6 +11,7 @@
 #include "game/app/AppEnterMovieManager.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppLoginManager.h"
+#include "game/app/AppPayManager.h"
 #include "game/app/AppMain.h"
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/common/AppConfig.h"
@@ -257,6 +258,7 @@ void Launch::start() {
     game::app::AppEnterMovieManager::platformURL() = rt::String::fromUtf8(platform);
     game::common::CommonNew::debug() = s.settings.debug;
     game::app::AppLoginManager::signKey() = rt::String::fromUtf8(s.settings.loginSignKey);
+    game::app::AppPayManager::settings() = game::app::AppPayManager::Settings::fromEnvironment();
 
     s.listeners.add(*stage, rt::Event::ENTER_FRAME, [&s](rt::Event&) { s.onFrame(); });
     if (!s.settings.createRole.empty())

@@ -791,6 +791,24 @@ struct LocalServer::Impl {
                  {"/account/service", "Customer service"}})
             platform->setDefault(path, HttpReply::text(page(title)));
         platform->setDefault("/account/email", HttpReply::redirect(base + "account/email/done?emailapp=player%40example.org"));
+        servePaymentPages(base);
+    }
+
+    // The web payment page: a request with its return marker ("merchanturl") ends on
+    // "<platform>pay/done?back=<marker>&gold=<gold>"; the MM exchange service answers "true"
+    // for a report that names its order, trade and pay code, else "false".
+    void servePaymentPages(const std::string& base) {
+        platform->setResponder("/pay", [base](const RecordedRequest& r) {
+            const std::string back = r.param("merchanturl");
+            if (back.empty()) return HttpReply::text(page("Payment refused: no return address"), 400);
+            return HttpReply::redirect(base + "pay/done?back=" + httplib::detail::encode_query_param(back) +
+                                       "&gold=" + httplib::detail::encode_query_param(r.param("gold")));
+        });
+        platform->setDefault("/pay/done", HttpReply::text(page("Payment done")));
+        platform->setResponder("/mm/wyb/exchange.ashx", [](const RecordedRequest& r) {
+            const bool named = !r.param("orderid").empty() && !r.param("tradeid").empty() && !r.param("paycode").empty();
+            return HttpReply::text(named ? "true" : "false");
+        });
     }
     std::atomic<std::size_t> signedLogins{0};
 

@@ -13,6 +13,10 @@
 //             them); any other (or without a key) gets 403 and a page. "/W_Y_B" and the account
 //             pages "/account/password", "/account/service" are small pages;
 //             "/account/email" redirects to "/account/email/done?emailapp=player%40example.org".
+//             "/pay" (the web payment page) redirects a request with "merchanturl" to
+//             "/pay/done?back=<merchanturl>&gold=<gold>" (a small page), one without it gets
+//             400; "/mm/wyb/exchange.ashx" (the MM exchange) answers "true" to a report with
+//             orderid, tradeid and paycode, else "false".
 //   game      "staticver", "static/data.gz" (a ZIP built at start from static/*.json, one entry
 //             "<name>.gz" per table), "static/<name>.gz" (one table), and a scripted reply per
 //             action from server/replies/<area>/<verb>.json; an action without a script gets
