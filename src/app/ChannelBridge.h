@@ -45,7 +45,7 @@ protected:
     }
     void listenFn(const char16_t* channel, const char16_t* type, rt::EventDispatcher::Handler handler);
 
-    void initSDKComplete();
+    virtual void initSDKComplete();
     void loginComplete();
     void payComplete();
     void keepCloseFun(rt::Event& e);

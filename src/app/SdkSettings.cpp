@@ -130,7 +130,6 @@ const std::vector<SdkSettings::Entry>& SdkSettings::entries() {
         {u"ND91_APP_ID", Form::Digits, 6},
         {u"ND91_APP_KEY", Form::LowerHex, 48},
         {u"QH360_ROOT", Form::Url, 0},
-        {u"MM_APP_ID", Form::Digits, 12},
         {u"MM_APP_KEY", Form::UpperHex, 16},
     };
     return kEntries;

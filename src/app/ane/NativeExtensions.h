@@ -71,6 +71,8 @@ public:
 
     ~NativeExtension() override;
     const rt::Ref<rt::ExtensionContext>& context() const { return context_; }
+    // A status level as JSON; the text itself when it is not JSON, null for an empty level.
+    static rt::Value payloadOf(const rt::String& level);
 
 protected:
     explicit NativeExtension(const char16_t* extensionId);
@@ -86,8 +88,6 @@ protected:
     void callAsync(const rt::String& functionName, const std::vector<rt::Value>& args, Answer answer);
     // The handler of reports of that code that answer no call.
     void onStatusCode(const rt::String& code, Answer handler);
-    // The level as JSON; the text itself when it is not JSON, null for an empty level.
-    static rt::Value payloadOf(const rt::String& level);
 
 private:
     void onStatus(rt::Event& e);
