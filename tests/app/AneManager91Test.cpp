@@ -198,12 +198,7 @@ TEST_F(AneManager91Test, LoginHelpAndLogout) {
 TEST_F(AneManager91Test, OnIOSAndWithoutTheSdkEveryRequestIsNotAvailable) {
     for (const char* version : {"IOS 7.0", "LNX 9,0"}) {
         SCOPED_TRACE(version);
-        rt::Singletons::reset();
-        BridgeFixture::TearDown();
-        sdkInits = 0;
-        debugs.clear();
-        BridgeFixture::SetUp();
-        platform(version);
+        restart(version);
         std::unique_ptr<Nd91StandIn> sdk;
         if (std::string(version) == "IOS 7.0") sdk = std::make_unique<Nd91StandIn>();
         AneManager91::getInstance()->initSDK();

@@ -8,6 +8,7 @@
 #include "game/utils/Log.h"
 #include "rt/Capabilities.h"
 #include "rt/Reflection.h"
+#include "rt/Singletons.h"
 
 namespace testsupport::sdk {
 
@@ -27,7 +28,7 @@ rt::String BridgeFixture::dummy(const char16_t* key) {
 }
 
 void BridgeFixture::SetUp() {
-    ManualClockFixture::SetUp();
+    StorageFixture::SetUp();
     for (const auto& e : app::SdkSettings::entries()) app::SdkSettings::set(e.key, dummy(e.key));
     game::utils::Log::setTraceSink([this](const rt::String& line) { logs.push_back(line.toUtf8()); });
     platform("AND 4.4");
@@ -55,6 +56,19 @@ void BridgeFixture::TearDown() {
     listeners_.clear();
     game::utils::Log::setTraceSink(nullptr);
     ManualClockFixture::TearDown();
+}
+
+void BridgeFixture::restart(const char* version) {
+    TearDown();
+    rt::Singletons::reset();
+    sdkInits = logins = 0;
+    debugs.clear();
+    alerts.clear();
+    refreshes.clear();
+    showInits.clear();
+    logs.clear();
+    SetUp();
+    platform(version);
 }
 
 void BridgeFixture::platform(const char* version) { rt::Capabilities::setVersion(rt::String::fromUtf8(version)); }

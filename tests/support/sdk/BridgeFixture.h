@@ -1,5 +1,5 @@
 #pragma once
-// The channel bridges' tests: a manual clock, dummy SDK settings of the right forms, the device
+// The channel bridges' tests: a manual clock and an application folder (StorageFixture), dummy SDK settings of the right forms, the device
 // switched with platform("AND 4.4" / "IOS 7.0" / "LNX 9,0"), and a record of what the bridges
 // tell the launcher and the game:
 //
@@ -14,17 +14,20 @@
 #include <vector>
 
 #include "rt/Connections.h"
-#include "support/ManualClockFixture.h"
+#include "support/TempDir.h"
 
 namespace testsupport::sdk {
 
-class BridgeFixture : public ManualClockFixture {
+class BridgeFixture : public StorageFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The running system by its version text ("AND 4.4", "IOS 7.0", "LNX 9,0").
+    // The running system by its version text ("AND 4.4", "IOS 7.0", "LNX 9,0"), before the
+    // first read (AppConfig keeps the system it read first until the registry reset).
     void platform(const char* version);
+    // A fresh run (registry reset, records cleared, SetUp again) on that system.
+    void restart(const char* version);
     // Posts an MvcEvent on a channel.
     static void post(const char16_t* channel, const char16_t* type, const rt::Value& data = rt::Value());
     // Whether a log line contains the text.
