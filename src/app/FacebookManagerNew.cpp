@@ -5,22 +5,13 @@
 #include "app/ane/FacebookExtension.h"
 #include "game/utils/Log.h"
 #include "rt/JSON.h"
-#include "rt/Singletons.h"
 
 namespace app {
 
 RT_DEFINE_CLASS(FacebookManagerNew, "app.FacebookManagerNew") {}
 
-namespace {
-struct State {
-    rt::String facebook_id = u"";
-    rt::Value facebookData = rt::null;
-};
-const rt::Ref<State>& state() { return rt::Singletons::instance<State>([] { return rt::make<State>(); }); }
-}  // namespace
-
-rt::String& FacebookManagerNew::facebook_id() { return state()->facebook_id; }
-rt::Value& FacebookManagerNew::facebookData() { return state()->facebookData; }
+rt::String& FacebookManagerNew::facebook_id() { return FacebookUser<FacebookManagerNew>::of().facebook_id; }
+rt::Value& FacebookManagerNew::facebookData() { return FacebookUser<FacebookManagerNew>::of().facebookData; }
 
 FacebookManagerNew::FacebookManagerNew(Token) : FacebookSession(true) {}
 

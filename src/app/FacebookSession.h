@@ -19,8 +19,20 @@
 #include <vector>
 
 #include "rt/EventDispatcher.h"
+#include "rt/Singletons.h"
 
 namespace app {
+
+// The Facebook user of the last successful "me" request of one login (Owner), kept until the
+// next one (the registry reset forgets it).
+template <class Owner>
+struct FacebookUser : rt::Object {
+    rt::String facebook_id = u"";
+    rt::Value facebookData = rt::null;
+    static FacebookUser& of() {
+        return *rt::Singletons::instance<FacebookUser>([] { return rt::make<FacebookUser>(); });
+    }
+};
 
 class FacebookSession : public rt::EventDispatcher {
     RT_CLASS(FacebookSession, rt::EventDispatcher)

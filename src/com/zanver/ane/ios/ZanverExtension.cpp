@@ -1,9 +1,7 @@
 #include "com/zanver/ane/ios/ZanverExtension.h"
 
-#include "game/mvc/control/MvcEvent.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
+#include "com/zanver/ane/android/ZanverExtension.h"
 #include "rt/BitmapData.h"
-#include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/ExtensionContext.h"
 #include "rt/StatusEvent.h"
@@ -36,12 +34,6 @@ void ZanverExtension::sendBug(const rt::String& serverID, const rt::String& nick
 }
 void ZanverExtension::setFacebookUserID(const rt::String& userID) { extContext->call(u"setFacebookUserID", userID); }
 
-void ZanverExtension::onStatus(rt::StatusEvent& e) {
-    auto data = rt::make<rt::DynObject>();
-    data->set(u"event", e.code);
-    data->set(u"data", e.level);
-    game::mvc::control::MvcEventDispatcher::dispatchEvent(
-        u"ANE", rt::make<game::mvc::control::MvcEvent>(u"ZANVER_ANE", rt::Value(data)));
-}
+void ZanverExtension::onStatus(rt::StatusEvent& e) { android::ZanverExtension::forwardStatus(e); }
 
 }  // namespace com::zanver::ane::ios
