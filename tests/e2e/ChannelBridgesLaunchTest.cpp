@@ -103,7 +103,23 @@ TEST_F(ChannelBridgesLaunchTest, MobageLogsInThroughItsSdkAndAPurchaseRefreshesT
     const auto requests = server.mobageRequests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[2], "closetrans.ashx?transid=T-1&sessionid=SS-1&sid=1");
-    for (const auto& l : lines) EXPECT_EQ(l.find("SS-1"), std::string::npos) << l;
+
+    // An expired session: the same transaction is closed again with a new session id.
+    server.scriptMobageClose({"1001"});
+    game::app::AppPayManager::getInstance()->pay(rt::Stage::getInstance(), u"gold", 30);
+    ASSERT_TRUE(runUntil([&] { return sdk.openAlerts > 0; }));
+    sdk.closeAlert();
+    ASSERT_TRUE(runUntil([&] { return sdk.openAlerts > 0 && server.mobageRequests().size() == 7; }));
+    const auto again = server.mobageRequests();
+    EXPECT_EQ(again[3], "closetrans.ashx?transid=T-2&sessionid=SS-1&sid=1");
+    EXPECT_EQ(again[6], "closetrans.ashx?transid=T-2&sessionid=SS-2&sid=1");
+    EXPECT_EQ(sdk.callsOf("Debit.createTransaction").size(), 2u);
+    sdk.closeAlert();
+    ASSERT_TRUE(runUntil([&] { return refreshes == 2; }));
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find("SS-1"), std::string::npos) << l;
+        EXPECT_EQ(l.find("SS-2"), std::string::npos) << l;
+    }
 }
 
 TEST_F(ChannelBridgesLaunchTest, NinetyOneWithoutItsSdkStartsAndAnswersNotAvailable) {
