@@ -3,6 +3,12 @@
 #include <exception>
 
 #include "app/SdkSettings.h"
+#include "app/ane/mobage/AlertDialog.h"
+#include "app/ane/mobage/Auth.h"
+#include "app/ane/mobage/Debit.h"
+#include "app/ane/mobage/Inventory.h"
+#include "app/ane/mobage/RemoteNotification.h"
+#include "app/ane/mobage/Service.h"
 #include "com/norrik/utils/MyObjectUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -239,7 +245,7 @@ void AneManagerMobage::getSSIDComplete(const rt::String& ssid) {
 void AneManagerMobage::createTransaction() {
     AppConfig::showInit(false);
     mb::Debit::createTransaction(
-        {mb::BillingItem(item_, _amount)}, u"this is a comment", alive([this](const mb::Transaction& transaction) {
+        {mb::BillingItem(item_, _amount)}, u"this is a comment", alive([this](const mb::Debit::Transaction& transaction) {
             Log::print(this, u"transation created" + rt::JSON::stringify(transaction.items));
             transactionId_ = transaction.id;
             finishTransaction(transactionId_, _ssid);

@@ -1,7 +1,5 @@
 #include "app/ane/mobage/Mobage.h"
 
-#include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
 namespace app::ane::mobage {
@@ -22,23 +20,17 @@ const char16_t* modeName(ServerMode m) {
 
 const rt::Ref<Mobage>& the() { return Mobage::getInstance(); }
 
-std::function<void(const rt::Value&)> ignoring(Mobage::Fn fn) {
+}  // namespace
+
+std::function<void(const rt::Value&)> Mobage::ignoring(Fn fn) {
     if (!fn) return {};
     return [fn](const rt::Value&) { fn(); };
 }
 
-std::function<void(const rt::Value&)> asError(std::function<void(const ErrorCode&)> fn) {
+std::function<void(const rt::Value&)> Mobage::asError(std::function<void(const ErrorCode&)> fn) {
     if (!fn) return {};
     return [fn](const rt::Value& v) { fn(ErrorCode::of(v)); };
 }
-
-}  // namespace
-
-ErrorCode ErrorCode::of(const rt::Value& v) {
-    return {rt::toInt32(rt::getProperty(v, u"code")), rt::toString(rt::getProperty(v, u"description"))};
-}
-
-rt::String ErrorCode::toString() const { return u"ErrorCode " + rt::numberToString(code) + u": " + description; }
 
 bool Mobage::isSupported() { return ane::isSupported(ExtensionIds::MOBAGE); }
 
@@ -96,50 +88,6 @@ void Mobage::hideSplashScreen() { the()->sdk(u"Mobage.hideSplashScreen"); }
 
 void Mobage::showLogoutDialog(Fn success, Fn cancel) {
     the()->sdk(u"Mobage.showLogoutDialog", {}, {ignoring(success), {}, ignoring(cancel)});
-}
-
-void RemoteNotification::setListener() { the()->sdk(u"RemoteNotification.setListener"); }
-
-void Service::showCommunityUI(Mobage::Fn dismiss) {
-    the()->sdk(u"Service.showCommunityUI", {}, {ignoring(dismiss), {}, {}});
-}
-
-void AlertDialog::show(const rt::String& title, const rt::String& message, Mobage::Fn click) {
-    auto options = rt::make<rt::DynObject>();
-    options->set(u"title", title);
-    options->set(u"message", message);
-    the()->sdk(u"AlertDialog.show", {rt::Value(options)}, {ignoring(click), {}, {}});
-}
-
-void Inventory::getItem(const rt::String& itemId, std::function<void(const rt::Value&)> success,
-                        std::function<void(const ErrorCode&)> error) {
-    the()->sdk(u"Inventory.getItem", {rt::Value(itemId)}, {std::move(success), asError(std::move(error)), {}});
-}
-
-void Auth::authorizeToken(const rt::String& token, std::function<void(const rt::String&)> success,
-                          std::function<void(const ErrorCode&)> error) {
-    std::function<void(const rt::Value&)> ok;
-    if (success) ok = [success](const rt::Value& v) { success(rt::toString(v)); };
-    the()->sdk(u"Auth.authorizeToken", {rt::Value(token)}, {ok, asError(std::move(error)), {}});
-}
-
-void Debit::createTransaction(const std::vector<BillingItem>& items, const rt::String& comment,
-                              std::function<void(const Transaction&)> success, Mobage::Fn cancel,
-                              std::function<void(const ErrorCode&)> error) {
-    auto list = rt::make<rt::Array>();
-    for (const BillingItem& b : items) {
-        auto row = rt::make<rt::DynObject>();
-        row->set(u"item", b.item);
-        row->set(u"quantity", static_cast<double>(b.quantity));
-        list->push(rt::Value(row));
-    }
-    std::function<void(const rt::Value&)> ok;
-    if (success)
-        ok = [success](const rt::Value& v) {
-            success({rt::toString(rt::getProperty(v, u"id")), rt::getProperty(v, u"items")});
-        };
-    the()->sdk(u"Debit.createTransaction", {rt::Value(list), rt::Value(comment)},
-               {ok, asError(std::move(error)), ignoring(cancel)});
 }
 
 }  // namespace app::ane::mobage
