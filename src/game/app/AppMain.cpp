@@ -7,6 +7,8 @@
 
 #include "app/AirDeviceId.h"
 #include "app/AneManager.h"
+#include "app/ChannelBridges.h"
+#include "app/FacebookManager.h"
 #include "app/LauncherAlertBridge.h"
 #include "app/ReadFileManager.h"
 #include "app/WriteFileManager.h"
@@ -195,8 +197,13 @@ void AppMain::onLauncherEvent(Step step) {
             analytics->getServerListComplete();
             enter(to);
             showServerSelection();
-            // FacebookManager::start(stage), whose "login_complete" also calls
-            // onLauncherEvent(LoginComplete), comes with the Facebook bridge.
+            {
+                const auto& facebook = ::app::FacebookManager::getInstance();
+                facebook->start(rt::Stage::getInstance());
+                facebookListeners_.clear();
+                facebookListeners_.add(*facebook, ::app::FacebookManager::LOGIN_COMPLETE,
+                                       [this](rt::Event&) { onLauncherEvent(Step::LoginComplete); });
+            }
             break;
         case Step::SumitClick: {
             auto login = AppLoginManager::getInstance();
@@ -376,8 +383,8 @@ void AppMain::startSdk() {
     bridge_ = nullptr;
     if (profile.bridge != BridgeKind::None)
         bridge_ = rt::ExtensionContext::createExtensionContext(ChannelProfile::bridgeExtensionId(profile.bridge), u"");
-    if (!bridge_) {
-        // No bridge for the channel (on this platform: none registered): ready at once.
+    if (profile.bridge == BridgeKind::None) {
+        // No bridge for the channel: ready at once.
         post(u"SDK_INIT_COMPLETE", rt::null);
         return;
     }
@@ -396,10 +403,13 @@ void AppMain::startSdk() {
                     [this] { startSdk(); });
         },
         SDK_TIMEOUT_MS);
-    auto start = [this, bridgeName] {
-        if (!bridge_ || state_ != State::WaitingSdk) return;
+    auto start = [this, bridgeName, kind = profile.bridge] {
+        if (state_ != State::WaitingSdk) return;
         try {
-            bridge_->call(u"initSDK");
+            // A launcher-level stand-in of the bridge where one is registered, else the
+            // channel's own bridge (src/app), which reports SDK_INIT_COMPLETE itself.
+            if (bridge_) bridge_->call(u"initSDK");
+            else ::app::startChannelBridge(kind);
         } catch (const std::exception& e) {
             if (state_ != State::WaitingSdk) return;
             if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);

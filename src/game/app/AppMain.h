@@ -197,6 +197,7 @@ private:
     rt::Connections debugListeners_;
     rt::Connections panelListeners_;
     rt::Connections loginListeners_;
+    rt::Connections facebookListeners_;  // the launcher's Facebook login (FacebookManager)
     rt::Connections updateListeners_;
     rt::Connections checkListeners_;
     rt::Connections stageListeners_;
