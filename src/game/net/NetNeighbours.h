@@ -82,10 +82,6 @@ public:
         rt::Slot<void()> refreshGiftButton{"net.hud.refreshGiftButton", rt::WaitsFor{"HUD"}};
     } hud;
 
-    struct QQ {
-        rt::Slot<void(const rt::String& urlParam, double payID, const Monitor& monitor, const ResultFun& fun)>
-            qqBuyJsFun{"net.qq.qqBuyJsFun", rt::WaitsFor{"QQ platform"}};
-    } qq;
 
     struct Update {
         // The common update event dispatched on "main" for every reply (default: an MvcEvent of

@@ -5,6 +5,7 @@
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQCompassManager.h"
+#include "game/common/QQManager.h"
 #include "game/common/ServiceList.h"
 #include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
@@ -118,7 +119,7 @@ const ActionRule kActionRules[] = {
     {u"GOLD",
      [](const Context& c) {
          if (common::CommonNew::is_QQ()) {
-             c.n.qq.qqBuyJsFun(c.error.text(u"url_param"), rt::toNumber(c.error.get(u"payid")), c.monitor,
+             common::QQManager::getInstance()->qqBuyJsFun(c.error.text(u"url_param"), rt::toNumber(c.error.get(u"payid")), c.monitor,
                                c.resultFun);
              return;
          }

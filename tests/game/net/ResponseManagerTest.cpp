@@ -153,7 +153,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "IGNORE", false, false, {}},
         {"", "SUPPLY", false, false, {tip, "net.panels.enoughDo:SUPPLY", "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
         {"", "GOLD", false, false, {alert}},
-        {"", "GOLD", true, false, {"net.qq.qqBuyJsFun:up|17|guilds/x|true"}},
+        {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
         {"", "COIN", false, false, {"net.panels.showSupplementCoinsPanel:", tip, "net.panels.enoughDo:COIN"}},
         {"", "REPUTATION", false, false, {tip, "net.panels.enoughDo:REPUTATION"}},
         {"", "MILITARY", false, false, {tip, "net.panels.enoughDo:MILITARY"}},

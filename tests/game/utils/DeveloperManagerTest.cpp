@@ -29,8 +29,8 @@
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
 #include "game/module/guide/GuideManager.h"
-#include "game/module/qq/QQDailyGiftPanel.h"
-#include "game/module/qq/QQNewGiftPanel.h"
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/story/StoryMovieManager.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/world/NavigateManager.h"
@@ -184,6 +184,15 @@ std::function<Lines()> openings() {
     return [] { return texts(Panel::getInstance()->shown()); };
 }
 
+// A panel that opens itself: "shown" once it shows.
+template <class Panel>
+std::function<Lines()> showing() {
+    return [] {
+        const auto& panel = Panel::instance();
+        return panel && panel->isShow() ? Lines{"shown"} : Lines{};
+    };
+}
+
 std::string arrayText(const rt::Ref<rt::Array>& a) { return a ? utf8(a->join(u",")) : "null"; }
 
 // Lines for a failure message, each cut at 400 bytes.
@@ -276,8 +285,8 @@ protected:
         });
         effects.log("encoder", [] { return texts(world::WorldPathVO::encoded()); });
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
-        effects.log("QQDailyGiftPanel", openings<qq::QQDailyGiftPanel>());
-        effects.log("QQNewGiftPanel", openings<qq::QQNewGiftPanel>());
+        effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
+        effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
         effects.log("ShopPanel", openings<exchange::ShopPanel>());
         effects.log("DiscoverNewHarborPanel", [] {
             Lines out;
@@ -418,8 +427,8 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
         {"@@kufu@@", {"ui:showKuafuShop"}},
         {"@@kuaf@@", {"KuafuBillboardPanel:null"}},
-        {"@@qdly@@", {"QQDailyGiftPanel:null"}},
-        {"@@qnew@@", {"QQNewGiftPanel:null"}},
+        {"@@qdly@@", {"QQDailyGiftPanel:shown"}},
+        {"@@qnew@@", {"QQNewGiftPanel:shown"}},
         {"@@shop@@", {"ShopPanel:null"}},
         {"@@dnhb@@", {"DiscoverNewHarborPanel:harbour 5", "staticCommodities=7,8"}},
         // The manager builds the monitor window, whose skins this fixture has not: the window's
