@@ -165,6 +165,7 @@ public:
     virtual void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                           bool isOpenOrCloseWindow = true) = 0;
     virtual void showInn(const rt::String& panelName = u"partnerTab") = 0;
+    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab") = 0;
     // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
     // first); closeExchange closes the exchange window.
     virtual void showKuafuShop() = 0;
