@@ -1,19 +1,11 @@
 #include "game/module/dock/DockSupplyPanel.h"
 
-#include "rt/Object.h"
-#include "rt/Singletons.h"
+#include "game/utils/OpenedRecord.h"
 
 namespace game::module::dock {
 
-namespace {
-struct Shown : rt::Object {
-    std::vector<rt::Value> values;
-};
-Shown& shown_() { return *rt::Singletons::instance<Shown>([] { return rt::make<Shown>(); }); }
-}  // namespace
+void DockSupplyPanel::showPanel(const rt::Value& value) { utils::openedRecord<DockSupplyPanel>().push_back(value); }
 
-void DockSupplyPanel::showPanel(const rt::Value& value) { shown_().values.push_back(value); }
-
-const std::vector<rt::Value>& DockSupplyPanel::shown() { return shown_().values; }
+const std::vector<rt::Value>& DockSupplyPanel::shown() { return utils::openedRecord<DockSupplyPanel>(); }
 
 }  // namespace game::module::dock

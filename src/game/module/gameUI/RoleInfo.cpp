@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "com/norrik/utils/MyAction.h"
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
+#include "game/common/Config.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -17,6 +19,7 @@
 #include "game/components/GameLoader.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
+#include "game/events/role/RoleGetInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/feature/FeatureBasic.h"
@@ -493,6 +496,26 @@ void RoleInfo::pointBtnClick(rt::MouseEvent&) {
 }
 
 void RoleInfo::openYellowDailyGifClick(rt::MouseEvent&) { QQDailyGiftPanel::showPanel(); }
+
+void RoleInfo::activityBtnClick(rt::MouseEvent&) {
+    if (ui()) ui()->showAssistent(u"activityTab");
+}
+
+void RoleInfo::giftBtnClick(rt::MouseEvent&) {
+    if (ui()) ui()->showAssistent(u"giftTab");
+}
+
+void RoleInfo::forumBtnClick(rt::MouseEvent&) {
+    com::norrik::utils::MyAction::gotoWebPage(common::Config::getInstance()->forumUrl, u"_blank");
+}
+
+void RoleInfo::bugBtnClick(rt::MouseEvent&) {
+    com::norrik::utils::MyAction::gotoWebPage(CommonNew::service() + u"bug_report", u"_blank");
+}
+
+void RoleInfo::onClick(rt::MouseEvent&) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::role::RoleGetInfoEvent>());
+}
 
 void RoleInfo::changeRoleShowHandler(rt::MouseEvent&) {
     if (_showLittle) {

@@ -70,6 +70,14 @@ public:
     void roleDataChange(const rt::Ref<vo::main::RoleVO>& role);
     void qqInfoChange(const rt::Ref<vo::qq::QQInfoVO>& info);
 
+    // Click operations no part is wired to: the assistant's activity and gift tabs, the forum
+    // and the bug report pages ("_blank"), and the role request without a callback.
+    void activityBtnClick(rt::MouseEvent& e);
+    void giftBtnClick(rt::MouseEvent& e);
+    void forumBtnClick(rt::MouseEvent& e);
+    void bugBtnClick(rt::MouseEvent& e);
+    void onClick(rt::MouseEvent& e);
+
     // Stage points of the parts (guide arrows, reward fly-ins).
     rt::Ref<rt::Point> getRoleHeadPoint() const;
     rt::Ref<rt::Point> getachieveBtnPoint() const;

@@ -1,19 +1,11 @@
 #include "game/module/gameUI/SupplementCoinsPanel.h"
 
-#include "rt/Object.h"
-#include "rt/Singletons.h"
+#include "game/utils/OpenedRecord.h"
 
 namespace game::module::gameUI {
 
-namespace {
-struct Shown : rt::Object {
-    std::vector<rt::Value> values;
-};
-Shown& shown_() { return *rt::Singletons::instance<Shown>([] { return rt::make<Shown>(); }); }
-}  // namespace
+void SupplementCoinsPanel::showPanel(const rt::Value& value) { utils::openedRecord<SupplementCoinsPanel>().push_back(value); }
 
-void SupplementCoinsPanel::showPanel(const rt::Value& value) { shown_().values.push_back(value); }
-
-const std::vector<rt::Value>& SupplementCoinsPanel::shown() { return shown_().values; }
+const std::vector<rt::Value>& SupplementCoinsPanel::shown() { return utils::openedRecord<SupplementCoinsPanel>(); }
 
 }  // namespace game::module::gameUI

@@ -12,6 +12,7 @@
 #include "../WindowFixture.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Config.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/Version.h"
@@ -19,6 +20,7 @@
 #include "game/components/GameLoader.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
+#include "game/events/role/RoleGetInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/feature/FeatureName.h"
@@ -39,6 +41,7 @@
 #include "game/vo/qq/QQInfoVO.h"
 #include "rt/DynObject.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Navigate.h"
 #include "rt/Point.h"
@@ -242,6 +245,30 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     advance(1000);
     click(panel->yellowSprit);
     EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::instance());
+}
+
+TEST_F(RoleInfoTest, TheUnwiredClickOperations) {
+    make();
+    game::common::Config::getInstance()->forumUrl = u"https://forum.example.test/";
+    int roleRequests = 0;
+    game::mvc::control::MvcEventDispatcher::getInstance(u"main")->addEventListener(
+        game::events::role::RoleGetInfoEvent::EVENT_ID, [&](rt::Event&) { ++roleRequests; });
+    rt::Navigation::clearRecords();
+    const auto before = ui->opened.size();
+    rt::MouseEvent e(rt::MouseEvent::CLICK);
+    panel->activityBtnClick(e);
+    panel->giftBtnClick(e);
+    panel->forumBtnClick(e);
+    panel->bugBtnClick(e);
+    panel->onClick(e);
+    EXPECT_EQ(std::vector<std::string>(ui->opened.begin() + before, ui->opened.end()),
+              (std::vector<std::string>{"showAssistent:activityTab|", "showAssistent:giftTab|"}));
+    const auto& pages = rt::Navigation::records();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].url.toUtf8(), "https://forum.example.test/");
+    EXPECT_EQ(pages[1].url, CommonNew::service() + u"bug_report");
+    EXPECT_EQ(pages[1].window.toUtf8(), "_blank");
+    EXPECT_EQ(roleRequests, 1);
 }
 
 TEST_F(RoleInfoTest, LanguageRulesOfTheNameAndTheChampionShop) {

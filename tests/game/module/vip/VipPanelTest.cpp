@@ -82,6 +82,13 @@ protected:
             });
     }
 
+    void TearDown() override {
+        VipPanel::hidePanel();
+        if (const auto& stored = StoredPanel::instance()) stored->closePanel();
+        advance(1000);
+        WindowFixture::TearDown();
+    }
+
     // The VIP table: cash 100 a level and spends 50 a level (level 0 needs 0), n rows.
     void levels(int n, int cashOfLevel1 = 100) {
         std::string rows = "[";
