@@ -3,13 +3,11 @@
 // the anchors in stage coordinates, the log-out of both builds and a panel gone while bound.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "../WindowFixture.h"
+#include "../BundledUiFixture.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
@@ -46,8 +44,6 @@
 #include "rt/Navigate.h"
 #include "rt/Point.h"
 #include "rt/TextField.h"
-#include "support/SourceDir.h"
-#include "support/TempDir.h"
 
 using game::common::CommonNew;
 using game::common::lang;
@@ -55,18 +51,10 @@ using game::module::gameUI::RoleInfo;
 
 namespace {
 
-class RoleInfoTest : public WindowFixture {
+class RoleInfoTest : public BundledUiFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        loadContentStyles();
-        for (const char* lib : {"UI", "MainUI", "GameUIView", "QQView"})
-            defineContentLibrary(std::string("assets/swf/") + lib + ".swf", lib);
-        pugi::xml_document language;
-        ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
-        for (auto item : language.document_element().children("item")) setText(item.attribute("id").value(), item.text().get());
-        game::common::Constants::UIC_GAME_UI() =
-            rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+        BundledUiFixture::SetUp();
         using game::module::feature::FeatureName;
         open({FeatureName::HARBOR_SUPPLY, FeatureName::INN_SAILORS, FeatureName::MAIL_REPORTS,
               FeatureName::MAIN_PURCHASE_COINS, FeatureName::EQUIP_ACHIEVE},
