@@ -579,6 +579,8 @@ void UIManager::showItem(const rt::String& panelName, const rt::String& item_id,
 
 void UIManager::showInn(const rt::String& panelName) { record(call("showInn", panelName)); }
 
+void UIManager::showAchievement(const rt::String& panelName) { record(call("showAchievement", panelName)); }
+
 void UIManager::showKuafuShop() { record("showKuafuShop"); }
 
 void UIManager::showPeeragesUpdate(const rt::String& panelName) { record(call("showPeeragesUpdate", panelName)); }

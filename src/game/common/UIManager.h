@@ -211,6 +211,7 @@ public:
     void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                   bool isOpenOrCloseWindow = true) override;
     void showInn(const rt::String& panelName = u"partnerTab") override;
+    void showAchievement(const rt::String& panelName = u"titleAchievementTab") override;
     void showKuafuShop() override;
     void showPeeragesUpdate(const rt::String& panelName = u"") override;
     void closeExchange() override;

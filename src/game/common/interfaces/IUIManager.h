@@ -180,6 +180,7 @@ public:
     // Empty members of the sign-in: calling them has no effect.
     virtual void loginFinish() = 0;
     virtual void getPlayerInfo() = 0;
+    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab") = 0;
     // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
     // first); closeExchange closes the exchange window.
     virtual void showKuafuShop() = 0;
