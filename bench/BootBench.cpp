@@ -1,6 +1,7 @@
 // The client's start-up on static data of a realistic size (the bundled tables grown to 20,000
 // rows and 5 MB of JSON), against the bundled local servers: from process start to static data
-// ready (`client --until staticData`, a fresh local state each time, so nothing comes from the
+// ready (`client --until staticData`: the launcher's road, the boot loader and the game
+// initialisation on the real clock, a fresh local state each time, so nothing comes from the
 // cache). Beside it, the raw cost of the same bytes: every archive entry inflated and decoded into
 // values. The ratio benchmark reports start-up time / raw time.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -24,12 +26,21 @@
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/EventLoop.h"
+#include "rt/RuntimeSettings.h"
+#include "rt/Singletons.h"
+#include <ctime>
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A placeholder signing key for the launcher's web login, shared with the local platform service.
+constexpr const char* kSignKey = "BENCHKEY";
 
 struct Fixture {
     testsupport::TempDir dir{"boot-bench"};
@@ -44,6 +55,7 @@ struct Fixture {
         tables = testsupport::growStaticTables(content);
         testsupport::LocalServer::Options o;
         o.contentDir = content;
+        o.loginSignKey = kSignKey;
         server = std::make_unique<testsupport::LocalServer>(o);
         httplib::Client http("127.0.0.1", server->gamePort());
         auto reply = http.Get("/static/data.gz");
@@ -61,7 +73,8 @@ bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "st
     std::vector<std::string> args = {f.client.string(), "--content",  f.content.string(),
                                      "--storage",       state.string(), "--platform",
                                      f.server->platformUrl(), "--game", f.server->gameUrl(),
-                                     "--headless",      "--until",    milestone};
+                                     "--headless",      "--until",    milestone,
+                                     "--login-sign-key", kSignKey,     "--language", "en"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -150,6 +163,72 @@ void BM_BootVsRawRatio(benchmark::State& state) {
     describe(state, f);
 }
 
+// The start-up in process on the manual clock against the loopback servers over the bundled
+// content, from AppMain (the launcher's whole road, the boot loader, the game initialisation) to
+// "serverTime": the CPU time of the client's own thread (the servers' threads and the waits for
+// their answers are not counted; timers and frames are advanced at once). "ratio" compares it
+// with the figure of the earlier start-up chain (client::Boot: region list, configuration,
+// tables, libraries, static data and server time, no launcher), measured the same way on the
+// same content before that chain was replaced (bench/StartUpRatio.md); the road may cost at most
+// 1.5 times it.
+constexpr double kEarlierChainCpuMs = 6.19;
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+template <class Road>
+bool runInProcess(Road& road) {
+    road.start();
+    auto& loop = rt::EventLoop::current();
+    for (int i = 0; i < 3000 && !road.finished(); ++i) {
+        loop.advance(100);
+        loop.runUntil([&] { return road.finished(); }, 100);
+    }
+    return road.finished() && road.exitCode() == 0;
+}
+
+void BM_InProcessToServerTime(benchmark::State& state) {
+    testsupport::LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = kSignKey;
+    testsupport::LocalServer server(o);
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::TempDir local("boot-bench-state");
+        rt::Singletons::reset();
+        rt::EventLoop::installManual();
+        client::Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = local.path().string();
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "serverTime";
+        s.loginSignKey = kSignKey;
+        s.deviceId = "bench-device";
+        s.headless = true;
+        state.ResumeTiming();
+        const double t0 = threadCpuMs();
+        bool ok = false;
+        {
+            client::Launch launch(s, {[](const std::string&) {}, [](const std::string& l) { std::fprintf(stderr, "%s\n", l.c_str()); }});
+            ok = runInProcess(launch);
+        }
+        cpu += threadCpuMs() - t0;
+        if (!ok) {
+            state.SkipWithError("the start-up did not reach serverTime");
+            break;
+        }
+    }
+    const double perRun = cpu / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["cpuMs"] = benchmark::Counter(perRun);
+    state.counters["ratio"] = benchmark::Counter(perRun / kEarlierChainCpuMs);
+    rt::Singletons::reset();
+}
+
+BENCHMARK(BM_InProcessToServerTime)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BootToStaticData)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BootToStaticVersion)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InflateAndDecodeArchive)->Unit(benchmark::kMillisecond);

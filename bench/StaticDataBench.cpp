@@ -36,7 +36,7 @@ public:
     Ref<game::utils::zip::ZipReader> getZIP(const String&, bool) override { return zip; }
     String getText(const String&, bool) override { return String(); }
     Ref<rt::DisplayObject> getSWF(const String&, bool) override { return nullptr; }
-    bool addRes(const String&, const String&, const String&, const String&) override { return false; }
+    bool addRes(const String&, const String&, const String&, const String&, const String&) override { return false; }
     bool hasRes(const String&) override { return false; }
 };
 

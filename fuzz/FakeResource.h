@@ -30,7 +30,7 @@ public:
     }
     rt::String getText(const rt::String& n, bool d) override { return rt::toString(take(n, d)); }
     rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&) override { return false; }
+    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&, const rt::String&) override { return false; }
     bool hasRes(const rt::String& n) override { return cache.count(std::u16string(n.view())) > 0; }
 };
 

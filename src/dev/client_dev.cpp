@@ -39,7 +39,7 @@ std::optional<std::string> takeConsoleLines(std::vector<std::string>& args) {
     return std::nullopt;
 }
 
-void runConsoleLines(const client::Boot&) {
+void runConsoleLines(const client::Launch&) {
     if (consoleLines().empty()) return;
     for (const std::string& line : consoleLines()) {
         const bool command = game::utils::DeveloperConsole::parseTextClickToDo(rt::String::fromUtf8(line));

@@ -2,6 +2,7 @@
 
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/ServiceList.h"
+#include "game/controls/InformationController.h"
 #include "game/controls/MainController.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/model/AssistentModelLocator.h"
@@ -120,6 +121,7 @@ void wireBattleModels() {
 // The controllers of this registry lifetime; made on the first wiring after each reset.
 struct Controllers {
     rt::Ref<controls::MainController> main;
+    rt::Ref<controls::InformationController> information;
 };
 
 void registerControllers() {
@@ -127,6 +129,7 @@ void registerControllers() {
     rt::Singletons::instance<Controllers>([] {
         auto c = rt::make<Controllers>();
         c->main = mvc::control::FrontController::install<controls::MainController>();
+        c->information = mvc::control::FrontController::install<controls::InformationController>();
         return c;
     });
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "main/Boot.h"
+#include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
 #include "rt/Singletons.h"
@@ -38,20 +38,20 @@ int runClient(int argc, char** argv, const MainExtras& extras) {
     const std::string name = extras.name;
     int exitCode = 0;
     {
-        Boot boot(settings, {[](const std::string& line) {
-                                 std::printf("%s\n", line.c_str());
-                                 std::fflush(stdout);
-                             },
-                             [name](const std::string& line) {
-                                 std::fprintf(stderr, "%s: %s\n", name.c_str(), line.c_str());
-                                 std::fflush(stderr);
-                             }});
-        boot.onFinished = [&loop] { loop.stop(); };
-        boot.start();
-        if (!boot.finished()) loop.run();
-        if (extras.afterStartUp) extras.afterStartUp(boot);
-        std::fputs(Boot::describe(boot.summary()).c_str(), stdout);
-        exitCode = boot.exitCode();
+        Launch launch(settings, {[](const std::string& line) {
+                                     std::printf("%s\n", line.c_str());
+                                     std::fflush(stdout);
+                                 },
+                                 [name](const std::string& line) {
+                                     std::fprintf(stderr, "%s: %s\n", name.c_str(), line.c_str());
+                                     std::fflush(stderr);
+                                 }});
+        launch.onFinished = [&loop] { loop.stop(); };
+        launch.start();
+        if (!launch.finished()) loop.run();
+        if (extras.afterStartUp) extras.afterStartUp(launch);
+        std::fputs(Launch::describe(launch.summary()).c_str(), stdout);
+        exitCode = launch.exitCode();
     }
     // The instances go now, the last made first, while every static they may touch on their way
     // out is still alive (left to the exit handlers, their order is not ours).

@@ -10,7 +10,7 @@
 
 namespace client {
 
-class Boot;
+class Launch;
 
 struct MainExtras {
     // The executable's name in its messages.
@@ -22,7 +22,7 @@ struct MainExtras {
     std::string usage;
     // Runs once the start-up has ended (after its last milestone or its failure), before the
     // summary.
-    std::function<void(const Boot& boot)> afterStartUp;
+    std::function<void(const Launch& launch)> afterStartUp;
 };
 
 int runClient(int argc, char** argv, const MainExtras& extras = {});

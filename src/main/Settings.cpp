@@ -7,17 +7,30 @@ namespace client {
 
 const std::vector<Milestone>& milestones() {
     static const std::vector<Milestone> list = {
-        {"regions", "the region list of the platform service, and the server chosen from it"},
+        {"channel", "the launcher has read the channel file \"asfuid\""},
+        {"sdk", "the channel's platform SDK is ready"},
+        {"initLoading", "the launcher library and the initial loading movie have loaded"},
+        {"enterMovie", "the enter movie has ended; the region list is asked for"},
+        {"regions", "the region list has arrived: the server selection shows"},
+        {"serverChosen", "the login button of the server selection has been pressed"},
+        {"login", "the launcher login has completed"},
+        {"versionCheck", "the client version check has passed"},
+        {"fileCheck", "the resource file check has finished (changed files stored)"},
+        {"bootLoader", "the boot loader Main is on the stage and has started"},
         {"config", "the configuration object \"asconfig\" from the content folder"},
         {"resources", "the resource table assets/xml/ResConfig.xml"},
         {"language", "the language table of the chosen language"},
+        {"loadingMovie", "the loading screen assets/swf/Loading.swf"},
+        {"logo", "the language set's logo"},
         {"layouts", "the UI layout documents assets/xml/UIConfigs/*.xml"},
-        {"libraries", "the start-up asset libraries (symbol catalogues) and their symbols defined"},
+        {"libraries", "the game libraries (symbol catalogues) and their symbols defined"},
+        {"gameMain", "the game initialiser GameMain is on the stage"},
         {"staticVersion", "the static-data version (\"staticver\") from the game server"},
         {"staticData", "the static game data (\"static/data.gz\") loaded and its start-up tables built"},
         {"serverTime", "the first server time (\"login/time\") from the game server"},
-        {"signin", "the game sign-in (\"login/signin\") with the account key of NAVAL_PASSKEY"},
-        {"loginInfo", "the login information (\"login/getlogininfo\") stored in the configuration and models"},
+        {"signin", "the game sign-in (\"login/signin\") by the UI manager"},
+        {"loginInfo", "the login information (\"login/getlogininfo\") stored, with a role (after the role creation of --create-role for a new account)"},
+        {"homeScene", "the main city shown (its show effect done, the current scene 2)"},
         {"music", "the main city entered and its first music track playing"},
     };
     return list;
@@ -41,13 +54,14 @@ std::string usage() {
         "  --content DIR     the application folder: channel file \"asfuid\", \"asconfig\" (default: content)\n"
         "  --storage DIR     where local state is kept (default: $XDG_DATA_HOME/navalclient)\n"
         "  --platform URL    the platform service; its region list names the game and content servers\n"
-        "  --game URL        the game server's service URL (instead of the region list's)\n"
-        "  --res URL         the content server's root URL (instead of the region list's); without\n"
+        "  --game URL        the game server's service URL (instead of the chosen server's)\n"
+        "  --res URL         a root URL the boot loader reads its content from; without\n"
         "                    one, content files are read from the content folder\n"
         "  --channel ID      the distribution channel (instead of the channel file)\n"
         "  --language CODE   the language (instead of the chosen server's), e.g. en, zh_cn\n"
         "  --fps N           frame rate of the loop (default 20)\n"
-        "  --timeout S       a start-up step without progress for S seconds fails (default 30)\n"
+        "  --timeout S       the sign-in steps fail when the game server is silent for S seconds\n"
+        "                    (default 30)\n"
         "  --until NAME      stop with success once this start-up milestone is reached\n"
         "  --headless        no window (this build has no display and always runs headless)\n"
         "  --screen WxH      the launcher's device screen (default 1136x640)\n"
@@ -69,7 +83,8 @@ std::string usage() {
         name.resize(15, ' ');
         text += "  " + name + m.description + "\n";
     }
-    text += "\nThe account key is taken from the environment variable NAVAL_PASSKEY (default \"test\").\n"
+    text += "\nThe sign-in uses the launcher login's session, or the account key of the environment variable\n"
+            "NAVAL_PASSKEY when it is set (for a server without a launcher login: the typed user name).\n"
             "The native bridges' configuration values come from NAVAL_ANALYTICS_ID, NAVAL_ANALYTICS_ID_EN,\n"
             "NAVAL_UMENG_APP_KEY and NAVAL_GAME_TITLE (empty when unset), the web-analytics property id\n"
             "from NAVAL_GOOGLE_ID (empty when unset: nothing is reported).\n"

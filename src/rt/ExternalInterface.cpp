@@ -10,6 +10,7 @@ struct PageState {
     bool available = false;
     std::vector<ExternalInterface::Call> calls;
     std::vector<std::pair<String, ExternalInterface::Callback>> callbacks;
+    ExternalInterface::Page page;
 };
 
 PageState& state() {
@@ -23,8 +24,11 @@ bool ExternalInterface::available() { return state().available; }
 void ExternalInterface::setAvailable(bool value) { state().available = value; }
 
 Value ExternalInterface::call(const String& functionName, std::vector<Value> args) {
-    state().calls.push_back(Call{functionName, std::move(args)});
-    return Value(null);
+    auto& s = state();
+    s.calls.push_back(Call{functionName, args});
+    if (!s.page) return Value(null);
+    Page page = s.page;  // the page may replace itself while it answers
+    return page(functionName, args);
 }
 
 void ExternalInterface::addCallback(const String& functionName, Callback closure) {
@@ -43,6 +47,8 @@ void ExternalInterface::addCallback(const String& functionName, Callback closure
 const std::vector<ExternalInterface::Call>& ExternalInterface::calls() { return state().calls; }
 
 void ExternalInterface::clearCalls() { state().calls.clear(); }
+
+void ExternalInterface::setPage(Page page) { state().page = std::move(page); }
 
 bool ExternalInterface::hasCallback(const String& functionName) {
     for (const auto& [name, fn] : state().callbacks)

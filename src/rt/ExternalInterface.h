@@ -20,6 +20,9 @@ namespace rt {
 class ExternalInterface {
 public:
     using Callback = std::function<Value(const std::vector<Value>& args)>;
+    // A page driver: answers the client's calls as the page's functions would. What it throws
+    // reaches the caller of call(), as an error raised by the page's script does.
+    using Page = std::function<Value(const String& functionName, const std::vector<Value>& args)>;
     struct Call {
         String functionName;
         std::vector<Value> args;
@@ -31,7 +34,8 @@ public:
     static bool available();
     static void setAvailable(bool value);
 
-    // Calls the page's function with the arguments; answers null (no page answers headless).
+    // Calls the page's function with the arguments; answers null (no page answers headless) or
+    // what the page driver answers.
     static Value call(const String& functionName, std::vector<Value> args);
     template <class... A>
     static Value call(const String& functionName, A&&... args) {
@@ -46,6 +50,8 @@ public:
     static const std::vector<Call>& calls();
     static void clearCalls();
     static bool hasCallback(const String& functionName);
+    // Installs the page driver that answers every later call (empty: none).
+    static void setPage(Page page);
     // The names offered, in the order of their first registration.
     static std::vector<String> callbackNames();
     // Runs the callback as the page would and gives its answer; undefined when nothing is

@@ -104,14 +104,21 @@ const MemberInfo* ClassInfo::findMember(const String& name) const {
     return nullptr;
 }
 
-Ref<Object> ClassInfo::create() const {
-    if (!factory_) return Ref<Object>();
+namespace {
+// What a factory makes; null without one or when it throws.
+Ref<Object> made(const ClassInfo::Factory& f) {
+    if (!f) return Ref<Object>();
     try {
-        return factory_();
+        return f();
     } catch (...) {
         return Ref<Object>();
     }
 }
+}  // namespace
+
+Ref<Object> ClassInfo::staticInstance() const { return made(instance_); }
+
+Ref<Object> ClassInfo::create() const { return made(factory_); }
 
 // ---- ClassRegistry ----------------------------------------------------------------------
 

@@ -91,6 +91,12 @@ public:
     // A new instance; null without a factory or when the constructor throws.
     Ref<Object> create() const;
 
+    // The class's one instance (its static instance, made on first access by the class), for
+    // classes that keep one and say so in their description (ClassBuilder::staticInstance).
+    bool hasStaticInstance() const { return static_cast<bool>(instance_); }
+    // That instance; null for a class without one or when making it throws.
+    Ref<Object> staticInstance() const;
+
     // A class C++ code defines knows its C++ type: isNativeInstance(o) tells whether o is an
     // object of that type (or of a type derived from it). A class defined at run time has no
     // C++ type, and no object is a native instance of it.
@@ -103,6 +109,7 @@ public:
     void setDynamic(bool d) { dynamic_ = d; }
     void setInterface(bool i) { interface_ = i; }
     void setFactory(Factory f) { factory_ = std::move(f); }
+    void setStaticInstance(Factory f) { instance_ = std::move(f); }
     void setNativeCheck(bool (*check)(const Object&)) { nativeCheck_ = check; }
     MemberInfo& addMember(MemberInfo m);
 
@@ -126,6 +133,7 @@ private:
     bool dynamic_ = false;
     bool interface_ = false;
     Factory factory_;
+    Factory instance_;
     bool (*nativeCheck_)(const Object&) = nullptr;
     std::vector<std::unique_ptr<MemberInfo>> own_;
     mutable std::vector<const MemberInfo*> all_;
@@ -280,6 +288,12 @@ public:
     }
     ClassBuilder& factory(ClassInfo::Factory f) {
         info_.setFactory(std::move(f));
+        return *this;
+    }
+    // The class keeps one instance, given by its static instance() (which makes it on first
+    // access): ClassInfo::staticInstance() reaches it by the class's name.
+    ClassBuilder& staticInstance() {
+        info_.setStaticInstance([] { return Ref<Object>(T::instance()); });
         return *this;
     }
 

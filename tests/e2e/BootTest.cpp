@@ -1,8 +1,10 @@
-// The client's start-up in process on the real clock, against the bundled local servers over
-// the repository's content: the whole road to the summary (the wired client applying the
-// scripted replies' common state to the model on the way), stops at milestones, and the
-// failures of the road (missing and broken content, a game server that refuses, stays silent
-// or answers nonsense), each ending with a clear error and nothing written half.
+// The client's whole start-up in process on the manual clock (client::Launch: the launcher's
+// road, the boot loader Main, the game initialiser GameMain and the sign-in), against the bundled
+// local servers over the repository's content: the whole road to the summary (the wired client
+// applying the scripted replies' common state to the model on the way), stops at milestones,
+// and the failures of the road (missing and broken content, a game server that refuses, stays
+// silent or answers nonsense), each ending in the launcher alert, quit with a clear error and
+// exit code 1, and nothing written half.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -26,6 +28,8 @@
 #include "game/common/AppConfig.h"
 #include "game/common/AppFileManager.h"
 #include "game/common/Common.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
 #include "game/common/SoundManagerExtends.h"
@@ -42,7 +46,7 @@
 #include "game/utils/Log.h"
 #include "assets/SymbolRegistry.h"
 #include "game/module/createRole/CreateRole.h"
-#include "main/Boot.h"
+#include "main/Launch.h"
 #include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
 #include "rt/Date.h"
@@ -57,14 +61,15 @@
 #include "support/SourceDir.h"
 #include "support/SlotStandIns.h"
 #include "support/SymbolFixture.h"
+#include "support/ManualClockFixture.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using client::Boot;
-using client::BootSummary;
+using client::Launch;
+using client::LaunchSummary;
 using client::Settings;
 using testsupport::HttpReply;
 using testsupport::HttpTestServer;
@@ -88,21 +93,34 @@ std::vector<std::string> namesUpTo(const std::string& last) {
     return names;
 }
 
-std::vector<std::string> reachedNames(const BootSummary& s) {
+std::vector<std::string> reachedNames(const LaunchSummary& s) {
     std::vector<std::string> names;
     for (const auto& m : s.milestones) names.push_back(m.first);
     return names;
 }
 
-// The start-up libraries of the app build in language en, and the distinct symbols they define.
+// The start-up libraries of the app build in language en, and the distinct symbols they and the
+// launcher's own two libraries define.
 const std::vector<std::string> kStartUpLibraries = testsupport::startUpLibraryFiles("en");
 std::size_t startUpSymbols() {
     std::set<std::string> names;
-    for (const std::string& lib : kStartUpLibraries)
+    std::vector<std::string> files = {"AppMain.swf", "InitLoading.swf"};
+    files.insert(files.end(), kStartUpLibraries.begin(), kStartUpLibraries.end());
+    for (const std::string& lib : files)
         for (const auto& sym :
              assets::SymbolCatalogue::parse(testsupport::readFileBytes(bundledContent() / lib), rt::String::fromUtf8(lib)).symbols)
             if (!rt::getDefinitionByName(sym.name)) names.insert(sym.name.toUtf8());
     return names.size();
+}
+
+// A placeholder signing key, the same for the client and the local platform service.
+constexpr const char* kSignKey = "E2EPLACE";
+
+LocalServer::Options bundledOptions() {
+    LocalServer::Options o;
+    o.contentDir = bundledContent();
+    o.loginSignKey = kSignKey;
+    return o;
 }
 
 // A copy of the bundled content to break.
@@ -112,9 +130,20 @@ public:
     fs::path dir() const { return dir_.path() / "content"; }
     void remove(const std::string& rel) const { ASSERT_TRUE(fs::remove(dir() / rel)) << rel; }
     void write(const std::string& rel, const std::string& text) const { testsupport::writeFileBytes(dir() / rel, text); }
+    // Writes a file the application's "Version.xml" lists, with its listed size.
+    void writeListed(const std::string& rel, const std::string& text) const {
+        write(rel, text);
+        pugi::xml_document list;
+        ASSERT_TRUE(list.load_file((dir() / "Version.xml").c_str()));
+        auto item = list.document_element().find_child_by_attribute("item", "url", rel.c_str());
+        ASSERT_TRUE(item) << rel;
+        item.attribute("size").set_value(std::to_string(text.size()).c_str());
+        ASSERT_TRUE(list.save_file((dir() / "Version.xml").c_str()));
+    }
     LocalServer::Options options() const {
         LocalServer::Options o;
         o.contentDir = dir();
+        o.loginSignKey = kSignKey;
         return o;
     }
 
@@ -122,13 +151,15 @@ private:
     TempDir dir_{"boot-content"};
 };
 
-// What the storage folder holds is whole: every file a complete JSON store, no temporary or
-// set-aside file.
+// What the storage folder holds is whole: every store a complete JSON file, the file check's
+// downloads in the "files" folder, no temporary or set-aside file.
 void expectNothingWrittenHalf(const fs::path& storage) {
     if (!fs::exists(storage)) return;
     for (const auto& e : fs::recursive_directory_iterator(storage)) {
         if (!e.is_regular_file()) continue;
         SCOPED_TRACE(e.path().string());
+        EXPECT_FALSE(e.path().filename().string().ends_with("%")) << "a temporary file";
+        if (e.path().parent_path().filename() == "files") continue;
         EXPECT_EQ(e.path().extension(), ".json");
         EXPECT_NO_THROW(rt::JSON::parse(rt::String::fromUtf8(testsupport::readFileBytes(e.path()))));
     }
@@ -149,15 +180,18 @@ int refusingPort() {
 }
 
 struct Outcome {
-    BootSummary summary;
+    LaunchSummary summary;
     int exitCode = -1;
     std::vector<std::string> progress;
     std::vector<std::string> errors;
 };
 
-class BootTest : public ::testing::Test {
+class BootTest : public ManualClockFixture {
 protected:
-    void SetUp() override { freshState(); }
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        freshState();
+    }
 
     // The game's own diagnostics go to the test's log, not to the terminal. Every slot starts
     // as a recorded stand-in: the start-up's wiring puts the real functions over those whose
@@ -169,25 +203,33 @@ protected:
             testsupport::recordSlots(slots, [this](const std::string& l) { standInCalls.push_back(l); });
     }
 
-    Settings settingsFor(const fs::path& content) const {
+    Settings settingsFor(const fs::path& content, const LocalServer& server) const {
         Settings s;
         s.contentDir = content.string();
-        s.storageDir = (storage.path() / "state").string();
+        s.storageDir = (storage.path() / ("state" + std::to_string(runs))).string();  // fresh for every client
         s.headless = true;
+        s.deviceId = "e2e-device";
+        s.loginSignKey = kSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";  // the bundled region list's language
         return s;
     }
 
-    // Runs one start-up to its end on the real clock (bounded).
-    Outcome boot(const Settings& s, int limitMs = 30000) {
+    // Runs one start-up to its end on the manual clock (at most maxSeconds of it), polling the
+    // network between the clock's steps.
+    Outcome boot(const Settings& s, int maxSeconds = 300) {
         Outcome out;
         {
-            Boot b(s, {[&](const std::string& l) { out.progress.push_back(l); },
-                       [&](const std::string& l) { out.errors.push_back(l); }});
+            Launch b(s, {[&](const std::string& l) { out.progress.push_back(l); },
+                         [&](const std::string& l) { out.errors.push_back(l); }});
             int finishedCalls = 0;
             b.onFinished = [&] { ++finishedCalls; };
             b.start();
-            rt::EventLoop::current().runUntil([&] { return b.finished(); }, limitMs);
-            EXPECT_TRUE(b.finished()) << "the start-up did not end within " << limitMs << " ms";
+            for (int i = 0; i < maxSeconds * 10 && !b.finished(); ++i) {
+                advance(100);
+                runUntil([&] { return b.finished(); }, 10);
+            }
+            EXPECT_TRUE(b.finished()) << "the start-up did not end within " << maxSeconds << " s";
             EXPECT_EQ(finishedCalls, b.finished() ? 1 : 0);
             out.summary = b.summary();
             out.exitCode = b.exitCode();
@@ -197,7 +239,9 @@ protected:
 
     // A fresh client for the next start-up in the same test.
     void freshClient() {
+        ++runs;
         rt::Singletons::reset();
+        rt::EventLoop::installManual();
         freshState();
     }
 
@@ -209,20 +253,19 @@ protected:
         for (const auto& part : errorHas) EXPECT_NE(o.summary.error.find(part), std::string::npos) << o.summary.error;
         ASSERT_EQ(o.errors.size(), 1u);
         EXPECT_NE(o.errors[0].find(step), std::string::npos) << o.errors[0];
-        EXPECT_NE(Boot::describe(o.summary).find("start-up failed at " + step), std::string::npos);
+        EXPECT_NE(Launch::describe(o.summary).find("start-up failed at " + step), std::string::npos);
         // Every milestone before the failing step was reached, none after it.
         std::vector<std::string> before;
-        if (client::milestoneIndex(step) >= 0)
-            for (const auto& n : milestoneNames()) {
-                if (n == step) break;
-                before.push_back(n);
-            }
-        if (o.summary.at("regions") < 0 && !before.empty() && before.front() == "regions") before.erase(before.begin());
+        for (const auto& n : milestoneNames()) {
+            if (n == step) break;
+            before.push_back(n);
+        }
         EXPECT_EQ(reachedNames(o.summary), before);
         expectNothingWrittenHalf(storage.path());
     }
 
     TempDir storage{"boot-storage"};
+    int runs = 0;
     std::vector<std::string> gameLog;
     std::vector<std::string> standInCalls;
 };
@@ -242,8 +285,7 @@ TEST_F(BootTest, StaticTablesOfARealisticSizeLoad) {
     ASSERT_GE(grown.rows, 20000u);
     ASSERT_GE(grown.bytes, std::size_t(5) << 20);
     LocalServer server(content.options());
-    Settings s = settingsFor(content.dir());
-    s.platformUrl = server.platformUrl();
+    Settings s = settingsFor(content.dir(), server);
     s.until = "staticData";
 
     const Outcome out = boot(s);
@@ -254,27 +296,26 @@ TEST_F(BootTest, StaticTablesOfARealisticSizeLoad) {
     EXPECT_GE(out.summary.staticRows, 10000u);
 }
 
-TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
-    LocalServer::Options o;
-    o.contentDir = bundledContent();
-    LocalServer server(o);
-    Settings s = settingsFor(bundledContent());
-    s.platformUrl = server.platformUrl();
+TEST_F(BootTest, BootsTheBundledContentThroughTheLauncherToTheSummary) {
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
     // Counted before the boot defines them (afterwards every name is known).
     const std::size_t symbols = startUpSymbols();
 
     const Outcome out = boot(s);
-    const BootSummary& sum = out.summary;
-    ASSERT_TRUE(sum.ok) << sum.error;
+    const LaunchSummary& sum = out.summary;
+    ASSERT_TRUE(sum.ok) << sum.error << Launch::describe(sum);
     EXPECT_EQ(out.exitCode, 0);
     EXPECT_TRUE(out.errors.empty());
     EXPECT_EQ(reachedNames(sum), milestoneNames());
     for (std::size_t i = 1; i < sum.milestones.size(); ++i) EXPECT_LE(sum.milestones[i - 1].second, sum.milestones[i].second);
     EXPECT_LE(sum.at("serverTime"), sum.elapsedMs);
 
-    // The region list chose the bundled servers and the language of its recommended server.
+    // The launcher chose the recommended server of the region list and its language; the boot
+    // loader read its content from the application folder (and the file check's local copies).
     EXPECT_EQ(sum.service, server.gameUrl());
-    EXPECT_EQ(sum.resServer, server.contentUrl());
+    EXPECT_EQ(sum.resServer, "");
+    EXPECT_EQ(sum.state, "game");
     EXPECT_EQ(sum.language, "en");
     EXPECT_EQ(sum.channel, "test");
     EXPECT_EQ(sum.staticVersion, server.staticVersion());
@@ -292,7 +333,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(sum.libraries, kStartUpLibraries.size()) << "app build: loading, logo, appView, no qqView, gameMain or gameUI";
     EXPECT_EQ(sum.symbols, symbols);
     // The game skin, main UI skin and app-mode libraries are among them, each defining all its symbols.
-    for (const char16_t* file : {u"/assets/swf/UI.swf", u"/assets/swf/MainUI.swf", u"/assets/swf/AppView.swf"}) {
+    for (const char16_t* file : {u"assets/swf/UI.swf", u"assets/swf/MainUI.swf", u"assets/swf/AppView.swf"}) {
         const auto& libs = assets::SymbolRegistry::getInstance()->loadedLibraries();
         auto lib = std::find_if(libs.begin(), libs.end(), [&](const auto& l) { return l.url.contains(file); });
         ASSERT_NE(lib, libs.end()) << rt::String(file).toUtf8();
@@ -303,7 +344,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     // set and the game skin library.
     {
         const auto& libs = assets::SymbolRegistry::getInstance()->loadedLibraries();
-        auto lib = std::find_if(libs.begin(), libs.end(), [](const auto& l) { return l.url.contains(u"/assets/swf/GameUIView.swf"); });
+        auto lib = std::find_if(libs.begin(), libs.end(), [](const auto& l) { return l.url.contains(u"assets/swf/GameUIView.swf"); });
         ASSERT_NE(lib, libs.end());
         EXPECT_EQ(lib->symbols, 169u);
         EXPECT_EQ(lib->defined, 169u - 4);
@@ -317,7 +358,8 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     // The bundled server keeps UTC+8: the clock's gap is the zone difference (plus the round trip).
     EXPECT_EQ(sum.serverZone, "(+08:00)");
     const double deviceZoneHours = rt::Date().getTimezoneOffset() / -60;
-    EXPECT_EQ(std::round(sum.serverGapMs / 3600000), deviceZoneHours - 8);
+    // (The clock is the test's manual one: the gap less the server's lead over it.)
+    EXPECT_EQ(std::round((sum.serverGapMs + sum.serverOffsetMs) / 3600000), deviceZoneHours - 8);
 
     // The start-up wired the client (the main controller) and signed in with the account "test":
     // the login information's common state and its own keys reached the models.
@@ -336,12 +378,17 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheRegionListToTheSummary) {
     EXPECT_EQ(config->keep_alive_seconds, 60u);
     EXPECT_EQ(sum.chatServer, "127.0.0.1:" + std::to_string(server.chatPort()));
 
-    const std::string text = Boot::describe(sum);
+    const std::string text = Launch::describe(sum);
     for (const char* part : {"start-up complete", "texts", "documents", "libraries     9 loaded, ", "tables",
                              "static ready", "server time", "server zone   (+08:00), gap", "account key   set",
                              "uid           10001", "role          Captain, level 12", "chat server   127.0.0.1:"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
-    EXPECT_EQ(out.progress.size(), 3 + milestoneNames().size());  // folders, channel, one line per milestone
+    // One line per milestone, each naming it once.
+    for (const auto& name : milestoneNames())
+        EXPECT_EQ(std::count_if(out.progress.begin(), out.progress.end(),
+                                [&](const std::string& l) { return l.find("] " + name + " ") != std::string::npos; }),
+                  1)
+            << name;
     expectNothingWrittenHalf(storage.path());
 }
 
@@ -353,12 +400,11 @@ public:
 };
 
 TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCreated) {
-    LocalServer::Options o;
-    o.contentDir = bundledContent();
-    LocalServer server(o);
-    Settings s = settingsFor(bundledContent());
-    s.platformUrl = server.platformUrl();
     PasskeyScope key("a-new-key-5150");
+    LocalServer::Options o = bundledOptions();
+    o.passkey = "a-new-key-5150";  // the account the web login signs in
+    LocalServer server(o);
+    Settings s = settingsFor(bundledContent(), server);
 
     const Outcome out = boot(s);
     expectFailure(out, "loginInfo", {"the account has no role yet (role creation)"});
@@ -378,8 +424,11 @@ TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCr
                               (type.isString() ? ":" + type.asString().toUtf8() : ""));
         };
     };
-    auto await = [&answers](std::size_t n) {
-        rt::EventLoop::current().runUntil([&] { return answers.size() >= n; }, 10000);
+    auto await = [&](std::size_t n) {
+        for (int i = 0; i < 100 && answers.size() < n; ++i) {
+            advance(100);
+            runUntil([&] { return answers.size() >= n; }, 100);
+        }
         return answers.size() >= n;
     };
     MvcEventDispatcher::dispatchEvent(game::common::Constants::MN_CREATE_ROLE,
@@ -399,79 +448,63 @@ TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCr
     EXPECT_EQ(role->uid.toUtf8(), out.summary.uid);
 }
 
-TEST_F(BootTest, ANewPlayerCreatesItsRoleOnTheScreenThroughTheHeadlessDriver) {
-    LocalServer::Options o;
-    o.contentDir = bundledContent();
-    LocalServer server(o);
-    Settings s = settingsFor(bundledContent());
-    s.platformUrl = server.platformUrl();
-    s.createRole = "Tester";
+// The whole road for an account without a role: the role creation opens, the headless player
+// creates the role of --create-role on its screen, and the login information asked again ends
+// in the main city.
+TEST_F(BootTest, ANewPlayerCreatesItsRoleAndReachesTheMainCity) {
     PasskeyScope key("a-new-key-7406");
+    LocalServer::Options o = bundledOptions();
+    o.passkey = "a-new-key-7406";
+    LocalServer server(o);
+    Settings s = settingsFor(bundledContent(), server);
+    s.createRole = "Newcomer";
     const Outcome out = boot(s);
-    expectFailure(out, "loginInfo", {"the account has no role yet (role creation)"});
-
-    // The scene manager's part: the screen's libraries, the screen on the stage, and the login
-    // information asked for again when the screen says so.
-    auto ui = testsupport::TestUI::install();
-    auto answers = [&ui] { return ui->calls("loginGetLoginInfoResult"); };
-    assets::SymbolRegistry::getInstance()->defineLibrary(
-        u"CreateRoleView", u"CreateRoleView.swf",
-        testsupport::readFileBytes(bundledContent() / "assets/language/en/swf/CreateRoleView.swf"));
-    client::CreateRoleDriver driver(u"Tester");
-    auto screen = game::module::createRole::CreateRole::instance();
-    ui->addChild(screen);
-    screen->show();
-    ASSERT_TRUE(rt::EventLoop::current().runUntil([&] { return !answers().empty(); }, 15000)) << "no second login information";
-    EXPECT_TRUE(driver.submitted());
-    EXPECT_EQ(answers(), (std::vector<std::string>{"true"}));
-    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
-    ASSERT_TRUE(role);
-    EXPECT_EQ(role->nickname.toUtf8(), "Tester");
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    EXPECT_EQ(reachedNames(out.summary), milestoneNames());
+    EXPECT_EQ(out.summary.role, "Newcomer");
+    EXPECT_EQ(out.summary.scene, "main city");
+    const auto& ui = game::common::UIManager::getInstance();
+    EXPECT_TRUE(ui->createRoleModule()) << "through the role creation";
+    EXPECT_EQ(ui->getLoginInfoCalls(), 2u);
+    EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
+              static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
+    EXPECT_NE(Launch::describe(out.summary).find("scene         main city"), std::string::npos);
 }
 
 TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
-    LocalServer::Options o;
-    o.contentDir = bundledContent();
-    LocalServer server(o);
-    enum class Servers { Platform, Direct, ContentFolderOnly };
+    LocalServer server(bundledOptions());
+    LocalServer other(bundledOptions());  // its game server named on the command line
     struct Case {
         const char* until;
-        Servers servers;
-        const char* language;  // "" : the chosen server's
+        bool gameFlag;         // --game: the other server's game server instead of the chosen one
+        const char* language;
         const char* expectLanguage;
     };
     const Case cases[] = {
-        {"config", Servers::Direct, "", ""},
-        {"layouts", Servers::ContentFolderOnly, "en", "en"},
-        {"libraries", Servers::ContentFolderOnly, "zh_cn", "zh_cn"},
-        {"staticData", Servers::Platform, "zh_cn", "zh_cn"},
+        {"fileCheck", false, "en", ""},
+        {"config", true, "en", "en"},
+        {"layouts", false, "en", "en"},
+        {"libraries", false, "zh_cn", "zh_cn"},
+        {"staticData", true, "zh_cn", "zh_cn"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.until);
         freshClient();
-        Settings s = settingsFor(bundledContent());
+        Settings s = settingsFor(bundledContent(), server);
         s.until = k.until;
         s.language = k.language;
-        if (k.servers == Servers::Platform) s.platformUrl = server.platformUrl();
-        if (k.servers == Servers::Direct) {
-            s.gameUrl = server.gameUrl();
-            s.resUrl = server.contentUrl();
-            s.language = "en";
-        }
+        if (k.gameFlag) s.gameUrl = other.gameUrl();
         const Outcome out = boot(s);
         ASSERT_TRUE(out.summary.ok) << out.summary.error;
         EXPECT_EQ(out.exitCode, 0);
-        std::vector<std::string> expected = namesUpTo(k.until);
-        if (k.servers != Servers::Platform) expected.erase(expected.begin());  // no region list
-        EXPECT_EQ(reachedNames(out.summary), expected);
-        EXPECT_NE(Boot::describe(out.summary).find(std::string("stopped after ") + k.until), std::string::npos);
+        EXPECT_EQ(reachedNames(out.summary), namesUpTo(k.until));
+        EXPECT_NE(Launch::describe(out.summary).find(std::string("stopped after ") + k.until), std::string::npos);
         if (*k.expectLanguage) {
             EXPECT_EQ(out.summary.language, k.expectLanguage);
+            EXPECT_EQ(out.summary.service, k.gameFlag ? other.gameUrl() : server.gameUrl());
+            EXPECT_EQ(out.summary.resServer, "");  // read from the application folder
         }
-        if (k.servers == Servers::ContentFolderOnly) {
-            EXPECT_EQ(out.summary.resServer, "");  // read from the content folder
-            EXPECT_EQ(out.summary.documents, 37u);
-        }
+        if (out.summary.reached("layouts")) EXPECT_EQ(out.summary.documents, 37u);
     }
     // The language override reached the texts: the last boot read the Chinese table.
     pugi::xml_document zh;
@@ -498,22 +531,29 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
          false, "config", {"could not load", "asconfig", "Unexpected end of input at position 53"}},
         {"configuration object without its config",
          [](const ContentCopy& c) { c.write("asconfig", R"({"settings":{"language":"en"}})"); }, false, "config",
-         {"asconfig", "has no \"config\" object", "settings"}},
+         {"asconfig", "does not read"}},
         {"channel file too large", [](const ContentCopy& c) { c.write("asfuid", std::string(5000, 'x')); }, false,
-         "start", {"asfuid", "larger than 4096 bytes"}},
+         "channel", {"asfuid", "larger than 4096 bytes"}},
         {"static table of the wrong shape", [](const ContentCopy& c) { c.write("static/harbors.json", R"({"rows":1})"); },
          false, "staticData", {"static/data.gz", "harbors"}},
-        {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "start", {"asfuid"}},
+        {"channel file missing", [](const ContentCopy& c) { c.remove("asfuid"); }, false, "channel", {"asfuid"}},
         // Three tries 2 s apart, then the queue gives up.
         {"start-up library not a catalogue", [](const ContentCopy& c) { c.write("assets/swf/MainUI.swf", "FWS\x0a\x01"); },
          false, "libraries", {"could not load the library mainUI", "assets/swf/MainUI.swf", "not a symbol catalogue"}},
-        {"language table not XML", [](const ContentCopy& c) { c.write("assets/language/en/xml/Language.xml", "<items><item"); },
+        {"start-up library without its row",
+         [](const ContentCopy& c) {
+             const std::string table = testsupport::readFileBytes(c.dir() / "assets/xml/ResConfig.xml");
+             const auto at = table.find("<gameUIView ");
+             ASSERT_NE(at, std::string::npos);
+             c.write("assets/xml/ResConfig.xml", table.substr(0, at) + "<gameUIViewGone " + table.substr(at + 12));
+         },
+         false, "libraries", {"resource table has no entry", "gameUIView"}},
+        // The file check stores the listed (broken) table, which the boot loader then reads.
+        {"language table not XML", [](const ContentCopy& c) { c.writeListed("assets/language/en/xml/Language.xml", "<items><item"); },
          true, "language", {"could not load", "Language.xml"}},
         // The platform service below: a region list that never ends, one that is not JSON.
-        {"region list endless", [](const ContentCopy&) {}, false, "regions",
-         {"did not answer", "site/regionals", "limit of 1048576 bytes"}},
-        {"region list not JSON", [](const ContentCopy&) {}, false, "regions",
-         {"answered", "site/regionals", "not valid JSON", "\"<html>\\n<body>busy"}},
+        {"region list endless", [](const ContentCopy&) {}, false, "regions", {"The server list cannot be reached"}},
+        {"region list not JSON", [](const ContentCopy&) {}, false, "regions", {"The server list cannot be reached"}},
     };
     HttpTestServer platform;
     platform.enqueue("/site/regionals", HttpReply::endless());
@@ -524,17 +564,15 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
         ContentCopy content;
         k.breakIt(content);
         LocalServer server(content.options());
-        Settings s = settingsFor(content.dir());
-        s.platformUrl = std::string(k.name).starts_with("region list") ? platform.baseUrl() : server.platformUrl();
+        Settings s = settingsFor(content.dir(), server);
+        if (std::string(k.name).starts_with("region list")) s.platformUrl = platform.baseUrl();
         if (k.channelFlag) s.channel = "test";
         expectFailure(boot(s), k.step, k.errorHas);
     }
 }
 
 TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClearError) {
-    LocalServer::Options o;
-    o.contentDir = bundledContent();
-    LocalServer content(o);
+    LocalServer content(bundledOptions());  // the launcher's road and the content
     const std::string archive = bundledArchive(content);
     ASSERT_GT(archive.size(), 1500u);
 
@@ -554,10 +592,10 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         g.setDefault("/login/time", HttpReply::json(R"({"time":1700000000000,"timezone":8})"));
     };
     const Case cases[] = {
-        // Three tries 2 s apart, then the queue gives up (the time-out below would cut in first).
-        {"refuses", nullptr, true, "staticVersion", {"could not load", "the static-data version", "staticver"}},
+        // Three tries 2 s apart, then the queue gives up; the game initialisation's alert says so.
+        {"refuses", nullptr, true, "staticVersion", {"did not load", "static-data version", "staticver"}},
         {"silent", [](HttpTestServer& g) { g.setDefault("/staticver", HttpReply::text("5").gated("never")); }, false,
-         "staticVersion", {"no progress for 1.5 s", "staticver"}},
+         "staticVersion", {"did not load", "static-data version", "staticver"}},
         {"version is a page", [](HttpTestServer& g) { g.setDefault("/staticver", HttpReply::text("<html>\n<body>busy</body>")); },
          false, "staticVersion", {"not a version text", "<html>"}},
         {"corrupt data.gz",
@@ -571,61 +609,61 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"time":1})").gated("never"));
          },
-         false, "serverTime", {"no progress", "login/time"}},
+         false, "serverTime", {"login/time", "did not come within 30 s"}},
         {"time HTTP 500",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::error(500));
          },
-         false, "serverTime", {"did not answer", "login/time", "HTTP 500"}},
+         false, "serverTime", {"login/time", "within 30 s", "HTTP 500"}},
         {"time refused by the server",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"error":{"message":"ERROR_SERVER_BUSY"}})"));
          },
-         false, "serverTime", {"refused login/time", "ERROR_SERVER_BUSY"}},
+         false, "serverTime", {"login/time", "within 30 s"}},
         {"time not JSON",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::text("<html>maintenance</html>"));
          },
-         false, "serverTime", {"answered", "login/time but the reply is not valid JSON (Invalid value at position 0)", "\"<html>maintenance</html>\""}},
+         false, "serverTime", {"login/time", "within 30 s", "Invalid value at position 0"}},
         {"time cut short",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"result":{},"time":14)"));
          },
-         false, "serverTime", {"answered", "not valid JSON (Unexpected end of input at position 22)", "{\"result\":{},\"time\":14\""}},
+         false, "serverTime", {"login/time", "within 30 s", "Unexpected end of input at position 22"}},
         {"time a list",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json("[1]"));
          },
-         false, "serverTime", {"answered", "not a JSON object", "\"[1]\""}},
+         false, "serverTime", {"login/time", "within 30 s", "not a JSON object"}},
         {"time closed mid-body",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::closeMidBody(R"({"result":{},"time":1404748800123})"));
          },
-         false, "serverTime", {"answered", "(HTTP 200) but the reply is not valid JSON", "{\"result\":{},\"tim"}},
+         false, "serverTime", {"login/time", "within 30 s", "HTTP 200"}},
         {"time endless",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::endless());
          },
-         false, "serverTime", {"answered", "not valid JSON", "grew past the limit of 67108864 bytes"}},
+         false, "serverTime", {"login/time", "within 30 s", "grew past the limit of 67108864 bytes"}},
         {"time without a time",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"result":{}})"));
          },
-         false, "serverTime", {"has no time"}},
+         false, "serverTime", {"login/time", "within 30 s"}},
         {"sign-in without a uid",
          [&](HttpTestServer& g) {
              timed(g);
              g.setDefault("/login/signin", HttpReply::json(R"({"s_ver":"1"})"));
          },
-         false, "signin", {"the sign-in reply has no uid", "s_ver"}},
+         false, "signin", {"sign-in reply has no uid", "s_ver"}},
         {"sign-in refused",
          [&](HttpTestServer& g) {
              timed(g);
@@ -658,54 +696,30 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         freshClient();
         HttpTestServer game;
         if (k.script) k.script(game);
-        Settings s = settingsFor(bundledContent());
+        Settings s = settingsFor(bundledContent(), content);
         s.gameUrl = k.refuse ? "http://127.0.0.1:" + std::to_string(refusingPort()) + "/" : game.baseUrl();
-        s.resUrl = content.contentUrl();
         s.language = "en";
-        s.timeoutSeconds = k.refuse ? 10 : 1.5;
+        s.timeoutSeconds = 1.5;
         expectFailure(boot(s), k.step, k.errorHas);
         game.releaseGate("never");
     }
 }
 
-// The game entry starts the main city's music: a general track from the content server, or in
-// local mode the "_high.mp3" copy that the file check keeps in the storage folder.
+// The game entry starts the main city's music: on the road of the bundled channel "test" the
+// file check keeps the "_high.mp3" copies in the storage folder, and the first general track
+// plays from there (local mode; the content server's copies are the sound player's own tests).
 TEST_F(BootTest, EnteringTheMainCityStartsItsMusic) {
-    LocalServer::Options o;
-    o.contentDir = bundledContent();
-    LocalServer server(o);
-    for (bool local : {false, true}) {
-        SCOPED_TRACE(local ? "local" : "content server");
-        freshClient();
-        if (local) {
-            // Where the file check's downloads go: the storage names of the listed copies.
-            const fs::path dir = storage.path() / "files";
-            fs::create_directories(dir);
-            game::common::AppConfig::localDir() = rt::String::fromUtf8(dir.string() + "/");
-            pugi::xml_document version;
-            ASSERT_TRUE(version.load_file((bundledContent() / "Version.xml").c_str()));
-            for (auto item : version.document_element().children("item")) {
-                const std::string url = item.attribute("url").value();
-                if (url.find("_high.mp3") == std::string::npos) continue;
-                fs::copy_file(bundledContent() / url,
-                              dir / game::common::AppFileManager::storageName(rt::String::fromUtf8(url)).toUtf8());
-            }
-        }
-        Settings s = settingsFor(bundledContent());
-        s.platformUrl = server.platformUrl();
-        const Outcome out = boot(s);
-        ASSERT_TRUE(out.summary.ok) << out.summary.error;
-        EXPECT_EQ(reachedNames(out.summary), milestoneNames());
-        const std::string& music = out.summary.music;
-        const std::regex expected(local ? "assets/sound/sound1[012]_high\\.mp3"
-                                        : server.contentUrl() + "assets/sound/sound1[012]\\.mp3\\?version=1");
-        EXPECT_TRUE(std::regex_match(music, expected)) << music;
-        const auto& player = game::common::SoundManagerExtends::instance();
-        ASSERT_TRUE(player->currentSound());
-        EXPECT_TRUE(player->currentSound()->playing());
-        EXPECT_EQ(player->loop, 1) << "a general track plays once";
-        EXPECT_NE(Boot::describe(out.summary).find("music         " + music), std::string::npos);
-    }
+    LocalServer server(bundledOptions());
+    const Outcome out = boot(settingsFor(bundledContent(), server));
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    EXPECT_EQ(reachedNames(out.summary), milestoneNames());
+    const std::string& music = out.summary.music;
+    EXPECT_TRUE(std::regex_match(music, std::regex("assets/sound/sound1[012]_high\\.mp3"))) << music;
+    const auto& player = game::common::SoundManagerExtends::instance();
+    ASSERT_TRUE(player->currentSound());
+    EXPECT_TRUE(player->currentSound()->playing());
+    EXPECT_EQ(player->loop, 1) << "a general track plays once";
+    EXPECT_NE(Launch::describe(out.summary).find("music         " + music), std::string::npos);
 }
 
 TEST(BootSettings, RefuseBadArguments) {
@@ -715,7 +729,7 @@ TEST(BootSettings, RefuseBadArguments) {
     };
     const Case cases[] = {
         {{"--until", "serverTime", "--fps", "30", "--timeout", "2.5", "--res", "http://x/"}, ""},
-        {{"--until", "login"}, "unknown milestone"},
+        {{"--until", "logon"}, "unknown milestone"},
         {{"--fps", "0"}, "--fps"},
         {{"--fps", "20x"}, "--fps"},
         {{"--timeout", "-1"}, "--timeout"},

@@ -61,9 +61,11 @@ TEST(ClientExecutablesTest, OnlyTheDeveloperClientHasTheConsoleSetting) {
 TEST(ClientExecutablesTest, DeveloperClientRunsConsoleLinesAfterItsStartUp) {
     testsupport::LocalServer::Options options;
     options.contentDir = testsupport::bundledContent();
+    options.loginSignKey = "E2EPLACE";  // a placeholder shared with the client's web login
     testsupport::LocalServer server(options);
     testsupport::TempDir storage;
-    const Outcome dev = run(quoted(NAVAL_CLIENT_DEV_PATH) + " --content " + quoted(testsupport::bundledContent().string()) +
+    const Outcome dev = run("NAVAL_LOGIN_SIGN_KEY=E2EPLACE " + quoted(NAVAL_CLIENT_DEV_PATH) +
+                        " --language en --content " + quoted(testsupport::bundledContent().string()) +
                         " --storage " + quoted((storage.path() / "state").string()) + " --platform " +
                         quoted(server.platformUrl()) + " --game " + quoted(server.gameUrl()) +
                         " --headless --until serverTime --console @@help@@ --console @@ping@@ --console hello");

@@ -55,6 +55,7 @@ protected:
         s.deviceId = "e2e-device";
         s.language = "en";
         s.loginSignKey = kSignKey;
+        s.until = "fileCheck";  // the launcher's own road (BootTest goes on)
         return s;
     }
     // A content folder of the launcher's own files.
@@ -100,7 +101,11 @@ TEST_F(LauncherTest, TheBundledContentReachesTheEndOfTheFileCheck) {
     EXPECT_TRUE(sum.ok) << sum.error;
     EXPECT_EQ(launch.exitCode(), 0);
     EXPECT_EQ(sum.state, "bootLoader");
-    for (const auto& m : Launch::milestoneNames()) EXPECT_TRUE(sum.reached(m)) << m;
+    for (const auto& m : Launch::milestoneNames()) {
+        EXPECT_TRUE(sum.reached(m)) << m;
+        if (m == "fileCheck") break;
+    }
+    EXPECT_FALSE(sum.reached("bootLoader"));
     // The web login: one signed request to the platform's login page, whose return address gave
     // the session id; neither it nor the signing key is in any line of the run.
     EXPECT_EQ(server.signedLogins(), 1u);

@@ -72,6 +72,15 @@
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/utils/NotifyManager.h"
+// The QQ platform's gift panels and activity icons.
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQGiftItem.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
+#include "game/module/gameUI/worldActivity/qq/QQDailyGift.h"
+#include "game/module/gameUI/worldActivity/qq/QQInvite.h"
+#include "game/module/gameUI/worldActivity/qq/QQNewGift.h"
+#include "game/vo/compass/QQCompassBasicVO.h"
+#include "support/QQFixture.h"
 
 namespace {
 
@@ -411,3 +420,57 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
+
+namespace {
+
+// ---- The QQ platform's views of the bundled layout ----
+
+TEST_F(ToolkitContentTest, QQGiftPanelsAndIconsFromTheBundledLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/QQView.swf", "QQView");
+    setStageSize(1000, 600);
+    game::common::CommonNew::setIs_QQ(true);
+    testsupport::installQQ();
+    for (const bool blue : {false, true}) {
+        SCOPED_TRACE(blue ? "blue" : "yellow");
+        game::vo::compass::QQCompassBasicVO::isYellow() = !blue;
+        game::vo::compass::QQCompassBasicVO::isBule() = blue;
+        const std::size_t setUpLogs = logs().size();
+        using namespace game::module::gameUI;
+        QQDailyGiftPanel::instance() = nullptr;
+        QQDailyGiftPanel::showPanel();
+        auto daily = QQDailyGiftPanel::instance();
+        ASSERT_TRUE(daily->takeBtn && daily->titleTxt && daily->titleTxt2 && daily->takeGift);
+        EXPECT_TRUE(daily->yellowBg && daily->blueBg && daily->yellowBox && daily->blueBox);
+        EXPECT_TRUE(daily->upYellowBtn && daily->openYearYellowBtn && daily->upYearYellowBtn && daily->upBlueBtn &&
+                    daily->openYearBlueBtn && daily->upYearBlueBtn);
+        EXPECT_EQ(daily->dalyBox->numChildren(), 5);
+        EXPECT_EQ(daily->yellowSprit->numChildren(), 1) << "the level icon of the language table's pattern";
+        EXPECT_EQ(daily->takeBtn->label(), u"Take");
+        QQNewGiftPanel::instance() = nullptr;
+        QQNewGiftPanel::showPanel();
+        auto fresh = QQNewGiftPanel::instance();
+        EXPECT_TRUE(fresh->cancelBtn && fresh->titleTxt && fresh->infoTxt && fresh->yellowBox && fresh->blueBox);
+        EXPECT_TRUE(fresh->upYellowBtn && fresh->openYellowBtn && fresh->upBlueBtn && fresh->openBlueBtn);
+        EXPECT_EQ(fresh->giftSprit()->numChildren(), 4);
+        namespace qq = worldActivity::qq;
+        auto dailyIcon = rt::make<qq::QQDailyGift>();
+        EXPECT_TRUE(dailyIcon->activity && dailyIcon->openActivity && dailyIcon->activity1 && dailyIcon->openActivity1);
+        auto newIcon = rt::make<qq::QQNewGift>();
+        EXPECT_TRUE(newIcon->activity && newIcon->activity1);
+        auto invite = rt::make<qq::QQInvite>();
+        EXPECT_TRUE(invite->activity && invite->titleText && invite->title2Text);
+        // The chest of the daily pack of level 3 asks the item tables, which this test has not
+        // read: those lines are expected; nothing else (no missing skin) may be logged.
+        for (std::size_t i = setUpLogs; i < logs().size(); ++i) {
+            const std::string& line = logs()[i];
+            const bool itemTables = line.find("chestsStaticData") != std::string::npos ||
+                                    line.find("the item tables are not read") != std::string::npos ||
+                                    line.find("no static item for the reward CHEST") != std::string::npos;
+            if (!itemTables) ADD_FAILURE() << line;
+        }
+        EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "rt/ErrorEvent.h"
 #include "rt/EventDispatcher.h"
 #include "rt/HTTPStatusEvent.h"
+#include "rt/ThrottleEvent.h"
 #include "rt/ProgressEvent.h"
 #include "rt/Reflection.h"
 #include "rt/TimerEvent.h"
@@ -315,6 +316,10 @@ TEST(EventTest, ClassesAndTexts) {
         {http, u"flash.events.HTTPStatusEvent",
          u"[HTTPStatusEvent type=\"httpStatus\" bubbles=false cancelable=false eventPhase=2 "
          u"status=404 redirected=false responseURL=null]"},
+        {make<ThrottleEvent>(ThrottleEvent::THROTTLE, false, false, ThrottleEvent::PAUSE, 0),
+         u"flash.events.ThrottleEvent",
+         u"[ThrottleEvent type=\"throttle\" bubbles=false cancelable=false eventPhase=2 state=\"pause\" "
+         u"targetFrameRate=0]"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.event->classInfo().name(), String(c.className));

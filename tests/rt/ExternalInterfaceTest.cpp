@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/Error.h"
 #include "rt/Singletons.h"
 
 namespace {
@@ -71,7 +72,20 @@ TEST(ExternalInterfaceTest, ACallbackMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(ExternalInterfaceTest, APageDriverAnswersCallsAndItsErrorsReachTheCaller) {
+    ExternalInterface::setPage([](const rt::String& name, const std::vector<Value>& args) {
+        if (name == u"fail") throw rt::Error(u"page error");
+        return Value(static_cast<double>(args.size()));
+    });
+    EXPECT_EQ(rt::toNumber(ExternalInterface::call(u"buy", 1, 2)), 2.0);
+    EXPECT_THROW(ExternalInterface::call(u"fail"), rt::Error);
+    EXPECT_EQ(ExternalInterface::calls().size(), 2u) << "a call that throws is still kept";
+    ExternalInterface::setPage(nullptr);
+    EXPECT_TRUE(ExternalInterface::call(u"buy").isNull());
+}
+
 TEST(ExternalInterfaceTest, AResetForgetsCallsCallbacksAndThePage) {
+    ExternalInterface::setPage([](const rt::String&, const std::vector<Value>&) { return Value(1); });
     ExternalInterface::setAvailable(true);
     ExternalInterface::call(u"reload_game");
     ExternalInterface::addCallback(u"x", [](const std::vector<Value>&) { return Value(); });
@@ -79,6 +93,7 @@ TEST(ExternalInterfaceTest, AResetForgetsCallsCallbacksAndThePage) {
     EXPECT_FALSE(ExternalInterface::available());
     EXPECT_TRUE(ExternalInterface::calls().empty());
     EXPECT_FALSE(ExternalInterface::hasCallback(u"x"));
+    EXPECT_TRUE(ExternalInterface::call(u"y").isNull()) << "the page driver is gone";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
+#include "rt/Singleton.h"
 #include "rt/Singletons.h"
 
 namespace testvo {
@@ -72,6 +73,23 @@ RT_DEFINE_CLASS(ShipVO, "testvo.ships.ShipVO") {
         .constructible();
 }
 RT_DEFINE_CLASS(Throws, "testvo.Throws") { c.constructible(); }
+
+// A class that keeps one instance, reached by its name.
+class Keeper : public rt::Object, public rt::Singleton<Keeper> {
+    RT_CLASS(Keeper, rt::Object)
+public:
+    explicit Keeper(Token) {}
+    static rt::Ref<Keeper> instance() { return getInstance(); }
+    int n = 0;
+};
+// One whose instance cannot be made.
+class NoKeeper : public rt::Object {
+    RT_CLASS(NoKeeper, rt::Object)
+public:
+    static rt::Ref<NoKeeper> instance() { throw rt::Error(u"no"); }
+};
+RT_DEFINE_CLASS(Keeper, "testvo.Keeper") { c.staticInstance(); }
+RT_DEFINE_CLASS(NoKeeper, "testvo.NoKeeper") { c.staticInstance(); }
 RT_DEFINE_CLASS(Bag, "testvo.Bag") { c.dynamic().var(u"title", &Bag::title).constructible(); }
 
 }  // namespace testvo
@@ -194,6 +212,21 @@ TEST(Reflection, CreateByName) {
     auto plain = rt::ClassRegistry::create(u"Object");
     ASSERT_TRUE(rt::is<rt::DynObject>(plain));
     EXPECT_EQ(rt::getQualifiedClassName(Value(plain)), String(u"Object"));
+}
+
+TEST(Reflection, TheStaticInstanceByName) {
+    const rt::ClassInfo* keeper = rt::ClassRegistry::find(u"testvo.Keeper");
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(keeper->hasStaticInstance());
+    EXPECT_FALSE(keeper->constructible());
+    auto first = keeper->staticInstance();
+    ASSERT_TRUE(rt::is<testvo::Keeper>(first));
+    EXPECT_EQ(first, keeper->staticInstance());  // the same one every time
+    EXPECT_EQ(first.get(), testvo::Keeper::getInstance().get());
+    // Without one, and when making it fails: null.
+    EXPECT_FALSE(ShipVO::staticClassInfo().hasStaticInstance());
+    EXPECT_FALSE(ShipVO::staticClassInfo().staticInstance());
+    EXPECT_FALSE(rt::ClassRegistry::find(u"testvo.NoKeeper")->staticInstance());
 }
 
 TEST(Reflection, InterfaceReferencesTravelAsValues) {

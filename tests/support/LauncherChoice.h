@@ -9,7 +9,7 @@
 namespace testsupport {
 
 // serverMembers: JSON members of the server object (without braces), may be empty;
-// regionMembers likewise for the region.
-void chooseServer(const std::string& serverMembers, const std::string& regionMembers = "");
+// regionMembers likewise for the region; serverId the server's id.
+void chooseServer(const std::string& serverMembers, const std::string& regionMembers = "", int serverId = 7);
 
 }  // namespace testsupport

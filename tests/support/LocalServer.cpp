@@ -817,6 +817,65 @@ struct LocalServer::Impl {
                  {"/account/service", "Customer service"}})
             platform->setDefault(path, HttpReply::text(page(title)));
         platform->setDefault("/account/email", HttpReply::redirect(base + "account/email/done?emailapp=player%40example.org"));
+        servePaymentPages(base);
+        serveChannelServices();
+    }
+
+    // The channel SDKs' services of the publisher: the Facebook login endpoint (fbURL of the
+    // region list's servers) and the Mobage payment web service.
+    void serveChannelServices() {
+        platform->setResponder("/fb/login", [this](const RecordedRequest& r) {
+            if (r.param("id") != kFacebookId) return HttpReply::json(R"({"error": "unknown facebook id"})", 403);
+            const std::string sid = game->accounts().newSession(options.passkey);
+            if (sid.empty()) return HttpReply::json(R"({"error": "no more sessions"})", 503);
+            return HttpReply::json("{\"sid\": \"" + sid + "\"}");
+        });
+        const std::string mobage = "/mobiles/mobage/android/wyb/";
+        auto record = [this](const RecordedRequest& r) {
+            std::lock_guard lock(mobageMu);
+            mobageRequests.push_back(r.path.substr(r.path.rfind('/') + 1) + (r.query.empty() ? "" : "?" + r.query));
+        };
+        platform->setResponder(mobage + "gettemptoken.ashx", [this, record](const RecordedRequest& r) {
+            record(r);
+            return HttpReply::text("TT-" + std::to_string(++mobageTokens));
+        });
+        platform->setResponder(mobage + "getsid.ashx", [this, record](const RecordedRequest& r) {
+            record(r);
+            if (r.param("temptoken").empty() || r.param("oauthverifier").empty()) return HttpReply::text("no token");
+            return HttpReply::text("SS-" + std::to_string(++mobageSessions));
+        });
+        platform->setResponder(mobage + "closetrans.ashx", [this, record](const RecordedRequest& r) {
+            record(r);
+            if (r.param("transid").empty() || r.param("sessionid").empty() || r.param("sid").empty())
+                return HttpReply::text("missing transid, sessionid or sid");
+            std::lock_guard lock(mobageMu);
+            if (mobageCloseAnswers.empty()) return HttpReply::text("OK");
+            std::string answer = mobageCloseAnswers.front();
+            mobageCloseAnswers.erase(mobageCloseAnswers.begin());
+            return answer == "500" ? HttpReply::error(500) : HttpReply::text(answer);
+        });
+    }
+    static constexpr const char* kFacebookId = "100001234567890";
+    std::mutex mobageMu;
+    std::vector<std::string> mobageRequests;
+    std::vector<std::string> mobageCloseAnswers;
+    std::atomic<int> mobageTokens{0}, mobageSessions{0};
+
+    // The web payment page: a request with its return marker ("merchanturl") ends on
+    // "<platform>pay/done?back=<marker>&gold=<gold>"; the MM exchange service answers "true"
+    // for a report that names its order, trade and pay code, else "false".
+    void servePaymentPages(const std::string& base) {
+        platform->setResponder("/pay", [base](const RecordedRequest& r) {
+            const std::string back = r.param("merchanturl");
+            if (back.empty()) return HttpReply::text(page("Payment refused: no return address"), 400);
+            return HttpReply::redirect(base + "pay/done?back=" + httplib::detail::encode_query_param(back) +
+                                       "&gold=" + httplib::detail::encode_query_param(r.param("gold")));
+        });
+        platform->setDefault("/pay/done", HttpReply::text(page("Payment done")));
+        platform->setResponder("/mm/wyb/exchange.ashx", [](const RecordedRequest& r) {
+            const bool named = !r.param("orderid").empty() && !r.param("tradeid").empty() && !r.param("paycode").empty();
+            return HttpReply::text(named ? "true" : "false");
+        });
     }
     std::atomic<std::size_t> signedLogins{0};
 
@@ -835,6 +894,16 @@ LocalServer::~LocalServer() { stop(); }
 void LocalServer::stop() { impl_->stop(); }
 
 int LocalServer::contentPort() const { return impl_->content->port(); }
+
+std::vector<std::string> LocalServer::mobageRequests() const {
+    std::lock_guard lock(impl_->mobageMu);
+    return impl_->mobageRequests;
+}
+
+void LocalServer::scriptMobageClose(std::vector<std::string> answers) {
+    std::lock_guard lock(impl_->mobageMu);
+    impl_->mobageCloseAnswers = std::move(answers);
+}
 int LocalServer::platformPort() const { return impl_->platform->port(); }
 std::size_t LocalServer::signedLogins() const { return impl_->signedLogins.load(); }
 int LocalServer::gamePort() const { return impl_->game->port(); }

@@ -13,6 +13,17 @@
 //             them); any other (or without a key) gets 403 and a page. "/W_Y_B" and the account
 //             pages "/account/password", "/account/service" are small pages;
 //             "/account/email" redirects to "/account/email/done?emailapp=player%40example.org".
+//             "/pay" (the web payment page) redirects a request with "merchanturl" to
+//             "/pay/done?back=<merchanturl>&gold=<gold>" (a small page), one without it gets
+//             400; "/mm/wyb/exchange.ashx" (the MM exchange) answers "true" to a report with
+//             orderid, tradeid and paycode, else "false".
+//             "/fb/login" (the servers' fbURL): {"sid": <new session id of the passkey's
+//             account>} for the Facebook id "100001234567890", 403 for any other.
+//             The Mobage payment service under "/mobiles/mobage/android/wyb/":
+//             "gettemptoken.ashx" answers "TT-<n>", "getsid.ashx" (temptoken, oauthverifier)
+//             "SS-<n>", "closetrans.ashx" (transid, sessionid, sid) the next scripted answer
+//             (scriptMobageClose; "500" is an HTTP error) or "OK"; each request is recorded
+//             (mobageRequests: "<file>?<query>").
 //   game      "staticver", "static/data.gz" (a ZIP built at start from static/*.json, one entry
 //             "<name>.gz" per table), "static/<name>.gz" (one table), and a scripted reply per
 //             action from server/replies/<area>/<verb>.json; an action without a script gets
@@ -92,6 +103,10 @@ public:
     // The queries of the region list requests so far, oldest first: each the decoded
     // (key, value) pairs in the order the client sent them.
     std::vector<std::vector<std::pair<std::string, std::string>>> regionQueries() const;
+    // The Mobage payment service's requests so far ("closetrans.ashx?transid=..."), and the
+    // answers of its next closing requests ("OK", "1001", an error text, "500").
+    std::vector<std::string> mobageRequests() const;
+    void scriptMobageClose(std::vector<std::string> answers);
     // Every path asked of the content service so far, in order (without the leading "/").
     std::vector<std::string> contentRequests() const;
 

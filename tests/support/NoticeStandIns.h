@@ -47,6 +47,8 @@ public:
     void setBossImgVisible(bool value) override { log->push_back(std::string("harbour.setBossImgVisible:") + (value ? "true" : "false")); }
     void setBossImgDisappear() override { log->push_back("harbour.setBossImgDisappear"); }
     rt::String category() const override { return u""; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
 };
 
 class RecordingNavigate : public rt::Object, public game::module::navigate::INavigate {

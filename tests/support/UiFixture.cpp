@@ -88,7 +88,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
     locked = {[mp] { return mp->lockLayer() && mp->lockLayer()->visible(); }, [mp](const bool& v) { mp->lock(v); }};
     loadBar = {[mp] { return mp->loadBar(); }, [mp](const rt::Ref<game::ui::main::LoadBar>& v) { mp->loadBar(v); }};
     hideGuideCalls = {[mp] { return static_cast<int>(mp->hideGuideCalls()); }, [](const int&) {}};
-    getLoginInfoCalls = {[this] { return count("getLoginInfo"); }, [](const int&) {}};
+    getLoginInfoCalls = {[mp] { return static_cast<int>(mp->getLoginInfoCalls()); }, [](const int&) {}};
 }
 
 rt::Ref<TestUI> TestUI::install() {
@@ -100,16 +100,20 @@ rt::Ref<TestUI> TestUI::install() {
 
 int TestUI::count(const std::string& name) const {
     int n = 0;
-    for (const auto& c : opened)
-        if (c == name || c.rfind(name + ":", 0) == 0) ++n;
+    const std::vector<std::string>* lists[] = {&opened, &manager->openerCalls()};
+    for (const auto* list : lists)
+        for (const auto& c : *list)
+            if (c == name || c.rfind(name + ":", 0) == 0) ++n;
     return n;
 }
 
 std::vector<std::string> TestUI::calls(const std::string& name) const {
     std::vector<std::string> out;
-    for (const auto& c : opened)
-        if (c == name) out.push_back("");
-        else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
+    const std::vector<std::string>* lists[] = {&opened, &manager->openerCalls()};
+    for (const auto* list : lists)
+        for (const auto& c : *list)
+            if (c == name) out.push_back("");
+            else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
     return out;
 }
 

@@ -34,19 +34,6 @@ void post(const rt::String& type, const rt::Value& data = rt::null) {
     MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(type, data));
 }
 
-// "scheme://host[:port]" of an address, lower-cased; "" when it has none.
-rt::String originOf(const rt::String& address) {
-    const int scheme = address.indexOf(u"://");
-    if (scheme <= 0) return u"";
-    int end = static_cast<int>(address.length());
-    for (const char16_t* stop : {u"/", u"?", u"#"}) {
-        const int at = address.indexOf(stop, scheme + 3);
-        if (at >= 0 && at < end) end = at;
-    }
-    if (end == scheme + 3) return u"";
-    return address.substring(0, end).toLowerCase();
-}
-
 }  // namespace
 
 AppLoginManager::AppLoginManager(Token) : _backKey(rt::String(KEY) + u"?sid=") {}
@@ -71,8 +58,8 @@ rt::String AppLoginManager::sign(const rt::String& deviceId, const rt::String& t
 
 rt::String AppLoginManager::sessionIdOf(const rt::String& address, const rt::String& loginURL, bool& found) {
     found = false;
-    const rt::String origin = originOf(loginURL);
-    if (origin.isEmpty() || originOf(address) != origin) return u"";
+    const rt::String origin = AppWebPageManager::originOf(loginURL);
+    if (origin.isEmpty() || AppWebPageManager::originOf(address) != origin) return u"";
     rt::String rest = address;
     const int hash = rest.indexOf(u"#");
     if (hash >= 0) rest = rest.substring(0, hash);

@@ -1,10 +1,14 @@
 #include "game/app/AppMain.h"
 
+#include "Main.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "app/AirDeviceId.h"
 #include "app/AneManager.h"
+#include "app/ChannelBridges.h"
+#include "app/FacebookManager.h"
 #include "app/LauncherAlertBridge.h"
 #include "app/ReadFileManager.h"
 #include "app/WriteFileManager.h"
@@ -193,8 +197,13 @@ void AppMain::onLauncherEvent(Step step) {
             analytics->getServerListComplete();
             enter(to);
             showServerSelection();
-            // FacebookManager::start(stage), whose "login_complete" also calls
-            // onLauncherEvent(LoginComplete), comes with the Facebook bridge.
+            {
+                const auto& facebook = ::app::FacebookManager::getInstance();
+                facebook->start(rt::Stage::getInstance());
+                facebookListeners_.clear();
+                facebookListeners_.add(*facebook, ::app::FacebookManager::LOGIN_COMPLETE,
+                                       [this](rt::Event&) { onLauncherEvent(Step::LoginComplete); });
+            }
             break;
         case Step::SumitClick: {
             auto login = AppLoginManager::getInstance();
@@ -243,13 +252,16 @@ void AppMain::onLauncherEvent(Step step) {
             enter(to);
             if (_appSelectSevicePanel && _appSelectSevicePanel->parent())
                 _appSelectSevicePanel->parent()->removeChild(_appSelectSevicePanel);
-            // The boot loader Main (named "Main", added here; its "addedToStage" calls
-            // onLauncherEvent(AddedToStage)) comes with the boot loader.
+            _main = rt::make<::Main>();
+            _main->setName(u"Main");
+            listeners_.on(*_main, rt::Event::ADDED_TO_STAGE, this, &AppMain::onMainAdded);
+            addChild(_main);
             break;
         case Step::AddedToStage:
+            listeners_.off(*_main, rt::Event::ADDED_TO_STAGE, this, &AppMain::onMainAdded);
             enter(to);
+            _main->startGame();
             ClickManager::getInstance()->addChild(self<AppMain>());
-            // Main::startGame comes with the boot loader.
             break;
     }
 }
@@ -306,6 +318,11 @@ void AppMain::onAddedToStage(rt::Event& e) {
     listenOnStage();
 }
 
+void AppMain::onMainAdded(rt::Event& e) {
+    if (e.target() != _main.get()) return;
+    onLauncherEvent(Step::AddedToStage);
+}
+
 void AppMain::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     stageListeners_.clear();
@@ -336,6 +353,9 @@ void AppMain::loadChannelFile() {
             auto file = rt::File::applicationDirectory()->resolvePath(CHANNEL_FILE);
             auto stream = rt::make<rt::FileStream>();
             stream->open(file, rt::FileMode::READ);
+            // A channel id is a short word: a larger file is not a channel file.
+            if (stream->bytesAvailable() > MAX_CHANNEL_FILE_BYTES)
+                throw rt::Error(u"it is larger than " + rt::numberToString(MAX_CHANNEL_FILE_BYTES) + u" bytes");
             text = stream->readUTFBytes(stream->bytesAvailable());
             stream->close();
         } catch (const std::exception& e) {
@@ -363,8 +383,8 @@ void AppMain::startSdk() {
     bridge_ = nullptr;
     if (profile.bridge != BridgeKind::None)
         bridge_ = rt::ExtensionContext::createExtensionContext(ChannelProfile::bridgeExtensionId(profile.bridge), u"");
-    if (!bridge_) {
-        // No bridge for the channel (on this platform: none registered): ready at once.
+    if (profile.bridge == BridgeKind::None) {
+        // No bridge for the channel: ready at once.
         post(u"SDK_INIT_COMPLETE", rt::null);
         return;
     }
@@ -383,10 +403,13 @@ void AppMain::startSdk() {
                     [this] { startSdk(); });
         },
         SDK_TIMEOUT_MS);
-    auto start = [this, bridgeName] {
-        if (!bridge_ || state_ != State::WaitingSdk) return;
+    auto start = [this, bridgeName, kind = profile.bridge] {
+        if (state_ != State::WaitingSdk) return;
         try {
-            bridge_->call(u"initSDK");
+            // A launcher-level stand-in of the bridge where one is registered, else the
+            // channel's own bridge (src/app), which reports SDK_INIT_COMPLETE itself.
+            if (bridge_) bridge_->call(u"initSDK");
+            else ::app::startChannelBridge(kind);
         } catch (const std::exception& e) {
             if (state_ != State::WaitingSdk) return;
             if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);

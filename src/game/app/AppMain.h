@@ -16,19 +16,20 @@
 //   VersionCheck     UpdateComplete    the client version check has passed (AppUpdateManager)
 //   FileCheck        CheckComplete     the resource file check has finished (AppFileCheckManager;
 //                                      its downloads are cancelled when the launcher leaves)
-//   BootLoader       AddedToStage      the boot loader is on the stage
+//   BootLoader       AddedToStage      the boot loader Main (named "Main", made on CheckComplete)
+//                                      is on the stage: its startGame runs
 //   Game
 //
 // onLauncherEvent is where every step's completion arrives; an event that does not end the
 // current state (a late or repeated one, such as a login completion after the version check)
 // is logged and ignored. The enter movie is AppEnterMovieManager's; its end shows the touch
 // feedback (ClickManager) and the server selection (AppSelectSevicePanel, "appSelectSevicePanel"),
-// whose every "sumitClick" is a SumitClick. The steps from the login on hand over to managers
-// that come with their own subsystems; until those exist the launcher rests in the state it has
-// reached.
+// whose every "sumitClick" is a SumitClick. From the Game state on the boot loader runs the
+// start-up (Main.h).
 //
-// Dead ends of the road (the channel file or a launcher library that cannot be read, an
-// initial loading movie without "MCLoading", a platform SDK silent for SDK_TIMEOUT_MS) show
+// Dead ends of the road (the channel file or a launcher library that cannot be read, a channel
+// file over MAX_CHANNEL_FILE_BYTES, an initial loading movie without "MCLoading", a platform SDK
+// silent for SDK_TIMEOUT_MS) show
 // the launcher alert (AppLauncherAlert) with "Retry", which runs the failing step again, and
 // "Quit", which ends the application with exit code 1; failure() keeps the alert's text.
 //
@@ -55,6 +56,8 @@ class MouseEvent;
 class Stage;
 class TextField;
 }  // namespace rt
+
+class Main;
 
 namespace game::app {
 
@@ -92,6 +95,7 @@ public:
     static bool next(State from, Step step, State& to);
 
     static constexpr const char16_t* CHANNEL_FILE = u"asfuid";
+    static constexpr double MAX_CHANNEL_FILE_BYTES = 4096;
     static constexpr const char16_t* LIBRARY_URL = u"AppMain.swf";
     static constexpr const char16_t* INIT_LOADING_URL = u"InitLoading.swf?version=1";
     // The folder of the storage folder where a desktop keeps the local files
@@ -136,6 +140,10 @@ public:
     // The server selection panel from the end of the enter movie on (null before).
     const rt::Ref<AppSelectSevicePanel>& selectPanel() const { return _appSelectSevicePanel; }
 
+    // ---- hand-over ----
+    // The boot loader from the end of the file check on (null before).
+    const rt::Ref<::Main>& bootLoader() const { return _main; }
+
     // ---- dead ends ----
     const rt::Ref<AppLauncherAlert>& alert() const { return _alert; }
     // The alert text the player quit on ("" when none).
@@ -158,6 +166,7 @@ private:
     void doNext();
     void showServerSelection();
     void onAddedToStage(rt::Event& e);
+    void onMainAdded(rt::Event& e);
     void onRemovedFromStage(rt::Event& e);
     void onStageResize(rt::Event& e);
     void listenOnStage();
@@ -176,6 +185,7 @@ private:
     std::deque<rt::String> lines_;
     rt::Ref<AppLauncherAlert> _alert;
     rt::Ref<AppSelectSevicePanel> _appSelectSevicePanel;
+    rt::Ref<::Main> _main;
     rt::String failure_;
     rt::Ref<rt::Loader> loader_;
     rt::Ref<rt::ExtensionContext> bridge_;
@@ -187,6 +197,7 @@ private:
     rt::Connections debugListeners_;
     rt::Connections panelListeners_;
     rt::Connections loginListeners_;
+    rt::Connections facebookListeners_;  // the launcher's Facebook login (FacebookManager)
     rt::Connections updateListeners_;
     rt::Connections checkListeners_;
     rt::Connections stageListeners_;

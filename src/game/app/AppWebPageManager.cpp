@@ -30,6 +30,18 @@ bool AppWebPageManager::isPageAddress(const rt::String& url) {
     return false;
 }
 
+rt::String AppWebPageManager::originOf(const rt::String& address) {
+    const int scheme = address.indexOf(u"://");
+    if (scheme <= 0) return u"";
+    int end = static_cast<int>(address.length());
+    for (const char16_t* stop : {u"/", u"?", u"#"}) {
+        const int at = address.indexOf(stop, scheme + 3);
+        if (at >= 0 && at < end) end = at;
+    }
+    if (end == scheme + 3) return u"";
+    return address.substring(0, end).toLowerCase();
+}
+
 rt::String AppWebPageManager::timeText() { return timeText(rt::Date::now()); }
 
 rt::String AppWebPageManager::timeText(double ms) {

@@ -27,6 +27,8 @@ public:
 
     // An http or https address with a host.
     static bool isPageAddress(const rt::String& url);
+    // "scheme://host[:port]" of an address, lower-cased; "" when it has none.
+    static rt::String originOf(const rt::String& address);
     // The clock (or ms) in milliseconds since 1970 as a whole decimal number.
     static rt::String timeText();
     static rt::String timeText(double ms);

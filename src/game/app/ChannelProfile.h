@@ -8,9 +8,11 @@
 //   const ChannelProfile& p = ChannelProfile::of(CommonNew::FUID());
 //   if (p.bridge == BridgeKind::None) ...
 //
-// A bridge is reached through its native extension (rt::ExtensionContext, id bridgeExtensionId):
-// its "initSDK" starts the SDK, and the bridge posts "SDK_INIT_COMPLETE" on "AppMain" when the
-// SDK is ready. No extension registered for the id counts as no bridge.
+// The launcher starts the channel's own bridge (app::startChannelBridge: initSDK of
+// AneManager91, AneManagerMobage, ...), which posts "SDK_INIT_COMPLETE" on "AppMain" when the
+// SDK is ready (at once where the SDK is missing on the device). A launcher-level stand-in
+// registered as the native extension bridgeExtensionId (rt::ExtensionContext, its "initSDK")
+// takes the bridge's place; the launcher's tests use one.
 #include <cstdint>
 #include <vector>
 

@@ -5,10 +5,13 @@
 // Outside the application build (AppConfig::isApp() false) each does nothing
 // (initAppSinglePanel then answers 1).
 //
-// So far the window and panel fitting (a single window's design size is 677 x 392; a panel never
-// grows beyond AppConfig::panelMaxScale()), the global UI scale of large screens, the tool tips
-// without fades and the sea chart's operation records panel; the other groups come with the
-// scenes, the HUD, the guide and the native requests.
+// Groups: the HUD frame (setScale over the parts in their fixed order, setLeftTopScale,
+// setStoryTargetScale; every mode, the scale values kept in Common), scenes (1280 x 800, on a
+// large screen of the application), windows and panels (a single window's design size is
+// 677 x 392; a panel never grows beyond AppConfig::panelMaxScale()), tool tips (tipScale: the
+// last scale initTipScaleHandler computed), the guide arrow (the HUD's 1000 x 600 design
+// coordinates), item effects and the chat's texts. Each layout is a function of the stage size
+// (CommonNew::gameStageWidth/Height) and the scale values at the call.
 //
 // Native requests: each dispatch*Event posts an MvcEvent on the channel "AppMain" whose data
 // object carries its arguments as members ("mm_order" {payCode}, "install_apk" {url},
@@ -17,6 +20,7 @@
 // the bridge's own Connections. Nothing answers; without a handler a request is dropped.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -24,11 +28,16 @@
 namespace rt {
 class Connections;
 class DisplayObject;
+class DisplayObjectContainer;
 class Event;
+class InteractiveObject;
 class Function;
 }  // namespace rt
 namespace game::vo::main {
 class MainVO;
+}
+namespace game::vo::guide {
+class GuidePositionVO;
 }
 
 namespace game::common {
@@ -43,7 +52,36 @@ public:
     static constexpr const char16_t* MM_ORDER = u"mm_order";
     static constexpr const char16_t* SEND_NOTIFICATION = u"send_notification";
 
+    // The HUD frame's design size and the scenes' (Common::MAX_WIDTH x MAX_HEIGHT).
+    static constexpr double HUD_WIDTH = 1000;
+    static constexpr double HUD_HEIGHT = 600;
+    // The guide arrow's text id when the target is off screen.
+    static constexpr const char16_t* GUIDE_CHANGE_TEXT = u"040285";
+
+    using Handler = std::function<void(rt::Event&)>;
+
     explicit AppManager(Token);
+
+    // ---- HUD frame (every mode) ---------------------------------------------------------
+    // The HUD frame's parts in this order (null entries are the caller's error for the parts
+    // laid out): 0 bottom bar, 1 notice board, 2 right-hand bar, 3 system notice strip,
+    // 4 world-activity column, 5 cool-down list, 6 world-boss info, 7 world-boss arena,
+    // 8 change-account button, 9 music-on, 10 settings, 11 music-off, 12 chat, 13 role panel,
+    // 14 scrolling text line, 15 web-game link, 16 game-master button.
+    using Parts = std::vector<rt::Ref<rt::DisplayObject>>;
+    static constexpr std::size_t HUD_PARTS = 17;
+    // Nothing for no parts or n <= 0; otherwise Common::game_ui_scale = n and the parts laid
+    // out (5, 6, 7 and 13 untouched; the chat's server time only in the application).
+    void setScale(double n, const Parts& arr);
+    // Common::role_game_ui_scale = n; both scaled to n; the cool-down list at y = 11 + 129 n.
+    void setLeftTopScale(double n, const rt::Ref<rt::DisplayObject>& roleInfo, const rt::Ref<rt::DisplayObject>& cdList);
+    // Common::story_target_scale = n (n > 0).
+    void setStoryTargetScale(double n);
+
+    // ---- scenes --------------------------------------------------------------------------
+    // On a large screen of the application: the scene scaled to APP_GOLBA_SCALE and centred.
+    void initSceneIncreaseHandler(const rt::Ref<rt::DisplayObject>& scene);
+    void initReturnSceneHandler(const rt::Ref<rt::DisplayObject>& scene);
 
     // On a large screen (is_hd) of the application build: obj scaled to APP_GOLBA_SCALE.
     void initIncreaseUIByGolbaHandler(const rt::Ref<rt::DisplayObject>& obj);
@@ -61,11 +99,76 @@ public:
                               bool isFull = false);
     double initAppSinglePanel(rt::DisplayObject& obj, std::uint32_t initWidth, std::uint32_t initHeight,
                               bool isFull = false);
+    // The application's large close button (the class of the style "appSingleWindow"'s
+    // closeBtn.view) in obj at (pX, pY), hidden until the caller shows it; clicks go to
+    // closeBtnClickHandler. Null outside the application.
+    rt::Ref<rt::InteractiveObject> initAppCloseHandler(double pX, double pY, rt::DisplayObjectContainer& obj,
+                                                       Handler closeBtnClickHandler);
+    // The UI manager's panel dim layer hidden at once (every mode).
+    void hideModalTransparency();
+    // The application has no back button in these tabs: obj hidden.
+    void hideBackBtnInShipEquipmentTab(const rt::Ref<rt::DisplayObject>& obj);
+    void hideBackBtnInShipCreateTab(const rt::Ref<rt::DisplayObject>& obj);
+
+    // ---- tool tips -----------------------------------------------------------------------
+    // A tip of initWidth x initHeight fitted into 90 % of the screen (never above
+    // panelMaxScale), offset by (pX, pY) design pixels, made clickable and put on the top
+    // layer; with flag the panel dim layer goes under it and fades to 0.7 in 0.5 s.
+    void initTipScaleHandler(const rt::Ref<rt::DisplayObject>& obj, std::uint32_t initWidth, std::uint32_t initHeight,
+                             std::int32_t pX = 0, std::int32_t pY = 0, bool flag = true);
+    double tipScale() const { return _tipScale; }
     // Tips appear and vanish without fades (ToolTipUtil's durations 0).
     void initToolTipEffectTimeHandler();
+    // The pop-up tips' fades take no time (ToolTipInfo::showEffDuration 0).
+    void initToolTipInfoEffectTimeHandler();
+    // The chat's send-channel chooser scaled to the HUD scale, and back to 1.
+    void initSendChannelScaleHandler(const rt::Ref<rt::DisplayObject>& obj);
+    void initSendChannelScaleReturnHandler(const rt::Ref<rt::DisplayObject>& obj);
+
+    // ---- guide arrow ---------------------------------------------------------------------
+    // Ids 23 to 27 are the right-hand bar's buttons.
+    static bool isRightButton(std::uint32_t id) { return id >= 23 && id <= 27; }
+    // The arrow values the guide takes for a step in the application (each applied in order
+    // through Guide::setArrowValue): the HUD's change button when the step's button is off
+    // screen, then the return button in the return-button scenes, and the change button for
+    // the role panel's steps while the panel is small. Empty outside the application.
+    struct ArrowValue {
+        std::uint32_t arrowType, arrow;
+        rt::String textID;
+        bool operator==(const ArrowValue&) const = default;
+    };
+    std::vector<ArrowValue> initAppUIGuideHandler(const vo::guide::GuidePositionVO& step);
+    // The arrow's position adjusted for the stage (appX/appY anchoring, the HUD scale, the HUD's
+    // button points); every mode, the application's steps only in the application.
+    void initAppGuidePositionHandler(const vo::guide::GuidePositionVO& step, rt::DisplayObject& arrow);
+    // A positive scale becomes the HUD scale; a mirrored (negative) or zero one stays.
+    void initAppGuideHandler(const rt::Ref<rt::DisplayObject>& obj);
+
+    // ---- touch targets (application) ------------------------------------------------------
+    static constexpr const char16_t* INCREASE_BTN = u"gameUI.button.increaseBtn";
+    // The increase button skin in obj at (pX, pY), iWidth x iHeight, with a yellow glow while
+    // the pointer is over it; clicks go to clickHandler. Null outside the application or
+    // without the skin.
+    rt::Ref<rt::DisplayObject> addIncreaseBtnHandler(rt::DisplayObjectContainer& obj, double pX, double pY,
+                                                     Handler clickHandler, std::uint32_t iWidth = 16,
+                                                     std::uint32_t iHeight = 16);
+    // An invisible hit area of iWidth x iHeight in obj at (pX, pY), hidden until the caller shows
+    // it; clicks go to clickHandler. Null outside the application.
+    rt::Ref<rt::DisplayObject> addMaskSprite(rt::DisplayObjectContainer& obj, double pX, double pY, Handler clickHandler,
+                                             std::uint32_t iWidth, std::uint32_t iHeight);
+    // Outside the application the sea chart's text link is shown.
+    void initSkipTextInNavigate();
+
+    // ---- item effects and the chat -----------------------------------------------------------
+    // The blessing animations "mc1" and "mc2" of obj stand on frame 1.
+    void stopBlessHandler(const rt::Ref<rt::DisplayObject>& obj);
+    // The chat's line with the region's home address (escaped, in a colour tag), once the main
+    // city has shown; nothing without the address or when the web link is hidden.
+    void startupNotifyApp();
+    // The chat's text for a closed connection: "200894" in the application, else "200818".
+    rt::String getConnectString() const;
 
     // ---- native requests ---------------------------------------------------------------
-    using Handler = std::function<void(rt::Event&)>;
     // Registers fun for its type on "AppMain", held by `listeners`.
     void addMMOrderEvent(rt::Connections& listeners, Handler fun);
     void addSendAlertEvent(rt::Connections& listeners, Handler fun);
@@ -85,7 +188,9 @@ public:
     void dispatchSendNotificationEvent(const rt::String& tickerText, const rt::String& title, const rt::String& body);
 
 private:
+    bool checkSceneName() const;
     rt::Ref<vo::main::MainVO> _main;
+    double _tipScale = 1;
 };
 
 }  // namespace game::common

@@ -193,7 +193,7 @@ void LocalSharedStaticDate::removeLocalStaticSharedData(const rt::String& key) {
 
 void LocalSharedStaticDate::syncVersion(const rt::String& staticVer) {
     rt::Value stored = readLocalStaticSharedData(STATIC_VER);
-    if (!stored.isNullish() && !rt::looseEquals(stored, rt::Value(staticVer)) && CommonNew::useShared()) {
+    if (!stored.isNullish() && !rt::looseEquals(stored, rt::Value(staticVer))) {
         SharedObjectManager::clearModule(Common::shareObjectKeyWithoutUID(), USER_LEVEL, MODULE);
         date = rt::make<rt::DynObject>();
     }

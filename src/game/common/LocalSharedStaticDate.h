@@ -40,8 +40,9 @@ public:
     // decode as expected).
     void removeLocalStaticSharedData(const rt::String& key);
     // Brings the cache in step with the static-data version: when the store holds a
-    // "static_ver" that differs (loose comparison) from staticVer and CommonNew::useShared() is
-    // set, the whole module is cleared; then staticVer is written under "static_ver".
+    // "static_ver" that differs (loose comparison) from staticVer, the whole module is cleared
+    // (whatever CommonNew::useShared() says, so tables cached under another version are never
+    // marked current); then staticVer is written under "static_ver".
     void syncVersion(const rt::String& staticVer);
 
     // This run's values by key.

@@ -172,7 +172,7 @@ void Resource::clearRes(const rt::String& name) { _resList->values.erase(name); 
 // ---- queueing ----------------------------------------------------------------------------
 
 bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::String& type,
-                      const rt::String& varsion) {
+                      const rt::String& varsion, const rt::String& caption) {
     if (hasRes(name)) return true;
     if (AppConfig::isApp()) {
         auto masks = rt::make<rt::Array>();
@@ -192,7 +192,7 @@ bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::S
             }
         }
     }
-    _loadList.push_back(Item{name, url, type, varsion, rt::String()});
+    _loadList.push_back(Item{name, url, type, varsion, rt::String(), 0, caption});
     return false;
 }
 
@@ -257,8 +257,9 @@ void Resource::sendProgress(double done, std::int32_t speed) {
     const auto waiting = static_cast<std::uint32_t>(_loadList.size());
     const double sum = _sum;
     const double progress = sum > 0 ? (sum - waiting - 1 + done) / sum : 0;
-    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::PROGRESS, _nowLoad->name, progress, speed, _sum,
-                                         _sum - waiting));
+    auto e = rt::make<LoadResEvent>(LoadResEvent::PROGRESS, _nowLoad->name, progress, speed, _sum, _sum - waiting);
+    if (!_nowLoad->caption.isEmpty()) e->caption = _nowLoad->caption;
+    dispatchEvent(e);
 }
 
 void Resource::fetch(const rt::String& type, const rt::String& url) {
@@ -434,7 +435,9 @@ void Resource::completeItem(rt::Value payload) {
     const Item& item = *_nowLoad;
     if (!value.isUndefined()) _resList->values[item.name] = value;
     _errorDict.erase(item.newUrl);
-    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::FINISH, item.name));
+    auto finished = rt::make<LoadResEvent>(LoadResEvent::FINISH, item.name);
+    if (!item.caption.isEmpty()) finished->caption = item.caption;
+    dispatchEvent(finished);
     if (!_nowLoad) return;  // a listener gave the queue up
     startNext();
 }
@@ -484,7 +487,9 @@ void Resource::giveUp(rt::String errorName) {
     _errorDict.erase(item.newUrl);
     _callFun.clear();
     _nowLoad.reset();
-    dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::ERROR, errorName));
+    auto failed = rt::make<LoadResEvent>(LoadResEvent::ERROR, errorName);
+    if (!item.caption.isEmpty()) failed->caption = item.caption;
+    dispatchEvent(failed);
 }
 
 // ---- stall check -------------------------------------------------------------------------

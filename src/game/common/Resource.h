@@ -16,7 +16,9 @@
 //
 // Events on the queue object (LoadResEvent): PROGRESS when an item starts and while it
 // downloads (at most every 40 ms), FINISH when it is in the cache, COMPLETE when no item is
-// left, ERROR when the queue is given up.
+// left, ERROR when the queue is given up. PROGRESS and FINISH carry the item's caption (the
+// fifth argument of addRes; its name when none was given) beside its name; items are held
+// and skipped by name only, so two items of the same caption are both loaded.
 //
 // Failures. A failed fetch, a failed local read, a payload that does not build (a malformed
 // XML or JSON text, a ZIP of fewer than 1000 bytes or not readable, an image of no known
@@ -87,7 +89,7 @@ public:
     ~Resource() override;
 
     bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,
-                const rt::String& varsion = u"") override;
+                const rt::String& varsion = u"", const rt::String& caption = u"") override;
     bool load(std::function<void()> completeFun = nullptr, bool background = false) override;
     // The largest body fetched for the queued item of that name (no effect when none waits).
     void setMaxBytes(const rt::String& name, std::uint64_t bytes);
@@ -128,6 +130,7 @@ private:
         rt::String version;
         rt::String newUrl;
         std::uint64_t maxBytes = 0;  // 0: by type
+        rt::String caption;          // the loading bar's text for it (empty: the name)
     };
     struct Cache;
 

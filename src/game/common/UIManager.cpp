@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/app/AppLauncherAlert.h"
 #include "game/common/AppConfig.h"
+#include "game/common/GameSoundManager.h"
+#include "game/common/Lang.h"
+#include "game/common/MovieManager.h"
+#include "game/common/UIPositionManager.h"
+#include "game/common/Version.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IResource.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -15,31 +23,52 @@
 #include "game/display/GameSprite.h"
 #include "game/display/IGameSprite.h"
 #include "game/events/login/LoginGetLoginInfoEvent.h"
+#include "game/events/login/LoginSigninEvent.h"
+#include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/IModule.h"
 #include "game/module/IWindow.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/corps/ICorps.h"
+#include "game/module/createRole/ICreateRole.h"
+#include "game/module/feature/FeatureData.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fight/IFight.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/BottomToolsBar.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/IChat.h"
 #include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
 #include "game/module/guide/GuideManager.h"
+#include "game/module/guide/IGuide.h"
+#include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/story/IStory.h"
+#include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/main/RequestModalMovie.h"
 #include "game/ui/main/LoadBar.h"
+#include "game/utils/GoogleAnalyticsManager.h"
 #include "game/utils/GoogleGuideManager.h"
+#include "game/utils/HeartbeatManager.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/StringUtil.h"
 #include "game/utils/Log.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/skills/SkillVO.h"
+#include "rt/Array.h"
+#include "rt/DataEvent.h"
 #include "rt/DynObject.h"
+#include "rt/SimpleButton.h"
 #include "rt/Event.h"
+#include "rt/JSON.h"
 #include "rt/EventLoop.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/XML.h"
 
 namespace game::common {
 
@@ -518,12 +547,6 @@ void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid) 
     record(call("showFight", rt::toString(battleReport), fid));
 }
 
-void UIManager::showMainCity() { record("showMainCity"); }
-
-void UIManager::showMainHarbor(const rt::String& category, bool isShowName) {
-    record(call("showMainHarbor", category, isShowName));
-}
-
 void UIManager::showDiscover(bool showMap) { record(call("showDiscover", showMap)); }
 
 void UIManager::showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
@@ -563,14 +586,12 @@ void UIManager::showShipyard(const rt::String& panelName) { record(call("showShi
 void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
     record(call("showGuild", panelName, guild_id));
 }
-void UIManager::showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
-    record(call("showAchievement", panelName, miracle_id));
-}
 void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
     record(call("showStoryWindow", panelName, storyId));
 }
 void UIManager::showPartners(const rt::String& panelName) { record(call("showPartners", panelName)); }
 void UIManager::showAutoTrade() { record("showAutoTrade"); }
+void UIManager::showAchievement(const rt::String& panelName) { record(call("showAchievement", panelName)); }
 
 void UIManager::showKuafuShop() { record("showKuafuShop"); }
 
@@ -578,19 +599,408 @@ void UIManager::showPeeragesUpdate(const rt::String& panelName) { record(call("s
 
 void UIManager::closeExchange() { record("closeExchange"); }
 
+// ---- the module openers -------------------------------------------------------------------
+
+namespace {
+
+// A library of the resource table: queued under its resource id, captioned with the text.
+UIManager::OpenerLibrary libraryOf(const UIManager::OpenerRow::Library& lib) {
+    UIManager::OpenerLibrary out;
+    out.key = lib.resId;
+    const auto& config = CommonNew::config();
+    if (!config) return out;
+    out.caption = config->getLanguage(lib.captionId);
+    if (auto entry = config->getResConfig(lib.resId)) {
+        out.url = entry->attribute(u"url");
+        out.version = entry->attribute(u"version");
+    }
+    return out;
+}
+
+rt::String resVersion(const char16_t* resId) {
+    const auto& config = CommonNew::config();
+    auto entry = config ? config->getResConfig(resId) : nullptr;
+    return entry ? entry->attribute(u"version") : rt::String(u"");
+}
+
+bool inScene(std::uint32_t scene) { return mainVO()->nowScene() == static_cast<std::int32_t>(scene); }
+
+rt::Ref<rt::DynObject> argsRecord(std::initializer_list<std::pair<const char16_t*, rt::Value>> fields) {
+    auto r = rt::make<rt::DynObject>();
+    for (const auto& [name, value] : fields) r->set(name, value);
+    return r;
+}
+
+// The main city's image for the current harbour's template: keyed by its URL (it has no
+// resource row), captioned "0020154" + template, with the version of "mainCityView".
+UIManager::OpenerLibrary cityLibrary() {
+    const auto& harbor = mainVO()->harbor();
+    const rt::String templete = harbor ? harbor->template_ : rt::String(u"");
+    UIManager::OpenerLibrary city;
+    city.url = utils::ImgUrlUtil::getCity(templete);
+    city.key = city.url;
+    city.caption = lang(u"0020154") + templete;
+    city.version = resVersion(u"mainCityView");
+    return city;
+}
+
+}  // namespace
+
+const UIManager::OpenerRow* UIManager::openerRow(const rt::String& key) {
+    using Kind = OpenerKind;
+    static const std::vector<OpenerRow> rows = [] {
+        std::vector<OpenerRow> r;
+        // ---- the home scenes ----
+        r.push_back(OpenerRow{
+            .key = u"mainCity",
+            .libraries = {},
+            .className = Constants::MN_MAIN_CITY,
+            .kind = Kind::Scene,
+            .scene = SceneName::MAIN_CITY,
+            .slot = slot(&Modules::mainCity),
+            .skip = [](UIManager&) { return inScene(SceneName::MAIN_CITY); },
+            .libraryRows =
+                [](UIManager& m, bool loaded) {
+                    const OpenerLibrary city = cityLibrary();
+                    if (loaded) {
+                        const auto& res = CommonNew::res();
+                        if (res && res->hasRes(city.key)) return std::vector<OpenerLibrary>{};
+                        return std::vector<OpenerLibrary>{city};
+                    }
+                    OpenerLibrary sea;
+                    sea.key = sea.caption = u"Sea1";
+                    sea.url = utils::ImgUrlUtil::getBg(u"Sea1");
+                    sea.version = city.version;
+                    std::vector<OpenerLibrary> out{city, sea, libraryOf({u"mainCityView", u"0020112"}),
+                                                   libraryOf({u"mainCity", u"0020111"}),
+                                                   libraryOf({u"guideView", u"0020114"}),
+                                                   libraryOf({u"guide", u"0020113"})};
+                    if (m._isShowMovie) out.push_back(libraryOf({u"movieView", u"0020151"}));
+                    const auto& shows = model::FeatureModelLocator::getInstance()->shows;
+                    Log::print(u"UIManager", u"features shown:", shows ? shows->length() : 0, u"of",
+                               module::feature::FeatureData::getInstance()->totalFeature);
+                    out.push_back(libraryOf({u"featureView", u"0020116"}));
+                    return out;
+                },
+            .before =
+                [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
+                    if (m.background()) m.background(nullptr);
+                    if (!m._modules.guide) {
+                        if (!slot(&Modules::guide).set(m, moduleByClass(Constants::MN_GUIDE)))
+                            Log::print(u"UIManager", u"mainCity: no guide module", Constants::MN_GUIDE);
+                    }
+                },
+            .show =
+                [](UIManager& m, const rt::Ref<rt::Object>& city, const rt::Value&) {
+                    if (m._isShowMovie) {
+                        m.switchScene(rt::as<module::IModule>(city), SceneName::MAIN_CITY);
+                        MovieManager::getInstance()->showMovie();
+                        return;
+                    }
+                    utils::HeartbeatManager::getInstance()->start();
+                    utils::GoogleAnalyticsManager::getInstance()->firstJoinMainCity();
+                    m.switchScene(rt::as<module::IModule>(city), SceneName::MAIN_CITY);
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"mainHarbor",
+            .libraries = {{u"mainHarborView", u"0020118"}, {u"mainHarbor", u"0020117"}},
+            .className = Constants::MN_MAIN_HARBOR,
+            .kind = Kind::Scene,
+            .scene = SceneName::MAIN_HARBOR,
+            .slot = slot(&Modules::mainHarbor),
+            .skip = [](UIManager&) { return inScene(SceneName::MAIN_HARBOR); },
+            .loadedAtOnce =
+                [](UIManager&) {
+                    const auto& res = CommonNew::res();
+                    return res && res->hasRes(lang(u"0020155"));
+                },
+            .before =
+                [](UIManager&, const rt::Ref<rt::Object>& harbour, const rt::Value& args) {
+                    rt::as<module::mainHarbor::IMainHarbor>(harbour)->isShowName(
+                        rt::toBoolean(rt::getProperty(args, u"isShowName")));
+                },
+            .after =
+                [](UIManager&, const rt::Ref<rt::Object>& harbour, const rt::Value& args) {
+                    rt::as<module::mainHarbor::IMainHarbor>(harbour)->initCategory(
+                        rt::toString(rt::getProperty(args, u"category")));
+                },
+        });
+        // ---- the role creation ----
+        r.push_back(OpenerRow{
+            .key = u"createRole",
+            .libraries = {{u"createRoleView", u"0020126"}, {u"createRole", u"0020125"}},
+            .className = Constants::MN_CREATE_ROLE,
+            .kind = Kind::Scene,
+            .scene = SceneName::CREATE_ROLE,
+            .slot = slot(&Modules::createRole),
+            .after =
+                [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
+                    if (CommonNew::canCreatRoleShowMovie()) m._isShowMovie = true;
+                },
+        });
+        return r;
+    }();
+    for (const OpenerRow& row : rows)
+        if (key == row.key) return &row;
+    return nullptr;
+}
+
+rt::Ref<rt::Object> UIManager::moduleByClass(const rt::String& className) {
+    const rt::ClassInfo* info = rt::ClassRegistry::find(className);
+    if (!info || !info->hasStaticInstance()) {
+        Log::print(u"UIManager", u"no module class", className);
+        return nullptr;
+    }
+    auto module = info->staticInstance();
+    if (!module) Log::print(u"UIManager", u"the module could not be made:", className);
+    return module;
+}
+
+rt::Value UIManager::openerArgs(const rt::String& key) const {
+    auto it = _args.find(key);
+    return it == _args.end() ? rt::Value() : it->second;
+}
+
+void UIManager::open(const rt::String& key, const rt::Ref<rt::DynObject>& args) {
+    if (const OpenerRow* row = openerRow(key)) open(*row, args);
+    else Log::print(u"UIManager", u"no opener", key);
+}
+
+void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args) {
+    const OpenerRow* row = &opener;
+    const rt::String key = row->key;
+    if (row->skip && row->skip(*this)) return;
+    Log::print(u"UIManager", u"open", key);
+    _args[key] = args ? rt::Value(rt::Ref<rt::Object>(args)) : rt::Value(rt::null);
+    const std::uint64_t token = ++_latest[static_cast<int>(row->kind)];
+    const bool loaded = static_cast<bool>(row->slot.get(*this));
+    std::vector<OpenerLibrary> libraries;
+    if (row->libraryRows) {
+        libraries = row->libraryRows(*this, loaded);
+    } else if (!loaded) {
+        for (const auto& lib : row->libraries) libraries.push_back(libraryOf(lib));
+    }
+    std::weak_ptr<rt::Object> life = weak_from_this();
+    auto completion = [life, row, token] {
+        if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->complete(*row, token);
+    };
+    const auto& res = CommonNew::res();
+    if (loaded && libraries.empty()) {
+        if (!res || !row->loadedAtOnce || row->loadedAtOnce(*this)) complete(*row, token);
+        else res->load(completion);
+        return;
+    }
+    if (!res) {
+        Log::print(u"UIManager", key, u"no resource queue");
+        return;
+    }
+    showLoadBar(true);
+    for (const auto& lib : libraries) {
+        if (lib.url.isEmpty()) {
+            Log::print(u"UIManager", key, u"no resource row", lib.key);
+            continue;
+        }
+        res->addRes(lib.key, lib.url, lib.type, lib.version, lib.caption);
+    }
+    if (!loaded && row->beforeLoad) row->beforeLoad(*this);
+    res->load(completion);
+}
+
+void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
+    // Only the latest request of its kind opens; an earlier one only takes the bar down.
+    if (token != _latest[static_cast<int>(row.kind)]) {
+        hideLoadBar();
+        return;
+    }
+    rt::Ref<rt::Object> module = row.slot.get(*this);
+    if (!module) {
+        module = moduleByClass(row.className);
+        if (!module || !row.slot.set(*this, module)) {
+            if (module) Log::print(u"UIManager", row.key, u"the module is not of the opener's interface:", row.className);
+            hideLoadBar();
+            return;
+        }
+    }
+    const rt::Value args = openerArgs(row.key);
+    if (row.before) row.before(*this, module, args);
+    hideLoadBar();
+    if (row.show) {
+        row.show(*this, module, args);
+    } else if (row.kind == OpenerKind::Window) {
+        const rt::Value toggle = rt::getProperty(args, u"isOpenOrCloseWindow");
+        openOrCloseWindow(WINDOW_TYPE, rt::as<module::IWindow>(module), rt::toString(rt::getProperty(args, u"panelName")),
+                          toggle.isUndefined() || rt::toBoolean(toggle));
+    } else if (row.kind == OpenerKind::Scene) {
+        switchScene(rt::as<module::IModule>(module), row.scene);
+    }
+    if (row.after) row.after(*this, module, args);
+}
+
+// ---- the home scenes -----------------------------------------------------------------------
+
+void UIManager::showMainCity() {
+    _openerCalls.push_back("showMainCity");
+    open(u"mainCity", nullptr);
+}
+
+void UIManager::showMainHarbor(const rt::String& category, bool isShowName) {
+    _openerCalls.push_back(call("showMainHarbor", category, isShowName));
+    open(u"mainHarbor", argsRecord({{u"category", rt::Value(category)}, {u"isShowName", rt::Value(isShowName)}}));
+}
+
+// ---- sign-in and game entry -----------------------------------------------------------------
+
+void UIManager::initGame() {
+    _loadBar = rt::make<ui::main::LoadBar>();
+    showBottomBar();
+    Common::request() = rt::make<ui::main::RequestModalMovie>();
+    if (!_modules.gameUI) slot(&Modules::gameUI).set(*this, moduleByClass(Constants::MN_GAME_UI));
+    if (auto hud = _modules.gameUI) {
+        _modules.chat = hud->chatNew();
+        hud->hide();
+        if (_modules.chat) _modules.chat->hide();
+    }
+    if (Version::hasFid() && !AppConfig::isApp()) {
+        // A start link that replays one shared battle: no sign-in.
+        mainVO()->state(2);
+        auto points = rt::make<rt::Array>();
+        points->push(rt::Value(rt::Ref<rt::Object>(stage())));
+        points->push(rt::Value(rt::as<rt::Object>(_modules.gameUI)));
+        UIPositionManager::getInstance()->setMusicBtnPoint(points);
+        showFight(rt::null, rt::toString(Version::initData()->get(u"fid")));
+        loadingText(u"clear");
+        return;
+    }
+    if (auto hud = rt::as<rt::DisplayObject>(_modules.gameUI)) _view2Layer->addChild(hud);
+    if (!AppConfig::isApp()) createContextMenu();
+    signin();
+}
+
+void UIManager::showBottomBar() {
+    if (const auto& main = CommonNew::mainMc()) main->addChild(rt::make<module::gameUI::BottomToolsBar>());
+}
+
+void UIManager::loadingText(const rt::String& text) {
+    dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, true, false, text));
+}
+
+void UIManager::createContextMenu() {
+    // This platform has no context menu: its one item's caption is kept and logged.
+    _contextMenuCaption = utils::StringUtil::substitute(lang(u"0270001"), rt::String(Version::VER));
+    Log::print(u"UIManager", u"context menu:", _contextMenuCaption);
+}
+
+void UIManager::signin() {
+    loadingText(lang(u"010105"));
+    std::weak_ptr<rt::Object> life = weak_from_this();
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        Constants::MAIN, rt::make<events::login::LoginSigninEvent>([life](bool ok, const rt::Ref<rt::DynObject>& data) {
+            if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->loginSigninResult(ok, data);
+        }));
+}
+
+void UIManager::loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data) {
+    if (!ok) {
+        deadEnd(refusal(u"login/signin", data), &UIManager::signin);
+        return;
+    }
+    // A sign-in without a user id cannot go on: it is a failure, not a success.
+    const rt::Value uid = data ? data->get(u"uid") : rt::Value();
+    if (uid.isNullish() || rt::toString(uid).isEmpty()) {
+        deadEnd(u"The sign-in reply has no uid: " + Log::excerpt(data ? rt::JSON::stringify(rt::Value(data)) : rt::String(u"")),
+                &UIManager::signin);
+        return;
+    }
+    Common::uid() = rt::toString(uid);
+    const rt::Value sver = data->get(u"s_ver");
+    Common::s_ver() = sver.isNullish() ? rt::String(u"") : rt::toString(sver);
+    mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<mvc::control::MvcEvent>(u"getUID"));
+    getLoginInfo();
+}
+
 void UIManager::getLoginInfo() {
-    record("getLoginInfo");
+    ++_getLoginInfoCalls;
+    loadingText(lang(u"010105"));
     std::weak_ptr<rt::Object> life = weak_from_this();
     mvc::control::MvcEventDispatcher::dispatchEvent(
         Constants::MAIN,
         rt::make<events::login::LoginGetLoginInfoEvent>([life](bool ok, const rt::Ref<rt::DynObject>& data) {
-            auto keep = life.lock();
-            if (!keep) return;
-            const rt::Value error = data ? data->get(u"error") : rt::Value();
-            const rt::Value type = error.isObject() ? rt::getProperty(error, u"type") : rt::Value();
-            std::static_pointer_cast<UIManager>(keep)->record(
-                type.isString() ? call("loginGetLoginInfoResult", ok, type.asString()) : call("loginGetLoginInfoResult", ok));
+            if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->loginGetLoginInfoResult(ok, data);
         }));
+}
+
+void UIManager::loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& data) {
+    const rt::Value error = data ? data->get(u"error") : rt::Value();
+    const rt::Value type = error.isObject() ? rt::getProperty(error, u"type") : rt::Value();
+    record(type.isString() ? call("loginGetLoginInfoResult", ok, type.asString()) : call("loginGetLoginInfoResult", ok),
+           false);
+    _loginInfoOk = ok;
+    loadingText(u"clear");
+    rt::Ref<rt::DisplayObject> bg;
+    if (auto s = stage()) bg = s->getChildByName(u"background");
+    if (ok) {
+        background(bg);
+        if (!Common::uid().isEmpty())
+            if (auto hud = _modules.gameUI) hud->showDefaultPlaySoundBtn();
+        if (data && data->hasOwn(u"uncharted")) showUncharted();
+        else showMainCity();
+        return;
+    }
+    if (bg) background(bg);
+    if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS") showCreateRole();
+    else deadEnd(refusal(u"login/getlogininfo", data), &UIManager::getLoginInfo);
+}
+
+// "The game server refused <action>: TYPE: message" of a failed reply ("no answer" without an
+// error object).
+rt::String UIManager::refusal(const rt::String& action, const rt::Ref<rt::DynObject>& data) {
+    const rt::Value error = data ? data->get(u"error") : rt::Value();
+    if (!error.isObject()) return u"The game server did not answer " + action;
+    const rt::Value type = rt::getProperty(error, u"type"), message = rt::getProperty(error, u"message");
+    rt::String cause = type.isString() ? Log::excerpt(type.asString()) : rt::String(u"");
+    if (message.isString() && !message.asString().isEmpty())
+        cause = cause + (cause.isEmpty() ? u"" : u": ") + Log::excerpt(message.asString());
+    return u"The game server refused " + action + u": " + cause;
+}
+
+// A failed step of the sign-in: the launcher alert, whose retry runs the step again and whose
+// quit ends the client.
+void UIManager::deadEnd(const rt::String& text, void (UIManager::*retry)()) {
+    Log::print(u"UIManager", text);
+    if (!_alert) _alert = rt::make<app::AppLauncherAlert>();
+    std::weak_ptr<rt::Object> life = weak_from_this();
+    _alert->showDeadEnd(text, [life, retry] {
+        if (auto keep = life.lock()) (std::static_pointer_cast<UIManager>(keep).get()->*retry)();
+    });
+}
+
+void UIManager::showCreateRole() {
+    _openerCalls.push_back("showCreateRole");
+    open(u"createRole", nullptr);
+}
+
+void UIManager::siglePlayFight() {
+    if (auto hud = _modules.gameUI) {
+        auto bottomBar = rt::as<rt::DisplayObject>(hud->getBottomBar());
+        const bool barShown = bottomBar && bottomBar->visible();
+        if (auto music = hud->musicOnBtn(); music && (!AppConfig::isApp() || !barShown)) music->setVisible(true);
+    }
+    GameSoundManager::getInstance()->playFight();
+}
+
+std::int32_t UIManager::appDistance() const {
+    auto s = stage();
+    if (!AppConfig::isApp() || !s) return 0;
+    const double longer = std::max(s->fullScreenWidth(), s->fullScreenHeight());
+    return static_cast<std::int32_t>(std::trunc(longer - CommonNew::gameStageWidth()));
+}
+
+std::int32_t UIManager::appHeight() const {
+    auto s = stage();
+    if (!AppConfig::isApp() || !s) return 0;
+    const double shorter = std::min(s->fullScreenWidth(), s->fullScreenHeight());
+    return static_cast<std::int32_t>(std::trunc(shorter - CommonNew::gameStageHeight()));
 }
 
 // ---- the wheel zoom and the map drag ---------------------------------------------------------

@@ -23,9 +23,24 @@
 // the last accepted one (monotonic clock) is held back: the last one held runs once the 300 ms
 // have passed, unless it asks for the scene shown by then.
 //
-// The scene and window openers whose modules come later (showMainCity, showFleet, ...) only
-// record their call (notBuilt()) and log it; getLoginInfo asks for the login information.
+// The module openers (showMainCity, showMainHarbor, showCreateRole, ...) are rows of one table
+// (openerRow, UIManager.cpp) run by one generic opener, open(): the call's arguments stored
+// under the row's key, the module's libraries queued behind the loading bar the first time
+// (each under its resource id, with its caption for the bar), and on completion the module
+// found by its class name (its static instance through the class registry), the bar hidden and
+// the window opened, the scene switched or the panel shown. Only the latest window request
+// and the latest scene request open: an earlier one that completes later only hides the bar.
+// The openers whose modules come later (showFleet, ...) only record their call (notBuilt())
+// and log it.
+//
+// The game entry (initGame) makes the loading bar, the bottom link bar, the request overlay
+// and the HUD, then signs in ("login/signin", then "login/getlogininfo", through the main
+// controller) and ends in the main city, or in the role creation for an account without a
+// role. It tells the boot's loading screen what to show with bubbling "data" events (a text;
+// "clear" when it can go). A failed sign-in or login information shows the launcher alert
+// with retry and quit.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +52,7 @@
 #include "rt/Sprite.h"
 
 namespace rt {
+class DynObject;
 class Event;
 }
 namespace game::module {
@@ -51,6 +67,15 @@ class IMonitorWindow;
 }
 namespace game::module::story {
 class IStory;
+}
+namespace game::module::createRole {
+class ICreateRole;
+}
+namespace game::module::guide {
+class IGuide;
+}
+namespace game::app {
+class AppLauncherAlert;
 }
 namespace game::ui::main {
 class LoadBar;
@@ -83,7 +108,9 @@ public:
         rt::Ref<module::story::IStory> story;
         rt::Ref<module::corps::ICorps> corps;
         rt::Ref<module::monitor::IMonitorWindow> monitor;
-        rt::Ref<module::IModule> mainCity;
+        rt::Ref<module::mainCity::IMainCity> mainCity;
+        rt::Ref<module::guide::IGuide> guide;
+        rt::Ref<module::createRole::ICreateRole> createRole;
     };
     Modules& modules() { return _modules; }
 
@@ -109,8 +136,9 @@ public:
     // What the members whose bodies come later were asked, in order: "name" or
     // "name:arg|arg..." (showGovernor:peeragesTab, showSkills:navigationTab|66, ...).
     std::vector<std::string>& notBuilt() { return _notBuilt; }
-    // How often the guide was asked to hide.
+    // How often the guide was asked to hide, and the login information asked for.
     std::size_t hideGuideCalls() const { return _hideGuideCalls; }
+    std::size_t getLoginInfoCalls() const { return _getLoginInfoCalls; }
 
     // ---- IUIManager ----
     rt::Ref<rt::Stage> stage() const override { return rt::Sprite::stage(); }
@@ -169,8 +197,6 @@ public:
     void showSkills(const rt::String& panelName = u"navigationTab",
                     const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) override;
     void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") override;
-    void showMainCity() override;
-    void showMainHarbor(const rt::String& category = u"", bool isShowName = false) override;
     void showDiscover(bool showMap = false) override;
     void showNavigate(std::int32_t harbor_id = 0, bool isBig = false, bool showExchangeInfo = false,
                       std::int32_t showTime = 1, bool showDiscover = false) override;
@@ -189,15 +215,124 @@ public:
     void showExchange(const rt::String& panelName = u"exchangeTab") override;
     void showShipyard(const rt::String& panelName = u"shipBuildingTab") override;
     void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") override;
-    void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) override;
     void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) override;
     void showPartners(const rt::String& panelName = u"postTab") override;
     void showAutoTrade() override;
+    void showAchievement(const rt::String& panelName = u"titleAchievementTab") override;
     void showKuafuShop() override;
     void showPeeragesUpdate(const rt::String& panelName = u"") override;
     void closeExchange() override;
-    // Asks for the login information ("main" channel); its result is handled with the sign-in.
+
+    // ---- the module openers --------------------------------------------------------------
+    // An opener's row (docs/DEVELOPING.md, "Add a module opener"). Hooks left empty do nothing.
+    enum class OpenerKind { Window, Scene, Panel };
+    // One library as queued: the queue's key (the resource id), the loading bar's caption,
+    // the file and its version.
+    struct OpenerLibrary {
+        rt::String key, caption, url, version;
+        rt::String type = u"class";
+    };
+    // Where the row's module is kept: a field of Modules, typed by the module's interface.
+    struct ModuleSlot {
+        std::function<rt::Ref<rt::Object>(const UIManager&)> get;
+        // False when the object does not have the field's interface (nothing is kept).
+        std::function<bool(UIManager&, const rt::Ref<rt::Object>&)> set;
+    };
+    template <class I>
+    static ModuleSlot slot(rt::Ref<I> Modules::*field) {
+        return {[field](const UIManager& m) { return rt::Ref<rt::Object>(rt::as<rt::Object>(m._modules.*field)); },
+                [field](UIManager& m, const rt::Ref<rt::Object>& o) {
+                    auto typed = rt::as<I>(o);
+                    if (!typed) return false;
+                    m._modules.*field = typed;
+                    return true;
+                }};
+    }
+    using OpenerHook = std::function<void(UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args)>;
+    struct OpenerRow {
+        // The _args key and the row's name (the completion step's name in the logs).
+        const char16_t* key;
+        // The libraries of the first opening, in order: (resource id, caption text id); each is
+        // queued under its resource id with the caption's text, the resource row's url and
+        // version, as "class".
+        struct Library {
+            const char16_t* resId;
+            const char16_t* captionId;
+        };
+        std::vector<Library> libraries;
+        // The module's class (a Constants::MN_ name); its static instance is the module.
+        const char16_t* className;
+        OpenerKind kind;
+        // Scene rows: the SceneName id switched to.
+        std::uint32_t scene = 0;
+        ModuleSlot slot;
+        // True: the opener stops at once, its arguments untouched (the scene already shown).
+        std::function<bool(UIManager&)> skip = {};
+        // Replaces the library list: the rows to queue, on the first opening (loaded false) or
+        // when the module is there (loaded true: the rows still missing, none to complete at once).
+        std::function<std::vector<OpenerLibrary>(UIManager&, bool loaded)> libraryRows = {};
+        // When the module is there and nothing is to be queued: false completes after whatever
+        // the queue holds (a later turn) instead of at once.
+        std::function<bool(UIManager&)> loadedAtOnce = {};
+        // After queueing, before the queue starts (only when the module has to load).
+        std::function<void(UIManager&)> beforeLoad = {};
+        // Before the bar goes down; instead of the kind's showing (a window opened on the
+        // arguments' panelName with their isOpenOrCloseWindow, default true; a scene switched
+        // to; nothing for a panel); after it.
+        OpenerHook before = {}, show = {}, after = {};
+    };
+    // The row of that key (null: none).
+    static const OpenerRow* openerRow(const rt::String& key);
+    // The generic opener: args stored under the row's key, then loaded and completed. A row
+    // given directly lives for the run (a static); the table's rows by key.
+    void open(const OpenerRow& row, const rt::Ref<rt::DynObject>& args);
+    void open(const rt::String& key, const rt::Ref<rt::DynObject>& args);
+    // The arguments of the latest call of an opener (undefined before the first).
+    rt::Value openerArgs(const rt::String& key) const;
+    // The module class's one instance by its class name (null, logged: no such class, or one
+    // without a static instance).
+    static rt::Ref<rt::Object> moduleByClass(const rt::String& className);
+    // The context menu's one item as the web build would show it ("" before the game entry
+    // made it; this platform has no context menu).
+    const rt::String& contextMenuCaption() const { return _contextMenuCaption; }
+
+    // ---- the home scenes --------------------------------------------------------------------
+    // The main city (nothing while it is shown): its libraries the first time (the city image
+    // of the harbour's template, the sea, the city, the guide, the opening movie when it is to
+    // play, the feature views), the city image of a changed template later; then the scene,
+    // after the heartbeat and the "joinGame" event, or followed by the opening movie.
+    void showMainCity() override;
+    // The home harbour on a category (nothing while it is shown: the arguments are dropped).
+    void showMainHarbor(const rt::String& category = u"", bool isShowName = false) override;
+
+    // ---- sign-in and game entry ----------------------------------------------------------
+    // Once, from the game's start-up: the loading bar, the bottom link bar on
+    // CommonNew::mainMc, the request overlay, the HUD (on the HUD layer, hidden), then the
+    // shared battle of a web start link with a fight id, or the sign-in.
+    void initGame();
+    // "login/signin" through the main controller, then the login information.
+    void signin();
+    // Asks for the login information ("main" channel); its answer opens the first scene.
     void getLoginInfo() override;
+    // The role creation: its two libraries the first time, then its scene.
+    void showCreateRole();
+    // The end of the shared battle's replay: the music-on button back, the battle music.
+    void siglePlayFight();
+    std::int32_t appDistance() const override;
+    std::int32_t appHeight() const override;
+    void loginFinish() override {}
+    void getPlayerInfo() override {}
+    rt::Ref<module::mainCity::IMainCity> iMainCity() const override { return _modules.mainCity; }
+    rt::Ref<module::guide::IGuide> guide() const { return _modules.guide; }
+    rt::Ref<module::createRole::ICreateRole> createRoleModule() const { return _modules.createRole; }
+    // The calls of the table's public openers, in order: "showMainCity",
+    // "showMainHarbor:category|isShowName", "showCreateRole".
+    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
+    void openerCallsClear() { _openerCalls.clear(); }
+    // Whether the latest login information answer was a success (false before the first).
+    bool loginInfoOk() const { return _loginInfoOk; }
+    // The launcher alert of a failed sign-in (null until the first).
+    const rt::Ref<app::AppLauncherAlert>& alert() const { return _alert; }
 
 private:
     rt::Ref<rt::Sprite> newLayer(const char16_t* name);
@@ -209,6 +344,14 @@ private:
     void runHeldSwitch();
     void clearTimers();
     void record(const std::string& call, bool log = true);
+    void complete(const OpenerRow& row, std::uint64_t token);
+    void loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data);
+    void loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& data);
+    void showBottomBar();
+    void loadingText(const rt::String& text);
+    void createContextMenu();
+    static rt::String refusal(const rt::String& action, const rt::Ref<rt::DynObject>& data);
+    void deadEnd(const rt::String& text, void (UIManager::*retry)());
 
     rt::Ref<rt::Sprite> _bgLayer, _view1Layer, _view2Layer, _uiFeatureLayer, _windowLayer, _tabFeatureLayer,
         _view3Layer, _topLayer, _guideLayer, _rimLayer;
@@ -241,6 +384,13 @@ private:
     unsigned _heldTimer = 0;
     std::vector<std::string> _notBuilt;
     std::size_t _hideGuideCalls = 0;
+    std::size_t _getLoginInfoCalls = 0;
+    bool _loginInfoOk = false;
+    std::vector<std::string> _openerCalls;
+    // The latest request of each opener kind (an earlier completion only hides the bar).
+    std::uint64_t _latest[3] = {0, 0, 0};
+    rt::String _contextMenuCaption;
+    rt::Ref<app::AppLauncherAlert> _alert;
     // The current scene's completion listener.
     rt::Connections _sceneListener;
 

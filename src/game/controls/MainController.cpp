@@ -2,6 +2,7 @@
 
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/item/gift/TakeGiftCommand.h"
 #include "game/commands/login/LoginFCMCommand.h"
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
 #include "game/commands/login/LoginSigninCommand.h"
@@ -52,6 +53,7 @@ MainController::MainController() {
     addCommand<commands::role::RoleGetFormationEventCommand>(events::role::RoleGetFormationEvent::EVENT_ID);
     addCommand<commands::role::RolePurchaseVipCommand>(events::role::RolePurchaseVipEvent::EVENT_ID);
     addCommand<commands::role::RolePurchaseVipDialogCommand>(events::role::RolePurchaseVipDialogEvent::EVENT_ID);
+    addCommand<commands::item::gift::TakeGiftCommand>(events::item::gift::TakeGiftEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -30,15 +30,16 @@
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/feature/FeatureMovieManager.h"
 #include "game/module/feature/FeatureViewManager.h"
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
 #include "game/module/guide/GuideManager.h"
-#include "game/module/qq/QQDailyGiftPanel.h"
-#include "game/module/qq/QQNewGiftPanel.h"
 #include "game/module/story/StoryMovieManager.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/world/NavigateManager.h"
@@ -508,9 +509,9 @@ void DeveloperManager::doKuafuPanel(const rt::String&) {
     module::gameUI::worldActivity::interservice::KuafuBillboardPanel::showPanel();
 }
 
-void DeveloperManager::doQQDailyGift(const rt::String&) { module::qq::QQDailyGiftPanel::showPanel(); }
+void DeveloperManager::doQQDailyGift(const rt::String&) { module::gameUI::QQDailyGiftPanel::showPanel(); }
 
-void DeveloperManager::doQQNewGift(const rt::String&) { module::qq::QQNewGiftPanel::showPanel(); }
+void DeveloperManager::doQQNewGift(const rt::String&) { module::gameUI::QQNewGiftPanel::showPanel(); }
 
 void DeveloperManager::doShop(const rt::String&) { module::exchange::ShopPanel::showPanel(); }
 
@@ -593,7 +594,7 @@ void DeveloperManager::doEnterUncharted(const rt::String& arg) {
 }
 
 // The HUD's quit, whose log-out keeps the account key out of every address.
-void DeveloperManager::doExit(const rt::String&) { net::NetNeighbours::get().panels.quitGame(); }
+void DeveloperManager::doExit(const rt::String&) { module::gameUI::RoleInfo::quitBtnClick(); }
 
 void DeveloperManager::doTestPay(const rt::String&) {
     auto data = rt::make<rt::DynObject>();

@@ -20,6 +20,7 @@
 //                           calendar is asked for; nothing while loading or without the window
 //   "feedCallback" ()       claims the feed reward of the last task handed to "feed"
 //                           (ShareTaskFeedEvent on "main"; task 0 before any feed)
+// and then makes the QQ manager, which offers the purchase's three (common/QQManager.h).
 // The page may script the client from the configured page domain (CommonNew::js_domain())
 // only: an empty domain or a wildcard allows nothing (logged once). A callback that arrives
 // after the bridge has gone does nothing.

@@ -58,7 +58,11 @@ double ServerTimeManager::serverTime() const { return rt::Date::now() - gap; }
 
 void ServerTimeManager::start(std::function<void()> firstFun) {
     _firstFun = std::move(firstFun);
-    check();
+    // A check at once, also when a later start comes between two scheduled ones.
+    if (_times % check_seconds == 0)
+        check();
+    else
+        sendCheck();
     listen(CHECK_KEY, &ServerTimeManager::onTimer);
 }
 
@@ -75,18 +79,19 @@ void ServerTimeManager::fixTime(double serverTime, const rt::Ref<rt::Date>& requ
 void ServerTimeManager::onTimer(rt::Event&) { check(); }
 
 void ServerTimeManager::check() {
-    if (_times % check_seconds == 0) {
-        // The reply is corrected against the date of its own request, even when another
-        // reply's fixTime has moved _requestDate meanwhile.
-        auto sentAt = rt::make<rt::Date>();
-        _requestDate = sentAt;
-        std::weak_ptr<ServerTimeManager> self = this->self<ServerTimeManager>().shared();
-        sendSilently(ServiceList::LOGIN_TIME,
-                     [self, sentAt](bool isSuccess, const rt::Ref<rt::DynObject>& data, const rt::String&) {
-                         if (auto manager = self.lock()) manager->result(isSuccess, data, sentAt);
-                     });
-    }
+    if (_times % check_seconds == 0) sendCheck();
     ++_times;
+}
+
+void ServerTimeManager::sendCheck() {
+    // The reply is corrected against the date of its own request, even when another reply's
+    // fixTime has moved _requestDate meanwhile.
+    auto sentAt = rt::make<rt::Date>();
+    _requestDate = sentAt;
+    std::weak_ptr<ServerTimeManager> self = this->self<ServerTimeManager>().shared();
+    sendSilently(ServiceList::LOGIN_TIME, [self, sentAt](bool isSuccess, const rt::Ref<rt::DynObject>& data, const rt::String&) {
+        if (auto manager = self.lock()) manager->result(isSuccess, data, sentAt);
+    });
 }
 
 void ServerTimeManager::result(bool isSuccess, const rt::Ref<rt::DynObject>& data,

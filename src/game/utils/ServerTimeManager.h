@@ -73,7 +73,8 @@ public:
     double getGap() const { return gap; }
 
     // Stores the continuation (replacing one that has not run), runs one time check at once
-    // and registers the check on the shared timer unless its key is registered.
+    // (a later start too, between the scheduled checks) and registers the check on the shared
+    // timer unless its key is registered.
     void start(std::function<void()> firstFun);
     // Registers the hourly cool-down refresh unless its key is registered.
     void startRotation();
@@ -93,8 +94,10 @@ public:
 private:
     void onTimer(rt::Event& e);
     void onRotationTimer(rt::Event& e);
-    // One tick of the time check (also the one start runs).
+    // One tick of the time check (also the one the first start runs).
     void check();
+    // Sends one "login/time" request.
+    void sendCheck();
     // The correction from a reply's data; requestDate: when that request was sent.
     void result(bool isSuccess, const rt::Ref<rt::DynObject>& data, const rt::Ref<rt::Date>& requestDate);
     // Registers the handler under key unless the key is registered.

@@ -12,6 +12,7 @@
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppLoaderPanelManager.h"
 #include "game/app/AppMain.h"
+#include "Main.h"
 #include "game/app/AppSelectSevicePanel.h"
 #include "game/app/ClickManager.h"
 #include "game/utils/HashMap.h"
@@ -134,6 +135,9 @@ protected:
             // A channel of the file check, whose application list is missing: the check rests
             // on its alert.
             if (step == Step::UpdateComplete && s == State::FileCheck) CommonNew::FUID() = u"test";
+            // On the stage the boot loader starts as soon as the launcher adds it: the launcher
+            // rests in the boot-loader state only off the stage.
+            if (step == Step::UpdateComplete && s == State::BootLoader) main_->parent()->removeChild(main_);
             main_->onLauncherEvent(step);
         }
         EXPECT_EQ(main_->state(), s);
@@ -357,7 +361,13 @@ TEST_F(AppMainTest, TheFileCheckStepStoresItsFilesInTheStorageFolderAndItsDownlo
         EXPECT_EQ(AppConfig::localDir().toUtf8(), (storageRoot() / "files").string() + "/");
         const auto& loader = game::app::AppLoaderPanelManager::getInstance();
         if (std::string(how) == "served") {
-            ASSERT_TRUE(runUntil([&] { return main_->state() == State::BootLoader; }));
+            // The hand-over: the boot loader "Main" on the launcher, started at once.
+            ASSERT_TRUE(runUntil([&] { return main_->state() == State::Game; }));
+            ASSERT_TRUE(main_->bootLoader());
+            EXPECT_EQ(main_->bootLoader()->name(), u"Main");
+            EXPECT_EQ(main_->bootLoader()->parent().get(), static_cast<rt::DisplayObjectContainer*>(main_.get()));
+            EXPECT_EQ(rt::Stage::getInstance()->frameRate(), 30);
+            EXPECT_FALSE(main_->selectPanel() && main_->selectPanel()->parent());
             EXPECT_EQ(testsupport::readFileBytes(storageRoot() / "files" / "assets%2Fimg%2Fstory%2F1b.jpg"), "abc");
             EXPECT_TRUE(fs::exists(storageRoot() / "files" / "Version.xml"));
             continue;
@@ -369,7 +379,7 @@ TEST_F(AppMainTest, TheFileCheckStepStoresItsFilesInTheStorageFolderAndItsDownlo
         const int hits = cdn.hits("assets/img/story/1b.jpg");
         if (std::string(how) == "check complete") {
             main_->onLauncherEvent(Step::CheckComplete);
-            EXPECT_EQ(main_->state(), State::BootLoader);
+            EXPECT_EQ(main_->state(), State::Game);
         } else {
             main_->stateChanged = nullptr;
             main_->parent()->removeChild(main_);
@@ -391,7 +401,7 @@ TEST_F(AppMainTest, ALoginCompletionPostsItsLineAndClearsTheLogOutMark) {
     EXPECT_FALSE(AppConfig::getForcedSwitch());
     main_->onLauncherEvent(Step::UpdateComplete);
     main_->onLauncherEvent(Step::LoginComplete);  // late, from the Facebook bridge
-    EXPECT_EQ(main_->state(), State::BootLoader);  // this channel has no file check
+    EXPECT_EQ(main_->state(), State::Game);  // this channel has no file check: the boot loader runs
     EXPECT_EQ(linesWith("logined"), 1u);
 }
 

@@ -19,11 +19,16 @@
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SoundManagerExtends.h"
+#include "game/model/MainModelLocator.h"
 #include "game/module/WindowSkins.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/MyTimerManager.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
 #include "rt/Function.h"
@@ -35,6 +40,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "support/SingletonChecks.h"
+#include "support/LauncherChoice.h"
 #include "support/SoundFixture.h"
 
 namespace {
@@ -201,19 +207,24 @@ TEST_F(AppSystemManagerTest, PaymentAndAccountPagesReachTheirManagers) {
     auto main = rt::make<rt::Sprite>();
     rt::Stage::getInstance()->addChild(main);
     CommonNew::mainMc() = main;
+    // The payment reaches the manager, which takes the 91 road with the amount as a whole number.
+    CommonNew::FUID() = u"91new";
+    testsupport::chooseServer("");
+    game::model::MainModelLocator::getInstance()->main->role(rt::make<game::vo::main::RoleVO>());
+    std::vector<double> coins;
+    listeners.add(*MvcEventDispatcher::getInstance(u"AppMain"), u"91Pay", [&coins](rt::Event& e) {
+        coins.push_back(rt::toNumber(static_cast<MvcEvent&>(e).data.as<rt::DynObject>()->get(u"needPayCoins")));
+    });
     auto data = rt::make<rt::DynObject>();
     data->set(u"name", 60);
     data->set(u"fee", u"12.7");
-    auto done = rt::makeFunction([](const std::vector<rt::Value>&) {});
-    data->set(u"completeFun", done);
+    data->set(u"completeFun", rt::makeFunction([](const std::vector<rt::Value>&) {}));
     post(u"APP_PAY", data);
     post(u"APP_PAY");  // no data: nothing
-    const auto& calls = game::app::AppPayManager::getInstance()->calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].itemName, rt::String(u"60"));
-    EXPECT_EQ(calls[0].totalfee, 12u);
-    EXPECT_EQ(calls[0].completeFun, done);
-    EXPECT_EQ(calls[0].stage, rt::Stage::getInstance());
+    EXPECT_EQ(coins, std::vector<double>{12});
+    CommonNew::FUID() = u"";
+    game::common::AppConfig::regionalList() = rt::make<game::utils::HashMap>();
+    events.clear();
     post(u"repassword");
     post(u"bindEmail");
     EXPECT_EQ(events, (std::vector<std::string>{"AppDebug:repassword: no server chosen",

@@ -15,6 +15,21 @@
 #include "rt/Connections.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
+#include "game/common/CommonNew.h"
+#include "game/components/ModalTransparency.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/guide/GuidePositionVO.h"
+#include "rt/Point.h"
+#include "assets/Symbols.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatManager.h"
+#include "rt/GlowFilter.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "support/FakeGameUI.h"
+#include "support/LauncherChoice.h"
 #include "support/UiFixture.h"
 
 using game::common::AppConfig;
@@ -120,9 +135,12 @@ TEST_F(AppManagerTest, TheGlobalScaleOnlyOnLargeScreensOfTheApplicationAndTipsWi
         manager()->initIncreaseUIByGolbaHandler(obj);
         EXPECT_EQ(obj->scaleX(), c.scale);
         EXPECT_EQ(obj->scaleY(), c.scale);
+        game::module::gameUI::ToolTipInfo::showEffDuration() = 0.3;
         manager()->initToolTipEffectTimeHandler();
+        manager()->initToolTipInfoEffectTimeHandler();
         EXPECT_EQ(game::utils::ToolTipUtil::showEffDuration(), c.tipShow);
         EXPECT_EQ(game::utils::ToolTipUtil::hideEffDuration(), c.tipHide);
+        EXPECT_EQ(game::module::gameUI::ToolTipInfo::showEffDuration(), c.tipShow);
     }
 }
 
@@ -183,6 +201,249 @@ TEST_F(AppManagerTest, EachNativeRequestReachesItsHandlerWithItsData) {
         row.dispatch(*manager());  // gone with its owner's Connections; without a handler: dropped
         EXPECT_EQ(got.size(), 1u);
     }
+}
+
+TEST_F(AppManagerTest, TheHudFrameOnAWideStage) {
+    using game::common::Common;
+    app();
+    setStageSize(2048, 1536);
+    auto make = [] {
+        AppManager::Parts parts;
+        for (std::size_t i = 0; i < AppManager::HUD_PARTS; ++i) {
+            auto p = rt::make<rt::Sprite>();
+            p->setX(5);
+            p->setY(6);
+            parts.push_back(p);
+        }
+        return parts;
+    };
+    // No parts or no scale: nothing, not even the HUD scale.
+    auto parts = make();
+    manager()->setScale(0, parts);
+    manager()->setScale(1.5, {});
+    EXPECT_EQ(Common::game_ui_scale(), 1);
+    EXPECT_EQ(parts[0]->scaleX(), 1);
+    manager()->setScale(2, parts);
+    EXPECT_EQ(Common::game_ui_scale(), 2);
+    struct Row {
+        std::size_t part;
+        double s, x, y;
+    } rows[] = {
+        {0, 2, 88, 1448},  {1, 2, 1532, 6}, {2, 2, 1928, 6}, {3, 2, 1768, 6}, {4, 2, 1892, 72},
+        {5, 1, 5, 6},      {6, 1, 5, 6},    {7, 1, 5, 6},    {8, 2, 5, 6},    {9, 2, 5, 6},
+        {10, 2, 5, 6},     {11, 2, 5, 6},   {12, 1, 5, 6},   {13, 1, 5, 6},   {14, 2, 664, 6},
+        {15, 2, 5, 6},     {16, 2, 5, 6},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.part);
+        expectPlaced(*parts[r.part], r.s, r.x, r.y);
+    }
+    auto role = rt::make<rt::Sprite>(), cd = rt::make<rt::Sprite>();
+    manager()->setLeftTopScale(0, role, cd);
+    EXPECT_EQ(Common::role_game_ui_scale(), 1);
+    manager()->setLeftTopScale(1.5, role, cd);
+    EXPECT_EQ(Common::role_game_ui_scale(), 1.5);
+    expectPlaced(*cd, 1.5, 0, 11 + 129 * 1.5);
+    EXPECT_EQ(role->scaleX(), 1.5);
+    manager()->setStoryTargetScale(-1);
+    EXPECT_EQ(Common::story_target_scale(), 1);
+    manager()->setStoryTargetScale(0.8);
+    EXPECT_EQ(Common::story_target_scale(), 0.8);
+}
+
+TEST_F(AppManagerTest, PanelsAndTipsWithTheLargestScaleTwo) {
+    AppConfig::panelMaxScale() = 2;
+    app();
+    setStageSize(1024, 768);
+    auto panel = rt::make<rt::Sprite>();
+    EXPECT_EQ(manager()->initAppSinglePanel(panel, 400, 300), 2);
+    expectPlaced(*panel, 2, 112, 84);
+    EXPECT_NEAR(manager()->initAppSinglePanel(panel, 600, 500), 1.3824, 1e-9);
+
+    // A tip: 90 % of the screen at most, offset by its design point, on the top layer; the dim
+    // layer only with the flag.
+    auto dim = ui->manager->panelModalTransparency();
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        if (dim->parent()) dim->parent()->removeChild(dim);
+        auto tip = rt::make<rt::Sprite>();
+        tip->setMouseEnabled(false);
+        manager()->initTipScaleHandler(tip, 600, 500, 10, -20, flag);
+        EXPECT_NEAR(manager()->tipScale(), 1.3824, 1e-9);
+        expectPlaced(*tip, 1.3824, (1024 - 600 * 1.3824) / 2 + 10 * 1.3824, (768 - 500 * 1.3824) / 2 - 20 * 1.3824);
+        EXPECT_TRUE(tip->mouseEnabled());
+        EXPECT_EQ(tip->parent(), ui->topLayer);
+        EXPECT_EQ(dim->parent() == ui->topLayer, flag);
+        if (flag) EXPECT_EQ(ui->topLayer->getChildIndex(dim), 0);
+    }
+    advance(600);
+    EXPECT_NEAR(dim->alpha(), 0.7, 1e-9);
+    manager()->hideModalTransparency();
+    advance(20);
+    EXPECT_EQ(dim->alpha(), 0);
+    EXPECT_FALSE(dim->visible());
+    web();
+    auto tip = rt::make<rt::Sprite>();
+    manager()->initTipScaleHandler(tip, 600, 500);
+    EXPECT_EQ(tip->parent(), nullptr) << "the web build's tips stay where they are";
+}
+
+TEST_F(AppManagerTest, TheGuideArrowInTheApplication) {
+    using game::vo::guide::GuidePositionVO;
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    hud->roleInfo = rt::make<game::module::gameUI::RoleInfo>();
+    hud->point = rt::make<rt::Point>(500, 300);
+    ui->gameUI = hud;
+    app();
+    setStageSize(1136, 640);
+    game::common::CommonNew::gameStageX() = 10;
+    game::common::CommonNew::gameStageY() = 20;
+    using V = AppManager::ArrowValue;
+    auto& main = game::model::MainModelLocator::getInstance()->main;
+    struct Row {
+        const char* what;
+        std::uint32_t button;
+        bool rightShown;
+        std::uint32_t scene;
+        std::vector<V> values;
+        const char* lastGetter;  // the HUD point the arrow moved to last
+    } rows[] = {
+        {"right-hand button, bar shown", 24, true, 2, {}, "getBottomPointById:24|true"},
+        {"right-hand button, bar hidden", 24, false, 2, {{1, 2, u"040285"}}, "getAppChangeBottomBtnPoint"},
+        {"bottom button, right bar shown", 3, true, 2, {{1, 2, u"040285"}}, "getAppChangeBottomBtnPoint"},
+        {"bottom button, bottom bar shown", 3, false, 2, {}, "getBottomPointById:3|true"},
+        {"return-button scene", 3, false, 13, {{2, 3, u"040285"}}, "getReturnOldSecneBtn"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        hud->rightButtonBarShown = r.rightShown;
+        main->nowScene(static_cast<std::int32_t>(r.scene));
+        GuidePositionVO step;
+        step.bottomGameScale = r.button;
+        EXPECT_EQ(manager()->initAppUIGuideHandler(step), r.values);
+        hud->calls.clear();
+        rt::Sprite arrow;
+        manager()->initAppGuidePositionHandler(step, arrow);
+        std::string last;
+        for (const auto& c : hud->calls)
+            if (c.rfind("get", 0) == 0) last = c;
+        EXPECT_EQ(last, r.lastGetter);
+        EXPECT_EQ(arrow.x(), 490);
+        EXPECT_EQ(arrow.y(), 280);
+    }
+    // The role panel's steps while it is small; anchoring and the HUD scale.
+    hud->roleInfo = rt::make<game::module::gameUI::RoleInfo>();  // made in the app: collapsed
+    ASSERT_FALSE(hud->roleInfo->isShow());
+    GuidePositionVO roleStep;
+    roleStep.textID = u"040226";
+    EXPECT_EQ(manager()->initAppUIGuideHandler(roleStep), (std::vector<V>{{1, 2, u"040285"}}));
+    GuidePositionVO anchored;
+    anchored.appX = anchored.appY = anchored.gameScale = 1;
+    game::common::Common::game_ui_scale() = 2;
+    rt::Sprite arrow;
+    arrow.setX(900);
+    arrow.setY(500);
+    manager()->initAppGuidePositionHandler(anchored, arrow);
+    EXPECT_EQ(arrow.x(), (900 + 136) * 2);
+    EXPECT_EQ(arrow.y(), (500 + 40) * 2);
+
+    // The arrow's scale: a mirrored one stays mirrored.
+    auto mirrored = rt::make<rt::Sprite>();
+    mirrored->setScaleX(-1);
+    manager()->initAppGuideHandler(mirrored);
+    EXPECT_EQ(mirrored->scaleX(), -1);
+    EXPECT_EQ(mirrored->scaleY(), 2);
+    web();
+    EXPECT_TRUE(manager()->initAppUIGuideHandler(roleStep).empty());
+}
+
+TEST_F(AppManagerTest, ChatTextsScenesAndItemEffects) {
+    setText("200894", "Reconnect in the app");
+    setText("200818", "Reconnect on the web");
+    setText("200898", "Visit {0}");
+    app();
+    EXPECT_EQ(manager()->getConnectString(), u"Reconnect in the app");
+    web();
+    EXPECT_EQ(manager()->getConnectString(), u"Reconnect on the web");
+
+    AppConfig::APP_GOLBA_SCALE() = 1.5;
+    AppConfig::is_hd() = true;
+    app();
+    setStageSize(2048, 1536);
+    auto scene = rt::make<rt::Sprite>();
+    manager()->initSceneIncreaseHandler(scene);
+    expectPlaced(*scene, 1.5, (2048 - 1280 * 1.5) / 2, (1536 - 800 * 1.5) / 2);
+}
+
+TEST_F(AppManagerTest, TouchTargetsCloseButtonAndBlessingsOnlyInTheApplication) {
+    defineSymbols(R"([{"name": "gameUI.button.increaseBtn", "kind": "Sprite", "bounds": [0, 0, 40, 40]},
+                      {"name": "skin.btn.closeBtn1", "kind": "SimpleButton", "bounds": [0, 0, 50, 50]},
+                      {"name": "bless.Cell", "kind": "MovieClip", "children": [
+                         {"name": "mc1", "type": "MovieClip", "frames": 8}, {"name": "mc2", "type": "MovieClip", "frames": 8}]}])");
+    setStyle("appSingleWindow", R"({"closeBtn":{"view":"skin.btn.closeBtn1"}})");
+    for (bool isApp : {false, true}) {
+        SCOPED_TRACE(isApp);
+        if (isApp) app(); else web();
+        auto cell = rt::make<rt::Sprite>();
+        ui->view3Layer->addChild(cell);
+        int clicks = 0;
+        auto count = [&clicks](rt::Event&) { ++clicks; };
+        auto close = manager()->initAppCloseHandler(600, 4, *cell, count);
+        auto inc = manager()->addIncreaseBtnHandler(*cell, 20, 30, count);
+        auto mask = manager()->addMaskSprite(*cell, 5, 6, count, 80, 24);
+        EXPECT_EQ(close != nullptr, isApp);
+        EXPECT_EQ(inc != nullptr, isApp);
+        EXPECT_EQ(mask != nullptr, isApp);
+        if (!isApp) continue;
+        EXPECT_EQ(close->parent().get(), cell.get());
+        EXPECT_FALSE(close->visible()) << "the caller shows it";
+        EXPECT_EQ(close->x(), 600);
+        expectPlaced(*inc, 16.0 / 40, 20, 30);
+        EXPECT_EQ(inc->width(), 16);
+        EXPECT_EQ(mask->width(), 80);
+        EXPECT_EQ(mask->height(), 24);
+        EXPECT_EQ(mask->alpha(), 0);
+        EXPECT_FALSE(mask->visible());
+        close->setVisible(true);
+        mask->setVisible(true);
+        mask->setAlpha(1);
+        input().clickOn(*close);
+        input().clickOn(*inc);
+        input().clickOn(*mask);
+        EXPECT_EQ(clicks, 3);
+        inc->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        ASSERT_EQ(inc->filterList().size(), 1u);
+        auto glow = rt::as<rt::GlowFilter>(inc->filterList()[0]);
+        ASSERT_TRUE(glow);
+        EXPECT_EQ(glow->color, 0xFCFF00u);
+        EXPECT_EQ(glow->alpha, 1);
+        inc->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+        EXPECT_EQ(rt::as<rt::GlowFilter>(inc->filterList()[0])->alpha, 0);
+    }
+    auto bless = assets::Symbols::create<rt::MovieClip>(u"bless.Cell");
+    auto mc1 = assets::Symbols::child<rt::MovieClip>(bless, u"mc1");
+    mc1->gotoAndStop(5);
+    manager()->stopBlessHandler(bless);
+    EXPECT_EQ(mc1->currentFrame(), 1);
+}
+
+TEST_F(AppManagerTest, TheStartUpLineShowsTheHomeAddressAsText) {
+    setText("200898", "Play on the web: {0}");
+    testsupport::chooseServer("", R"("homeURL":"http://home.example/?a=1&b=<i>")");
+    auto& shown = game::module::gameUI::chatnew::ChatNew::getInstance()->shown();
+    web();
+    manager()->startupNotifyApp();
+    EXPECT_TRUE(shown.empty()) << "the web build has no start-up line";
+    app();
+    manager()->startupNotifyApp();
+    ASSERT_EQ(shown.size(), 1u);
+    auto line = shown[0].as<rt::DynObject>();
+    EXPECT_EQ(rt::toString(line->get(u"body")),
+              u"Play on the web: <font color='#00fe00'>http://home.example/?a=1&amp;b=&lt;i&gt;</font>");
+    EXPECT_EQ(rt::toString(line->get(u"channel")), rt::toString(game::module::gameUI::chatnew::ChatManager::CHANNEL_ALL));
+    testsupport::chooseServer("", R"("homeURL":"")");
+    manager()->startupNotifyApp();
+    EXPECT_EQ(shown.size(), 1u) << "no address, no line";
 }
 
 }  // namespace

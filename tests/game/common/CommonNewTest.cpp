@@ -38,7 +38,7 @@ public:
     rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
     rt::String getText(const rt::String&, bool) override { return u"undefined"; }
     rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&) override {
+    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&, const rt::String&) override {
         return false;
     }
     bool hasRes(const rt::String&) override { return false; }

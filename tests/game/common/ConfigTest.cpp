@@ -67,7 +67,7 @@ public:
     }
     String getText(const String& n, bool d) override { return rt::toString(take(n, d)); }
     rt::Ref<rt::DisplayObject> getSWF(const String&, bool) override { return nullptr; }
-    bool addRes(const String& name, const String& url, const String& type, const String& version) override {
+    bool addRes(const String& name, const String& url, const String& type, const String& version, const String&) override {
         added.push_back(name.toUtf8() + "|" + url.toUtf8() + "|" + type.toUtf8() + "|" + version.toUtf8());
         return false;
     }

@@ -20,6 +20,8 @@
 #include "game/module/Module.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guide/GuideManager.h"
+#include "game/common/OpenerFakes.h"
+#include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/navigate/INavigate.h"
@@ -64,6 +66,14 @@ public:
 };
 RT_DEFINE_CLASS(MapScene, "tests.mapwheel.MapScene") { c.implements<game::module::IModule>(); }
 
+class CityScene : public MapScene, public virtual game::module::mainCity::IMainCity {
+    RT_CLASS(CityScene, MapScene)
+public:
+    CityScene() : MapScene(u"city", 1000) {}
+    rt::Ref<rt::Point> getBuildingPointById(std::uint32_t) override { return nullptr; }
+};
+RT_DEFINE_CLASS(CityScene, "tests.mapwheel.CityScene") { c.implements<game::module::mainCity::IMainCity>(); }
+
 class HarbourScene : public MapScene, public game::module::mainHarbor::IMainHarbor {
     RT_CLASS(HarbourScene, MapScene)
 public:
@@ -71,6 +81,8 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool) override {}
     rt::String category() const override { return u""; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
     void setBossImgDisappear() override {}
 };
 RT_DEFINE_CLASS(HarbourScene, "tests.mapwheel.HarbourScene") {
@@ -95,7 +107,9 @@ protected:
         UiFixture::SetUp();
         app();
         m = ui->manager;
-        city = rt::make<MapScene>(u"city", 1000);
+        // The home scenes' openers queue and wait: the wheel's steps are what is checked here.
+        game::common::CommonNew::res() = rt::make<testsupport::QueueRecorder>();
+        city = rt::make<CityScene>();
         harbour = rt::make<HarbourScene>();
         chart = rt::make<ChartScene>();
         world = rt::make<WorldManager>();
@@ -125,6 +139,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& call : ui->opened)
             if (call.rfind("show", 0) == 0) out.push_back(call);
+        for (const auto& call : m->openerCalls()) out.push_back(call);
         for (std::size_t i = worldMark; i < world->calls().size(); ++i) out.push_back(world->calls()[i]);
         for (const auto& call : chart->calls) out.push_back(call);
         return out;
@@ -146,7 +161,7 @@ protected:
     void dragChart() { dragMap(chart); }
 
     rt::Ref<game::common::UIManager> m;
-    rt::Ref<MapScene> city;
+    rt::Ref<CityScene> city;
     rt::Ref<HarbourScene> harbour;
     rt::Ref<ChartScene> chart;
     rt::Ref<WorldManager> world;
@@ -210,6 +225,7 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui->opened.clear();
+        m->openerCallsClear();
         chart->calls.clear();
         world = rt::make<WorldManager>();
         WorldManager::instance() = world;

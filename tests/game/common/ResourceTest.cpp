@@ -250,6 +250,26 @@ TEST_F(ResourceTest, AddResQueuesOnlyWhatIsNotThereAndOneItemPerUrl) {
     EXPECT_FALSE(res->addRes(u"w", u"assets/other.swf", u"class"));
 }
 
+TEST_F(ResourceTest, ItemsAreHeldByNameAndShowTheirCaption) {
+    // Two items whose captions are the same text are both loaded and held by their names.
+    std::vector<std::string> captions;
+    for (const char16_t* t : {LoadResEvent::PROGRESS, LoadResEvent::FINISH})
+        res->addEventListener(t, [&](rt::Event& e) {
+            auto& ev = static_cast<LoadResEvent&>(e);
+            if (ev.type() == String(LoadResEvent::FINISH)) captions.push_back(ev.name.toUtf8() + "=" + ev.caption.toUtf8());
+        });
+    EXPECT_FALSE(res->addRes(u"itemView", u"a.xml", u"xml", u"", u"Item interface"));
+    EXPECT_FALSE(res->addRes(u"kuafushopView", u"b.json", u"json", u"", u"Item interface"));
+    EXPECT_FALSE(res->addRes(u"plain", u"c.txt", u"text"));
+    load(res);
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(captions, (std::vector<std::string>{"itemView=Item interface", "kuafushopView=Item interface", "plain=plain"}));
+    EXPECT_TRUE(res->hasRes(u"itemView"));
+    EXPECT_TRUE(res->hasRes(u"kuafushopView"));
+    EXPECT_FALSE(res->hasRes(u"Item interface"));
+    EXPECT_TRUE(res->addRes(u"kuafushopView", u"b.json", u"json", u"", u"Other")) << "held by its name";
+}
+
 TEST_F(ResourceTest, AnEmptyQueueCompletesAndCallsTheCompletionOnceAfterTheHandling) {
     int called = 0;
     EXPECT_FALSE(load(res, [&] { ++called; }));

@@ -123,7 +123,7 @@ public:
     }
     String getText(const String&, bool) override { return String(); }
     Ref<rt::DisplayObject> getSWF(const String&, bool) override { return nullptr; }
-    bool addRes(const String& name, const String& url, const String& type, const String& version) override {
+    bool addRes(const String& name, const String& url, const String& type, const String& version, const String&) override {
         added.push_back({name.toUtf8(), url.toUtf8(), type.toUtf8(), version.toUtf8()});
         return false;
     }
@@ -623,6 +623,58 @@ TEST_F(StaticDataServerTest, ATooSmallArchiveIsALoadErrorAndTheParseReportsIt) {
     parse();
     EXPECT_EQ(completes, 0);
     ASSERT_EQ(errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class StaticVersionRuleTest : public StorageFixture {};
+
+// The cache against the server's static-data version: whenever the cached version differs, the
+// cached tables go (with useShared off too, so no table cached under another version is ever
+// marked current); the server's version is written in every case.
+TEST_F(StaticVersionRuleTest, TheCachedTablesGoWheneverTheCachedVersionDiffers) {
+    using game::common::LocalSharedStaticDate;
+    struct Case {
+        const char* cached;  // nullptr: a first start on the server
+        const char* server;
+        bool useShared;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {nullptr, "7", true, false},
+        {"7", "7", true, false},
+        {"7", "8", false, true},
+        {"7", "8", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.cached ? k.cached : "(none)") + " -> " + k.server + (k.useShared ? " shared" : ""));
+        // A run of the client on the server's store.
+        auto run = [&] {
+            rt::SharedObject::dropCacheForRestart();
+            rt::Singletons::reset();
+            rt::EventLoop::installManual();
+            pointRootsAtTempDir();
+            game::common::CommonNew::service() = u"http://s1.example.com:8080/";
+            game::common::CommonNew::useShared() = k.useShared;
+            return LocalSharedStaticDate::getInstance();
+        };
+        auto cache = run();
+        if (k.cached) {
+            cache->writeLocalStaticSharedData(LocalSharedStaticDate::STATIC_VER, rt::Value(rt::String::fromUtf8(k.cached)));
+            cache->writeLocalStaticSharedData(u"ShipsStaticData", rt::Value(u"cached table"));
+            advance(11000);  // the store's timed write
+            cache = run();
+        }
+        cache->syncVersion(rt::String::fromUtf8(k.server));
+        EXPECT_EQ(rt::toString(cache->readLocalStaticSharedData(LocalSharedStaticDate::STATIC_VER)).toUtf8(), k.server);
+        const rt::Value table = cache->readLocalStaticSharedData(u"ShipsStaticData");
+        if (k.cached && !k.cleared)
+            EXPECT_EQ(rt::toString(table), u"cached table");
+        else
+            EXPECT_TRUE(table.isNullish());
+    }
 }
 
 }  // namespace

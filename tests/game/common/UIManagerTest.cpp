@@ -129,6 +129,8 @@ public:
     rt::Ref<rt::DisplayObject> display() const override { return nullptr; }
     void setBossImgVisible(bool) override {}
     rt::String category() const override { return u"trade"; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
     void setBossImgDisappear() override {}
 };
 RT_DEFINE_CLASS(Harbour, "tests.scenes.Harbour") { c.implements<game::module::mainHarbor::IMainHarbor>(); }
@@ -561,15 +563,15 @@ TEST_F(UIManagerTest, ReturningToThePreviousScene) {
         std::string opener;
     };
     const std::vector<Case> cases{
-        {SceneName::MAIN_CITY, false, SceneName::FIGHT, "showMainCity"},
-        {99, false, SceneName::FIGHT, "showMainCity"},
-        {SceneName::MAIN_HARBOR, false, SceneName::FIGHT, "showMainHarbor:trade|false"},
+        {SceneName::MAIN_CITY, false, SceneName::FIGHT, "open mainCity"},
+        {99, false, SceneName::FIGHT, "open mainCity"},
+        {SceneName::MAIN_HARBOR, false, SceneName::FIGHT, "open mainHarbor"},
         {SceneName::DISCOVER, false, SceneName::FIGHT, "showDiscover:false"},
         {SceneName::NAVIGATE, false, SceneName::FIGHT, "showNavigate:0|false|false|1|false"},
         {SceneName::STORY, false, SceneName::FIGHT, "showStory:7|false"},
         {SceneName::UNCHARTED, false, SceneName::DISCOVER, "showUncharted"},
         {SceneName::UNCHARTED, true, SceneName::FIGHT, "showUncharted"},
-        {SceneName::UNCHARTED, true, SceneName::DISCOVER, "showMainCity"},
+        {SceneName::UNCHARTED, true, SceneName::DISCOVER, "open mainCity"},
         {SceneName::CORSAIR, false, SceneName::FIGHT, "showCorsair"},
         {SceneName::CORPS, false, SceneName::FIGHT, "showCorps:true"},
     };
@@ -582,9 +584,20 @@ TEST_F(UIManagerTest, ReturningToThePreviousScene) {
         mainVO()->nowScene(static_cast<std::int32_t>(c.nowScene));
         mainVO()->oldScene = static_cast<std::int32_t>(c.oldScene);
         ui->opened.clear();
+        const std::size_t logged = logs().size();
         m->returnOldSecne();
-        EXPECT_EQ(ui->opened, std::vector<std::string>{c.opener});
+        if (c.opener.rfind("open ", 0) != 0) {
+            EXPECT_EQ(ui->opened, std::vector<std::string>{c.opener});
+            continue;
+        }
+        // The home scenes are openers of the manager's own table.
+        EXPECT_TRUE(ui->opened.empty());
+        bool opened = false;
+        for (std::size_t i = logged; i < logs().size(); ++i) opened = opened || logs()[i].find(c.opener) != std::string::npos;
+        EXPECT_TRUE(opened);
     }
+    EXPECT_EQ(rt::toString(rt::getProperty(m->openerArgs(u"mainHarbor"), u"category")).toUtf8(), "trade");
+    EXPECT_FALSE(rt::toBoolean(rt::getProperty(m->openerArgs(u"mainHarbor"), u"isShowName")));
 }
 
 TEST_F(UIManagerTest, ReturningToTheStoryMarksTheGuideFunnels) {

@@ -37,7 +37,7 @@ public:
     rt::String getText(const rt::String&, bool) override { return u""; }
     rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
     bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,
-                const rt::String& version) override {
+                const rt::String& version, const rt::String&) override {
         queued.push_back({name.toUtf8(), url.toUtf8(), type.toUtf8(), version.toUtf8()});
         return false;
     }

@@ -20,7 +20,7 @@ public:
     rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
     rt::String getText(const rt::String&, bool) override { return rt::String(); }
     rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&) override { return false; }
+    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&, const rt::String&) override { return false; }
     bool hasRes(const rt::String&) override { return false; }
 
     static void install() { game::common::CommonNew::res() = rt::make<FakeShipSource>(); }

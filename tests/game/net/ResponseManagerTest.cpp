@@ -153,7 +153,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "IGNORE", false, false, {}},
         {"", "SUPPLY", false, false, {tip, "net.panels.enoughDo:SUPPLY", "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
         {"", "GOLD", false, false, {alert}},
-        {"", "GOLD", true, false, {"net.qq.qqBuyJsFun:up|17|guilds/x|true"}},
+        {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
         {"", "COIN", false, false, {"net.panels.showSupplementCoinsPanel:", tip, "net.panels.enoughDo:COIN"}},
         {"", "REPUTATION", false, false, {tip, "net.panels.enoughDo:REPUTATION"}},
         {"", "MILITARY", false, false, {tip, "net.panels.enoughDo:MILITARY"}},
@@ -169,8 +169,9 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"ERROR_POPULAR_FINISH", "TIP", false, false, {"closed:GAME_CATEGORY_POPULAR", tip}},
         {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"closed:GAME_CATEGORY_BOSS"}},
         {"ERROR_CORPS_FINISH", "TIP", false, false, {"closed:GAME_CATEGORY_CORPS", tip}},
-        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
-        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
+        // These two open the VIP panel (VipPanelTest); without its skins here it is not made.
+        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {tip}},
+        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {tip}},
         {"ERROR_NOT_ENOUGH_GOLDS", "TIP", true, false, {tip}},
         {"ERROR_SOMETHING_ELSE", "TIP", false, false, {tip}},
     };
@@ -220,11 +221,15 @@ TEST_F(ResponseManagerTest, DebugModeAddsTheDebugText) {
 }
 
 TEST_F(ResponseManagerTest, ExitLeavesTheGameOnlyOnOk) {
+    game::common::AppConfig::isApp() = true;
+    int logouts = 0;
+    game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain")->addEventListener(u"AppLoginOut",
+                                                                                      [&](rt::Event&) { ++logouts; });
     reactions(GameReply().error("", "EXIT", "bye").text());
     pressAlertButton("Cancel");
-    EXPECT_TRUE(callsNamed("net.panels.quitGame").empty());
+    EXPECT_EQ(logouts, 0);
     pressAlertButton("OK");
-    EXPECT_EQ(callsNamed("net.panels.quitGame").size(), 1u);
+    EXPECT_EQ(logouts, 1) << "the role panel's quit";
 }
 
 TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {

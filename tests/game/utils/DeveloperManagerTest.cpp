@@ -29,8 +29,8 @@
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
 #include "game/module/guide/GuideManager.h"
-#include "game/module/qq/QQDailyGiftPanel.h"
-#include "game/module/qq/QQNewGiftPanel.h"
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/story/StoryMovieManager.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/world/NavigateManager.h"
@@ -49,6 +49,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/qq/QQInfoVO.h"
 #include "rt/Array.h"
+#include "rt/Navigate.h"
 #include "rt/Clipboard.h"
 #include "rt/DynObject.h"
 #include "rt/ExternalInterface.h"
@@ -114,7 +115,8 @@ public:
         return texts[name];
     }
     rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type, const rt::String& version) override {
+    bool addRes(const rt::String& name, const rt::String& url, const rt::String& type, const rt::String& version,
+                const rt::String&) override {
         calls.push_back("addRes:" + utf8(name) + "|" + utf8(url) + "|" + utf8(type) + "|" + utf8(version));
         return false;
     }
@@ -182,6 +184,15 @@ Lines texts(const std::vector<T>& values) {
 template <class Panel>
 std::function<Lines()> openings() {
     return [] { return texts(Panel::getInstance()->shown()); };
+}
+
+// A panel that opens itself: "shown" once it shows.
+template <class Panel>
+std::function<Lines()> showing() {
+    return [] {
+        const auto& panel = Panel::instance();
+        return panel && panel->isShow() ? Lines{"shown"} : Lines{};
+    };
 }
 
 std::string arrayText(const rt::Ref<rt::Array>& a) { return a ? utf8(a->join(u",")) : "null"; }
@@ -276,8 +287,8 @@ protected:
         });
         effects.log("encoder", [] { return texts(world::WorldPathVO::encoded()); });
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
-        effects.log("QQDailyGiftPanel", openings<qq::QQDailyGiftPanel>());
-        effects.log("QQNewGiftPanel", openings<qq::QQNewGiftPanel>());
+        effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
+        effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
         effects.log("ShopPanel", openings<exchange::ShopPanel>());
         effects.log("DiscoverNewHarborPanel", [] {
             Lines out;
@@ -320,6 +331,11 @@ protected:
             const auto& info = qq->info();
             return "yellow " + std::to_string(info->is_yellow_vip) + ", year " + std::to_string(info->is_yellow_year_vip) +
                    ", level " + std::to_string(info->yellow_vip_level) + ", pack " + std::to_string(qq->showPack());
+        });
+        effects.value("logoutPosts", [] {
+            std::size_t n = 0;
+            for (const auto& r : rt::Navigation::records()) n += r.method == u"POST" && r.url.endsWith(u"logout");
+            return std::to_string(n);
         });
         effects.value("shows", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->shows); });
         effects.value("activations", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->activations); });
@@ -418,8 +434,8 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
         {"@@kufu@@", {"ui:showKuafuShop"}},
         {"@@kuaf@@", {"KuafuBillboardPanel:null"}},
-        {"@@qdly@@", {"QQDailyGiftPanel:null"}},
-        {"@@qnew@@", {"QQNewGiftPanel:null"}},
+        {"@@qdly@@", {"QQDailyGiftPanel:shown"}},
+        {"@@qnew@@", {"QQNewGiftPanel:shown"}},
         {"@@shop@@", {"ShopPanel:null"}},
         {"@@dnhb@@", {"DiscoverNewHarborPanel:harbour 5", "staticCommodities=7,8"}},
         // The manager builds the monitor window, whose skins this fixture has not: the window's
@@ -448,7 +464,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
           "\"isBroadCast\":true}"}},
         {"@@chat@@{}", {"debug=@@chat@@ Cannot access a property or method of a null object reference."}},
         {"@@jrmj@@17", {"event:main|getUnchartedEnterEvent|null|eid 17"}},
-        {"@@exit@@", {"slot:net.panels.quitGame:"}},
+        {"@@exit@@", {"logoutPosts=1"}},  // the role panel's quit of the web build
         {"@@tpay@@", {"event:AppMain|APP_PAY|{\"name\":\"购买海币\",\"fee\":1}"}},
         {"@@tqqb@@", {"page:buy|false|testParam|true|test"}},
         {"@@qqts@@",

@@ -117,7 +117,9 @@ TEST_F(JSManagerTest, TheWebBuildCallsThePageFunctionsWithTheirArguments) {
         }
     }
     EXPECT_EQ(ExternalInterface::callbackNames(),
-              (std::vector<rt::String>{u"showReport", u"assistentInvite", u"feedCallback"}));
+              (std::vector<rt::String>{u"showReport", u"assistentInvite", u"feedCallback", u"buySuccess", u"buyCancel",
+                                       u"buyClose"}))
+        << "then the QQ manager's purchase callbacks";
 }
 
 TEST_F(JSManagerTest, OnlyAConcretePageDomainIsAllowed) {
@@ -136,7 +138,7 @@ TEST_F(JSManagerTest, OnlyAConcretePageDomainIsAllowed) {
         EXPECT_EQ(rt::Security::allowedDomains(),
                   c.allowed ? std::vector<rt::String>{rt::String::fromUtf8(c.domain)} : std::vector<rt::String>{});
         EXPECT_EQ(logLines().size() - logged, c.allowed ? 0u : 1u);
-        EXPECT_EQ(ExternalInterface::callbackNames().size(), 3u) << "the callbacks are offered either way";
+        EXPECT_EQ(ExternalInterface::callbackNames().size(), 6u) << "the callbacks are offered either way";
     }
 }
 

@@ -56,6 +56,8 @@ public:
     void setBossImgVisible(bool value) override { bossImg.push_back(value); }
     void setBossImgDisappear() override {}
     rt::String category() const override { return u""; }
+    void isShowName(bool) override {}
+    void initCategory(const rt::String&) override {}
 };
 
 }  // namespace

@@ -38,9 +38,11 @@ public:
     virtual rt::String getText(const rt::String& name, bool isDelete = true) = 0;
     // The loaded display object (null when there is none).
     virtual rt::Ref<rt::DisplayObject> getSWF(const rt::String& name, bool isDelete = true) = 0;
-    // Queues a resource; true when it is already available and nothing was queued.
+    // Queues a resource under its key name (a library: its resource id); true when it is
+    // already available and nothing was queued. caption is what the loading bar shows for it
+    // (empty: the name), display text only.
     virtual bool addRes(const rt::String& name, const rt::String& url, const rt::String& type,
-                        const rt::String& varsion = u"") = 0;
+                        const rt::String& varsion = u"", const rt::String& caption = u"") = 0;
     virtual bool hasRes(const rt::String& name) = 0;
 };
 

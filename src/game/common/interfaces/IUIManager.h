@@ -29,6 +29,9 @@ class IFight;
 namespace game::module::mainHarbor {
 class IMainHarbor;
 }
+namespace game::module::mainCity {
+class IMainCity;
+}
 namespace game::module::corps {
 class ICorps;
 }
@@ -170,10 +173,22 @@ public:
     virtual void showExchange(const rt::String& panelName = u"exchangeTab") = 0;
     virtual void showShipyard(const rt::String& panelName = u"shipBuildingTab") = 0;
     virtual void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") = 0;
-    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) = 0;
     virtual void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) = 0;
     virtual void showPartners(const rt::String& panelName = u"postTab") = 0;
     virtual void showAutoTrade() = 0;
+
+    // ---- sign-in, game entry and the home scenes --------------------------------------------
+    // The main city module (null until the city was first entered).
+    virtual rt::Ref<module::mainCity::IMainCity> iMainCity() const = 0;
+    // In the app build and while the manager is on the stage: the longer full-screen side minus
+    // the game area's width (appDistance) and the shorter one minus its height (appHeight),
+    // whole numbers; 0 otherwise.
+    virtual std::int32_t appDistance() const = 0;
+    virtual std::int32_t appHeight() const = 0;
+    // Empty members of the sign-in: calling them has no effect.
+    virtual void loginFinish() = 0;
+    virtual void getPlayerInfo() = 0;
+    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab") = 0;
     // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
     // first); closeExchange closes the exchange window.
     virtual void showKuafuShop() = 0;

@@ -7,18 +7,21 @@ RT_DEFINE_CLASS(LoadResEvent, "game.events.core.LoadResEvent") {
         .var(u"speed", &LoadResEvent::speed)
         .var(u"now", &LoadResEvent::now)
         .var(u"name", &LoadResEvent::name)
+        .var(u"caption", &LoadResEvent::caption)
         .var(u"progress", &LoadResEvent::progress);
 }
 
 LoadResEvent::LoadResEvent(const rt::String& type, const rt::String& name_, double progress_,
                            std::int32_t speed_, std::uint32_t sum_, std::uint32_t now_)
-    : rt::Event(type, false, false), sum(sum_), speed(speed_), now(now_), name(name_),
+    : rt::Event(type, false, false), sum(sum_), speed(speed_), now(now_), name(name_), caption(name_),
       progress(progress_) {}
 
 LoadResEvent::~LoadResEvent() = default;
 
 rt::Ref<rt::Event> LoadResEvent::clone() const {
-    return rt::make<LoadResEvent>(type(), name, progress, speed, sum, now);
+    auto copy = rt::make<LoadResEvent>(type(), name, progress, speed, sum, now);
+    copy->caption = caption;
+    return copy;
 }
 
 rt::String LoadResEvent::toString() const {

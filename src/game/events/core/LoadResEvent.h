@@ -24,6 +24,8 @@ public:
     std::uint32_t now = 0;
     // The item's name.
     rt::String name;
+    // What the loading bar shows for the item: its caption, or its name when it has none.
+    rt::String caption;
     // The fraction of the load call done, 0 to 1.
     double progress = 0;
 

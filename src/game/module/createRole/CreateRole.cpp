@@ -46,7 +46,9 @@ using rt::Ref;
 using rt::String;
 
 RT_DEFINE_CLASS(CreateRole, "game.module.createRole.CreateRole") {
-    c.implements<ICreateRole>().accessor(u"inputName", &CreateRole::inputName, &CreateRole::setInputName);
+    c.implements<ICreateRole>()
+        .accessor(u"inputName", &CreateRole::inputName, &CreateRole::setInputName)
+        .staticInstance();
 }
 
 namespace {

@@ -50,7 +50,7 @@ class CDList;
 class RightButtonBar;
 class RoleInfo;
 
-class IGameUI : public IModule {
+class IGameUI : public virtual IModule {
     RT_INTERFACE(IGameUI, IModule)
 public:
     // The right group: the right button bar and the notice board.

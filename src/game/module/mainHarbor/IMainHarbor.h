@@ -1,7 +1,7 @@
 #pragma once
 // The home harbour scene module as the UI manager hands it out (IUIManager::iMainHarbor): so far
-// its display object, the boss picture's visibility and its disappearance; the harbour subsystem adds its other
-// members.
+// its display object, the boss picture's visibility and its disappearance, its category and
+// name display; the harbour subsystem adds its other members.
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -21,6 +21,10 @@ public:
     virtual void setBossImgDisappear() = 0;
     // The harbour category the module shows (the return to the harbour opens it again).
     virtual rt::String category() const = 0;
+    // Whether the harbour shows its name, and the category to open (set by the UI manager's
+    // opener: the name before the scene switch, the category after it).
+    virtual void isShowName(bool value) = 0;
+    virtual void initCategory(const rt::String& value) = 0;
 };
 
 }  // namespace game::module::mainHarbor

@@ -98,7 +98,7 @@ void LoadBar::reset() {
 
 void LoadBar::errorHandler(LoadResEvent& e) {
     progress(0.001);
-    rt::String message = utils::StringUtil::substitute(common::lang(u"010104"), e.name);
+    rt::String message = utils::StringUtil::substitute(common::lang(u"010104"), e.caption);
     text(message);
     auto keep = self<LoadBar>();
     if (const auto& ui = Common::ui()) {
@@ -111,11 +111,11 @@ void LoadBar::errorHandler(LoadResEvent& e) {
 
 void LoadBar::completeHandler(LoadResEvent&) { progress(1); }
 
-void LoadBar::finishHandler(LoadResEvent& e) { text(utils::StringUtil::substitute(common::lang(u"010103"), e.name)); }
+void LoadBar::finishHandler(LoadResEvent& e) { text(utils::StringUtil::substitute(common::lang(u"010103"), e.caption)); }
 
 void LoadBar::progressHandler(LoadResEvent& e) {
     progress(e.progress);
-    text(utils::StringUtil::substitute(common::lang(u"010102"), e.name, std::trunc(e.progress * 100), e.speed, e.now,
+    text(utils::StringUtil::substitute(common::lang(u"010102"), e.caption, std::trunc(e.progress * 100), e.speed, e.now,
                                        e.sum));
 }
 

@@ -3,7 +3,8 @@
 // (its "bar" scaled to the progress, its "progressText" the progress line) over a transparent
 // blocker, following the resource loader (CommonNew::res()) while addListenerToRes is true. The
 // UI manager makes it once and puts it up (showLoadBar: onAdd) and down (hideLoadBar: reset)
-// for each module load.
+// for each module load. Its progress line names each item by its caption (LoadResEvent::caption:
+// the text the opener gave the resource queue, or the item's name).
 //
 // onAdd lends the showing chat window to the bar (above the blocker) in the web build outside
 // the opening cinematic, so the player can go on chatting; reset gives it back to the HUD

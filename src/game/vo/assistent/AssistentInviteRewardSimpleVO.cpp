@@ -5,7 +5,8 @@
 namespace game::vo::assistent {
 
 RT_DEFINE_CLASS(AssistentInviteRewardSimpleVO, "game.vo.assistent.AssistentInviteRewardSimpleVO") {
-    c.constructible();
+    using V = AssistentInviteRewardSimpleVO;
+    c.var(u"level", &V::level).var(u"amount", &V::amount).var(u"current", &V::current).var(u"limit", &V::limit).constructible();
 }
 
 rt::Ref<AssistentInviteRewardSimpleVO> AssistentInviteRewardSimpleVO::getInstanceByObject(const rt::Value& object) {

@@ -22,6 +22,8 @@ public:
     std::uint32_t harbor_id = 0;
     std::uint32_t temp_harbor_id = 0;
     std::uint32_t region_id = 0;
+    // The style of the harbour's main city (its image "assets/img/city/<template>.swf").
+    rt::String template_ = u"";
     rt::Ref<rt::Array> specialties;
     // The title, the scale level, the top investor (user id "0": none) with the equity share
     // in hundredths of a percent, the guild that holds it (new seas) and its discoverer.

@@ -7,7 +7,7 @@ namespace game::vo::qq {
 class QQYellowVO : public rt::Object {
     RT_CLASS(QQYellowVO, rt::Object)
 public:
-    rt::String url, year_url;
+    rt::String url = u"", year_url = u"";  // the membership page and the yearly membership's
 
     static rt::Ref<QQYellowVO> getInstanceByObject(const rt::Value& object);
 };

@@ -231,6 +231,22 @@ TEST_F(LoadBarTest, AnErrorTakesTheBarDownUnlocksAndReports) {
     EXPECT_EQ(messages.size(), 1u) << "the bar no longer follows the loader";
 }
 
+TEST_F(LoadBarTest, TheBarNamesItemsByTheirCaptionAndReportsTheirKey) {
+    ui->showLoadBar(true);
+    auto shown = [&](const char16_t* type) {
+        LoadResEvent e(type, u"churchView", 0.5, 120, 2, 1);
+        e.caption = u"Church interface";
+        res->dispatchEvent(e);
+        return rt::as<rt::TextField>(barPart(u"progressText"))->text().toUtf8();
+    };
+    EXPECT_EQ(shown(LoadResEvent::PROGRESS), "Church interface 50% 120 KB/s (1/2)");
+    EXPECT_EQ(shown(LoadResEvent::FINISH), "Church interface done");
+    shown(LoadResEvent::ERROR);
+    EXPECT_EQ(messages, std::vector<std::string>{"2@@Church interface failed|"});
+    ASSERT_EQ(testsupport::pageviewsOf("loadResError").size(), 1u);
+    EXPECT_EQ(testsupport::pageviewsOf("loadResError")[0].rfind("loadResError/churchView/", 0), 0u);
+}
+
 TEST_F(LoadBarTest, TheBarLendsTheChatOnlyOnTheWebOutsideTheCinematic) {
     struct Case {
         const char* name;

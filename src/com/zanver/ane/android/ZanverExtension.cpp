@@ -51,7 +51,9 @@ bool ZanverExtension::traceLog(const rt::String& log) {
     return asBoolean(extContext->call(ZANVER_FUNCTION_TRACE_LOG, log));
 }
 
-void ZanverExtension::onStatus(rt::StatusEvent& e) {
+void ZanverExtension::onStatus(rt::StatusEvent& e) { forwardStatus(e); }
+
+void ZanverExtension::forwardStatus(const rt::StatusEvent& e) {
     auto data = rt::make<rt::DynObject>();
     data->set(u"event", e.code);
     data->set(u"data", e.level);

@@ -69,6 +69,10 @@ public:
     bool setFacebookUserID(const rt::String& userID);
     bool traceLog(const rt::String& log);
 
+    // Posts a status event as MvcEvent("ZANVER_ANE", {event: code, data: level}) on "ANE" (the
+    // iOS extension's status events go the same way).
+    static void forwardStatus(const rt::StatusEvent& e);
+
     // The extension context (opened with EXT_ID and an empty context type).
     rt::Ref<rt::ExtensionContext> extContext;
 

@@ -1,0 +1,68 @@
+#pragma once
+// The QQ diamond new-player gift panel (GameUI.xml qqNewGifPanel): the new-player packs in one
+// row (_giftSprit, 50 apart), the take-or-close button cancelBtn and the membership buttons. It
+// has no bindings: setValue fills it from the main model's QQ state.
+//
+// cancelBtn reads "1300001" for a member of the platform's diamond, "1300004" otherwise; a
+// member's click takes the first new-player pack (TakeGiftEvent on "main"; none without one),
+// then every click closes the panel. The four membership buttons open qq.yellow.url (only
+// http/https pages open).
+#include <vector>
+
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class Sprite;
+class MouseEvent;
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::vo::main {
+class QQVO;
+}
+namespace game::vo::qq {
+class QQPacksVO;
+}
+
+namespace game::module::gameUI {
+
+class QQNewGiftPanel : public SinglePanel1 {
+    RT_CLASS(QQNewGiftPanel, SinglePanel1)
+public:
+    // Makes the one panel (centred on the stage) on the first call; then shows it with value
+    // on the third view layer.
+    static void showPanel(const rt::Value& value = rt::null);
+    // The one panel (null until the first showPanel).
+    static rt::Ref<QQNewGiftPanel>& instance();
+
+    QQNewGiftPanel();
+    ~QQNewGiftPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+
+    rt::Ref<rt::DisplayObject> yellowBox, blueBox;
+    rt::Ref<components::Button> cancelBtn;
+    rt::Ref<display::GameTextField> titleTxt, infoTxt;
+    rt::Ref<rt::DisplayObject> upYellowBtn, openYellowBtn, upBlueBtn, openBlueBtn;
+    rt::Ref<rt::Sprite> giftSprit() const { return _giftSprit; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void openYellowClick(rt::MouseEvent& e);
+    void cancelBtnClick(rt::MouseEvent& e);
+
+    rt::Ref<vo::main::QQVO> _qqVO;
+    std::vector<rt::Ref<vo::qq::QQPacksVO>> _qqNewGift;
+    rt::Ref<rt::Sprite> _giftSprit;
+    rt::Connections _clicks;  // last: goes first
+};
+
+}  // namespace game::module::gameUI

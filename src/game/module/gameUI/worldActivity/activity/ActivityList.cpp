@@ -1,0 +1,55 @@
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+
+#include "game/common/CommonNew.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/qq/QQDailyGift.h"
+#include "game/module/gameUI/worldActivity/qq/QQInvite.h"
+#include "game/module/gameUI/worldActivity/qq/QQNewGift.h"
+#include "game/vo/main/QQVO.h"
+
+namespace game::module::gameUI::worldActivity::activity {
+
+RT_DEFINE_CLASS(ActivityList, "game.module.gameUI.worldActivity.activity.ActivityList") { c.constructible(); }
+
+ActivityList::ActivityList() = default;
+ActivityList::~ActivityList() = default;
+
+void ActivityList::initIconHandler() {
+    if (_qqNewGift || !common::CommonNew::is_QQ() || !model::MainModelLocator::getInstance()->qq) return;
+    _qqNewGift = rt::make<qq::QQNewGift>();
+    _qqNewGift->setName(u"qqNewGift");
+    addChild(_qqNewGift);
+    _qqDailyGift = rt::make<qq::QQDailyGift>();
+    _qqDailyGift->setName(u"qqDailyGift");
+    addChild(_qqDailyGift);
+    _qqInvite = rt::make<qq::QQInvite>();
+    _qqInvite->setName(u"qqInvite");
+    addChild(_qqInvite);
+}
+
+void ActivityList::show() {
+    if (common::CommonNew::is_QQ()) {
+        if (_qqNewGift) _qqNewGift->show();
+        if (_qqDailyGift) _qqDailyGift->show();
+        const auto& qq = model::MainModelLocator::getInstance()->qq;
+        if (qq && qq->showPack() == 0) {
+            hideQQNewGift();
+            hideQQDailyGift();
+        } else if (!qq) {
+            hideQQNewGift();
+        }
+    }
+    if (_qqInvite) _qqInvite->show();
+}
+
+void ActivityList::hideQQNewGift() {
+    if (_qqNewGift) _qqNewGift->hide();
+    onReview();
+}
+
+void ActivityList::hideQQDailyGift() {
+    if (_qqDailyGift) _qqDailyGift->hide();
+    onReview();
+}
+
+}  // namespace game::module::gameUI::worldActivity::activity

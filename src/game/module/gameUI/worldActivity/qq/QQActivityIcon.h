@@ -1,0 +1,51 @@
+#pragma once
+// What the three QQ activity icons share: the icon's element of the HUD layout document
+// (config), its display objects built into it by name (and its texts when asked), the main
+// model's QQ state (_qqVO) and the icon's pointer listeners on its parts, attached when made
+// and whenever it comes onto the stage, removed when it leaves the stage and with the icon.
+// An icon is made hidden.
+#include "rt/Connections.h"
+#include "rt/DynObject.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class XML;
+}
+namespace game::vo::main {
+class QQVO;
+}
+
+namespace game::module::gameUI::worldActivity::qq {
+
+class QQActivityIcon : public rt::Sprite {
+    RT_CLASS(QQActivityIcon, rt::Sprite)
+public:
+    ~QQActivityIcon() override;
+
+    virtual void show() = 0;
+    void hide() { setVisible(false); }
+
+    rt::Ref<rt::XML> config;
+
+protected:
+    QQActivityIcon(const rt::String& layoutName, bool texts);
+    // The part built under name (null without one).
+    rt::Ref<rt::DisplayObject> part(const rt::String& name) const;
+    // Attaches the icon's pointer listeners through pointer (called by the subclass's
+    // constructor and on every entry onto the stage; attaching again has no effect).
+    virtual void attach() = 0;
+    // The main model's QQ state, taken again.
+    void takeModel();
+
+    rt::Ref<vo::main::QQVO> _qqVO;
+    rt::Connections pointer;
+
+private:
+    void onAdded(rt::Event& e);
+    void onRemoved(rt::Event& e);
+
+    rt::Ref<rt::DynObject> _parts;
+    rt::Connections _stage;  // last: goes first
+};
+
+}  // namespace game::module::gameUI::worldActivity::qq

@@ -1,0 +1,90 @@
+#include "game/module/gameUI/worldActivity/qq/QQInvite.h"
+
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/model/AssistentModelLocator.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/QQLayout.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
+#include "game/vo/assistent/AssistentVO.h"
+#include "rt/Array.h"
+#include "rt/MouseEvent.h"
+#include "rt/tween/TweenMax.h"
+
+namespace game::module::gameUI::worldActivity::qq {
+
+RT_DEFINE_CLASS(QQInvite, "game.module.gameUI.worldActivity.qq.QQInvite") { c.constructible(); }
+
+using common::lang;
+
+QQInvite::QQInvite() : QQActivityIcon(u"qqInvite", true) {
+    activity = part(u"activity");
+    titleText = rt::as<display::GameTextField>(part(u"titleText"));
+    title2Text = rt::as<display::GameTextField>(part(u"title2Text"));
+    attach();
+    if (activity) utils::ToolTipUtil::getInstance(activity)->setToolTip(lang(u"3000103"));
+    if (titleText) titleText->setHtmlText(lang(u"3000104"));
+    if (title2Text) title2Text->setHtmlText(lang(u"3000105"));
+}
+
+QQInvite::~QQInvite() = default;
+
+void QQInvite::attach() {
+    if (!activity) return;
+    pointer.on(*activity, rt::MouseEvent::CLICK, this, &QQInvite::mouseClickHandler);
+    pointer.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &QQInvite::mouseOverHandler);
+    pointer.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &QQInvite::mouseOutHandler);
+}
+
+void QQInvite::glow(double alpha) {
+    if (!activity) return;
+    auto filter = rt::make<rt::DynObject>();
+    filter->set(u"color", 0xFCFF00);
+    filter->set(u"alpha", alpha);
+    filter->set(u"blurX", 5);
+    filter->set(u"blurY", 5);
+    filter->set(u"quality", 3);  // high
+    filter->set(u"strength", 3);
+    rt::tween::TweenMax::to(activity, 0, {{u"glowFilter", rt::Value(filter)}});
+}
+
+void QQInvite::mouseOverHandler(rt::MouseEvent&) { glow(1); }
+
+void QQInvite::mouseOutHandler(rt::MouseEvent&) { glow(0); }
+
+void QQInvite::mouseClickHandler(rt::MouseEvent&) {
+    if (const auto& ui = common::Common::ui())
+        ui->showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_INVITE);
+}
+
+bool QQInvite::checkCanInvite() {
+    using vo::assistent::AssistentInviteRewardSimpleVO;
+    const auto& assistent = model::AssistentModelLocator::getInstance()->assistentVO;
+    const auto rewards = assistent ? assistent->inviteRewards : nullptr;
+    if (!rewards || rewards->length() == 0) return false;
+    for (int i = 0; i < rewards->length(); ++i) {
+        auto reward = rewards->getValueByIndex(i).as<AssistentInviteRewardSimpleVO>();
+        if (!reward || reward->level != 0) continue;
+        return !(reward->amount == reward->limit && reward->limit == AssistentInviteRewardSimpleVO::DAY_LIMIT &&
+                 reward->current == 0);
+    }
+    return false;
+}
+
+void QQInvite::show() {
+    if (common::CommonNew::isInvite() && checkCanInvite() &&
+        model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::ASSISTANT_GAMES))
+        setVisible(true);
+    else
+        hide();
+}
+
+}  // namespace game::module::gameUI::worldActivity::qq

@@ -1,0 +1,27 @@
+#pragma once
+// The new-player guide module: so far its arrow, "guide.Arrow1" of GuideView.swf, as its one
+// child "guideArrow"; where it points and when it shows come with the guide feature.
+//
+//   auto guide = Guide::instance();   // made on first access (with the main city), kept for the run
+#include "game/module/Module.h"
+#include "game/module/guide/IGuide.h"
+#include "rt/Singleton.h"
+
+namespace game::module::guide {
+
+class Guide : public Module, public virtual IGuide, public rt::Singleton<Guide> {
+    RT_CLASS(Guide, Module)
+public:
+    static constexpr const char16_t* ARROW = u"guide.Arrow1";
+
+    explicit Guide(Token);
+    ~Guide() override;
+    static rt::Ref<Guide> instance() { return getInstance(); }
+
+    rt::Ref<rt::DisplayObject> guideArrow() const override { return _guideArrow; }
+
+private:
+    rt::Ref<rt::DisplayObject> _guideArrow;
+};
+
+}  // namespace game::module::guide

@@ -1,0 +1,16 @@
+#include "game/vo/guide/GuidePositionVO.h"
+
+namespace game::vo::guide {
+
+RT_DEFINE_CLASS(GuidePositionVO, "game.vo.guide.GuidePositionVO") {
+    c.var(u"appX", &GuidePositionVO::appX)
+        .var(u"appY", &GuidePositionVO::appY)
+        .var(u"gameScale", &GuidePositionVO::gameScale)
+        .var(u"leftTopScale", &GuidePositionVO::leftTopScale)
+        .var(u"isBuilding", &GuidePositionVO::isBuilding)
+        .var(u"bottomGameScale", &GuidePositionVO::bottomGameScale)
+        .var(u"textID", &GuidePositionVO::textID)
+        .constructible();
+}
+
+}  // namespace game::vo::guide
