@@ -7,6 +7,7 @@
 
 #include "rt/Object.h"
 #include "rt/Singletons.h"
+#include "rt/Value.h"
 
 namespace game::utils {
 
