@@ -67,7 +67,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
       navigate(m->modules().navigate),
       corps(m->modules().corps),
       assistent(m->modules().assistent),
-      opened(m->notBuilt()),
+      opened(m->openerCalls()),
       openWindows{m.get()} {
     auto* mp = m.get();
     showMovie = {[mp] { return mp->isShowMovie(); }, [mp](const bool& v) { mp->isShowMovie(v); }};

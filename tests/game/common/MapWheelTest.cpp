@@ -95,6 +95,9 @@ public:
     ChartScene() : MapScene(u"chart") {}
     rt::Ref<game::display::IGameSprite> nori() const override { return nullptr; }
     void setBossDisappear() override {}
+    void initBossSailHarbor(std::int32_t) override {}
+    void initBigMap(bool, std::int32_t, bool) override {}
+    void initShowExchangeInfo(bool) override {}
     void appZoomInHandler() override { calls.push_back("appZoomIn"); }
     void appZoomOutHandler() override { calls.push_back("appZoomOut"); }
     std::vector<std::string> calls;
