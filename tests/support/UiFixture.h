@@ -109,8 +109,8 @@ public:
     ManagerValue<bool> loading;
     ManagerValue<bool> locked;
     ManagerValue<rt::Ref<game::ui::main::LoadBar>> loadBar;
-    // How often a recorded member was called, and the arguments of each call ("a|b"), the calls
-    // of the manager's table openers (UIManager::openerCalls: showMainCity, ...) included.
+    // How often a recorded member was called, and the arguments of each call ("a|b"), the home
+    // scenes' openers (showMainCity, ...) included.
     int count(const std::string& name) const;
     std::vector<std::string> calls(const std::string& name) const;
     ManagerValue<int> hideGuideCalls, getLoginInfoCalls;

@@ -187,7 +187,7 @@ rt::Ref<rt::Sprite> UIManager::newLayer(const char16_t* name) {
 }
 
 void UIManager::record(const std::string& entry, bool log) {
-    _notBuilt.push_back(entry);
+    _openerCalls.push_back(entry);
     if (log) Log::print(u"UIManager", rt::String::fromUtf8(entry), u"not built");
 }
 

@@ -175,9 +175,11 @@ public:
     // The full-screen input lock (null until first locked).
     const rt::Ref<components::ModalTransparency>& lockLayer() const { return _lock; }
 
-    // What the openers (and the few members whose bodies come later) were asked, in order:
-    // "name" or "name:arg|arg..." (showGovernor:peeragesTab, showSkills:navigationTab|66, ...).
-    std::vector<std::string>& openerCalls() { return _notBuilt; }
+    // What the openers (and the few members whose bodies come later) were asked, in order, in
+    // one list: "name" or "name:arg|arg..." (showMainCity, showMainHarbor:category|isShowName,
+    // showGovernor:peeragesTab, showSkills:navigationTab|66, ...).
+    std::vector<std::string>& openerCalls() { return _openerCalls; }
+    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
     // How often the guide was asked to hide, and the login information asked for.
     std::size_t hideGuideCalls() const { return _hideGuideCalls; }
     std::size_t getLoginInfoCalls() const { return _getLoginInfoCalls; }
@@ -417,10 +419,6 @@ public:
     rt::Ref<module::mainCity::IMainCity> iMainCity() const override { return _modules.mainCity; }
     rt::Ref<module::guide::IGuide> guide() const { return _modules.guide; }
     rt::Ref<module::createRole::ICreateRole> createRoleModule() const { return _modules.createRole; }
-    // The calls of the table's public openers, in order: "showMainCity",
-    // "showMainHarbor:category|isShowName", "showCreateRole".
-    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
-    void openerCallsClear() { _openerCalls.clear(); }
     // Whether the latest login information answer was a success (false before the first).
     bool loginInfoOk() const { return _loginInfoOk; }
     // The launcher alert of a failed sign-in (null until the first).
@@ -475,7 +473,6 @@ private:
         std::uint32_t scene = 0;
     } _held;
     unsigned _heldTimer = 0;
-    std::vector<std::string> _notBuilt;
     // The sea chart's zoomed-in view was asked for; the first battle of a new role is to come;
     // the latest showStory's bar flag.
     bool _isBig = false;

@@ -142,7 +142,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& call : ui->opened)
             if (call.rfind("show", 0) == 0) out.push_back(call);
-        for (const auto& call : m->openerCalls()) out.push_back(call);
         for (std::size_t i = worldMark; i < world->calls().size(); ++i) out.push_back(world->calls()[i]);
         for (const auto& call : chart->calls) out.push_back(call);
         return out;
@@ -228,7 +227,6 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui->opened.clear();
-        m->openerCallsClear();
         chart->calls.clear();
         world = rt::make<WorldManager>();
         WorldManager::instance() = world;

@@ -594,8 +594,9 @@ TEST_F(UIManagerTest, ReturningToThePreviousScene) {
             EXPECT_EQ(ui->opened, std::vector<std::string>{c.opener});
             continue;
         }
-        // The home scenes are openers of the manager's own table.
-        EXPECT_TRUE(ui->opened.empty());
+        // The home scenes are openers of the manager's own table: recorded, and opened through it.
+        const std::string recorded = c.opener == "open mainCity" ? "showMainCity" : "showMainHarbor:trade|false";
+        EXPECT_EQ(ui->opened, std::vector<std::string>{recorded});
         bool opened = false;
         for (std::size_t i = logged; i < logs().size(); ++i) opened = opened || logs()[i].find(c.opener) != std::string::npos;
         EXPECT_TRUE(opened);
