@@ -38,6 +38,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/kit/DragManager.h"
+#include "support/FakeGameUI.h"
 #include "support/UiFixture.h"
 
 namespace tests::mapwheel {
@@ -112,6 +113,11 @@ protected:
         m = ui->manager;
         // The home scenes' openers queue and wait: the wheel's steps are what is checked here.
         game::common::CommonNew::res() = rt::make<testsupport::QueueRecorder>();
+        // The sea chart's opener switches at once to the chart given here: the HUD the switch lays out.
+        auto hud = rt::make<testsupport::FakeGameUI>();
+        hud->makeParts();
+        ui->gameUI = hud;
+        ui->chatWindow = hud->chat;
         city = rt::make<CityScene>();
         harbour = rt::make<HarbourScene>();
         chart = rt::make<ChartScene>();
@@ -234,9 +240,10 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         worldMark = world->calls().size();
         in(c.scene);
         arm();
-        const auto checksBefore = checks();
         advance(1000);
         turn(c.delta);
+        // From the step on (a scene the opener switches to at once re-aims the guide itself).
+        const auto checksBefore = checks();
         EXPECT_EQ(effects(), c.atOnce);
         const auto& snap = wheel().tempScene();
         if (!c.snapshotOf) {
