@@ -41,6 +41,7 @@
 #include "game/events/login/LoginSigninEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/IModule.h"
+#include "game/module/uncharted/IUncharted.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -419,7 +420,8 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
     // "signin" when its sign-in has posted "getUID", "loginInfo" when the login information has
     // cleared the loading screen with a role in the model (an account without one takes the
     // role creation, which --create-role plays; without it the run ends there), "homeScene" when
-    // the main city is the current scene and its show effect has finished, then "music". A
+    // the main city (or, for a player inside an exploration, the uncharted waters) is the
+    // current scene and its show effect has finished, then "music". A
     // failed step shows the launcher alert, which the headless player answers.
     void watchGameEntry() {
         const auto& ui = game::common::UIManager::getInstance();
@@ -480,19 +482,19 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
 
     void checkEntry() {
         const auto& ui = game::common::UIManager::getInstance();
-        const auto& notBuilt = ui->notBuilt();
-        if (std::find(notBuilt.begin(), notBuilt.end(), "showUncharted") != notBuilt.end())
-            throw rt::Error(u"the player is in an uncharted-waters exploration, whose scene is not built yet");
         if (!sum.reached("loginInfo")) return;
         if (!sum.reached("homeScene")) {
+            // The main city, or the uncharted waters for a player inside an exploration.
             const auto& main = game::model::MainModelLocator::getInstance()->main;
-            auto city = rt::as<game::module::IModule>(ui->iMainCity());
-            if (!city || ui->scene().get() != city.get() ||
-                main->nowScene() != static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY) || !city->mouseEnabled())
+            const bool uncharted = main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::UNCHARTED);
+            auto home = uncharted ? rt::as<game::module::IModule>(ui->getUncharted())
+                                  : rt::as<game::module::IModule>(ui->iMainCity());
+            if (!home || ui->scene().get() != home.get() || !home->mouseEnabled() ||
+                (!uncharted && main->nowScene() != static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY)))
                 return;
-            sum.scene = "main city";
+            sum.scene = uncharted ? "uncharted waters" : "main city";
             arm("music");
-            if (!milestone("homeScene", "the main city")) return;
+            if (!milestone("homeScene", uncharted ? "the uncharted waters" : "the main city")) return;
         }
         checkMusic();
     }

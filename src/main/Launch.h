@@ -24,9 +24,9 @@
 // without one, "ERROR_USER_NOT_EXISTS", takes the role creation, which Settings::createRole
 // plays, or else ends the run there with "the account has no role yet (role creation)"),
 // "homeScene" (the main city is the current scene, MainVO::nowScene 2, its show effect done;
-// the summary's scene) and "music" (its first track playing, or "music off"), which finishes
-// the launch with success. A login information with "uncharted" ends the run: that scene is
-// not built yet. Settings::until ends it with success at that milestone instead. The account key is
+// for a login information with "uncharted" the uncharted waters instead; the summary's scene)
+// and "music" (its first track playing, or "music off"), which finishes the launch with
+// success. Settings::until ends it with success at that milestone instead. The account key is
 // never printed or logged: the summary only says that one is set.
 //
 // Settings::gameUrl, when set, replaces the chosen server's service URL for the boot loader;

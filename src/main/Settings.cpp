@@ -30,7 +30,7 @@ const std::vector<Milestone>& milestones() {
         {"serverTime", "the first server time (\"login/time\") from the game server"},
         {"signin", "the game sign-in (\"login/signin\") by the UI manager"},
         {"loginInfo", "the login information (\"login/getlogininfo\") stored, with a role (after the role creation of --create-role for a new account)"},
-        {"homeScene", "the main city shown (its show effect done, the current scene 2)"},
+        {"homeScene", "the main city shown (its show effect done, the current scene 2), or the uncharted waters"},
         {"music", "the main city entered and its first music track playing"},
     };
     return list;

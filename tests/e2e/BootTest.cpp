@@ -46,6 +46,10 @@
 #include "game/utils/Log.h"
 #include "assets/SymbolRegistry.h"
 #include "game/module/createRole/CreateRole.h"
+#include "game/module/IWindow.h"
+#include "game/module/feature/FeatureManager.h"
+#include "game/module/fleet/IFleet.h"
+#include "game/module/uncharted/IUncharted.h"
 #include "main/Launch.h"
 #include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
@@ -720,6 +724,81 @@ TEST_F(BootTest, EnteringTheMainCityStartsItsMusic) {
     EXPECT_TRUE(player->currentSound()->playing());
     EXPECT_EQ(player->loop, 1) << "a general track plays once";
     EXPECT_NE(Launch::describe(out.summary).find("music         " + music), std::string::npos);
+}
+
+// ---- the openers on the running client ----------------------------------------------------
+
+// The start-up to its home scene with the client kept running for the test's own steps.
+class RunningClientTest : public BootTest {
+protected:
+    std::unique_ptr<Launch> start(const Settings& s) {
+        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    // Runs the clock and the network until done (at most 30 s of the clock).
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        return done();
+    }
+};
+
+// A feature opens its window through the interface: the fleet window's libraries load, it
+// shows on its first tab over the main city, and the same opener on that tab closes it again.
+TEST_F(RunningClientTest, TheFleetWindowOpensThroughTheInterfaceAndCloses) {
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& ui = game::common::Common::ui();
+    ASSERT_TRUE(ui);
+    const auto& manager = game::common::UIManager::getInstance();
+    EXPECT_FALSE(ui->iFleet());
+    ui->showFleet();
+    ASSERT_TRUE(settle([&] { return static_cast<bool>(manager->nowWindow()); }));
+    auto fleet = rt::as<rt::DisplayObject>(ui->iFleet());
+    ASSERT_TRUE(fleet);
+    EXPECT_EQ(rt::as<rt::Object>(manager->nowWindow()).get(), rt::as<rt::Object>(fleet).get());
+    // On its tab, or on its first while the account has that tab locked.
+    const bool locked = game::module::feature::FeatureManager::getInstance()->getStateByKey(u"formationTab") ==
+                        game::module::feature::FeatureManager::HIDE;
+    EXPECT_EQ(manager->nowWindowPanel(), locked ? rt::String(u"") : rt::String(u"formationTab"));
+    EXPECT_TRUE(fleet->stage()) << "on the display list";
+    EXPECT_FALSE(manager->isLoading());
+    ui->showFleet();
+    EXPECT_FALSE(manager->nowWindow());
+    EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
+              static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
+}
+
+// A player inside an exploration (the login information carries "uncharted") enters the
+// uncharted waters, not the main city.
+TEST_F(RunningClientTest, ALoginInformationWithUnchartedEntersTheUnchartedWaters) {
+    ContentCopy content;
+    const std::string reply = "server/replies/login/getlogininfo.json";
+    std::string text = testsupport::readFileBytes(content.dir() / reply);
+    ASSERT_EQ(text.rfind("{", 0), 0u);
+    content.write(reply, "{\n  \"uncharted\": {},\n" + text.substr(1));
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    EXPECT_EQ(client->summary().scene, "uncharted waters");
+    const auto& manager = game::common::UIManager::getInstance();
+    ASSERT_TRUE(manager->getUncharted());
+    EXPECT_EQ(rt::as<rt::Object>(manager->scene()).get(), rt::as<rt::Object>(manager->getUncharted()).get());
+    EXPECT_FALSE(manager->iMainCity());
+    EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
+              static_cast<std::int32_t>(game::common::SceneName::UNCHARTED));
 }
 
 TEST(BootSettings, RefuseBadArguments) {

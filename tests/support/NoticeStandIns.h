@@ -59,6 +59,9 @@ public:
     void setBossDisappear() override { log->push_back("navigate.setBossDisappear"); }
     void appZoomInHandler() override { log->push_back("navigate.appZoomInHandler"); }
     void appZoomOutHandler() override { log->push_back("navigate.appZoomOutHandler"); }
+    void initBossSailHarbor(std::int32_t) override {}
+    void initBigMap(bool, std::int32_t, bool) override {}
+    void initShowExchangeInfo(bool) override {}
 };
 
 class RecordingCorps : public rt::Object, public game::module::corps::ICorps {
@@ -68,6 +71,7 @@ public:
     bool inner = false;
     void addCorpsText(const rt::String& value) override { log->push_back("corps.addCorpsText:" + value.toUtf8()); }
     bool getInner() const override { return inner; }
+    void setInner(bool value) override { inner = value; }
     void setFortImgVisible(bool value) override { log->push_back(std::string("corps.setFortImgVisible:") + (value ? "true" : "false")); }
 };
 

@@ -67,7 +67,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
       navigate(m->modules().navigate),
       corps(m->modules().corps),
       assistent(m->modules().assistent),
-      opened(m->notBuilt()),
+      opened(m->openerCalls()),
       openWindows{m.get()} {
     auto* mp = m.get();
     showMovie = {[mp] { return mp->isShowMovie(); }, [mp](const bool& v) { mp->isShowMovie(v); }};
@@ -100,20 +100,16 @@ rt::Ref<TestUI> TestUI::install() {
 
 int TestUI::count(const std::string& name) const {
     int n = 0;
-    const std::vector<std::string>* lists[] = {&opened, &manager->openerCalls()};
-    for (const auto* list : lists)
-        for (const auto& c : *list)
-            if (c == name || c.rfind(name + ":", 0) == 0) ++n;
+    for (const auto& c : opened)
+        if (c == name || c.rfind(name + ":", 0) == 0) ++n;
     return n;
 }
 
 std::vector<std::string> TestUI::calls(const std::string& name) const {
     std::vector<std::string> out;
-    const std::vector<std::string>* lists[] = {&opened, &manager->openerCalls()};
-    for (const auto* list : lists)
-        for (const auto& c : *list)
-            if (c == name) out.push_back("");
-            else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
+    for (const auto& c : opened)
+        if (c == name) out.push_back("");
+        else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
     return out;
 }
 

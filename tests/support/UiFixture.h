@@ -83,7 +83,7 @@ struct ManagerValue {
 // "featureLayer"), the module slots (references into UIManager::modules()), opened: every call
 // of a member whose body comes later, in order ("showGovernor:peeragesTab",
 // "showSkills:navigationTab|66", "showAssistent:assistentTab|", "showFight:report|fid",
-// "getLoginInfo", ...; UIManager::notBuilt()); hideGuideCalls counts the guide's hides. loading = true puts a module
+// "getLoginInfo", ...; UIManager::openerCalls()); hideGuideCalls counts the guide's hides. loading = true puts a module
 // loading bar on the top layer (false takes it off); locked reads the input lock.
 class TestUI : public rt::Object {
     RT_CLASS(TestUI, rt::Object)
@@ -109,8 +109,8 @@ public:
     ManagerValue<bool> loading;
     ManagerValue<bool> locked;
     ManagerValue<rt::Ref<game::ui::main::LoadBar>> loadBar;
-    // How often a recorded member was called, and the arguments of each call ("a|b"), the calls
-    // of the manager's table openers (UIManager::openerCalls: showMainCity, ...) included.
+    // How often a recorded member was called, and the arguments of each call ("a|b"), the home
+    // scenes' openers (showMainCity, ...) included.
     int count(const std::string& name) const;
     std::vector<std::string> calls(const std::string& name) const;
     ManagerValue<int> hideGuideCalls, getLoginInfoCalls;

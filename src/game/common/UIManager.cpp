@@ -46,6 +46,47 @@
 #include "game/module/navigate/INavigate.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/story/IStory.h"
+#include "game/module/achievement/IAchievement.h"
+#include "game/module/assistent/IAssistent.h"
+#include "game/module/autotrade/IAutoTrade.h"
+#include "game/module/autotrade/IAutoTradeWindow.h"
+#include "game/module/arena/IArena.h"
+#include "game/module/church/IChurch.h"
+#include "game/module/discover/IDiscover.h"
+#include "game/module/exchange/IExchange.h"
+#include "game/module/fleet/IFleet.h"
+#include "game/module/gameUI/PeeragesUpdatePanel.h"
+#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
+#include "game/module/governor/IGovernor.h"
+#include "game/module/guild/IGuild.h"
+#include "game/module/inn/IInn.h"
+#include "game/module/information/IInformation.h"
+#include "game/module/item/IItem.h"
+#include "game/module/kuafushop/IKuafuShop.h"
+#include "game/module/navigate/INavigate.h"
+#include "game/module/partners/IPartners.h"
+#include "game/module/shipyard/IShipyard.h"
+#include "game/module/skills/ISkills.h"
+#include "game/module/storyWindow/IStoryWindow.h"
+#include "game/module/task/ITask.h"
+#include "game/module/uncharted/IUncharted.h"
+#include "game/module/corsair/ICorsair.h"
+#include "game/module/war/IWar.h"
+#include "game/events/fight/GetFightReportEvent.h"
+#include "game/events/kuafu/KuafuGetReportEvent.h"
+#include "game/model/FightModelLocator.h"
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/guide/GuidePositionVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/story/StorySimpleVO.h"
+#include "assets/Symbols.h"
+#include "com/norrik/utils/MyString.h"
+#include "rt/Function.h"
+#include "rt/MovieClip.h"
+#include <optional>
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/main/RequestModalMovie.h"
@@ -146,7 +187,7 @@ rt::Ref<rt::Sprite> UIManager::newLayer(const char16_t* name) {
 }
 
 void UIManager::record(const std::string& entry, bool log) {
-    _notBuilt.push_back(entry);
+    _openerCalls.push_back(entry);
     if (log) Log::print(u"UIManager", rt::String::fromUtf8(entry), u"not built");
 }
 
@@ -530,75 +571,6 @@ void UIManager::returnOldSecne() {
 
 // ---- not built yet ---------------------------------------------------------------------------
 
-// There is no guide module to hide until the new-player guide comes.
-void UIManager::hideGuide() { ++_hideGuideCalls; }
-
-void UIManager::showAssistent(const rt::String& panelName, const rt::String& category) {
-    record(call("showAssistent", panelName, category));
-}
-
-void UIManager::showGovernor(const rt::String& panelName) { record(call("showGovernor", panelName)); }
-
-void UIManager::showSkills(const rt::String& panelName, const rt::Ref<vo::skills::SkillVO>& skillVO) {
-    record(call("showSkills", panelName, skillVO ? std::to_string(skillVO->skill_id) : std::string()));
-}
-
-void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid) {
-    record(call("showFight", rt::toString(battleReport), fid));
-}
-
-void UIManager::showDiscover(bool showMap) { record(call("showDiscover", showMap)); }
-
-void UIManager::showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
-    record(call("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover));
-}
-
-void UIManager::showStory(std::uint32_t storyID, bool isShowLoadBar) { record(call("showStory", storyID, isShowLoadBar)); }
-
-void UIManager::showUncharted() { record("showUncharted"); }
-
-void UIManager::showCorsair() { record("showCorsair"); }
-
-void UIManager::showCorps(bool isInner) { record(call("showCorps", isInner)); }
-
-void UIManager::showInformation(const rt::String& panelName, const rt::String& name) {
-    record(call("showInformation", panelName, name));
-}
-
-void UIManager::showArena(const rt::String& panelName) { record(call("showArena", panelName)); }
-
-void UIManager::showTask(const rt::String& panelName) { record(call("showTask", panelName)); }
-
-void UIManager::showFleet(const rt::String& panelName, bool isOpenOrCloseWindow) {
-    record(call("showFleet", panelName, isOpenOrCloseWindow));
-}
-
-void UIManager::showItem(const rt::String& panelName, const rt::String& item_id, bool isOpenOrCloseWindow) {
-    record(call("showItem", panelName, item_id, isOpenOrCloseWindow));
-}
-
-void UIManager::showInn(const rt::String& panelName) { record(call("showInn", panelName)); }
-
-// The openers of the HUD's bars.
-void UIManager::showChurch(const rt::String& panelName) { record(call("showChurch", panelName)); }
-void UIManager::showExchange(const rt::String& panelName) { record(call("showExchange", panelName)); }
-void UIManager::showShipyard(const rt::String& panelName) { record(call("showShipyard", panelName)); }
-void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
-    record(call("showGuild", panelName, guild_id));
-}
-void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
-    record(call("showStoryWindow", panelName, storyId));
-}
-void UIManager::showPartners(const rt::String& panelName) { record(call("showPartners", panelName)); }
-void UIManager::showAutoTrade() { record("showAutoTrade"); }
-void UIManager::showAchievement(const rt::String& panelName) { record(call("showAchievement", panelName)); }
-
-void UIManager::showKuafuShop() { record("showKuafuShop"); }
-
-void UIManager::showPeeragesUpdate(const rt::String& panelName) { record(call("showPeeragesUpdate", panelName)); }
-
-void UIManager::closeExchange() { record("closeExchange"); }
-
 // ---- the module openers -------------------------------------------------------------------
 
 namespace {
@@ -609,7 +581,8 @@ UIManager::OpenerLibrary libraryOf(const UIManager::OpenerRow::Library& lib) {
     out.key = lib.resId;
     const auto& config = CommonNew::config();
     if (!config) return out;
-    out.caption = config->getLanguage(lib.captionId);
+    // A library without a caption text shows its own name.
+    out.caption = lib.captionId ? config->getLanguage(lib.captionId) : rt::String(lib.resId);
     if (auto entry = config->getResConfig(lib.resId)) {
         out.url = entry->attribute(u"url");
         out.version = entry->attribute(u"version");
@@ -644,9 +617,69 @@ UIManager::OpenerLibrary cityLibrary() {
     return city;
 }
 
+
+// "navigateShip": the sea chart's ship movie, captioned with its own name.
+UIManager::OpenerLibrary navigateShipLibrary() {
+    UIManager::OpenerLibrary ship = libraryOf({u"navigateShip", nullptr});
+    ship.caption = u"navigateShip";
+    ship.type = Constants::RES_TYPE_SWF;
+    return ship;
+}
+
+// The flagship's image for the sea chart: the ship record of the role's flagship, under its
+// name (none without a record).
+std::optional<UIManager::OpenerLibrary> flagshipLibrary() {
+    const auto& role = mainVO()->role();
+    if (!role) return std::nullopt;
+    rt::Ref<vo::shipyard::ShipSimpleVO> ship;
+    try {
+        if (auto ships = StaticData::getInstance()->shipsStaticData())
+            ship = ships->getValueByKey(rt::Value(role->flagship_id)).as<vo::shipyard::ShipSimpleVO>();
+    } catch (const std::exception& e) {
+        Log::print(u"UIManager", u"navigate: the ship table does not read:", rt::String::fromUtf8(e.what()));
+    }
+    if (!ship) {
+        Log::print(u"UIManager", u"navigate: no ship record for the flagship", role->flagship_id);
+        return std::nullopt;
+    }
+    UIManager::OpenerLibrary image;
+    image.key = image.caption = ship->name;
+    image.url = utils::ImgUrlUtil::getFightShip(ship->name);
+    image.version = resVersion(u"fightUnits");
+    return image;
+}
+
+// The story's background image: keyed by Common::getStoryBgKey, no version.
+UIManager::OpenerLibrary storyBackground(std::uint32_t storyID) {
+    UIManager::OpenerLibrary bg;
+    bg.key = bg.caption = Common::getStoryBgKey(storyID);
+    bg.type = Constants::RES_TYPE_IMG;
+    rt::Ref<vo::story::StorySimpleVO> story;
+    try {
+        if (auto stories = StaticData::getInstance()->storyStaticData())
+            story = stories->getValueByKey(rt::Value(storyID)).as<vo::story::StorySimpleVO>();
+    } catch (const std::exception& e) {
+        Log::print(u"UIManager", u"story: the story table does not read:", rt::String::fromUtf8(e.what()));
+    }
+    if (story) bg.url = utils::ImgUrlUtil::getStoryBg(story->name, false);
+    else Log::print(u"UIManager", u"story: no story record", storyID);
+    return bg;
+}
+
+// A feature window's row: its view and module libraries, its class and field.
+UIManager::OpenerRow windowRow(const char16_t* key, const char16_t* view, const char16_t* viewCaption,
+                               const char16_t* library, const char16_t* libraryCaption, const char16_t* className,
+                               UIManager::ModuleSlot slot) {
+    return UIManager::OpenerRow{.key = key,
+                                .libraries = {{view, viewCaption}, {library, libraryCaption}},
+                                .className = className,
+                                .kind = UIManager::OpenerKind::Window,
+                                .slot = std::move(slot)};
+}
+
 }  // namespace
 
-const UIManager::OpenerRow* UIManager::openerRow(const rt::String& key) {
+const std::vector<UIManager::OpenerRow>& UIManager::openerRows() {
     using Kind = OpenerKind;
     static const std::vector<OpenerRow> rows = [] {
         std::vector<OpenerRow> r;
@@ -739,9 +772,341 @@ const UIManager::OpenerRow* UIManager::openerRow(const rt::String& key) {
                     if (CommonNew::canCreatRoleShowMovie()) m._isShowMovie = true;
                 },
         });
+        // ---- the scene and module openers ----
+        r.push_back(OpenerRow{
+            .key = u"corsair",
+            .libraries = {{u"corsairView", u"0020165"}, {u"corsair", u"0020164"}},
+            .className = Constants::MN_CORSAIR,
+            .kind = Kind::Scene,
+            .scene = SceneName::CORSAIR,
+            .slot = slot(&Modules::corsair),
+            .skip = [](UIManager&) { return inScene(SceneName::CORSAIR); },
+            .libraryRows =
+                [](UIManager&, bool loaded) {
+                    if (loaded) return std::vector<OpenerLibrary>{};
+                    // The fight-skill image the corsair's battles show, by its own name.
+                    OpenerLibrary skill;
+                    skill.key = skill.caption = com::norrik::utils::MyString::toFirstUpperCase(u"skill1");
+                    skill.url = utils::ImgUrlUtil::getFightSkill(skill.key);
+                    skill.version = resVersion(u"fightSkill");
+                    return std::vector<OpenerLibrary>{libraryOf({u"corsairView", u"0020165"}),
+                                                      libraryOf({u"corsair", u"0020164"}), skill};
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"uncharted",
+            .libraries = {{u"unchartedView", u"0020160"}, {u"uncharted", u"0020159"}},
+            .className = Constants::MN_UNCHARTED,
+            .kind = Kind::Scene,
+            .scene = SceneName::UNCHARTED,
+            .slot = slot(&Modules::uncharted),
+            .skip = [](UIManager&) { return inScene(SceneName::UNCHARTED); },
+            .beforeLoad = [](UIManager& m) { m.background(nullptr); },
+        });
+        r.push_back(OpenerRow{
+            .key = u"autoTradeScene",
+            .libraries = {{u"mainHarborView", u"0020118"},
+                          {u"exchangeView", u"0020106"},
+                          {u"autoTradeView", u"0020124"},
+                          {u"autoTrade", u"0020123"}},
+            .className = Constants::MN_AUTOTRADE,
+            .kind = Kind::Scene,
+            .scene = SceneName::AUTO_TRADE,
+            .slot = slot(&Modules::autoTrade),
+            .skip = [](UIManager&) { return inScene(SceneName::AUTO_TRADE); },
+        });
+        r.push_back(OpenerRow{
+            .key = u"navigate",
+            .libraries = {{u"mainHarborView", u"0020118"},
+                          {u"mainHarbor", u"0020117"},
+                          {u"navigateView", u"0020122"},
+                          {u"navigateShip", nullptr},
+                          {u"navigate", u"0020121"}},
+            .className = Constants::MN_NAVIGATE,
+            .kind = Kind::Scene,
+            .scene = SceneName::NAVIGATE,
+            .slot = slot(&Modules::navigate),
+            .skip = [](UIManager&) { return inScene(SceneName::NAVIGATE); },
+            .libraryRows =
+                [](UIManager&, bool loaded) {
+                    if (loaded) return std::vector<OpenerLibrary>{};
+                    std::vector<OpenerLibrary> out{libraryOf({u"mainHarborView", u"0020118"}),
+                                                   libraryOf({u"mainHarbor", u"0020117"}),
+                                                   libraryOf({u"navigateView", u"0020122"}), navigateShipLibrary(),
+                                                   libraryOf({u"navigate", u"0020121"})};
+                    if (auto flagship = flagshipLibrary()) out.push_back(*flagship);
+                    return out;
+                },
+            .show =
+                [](UIManager& m, const rt::Ref<rt::Object>& chart, const rt::Value& args) {
+                    auto sea = rt::as<module::navigate::INavigate>(chart);
+                    const auto harbor_id = static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"harbor_id")));
+                    const bool isBig = rt::toBoolean(rt::getProperty(args, u"isBig"));
+                    if (harbor_id != 0) sea->initBossSailHarbor(harbor_id);
+                    sea->initBigMap(isBig, static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"showTime"))),
+                                    rt::toBoolean(rt::getProperty(args, u"showDiscover")));
+                    m._isBig = isBig;
+                    sea->initShowExchangeInfo(rt::toBoolean(rt::getProperty(args, u"showExchangeInfo")));
+                    m.switchScene(rt::as<module::IModule>(chart), SceneName::NAVIGATE);
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"discover",
+            .libraries = {{u"mainHarborView", u"0020118"},
+                          {u"mainHarbor", u"0020117"},
+                          {u"discoverView", u"0020120"},
+                          {u"discover", u"0020119"}},
+            .className = Constants::MN_DISCOVER,
+            .kind = Kind::Scene,
+            .scene = SceneName::DISCOVER,
+            .slot = slot(&Modules::discover),
+            // In the scene: its panel refreshed, the arguments untouched.
+            .skip =
+                [](UIManager& m) {
+                    if (!inScene(SceneName::DISCOVER)) return false;
+                    if (m._modules.discover) m._modules.discover->setPanelShow();
+                    return true;
+                },
+            .before =
+                [](UIManager&, const rt::Ref<rt::Object>& discover, const rt::Value& args) {
+                    rt::as<module::discover::IDiscover>(discover)->initShowMapWindow(
+                        rt::toBoolean(rt::getProperty(args, u"showMap")));
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"story",
+            .libraries = {{u"navigateView", u"0020122"},
+                          {u"navigateShip", nullptr},
+                          {u"storyView", u"0020129"},
+                          {u"story", u"0020130"},
+                          {u"storyWindow", u"0020131"}},
+            .className = Constants::MN_STORY,
+            .kind = Kind::Scene,
+            .scene = SceneName::STORY,
+            .slot = slot(&Modules::story),
+            // The story's background always, the rest the first time.
+            .libraryRows =
+                [](UIManager& m, bool loaded) {
+                    std::vector<OpenerLibrary> out;
+                    if (!loaded)
+                        out = {libraryOf({u"navigateView", u"0020122"}), navigateShipLibrary(),
+                               libraryOf({u"storyView", u"0020129"}), libraryOf({u"story", u"0020130"}),
+                               libraryOf({u"storyWindow", u"0020131"})};
+                    out.push_back(storyBackground(
+                        static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(m.openerArgs(u"story"), u"storyID")))));
+                    return out;
+                },
+            .loadedAtOnce = [](UIManager&) { return false; },
+            .bar = [](UIManager& m) { return m._storyBar; },
+            .before =
+                [](UIManager&, const rt::Ref<rt::Object>& story, const rt::Value& args) {
+                    rt::as<module::story::IStory>(story)->storyID(
+                        static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(args, u"storyID"))));
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"storyWindow",
+            .libraries = {{u"storyView", u"0020129"}, {u"story", u"0020130"}, {u"storyWindow", u"0020131"}},
+            .className = Constants::MN_STORY_WINDOW,
+            .kind = Kind::Window,
+            .slot = slot(&Modules::storyWindow),
+            .loadedAtOnce = [](UIManager&) { return false; },
+            .bar = [](UIManager&) { return true; },
+            .after =
+                [](UIManager&, const rt::Ref<rt::Object>&, const rt::Value&) {
+                    utils::GoogleGuideManager::getInstance()->openStoryWindow();
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"autoTrade",
+            .libraries = {},
+            .className = Constants::MN_AUTOTRADE_WINDOW,
+            .kind = Kind::Window,
+            .slot = slot(&Modules::autoTradeWindow),
+            .atOnce = true,
+        });
+        r.push_back(OpenerRow{
+            .key = u"guide",
+            .libraries = {{u"guideView", u"0020114"}, {u"guide", u"0020113"}},
+            .className = Constants::MN_GUIDE,
+            .kind = Kind::Panel,
+            .slot = slot(&Modules::guide),
+            .show =
+                [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                    auto guide = rt::as<module::guide::IGuide>(module);
+                    guide->guidePositionVO(rt::getProperty(args, u"guidePosition").as<vo::guide::GuidePositionVO>());
+                    if (auto view = rt::as<rt::DisplayObject>(module)) m._guideLayer->addChild(view);
+                    guide->show();
+                },
+        });
+        r.push_back(OpenerRow{
+            .key = u"newShip",
+            .libraries = {{u"newShip", nullptr}},
+            .className = u"",
+            .kind = Kind::Panel,
+            .slot = slot(&Modules::newShip),
+            .madeByShow = true,
+            .show = [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) { m.newShipNotify(); },
+        });
+        r.push_back(OpenerRow{
+            .key = u"fight",
+            .libraries = {{u"fightLanguage", u"0020152"}, {u"fightView", u"0020128"}, {u"fight", u"0020127"}},
+            .className = Constants::MN_FIGHT,
+            .kind = Kind::Scene,
+            .scene = SceneName::FIGHT,
+            .slot = slot(&Modules::fight),
+            .show =
+                [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                    m.background(nullptr);
+                    auto fight = rt::as<module::fight::IFight>(module);
+                    const auto callFun = rt::getProperty(args, u"callFun").as<rt::Function>();
+                    fight->callFun(callFun ? std::function<void()>([callFun] { callFun->call(); })
+                                           : std::function<void()>());
+                    fight->update(rt::toBoolean(rt::getProperty(args, u"update")));
+                    fight->setReport(rt::getProperty(args, u"report"));
+                    fight->isTipResult(rt::toBoolean(rt::getProperty(args, u"isTipResult")));
+                    m.switchScene(rt::as<module::IModule>(module), SceneName::FIGHT);
+                    module::gameUI::result::ResultItemNotifyTipPanel::getInstance()->removeEvent();
+                },
+        });
+        // ---- the feature windows ----
+        r.push_back(windowRow(u"church", u"churchView", u"0020148", u"church", u"0020147", Constants::MN_CHURCH,
+                              slot(&Modules::church)));
+        r.push_back(windowRow(u"kuafu", u"kuafushopView", u"0020144", u"kuafushop", u"0020143",
+                              Constants::MN_KUAFUSHOP, slot(&Modules::kuafu)));
+        r.push_back(windowRow(u"arena", u"arenaView", u"0020146", u"arena", u"0020145", Constants::MN_ARENA,
+                              slot(&Modules::arena)));
+        {
+            OpenerRow item = windowRow(u"item", u"itemView", u"0020144", u"item", u"0020143", Constants::MN_ITEM,
+                                       slot(&Modules::item));
+            item.before = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                rt::as<module::item::IItem>(module)->initItemId(rt::toString(rt::getProperty(args, u"item_id")));
+            };
+            r.push_back(std::move(item));
+        }
+        r.push_back(windowRow(u"governor", u"governorView", u"0020150", u"governor", u"0020149",
+                              Constants::MN_GOVERNOR, slot(&Modules::governor)));
+        r.push_back(OpenerRow{
+            .key = u"war",
+            .libraries = {{u"warView", u"0020172"}, {u"war", u"0020173"}},
+            .className = Constants::MN_WAR,
+            .kind = Kind::Scene,
+            .scene = SceneName::WAR,
+            .slot = slot(&Modules::war),
+            .skip = [](UIManager&) { return inScene(SceneName::WAR); },
+        });
+        r.push_back(OpenerRow{
+            .key = u"corps",
+            .libraries = {{u"corpsView", u"0020168"}, {u"corps", u"0020169"}},
+            .className = Constants::MN_CORPS,
+            .kind = Kind::Scene,
+            .scene = SceneName::CORPS,
+            .slot = slot(&Modules::corps),
+            .skip = [](UIManager&) { return inScene(SceneName::CORPS); },
+            // The battle resources load with the scene.
+            .beforeLoad = [](UIManager&) { model::FightModelLocator::getInstance()->analysisNormalFight(); },
+            .show =
+                [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                    rt::as<module::corps::ICorps>(module)->setInner(rt::toBoolean(rt::getProperty(args, u"isInner")));
+                    m.switchScene(rt::as<module::IModule>(module), SceneName::CORPS);
+                },
+        });
+        {
+            OpenerRow guild = windowRow(u"guild", u"guildView", u"0020142", u"guild", u"0020141", Constants::MN_GUILD,
+                                        slot(&Modules::guild));
+            guild.after = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                const rt::String id = rt::toString(rt::getProperty(args, u"guild_id"));
+                if (!id.isEmpty()) rt::as<module::guild::IGuild>(module)->initGuildId(id);
+            };
+            r.push_back(std::move(guild));
+        }
+        {
+            OpenerRow assistent = windowRow(u"assistent", u"assistentView", u"0020162", u"assistent", u"0020163",
+                                            Constants::MN_ASSISTENT, slot(&Modules::assistent));
+            assistent.after = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                const rt::Value category = rt::getProperty(args, u"category");
+                if (category.isUndefined()) return;
+                auto window = rt::as<module::assistent::IAssistent>(module);
+                if (rt::toString(rt::getProperty(args, u"panelName")) == WindowName::ASSISTENT_ACTIVITY_WEEK_TAB)
+                    window->initCategory(rt::toString(category));
+                else
+                    window->category(rt::toString(category));
+            };
+            r.push_back(std::move(assistent));
+        }
+        {
+            OpenerRow achievement = windowRow(u"achievement", u"achievementView", u"0020157", u"achievement",
+                                              u"0020158", Constants::MN_ACHIEVEMENT, slot(&Modules::achievement));
+            achievement.before = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                rt::as<module::achievement::IAchievement>(module)->miracle_id(
+                    rt::toUint32(rt::getProperty(args, u"miracle_id")));
+            };
+            r.push_back(std::move(achievement));
+        }
+        r.push_back(windowRow(u"inn", u"innView", u"0020137", u"inn", u"0020138", Constants::MN_INN, slot(&Modules::inn)));
+        r.push_back(windowRow(u"partners", u"partnersView", u"0020136", u"partners", u"0020135",
+                              Constants::MN_PARTNERS, slot(&Modules::partners)));
+        {
+            OpenerRow skills = windowRow(u"skills", u"skillsView", u"0020134", u"skills", u"0020133",
+                                         Constants::MN_SKILLS, slot(&Modules::skills));
+            skills.after = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                rt::as<module::skills::ISkills>(module)->initSkillVO(
+                    rt::getProperty(args, u"skillVO").as<vo::skills::SkillVO>(),
+                    rt::toString(rt::getProperty(args, u"panelName")));
+            };
+            r.push_back(std::move(skills));
+        }
+        {
+            // A name opens only the write-mail panel addressed to that player.
+            OpenerRow information = windowRow(u"information", u"informationView", u"0020110", u"information",
+                                              u"0020109", Constants::MN_INFORMATION, slot(&Modules::information));
+            information.show = [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
+                const rt::String name = rt::toString(rt::getProperty(args, u"initWriteName"));
+                if (!name.isEmpty()) {
+                    rt::as<module::information::IInformation>(module)->initWriteName(name);
+                    return;
+                }
+                m.openOrCloseWindow(WINDOW_TYPE, rt::as<module::IWindow>(module),
+                                    rt::toString(rt::getProperty(args, u"panelName")), true);
+            };
+            r.push_back(std::move(information));
+        }
+        r.push_back(windowRow(u"fleet", u"fleetView", u"0020108", u"fleet", u"0020107", Constants::MN_FLEET,
+                              slot(&Modules::fleet)));
+        r.push_back(windowRow(u"exchange", u"exchangeView", u"0020106", u"exchange", u"0020105",
+                              Constants::MN_EXCHANGE, slot(&Modules::exchange)));
+        r.push_back(windowRow(u"shipyard", u"shipyardView", u"0020104", u"shipyard", u"0020103",
+                              Constants::MN_SHIPYARD, slot(&Modules::shipyard)));
+        r.push_back(OpenerRow{
+            .key = u"peeragesUpdate",
+            .libraries = {{u"PeerageView", u"0020170"}, {u"PeerageLanguage", u"0020171"}},
+            .className = Constants::PEERAGES_PUDATE_PANEL,
+            .kind = Kind::Panel,
+            .slot = slot(&Modules::peeragesUpdate),
+            // The panel is taken after it was shown, so the accessor holds it from the first
+            // showing on.
+            .madeByShow = true,
+            .show =
+                [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
+                    module::gameUI::PeeragesUpdatePanel::showMC(rt::Value(true));
+                    m._modules.peeragesUpdate = module::gameUI::PeeragesUpdatePanel::instance();
+                },
+        });
+        {
+            OpenerRow task = windowRow(u"task", u"taskView", u"0020102", u"task", u"0020101", Constants::MN_TASK,
+                                       slot(&Modules::task));
+            task.after = [](UIManager&, const rt::Ref<rt::Object>&, const rt::Value&) {
+                utils::GoogleGuideManager::getInstance()->openMainTaskTab();
+            };
+            r.push_back(std::move(task));
+        }
         return r;
     }();
-    for (const OpenerRow& row : rows)
+    return rows;
+}
+
+const UIManager::OpenerRow* UIManager::openerRow(const rt::String& key) {
+    for (const OpenerRow& row : openerRows())
         if (key == row.key) return &row;
     return nullptr;
 }
@@ -775,7 +1140,18 @@ void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args
     _args[key] = args ? rt::Value(rt::Ref<rt::Object>(args)) : rt::Value(rt::null);
     const std::uint64_t token = ++_latest[static_cast<int>(row->kind)];
     const bool loaded = static_cast<bool>(row->slot.get(*this));
+    if (row->atOnce) {
+        complete(*row, token);
+        return;
+    }
     std::vector<OpenerLibrary> libraries;
+    const auto& res = CommonNew::res();
+    if (!res) {
+        // Nothing can load: a module already there still opens.
+        if (loaded) complete(*row, token);
+        else Log::print(u"UIManager", key, u"no resource queue");
+        return;
+    }
     if (row->libraryRows) {
         libraries = row->libraryRows(*this, loaded);
     } else if (!loaded) {
@@ -785,17 +1161,16 @@ void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args
     auto completion = [life, row, token] {
         if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->complete(*row, token);
     };
-    const auto& res = CommonNew::res();
     if (loaded && libraries.empty()) {
-        if (!res || !row->loadedAtOnce || row->loadedAtOnce(*this)) complete(*row, token);
-        else res->load(completion);
+        if (!row->loadedAtOnce || row->loadedAtOnce(*this)) {
+            complete(*row, token);
+            return;
+        }
+        if (row->bar && row->bar(*this)) showLoadBar(true);
+        res->load(completion);
         return;
     }
-    if (!res) {
-        Log::print(u"UIManager", key, u"no resource queue");
-        return;
-    }
-    showLoadBar(true);
+    if (!row->bar || row->bar(*this)) showLoadBar(true);
     for (const auto& lib : libraries) {
         if (lib.url.isEmpty()) {
             Log::print(u"UIManager", key, u"no resource row", lib.key);
@@ -814,6 +1189,14 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
         return;
     }
     rt::Ref<rt::Object> module = row.slot.get(*this);
+    if (!module && row.madeByShow) {
+        // The show hook makes the module (and keeps it).
+        const rt::Value args = openerArgs(row.key);
+        hideLoadBar();
+        if (row.show) row.show(*this, nullptr, args);
+        if (row.after) row.after(*this, row.slot.get(*this), args);
+        return;
+    }
     if (!module) {
         module = moduleByClass(row.className);
         if (!module || !row.slot.set(*this, module)) {
@@ -835,6 +1218,264 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
         switchScene(rt::as<module::IModule>(module), row.scene);
     }
     if (row.after) row.after(*this, module, args);
+}
+
+// ---- the scene, module and feature window openers -------------------------------------------
+
+void UIManager::showCorsair() {
+    record("showCorsair", false);
+    open(u"corsair", nullptr);
+}
+
+void UIManager::showUncharted() {
+    record("showUncharted", false);
+    open(u"uncharted", nullptr);
+}
+
+void UIManager::showAutoTrade() {
+    record("showAutoTrade", false);
+    open(u"autoTradeScene", nullptr);
+}
+
+void UIManager::showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
+    record(call("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover), false);
+    open(u"navigate", argsRecord({{u"harbor_id", rt::Value(harbor_id)},
+                                  {u"isBig", rt::Value(isBig)},
+                                  {u"showExchangeInfo", rt::Value(showExchangeInfo)},
+                                  {u"showTime", rt::Value(showTime)},
+                                  {u"showDiscover", rt::Value(showDiscover)}}));
+}
+
+void UIManager::showDiscover(bool showMap) {
+    record(call("showDiscover", showMap), false);
+    open(u"discover", argsRecord({{u"showMap", rt::Value(showMap)}}));
+}
+
+void UIManager::showStory(std::uint32_t storyID, bool isShowLoadBar) {
+    record(call("showStory", storyID, isShowLoadBar), false);
+    _storyBar = isShowLoadBar;
+    open(u"story", argsRecord({{u"storyID", rt::Value(storyID)}}));
+}
+
+void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
+    record(call("showStoryWindow", panelName, storyId), false);
+    open(u"storyWindow", argsRecord({{u"panelName", rt::Value(panelName)}, {u"storyId", rt::Value(storyId)}}));
+}
+
+void UIManager::showAutoTradeWindow(const rt::String& panelName) {
+    record(call("showAutoTradeWindow", panelName), false);
+    open(u"autoTrade", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) {
+    record(call("showGuide", src), false);
+    Log::print(u"UIManager", u"showGuide src:", src);
+    open(u"guide", argsRecord({{u"guidePosition", rt::Value(rt::as<rt::Object>(guidePosition))}}));
+}
+
+void UIManager::hideGuide() {
+    ++_hideGuideCalls;
+    if (_modules.guide) _modules.guide->hide();
+}
+
+void UIManager::showOrHideGuideByVisible(bool flag) {
+    if (!_modules.guide) return;
+    if (auto arrow = _modules.guide->guideArrow()) arrow->setVisible(flag);
+}
+
+void UIManager::showNewShipPanel() {
+    record("showNewShipPanel", false);
+    open(u"newShip", nullptr);
+}
+
+void UIManager::newShipNotify() {
+    if (!_modules.newShip) {
+        auto clip = assets::Symbols::create<rt::MovieClip>(u"NewShipNotifyMovie");
+        if (!clip) {
+            Log::print(u"UIManager", u"newShipNotify: NewShipNotifyMovie is not a movie clip");
+            return;
+        }
+        clip->setName(u"newShipNotify");
+        _modules.newShip = clip;
+    }
+    const auto& clip = _modules.newShip;
+    addToTopLayer(clip);
+    clip->setX((CommonNew::gameStageWidth() - 520) / 2);
+    clip->setY((CommonNew::gameStageHeight() - 420) / 2);
+    clip->setVisible(true);
+    clip->gotoAndPlay(1);
+    // It rests on its last frame.
+    _newShipListener.clear();
+    _newShipListener.on(*clip, rt::Event::ENTER_FRAME, this, &UIManager::onNewShipFrame);
+}
+
+void UIManager::onNewShipFrame(rt::Event&) {
+    const auto& clip = _modules.newShip;
+    if (clip && clip->currentFrame() == clip->totalFrames()) {
+        clip->stop();
+        _newShipListener.clear();
+    }
+}
+
+void UIManager::hideNewShipPanel() {
+    if (_modules.newShip) _modules.newShip->setVisible(false);
+}
+
+void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, const std::function<void()>& callFun,
+                          bool update, bool isTipResult, const rt::String& reportUrl, const rt::String&,
+                          bool is_chest_protected) {
+    record(call("showFight", rt::toString(battleReport), fid), false);
+    auto report = battleReport.as<vo::battle::BattleReportVO>();
+    if (!fid.isEmpty()) {
+        // The report is fetched first; its command calls showFight again with it.
+        const std::string id = fid.toUtf8();
+        if (id.find("_kuafu") != std::string::npos) {
+            mvc::control::MvcEventDispatcher::dispatchEvent(
+                Constants::MAIN,
+                rt::make<events::kuafu::KuafuGetReportEvent>(rt::String::fromUtf8(id.substr(0, id.find('_')))));
+        } else {
+            mvc::control::MvcEventDispatcher::dispatchEvent(
+                Constants::MAIN,
+                rt::make<events::fight::GetFightReportEvent>(fid, reportUrl, callFun, is_chest_protected, isTipResult));
+        }
+        return;
+    }
+    rt::Value fn = rt::null;
+    if (callFun) fn = rt::Value(rt::Ref<rt::Object>(rt::makeFunction([callFun](const std::vector<rt::Value>&) { callFun(); })));
+    _args[u"fight"] = rt::Value(rt::Ref<rt::Object>(argsRecord({{u"report", rt::Value(rt::as<rt::Object>(report))},
+                                                                 {u"callFun", fn},
+                                                                 {u"update", rt::Value(update)},
+                                                                 {u"isTipResult", rt::Value(isTipResult)}})));
+    model::FightModelLocator::getInstance()->analysisFightResource(report);
+    const bool firstBattle = MovieManager::isGameFirst() && _isNewRoleBattle;
+    if (firstBattle) hideLoadBar();
+    else showLoadBar(true);
+    const OpenerRow& row = *openerRow(u"fight");
+    const auto& res = CommonNew::res();
+    if (!_modules.fight) {
+        if (auto s = stage()) background(s->getChildByName(u"background"));
+        for (const auto& lib : row.libraries) {
+            const OpenerLibrary l = libraryOf(lib);
+            if (res && !l.url.isEmpty()) res->addRes(l.key, l.url, l.type, l.version, l.caption);
+        }
+    }
+    const std::uint64_t token = ++_latest[static_cast<int>(row.kind)];
+    if (!res) return;
+    if (firstBattle) {
+        // Preloaded only: the next showFight with a report switches to the battle.
+        _isNewRoleBattle = false;
+        res->load(nullptr);
+        return;
+    }
+    std::weak_ptr<rt::Object> life = weak_from_this();
+    res->load([life, token] {
+        if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->complete(*openerRow(u"fight"), token);
+    });
+}
+
+void UIManager::showChurch(const rt::String& panelName) {
+    record(call("showChurch", panelName), false);
+    open(u"church", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showKuafuShop(const rt::String& panelName) {
+    record(call("showKuafuShop", panelName), false);
+    open(u"kuafu", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showArena(const rt::String& panelName) {
+    record(call("showArena", panelName), false);
+    open(u"arena", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showItem(const rt::String& panelName, const rt::String& item_id, bool isOpenOrCloseWindow) {
+    record(call("showItem", panelName, item_id, isOpenOrCloseWindow), false);
+    open(u"item", argsRecord({{u"panelName", rt::Value(panelName)},
+                              {u"item_id", rt::Value(item_id)},
+                              {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}}));
+}
+
+void UIManager::showGovernor(const rt::String& panelName) {
+    record(call("showGovernor", panelName), false);
+    open(u"governor", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showWar() {
+    record("showWar", false);
+    open(u"war", nullptr);
+}
+
+void UIManager::showCorps(bool isInner) {
+    record(call("showCorps", isInner), false);
+    open(u"corps", argsRecord({{u"isInner", rt::Value(isInner)}}));
+}
+
+void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
+    record(call("showGuild", panelName, guild_id), false);
+    open(u"guild", argsRecord({{u"panelName", rt::Value(panelName)}, {u"guild_id", rt::Value(guild_id)}}));
+}
+
+void UIManager::showAssistent(const rt::String& panelName, const rt::String& category) {
+    record(call("showAssistent", panelName, category), false);
+    auto args = argsRecord({{u"panelName", rt::Value(panelName)}});
+    if (!category.isEmpty()) args->set(u"category", rt::Value(category));
+    open(u"assistent", args);
+}
+
+void UIManager::showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
+    record(call("showAchievement", panelName, miracle_id), false);
+    open(u"achievement", argsRecord({{u"panelName", rt::Value(panelName)}, {u"miracle_id", rt::Value(miracle_id)}}));
+}
+
+void UIManager::showInn(const rt::String& panelName) {
+    record(call("showInn", panelName), false);
+    open(u"inn", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showPartners(const rt::String& panelName) {
+    record(call("showPartners", panelName), false);
+    open(u"partners", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showSkills(const rt::String& panelName, const rt::Ref<vo::skills::SkillVO>& skillVO) {
+    record(call("showSkills", panelName, skillVO ? std::to_string(skillVO->skill_id) : std::string()), false);
+    open(u"skills",
+         argsRecord({{u"panelName", rt::Value(panelName)}, {u"skillVO", rt::Value(rt::as<rt::Object>(skillVO))}}));
+}
+
+void UIManager::showInformation(const rt::String& panelName, const rt::String& name) {
+    record(call("showInformation", panelName, name), false);
+    open(u"information", argsRecord({{u"panelName", rt::Value(panelName)}, {u"initWriteName", rt::Value(name)}}));
+}
+
+void UIManager::showFleet(const rt::String& panelName, bool isOpenOrCloseWindow) {
+    record(call("showFleet", panelName, isOpenOrCloseWindow), false);
+    open(u"fleet",
+         argsRecord({{u"panelName", rt::Value(panelName)}, {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}}));
+}
+
+void UIManager::showExchange(const rt::String& panelName) {
+    record(call("showExchange", panelName), false);
+    open(u"exchange", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::closeExchange() {
+    if (_modules.exchange) closeWindow(rt::as<rt::DisplayObject>(_modules.exchange));
+}
+
+void UIManager::showShipyard(const rt::String& panelName) {
+    record(call("showShipyard", panelName), false);
+    open(u"shipyard", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showPeeragesUpdate(const rt::String& panelName) {
+    record(call("showPeeragesUpdate", panelName), false);
+    open(u"peeragesUpdate", argsRecord({{u"panelName", rt::Value(panelName)}}));
+}
+
+void UIManager::showTask(const rt::String& panelName) {
+    record(call("showTask", panelName), false);
+    open(u"task", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 // ---- the home scenes -----------------------------------------------------------------------
@@ -868,7 +1509,13 @@ void UIManager::initGame() {
         points->push(rt::Value(rt::Ref<rt::Object>(stage())));
         points->push(rt::Value(rt::as<rt::Object>(_modules.gameUI)));
         UIPositionManager::getInstance()->setMusicBtnPoint(points);
-        showFight(rt::null, rt::toString(Version::initData()->get(u"fid")));
+        std::weak_ptr<rt::Object> life = weak_from_this();
+        showFight(
+            rt::null, rt::toString(Version::initData()->get(u"fid")),
+            [life] {
+                if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->siglePlayFight();
+            },
+            false, false, rt::toString(Version::initData()->get(u"pageURL")), u"", false);
         loadingText(u"clear");
         return;
     }

@@ -30,8 +30,7 @@
 // found by its class name (its static instance through the class registry), the bar hidden and
 // the window opened, the scene switched or the panel shown. Only the latest window request
 // and the latest scene request open: an earlier one that completes later only hides the bar.
-// The openers whose modules come later (showFleet, ...) only record their call (notBuilt())
-// and log it.
+// Every opener call is recorded, in order (openerCalls()).
 //
 // The game entry (initGame) makes the loading bar, the bottom link bar, the request overlay
 // and the HUD, then signs in ("login/signin", then "login/getlogininfo", through the main
@@ -54,13 +53,30 @@
 namespace rt {
 class DynObject;
 class Event;
+class MovieClip;
 }
 namespace game::module {
 class IModule;
 class IWindow;
 }  // namespace game::module
-namespace game::module::corps {
-class ICorps;
+namespace game::module::storyWindow {
+class IStoryWindow;
+}
+namespace game::module::autotrade {
+class IAutoTrade;
+class IAutoTradeWindow;
+}
+namespace game::module::arena {
+class IArena;
+}
+namespace game::module::achievement {
+class IAchievement;
+}
+namespace game::module::inn {
+class IInn;
+}
+namespace game::module::exchange {
+class IExchange;
 }
 namespace game::module::monitor {
 class IMonitorWindow;
@@ -111,6 +127,32 @@ public:
         rt::Ref<module::mainCity::IMainCity> mainCity;
         rt::Ref<module::guide::IGuide> guide;
         rt::Ref<module::createRole::ICreateRole> createRole;
+        // The scene, module and feature window openers' modules.
+        rt::Ref<module::storyWindow::IStoryWindow> storyWindow;
+        rt::Ref<module::corsair::ICorsair> corsair;
+        rt::Ref<module::uncharted::IUncharted> uncharted;
+        rt::Ref<module::autotrade::IAutoTrade> autoTrade;
+        rt::Ref<module::autotrade::IAutoTradeWindow> autoTradeWindow;
+        rt::Ref<module::discover::IDiscover> discover;
+        rt::Ref<module::church::IChurch> church;
+        rt::Ref<module::kuafushop::IKuafuShop> kuafu;
+        rt::Ref<module::arena::IArena> arena;
+        rt::Ref<module::item::IItem> item;
+        rt::Ref<module::governor::IGovernor> governor;
+        rt::Ref<module::war::IWar> war;
+        rt::Ref<module::guild::IGuild> guild;
+        rt::Ref<module::achievement::IAchievement> achievement;
+        rt::Ref<module::inn::IInn> inn;
+        rt::Ref<module::partners::IPartners> partners;
+        rt::Ref<module::skills::ISkills> skills;
+        rt::Ref<module::information::IInformation> information;
+        rt::Ref<module::fleet::IFleet> fleet;
+        rt::Ref<module::exchange::IExchange> exchange;
+        rt::Ref<module::shipyard::IShipyard> shipyard;
+        rt::Ref<module::gameUI::PeeragesUpdatePanel> peeragesUpdate;
+        rt::Ref<module::task::ITask> task;
+        // The new-ship notice's clip ("NewShipNotifyMovie" of the "newShip" library).
+        rt::Ref<rt::MovieClip> newShip;
     };
     Modules& modules() { return _modules; }
 
@@ -133,9 +175,11 @@ public:
     // The full-screen input lock (null until first locked).
     const rt::Ref<components::ModalTransparency>& lockLayer() const { return _lock; }
 
-    // What the members whose bodies come later were asked, in order: "name" or
-    // "name:arg|arg..." (showGovernor:peeragesTab, showSkills:navigationTab|66, ...).
-    std::vector<std::string>& notBuilt() { return _notBuilt; }
+    // What the openers (and the few members whose bodies come later) were asked, in order, in
+    // one list: "name" or "name:arg|arg..." (showMainCity, showMainHarbor:category|isShowName,
+    // showGovernor:peeragesTab, showSkills:navigationTab|66, ...).
+    std::vector<std::string>& openerCalls() { return _openerCalls; }
+    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
     // How often the guide was asked to hide, and the login information asked for.
     std::size_t hideGuideCalls() const { return _hideGuideCalls; }
     std::size_t getLoginInfoCalls() const { return _getLoginInfoCalls; }
@@ -154,7 +198,30 @@ public:
     rt::Ref<module::gameUI::IGameUI> iGameUI() const override { return _modules.gameUI; }
     rt::Ref<module::gameUI::chatnew::IChat> chat() const override { return _modules.chat; }
     rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const override { return _modules.mainHarbor; }
+
+    // ---- the module accessors (null until the module's first opening has completed) ----
+    rt::Ref<module::story::IStory> iStory() const override { return _modules.story; }
+    rt::Ref<module::discover::IDiscover> getDiscover() const override { return _modules.discover; }
+    rt::Ref<module::guild::IGuild> getGuild() const override { return _modules.guild; }
+    rt::Ref<module::task::ITask> getTask() const override { return _modules.task; }
+    rt::Ref<module::gameUI::PeeragesUpdatePanel> getPeeragesUpdatePanel() const override { return _modules.peeragesUpdate; }
+    rt::Ref<module::skills::ISkills> iSkills() const override { return _modules.skills; }
+    rt::Ref<module::uncharted::IUncharted> getUncharted() const override { return _modules.uncharted; }
+    rt::Ref<module::corsair::ICorsair> getCorsair() const override { return _modules.corsair; }
+    rt::Ref<module::shipyard::IShipyard> iShipYard() const override { return _modules.shipyard; }
+    rt::Ref<module::item::IItem> iItem() const override { return _modules.item; }
+    rt::Ref<module::information::IInformation> iInformation() const override { return _modules.information; }
+    rt::Ref<module::church::IChurch> iChurch() const override { return _modules.church; }
     rt::Ref<module::corps::ICorps> iCorps() const override { return _modules.corps; }
+    rt::Ref<module::partners::IPartners> iPartner() const override { return _modules.partners; }
+    rt::Ref<module::fleet::IFleet> iFleet() const override { return _modules.fleet; }
+    rt::Ref<module::governor::IGovernor> iGovernor() const override { return _modules.governor; }
+    rt::Ref<module::war::IWar> iWar() const override { return _modules.war; }
+    rt::Ref<module::kuafushop::IKuafuShop> iKuafuShop() const override { return _modules.kuafu; }
+    // The sea chart was asked for its zoomed-in view (the wheel zoom reads it).
+    bool isBig() const { return _isBig; }
+    // The first battle of a new role is still to come (it only preloads).
+    bool isNewRoleBattle() const { return _isNewRoleBattle; }
 
     void addToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
     void removeToTopLayer(const rt::Ref<rt::DisplayObject>& obj) override;
@@ -190,13 +257,42 @@ public:
     void showLoadBar(bool value = true) override;
     void hideLoadBar() override;
 
-    // ---- not built yet: recorded ----
+    // ---- the scene, module and feature window openers (rows of openerRow) ----------------
+    // Each call is also recorded in openerCalls() ("showGovernor:peeragesTab", ...).
     void hideGuide() override;
+    void showOrHideGuideByVisible(bool flag) override;
+    void showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) override;
     void showAssistent(const rt::String& panelName = u"assistentTab", const rt::String& category = u"") override;
     void showGovernor(const rt::String& panelName = u"peeragesTab") override;
     void showSkills(const rt::String& panelName = u"navigationTab",
                     const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) override;
-    void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") override;
+    // A fid sends the report request (KuafuGetReportEvent with the battle id before the first
+    // "_" when it holds "_kuafu", else GetFightReportEvent) and nothing else; a report is kept
+    // under "fight", its assets prepared, the battle's libraries queued the first time and the
+    // scene switched to on completion; the first battle of a new role (the opening movie
+    // running) only preloads them.
+    void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"",
+                   const std::function<void()>& callFun = nullptr, bool update = true, bool isTipResult = false,
+                   const rt::String& reportUrl = u"", const rt::String& pageUrl = u"",
+                   bool is_chest_protected = false) override;
+    void showKuafuShop(const rt::String& panelName = u"kuafuChampionShopTab") override;
+    void showPartners(const rt::String& panelName = u"postTab") override;
+    void showShipyard(const rt::String& panelName = u"shipBuildingTab") override;
+    void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) override;
+    void showPeeragesUpdate(const rt::String& panelName = u"peeragesUpdatePanel") override;
+    void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") override;
+    void showChurch(const rt::String& panelName = u"reliefTab") override;
+    void showExchange(const rt::String& panelName = u"exchangeTab") override;
+    void closeExchange() override;
+    void showAutoTradeWindow(const rt::String& panelName = u"autoTradeTab") override;
+    void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) override;
+    void showWar() override;
+    void showAutoTrade() override;
+    void showNewShipPanel() override;
+    void hideNewShipPanel() override;
+    // The new-ship notice's completion: its clip (made on first use) on the top layer, centred
+    // as a 520 x 420 area, played from frame 1 to rest on its last frame.
+    void newShipNotify();
     void showDiscover(bool showMap = false) override;
     void showNavigate(std::int32_t harbor_id = 0, bool isBig = false, bool showExchangeInfo = false,
                       std::int32_t showTime = 1, bool showDiscover = false) override;
@@ -211,17 +307,6 @@ public:
     void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                   bool isOpenOrCloseWindow = true) override;
     void showInn(const rt::String& panelName = u"partnerTab") override;
-    void showChurch(const rt::String& panelName = u"reliefTab") override;
-    void showExchange(const rt::String& panelName = u"exchangeTab") override;
-    void showShipyard(const rt::String& panelName = u"shipBuildingTab") override;
-    void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") override;
-    void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) override;
-    void showPartners(const rt::String& panelName = u"postTab") override;
-    void showAutoTrade() override;
-    void showAchievement(const rt::String& panelName = u"titleAchievementTab") override;
-    void showKuafuShop() override;
-    void showPeeragesUpdate(const rt::String& panelName = u"") override;
-    void closeExchange() override;
 
     // ---- the module openers --------------------------------------------------------------
     // An opener's row (docs/DEVELOPING.md, "Add a module opener"). Hooks left empty do nothing.
@@ -276,13 +361,22 @@ public:
         std::function<bool(UIManager&)> loadedAtOnce = {};
         // After queueing, before the queue starts (only when the module has to load).
         std::function<void(UIManager&)> beforeLoad = {};
+        // Whether the loading bar shows while the call goes through the queue (default: when
+        // something is queued).
+        std::function<bool(UIManager&)> bar = {};
+        // The module is made and shown within the call, nothing loaded.
+        bool atOnce = false;
+        // The show hook makes the module (a panel that makes itself when shown) and the slot
+        // takes the class's instance after it; no module is looked up before.
+        bool madeByShow = false;
         // Before the bar goes down; instead of the kind's showing (a window opened on the
         // arguments' panelName with their isOpenOrCloseWindow, default true; a scene switched
         // to; nothing for a panel); after it.
         OpenerHook before = {}, show = {}, after = {};
     };
-    // The row of that key (null: none).
+    // The row of that key (null: none), and the whole table.
     static const OpenerRow* openerRow(const rt::String& key);
+    static const std::vector<OpenerRow>& openerRows();
     // The generic opener: args stored under the row's key, then loaded and completed. A row
     // given directly lives for the run (a static); the table's rows by key.
     void open(const OpenerRow& row, const rt::Ref<rt::DynObject>& args);
@@ -325,10 +419,6 @@ public:
     rt::Ref<module::mainCity::IMainCity> iMainCity() const override { return _modules.mainCity; }
     rt::Ref<module::guide::IGuide> guide() const { return _modules.guide; }
     rt::Ref<module::createRole::ICreateRole> createRoleModule() const { return _modules.createRole; }
-    // The calls of the table's public openers, in order: "showMainCity",
-    // "showMainHarbor:category|isShowName", "showCreateRole".
-    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
-    void openerCallsClear() { _openerCalls.clear(); }
     // Whether the latest login information answer was a success (false before the first).
     bool loginInfoOk() const { return _loginInfoOk; }
     // The launcher alert of a failed sign-in (null until the first).
@@ -340,6 +430,7 @@ private:
     void hideDisplayObject(const rt::Ref<rt::DisplayObject>& panel);
     void monitor();
     void onShowEffectsComplete(rt::Event& e);
+    void onNewShipFrame(rt::Event& e);
     void openOldWindow();
     void runHeldSwitch();
     void clearTimers();
@@ -382,7 +473,13 @@ private:
         std::uint32_t scene = 0;
     } _held;
     unsigned _heldTimer = 0;
-    std::vector<std::string> _notBuilt;
+    // The sea chart's zoomed-in view was asked for; the first battle of a new role is to come;
+    // the latest showStory's bar flag.
+    bool _isBig = false;
+    bool _isNewRoleBattle = true;
+    bool _storyBar = true;
+    // The new-ship clip's frame listener (until it rests on its last frame).
+    rt::Connections _newShipListener;
     std::size_t _hideGuideCalls = 0;
     std::size_t _getLoginInfoCalls = 0;
     bool _loginInfoOk = false;

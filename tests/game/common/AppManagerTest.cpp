@@ -53,6 +53,9 @@ public:
     void setBossDisappear() override {}
     void appZoomInHandler() override {}
     void appZoomOutHandler() override {}
+    void initBossSailHarbor(std::int32_t) override {}
+    void initBigMap(bool, std::int32_t, bool) override {}
+    void initShowExchangeInfo(bool) override {}
     rt::Ref<Nori> panel;
 };
 RT_DEFINE_CLASS(FakeNavigate, "apptest.FakeNavigate") { c.implements<game::module::navigate::INavigate>(); }

@@ -38,6 +38,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/kit/DragManager.h"
+#include "support/FakeGameUI.h"
 #include "support/UiFixture.h"
 
 namespace tests::mapwheel {
@@ -95,6 +96,9 @@ public:
     ChartScene() : MapScene(u"chart") {}
     rt::Ref<game::display::IGameSprite> nori() const override { return nullptr; }
     void setBossDisappear() override {}
+    void initBossSailHarbor(std::int32_t) override {}
+    void initBigMap(bool, std::int32_t, bool) override {}
+    void initShowExchangeInfo(bool) override {}
     void appZoomInHandler() override { calls.push_back("appZoomIn"); }
     void appZoomOutHandler() override { calls.push_back("appZoomOut"); }
     std::vector<std::string> calls;
@@ -109,6 +113,11 @@ protected:
         m = ui->manager;
         // The home scenes' openers queue and wait: the wheel's steps are what is checked here.
         game::common::CommonNew::res() = rt::make<testsupport::QueueRecorder>();
+        // The sea chart's opener switches at once to the chart given here: the HUD the switch lays out.
+        auto hud = rt::make<testsupport::FakeGameUI>();
+        hud->makeParts();
+        ui->gameUI = hud;
+        ui->chatWindow = hud->chat;
         city = rt::make<CityScene>();
         harbour = rt::make<HarbourScene>();
         chart = rt::make<ChartScene>();
@@ -139,7 +148,6 @@ protected:
         std::vector<std::string> out;
         for (const auto& call : ui->opened)
             if (call.rfind("show", 0) == 0) out.push_back(call);
-        for (const auto& call : m->openerCalls()) out.push_back(call);
         for (std::size_t i = worldMark; i < world->calls().size(); ++i) out.push_back(world->calls()[i]);
         for (const auto& call : chart->calls) out.push_back(call);
         return out;
@@ -225,7 +233,6 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui->opened.clear();
-        m->openerCallsClear();
         chart->calls.clear();
         world = rt::make<WorldManager>();
         WorldManager::instance() = world;
@@ -233,9 +240,10 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         worldMark = world->calls().size();
         in(c.scene);
         arm();
-        const auto checksBefore = checks();
         advance(1000);
         turn(c.delta);
+        // From the step on (a scene the opener switches to at once re-aims the guide itself).
+        const auto checksBefore = checks();
         EXPECT_EQ(effects(), c.atOnce);
         const auto& snap = wheel().tempScene();
         if (!c.snapshotOf) {

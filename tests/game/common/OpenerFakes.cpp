@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/module/feature/FeatureManager.h"
+#include "game/ui/main/LoadBar.h"
+#include "rt/Dictionary.h"
 #include "rt/DynObject.h"
+#include "support/FakeGameUI.h"
+#include "support/UiFixture.h"
 
 namespace testsupport {
 
@@ -47,7 +54,27 @@ rt::String TableConfig::getLanguage(const rt::String& id) {
 }
 
 rt::Value TableConfig::getStyle(const rt::String& name) {
+    if (auto it = styles.find(name.toUtf8()); it != styles.end()) return it->second;
     return name.startsWith(u"alert") ? rt::Value(rt::make<rt::DynObject>()) : rt::Value();
+}
+
+OpenerStage installOpenerStage(TestUI& ui, std::initializer_list<const char16_t*> openTabs) {
+    OpenerStage out;
+    out.queue = rt::make<QueueRecorder>();
+    game::common::CommonNew::res() = out.queue;
+    game::common::Constants::UIC_MAIN_UI() =
+        rt::XML::parse(u"<MainUI><loadBar><view>mainUI.LoadBar</view></loadBar></MainUI>");
+    ui.loadBar = rt::make<game::ui::main::LoadBar>();
+    // The HUD the scene switch lays out.
+    out.hud = rt::make<FakeGameUI>();
+    out.hud->makeParts();
+    ui.gameUI = out.hud;
+    ui.chatWindow = out.hud->chat;
+    using game::module::feature::FeatureManager;
+    auto features = FeatureManager::getInstance();
+    if (!features->stateDict) features->stateDict = rt::make<rt::Dictionary>();
+    for (const char16_t* t : openTabs) features->stateDict->set(rt::Value(rt::String(t)), rt::Value(FeatureManager::SHOW));
+    return out;
 }
 
 }  // namespace testsupport

@@ -2,6 +2,7 @@
 // Fakes for the UI manager's opener tests: the resource queue as a recorder and a configuration
 // of a resource table.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     explicit TableConfig(const std::string& resConfig);
     rt::Ref<rt::XML> table;
     std::map<std::string, std::string> texts;
+    // Styles by name (the alerts' are empty when not set).
+    std::map<std::string, rt::Value> styles;
     void initUIConfig() override {}
     void loadXmlUIConfig() override {}
     void initLanguage() override {}
@@ -55,5 +58,17 @@ public:
     rt::String getLanguage(const rt::String& id) override;
     rt::Value getStyle(const rt::String& name) override;
 };
+
+class FakeGameUI;
+class TestUI;
+
+// The stage of the opener tests on the fixture's UI manager: the recording queue as
+// CommonNew::res(), the module loading bar (its view "mainUI.LoadBar", a symbol the test has
+// defined), a recording HUD with its parts, and those tabs counting as open.
+struct OpenerStage {
+    rt::Ref<QueueRecorder> queue;
+    rt::Ref<FakeGameUI> hud;
+};
+OpenerStage installOpenerStage(TestUI& ui, std::initializer_list<const char16_t*> openTabs);
 
 }  // namespace testsupport

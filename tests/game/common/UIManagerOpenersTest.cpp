@@ -181,24 +181,13 @@ protected:
         config = rt::make<TableConfig>(kResConfig);
         config->texts = {{"0020154", "City "}, {"0020144", "Item interface"}};
         CommonNew::config() = config;
-        queue = rt::make<QueueRecorder>();
-        CommonNew::res() = queue;
-        game::common::Constants::UIC_MAIN_UI() =
-            rt::XML::parse(u"<MainUI><loadBar><view>mainUI.LoadBar</view></loadBar></MainUI>");
         defineSymbols(R"([{"name": "mainUI.LoadBar", "kind": "MovieClip"}])", "bar");
-        ui->loadBar = rt::make<game::ui::main::LoadBar>();
+        // The test windows' tabs are open.
+        auto stage = testsupport::installOpenerStage(*ui, {u"t", u"u"});
+        queue = stage.queue;
+        hud = stage.hud;
         m = ui->manager;
         harbour(u"city1");
-        // The HUD the scene switch lays out.
-        hud = rt::make<testsupport::FakeGameUI>();
-        hud->makeParts();
-        ui->gameUI = hud;
-        ui->chatWindow = hud->chat;
-        // The test windows' tabs are open.
-        using game::module::feature::FeatureManager;
-        auto features = FeatureManager::getInstance();
-        if (!features->stateDict) features->stateDict = rt::make<rt::Dictionary>();
-        for (auto t : {u"t", u"u"}) features->stateDict->set(rt::Value(rt::String(t)), rt::Value(FeatureManager::SHOW));
     }
     void TearDown() override {
         for (const char* key : {"church", "inn", "nowhere", "twins"}) kept(key) = nullptr;

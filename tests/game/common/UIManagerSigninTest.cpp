@@ -205,7 +205,8 @@ TEST_F(UIManagerSigninTest, ALoginInformationWithTheUnchartedKeyOpensTheExplorat
     replyTo("login/getlogininfo", loginInfo().raw("uncharted", R"("")"));
     m->initGame();
     ASSERT_TRUE(runUntil([&] { return !ui->calls("showUncharted").empty(); }));
-    EXPECT_TRUE(queue->queued.empty()) << "not the main city";
+    ASSERT_FALSE(queue->queued.empty());
+    EXPECT_EQ(queue->queued.front().substr(0, queue->queued.front().find('|')), "unchartedView") << "not the main city";
     EXPECT_EQ(texts.back(), "clear");
 }
 

@@ -84,6 +84,10 @@ class Fight : public Scene, public game::module::fight::IFight {
 public:
     Fight() : Scene(u"fight") {}
     bool isTipResult() const override { return false; }
+    void callFun(const std::function<void()>&) override {}
+    void update(bool) override {}
+    void isTipResult(bool) override {}
+    void setReport(const rt::Value&, bool) override {}
 };
 RT_DEFINE_CLASS(Fight, "tests.scenes.Fight") { c.implements<game::module::fight::IFight>(); }
 
@@ -92,6 +96,7 @@ class Story : public Scene, public game::module::story::IStory {
     RT_CLASS(Story, Scene)
 public:
     Story() : Scene(u"story") {}
+    void storyID(std::uint32_t) override {}
 };
 RT_DEFINE_CLASS(Story, "tests.scenes.Story") { c.implements<game::module::story::IStory>(); }
 
@@ -141,6 +146,7 @@ public:
     bool getInner() const override { return true; }
     void addCorpsText(const rt::String&) override {}
     void setFortImgVisible(bool) override {}
+    void setInner(bool) override {}
 };
 RT_DEFINE_CLASS(Corps, "tests.scenes.Corps") { c.implements<game::module::corps::ICorps>(); }
 
@@ -590,8 +596,9 @@ TEST_F(UIManagerTest, ReturningToThePreviousScene) {
             EXPECT_EQ(ui->opened, std::vector<std::string>{c.opener});
             continue;
         }
-        // The home scenes are openers of the manager's own table.
-        EXPECT_TRUE(ui->opened.empty());
+        // The home scenes are openers of the manager's own table: recorded, and opened through it.
+        const std::string recorded = c.opener == "open mainCity" ? "showMainCity" : "showMainHarbor:trade|false";
+        EXPECT_EQ(ui->opened, std::vector<std::string>{recorded});
         bool opened = false;
         for (std::size_t i = logged; i < logs().size(); ++i) opened = opened || logs()[i].find(c.opener) != std::string::npos;
         EXPECT_TRUE(opened);

@@ -481,6 +481,10 @@ class TipWindow : public rt::Object, public game::module::fight::IFight {
 public:
     bool tips = false;
     bool isTipResult() const override { return tips; }
+    void callFun(const std::function<void()>&) override {}
+    void update(bool) override {}
+    void isTipResult(bool) override {}
+    void setReport(const rt::Value&, bool) override {}
 };
 
 // A notice whose text cannot be formed: reading it fails.

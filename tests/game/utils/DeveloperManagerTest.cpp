@@ -23,6 +23,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/exchange/Exchange.h"
 #include "game/module/exchange/ShopPanel.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
@@ -262,6 +263,10 @@ protected:
         fps = rt::make<rt::Sprite>();
         fps->setVisible(false);
         locator->fps = rt::Value(fps);
+        // The exchange window open (the frame-rate command closes it).
+        const auto exchange = game::module::exchange::Exchange::instance();
+        ui->manager->modules().exchange = exchange;
+        ui->openWindow(exchange);
     }
 
     void watch() {
@@ -324,6 +329,11 @@ protected:
         effects.value("resultSpeed", [] { return utf8(rt::numberToString(Common::resultSpeed())); });
         effects.value("isTraceBattle", [] { return CommonNew::isTraceBattle() ? "true" : "false"; });
         effects.value("isTest", [] { return game::net::Service::isTest() ? "true" : "false"; });
+        effects.value("exchange", [this] {
+            for (const auto& w : ui->openWindows.list())
+                if (w.window == rt::as<rt::DisplayObject>(game::module::exchange::Exchange::instance())) return "open";
+            return "closed";
+        });
         effects.value("fps.visible", [this] { return fps ? (fps->visible() ? "true" : "false") : "none"; });
         effects.value("qq", [] {
             const auto& qq = game::model::MainModelLocator::getInstance()->qq;
@@ -425,14 +435,14 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@dcrs@@0.5", {"resultSpeed=0.5"}},
         {"@@trba@@", {"isTraceBattle=true"}},
         {"@@stes@@1", {"isTest=true"}},
-        {"@@sfps@@", {"ui:closeExchange", "hud:getRoleInfo", "hud:iPopular", "fps.visible=true"}},
+        {"@@sfps@@", {"hud:getRoleInfo", "hud:iPopular", "exchange=closed", "fps.visible=true"}},
         {"@@qisy@@", {"qq=yellow 1, year 0, level 0, pack 1"}},
         {"@@qiyy@@", {"qq=yellow 1, year 1, level 0, pack 1"}},
         {"@@qslv@@6", {"update:onQQInfoUpdate", "qq=yellow 1, year 1, level 6, pack 1"}},
         {"@@qnrd@@", {"hud:showGiftBtn", "qq=yellow 1, year 1, level 6, pack 2"}},
         // Windows, panels and animations.
         {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
-        {"@@kufu@@", {"ui:showKuafuShop"}},
+        {"@@kufu@@", {"ui:showKuafuShop:kuafuChampionShopTab", "res:load"}},
         {"@@kuaf@@", {"KuafuBillboardPanel:null"}},
         {"@@qdly@@", {"QQDailyGiftPanel:shown"}},
         {"@@qnew@@", {"QQNewGiftPanel:shown"}},
@@ -528,10 +538,10 @@ TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
         {"@@urld@@3", {}},
         {"@@urld@@4", {}},
         {"@@urld@@2", {"update:doVIPUpdate:0"}},
-        {"@@urld@@5", {"ui:showPeeragesUpdate:"}},
+        {"@@urld@@5", {"ui:showPeeragesUpdate:peeragesUpdatePanel", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
         {"@@rwrd@@0", {}},
         {"@@rwrd@@10", {}},
-        {"@@sfps@@0", {"ui:closeExchange", "hud:getRoleInfo", "hud:iPopular"}},
+        {"@@sfps@@0", {"hud:getRoleInfo", "hud:iPopular", "exchange=closed"}},
         {"@@stes@@0", {}},
         {"@@stes@@ 1", {}},
         {"@@dcrs@@fast", {"resultSpeed=NaN"}},

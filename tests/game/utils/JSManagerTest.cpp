@@ -35,6 +35,7 @@ static_assert(ClosedSingleton<JSManager>);
 class RecordingAssistent : public game::module::assistent::IAssistent {
 public:
     void initCategory(const rt::String& category) override { categories.push_back(category.toUtf8()); }
+    void category(const rt::String&) override {}
     std::vector<std::string> categories;
 };
 

@@ -3,6 +3,7 @@
 // the display list for the whole game, with its layers (the top layer, the view-3 layer of the
 // panels, ...); its openers and accessors are added by the scene and window subsystem.
 #include <cstdint>
+#include <functional>
 
 #include "rt/Reflection.h"
 #include "rt/Value.h"
@@ -43,6 +44,63 @@ class IChat;
 }
 namespace game::vo::skills {
 class SkillVO;
+}
+namespace game::vo::guide {
+class GuidePositionVO;
+}
+namespace game::module::story {
+class IStory;
+}
+namespace game::module::discover {
+class IDiscover;
+}
+namespace game::module::guild {
+class IGuild;
+}
+namespace game::module::task {
+class ITask;
+}
+namespace game::module::gameUI {
+class PeeragesUpdatePanel;
+}
+namespace game::module::skills {
+class ISkills;
+}
+namespace game::module::uncharted {
+class IUncharted;
+}
+namespace game::module::corsair {
+class ICorsair;
+}
+namespace game::module::shipyard {
+class IShipyard;
+}
+namespace game::module::item {
+class IItem;
+}
+namespace game::module::information {
+class IInformation;
+}
+namespace game::module::church {
+class IChurch;
+}
+namespace game::module::corps {
+class ICorps;
+}
+namespace game::module::partners {
+class IPartners;
+}
+namespace game::module::fleet {
+class IFleet;
+}
+namespace game::module::governor {
+class IGovernor;
+}
+namespace game::module::war {
+class IWar;
+}
+namespace game::module::kuafushop {
+class IKuafuShop;
 }
 
 namespace game::common::interfaces {
@@ -122,10 +180,15 @@ public:
 
     // The scenes: the opening movie flag set (isShowMovie() reads it), the home harbour module
     // (null while it is not loaded), and a battle shown from its report, or fetched by its id
-    // when no report is given.
+    // when no report is given (fid with "_kuafu": a cross-server battle); callFun is called
+    // when the battle ends, update lets its result update the game, isTipResult shows the
+    // result as tips; pageUrl is accepted and not used.
     virtual void isShowMovie(bool value) = 0;
     virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
-    virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"") = 0;
+    virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"",
+                           const std::function<void()>& callFun = nullptr, bool update = true, bool isTipResult = false,
+                           const rt::String& reportUrl = u"", const rt::String& pageUrl = u"",
+                           bool is_chest_protected = false) = 0;
 
     // ---- the layer tree, the windows and the scene switch ------------------------------------
     // The scene background (the background layer's one child; null when empty); setting it
@@ -168,14 +231,6 @@ public:
     virtual void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                           bool isOpenOrCloseWindow = true) = 0;
     virtual void showInn(const rt::String& panelName = u"partnerTab") = 0;
-    // The windows and the scene the HUD's bars open (on their default tabs).
-    virtual void showChurch(const rt::String& panelName = u"reliefTab") = 0;
-    virtual void showExchange(const rt::String& panelName = u"exchangeTab") = 0;
-    virtual void showShipyard(const rt::String& panelName = u"shipBuildingTab") = 0;
-    virtual void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") = 0;
-    virtual void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) = 0;
-    virtual void showPartners(const rt::String& panelName = u"postTab") = 0;
-    virtual void showAutoTrade() = 0;
 
     // ---- sign-in, game entry and the home scenes --------------------------------------------
     // The main city module (null until the city was first entered).
@@ -188,15 +243,58 @@ public:
     // Empty members of the sign-in: calling them has no effect.
     virtual void loginFinish() = 0;
     virtual void getPlayerInfo() = 0;
-    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab") = 0;
-    // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
-    // first); closeExchange closes the exchange window.
-    virtual void showKuafuShop() = 0;
-    virtual void showPeeragesUpdate(const rt::String& panelName = u"") = 0;
-    virtual void closeExchange() = 0;
 
-    // The guild-battle scene; null while it is not open.
+    // ---- the scene, module and feature window openers and the module accessors -----------
+    // Window openers: the window on that tab, toggling (the opener of the tab shown closes it).
+    virtual void showKuafuShop(const rt::String& panelName = u"kuafuChampionShopTab") = 0;
+    virtual void showPartners(const rt::String& panelName = u"postTab") = 0;
+    virtual void showShipyard(const rt::String& panelName = u"shipBuildingTab") = 0;
+    // The story window (storyId is accepted and not used).
+    virtual void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) = 0;
+    // The peerage promotion panel (panelName is not read).
+    virtual void showPeeragesUpdate(const rt::String& panelName = u"peeragesUpdatePanel") = 0;
+    // The guild window, its guild list on guild_id ("" leaves it).
+    virtual void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") = 0;
+    virtual void showChurch(const rt::String& panelName = u"reliefTab") = 0;
+    virtual void showExchange(const rt::String& panelName = u"exchangeTab") = 0;
+    // Closes the exchange window when the exchange has been loaded.
+    virtual void closeExchange() = 0;
+    // The automatic trade window, opened within the call (nothing to load).
+    virtual void showAutoTradeWindow(const rt::String& panelName = u"autoTradeTab") = 0;
+    // The achievements window, its finding tab on miracle_id.
+    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) = 0;
+    // The new-player guide on that step (src names the caller in the log); its arrow shown or
+    // hidden in place.
+    virtual void showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) = 0;
+    virtual void showOrHideGuideByVisible(bool flag) = 0;
+    // Scene openers: the harbour war and the automatic trade (nothing while shown).
+    virtual void showWar() = 0;
+    virtual void showAutoTrade() = 0;
+    // The new-ship notice: played once to its last frame on the top layer; hidden.
+    virtual void showNewShipPanel() = 0;
+    virtual void hideNewShipPanel() = 0;
+
+    // The loaded modules: null until the module's first opening has completed, then the same
+    // object for the run.
+    virtual rt::Ref<module::story::IStory> iStory() const = 0;
+    virtual rt::Ref<module::discover::IDiscover> getDiscover() const = 0;
+    virtual rt::Ref<module::guild::IGuild> getGuild() const = 0;
+    virtual rt::Ref<module::task::ITask> getTask() const = 0;
+    virtual rt::Ref<module::gameUI::PeeragesUpdatePanel> getPeeragesUpdatePanel() const = 0;
+    virtual rt::Ref<module::skills::ISkills> iSkills() const = 0;
+    virtual rt::Ref<module::uncharted::IUncharted> getUncharted() const = 0;
+    virtual rt::Ref<module::corsair::ICorsair> getCorsair() const = 0;
+    virtual rt::Ref<module::shipyard::IShipyard> iShipYard() const = 0;
+    virtual rt::Ref<module::item::IItem> iItem() const = 0;
+    virtual rt::Ref<module::information::IInformation> iInformation() const = 0;
+    virtual rt::Ref<module::church::IChurch> iChurch() const = 0;
     virtual rt::Ref<module::corps::ICorps> iCorps() const = 0;
+    virtual rt::Ref<module::partners::IPartners> iPartner() const = 0;
+    virtual rt::Ref<module::fleet::IFleet> iFleet() const = 0;
+    virtual rt::Ref<module::governor::IGovernor> iGovernor() const = 0;
+    virtual rt::Ref<module::war::IWar> iWar() const = 0;
+    virtual rt::Ref<module::kuafushop::IKuafuShop> iKuafuShop() const = 0;
+
     // ---- the wheel zoom and the map drag ----------------------------------------------------
     // Arms (flag) or disarms the mouse-wheel zoom between the map scenes; source names the
     // caller. A scene map dragged within the stage from startMapDrag to stopMapDrag.

@@ -11,6 +11,8 @@ public:
 
     // Shows the activity category on the window's weekly activity tab.
     virtual void initCategory(const rt::String& category) = 0;
+    // The activity category the window shows on its other tabs.
+    virtual void category(const rt::String& value) = 0;
 };
 
 }  // namespace game::module::assistent

@@ -16,6 +16,8 @@ public:
     // value: the attack notice's parameters (records separated by "@", fields by "|").
     virtual void addCorpsText(const rt::String& value) = 0;
     virtual void setFortImgVisible(bool value) = 0;
+    // Chooses whether the scene shows its inner view.
+    virtual void setInner(bool value) = 0;
 };
 
 }  // namespace game::module::corps

@@ -5,6 +5,7 @@
 //   auto guide = Guide::instance();   // made on first access (with the main city), kept for the run
 #include "game/module/Module.h"
 #include "game/module/guide/IGuide.h"
+#include "game/vo/guide/GuidePositionVO.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
@@ -19,9 +20,12 @@ public:
     static rt::Ref<Guide> instance() { return getInstance(); }
 
     rt::Ref<rt::DisplayObject> guideArrow() const override { return _guideArrow; }
+    void guidePositionVO(const rt::Ref<vo::guide::GuidePositionVO>& value) override { _guidePositionVO = value; }
+    const rt::Ref<vo::guide::GuidePositionVO>& guidePositionVO() const { return _guidePositionVO; }
 
 private:
     rt::Ref<rt::DisplayObject> _guideArrow;
+    rt::Ref<vo::guide::GuidePositionVO> _guidePositionVO;
 };
 
 }  // namespace game::module::guide

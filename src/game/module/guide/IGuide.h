@@ -6,6 +6,9 @@
 namespace rt {
 class DisplayObject;
 }
+namespace game::vo::guide {
+class GuidePositionVO;
+}
 
 namespace game::module::guide {
 
@@ -14,6 +17,8 @@ class IGuide : public virtual IModule {
 public:
     // The arrow that points at the guide's target (null when its library is not loaded).
     virtual rt::Ref<rt::DisplayObject> guideArrow() const = 0;
+    // The step the guide shows next (its opener hands it over before show()).
+    virtual void guidePositionVO(const rt::Ref<vo::guide::GuidePositionVO>& value) = 0;
 };
 
 }  // namespace game::module::guide

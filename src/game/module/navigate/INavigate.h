@@ -2,7 +2,9 @@
 // The sea-chart module as the UI manager hands it out (Common::ui()->iNavigate()); null until
 // the sea chart exists. So far its operation records panel (nori), a view shown and hidden
 // through its display base, the boss's leaving, the wheel zoom's notices to the chart, and its
-// text link (shown outside the application).
+// text link (shown outside the application), and what it shows on entry.
+#include <cstdint>
+
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -28,6 +30,11 @@ public:
     virtual void appZoomOutHandler() = 0;
     // The text link; null while it is not built.
     virtual rt::Ref<rt::DisplayObject> textLink() const { return nullptr; }
+    // What the sea chart shows on entry: sailing towards a boss harbour, the zoomed-in view
+    // (isBig) for showTime with the discovery shown or not, the exchange information.
+    virtual void initBossSailHarbor(std::int32_t harbor_id) = 0;
+    virtual void initBigMap(bool isBig = false, std::int32_t showTime = 1, bool showDiscover = false) = 0;
+    virtual void initShowExchangeInfo(bool showExchangeInfo) = 0;
 };
 
 }  // namespace game::module::navigate

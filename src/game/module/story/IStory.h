@@ -1,6 +1,8 @@
 #pragma once
 // The story campaign's map module as the UI manager recognises it (a scene whose completed
-// switch does not re-check the guide). Its members come with the story campaign.
+// switch does not re-check the guide), told the story it shows.
+#include <cstdint>
+
 #include "rt/Reflection.h"
 
 namespace game::module::story {
@@ -9,6 +11,9 @@ class IStory {
     RT_INTERFACE(IStory)
 public:
     virtual ~IStory() = default;
+
+    // The story whose map the scene shows.
+    virtual void storyID(std::uint32_t value) = 0;
 };
 
 }  // namespace game::module::story

@@ -159,16 +159,9 @@ protected:
         hud->calls.clear();
         notify->calls.clear();
     }
-    // The openers not built yet and the table's openers (the home scenes), in that order.
-    std::vector<std::string> opened() const {
-        std::vector<std::string> out = ui->opened;
-        for (const auto& c : ui->manager->openerCalls()) out.push_back(c);
-        return out;
-    }
-    void clearOpened() {
-        ui->opened.clear();
-        ui->manager->openerCallsClear();
-    }
+    // Every opener's call, in order.
+    std::vector<std::string> opened() const { return ui->opened; }
+    void clearOpened() { ui->opened.clear(); }
     void click(const std::string& path) {
         input().clickOn(rt::String::fromUtf8("gameUI.bottomBar." + path));
         advance(20);
@@ -352,7 +345,7 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
         {SceneName::MAIN_CITY, "cityLayer.battleReportBtn", "showShipyard:shipBuildingTab", ""},
         {SceneName::MAIN_CITY, "cityLayer.chamberBtn", "showGuild:guildListTab|0", ""},
         {SceneName::MAIN_CITY, "cityLayer.tavernBtn", "showInn:partnerTab", ""},
-        {SceneName::MAIN_CITY, "cityLayer.achievementBtn", "showAchievement:titleAchievementTab", ""},
+        {SceneName::MAIN_CITY, "cityLayer.achievementBtn", "showAchievement:titleAchievementTab|0", ""},
         {SceneName::MAIN_CITY, "changeSceneBtn.inSide", "showMainHarbor:|false", "right_bottom_icon_to_harbor"},
         {SceneName::MAIN_HARBOR, "harborLayer.mapBtn", "showDiscover:false", "bottom_icon_discover"},
         {SceneName::MAIN_HARBOR, "harborLayer.theaterBtn", "showNavigate:0|false|false|1|false", ""},

@@ -211,8 +211,8 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     click(panel->inforBtn);
     click(panel->pointBtn);
     EXPECT_EQ(std::vector<std::string>(ui->opened.begin() + before, ui->opened.end()),
-              (std::vector<std::string>{"showInn:sailorsTab", "showAchievement:titleAchievementTab",
-                                        "showInformation:reportTab|", "showKuafuShop"}));
+              (std::vector<std::string>{"showInn:sailorsTab", "showAchievement:titleAchievementTab|0",
+                                        "showInformation:reportTab|", "showKuafuShop:kuafuChampionShopTab"}));
     click(panel->userName);
     EXPECT_EQ(game::module::gameUI::ChangeNamePanel::shown().size(), 1u);
     click(panel->roleInfoBtn);

@@ -8,4 +8,6 @@ ResultItemNotifyTipPanel::ResultItemNotifyTipPanel(Token) {}
 
 void ResultItemNotifyTipPanel::setData(const rt::Value& value) { _shown.push_back(value); }
 
+void ResultItemNotifyTipPanel::removeEvent(const rt::Value&) { ++_removeEvents; }
+
 }  // namespace game::module::gameUI::result

@@ -1,0 +1,27 @@
+#pragma once
+// The guild window: so far the module its opener loads and shows on a tab, keeping what it is
+// handed; its tabs and views come with its feature.
+//
+//   auto m = Guild::instance();   // made on first access, kept for the run
+
+#include "game/module/SingleWindow.h"
+#include "game/module/guild/IGuild.h"
+#include "rt/Singleton.h"
+
+namespace game::module::guild {
+
+class Guild : public SingleWindow, public IGuild, public rt::Singleton<Guild> {
+    RT_CLASS(Guild, SingleWindow)
+public:
+    explicit Guild(Token);
+    ~Guild() override;
+    static rt::Ref<Guild> instance() { return getInstance(); }
+
+    void initGuildId(const rt::String& value) override { _guildId = value; }
+    const rt::String& initGuildId() const { return _guildId; }
+
+private:
+    rt::String _guildId = u"";
+};
+
+}  // namespace game::module::guild

@@ -1,0 +1,16 @@
+#pragma once
+// The item window as the UI manager keeps it (its opener fills the field on first opening).
+#include "rt/Reflection.h"
+
+namespace game::module::item {
+
+class IItem {
+    RT_INTERFACE(IItem)
+public:
+    virtual ~IItem() = default;
+
+    // Hands the item id to the strengthen and synthesis tabs.
+    virtual void initItemId(const rt::String& item_id) = 0;
+};
+
+}  // namespace game::module::item

@@ -1,0 +1,21 @@
+#pragma once
+// The shipyard window: so far the module its opener loads and shows on a tab, keeping what it is
+// handed; its tabs and views come with its feature.
+//
+//   auto m = Shipyard::instance();   // made on first access, kept for the run
+
+#include "game/module/SingleWindow.h"
+#include "game/module/shipyard/IShipyard.h"
+#include "rt/Singleton.h"
+
+namespace game::module::shipyard {
+
+class Shipyard : public SingleWindow, public IShipyard, public rt::Singleton<Shipyard> {
+    RT_CLASS(Shipyard, SingleWindow)
+public:
+    explicit Shipyard(Token);
+    ~Shipyard() override;
+    static rt::Ref<Shipyard> instance() { return getInstance(); }
+};
+
+}  // namespace game::module::shipyard
