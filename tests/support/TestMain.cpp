@@ -1,8 +1,13 @@
 // The test main: every test starts from a fresh client (singletons and static state reset),
-// and a slot called while nothing is installed fails the test that calls it.
+// a slot called while nothing is installed fails the test that calls it, and the client's
+// default local-storage folder is a fresh folder of this test process (never the user's own),
+// removed at the end.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "rt/Singletons.h"
 #include "rt/Slot.h"
@@ -25,7 +30,13 @@ void failOnUninstalledSlot(const rt::SlotBase& slot) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    std::string data = (std::filesystem::temp_directory_path() / "naval-test-data-XXXXXX").string();
+    if (!mkdtemp(data.data())) data.clear();
+    if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshClient);
     rt::setUninstalledSlotHook(failOnUninstalledSlot);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    if (!data.empty()) std::filesystem::remove_all(data, ignored);
+    return result;
 }

@@ -151,7 +151,8 @@ TEST_F(AppPayManagerTest, TheRoadByChannelAndAmount) {
             panel->closeButton()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
             bool traced = false;
             for (const auto& line : logLines()) {
-                EXPECT_EQ(line.find("ann"), std::string::npos) << line;
+                EXPECT_EQ(line.find("ann &"), std::string::npos) << line;
+                EXPECT_EQ(line.find("ann%20"), std::string::npos) << line;
                 traced = traced || line.find("&username=***&gameid=") != std::string::npos;
             }
             EXPECT_TRUE(traced) << "the address is traced with the account name masked";
