@@ -30,6 +30,10 @@ void FakeGameUI::makeParts() {
     };
     bottomBar = rt::make<game::module::gameUI::BottomBar>();
     named(bottomBar, u"bottomBar");
+    // The story and sea-chart buttons shown, as the scene controller leaves them (their gates
+    // keep them hidden while no feature state is set).
+    bottomBar->storyBtn->setVisible(true);
+    bottomBar->haituBtn->setVisible(true);
     roleInfo = rt::make<game::module::gameUI::RoleInfo>();
     named(roleInfo, u"roleInfo");
     cdList = rt::make<game::module::gameUI::CDList>();

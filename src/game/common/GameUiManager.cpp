@@ -9,6 +9,7 @@
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "rt/SimpleButton.h"
 #include "game/module/gameUI/CDList.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/RoleInfo.h"

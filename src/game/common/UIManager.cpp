@@ -579,6 +579,22 @@ void UIManager::showItem(const rt::String& panelName, const rt::String& item_id,
 
 void UIManager::showInn(const rt::String& panelName) { record(call("showInn", panelName)); }
 
+// The openers of the HUD's bars.
+void UIManager::showChurch(const rt::String& panelName) { record(call("showChurch", panelName)); }
+void UIManager::showExchange(const rt::String& panelName) { record(call("showExchange", panelName)); }
+void UIManager::showShipyard(const rt::String& panelName) { record(call("showShipyard", panelName)); }
+void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
+    record(call("showGuild", panelName, guild_id));
+}
+void UIManager::showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
+    record(call("showAchievement", panelName, miracle_id));
+}
+void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
+    record(call("showStoryWindow", panelName, storyId));
+}
+void UIManager::showPartners(const rt::String& panelName) { record(call("showPartners", panelName)); }
+void UIManager::showAutoTrade() { record("showAutoTrade"); }
+
 void UIManager::showKuafuShop() { record("showKuafuShop"); }
 
 void UIManager::showPeeragesUpdate(const rt::String& panelName) { record(call("showPeeragesUpdate", panelName)); }

@@ -211,6 +211,14 @@ public:
     void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                   bool isOpenOrCloseWindow = true) override;
     void showInn(const rt::String& panelName = u"partnerTab") override;
+    void showChurch(const rt::String& panelName = u"reliefTab") override;
+    void showExchange(const rt::String& panelName = u"exchangeTab") override;
+    void showShipyard(const rt::String& panelName = u"shipBuildingTab") override;
+    void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") override;
+    void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) override;
+    void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) override;
+    void showPartners(const rt::String& panelName = u"postTab") override;
+    void showAutoTrade() override;
     void showKuafuShop() override;
     void showPeeragesUpdate(const rt::String& panelName = u"") override;
     void closeExchange() override;

@@ -2,6 +2,7 @@
 
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/item/gift/TakeGiftCommand.h"
+#include "game/commands/corps/CorpsQuitCommand.h"
 #include "game/commands/login/LoginFCMCommand.h"
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
 #include "game/commands/login/LoginSigninCommand.h"
@@ -38,6 +39,7 @@ MainController::MainController() {
 
     // The role requests.
     addCommand<commands::role::RoleGetInfoCommand>(events::role::RoleGetInfoEvent::EVENT_ID);
+    addCommand<commands::corps::CorpsQuitCommand>(events::corps::CorpsQuitEvent::EVENT_ID);
     addCommand<commands::role::GetOtherRoleInfoCommand>(events::role::GetOtherRoleInfoEvent::EVENT_ID);
     addCommand<commands::role::ClearCDCommand>(events::role::ClearCDEvent::EVENT_ID);
     addCommand<commands::role::PurchaseTokenCommand>(events::role::PurchaseTokenEvent::EVENT_ID);

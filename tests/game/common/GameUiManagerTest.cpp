@@ -11,6 +11,7 @@
 #include "game/common/SceneName.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "rt/SimpleButton.h"
 #include "game/module/gameUI/CDList.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/mainHarbor/IMainHarbor.h"

@@ -70,6 +70,9 @@ protected:
         lines(kLines);
         hud = rt::make<testsupport::FakeGameUI>();
         hud->makeParts();
+        // The HUD's gated buttons started the unlock movies, whose guide line (also named
+        // "middleLine") is not the cinematic's.
+        if (auto line = ui->topLayer->getChildByName(u"middleLine")) ui->topLayer->removeChild(line);
         ui->gameUI = hud;
         ui->chatWindow = hud->chat;
         ui->showMovie = true;
@@ -372,6 +375,7 @@ TEST_F(MovieManagerTest, TheBundledLinesPlayOnTheBundledTextClip) {
     pugi::xml_document language;
     ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
     for (auto item : language.document_element().children("item")) setText(item.attribute("id").value(), item.text().get());
+    config->missingTexts.clear();  // the HUD's tips, asked for when the fixture made it
     game::common::Constants::UIC_GAME_UI() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
     play();

@@ -196,13 +196,15 @@ TEST_F(UIManagerTest, TenLayersInOrderAndTheirOperations) {
     EXPECT_EQ(m->guideLayer(), ui->guideLayer);
 
     // Shown again: to the top of the layer, not a second time; hidden only from its own layer.
+    // (The HUD's gated buttons have put the unlock movies' guide line there already.)
+    const std::int32_t before = ui->topLayer->numChildren();
     auto a = rt::make<rt::Sprite>(), b = rt::make<rt::Sprite>();
     m->addToTopLayer(a);
     m->addToTopLayer(b);
     a->setVisible(false);
     m->addToTopLayer(a);
-    EXPECT_EQ(ui->topLayer->numChildren(), 2);
-    EXPECT_EQ(ui->topLayer->getChildIndex(a), 1);
+    EXPECT_EQ(ui->topLayer->numChildren(), before + 2);
+    EXPECT_EQ(ui->topLayer->getChildIndex(a), before + 1);
     EXPECT_TRUE(a->visible());
     m->removeToView3Layer(a);
     EXPECT_EQ(a->parent(), ui->topLayer) << "not a child of the view-3 layer";

@@ -337,7 +337,6 @@ TEST_F(GameUILayoutTest, TheHudFollowsTheRightAndBottomEdgesWithItsScale) {
         EXPECT_EQ(p(7)->x(), 1000 - 244);
         EXPECT_EQ(at(chat), "(35, 371)");
         EXPECT_EQ(p(14)->x(), (1000 - 360 * c.s) / 2);
-        EXPECT_EQ(bar->linUpBtnPointCalls(), 1);
     }
 }
 

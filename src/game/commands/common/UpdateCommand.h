@@ -60,8 +60,6 @@ public:
         // The harbours' trade cache of the discovery voyages.
         rt::Slot<void(const rt::Value& autoTrades)> autoTrades{"update.autoTrades",
                                                                rt::WaitsFor{"discovery voyages"}};
-        // The bottom bar's sea buttons after the feature switches changed.
-        rt::Slot<void(bool visible)> bottomBarButtons{"update.bottomBarButtons", rt::WaitsFor{"HUD"}};
     };
     // The slots of this run (fresh after every registry reset).
     static Neighbours& neighbours();

@@ -73,7 +73,7 @@ void FeatureBasic::initFeature() {
     // A building stays in its parent (it is never put back).
     if (_isRemove && !isBuilding()) {
         if (rt::Ref<rt::DisplayObjectContainer> parent = target->parent()) {
-            _parent = parent;
+            _parent = parent.shared();
             parent->removeChild(target);
         }
     }
@@ -83,9 +83,9 @@ void FeatureBasic::initFeature() {
 
 void FeatureBasic::onAdd(rt::Event&) {
     _listeners.off(*target, rt::Event::ADDED_TO_STAGE, this, &FeatureBasic::onAdd);
-    if (!_parent && !isBuilding()) {
+    if (!_parent.lock() && !isBuilding()) {
         if (rt::Ref<rt::DisplayObjectContainer> parent = target->parent()) {
-            _parent = parent;
+            _parent = parent.shared();
             parent->removeChild(target);
         }
     }
@@ -93,9 +93,10 @@ void FeatureBasic::onAdd(rt::Event&) {
 }
 
 void FeatureBasic::putBack() {
-    if (_isShowed || !_parent || isBuilding()) return;
+    const rt::Ref<rt::DisplayObjectContainer> parent(_parent.lock());
+    if (_isShowed || !parent || isBuilding()) return;
     _isShowed = true;
-    _parent->addChild(target);
+    parent->addChild(target);
 }
 
 void FeatureBasic::updateShow() {

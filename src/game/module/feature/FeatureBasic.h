@@ -71,7 +71,8 @@ private:
 
     bool _isShowed = false;
     bool _isRemove = true;
-    rt::Ref<rt::DisplayObjectContainer> _parent;
+    // Held weakly: the parent is often the view that holds this wrapper.
+    std::weak_ptr<rt::DisplayObjectContainer> _parent;
     rt::Connections _listeners;
 };
 

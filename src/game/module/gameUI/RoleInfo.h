@@ -9,6 +9,10 @@
 #include "rt/Point.h"
 #include "rt/Sprite.h"
 
+namespace rt {
+class Point;
+}
+
 namespace game::module::gameUI {
 
 class RoleInfo : public rt::Sprite {
@@ -22,8 +26,18 @@ public:
     rt::Ref<rt::Point> headPoint;
     rt::Ref<rt::Point> getRoleHeadPoint() const { return headPoint; }
 
+    // The guide anchors of the supplies and sailors bars, the achievement and the coins (so
+    // far the panel's own stage origin, each call kept in anchorCalls by its name).
+    rt::Ref<rt::Point> getSuppliesPoint();
+    rt::Ref<rt::Point> getSailorsPoint();
+    rt::Ref<rt::Point> getAchievementPoint();
+    rt::Ref<rt::Point> getCoinsPoint();
+    const std::vector<std::string>& anchorCalls() const { return _anchorCalls; }
+
 private:
     std::vector<std::string> _taskTargetCalls;
+    std::vector<std::string> _anchorCalls;
+    rt::Ref<rt::Point> anchor(const char* name);
 };
 
 }  // namespace game::module::gameUI

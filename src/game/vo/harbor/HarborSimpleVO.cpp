@@ -1,7 +1,10 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 
 #include "game/vo/VOUtil.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::harbor {
 
@@ -12,6 +15,11 @@ RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO") {
         .var(u"region_id", &HarborSimpleVO::region_id)
         .var(u"template", &HarborSimpleVO::template_)
         .var(u"specialties", &HarborSimpleVO::specialties)
+        .var(u"title", &HarborSimpleVO::title)
+        .var(u"scale", &HarborSimpleVO::scale)
+        .var(u"top_user_id", &HarborSimpleVO::top_user_id)
+        .var(u"top_user_nickname", &HarborSimpleVO::top_user_nickname)
+        .var(u"top_equity", &HarborSimpleVO::top_equity)
         .getter(u"hashMapKey", &HarborSimpleVO::hashMapKey)
         .constructible();
 }
@@ -23,6 +31,11 @@ rt::Value HarborSimpleVO::hashMapKey() const {
 rt::Ref<HarborSimpleVO> HarborSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<HarborSimpleVO>();
     VOUtil::copyRow(*vo, object);
+    if (const auto row = object.as<rt::DynObject>()) {
+        const rt::Value guild = row->get(u"guild"), discoverer = row->get(u"discoverer");
+        if (guild.as<rt::DynObject>()) vo->guild = guild::GuildInfoVO::getInstanceByObject(guild);
+        if (discoverer.as<rt::DynObject>()) vo->discoverer = main::RoleVO::getInstanceByObject(discoverer);
+    }
     return vo;
 }
 

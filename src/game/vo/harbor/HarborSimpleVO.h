@@ -7,6 +7,12 @@
 namespace rt {
 class Array;
 }
+namespace game::vo::guild {
+class GuildInfoVO;
+}
+namespace game::vo::main {
+class RoleVO;
+}
 
 namespace game::vo::harbor {
 
@@ -19,6 +25,15 @@ public:
     // The style of the harbour's main city (its image "assets/img/city/<template>.swf").
     rt::String template_ = u"";
     rt::Ref<rt::Array> specialties;
+    // The title, the scale level, the top investor (user id "0": none) with the equity share
+    // in hundredths of a percent, the guild that holds it (new seas) and its discoverer.
+    rt::String title = rt::String::empty();
+    rt::String scale = rt::String::empty();
+    rt::String top_user_id = rt::String::empty();
+    rt::String top_user_nickname = rt::String::empty();
+    double top_equity = 0;
+    rt::Ref<guild::GuildInfoVO> guild;
+    rt::Ref<main::RoleVO> discoverer;
     // The harbour's static commodities (given by the exploration; null until then).
     rt::Ref<rt::Array> staticCommodities;
 

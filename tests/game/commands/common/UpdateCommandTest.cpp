@@ -16,6 +16,7 @@
 #include "game/model/FightModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/net/Service.h"
@@ -38,6 +39,7 @@
 #include "support/GameServerFixture.h"
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
+#include "rt/SimpleButton.h"
 #include "game/common/Constants.h"
 #include "game/events/task/daily/GetDailyTaskListEvent.h"
 #include "support/SlotStandIns.h"
@@ -115,9 +117,23 @@ public:
         return out;
     }
     std::size_t results = 0;
+    // A bottom bar on the HUD with its home-region buttons hidden, and what they show.
+    rt::Ref<game::module::gameUI::BottomBar> homeRegionBar() {
+        auto bar = rt::make<game::module::gameUI::BottomBar>();
+        for (const auto& b : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn}) b->setVisible(false);
+        hud->bottomBar = bar;
+        return bar;
+    }
+    static std::string homeRegionButtons(const game::module::gameUI::BottomBar& bar) {
+        const bool map = bar.mapBtn->visible(), trade = bar.managedTradeBtn->visible(), corsair = bar.corsairBtn->visible();
+        if (map && trade && corsair) return "shown";
+        if (!map && !trade && !corsair) return "hidden";
+        return "mixed";
+    }
 };
 
 TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
+    auto bar = homeRegionBar();
     exchange("login/getlogininfo", "login3",
              GameReply()
                  .raw("role", R"({"uid":"r1","level":31,"nickname":"Ann","effects":[{"effect":"E","effect_value":2}]})")
@@ -155,7 +171,8 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     advance(10);
     EXPECT_EQ(features->shows->length(), 2u);
     EXPECT_EQ(features->activations->length(), 1u);
-    EXPECT_EQ(named("update.bottomBarButtons"), (std::vector<std::string>{"update.bottomBarButtons:true"}));
+    // The home-region rule reached the HUD's bottom bar (harbour 28 lies in the home region).
+    EXPECT_EQ(homeRegionButtons(*bar), "shown");
 }
 
 TEST_F(UpdateCommandTest, CoolDownDataTakesTheRestoredTokensFromTheHudsNoticeColumn) {
@@ -284,16 +301,17 @@ TEST_F(UpdateCommandTest, ABattleReplyArmsTheBannerAndLeavingTheBattleShowsIt500
 
 TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     // Nothing applied yet counts as two empty lists: a first empty uiconfig changes nothing.
-    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[],"activations":[]})"));
-    advance(10);
-    EXPECT_TRUE(named("update.bottomBarButtons").empty());
-    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,3],"activations":[4,5]})"));
-    advance(10);
-    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
-    advance(10);
-    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[1,2,6],"activations":[4,5]})"));
-    advance(10);
-    EXPECT_EQ(named("update.bottomBarButtons").size(), 2u);
+    // Each application of the lists shows the home-region buttons the test hid before.
+    auto bar = homeRegionBar();
+    std::vector<std::string> applied;
+    for (const char* lists : {R"({"shows":[],"activations":[]})", R"({"shows":[1,2,3],"activations":[4,5]})",
+                              R"({"shows":[1,2,6],"activations":[4,5]})", R"({"shows":[1,2,6],"activations":[4,5]})"}) {
+        for (const auto& b : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn}) b->setVisible(false);
+        exchange("a/b", "x1", GameReply().raw("uiconfig", lists));
+        advance(10);
+        applied.push_back(homeRegionButtons(*bar));
+    }
+    EXPECT_EQ(applied, (std::vector<std::string>{"hidden", "shown", "shown", "hidden"}));
     // The gating was rebuilt from the last lists: feature 2 (the exchange) is open.
     EXPECT_EQ(game::module::feature::FeatureManager::getInstance()->getStateByKey(u"exchangeTab"),
               game::module::feature::FeatureManager::SHOW);

@@ -196,4 +196,30 @@ TEST_F(FeatureManagerTest, AnElementAddedToTheStageLaterIsTakenOutUntilItOpens) 
     EXPECT_FALSE(loose->visible());
 }
 
+// A view that keeps the gate of its own child: the gate remembers the view without keeping it.
+class GatingView : public rt::Sprite {
+    RT_CLASS(GatingView, rt::Sprite)
+public:
+    GatingView() {
+        addChild(icon);
+        gate = FeatureBasic::creatFeature(icon, FeatureViewKey::BOTTOM_ICON_GUILD);
+    }
+    rt::Ref<rt::Sprite> icon = rt::make<rt::Sprite>();
+    rt::Ref<FeatureBasic> gate;
+};
+RT_DEFINE_CLASS(GatingView, "testsupport.GatingView") {}
+
+TEST_F(FeatureManagerTest, AViewKeepingTheGateOfItsOwnLockedChildIsFreed) {
+    std::weak_ptr<GatingView> gone;
+    {
+        auto view = rt::make<GatingView>();
+        screen->addChild(view);
+        ASSERT_FALSE(view->icon->parent()) << "taken out on reaching the stage";
+        screen->removeChild(view);
+        gone = view.shared();
+    }
+    EXPECT_TRUE(gone.expired());
+    open({16}, {});  // the feature opens with the view gone: nothing to put back
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+#include "game/events/corps/CorpsQuitEvent.h"
+
+namespace game::events::corps {
+
+RT_DEFINE_CLASS(CorpsQuitEvent, "game.events.corps.CorpsQuitEvent") {}
+
+CorpsQuitEvent::CorpsQuitEvent() : MvcEvent(EVENT_ID) {}
+CorpsQuitEvent::~CorpsQuitEvent() = default;
+
+}  // namespace game::events::corps

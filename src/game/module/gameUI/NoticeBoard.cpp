@@ -1,0 +1,150 @@
+#include "game/module/gameUI/NoticeBoard.h"
+
+#include <cmath>
+
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/events/harbor/HarborGetInfoEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/HarborInforToolTip.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/XML.h"
+
+namespace game::module::gameUI {
+
+using common::lang;
+
+RT_DEFINE_CLASS(NoticeBoard, "game.module.gameUI.NoticeBoard") {
+    c.var(u"harborNameText", &NoticeBoard::harborNameText)
+        .var(u"vipLabeText", &NoticeBoard::vipLabeText)
+        .var(u"vipUserText", &NoticeBoard::vipUserText)
+        .var(u"lvText", &NoticeBoard::lvText)
+        .var(u"bgimg", &NoticeBoard::bgimg)
+        .constructible();
+}
+
+namespace {
+
+rt::Ref<display::GameTextField> textOf(const rt::Ref<rt::DynObject>& parts, const char16_t* name,
+                                        const rt::Ref<rt::Sprite>& box) {
+    if (auto t = parts->get(name).as<display::GameTextField>()) return t;
+    utils::Log::print(u"NoticeBoard", u"missing part", name);
+    auto t = rt::make<display::GameTextField>();
+    t->setName(name);
+    box->addChild(t);
+    return t;
+}
+
+}  // namespace
+
+NoticeBoard::NoticeBoard() {
+    setName(u"noticeBoard");
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const auto list = doc ? doc->child(u"noticeBoard") : nullptr;
+    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
+    if (config) {
+        try {
+            const rt::Ref<rt::Object> me(std::shared_ptr<rt::Object>(std::shared_ptr<rt::Object>(), this));
+            utils::Initialization::initJsonString(me, config->attribute(u"property"));
+        } catch (const std::exception& e) {
+            utils::Log::print(u"NoticeBoard", u"property not read", e);
+        }
+    }
+    // Built in a scratch box and moved over: the board has no self reference while it is made.
+    const auto parts = rt::make<rt::DynObject>();
+    const auto box = rt::make<rt::Sprite>();
+    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
+    utils::SimpleUIUtil::takeStaticText(config, box);
+    utils::SimpleUIUtil::takeText(config, box, parts);
+    bgimg = parts->get(u"bgimg").as<rt::DisplayObject>();
+    harborNameText = textOf(parts, u"harborNameText", box);
+    vipLabeText = textOf(parts, u"vipLabeText", box);
+    vipUserText = textOf(parts, u"vipUserText", box);
+    lvText = textOf(parts, u"lvText", box);
+    while (box->numChildren() > 0) addChild(box->getChildAt(0));
+
+    vipLabeText->setText(lang(u"9100002"));
+    vipLabeText->setToolTip(lang(u"9100006"));
+
+    _model = model::MainModelLocator::getInstance();
+    _harborBind = utils::bind::BindUtils::bindSetter(
+        [this](const rt::Value& v) { harborDataChange(v.as<vo::harbor::HarborSimpleVO>()); }, _model->main, u"harbor",
+        false);
+    for (const auto& text : {harborNameText, lvText}) {
+        _listeners.on(*text, rt::MouseEvent::MOUSE_OVER, this, &NoticeBoard::onOver);
+        _listeners.on(*text, rt::MouseEvent::MOUSE_OUT, this, &NoticeBoard::onOut);
+    }
+    _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &NoticeBoard::onStage);
+    _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &NoticeBoard::onStage);
+}
+
+NoticeBoard::~NoticeBoard() {
+    _listeners.clear();
+    if (_harborBind) _harborBind->clear();
+}
+
+void NoticeBoard::onStage(rt::Event& e) {
+    if (e.target() != this || !_harborBind) return;
+    if (e.type() == rt::Event::ADDED_TO_STAGE) _harborBind->bind();
+    else _harborBind->unbind();
+}
+
+void NoticeBoard::harborDataChange(const rt::Ref<vo::harbor::HarborSimpleVO>& h) {
+    if (!h) return;
+    _harborSimpleVo = h;
+    harborNameText->setText(h->title);
+    const double s = common::Common::game_ui_scale();
+    if (_model->isNewSea()) {
+        vipLabeText->setText(lang(u"9100008"));
+        vipLabeText->setToolTip(lang(u"9100006"));
+        // A harbour of a new sea that no guild holds shows no holder.
+        vipUserText->setText(h->guild ? h->guild->title : rt::String::empty());
+        vipUserText->setX(width() * s - (vipUserText->width() + 10) * s);
+        vipLabeText->setX(vipUserText->x() - vipLabeText->width() + 5);
+    } else if (h->top_user_id == u"0") {
+        vipLabeText->setText(lang(u"9100009"));
+        vipLabeText->setToolTip(u"");
+        vipUserText->setText(h->discoverer ? h->discoverer->nickname : rt::String::empty());
+    } else {
+        vipLabeText->setText(lang(u"9100002"));
+        vipLabeText->setToolTip(lang(u"9100006"));
+        vipUserText->setText(h->top_user_nickname);
+    }
+    vipUserText->setX(vipLabeText->x() + vipLabeText->width() - 3);
+    vipUserText->setToolTip(utils::StringUtil::substitute(lang(u"9100007"), std::round(h->top_equity * 10) / 1000));
+    lvText->setText(utils::StringUtil::substitute(lang(u"050207"), h->scale));
+    lvText->setX(harborNameText->x() + harborNameText->textWidth() + 5);
+}
+
+void NoticeBoard::roleDataChange(const rt::Ref<vo::main::RoleVO>&) {}
+
+void NoticeBoard::onClick(rt::MouseEvent&) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::harbor::HarborGetInfoEvent>());
+}
+
+void NoticeBoard::investmentClick(rt::MouseEvent&) {
+    if (const auto& ui = common::Common::ui()) ui->showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
+}
+
+void NoticeBoard::onOver(rt::MouseEvent&) {
+    if (_harborSimpleVo) HarborInforToolTip::getInstance()->setData(_harborSimpleVo);
+}
+
+void NoticeBoard::onOut(rt::MouseEvent&) { HarborInforToolTip::getInstance()->removeEvent(); }
+
+}  // namespace game::module::gameUI

@@ -1,0 +1,106 @@
+#include "game/module/gameUI/RightButtonBar.h"
+
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/feature/FeatureBasic.h"
+#include "game/module/feature/FeatureViewKey.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/utils/ToolTipUtil.h"
+#include "rt/MouseEvent.h"
+#include "rt/Point.h"
+#include "rt/SimpleButton.h"
+#include "rt/XML.h"
+
+namespace game::module::gameUI {
+
+using common::lang;
+using feature::FeatureBasic;
+using feature::FeatureViewKey;
+
+RT_DEFINE_CLASS(RightButtonBar, "game.module.gameUI.RightButtonBar") { c.constructible(); }
+
+namespace {
+
+// The button of one entry: the class of its view, dressed by its property; an empty button
+// under the entry's name when the entry or its class is missing.
+rt::Ref<rt::SimpleButton> entryButton(const rt::Ref<rt::XML>& config, const char16_t* entry) {
+    const auto list = config ? config->child(entry) : nullptr;
+    const auto node = list && list->length() > 0 ? list->at(0) : nullptr;
+    rt::Ref<rt::SimpleButton> btn;
+    if (node) {
+        btn = rt::as<rt::SimpleButton>(utils::Initialization::getInstance(node->child(u"view")->toString()));
+        if (btn) {
+            try {
+                utils::Initialization::init(btn, nullptr, rt::null, node->child(u"property")->toString());
+            } catch (const std::exception& e) {
+                utils::Log::print(u"RightButtonBar", u"property not read", entry, e);
+            }
+        }
+    }
+    if (!btn) {
+        utils::Log::print(u"RightButtonBar", u"missing part", entry);
+        btn = rt::make<rt::SimpleButton>();
+    }
+    btn->setName(entry);
+    return btn;
+}
+
+}  // namespace
+
+RightButtonBar::RightButtonBar() {
+    setName(u"rightButtonBar");
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const auto list = doc ? doc->child(u"rightButtonBar") : nullptr;
+    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
+    _abilityBtn = entryButton(config, u"ability");
+    _fleetBtn = entryButton(config, u"fleet");
+    _goodsBtn = entryButton(config, u"goods");
+    _partnerBtn = entryButton(config, u"partner");
+    _dockyardBtn = entryButton(config, u"dockyard");
+    for (const auto& b : {_abilityBtn, _fleetBtn, _goodsBtn, _partnerBtn, _dockyardBtn}) addChild(b);
+
+    utils::ToolTipUtil::bind(_fleetBtn, lang(u"040104"));
+    utils::ToolTipUtil::bind(_abilityBtn, lang(u"040105"));
+    utils::ToolTipUtil::bind(_partnerBtn, lang(u"040106"));
+    utils::ToolTipUtil::bind(_goodsBtn, lang(u"040107"));
+    utils::ToolTipUtil::bind(_dockyardBtn, lang(u"200200"));
+
+    for (const auto& b : {_dockyardBtn, _fleetBtn, _abilityBtn, _partnerBtn, _goodsBtn})
+        _listeners.on(*b, rt::MouseEvent::CLICK, this, &RightButtonBar::onClick);
+
+    _dockyardGate = FeatureBasic::creatFeature(_dockyardBtn, FeatureViewKey::RIGHT_ICON_ARENA);
+    _fleetGate = FeatureBasic::creatFeature(_fleetBtn, FeatureViewKey::RIGHT_ICON_FLEET);
+    _abilityGate = FeatureBasic::creatFeature(_abilityBtn, FeatureViewKey::RIGHT_ICON_SKILL);
+    _partnerGate = FeatureBasic::creatFeature(_partnerBtn, FeatureViewKey::RIGHT_ICON_PARTNEAR);
+    _goodsGate = FeatureBasic::creatFeature(_goodsBtn, FeatureViewKey::RIGHT_ICON_ITEM);
+}
+
+RightButtonBar::~RightButtonBar() { _listeners.clear(); }
+
+void RightButtonBar::onClick(rt::MouseEvent& e) {
+    const auto& ui = common::Common::ui();
+    if (!ui) return;
+    const auto* target = e.currentTarget();
+    if (target == _dockyardBtn.get()) ui->showArena();
+    else if (target == _fleetBtn.get()) ui->showFleet();
+    else if (target == _abilityBtn.get()) ui->showSkills();
+    else if (target == _partnerBtn.get()) ui->showPartners();
+    else if (target == _goodsBtn.get()) ui->showItem();
+}
+
+rt::Ref<rt::Point> RightButtonBar::pointOf(const rt::Ref<rt::SimpleButton>& btn, bool isGuide) {
+    const rt::Point local = isGuide ? rt::Point(btn->x() - 10, btn->y() + btn->height() / 2) : rt::Point(btn->x(), btn->y());
+    const rt::Point g = localToGlobal(local);
+    return rt::make<rt::Point>(g.x, g.y);
+}
+
+rt::Ref<rt::Point> RightButtonBar::getGoodsBtnPoint(bool isGuide) { return pointOf(_goodsBtn, isGuide); }
+rt::Ref<rt::Point> RightButtonBar::getSkillsBtnPoint(bool isGuide) { return pointOf(_abilityBtn, isGuide); }
+rt::Ref<rt::Point> RightButtonBar::getFleetBtnPoint(bool isGuide) { return pointOf(_fleetBtn, isGuide); }
+rt::Ref<rt::Point> RightButtonBar::getPartnerBtnPoint(bool isGuide) { return pointOf(_partnerBtn, isGuide); }
+rt::Ref<rt::Point> RightButtonBar::getArenaBtnPoint(bool isGuide) { return pointOf(_dockyardBtn, isGuide); }
+
+}  // namespace game::module::gameUI
