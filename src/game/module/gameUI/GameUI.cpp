@@ -177,6 +177,7 @@ void GameUI::init() {
 
     // 4–16: the parts, bottom to top.
     _chatNew = chatnew::ChatNew::getInstance();
+    _chatNew->setName(u"_chatNew");
     place(_chatNew, u"chatNew", rt::null);
     appGoToWebGameLink = rt::make<components::TextLink>();
     appGoToWebGameLink->setName(u"appGoToWebGameLink");
