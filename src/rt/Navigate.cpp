@@ -45,6 +45,8 @@ void navigateToURL(const Ref<URLRequest>& request, const String& window) {
     NavigationRecord rec;
     rec.url = request->effectiveURL();
     rec.window = window;
+    rec.method = request->method();
+    if (request->sendsBody()) rec.body = request->bodyBytes();
     rec.opened = webAddress(rec.url) && !badText(rec.url);
     NavigationState& s = state();
     s.records.push_back(rec);

@@ -1,6 +1,6 @@
 #pragma once
 // navigateToURL: asks the system to open a page. Every call is recorded (tests read the
-// record); only http and https addresses are handed to the opener, anything else is recorded
+// record: address, window, method and body); only http and https addresses are handed to the opener, anything else is recorded
 // as refused. The default opener does nothing (headless); the client installs one.
 #include <functional>
 #include <string>
@@ -19,6 +19,8 @@ struct NavigationRecord {
     String url;     // the effective URL (GET data appended)
     String window;  // as passed (null when none)
     bool opened = false;
+    String method;     // "GET", "POST", ...
+    std::string body;  // what a POST or PUT sends (its data encoded); empty otherwise
 };
 
 class Navigation {

@@ -10,6 +10,7 @@
 #include "game/GameWiring.h"
 #include "game/common/Config.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ChatControl.h"
 #include "game/utils/ServerTimeManager.h"
 #include "support/LocalServer.h"
@@ -88,6 +89,9 @@ TEST_F(NoticeTest, TheChatServersNoticesActAndARepliesNoticesRaiseButtons) {
 TEST_F(NoticeTest, APlayersMessageCarryingANoticeIsOnlyAChatLine) {
     ASSERT_TRUE(runUntil([&] { return roleRequests() == 1; }));
     const std::size_t before = ChatNew::getInstance()->shown().size();
+    int logouts = 0;
+    game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain")->addEventListener(u"AppLoginOut",
+                                                                                      [&](rt::Event&) { ++logouts; });
     game::net::ChatControl::getInstance()->sendMsg(u"SYSTEM04NOTIFY_USER_QUIT@x <b>", 1);
     ASSERT_TRUE(runUntil([&] { return ChatNew::getInstance()->shown().size() > before; }));
     settle();
@@ -97,7 +101,7 @@ TEST_F(NoticeTest, APlayersMessageCarryingANoticeIsOnlyAChatLine) {
     EXPECT_NE(body.find("|SYSTEM04NOTIFY_USER_QUIT@x &lt;b&gt;"), std::string::npos) << body;
     EXPECT_EQ(rt::toString(rt::getProperty(shown.back(), u"sid")).toUtf8(), "1");
     EXPECT_TRUE(callsNamed("alert.show").empty());
-    EXPECT_TRUE(callsNamed("net.panels.quitGame").empty());
+    EXPECT_EQ(logouts, 0);
     EXPECT_EQ(roleRequests(), 1u);
 }
 

@@ -63,6 +63,9 @@
 // The HUD widgets.
 #include "game/components/velmarComponents/List.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/NoticeBoard.h"
+#include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/MovieNumberLabel.h"
 #include "game/module/gameUI/PlayerInfoDialog.h"
@@ -403,6 +406,16 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     EXPECT_TRUE(dialog->cityPic && dialog->nameText && dialog->levelText && dialog->positionText &&
                 dialog->officerText && dialog->legionText);
     rt::make<game::module::gameUI::MovieNumberLabel>()->value1(5);
+
+    // The bars and the notice board: every part from the layout (a missing one is logged).
+    game::common::Constants::UIC_TASK() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Task.xml"));
+    auto bottom = rt::make<game::module::gameUI::BottomBar>();
+    EXPECT_EQ(bottom->reputation->numChildren(), 3);
+    EXPECT_EQ(bottom->changeSceneBtn->numChildren(), 3);
+    rt::make<game::module::gameUI::RightButtonBar>();
+    auto board = rt::make<game::module::gameUI::NoticeBoard>();
+    EXPECT_TRUE(board->bgimg);
 
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());

@@ -498,4 +498,25 @@ TEST(NavigateTest, RecordsEveryCallAndOpensOnlyWebAddresses) {
     EXPECT_THROW(rt::navigateToURL(nullptr), rt::TypeError);
 }
 
+TEST(NavigateTest, APostKeepsItsDataInTheRecordedBodyAndOutOfTheAddress) {
+    rt::Navigation::clearRecords();
+    auto vars = rt::make<rt::URLVariables>();
+    vars->set(u"passkey", u"k&1");
+    auto post = rt::make<URLRequest>(u"https://example.test/logout");
+    post->setMethod(u"POST");
+    post->data = rt::Value(vars);
+    rt::navigateToURL(post, u"_self");
+    auto get = rt::make<URLRequest>(u"https://example.test/q");
+    get->data = rt::Value(vars);
+    rt::navigateToURL(get);
+    const auto& rec = rt::Navigation::records();
+    ASSERT_EQ(rec.size(), 2u);
+    EXPECT_EQ(rec[0].url.toUtf8(), "https://example.test/logout");
+    EXPECT_EQ(rec[0].method.toUtf8(), "POST");
+    EXPECT_EQ(rec[0].body, "passkey=k%261");
+    EXPECT_EQ(rec[1].url.toUtf8(), "https://example.test/q?passkey=k%261");
+    EXPECT_EQ(rec[1].method.toUtf8(), "GET");
+    EXPECT_EQ(rec[1].body, "");
+}
+
 }  // namespace

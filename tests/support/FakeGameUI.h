@@ -23,8 +23,8 @@ public:
     FakeGameUI();
     ~FakeGameUI() override;
 
-    // The parts as plain display objects with their names: the bottom bar (with its story and
-    // sea-chart buttons), the role panel, the cool-down list, the notice buttons (a
+    // The parts as display objects with their names: the bottom bar (the real one, off the
+    // stage, its story and sea-chart buttons shown), the role panel, the cool-down list, the notice buttons (a
     // FakeSystemNotify), the chat window (a FakeChat) and the two music buttons.
     void makeParts();
 

@@ -337,7 +337,7 @@ std::vector<AppManager::ArrowValue> AppManager::initAppUIGuideHandler(const vo::
     }
     if (gameUI) {
         auto role = gameUI->getRoleInfo();
-        if (role && !role->isShow && isRoleInfoText(step.textID)) out.push_back({1, 2, GUIDE_CHANGE_TEXT});
+        if (role && !role->isShow() && isRoleInfoText(step.textID)) out.push_back({1, 2, GUIDE_CHANGE_TEXT});
     }
     return out;
 }
@@ -359,7 +359,7 @@ void AppManager::initAppGuidePositionHandler(const vo::guide::GuidePositionVO& s
         arrow.setY(arrow.y() * k);
         if (AppConfig::isApp() && gameUI) {
             auto role = gameUI->getRoleInfo();
-            if (role && !role->isShow && isRoleInfoText(step.textID)) moveTo(role->getRoleHeadPoint());
+            if (role && !role->isShow() && isRoleInfoText(step.textID)) moveTo(role->getRoleHeadPoint());
         }
     }
     if (step.bottomGameScale == 0 || !gameUI) return;

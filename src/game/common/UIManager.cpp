@@ -586,14 +586,12 @@ void UIManager::showShipyard(const rt::String& panelName) { record(call("showShi
 void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
     record(call("showGuild", panelName, guild_id));
 }
-void UIManager::showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
-    record(call("showAchievement", panelName, miracle_id));
-}
 void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
     record(call("showStoryWindow", panelName, storyId));
 }
 void UIManager::showPartners(const rt::String& panelName) { record(call("showPartners", panelName)); }
 void UIManager::showAutoTrade() { record("showAutoTrade"); }
+void UIManager::showAchievement(const rt::String& panelName) { record(call("showAchievement", panelName)); }
 
 void UIManager::showKuafuShop() { record("showKuafuShop"); }
 

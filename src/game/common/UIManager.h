@@ -215,10 +215,10 @@ public:
     void showExchange(const rt::String& panelName = u"exchangeTab") override;
     void showShipyard(const rt::String& panelName = u"shipBuildingTab") override;
     void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") override;
-    void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) override;
     void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) override;
     void showPartners(const rt::String& panelName = u"postTab") override;
     void showAutoTrade() override;
+    void showAchievement(const rt::String& panelName = u"titleAchievementTab") override;
     void showKuafuShop() override;
     void showPeeragesUpdate(const rt::String& panelName = u"") override;
     void closeExchange() override;

@@ -1,8 +1,8 @@
 #include "game/controls/MainController.h"
 
 #include "game/commands/common/UpdateCommand.h"
-#include "game/commands/item/gift/TakeGiftCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/item/gift/TakeGiftCommand.h"
 #include "game/commands/login/LoginFCMCommand.h"
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
 #include "game/commands/login/LoginSigninCommand.h"

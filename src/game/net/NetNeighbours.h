@@ -63,7 +63,6 @@ public:
     } alert;
 
     struct Panels {
-        rt::Slot<void()> showVipPanel{"net.panels.showVipPanel", rt::WaitsFor{"VIP panel"}};
         rt::Slot<void()> showDockSupplyPanel{"net.panels.showDockSupplyPanel", rt::WaitsFor{"dock"}};
         rt::Slot<void()> showSupplementCoinsPanel{"net.panels.showSupplementCoinsPanel",
                                                   rt::WaitsFor{"coin supplement panel"}};
@@ -72,8 +71,6 @@ public:
         rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};
         // The HUD's shortage effect of a resource ("COIN", "GOLD", ...).
         rt::Slot<void(const rt::String& type)> enoughDo{"net.panels.enoughDo", rt::WaitsFor{"HUD"}};
-        // Leaves the game (the role panel's quit).
-        rt::Slot<void()> quitGame{"net.panels.quitGame", rt::WaitsFor{"HUD"}};
     } panels;
 
     struct Hud {

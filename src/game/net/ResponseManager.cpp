@@ -9,7 +9,9 @@
 #include "game/common/ServiceList.h"
 #include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/monitor/MonitorManager.h"
+#include "game/module/vip/VipPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
@@ -79,10 +81,10 @@ const TypeRule kTypeRules[] = {
     {u"ERROR_POPULAR_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_POPULAR"); }, false},
     {u"ERROR_BOSS_DISAPPEARED", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_BOSS"); }, false},
     {u"ERROR_CORPS_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_CORPS"); }, false},
-    {u"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", [](const Context& c) { c.n.panels.showVipPanel(); }, false},
+    {u"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", [](const Context&) { module::vip::VipPanel::showPanel(); }, false},
     {u"ERROR_NOT_ENOUGH_GOLDS",
-     [](const Context& c) {
-         if (!common::CommonNew::is_QQ()) c.n.panels.showVipPanel();
+     [](const Context&) {
+         if (!common::CommonNew::is_QQ()) module::vip::VipPanel::showPanel();
      },
      false},
 };
@@ -97,7 +99,7 @@ rt::String inClientLink(const rt::String& message) {
 }
 
 void exitFun(events::core::CloseEvent& e) {
-    if (rt::toString(e.detail) == common::lang(u"010301")) NetNeighbours::get().panels.quitGame();
+    if (rt::toString(e.detail) == common::lang(u"010301")) module::gameUI::RoleInfo::quitBtnClick();
 }
 
 struct ActionRule {

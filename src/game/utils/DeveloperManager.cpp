@@ -34,6 +34,7 @@
 #include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
@@ -593,7 +594,7 @@ void DeveloperManager::doEnterUncharted(const rt::String& arg) {
 }
 
 // The HUD's quit, whose log-out keeps the account key out of every address.
-void DeveloperManager::doExit(const rt::String&) { net::NetNeighbours::get().panels.quitGame(); }
+void DeveloperManager::doExit(const rt::String&) { module::gameUI::RoleInfo::quitBtnClick(); }
 
 void DeveloperManager::doTestPay(const rt::String&) {
     auto data = rt::make<rt::DynObject>();

@@ -403,7 +403,7 @@ void SystemManager::setMaintainTimes() {
 }
 
 void SystemManager::exitFun(events::core::CloseEvent& e) {
-    if (rt::toString(e.detail) == components::Alert::OK()) net::NetNeighbours::get().panels.quitGame();
+    if (rt::toString(e.detail) == components::Alert::OK()) module::gameUI::RoleInfo::quitBtnClick();
 }
 
 // ---- world games and the boss ----

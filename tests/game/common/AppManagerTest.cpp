@@ -332,7 +332,8 @@ TEST_F(AppManagerTest, TheGuideArrowInTheApplication) {
         EXPECT_EQ(arrow.y(), 280);
     }
     // The role panel's steps while it is small; anchoring and the HUD scale.
-    hud->roleInfo->isShow = false;
+    hud->roleInfo = rt::make<game::module::gameUI::RoleInfo>();  // made in the app: collapsed
+    ASSERT_FALSE(hud->roleInfo->isShow());
     GuidePositionVO roleStep;
     roleStep.textID = u"040226";
     EXPECT_EQ(manager()->initAppUIGuideHandler(roleStep), (std::vector<V>{{1, 2, u"040285"}}));

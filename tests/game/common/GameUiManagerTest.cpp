@@ -14,6 +14,7 @@
 #include "rt/SimpleButton.h"
 #include "game/module/gameUI/CDList.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/TaskTarget.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/utils/WorldGameActivityManager.h"
@@ -146,11 +147,11 @@ TEST_F(GameUiManagerTest, EachSceneTakesAwayItsPartsFromTheFullFrameAndFromTheBa
 TEST_F(GameUiManagerTest, TheBattleAlsoHidesTheButtonBarAndTheCityShowsTheTaskTarget) {
     enter(SceneName::FIGHT);
     EXPECT_NE(std::find(hud->calls.begin(), hud->calls.end(), "hideRightButtonBar"), hud->calls.end());
-    EXPECT_EQ(hud->roleInfo->taskTargetCalls(), (std::vector<std::string>{"hide:GameUiManager onSceneChange screen:6"}));
+    EXPECT_EQ(hud->roleInfo->taskTarget()->calls(), (std::vector<std::string>{"hide"}));
     enter(SceneName::MAIN_CITY);
-    EXPECT_EQ(hud->roleInfo->taskTargetCalls().back(), "show:GameUiManager case MAIN_CITY");
+    EXPECT_EQ(hud->roleInfo->taskTarget()->calls().back(), "show");
     enter(SceneName::MAIN_HARBOR);
-    EXPECT_EQ(hud->roleInfo->taskTargetCalls().back(), "hide:GameUiManager onSceneChange screen:3");
+    EXPECT_EQ(hud->roleInfo->taskTarget()->calls().back(), "hide");
     bossHarbour(true);
     const int guides = ui->hideGuideCalls;
     enter(SceneName::MAIN_HARBOR);

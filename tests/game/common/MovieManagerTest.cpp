@@ -375,7 +375,7 @@ TEST_F(MovieManagerTest, TheBundledLinesPlayOnTheBundledTextClip) {
     pugi::xml_document language;
     ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
     for (auto item : language.document_element().children("item")) setText(item.attribute("id").value(), item.text().get());
-    config->missingTexts.clear();  // the HUD's tips, asked for when the fixture made it
+    config->missingTexts.clear();  // the fixture's HUD asked before the bundled table was there
     game::common::Constants::UIC_GAME_UI() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
     play();
@@ -387,7 +387,7 @@ TEST_F(MovieManagerTest, TheBundledLinesPlayOnTheBundledTextClip) {
     EXPECT_EQ(shown, (std::vector<std::string>{bundledText("en", "200136"), bundledText("en", "200137"), bundledText("en", "200138")}));
     EXPECT_EQ(clip()->currentFrame(), clip()->totalFrames()) << "the last line has gone before the veil is done";
     EXPECT_EQ(rt::as<rt::TextField>(kept(u"skipTxt"))->text().toUtf8(), bundledText("en", "200135"));
-    EXPECT_TRUE(config->missingTexts.empty());
+    EXPECT_TRUE(config->missingTexts.empty()) << [&] { std::string o; for (auto& t : config->missingTexts) o += t.toUtf8() + " "; return o; }();
     to(20100);
     EXPECT_TRUE(ended());
 }

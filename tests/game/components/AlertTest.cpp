@@ -19,6 +19,7 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/guide/GuideManager.h"
+#include "game/module/WindowSkins.h"
 #include "game/module/vip/StoredPanel.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
@@ -244,6 +245,7 @@ TEST_F(AlertTest, TheCrossRestoresARelabelledOk) {
 }
 
 TEST_F(AlertTest, MessageLinksOpenTheirWindowsThenClose) {
+    testsupport::defineWindowSkins(*config);
     auto res = testsupport::JsonResource::install();
     res->json[u"SkillsStaticData"] = testsupport::json(R"([{"skill_id": 66}, {"skill_id": 82}])");
     struct Case {
@@ -266,7 +268,7 @@ TEST_F(AlertTest, MessageLinksOpenTheirWindowsThenClose) {
         SCOPED_TRACE(std::string(c.link) + " " + c.language);
         ui->opened.clear();
         game::common::CommonNew::setLanguage(rt::String::fromUtf8(c.language));
-        auto before = game::module::vip::StoredPanel::shown().size();
+        game::module::vip::StoredPanel::instance() = nullptr;
         rt::String text = u"Open <a href='event:" + rt::String::fromUtf8(c.link) + u"'>" + rt::String::fromUtf8(c.link) + u"</a>";
         auto alert = Alert::show(text);
         advance(400);
@@ -274,7 +276,10 @@ TEST_F(AlertTest, MessageLinksOpenTheirWindowsThenClose) {
         alert->text()->dispatchEvent(link);
         advance(400);
         EXPECT_EQ(ui->opened, c.opened);
-        EXPECT_EQ(game::module::vip::StoredPanel::shown().size() - before, c.stored);
+        const auto& stored = game::module::vip::StoredPanel::instance();
+        EXPECT_EQ(stored && stored->isShow() ? 1u : 0u, c.stored);
+        if (stored) stored->closePanel();
+        advance(400);
         EXPECT_FALSE(alert->parent());
         ASSERT_EQ(static_cast<std::size_t>(ui->topLayer->numChildren()), c.alerts);
         if (c.alerts) {

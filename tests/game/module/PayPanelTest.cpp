@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuyPanelFixture.h"
+#include "vip/VipSkins.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/display/GameTextField.h"
@@ -24,6 +25,7 @@ class PayPanelTest : public BuyPanelFixture {
 protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
+        testsupport::defineVipSkins(*config);
         setText("040167", "Pay");
     }
     std::function<void()> confirm() {
@@ -70,14 +72,20 @@ TEST_F(PayPanelTest, TheVipLinkOpensTheVipPanelAndTheQuestionStays) {
     advance(1000);
     auto pay = PayPanel::instance();
     click(pay->infoText);
-    EXPECT_EQ(game::module::vip::VipPanel::shown().size(), 1u);
+    advance(1000);
+    const auto vip = game::module::vip::VipPanel::instance();
+    ASSERT_TRUE(vip);
+    EXPECT_TRUE(vip->isShow());
     EXPECT_TRUE(pay->isShow());
+    vip->hidePanel();
+    advance(1000);
     EXPECT_EQ(confirms, 0);
 
     PayPanel::showPayPanel(u"Plain text", 20, confirm());
     advance(1000);
     click(pay->infoText);
-    EXPECT_EQ(game::module::vip::VipPanel::shown().size(), 1u) << "no link in the text";
+    advance(1000);
+    EXPECT_FALSE(vip->isShow()) << "no link in the text";
 }
 
 TEST_F(PayPanelTest, TheSharedBasePanelAndARequestWithoutConfirmFunction) {

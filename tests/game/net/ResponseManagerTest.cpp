@@ -169,8 +169,9 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"ERROR_POPULAR_FINISH", "TIP", false, false, {"closed:GAME_CATEGORY_POPULAR", tip}},
         {"ERROR_BOSS_DISAPPEARED", "IGNORE", false, false, {"closed:GAME_CATEGORY_BOSS"}},
         {"ERROR_CORPS_FINISH", "TIP", false, false, {"closed:GAME_CATEGORY_CORPS", tip}},
-        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
-        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {"net.panels.showVipPanel:", tip}},
+        // These two open the VIP panel (VipPanelTest); without its skins here it is not made.
+        {"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", "TIP", false, false, {tip}},
+        {"ERROR_NOT_ENOUGH_GOLDS", "TIP", false, false, {tip}},
         {"ERROR_NOT_ENOUGH_GOLDS", "TIP", true, false, {tip}},
         {"ERROR_SOMETHING_ELSE", "TIP", false, false, {tip}},
     };
@@ -220,11 +221,15 @@ TEST_F(ResponseManagerTest, DebugModeAddsTheDebugText) {
 }
 
 TEST_F(ResponseManagerTest, ExitLeavesTheGameOnlyOnOk) {
+    game::common::AppConfig::isApp() = true;
+    int logouts = 0;
+    game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain")->addEventListener(u"AppLoginOut",
+                                                                                      [&](rt::Event&) { ++logouts; });
     reactions(GameReply().error("", "EXIT", "bye").text());
     pressAlertButton("Cancel");
-    EXPECT_TRUE(callsNamed("net.panels.quitGame").empty());
+    EXPECT_EQ(logouts, 0);
     pressAlertButton("OK");
-    EXPECT_EQ(callsNamed("net.panels.quitGame").size(), 1u);
+    EXPECT_EQ(logouts, 1) << "the role panel's quit";
 }
 
 TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {

@@ -49,6 +49,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/qq/QQInfoVO.h"
 #include "rt/Array.h"
+#include "rt/Navigate.h"
 #include "rt/Clipboard.h"
 #include "rt/DynObject.h"
 #include "rt/ExternalInterface.h"
@@ -331,6 +332,11 @@ protected:
             return "yellow " + std::to_string(info->is_yellow_vip) + ", year " + std::to_string(info->is_yellow_year_vip) +
                    ", level " + std::to_string(info->yellow_vip_level) + ", pack " + std::to_string(qq->showPack());
         });
+        effects.value("logoutPosts", [] {
+            std::size_t n = 0;
+            for (const auto& r : rt::Navigation::records()) n += r.method == u"POST" && r.url.endsWith(u"logout");
+            return std::to_string(n);
+        });
         effects.value("shows", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->shows); });
         effects.value("activations", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->activations); });
         effects.value("UIC_GUIDE", [] { return Constants::UIC_GUIDE() ? utf8(Constants::UIC_GUIDE()->toXMLString()) : "null"; });
@@ -458,7 +464,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
           "\"isBroadCast\":true}"}},
         {"@@chat@@{}", {"debug=@@chat@@ Cannot access a property or method of a null object reference."}},
         {"@@jrmj@@17", {"event:main|getUnchartedEnterEvent|null|eid 17"}},
-        {"@@exit@@", {"slot:net.panels.quitGame:"}},
+        {"@@exit@@", {"logoutPosts=1"}},  // the role panel's quit of the web build
         {"@@tpay@@", {"event:AppMain|APP_PAY|{\"name\":\"购买海币\",\"fee\":1}"}},
         {"@@tqqb@@", {"page:buy|false|testParam|true|test"}},
         {"@@qqts@@",

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "com/norrik/utils/MyRandom.h"
+#include "game/common/AppConfig.h"
 #include "game/common/SceneName.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/SystemManager.h"
@@ -236,11 +238,15 @@ TEST_F(SystemManagerNoticeTest, AnotherMembersExitAfterMyOwnJoinLeavesMyGuild) {
 }
 
 TEST_F(SystemManagerNoticeTest, AForcedLogOutQuitsOnlyThroughItsOkButton) {
+    game::common::AppConfig::isApp() = true;
+    int logouts = 0;
+    game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain")->addEventListener(u"AppLoginOut",
+                                                                                      [&](rt::Event&) { ++logouts; });
     system().initEvent(u"NOTIFY_USER_QUIT@You are <b>out</b>");
     ASSERT_EQ(alerts(), Lines{"alert.show:You are <b>out</b>|OK|true|alert3"});
-    EXPECT_TRUE(callsNamed("net.panels.quitGame").empty());
+    EXPECT_EQ(logouts, 0);
     pressAlertButton("OK");
-    EXPECT_EQ(callsNamed("net.panels.quitGame").size(), 1u);
+    EXPECT_EQ(logouts, 1) << "the role panel's quit";
     clearCalls();
     system().initEvent(u"NOTIFY_USER_QUIT");
     EXPECT_TRUE(alerts().empty());

@@ -168,6 +168,14 @@ public:
     virtual void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
                           bool isOpenOrCloseWindow = true) = 0;
     virtual void showInn(const rt::String& panelName = u"partnerTab") = 0;
+    // The windows and the scene the HUD's bars open (on their default tabs).
+    virtual void showChurch(const rt::String& panelName = u"reliefTab") = 0;
+    virtual void showExchange(const rt::String& panelName = u"exchangeTab") = 0;
+    virtual void showShipyard(const rt::String& panelName = u"shipBuildingTab") = 0;
+    virtual void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") = 0;
+    virtual void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) = 0;
+    virtual void showPartners(const rt::String& panelName = u"postTab") = 0;
+    virtual void showAutoTrade() = 0;
 
     // ---- sign-in, game entry and the home scenes --------------------------------------------
     // The main city module (null until the city was first entered).
@@ -180,15 +188,7 @@ public:
     // Empty members of the sign-in: calling them has no effect.
     virtual void loginFinish() = 0;
     virtual void getPlayerInfo() = 0;
-    // The windows and the scene the HUD's bars open (on their default tabs).
-    virtual void showChurch(const rt::String& panelName = u"reliefTab") = 0;
-    virtual void showExchange(const rt::String& panelName = u"exchangeTab") = 0;
-    virtual void showShipyard(const rt::String& panelName = u"shipBuildingTab") = 0;
-    virtual void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") = 0;
-    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) = 0;
-    virtual void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) = 0;
-    virtual void showPartners(const rt::String& panelName = u"postTab") = 0;
-    virtual void showAutoTrade() = 0;
+    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab") = 0;
     // The cross-server contest's shop, the peerage-rise panel (on the tab panelName; none: its
     // first); closeExchange closes the exchange window.
     virtual void showKuafuShop() = 0;

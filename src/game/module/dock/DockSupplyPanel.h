@@ -1,6 +1,6 @@
 #pragma once
-// The dock supply panel. So far its opener, which records each call with its value in
-// showPanelCalls(); the panel comes with the dock.
+// The dock supply panel. So far it records what it is asked to open (shown(), in order: the
+// values handed to showPanel); the panel itself comes with its own subsystem.
 #include <vector>
 
 #include "rt/Value.h"
@@ -12,8 +12,8 @@ public:
     DockSupplyPanel() = delete;
 
     static void showPanel(const rt::Value& value = rt::null);
-    // Each value showPanel was given, as its text; emptied by every registry reset.
-    static std::vector<rt::String>& showPanelCalls();
+    // Every value handed to showPanel since the last registry reset.
+    static const std::vector<rt::Value>& shown();
 };
 
 }  // namespace game::module::dock

@@ -326,10 +326,21 @@ void BottomBar::unlisten() {
     _mainListeners.clear();
     if (_sceneBind) _sceneBind->unbind();
     if (roleBindUtils && !_roleFilled) roleBindUtils->unbind();
+    if (const auto main = mainvo()) {
+        _sceneWhenOff = main->nowScene();
+        _roleWhenOff = main->role();
+    }
 }
 
 void BottomBar::onStage(rt::Event& e) {
-    if (e.target() == this) listen();
+    if (e.target() != this || _listening) return;
+    listen();
+    // What changed while the bar was off the stage (the HUD hidden for the role creation, say)
+    // applies now, as if it had been listening.
+    const auto main = mainvo();
+    if (!main) return;
+    if (main->nowScene() != _sceneWhenOff) nowSceneDataChange(rt::Value(main->nowScene()));
+    if (!_roleFilled && main->role() != _roleWhenOff) roleDataChange(rt::Value(main->role()));
 }
 
 void BottomBar::offStage(rt::Event& e) {

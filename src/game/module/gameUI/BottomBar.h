@@ -12,7 +12,8 @@
 // through Common::ui()->iGameUI()); the first change of role fills the reputation bar once;
 // "MainHarborManagerAllHideComplete" on "main" applies the harbour rule. Those listeners are
 // on while the bar is on the stage (and from its construction until it first leaves it) and go
-// with the bar.
+// with the bar; a scene or first role that came while it was off the stage applies when it
+// returns.
 //
 // For the guide: the stage points of its buttons (getBottomPointById 1-18, 19-22 the role
 // panel's) and the task button's glow (tweenTask / tweenStop: 5 s glowing, 5 s resting, again
@@ -44,6 +45,7 @@ class BindUtils;
 }
 namespace game::vo::main {
 class MainVO;
+class RoleVO;
 }
 
 namespace game::module::gameUI {
@@ -166,6 +168,9 @@ private:
     unsigned _timeOutId = 0;
     rt::Ref<rt::tween::TweenMax> tween1, tween2;
     bool _listening = false;
+    // The scene and role when the bar left the stage (what changed meanwhile applies on return).
+    std::int32_t _sceneWhenOff = 0;
+    rt::Ref<vo::main::RoleVO> _roleWhenOff;
     rt::Connections _mainListeners;
     rt::Connections _listeners;
 };

@@ -100,8 +100,15 @@ NoticeBoard::~NoticeBoard() {
 
 void NoticeBoard::onStage(rt::Event& e) {
     if (e.target() != this || !_harborBind) return;
-    if (e.type() == rt::Event::ADDED_TO_STAGE) _harborBind->bind();
-    else _harborBind->unbind();
+    const auto harbor = _model->main ? _model->main->harbor() : nullptr;
+    if (e.type() == rt::Event::ADDED_TO_STAGE) {
+        _harborBind->bind();
+        // A harbour that arrived while the board was off the stage is drawn now.
+        if (harbor != _harborWhenOff) harborDataChange(harbor);
+    } else {
+        _harborBind->unbind();
+        _harborWhenOff = harbor;
+    }
 }
 
 void NoticeBoard::harborDataChange(const rt::Ref<vo::harbor::HarborSimpleVO>& h) {

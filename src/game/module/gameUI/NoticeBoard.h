@@ -6,7 +6,8 @@
 //
 // Built from the element "noticeBoard" of the HUD layout document. It redraws on every
 // replacement of the main model's harbour while it is on the stage (and from its construction
-// until it first leaves it).
+// until it first leaves it); a harbour that arrived while it was off the stage is drawn when it
+// returns.
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -57,6 +58,7 @@ private:
     rt::Ref<model::MainModelLocator> _model;
     rt::Ref<vo::harbor::HarborSimpleVO> _harborSimpleVo;
     rt::Ref<utils::bind::BindUtils> _harborBind;
+    rt::Ref<vo::harbor::HarborSimpleVO> _harborWhenOff;
     rt::Connections _listeners;
 };
 

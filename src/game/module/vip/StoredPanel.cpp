@@ -1,25 +1,127 @@
 #include "game/module/vip/StoredPanel.h"
 
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/IPanel.h"
+#include "game/module/vip/AppPay.h"
+#include "game/module/vip/VipPanel.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/utils/StringUtil.h"
+#include "rt/DynObject.h"
+#include "rt/Error.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "rt/Singletons.h"
+#include "rt/TextField.h"
+#include "rt/XML.h"
 
 namespace game::module::vip {
 
 RT_DEFINE_CLASS(StoredPanel, "game.module.vip.StoredPanel") {}
 
+using common::CommonNew;
+
 namespace {
 
-struct StoredPanelCalls {
-    std::vector<rt::Value> shown;
+struct StoredPanelInstance : rt::Object {
+    rt::Ref<StoredPanel> panel;
 };
 
-std::vector<rt::Value>& calls() {
-    return rt::Singletons::instance<StoredPanelCalls>([] { return rt::make<StoredPanelCalls>(); })->shown;
+void centre(StoredPanel& panel) {
+    panel.setX((CommonNew::gameStageWidth() - panel.width()) / 2);
+    panel.setY((CommonNew::gameStageHeight() - panel.height()) / 2);
 }
 
 }  // namespace
 
-void StoredPanel::showPanel(const rt::Value& value) { calls().push_back(value); }
+rt::Ref<StoredPanel>& StoredPanel::instance() {
+    return rt::Singletons::instance<StoredPanelInstance>([] { return rt::make<StoredPanelInstance>(); })->panel;
+}
 
-const std::vector<rt::Value>& StoredPanel::shown() { return calls(); }
+void StoredPanel::showPanel(const rt::Value& value) {
+    auto& panel = instance();
+    if (!panel) panel = rt::make<StoredPanel>();
+    rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
+    if (value.isNull() || value.isUndefined() || !v) v = rt::make<rt::DynObject>();
+    v->set(u"setX", (CommonNew::gameStageWidth() - panel->width()) / 2);
+    v->set(u"setY", (CommonNew::gameStageHeight() - panel->height()) / 2);
+    rt::as<IPanel>(panel)->setValue(rt::Value(v));
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(panel);
+}
+
+StoredPanel::StoredPanel()
+    : SinglePanel1(common::lang(u"2601111"), common::WindowName::STORED_PANEL, 500, 240, u"singlePanel2") {
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    const auto list = doc ? doc->child(u"storedPanel") : nullptr;
+    const auto config = list && list->length() > 0 ? list->at(0) : nullptr;
+    for (std::size_t i = 0; i < payBtns.size(); ++i) {
+        const auto nodes = config ? config->child(u"cash" + rt::toString(rt::Value(static_cast<double>(i + 1)))) : nullptr;
+        const auto node = nodes && nodes->length() > 0 ? nodes->at(0) : nullptr;
+        if (!node) continue;
+        auto btn = rt::as<rt::MovieClip>(utils::Initialization::getInstance(node->attribute(u"view")));
+        if (!btn) {
+            utils::Log::print(this, u"pay button without its skin:", node->attribute(u"view"));
+            continue;
+        }
+        btn->setName(u"pay" + rt::toString(rt::Value(static_cast<double>(i + 1))) + u"Btn");
+        utils::Initialization::init(btn, nullptr, rt::null, node->attribute(u"property"));
+        addChild(btn);
+        _numbs[i] = node->attribute(u"numb");
+        if (const auto num = rt::as<rt::TextField>(btn->getChildByName(u"numTxt")))
+            num->setText(utils::StringUtil::substitute(common::lang(u"2601112"), _numbs[i]));
+        try {
+            rt::setProperty(*btn, u"data", rt::Value(_numbs[i]));
+        } catch (const rt::Error&) {
+            // a sealed skin keeps its amount here only
+        }
+        payBtns[i] = btn;
+    }
+    centre(*this);
+    if (const auto& dispatcher = CommonNew::commonEventDispatcher())
+        _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &StoredPanel::initPositionResize);
+}
+
+StoredPanel::~StoredPanel() {
+    _clickListeners.clear();
+    _resizeListeners.clear();
+}
+
+void StoredPanel::setValue(const rt::Value& value) { SinglePanel1::setValue(value); }
+
+void StoredPanel::initPositionResize(rt::Event&) {
+    if (instance()) centre(*instance());
+}
+
+void StoredPanel::startup() {
+    SinglePanel1::startup();
+    _clickListeners.clear();
+    for (const auto& b : payBtns)
+        if (b) _clickListeners.on(*b, rt::MouseEvent::CLICK, this, &StoredPanel::payClick);
+}
+
+void StoredPanel::reset() {
+    SinglePanel1::reset();
+    _clickListeners.clear();
+}
+
+void StoredPanel::payClick(rt::MouseEvent& e) {
+    for (std::size_t i = 0; i < payBtns.size(); ++i) {
+        if (!payBtns[i] || payBtns[i].get() != e.currentTarget()) continue;
+        std::weak_ptr<rt::Object> weak = weak_from_this();
+        postAppPay(*this, PAY_NAME, _numbs[i], [weak] {
+            if (const auto p = weak.lock()) static_cast<StoredPanel*>(p.get())->completeFun();
+        });
+    }
+}
+
+void StoredPanel::completeFun() {
+    VipPanel::hidePanel();
+    click_closeBtn(nullptr);
+}
 
 }  // namespace game::module::vip

@@ -1,17 +1,52 @@
 #pragma once
-// The stored-value (recharge) panel. So far its opener records each call (shown(): the values
-// passed, in order); the panel comes with payment and VIP.
-#include <vector>
+// The recharge (stored-value) panel: six pay buttons from GameUI.xml "storedPanel" (cash1..cash6:
+// view, property, numb), each labelled "2601112" with its amount in its "numTxt" and paying it
+// through "APP_PAY" on "AppMain" {name "购买海币", fee, completeFun}; the completed payment closes
+// the VIP panel (when it was made) and this one. One panel for the run, opened by the alerts'
+// "showStored" link, centred on the game stage when it opens and on every stage resize while it
+// exists. A button whose amount is not a positive whole number is logged and pays nothing.
+//
+//   StoredPanel::showPanel();
+#include <array>
 
-#include "rt/Reflection.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
 
 namespace game::module::vip {
 
-class StoredPanel : public rt::Object {
-    RT_CLASS(StoredPanel, rt::Object)
+class StoredPanel : public SinglePanel1 {
+    RT_CLASS(StoredPanel, SinglePanel1)
 public:
+    static constexpr const char16_t* PAY_NAME = u"购买海币";
+
+    // The one panel (null until the first showPanel).
+    static rt::Ref<StoredPanel>& instance();
     static void showPanel(const rt::Value& value = rt::null);
-    static const std::vector<rt::Value>& shown();
+
+    StoredPanel();
+    ~StoredPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+
+    // pay1Btn..pay6Btn (null for a button whose skin is missing).
+    std::array<rt::Ref<rt::MovieClip>, 6> payBtns;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void initPositionResize(rt::Event& e);
+    void payClick(rt::MouseEvent& e);
+    void completeFun();
+
+    std::array<rt::String, 6> _numbs;
+    rt::Connections _clickListeners;
+    rt::Connections _resizeListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::vip

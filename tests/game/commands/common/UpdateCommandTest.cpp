@@ -323,6 +323,11 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
     EXPECT_TRUE(f->isShowFeature(6));
     EXPECT_TRUE(f->isShowFeature(9));
     EXPECT_FALSE(f->isShowFeature(4));
+    // Without a HUD the home-region rule has nothing to reach; the lists still apply.
+    ui->gameUI = nullptr;
+    exchange("a/b", "x1", GameReply().raw("uiconfig", R"({"shows":[4]})"));
+    advance(10);
+    EXPECT_TRUE(f->isShowFeature(4));
 }
 
 TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOrder) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../feature/FeatureFixture.h"
+#include "../../common/OpenerFakes.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
@@ -80,6 +81,8 @@ protected:
         for (auto* b : {&hud->musicOn, &hud->musicOff, &hud->changeID, &hud->setting}) *b = rt::make<rt::SimpleButton>();
         hud->changeBottom = rt::make<rt::MovieClip>();
         hud->returnOldScene = rt::make<game::components::Button>();
+        // The home scenes' openers queue their libraries and wait: the call is what counts here.
+        game::common::CommonNew::res() = rt::make<testsupport::QueueRecorder>();
         ui->gameUI = hud;
         root = rt::make<rt::Sprite>();
         root->setName(u"gameUI");
@@ -156,7 +159,16 @@ protected:
         hud->calls.clear();
         notify->calls.clear();
     }
-    std::vector<std::string> opened() const { return ui->opened; }
+    // The openers not built yet and the table's openers (the home scenes), in that order.
+    std::vector<std::string> opened() const {
+        std::vector<std::string> out = ui->opened;
+        for (const auto& c : ui->manager->openerCalls()) out.push_back(c);
+        return out;
+    }
+    void clearOpened() {
+        ui->opened.clear();
+        ui->manager->openerCallsClear();
+    }
     void click(const std::string& path) {
         input().clickOn(rt::String::fromUtf8("gameUI.bottomBar." + path));
         advance(20);
@@ -340,7 +352,7 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
         {SceneName::MAIN_CITY, "cityLayer.battleReportBtn", "showShipyard:shipBuildingTab", ""},
         {SceneName::MAIN_CITY, "cityLayer.chamberBtn", "showGuild:guildListTab|0", ""},
         {SceneName::MAIN_CITY, "cityLayer.tavernBtn", "showInn:partnerTab", ""},
-        {SceneName::MAIN_CITY, "cityLayer.achievementBtn", "showAchievement:titleAchievementTab|0", ""},
+        {SceneName::MAIN_CITY, "cityLayer.achievementBtn", "showAchievement:titleAchievementTab", ""},
         {SceneName::MAIN_CITY, "changeSceneBtn.inSide", "showMainHarbor:|false", "right_bottom_icon_to_harbor"},
         {SceneName::MAIN_HARBOR, "harborLayer.mapBtn", "showDiscover:false", "bottom_icon_discover"},
         {SceneName::MAIN_HARBOR, "harborLayer.theaterBtn", "showNavigate:0|false|false|1|false", ""},
@@ -356,12 +368,15 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.path);
         enter(r.scene);
-        ui->opened.clear();
-        game::module::dock::DockSupplyPanel::showPanelCalls().clear();
+        clearOpened();
+        const auto supplies = game::module::dock::DockSupplyPanel::shown().size();
         const auto before = testsupport::pageviews().size();
         click(r.path);
         if (*r.opened) EXPECT_EQ(opened(), (std::vector<std::string>{r.opened}));
-        else EXPECT_EQ(game::module::dock::DockSupplyPanel::showPanelCalls(), (std::vector<rt::String>{u"null"}));
+        else {
+            ASSERT_EQ(game::module::dock::DockSupplyPanel::shown().size(), supplies + 1);
+            EXPECT_TRUE(game::module::dock::DockSupplyPanel::shown().back().isNull());
+        }
         const auto views = testsupport::pageviews();
         if (*r.report) {
             ASSERT_EQ(views.size(), before + 1);
@@ -376,18 +391,18 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
     role->guild_title = u"Tide";
     main()->role(role);
     enter(SceneName::MAIN_CITY);
-    ui->opened.clear();
+    clearOpened();
     click("cityLayer.chamberBtn");
     EXPECT_EQ(opened(), (std::vector<std::string>{"showGuild:guildInfoTab|0"}));
     // The sail button of a boss harbour sails as the navigation button does.
     harbour(28, 1);
     enter(SceneName::MAIN_HARBOR);
-    ui->opened.clear();
+    clearOpened();
     click("changeSceneBtn.navigateBtn");
     EXPECT_EQ(opened(), (std::vector<std::string>{"showNavigate:0|false|false|1|false"}));
     // ... where the way to the city does nothing.
     bar->outSideBtn()->setVisible(true);
-    ui->opened.clear();
+    clearOpened();
     click("changeSceneBtn.outSide");
     EXPECT_TRUE(opened().empty());
 }
@@ -415,7 +430,7 @@ TEST_F(BottomBarTest, LeavingTheGuildBattleAsksFirstAndOnlyOkSendsTheRequest) {
     game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
         ->addEventListener(game::events::corps::CorpsQuitEvent::EVENT_ID, [&](rt::Event&) { sent.push_back("corpsQuit"); });
     enter(SceneName::CORPS);
-    ui->opened.clear();
+    clearOpened();
     auto alert = [&]() -> rt::Ref<game::components::Alert> {
         for (int i = ui->topLayer->numChildren() - 1; i >= 0; --i)
             if (auto a = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i))) return a;
@@ -551,9 +566,10 @@ TEST_F(BottomBarTest, AnchorsAreStagePointsOfTheirButtons) {
     role->setX(40);
     stage()->addChild(role);
     hud->roleInfo = role;
-    for (std::uint32_t id : {19u, 20u, 21u, 22u}) EXPECT_EQ(text(bar->getBottomPointById(id)), "40.000000,0.000000") << id;
-    EXPECT_EQ(role->anchorCalls(),
-              (std::vector<std::string>{"getSuppliesPoint", "getSailorsPoint", "getAchievementPoint", "getCoinsPoint"}));
+    EXPECT_EQ(text(bar->getBottomPointById(19)), text(role->getSuppliesPoint()));
+    EXPECT_EQ(text(bar->getBottomPointById(20)), text(role->getSailorsPoint()));
+    EXPECT_EQ(text(bar->getBottomPointById(21)), text(role->getAchievementPoint()));
+    EXPECT_EQ(text(bar->getBottomPointById(22)), text(role->getCoinsPoint()));
     EXPECT_FALSE(bar->getBottomPointById(23));
     ui->gameUI = nullptr;
     EXPECT_FALSE(bar->getBottomPointById(19)) << "no HUD";
@@ -637,14 +653,30 @@ TEST_F(BottomBarTest, DestroyedMidGlowOrWhileListeningItLeavesNothingBehind) {
     main()->role(role);
     game::mvc::control::MvcEventDispatcher::dispatchEvent(
         game::common::Constants::MAIN, rt::make<game::mvc::control::MvcEvent>(u"MainHarborManagerAllHideComplete"));
-    // The bar of the fixture still follows (off the stage it listens no more; back, it does).
+    // The bar of the fixture still follows. Off the stage it listens no more; back, it applies
+    // what it missed (the scene, the first role) and listens again.
     EXPECT_TRUE(bar->harborLayer()->visible());
+    main()->role(nullptr);
+    makeBar();  // one whose reputation bar is still to be filled
+    main()->nowScene(SceneName::MAIN_HARBOR);
     root->removeChild(bar);
     main()->nowScene(SceneName::MAIN_CITY);
+    auto later = rt::make<game::vo::main::RoleVO>();
+    later->reputation = 30;
+    later->max_reputation = 100;
+    main()->role(later);
     EXPECT_TRUE(bar->harborLayer()->visible());
+    EXPECT_EQ(rt::as<rt::MovieClip>(bar->reputation->getChildByName(u"maingoto"))->currentFrame(), 1);
     root->addChild(bar);
+    EXPECT_EQ(state(), "c..|i..");
+    EXPECT_EQ(rt::as<rt::MovieClip>(bar->reputation->getChildByName(u"maingoto"))->currentFrame(), 30);
     main()->nowScene(SceneName::STORY);
     EXPECT_TRUE(bar->storyLayer()->visible());
+    // Off and back with nothing changed: nothing is applied again.
+    bar->cityLayer()->setVisible(true);
+    root->removeChild(bar);
+    root->addChild(bar);
+    EXPECT_TRUE(bar->cityLayer()->visible());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The rename dialog. So far it records what it is asked to open (shown(), in order: the
+// values handed to showPanel); the panel itself comes with its own subsystem.
+#include <vector>
+
+#include "rt/Value.h"
+
+namespace game::module::gameUI {
+
+class ChangeNamePanel {
+public:
+    ChangeNamePanel() = delete;
+
+    static void showPanel(const rt::Value& value = rt::null);
+    // Every value handed to showPanel since the last registry reset.
+    static const std::vector<rt::Value>& shown();
+};
+
+}  // namespace game::module::gameUI
