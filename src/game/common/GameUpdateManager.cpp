@@ -242,6 +242,7 @@ void GameUpdateManager::enoughDo(const rt::String& type) {
 
 void GameUpdateManager::doLevelUpdate() {
     _calls.emplace_back(u"doLevelUpdate");
+    _effects.emplace_back(u"levelStep");
     if (!_RoleLevelUpdateMc) _RoleLevelUpdateMc = clipOf(LEVEL_UP_CLASS);
     if (auto& clip = _RoleLevelUpdateMc) {
         clip->setMouseEnabled(false);
@@ -250,7 +251,6 @@ void GameUpdateManager::doLevelUpdate() {
         clip->setY(300);
         if (const auto& ui = Common::ui()) ui->addToView3Layer(clip);
         clip->gotoAndStop(1);
-        _effects.emplace_back(u"levelUpClip");
         if (rt::EventLoop::currentIfAny()) {
             if (_levelTimer) rt::clearTimeout(_levelTimer);
             std::weak_ptr<rt::Object> life = weak_from_this();

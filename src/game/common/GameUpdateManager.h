@@ -64,7 +64,7 @@ public:
     const std::vector<rt::String>& calls() const { return _calls; }
 
     // The effects started, for the HUD's own checks: the flashes by name with their colour and
-    // repeats ("doUpGold:33CC00x5"), the clips and panels ("levelUpClip", "vipClip", "vipPanel:<vipUp>",
+    // repeats ("doUpGold:33CC00x5"), the steps, clips and panels ("levelStep", "vipClip", "vipPanel:<vipUp>",
     // "peerages", "cdList", "bar:<from>-><to>", "barRestart:<percent>").
     const std::vector<rt::String>& effects() const { return _effects; }
     void clearEffects() { _effects.clear(); }
