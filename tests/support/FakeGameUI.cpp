@@ -225,7 +225,7 @@ rt::Ref<game::module::gameUI::worldActivity::popular::IPopular> FakeGameUI::iPop
 void FakeGameUI::showPopular() {
     record("showPopular");
 }
-rt::Ref<ghostcat::display::movieclip::GBitmapMovieClip> FakeGameUI::seaBg() const {
+rt::Ref<rt::kit::GBitmapMovieClip> FakeGameUI::seaBg() const {
     record("seaBg");
     return sea;
 }

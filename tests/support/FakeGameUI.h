@@ -46,7 +46,7 @@ public:
     rt::Ref<game::module::gameUI::BottomBar> bottomBar;
     rt::Ref<game::module::gameUI::CDList> cdList;
     rt::Ref<game::module::gameUI::worldActivity::popular::IPopular> popular;
-    rt::Ref<ghostcat::display::movieclip::GBitmapMovieClip> sea;
+    rt::Ref<rt::kit::GBitmapMovieClip> sea;
     rt::Ref<rt::Point> point;  // every point getter's answer
     bool rightButtonBarShown = false;
     bool openMusic = true;
@@ -103,7 +103,7 @@ public:
     void showDefaultPlaySoundBtn() override;
     rt::Ref<game::module::gameUI::worldActivity::popular::IPopular> iPopular() const override;
     void showPopular() override;
-    rt::Ref<ghostcat::display::movieclip::GBitmapMovieClip> seaBg() const override;
+    rt::Ref<rt::kit::GBitmapMovieClip> seaBg() const override;
     void setScale(double n) override;
     void setLeftTopScale(double n) override;
     void setStoryTargetScale(double n) override;

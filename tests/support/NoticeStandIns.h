@@ -28,6 +28,7 @@ public:
     NoticeLog log;
     std::int32_t bossLeftTime() const override { return 0; }
     void addLifeText(const rt::String& value) override { log->push_back("bossInfo.addLifeText:" + value.toUtf8()); }
+    void show() override { log->push_back("bossInfo.show"); }
     void hide() override { log->push_back("bossInfo.hide"); }
 };
 
@@ -35,7 +36,9 @@ class RecordingPopular : public rt::Object, public game::module::gameUI::worldAc
     RT_CLASS(RecordingPopular, rt::Object)
 public:
     NoticeLog log;
+    void show() override { log->push_back("popular.show"); }
     void hide() override { log->push_back("popular.hide"); }
+    std::int32_t leftTime() const override { return 0; }
     void addLeftText(const rt::String& value) override { log->push_back("popular.addLeftText:" + value.toUtf8()); }
 };
 

@@ -27,6 +27,9 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/common/GameUpdateManager.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/qq/QQInfoVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 
@@ -66,11 +69,15 @@ void MainModelLocator::init() {
 }
 
 // The HUD, the story movies and the analytics funnel follow these when they exist.
-void MainModelLocator::onRoleUpdate(const rt::Value&) {}
+void MainModelLocator::onRoleUpdate(const rt::Value& value) {
+    common::GameUpdateManager::getInstance()->onRoleUpdate(rt::as<vo::main::RoleVO>(value.isObject() ? value.asObject() : nullptr));
+}
 void MainModelLocator::onTaskIDUpdate(const rt::Value& value) {
     if (main->nowScene() != 0) utils::Log::print(u"MainModelLocator", u"onTaskIDUpdate", u"task" + rt::toString(value));
 }
-void MainModelLocator::qqInfoUpdate(const rt::Value&) {}
+void MainModelLocator::qqInfoUpdate(const rt::Value& value) {
+    common::GameUpdateManager::getInstance()->onQQInfoUpdate(rt::as<vo::qq::QQInfoVO>(value.isObject() ? value.asObject() : nullptr));
+}
 
 bool MainModelLocator::isNewSea() const {
     if (!main || !main->harbor()) return false;

@@ -69,8 +69,6 @@ public:
         // Closes the story's quick-attack panel when it is open.
         rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
         rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};
-        // The HUD's shortage effect of a resource ("COIN", "GOLD", ...).
-        rt::Slot<void(const rt::String& type)> enoughDo{"net.panels.enoughDo", rt::WaitsFor{"HUD"}};
     } panels;
 
     struct Hud {

@@ -1,6 +1,7 @@
 #include "game/net/ResponseManager.h"
 
 #include "game/common/AppConfig.h"
+#include "game/common/GameUpdateManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -51,7 +52,7 @@ struct Context {
     const ResultFun& resultFun;
 
     void tip() const { n.feedback.addSingleData(rt::Value(error.text(u"message")), monitor->action); }
-    void shortage() const { n.panels.enoughDo(error.text(u"action")); }
+    void shortage() const { common::GameUpdateManager::getInstance()->enoughDo(error.text(u"action")); }
     void alert(const rt::String& text, components::Alert::CloseHandler handler = nullptr) const {
         components::Alert::show(text, std::nullopt, std::move(handler), true, 0, u"alert3");
     }

@@ -37,6 +37,7 @@ public:
     std::int32_t left = 0;
     std::int32_t bossLeftTime() const override { return left; }
     void addLifeText(const rt::String&) override {}
+    void show() override {}
     void hide() override {}
 };
 
@@ -44,7 +45,9 @@ class RecordingPopular : public rt::Object, public game::module::gameUI::worldAc
     RT_CLASS(RecordingPopular, rt::Object)
 public:
     int hides = 0;
+    void show() override {}
     void hide() override { ++hides; }
+    std::int32_t leftTime() const override { return 0; }
     void addLeftText(const rt::String&) override {}
 };
 

@@ -1,49 +1,667 @@
 #include "game/module/gameUI/GameUI.h"
 
-#include "assets/Symbols.h"
+#include "com/norrik/utils/MyString.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
 #include "game/common/GameSoundManager.h"
+#include "game/common/Lang.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIPositionManager.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Button.h"
+#include "game/components/TextLink.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/feature/FeatureBasic.h"
+#include "game/module/feature/FeatureViewKey.h"
+#include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/NoticeBoard.h"
+#include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
+#include "game/module/gameUI/setting/AutoSettingPanel.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
+#include "game/module/gameUI/worldActivity/boss/BossInfo.h"
+#include "game/module/gameUI/worldActivity/popular/Popular.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/utils/WorldGameActivityManager.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "rt/Array.h"
+#include "rt/BitmapFilter.h"
+#include "rt/DynObject.h"
+#include "rt/EventDispatcher.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
 #include "rt/SimpleButton.h"
+#include "rt/Singletons.h"
+#include "rt/TextEvent.h"
+#include "rt/XML.h"
+#include "rt/kit/GBitmapMovieClip.h"
+#include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI {
 
-RT_DEFINE_CLASS(GameUI, "game.module.gameUI.GameUI") { c.implements<IGameUI>().staticInstance(); }
+RT_DEFINE_CLASS(GameUI, "game.module.gameUI.GameUI") {
+    c.implements<IGameUI>().staticInstance();
+}
 
-GameUI::GameUI(Token) {
-    setName(u"gameUI");
-    _bottomBar = rt::make<BottomBar>();
-    _bottomBar->setName(u"bottomBar");
-    addChild(_bottomBar);
-    _roleInfo = rt::make<RoleInfo>();
-    _roleInfo->setName(u"roleInfo");
-    addChild(_roleInfo);
-    _cdList = rt::make<CDList>();
-    _cdList->setName(u"cdList");
-    addChild(_cdList);
-    auto notify = rt::make<chatnew::notify::SystemNotify>();
-    _notify = notify;
-    addChild(notify);
-    auto chat = chatnew::ChatNew::getInstance();
-    _chat = chat;
-    addChild(chat);
-    _musicOnBtn = assets::Symbols::create<rt::SimpleButton>(MUSIC_ON);
-    if (_musicOnBtn) {
-        _musicOnBtn->setName(u"musicOnBtn");
-        _musicOnBtn->setVisible(false);
-        addChild(_musicOnBtn);
+namespace {
+
+using common::AppConfig;
+using common::CommonNew;
+
+// The single HUD of the registry (one per run; a registry reset starts without one).
+struct GameUIHolder {
+    rt::Ref<GameUI> instance;
+};
+GameUIHolder& holder() {
+    return *rt::Singletons::instance<GameUIHolder>([] { return rt::make<GameUIHolder>(); });
+}
+
+// A reference to an object not (yet) held by one, for the calls that take a Ref.
+template <class T>
+rt::Ref<T> unowned(T* o) {
+    return rt::Ref<T>(std::shared_ptr<T>(std::shared_ptr<T>(), o));
+}
+
+// The layout element at a path of element names ("chatNew/textGo"); null when one is missing.
+rt::Ref<rt::XML> elementAt(const rt::Ref<rt::XML>& doc, const rt::String& path) {
+    if (!doc) return nullptr;
+    rt::Ref<rt::XML> node = doc;
+    for (const auto& part : path.split(u"/")) {
+        auto list = node->child(part);
+        if (!list || list->empty()) return nullptr;
+        node = list->at(0);
+    }
+    return node;
+}
+
+// The placement text of an element: its `property` child, else its `property` attribute.
+rt::String propertyOf(const rt::Ref<rt::XML>& element) {
+    if (!element) return u"";
+    auto child = element->child(u"property");
+    if (child && !child->empty()) return child->text()->toString();
+    return element->attribute(u"property");
+}
+
+rt::Ref<rt::DynObject> glow(rt::Value color, double alpha, double blur, double strength) {
+    auto g = rt::make<rt::DynObject>();
+    if (!color.isNull()) g->set(u"color", color);
+    g->set(u"alpha", rt::Value(alpha));
+    g->set(u"blurX", rt::Value(blur));
+    g->set(u"blurY", rt::Value(blur));
+    g->set(u"strength", rt::Value(strength));
+    g->set(u"quality", rt::Value(rt::BitmapFilterQuality::HIGH));
+    return g;
+}
+
+}  // namespace
+
+rt::Ref<GameUI> GameUI::instance() {
+    auto& h = holder();
+    if (!h.instance) {
+        static const Private token;
+        h.instance = rt::make<GameUI>(&token);
+    }
+    return h.instance;
+}
+
+GameUI::GameUI(const Private* access) {
+    if (!access || holder().instance) return;
+    init();
+}
+
+GameUI::~GameUI() {
+    _listeners.clear();
+    _stageListeners.clear();
+}
+
+// ---- construction --------------------------------------------------------------------------
+
+void GameUI::place(const rt::Ref<rt::DisplayObject>& part, const rt::String& path, const rt::Value& attribute) {
+    if (!part) return;
+    const rt::String config = propertyOf(elementAt(this->config, path));
+    try {
+        utils::Initialization::init(rt::Ref<rt::Object>(part), unowned(this), attribute, config);
+    } catch (const std::exception& e) {
+        utils::Log::print(u"GameUI", rt::String(u"layout not read: ") + path, rt::String::fromUtf8(e.what()));
+        if (!part->parent()) addChild(part);
     }
 }
 
-GameUI::~GameUI() = default;
+rt::Ref<rt::SimpleButton> GameUI::makeButton(const rt::String& entry) {
+    auto element = elementAt(config, entry);
+    if (!element) return nullptr;
+    auto view = element->child(u"view");
+    const rt::String className = view && !view->empty() ? view->text()->toString() : element->attribute(u"view");
+    auto button = rt::as<rt::SimpleButton>(utils::Initialization::getInstance(className));
+    if (!button) {
+        utils::Log::print(u"GameUI", u"skin not made", className);
+        return nullptr;
+    }
+    button->setName(entry);
+    place(button, entry, rt::null);
+    return button;
+}
+
+void GameUI::init() {
+    setName(u"gameUI");
+    // 1–3: the layout and its generic elements, hidden.
+    config = common::Constants::UIC_GAME_UI();
+    if (config) {
+        rt::Ref<rt::DisplayObjectContainer> self = unowned(this);
+        utils::SimpleUIUtil::takeDisplayObject(config, self);
+        utils::SimpleUIUtil::takeText(config, self);
+        utils::SimpleUIUtil::takeButton(config, self);
+        utils::SimpleUIUtil::takeGameButton(config, self);
+    }
+    setMouseEnabled(false);
+    for (std::int32_t i = 0; i < numChildren(); ++i) getChildAt(i)->setVisible(false);
+
+    // 4–16: the parts, bottom to top.
+    _chatNew = chatnew::ChatNew::getInstance();
+    _chatNew->setName(u"_chatNew");
+    place(_chatNew, u"chatNew", rt::null);
+    appGoToWebGameLink = rt::make<components::TextLink>();
+    appGoToWebGameLink->setName(u"appGoToWebGameLink");
+    place(appGoToWebGameLink, u"appGoWebGame", rt::null);
+    roleInfo = rt::make<RoleInfo>();
+    roleInfo->setName(u"roleInfo");
+    place(roleInfo, u"roleInfo", rt::null);
+    noticeBoard = rt::make<NoticeBoard>();
+    noticeBoard->setName(u"noticeBoard");
+    place(noticeBoard, u"noticeBoard", rt::null);
+    rightButtonBar = rt::make<RightButtonBar>();
+    rightButtonBar->setName(u"rightButtonBar");
+    place(rightButtonBar, u"rightButtonBar", rt::null);
+    bottomBar = rt::make<BottomBar>();
+    bottomBar->setName(u"bottomBar");
+    place(bottomBar, u"bottomBar", rt::null);
+    _textGo = rt::make<chatnew::textGo::TextGo>();
+    _textGo->setName(u"_textGo");
+    place(_textGo, u"chatNew/textGo", rt::null);
+    _textGo->show();
+    _notify = rt::make<chatnew::notify::SystemNotify>();
+    _notify->setName(u"_notify");
+    place(_notify, u"chatNew/notify", rt::null);
+    _notify->show();
+    _bossInfo = rt::make<worldActivity::boss::BossInfo>();
+    _bossInfo->setName(u"_bossInfo");
+    place(_bossInfo, u"bossInfo", rt::null);
+    _bossBattleArena = rt::make<worldActivity::boss::BossBattleArena>();
+    _bossBattleArena->setName(u"_bossBattleArena");
+    place(_bossBattleArena, u"bossBattleArena", rt::null);
+    auto popular = rt::make<worldActivity::popular::Popular>();
+    popular->setName(u"_popular");
+    place(popular, u"popular", rt::null);
+    _popular = popular;
+    _bossInfo->hide();
+    _bossBattleArena->hide();
+    _cdList = rt::make<CDList>();
+    utils::Initialization::init(_cdList, unowned(this));
+    _cdList->setName(u"_cdList");
+    _cdList->setVisible(true);
+    _main = model::MainModelLocator::getInstance()->main;
+
+    // 18: the HUD's own buttons and the web-game link.
+    APPGmBtn = makeButton(u"APPGmBtn");
+    changeID = makeButton(u"changeID");
+    musicOn = makeButton(u"musicOn");
+    musicOff = makeButton(u"musicOff");
+    setting = makeButton(u"setting");
+    appGoToWebGameLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(TEXT_WEB_GAME), u"#"));
+    _listeners.on(*appGoToWebGameLink, rt::TextEvent::LINK, this, &GameUI::showAppGotoWebgame);
+    auto hideIf = [](const auto& part) {
+        if (part) part->setVisible(false);
+    };
+    if (AppConfig::isApp()) {
+        hideIf(setting);
+        hideIf(musicOff);
+        hideIf(musicOn);
+        hideIf(changeID);
+        hideIf(APPGmBtn);
+        hideIf(appGoToWebGameLink);
+    } else {
+        hideIf(changeID);
+        hideIf(APPGmBtn);
+        hideIf(appGoToWebGameLink);
+        if (setting) _settingFeature = feature::FeatureBasic::creatFeature(setting, feature::FeatureViewKey::RIGHT_BOTTOM_BTN_SETTING);
+    }
+
+    // 19: the activity column.
+    _activityList = rt::make<worldActivity::activity::ActivityList>();
+    _activityList->setName(u"_activityList");
+    auto at = rt::make<rt::DynObject>();
+    at->set(u"x", rt::Value(922));
+    at->set(u"y", rt::Value(36));
+    utils::Initialization::init(_activityList, unowned(this), rt::Value(at));
+
+    // 20: clicks and tips.
+    if (setting)
+        _listeners.add(*setting, rt::MouseEvent::CLICK, [](rt::Event&) { settingBtnClick(); });
+    if (changeID) utils::ToolTipUtil::getInstance(changeID)->setToolTip(common::lang(TIP_CHANGE_ID));
+    if (musicOn) utils::ToolTipUtil::getInstance(musicOn)->setToolTip(common::lang(TIP_MUSIC));
+    if (musicOff) utils::ToolTipUtil::getInstance(musicOff)->setToolTip(common::lang(TIP_MUSIC));
+    if (musicOff) _listeners.on(*musicOff, rt::MouseEvent::CLICK, this, &GameUI::musicOffBtnClick);
+    if (musicOn) _listeners.on(*musicOn, rt::MouseEvent::CLICK, this, &GameUI::musicOnBtnClick);
+    if (changeID) _listeners.on(*changeID, rt::MouseEvent::CLICK, this, &GameUI::changeIDBtnClick);
+    if (APPGmBtn) _listeners.on(*APPGmBtn, rt::MouseEvent::CLICK, this, &GameUI::APPGmBtnClick);
+
+    // 21: the app build's scale, toggle and return button.
+    if (AppConfig::isApp()) {
+        common::Common::game_ui_scale() = AppConfig::guss();
+        guarded(u"scale", [this] {
+            setScale(AppConfig::guss());
+            setLeftTopScale(AppConfig::gus1());
+            setStoryTargetScale(AppConfig::gus2());
+        });
+        _appChangeBottomBtn = rt::as<rt::MovieClip>(utils::Initialization::getInstance(TOGGLE_CLASS));
+        if (!_appChangeBottomBtn) utils::Log::print(u"GameUI", u"skin not made", rt::String(TOGGLE_CLASS));
+        if (_appChangeBottomBtn) {
+            _appChangeBottomBtn->setName(u"_appChangeBottomBtn");
+            _appChangeBottomBtn->setX(5);
+            _appChangeBottomBtn->setY(CommonNew::gameStageHeight() - 86 * common::Common::game_ui_scale());
+            _appChangeBottomBtn->setScaleX(AppConfig::guss());
+            _appChangeBottomBtn->setScaleY(AppConfig::guss());
+            addChild(_appChangeBottomBtn);
+        }
+        rt::Value style = CommonNew::config() ? CommonNew::config()->getStyle(u"button4") : rt::null;
+        _returnOldSecneBtn = rt::make<components::Button>(style, u"", u"", u"", u"", u"");
+        _returnOldSecneBtn->setName(u"_returnOldSecneBtn");
+        _returnOldSecneBtn->setX(8);
+        _returnOldSecneBtn->setY(CommonNew::gameStageHeight() - 40 * common::Common::game_ui_scale());
+        _returnOldSecneBtn->setScaleX(AppConfig::guss());
+        _returnOldSecneBtn->setScaleY(AppConfig::guss());
+        _returnOldSecneBtn->setLabel(common::lang(LABEL_RETURN));
+        _returnOldSecneBtn->setVisible(false);
+        addChild(_returnOldSecneBtn);
+        if (_appChangeBottomBtn) {
+            _appChangeBottomBtn->setButtonMode(true);
+            _appChangeBottomBtn->setMouseChildren(false);
+            _listeners.on(*_appChangeBottomBtn, rt::MouseEvent::CLICK, this, &GameUI::changeBottomBarHandler);
+            _listeners.on(*_appChangeBottomBtn, rt::MouseEvent::MOUSE_OVER, this, &GameUI::changeBottomOverHandler);
+            _listeners.on(*_appChangeBottomBtn, rt::MouseEvent::MOUSE_OUT, this, &GameUI::changeBottomOutHandler);
+        }
+        _listeners.on(*_returnOldSecneBtn, rt::MouseEvent::CLICK, this, &GameUI::returnOldSecneHandler);
+        _notify->show();
+        rightButtonBar->setVisible(false);
+    }
+
+    // 22: the column's build rule and the layout, now and on every stage resize.
+    initActivityList();
+    guarded(u"layout", [this] { initPositionResize(); });
+    listenResize();
+    _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &GameUI::onRemoved);
+    _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &GameUI::onAdded);
+}
+
+void GameUI::listenResize() {
+    _stageListeners.clear();
+    if (auto& d = CommonNew::commonEventDispatcher())
+        _stageListeners.on(*d, CommonNew::GAME_STAGE_RESIZE, this, &GameUI::onResize);
+}
+
+void GameUI::onResize(rt::Event&) {
+    guarded(u"layout", [this] { initPositionResize(); });
+}
+
+// A layout step over parts the layout could not make (a skin class missing) fails; the HUD
+// keeps going and says so once.
+void GameUI::guarded(const char16_t* step, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        if (_loggedFailure) return;
+        _loggedFailure = true;
+        utils::Log::print(u"GameUI", rt::String(step) + u" failed:", rt::String::fromUtf8(e.what()));
+    }
+}
+
+// Off the stage the HUD does not follow the stage size; back on it, it lays itself out again.
+void GameUI::onRemoved(rt::Event& e) {
+    if (e.target() == this) _stageListeners.clear();
+}
+
+void GameUI::onAdded(rt::Event& e) {
+    if (e.target() != this) return;
+    listenResize();
+    onResize(e);
+}
+
+// ---- groups, anchors, parts ------------------------------------------------------------------
+
+void GameUI::showRight() {
+    if (AppConfig::isApp() && bottomBar && bottomBar->visible()) {
+        if (noticeBoard) {
+            noticeBoard->setVisible(true);
+            addChild(noticeBoard);
+        }
+        return;
+    }
+    if (rightButtonBar) rightButtonBar->setVisible(true);
+    if (noticeBoard) noticeBoard->setVisible(true);
+}
+
+void GameUI::hideRight() {
+    if (rightButtonBar) rightButtonBar->setVisible(false);
+    if (noticeBoard) noticeBoard->setVisible(false);
+}
+
+void GameUI::hideRightButtonBar() {
+    if (rightButtonBar) rightButtonBar->setVisible(false);
+}
+void GameUI::showRightButtonBar() {
+    if (rightButtonBar) rightButtonBar->setVisible(true);
+}
+bool GameUI::isRightButtonBarShow() const { return rightButtonBar && rightButtonBar->visible(); }
+
+void GameUI::screenCaptureArrowVisible(bool) {}
+
+void GameUI::gameUIEnabled(bool value) {
+    setMouseEnabled(false);
+    setMouseChildren(value);
+}
+
+rt::Ref<rt::Point> GameUI::getBottomPointById(std::uint32_t id, bool isGuide) {
+    if (id >= 23 && id <= 27) {
+        if (!rightButtonBar) return nullptr;
+        switch (id) {
+            case 23: return rightButtonBar->getGoodsBtnPoint(isGuide);
+            case 24: return rightButtonBar->getSkillsBtnPoint(isGuide);
+            case 25: return rightButtonBar->getFleetBtnPoint(isGuide);
+            case 26: return rightButtonBar->getPartnerBtnPoint(isGuide);
+            default: return rightButtonBar->getArenaBtnPoint(isGuide);
+        }
+    }
+    return bottomBar ? bottomBar->getBottomPointById(id, isGuide) : nullptr;
+}
+
+rt::Ref<chatnew::IChat> GameUI::chatNew() const { return _chatNew; }
+rt::Ref<chatnew::notify::ISystemNotify> GameUI::notify() const { return _notify; }
+rt::Ref<chatnew::textGo::ITextGo> GameUI::textGo() const { return _textGo; }
+rt::Ref<worldActivity::boss::IBossInfo> GameUI::bossInfo() const { return _bossInfo; }
+rt::Ref<worldActivity::boss::IBossBattleArena> GameUI::bossBattleArena() const { return _bossBattleArena; }
+
+void GameUI::setBossBattleDisplay(bool bossInfoVisible, bool bossBattleArenaVisible) {
+    if (!_bossInfo || !_bossBattleArena) return;
+    if (!bossInfoVisible && !bossBattleArenaVisible) {
+        _bossInfo->hide();
+        _bossBattleArena->hide();
+    } else if (bossInfoVisible && bossBattleArenaVisible) {
+        _bossInfo->show();
+        _bossBattleArena->show();
+    } else if (!bossInfoVisible) {
+        _bossInfo->hide();
+        _bossBattleArena->show();
+    }
+}
+
+void GameUI::showPopular() {
+    if (!_main || !_popular) return;
+    if (!_main->currentWorldGameSimpleVO())
+        _main->currentWorldGameSimpleVO(utils::WorldGameActivityManager::getInstance()->getWorldGameVOByCategory(
+            utils::WorldGameActivityManager::GAME_CATEGORY_POPULARL));
+    const auto& game = _main->currentWorldGameSimpleVO();
+    if (!game || game->left_seconds == 0 || _popular->leftTime() < 1 || game->left < 1)
+        _popular->hide();
+    else
+        _popular->show();
+}
+
+void GameUI::showGoldenBoat() {
+    if (!_main || _main->currentWorldGameSimpleVO()) return;
+    _main->currentWorldGameSimpleVO(utils::WorldGameActivityManager::getInstance()->getWorldGameVOByCategory(
+        utils::WorldGameActivityManager::GAME_CATEGORY_GOLDEN_BOAT));
+}
+
+void GameUI::resetChat() {
+    if (_chatNew) {
+        addChild(_chatNew);
+        _chatNew->setY(CommonNew::gameStageHeight() - 229);
+        _chatNew->setX(35);
+    }
+    if (bottomBar) addChild(bottomBar);
+}
+
+rt::Ref<rt::kit::GBitmapMovieClip> GameUI::seaBg() const {
+    if (!_seaBg) {
+        _seaBg = rt::make<rt::kit::GBitmapMovieClip>();
+        auto self = const_cast<GameUI*>(this);
+        self->place(_seaBg, u"bg/Sea1", rt::null);
+        _seaBg->setName(SEA_CLASS);
+    }
+    _seaBg->setPaused(true);
+    _seaBg->setCurrentFrame(1);
+    return _seaBg;
+}
+
+void GameUI::startup() {
+    Module::startup();
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                    rt::make<mvc::control::MvcEvent>(u"REVIEW_FEATURE_VIEW"));
+}
+
+void GameUI::reset() { Module::reset(); }
+
+// ---- the activity column ------------------------------------------------------------------
+
+void GameUI::forward(const std::function<void(worldActivity::activity::ActivityList&)>& fn) {
+    if (_activityList) fn(*_activityList);
+}
+
+#define GAMEUI_FORWARD(op, target) \
+    void GameUI::op() { forward([](auto& list) { list.target(); }); }
+GAMEUI_FORWARD(hideGoldenBoat, hideGoldenBoat)
+GAMEUI_FORWARD(hideSellEquip, hideSellEquip)
+GAMEUI_FORWARD(hideStoryActivity, hideStoryActivity)
+GAMEUI_FORWARD(hideChestActivity, hideChestActivity)
+GAMEUI_FORWARD(hideUnchartedActivity, hideUnchartedActivity)
+GAMEUI_FORWARD(hideReputationActivity, hideReputationActivity)
+GAMEUI_FORWARD(hideForceActivity, hideForceActivity)
+GAMEUI_FORWARD(hideInvestActivity, hideInvestActivity)
+GAMEUI_FORWARD(hideArenaActivity, hideArenaActivity)
+GAMEUI_FORWARD(hideFactorActivity, hideFactor)
+GAMEUI_FORWARD(hideCarrierActivity, hideCarrierActivity)
+GAMEUI_FORWARD(hideOnLineGift, hideOnLineGift)
+GAMEUI_FORWARD(hideGuildBattle, hideGuildBattle)
+GAMEUI_FORWARD(hideGuildBattleBid, hideGuildBattleBid)
+GAMEUI_FORWARD(hideBossActivity, hideBossActivity)
+GAMEUI_FORWARD(hideShopActivity, hideShopActivity)
+GAMEUI_FORWARD(hideConsumeRewardActivity, hideConsumeRewardActivity)
+GAMEUI_FORWARD(hideWarDeclareActivity, hideWarDeclareActivity)
+GAMEUI_FORWARD(hideWarActivity, hideWarActivity)
+GAMEUI_FORWARD(hideWarParticipateActivity, hideWarParticipateActivity)
+GAMEUI_FORWARD(hideGiftBtn, hide)
+GAMEUI_FORWARD(showGiftBtn, show)
+GAMEUI_FORWARD(initIconHandler, initIconHandler)
+#undef GAMEUI_FORWARD
+
+void GameUI::hideWorldActivity() {
+    forward([](auto& list) { list.hideWorldActivity(); });
+    onReview();
+}
+
+void GameUI::onReview(rt::Event*) { forward([](auto& list) { list.onReview(); }); }
+
+double GameUI::giftLeftTime() const { return _activityList ? _activityList->giftLeftTime() : 0; }
+
+// In the app build on a device of the "other" class the column follows the bottom bar.
+void GameUI::initActivityList() {
+    if (AppConfig::isApp() && AppConfig::isOther() && _activityList && bottomBar)
+        _activityList->setVisible(bottomBar->visible());
+}
+
+// ---- music -------------------------------------------------------------------------------
+
+void GameUI::playMusicHandler() {
+    auto sound = common::GameSoundManager::getInstance();
+    if (musicOff && musicOff->parent().get() == this)
+        sound->sceneChange(_main ? static_cast<std::uint32_t>(_main->nowScene()) : 0, true, true);
+    else
+        sound->playFight();
+    _isPlay = true;
+}
+
+void GameUI::stopMusicHandler(bool flag) {
+    common::GameSoundManager::getInstance()->stopSound(flag && musicOn && musicOn->parent().get() == this);
+    _isPlay = false;
+}
+
+bool GameUI::isPlaying() {
+    if (common::Common::uid().isEmpty() || common::Common::sharedObjectKey().isEmpty()) return true;
+    return _isPlay;
+}
+
+bool GameUI::isOpenMusic() const {
+    if (musicOn && musicOn->visible()) return true;
+    return common::GameSoundManager::getInstance()->isDefaultPlaySound();
+}
 
 void GameUI::showDefaultPlaySoundBtn() {
     ++_defaultPlaySoundShows;
     const bool on = common::GameSoundManager::getInstance()->isDefaultPlaySound();
-    if (_musicOnBtn) _musicOnBtn->setVisible(!on);
+    if (musicOff) musicOff->setVisible(!on);
+    if (musicOn) musicOn->setVisible(on);
 }
+
+void GameUI::musicOffBtnClick(rt::MouseEvent&) {
+    playMusicHandler();
+    if (musicOn) musicOn->setVisible(true);
+    if (musicOff) musicOff->setVisible(false);
+}
+
+void GameUI::musicOnBtnClick(rt::MouseEvent&) {
+    stopMusicHandler(true);
+    if (musicOn) musicOn->setVisible(false);
+    if (musicOff) musicOff->setVisible(true);
+}
+
+// ---- other buttons -----------------------------------------------------------------------
+
+void GameUI::settingBtnClick(rt::MouseEvent*) { setting::AutoSettingPanel::showPanel(); }
+
+void GameUI::changeIDBtnClick(rt::MouseEvent&) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<mvc::control::MvcEvent>(u"AppClickLogout"));
+}
+
+void GameUI::APPGmBtnClick(rt::MouseEvent&) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<mvc::control::MvcEvent>(u"AppClickGM"));
+}
+
+void GameUI::showAppGotoWebgame(rt::Event&) { AppGoToWebGamePanel::show(); }
+
+// ---- the app build's toggle and return button ---------------------------------------------
+
+void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
+    auto toggle = rt::as<rt::MovieClip>(e.target() ? e.target()->self<rt::Object>() : nullptr);
+    if (!toggle) toggle = _appChangeBottomBtn;
+    if (rightButtonBar) rightButtonBar->setY(CommonNew::gameStageHeight() - rightButtonBar->height() - 95);
+    auto show = [](const auto& part, bool v) {
+        if (part) part->setVisible(v);
+    };
+    auto chat = chatnew::ChatNew::getInstance();
+    auto chatChild = [&chat](const char16_t* name, bool v) {
+        if (auto c = chat->getChildByName(name)) c->setVisible(v);
+    };
+    if (bottomBar && bottomBar->visible()) {
+        if (toggle) toggle->gotoAndPlay(2);
+        show(bottomBar, false);
+        show(rightButtonBar, true);
+        if (_notify) _notify->hide();
+        const bool on = common::GameSoundManager::getInstance()->isDefaultPlaySound();
+        show(musicOn, on);
+        show(musicOff, !on);
+        show(setting, true);
+        show(changeID, true);
+        show(APPGmBtn, true);
+        const auto role = _main ? _main->role() : nullptr;
+        show(appGoToWebGameLink, role && role->level < 50);
+        chatChild(u"announcement", true);
+        chatChild(u"appSevicetimetext", true);
+        chatChild(u"seviceInforTxt", false);
+        if (AppConfig::isHideGotoWeb()) show(appGoToWebGameLink, false);
+    } else {
+        if (toggle) toggle->gotoAndPlay(1);
+        show(bottomBar, true);
+        show(rightButtonBar, false);
+        if (_notify) _notify->show();
+        for (const auto* part : {&musicOn, &musicOff, &setting, &changeID, &APPGmBtn}) show(*part, false);
+        show(appGoToWebGameLink, false);
+        chatChild(u"announcement", false);
+        chatChild(u"appSevicetimetext", false);
+        chatChild(u"seviceInforTxt", false);
+    }
+    initActivityList();
+    guide::GuideManager::getInstance()->checkData();
+}
+
+void GameUI::changeBottomOverHandler(rt::MouseEvent&) {
+    if (_appChangeBottomBtn)
+        rt::tween::TweenMax::to(_appChangeBottomBtn, 0.2, {{u"glowFilter", rt::Value(glow(rt::Value(0x0099FF), 0.5, 10, 4))}});
+}
+
+void GameUI::changeBottomOutHandler(rt::MouseEvent&) {
+    if (_appChangeBottomBtn)
+        rt::tween::TweenMax::to(_appChangeBottomBtn, 0.2, {{u"glowFilter", rt::Value(glow(rt::null, 1, 5, 3))}});
+}
+
+void GameUI::returnOldSecneHandler(rt::MouseEvent&) {
+    auto& ui = common::Common::ui();
+    if (!ui) return;
+    if (_main && static_cast<std::uint32_t>(_main->nowScene()) == common::SceneName::NAVIGATE)
+        ui->showMainHarbor();
+    else
+        ui->returnOldSecne();
+}
+
+rt::Ref<rt::Point> GameUI::getAppChangeBottomBtnPoint() {
+    if (!_appChangeBottomBtn) return nullptr;
+    const auto& b = *_appChangeBottomBtn;
+    return rt::make<rt::Point>(localToGlobal(rt::Point(b.x() + b.width(), b.y() + b.height() / 2)));
+}
+
+rt::Ref<rt::Point> GameUI::getReturnOldSecneBtn() {
+    if (!_returnOldSecneBtn) return nullptr;
+    const auto& b = *_returnOldSecneBtn;
+    return rt::make<rt::Point>(localToGlobal(rt::Point(b.x() + b.width() / 2 - 4, b.y())));
+}
+
+// ---- scaling and layout ------------------------------------------------------------------
+
+std::vector<rt::Ref<rt::DisplayObject>> GameUI::elements() const {
+    return {bottomBar, noticeBoard, rightButtonBar, _notify, _activityList, _cdList, _bossInfo, _bossBattleArena,
+            changeID,  musicOn,     setting,        musicOff, _chatNew,    roleInfo, _textGo, appGoToWebGameLink, APPGmBtn};
+}
+
+rt::Ref<rt::Array> GameUI::elementList() const {
+    auto arr = rt::make<rt::Array>();
+    for (const auto& p : elements()) arr->push(p ? rt::Value(rt::Ref<rt::Object>(p)) : rt::Value(rt::null));
+    return arr;
+}
+
+void GameUI::setScale(double n) { common::AppManager::getInstance()->setScale(n, elements()); }
+
+void GameUI::setLeftTopScale(double n) { common::AppManager::getInstance()->setLeftTopScale(n, roleInfo, _cdList); }
+
+void GameUI::setStoryTargetScale(double n) { common::AppManager::getInstance()->setStoryTargetScale(n); }
+
+void GameUI::initPositionResize(rt::Event*) { common::UIPositionManager::getInstance()->initGameUIHandler(elementList()); }
 
 }  // namespace game::module::gameUI

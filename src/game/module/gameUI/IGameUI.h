@@ -14,7 +14,7 @@ class Point;
 class SimpleButton;
 }  // namespace rt
 
-namespace ghostcat::display::movieclip {
+namespace rt::kit {
 class GBitmapMovieClip;
 }
 
@@ -90,7 +90,7 @@ public:
     // Shows or hides the popular-harbour widget by its activity.
     virtual void showPopular() = 0;
     // The shared animated sea background.
-    virtual rt::Ref<ghostcat::display::movieclip::GBitmapMovieClip> seaBg() const = 0;
+    virtual rt::Ref<rt::kit::GBitmapMovieClip> seaBg() const = 0;
     virtual void setScale(double n) = 0;
     virtual void setLeftTopScale(double n) = 0;
     virtual void setStoryTargetScale(double n) = 0;

@@ -494,14 +494,14 @@ TEST_F(BottomBarTest, TheFirstRoleFillsTheReputationBarOnceWithItsTip) {
                                      " \n" + myriad(gained) + " / " + myriad(span) + "\nReputation raises your peerage.";
         const std::string tip = game::utils::ToolTipUtil::getInstance(bar->reputation)->toolTip().toUtf8();
         EXPECT_EQ(tip, expected);
-        // A later role change no longer reaches the bar.
+        // A later role change no longer refills the bar by itself (the role change effects
+        // animate it from then on).
         auto next = rt::make<game::vo::main::RoleVO>();
         next->prev_reputation = 0;
         next->reputation = 10;
         next->max_reputation = 100;
         main()->role(next);
         EXPECT_EQ(rt::as<rt::MovieClip>(bar->reputation->getChildByName(u"maingoto"))->currentFrame(), std::min(c.frame, 100));
-        EXPECT_EQ(game::utils::ToolTipUtil::getInstance(bar->reputation)->toolTip().toUtf8(), tip);
         main()->role(nullptr);
     }
     EXPECT_NE(GameFormat::getMyriadNumber3(120000000), GameFormat::getMyriadNumber2(120000000)) << "the switch shows";

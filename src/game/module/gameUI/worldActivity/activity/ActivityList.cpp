@@ -28,6 +28,7 @@ void ActivityList::initIconHandler() {
 }
 
 void ActivityList::show() {
+    setVisible(true);
     if (common::CommonNew::is_QQ()) {
         if (_qqNewGift) _qqNewGift->show();
         if (_qqDailyGift) _qqDailyGift->show();
@@ -41,6 +42,8 @@ void ActivityList::show() {
     }
     if (_qqInvite) _qqInvite->show();
 }
+
+void ActivityList::hide() { setVisible(false); }
 
 void ActivityList::hideQQNewGift() {
     if (_qqNewGift) _qqNewGift->hide();

@@ -5,8 +5,10 @@
 // state for the new-player icon). onReview is recorded (reviews()); the column's other icons and
 // its layout come with the world activities and the HUD.
 #include <cstdint>
+#include <vector>
 
 #include "rt/Sprite.h"
+#include "rt/String.h"
 
 namespace game::module::gameUI::worldActivity::qq {
 class QQDailyGift;
@@ -27,6 +29,33 @@ public:
     void hideQQNewGift();
     void hideQQDailyGift();
     void onReview() { ++_reviews; }
+    // The activity icons' hide operations: each hides its icon (recorded in hides(), by name,
+    // until the activities grow the icons); hide takes the whole column off (invisible).
+    void hideWorldActivity() { _hides.push_back(u"hideWorldActivity"); }
+    void hideGoldenBoat() { _hides.push_back(u"hideGoldenBoat"); }
+    void hideSellEquip() { _hides.push_back(u"hideSellEquip"); }
+    void hideStoryActivity() { _hides.push_back(u"hideStoryActivity"); }
+    void hideChestActivity() { _hides.push_back(u"hideChestActivity"); }
+    void hideUnchartedActivity() { _hides.push_back(u"hideUnchartedActivity"); }
+    void hideReputationActivity() { _hides.push_back(u"hideReputationActivity"); }
+    void hideForceActivity() { _hides.push_back(u"hideForceActivity"); }
+    void hideInvestActivity() { _hides.push_back(u"hideInvestActivity"); }
+    void hideArenaActivity() { _hides.push_back(u"hideArenaActivity"); }
+    void hideFactor() { _hides.push_back(u"hideFactor"); }
+    void hideCarrierActivity() { _hides.push_back(u"hideCarrierActivity"); }
+    void hideOnLineGift() { _hides.push_back(u"hideOnLineGift"); }
+    void hideGuildBattle() { _hides.push_back(u"hideGuildBattle"); }
+    void hideGuildBattleBid() { _hides.push_back(u"hideGuildBattleBid"); }
+    void hideBossActivity() { _hides.push_back(u"hideBossActivity"); }
+    void hideShopActivity() { _hides.push_back(u"hideShopActivity"); }
+    void hideConsumeRewardActivity() { _hides.push_back(u"hideConsumeRewardActivity"); }
+    void hideWarDeclareActivity() { _hides.push_back(u"hideWarDeclareActivity"); }
+    void hideWarActivity() { _hides.push_back(u"hideWarActivity"); }
+    void hideWarParticipateActivity() { _hides.push_back(u"hideWarParticipateActivity"); }
+    void hide();
+    // Seconds left on the online gift; 0 while the column holds no online-gift icon.
+    double giftLeftTime() const { return 0; }
+    const std::vector<rt::String>& hides() const { return _hides; }
 
     const rt::Ref<qq::QQNewGift>& qqNewGift() const { return _qqNewGift; }
     const rt::Ref<qq::QQDailyGift>& qqDailyGift() const { return _qqDailyGift; }
@@ -38,6 +67,7 @@ private:
     rt::Ref<qq::QQDailyGift> _qqDailyGift;
     rt::Ref<qq::QQInvite> _qqInvite;
     std::int32_t _reviews = 0;
+    std::vector<rt::String> _hides;
 };
 
 }  // namespace game::module::gameUI::worldActivity::activity

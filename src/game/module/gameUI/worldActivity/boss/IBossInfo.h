@@ -15,6 +15,7 @@ public:
     virtual std::int32_t bossLeftTime() const = 0;
     // value: a boss attack notice's parameters, shown as the boss's life changes.
     virtual void addLifeText(const rt::String& value) = 0;
+    virtual void show() = 0;
     virtual void hide() = 0;
 };
 
