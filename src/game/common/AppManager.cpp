@@ -14,6 +14,8 @@
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/module/gameUI/chatnew/IChat.h"
+#include "game/module/mainCity/IMainCity.h"
+#include "game/module/story/IStory.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/RegionalSimpleVO.h"
@@ -242,7 +244,10 @@ void AppManager::setLeftTopScale(double n, const rt::Ref<rt::DisplayObject>& rol
 }
 
 void AppManager::setStoryTargetScale(double n) {
-    if (n > 0) Common::story_target_scale() = n;
+    if (!(n > 0)) return;
+    Common::story_target_scale() = n;
+    const auto& ui = Common::ui();
+    if (auto story = ui ? ui->iStory() : nullptr) story->setTargetListScaleHandler();
 }
 
 void AppManager::initSceneIncreaseHandler(const rt::Ref<rt::DisplayObject>& scene) {
@@ -360,6 +365,14 @@ void AppManager::initAppGuidePositionHandler(const vo::guide::GuidePositionVO& s
         if (AppConfig::isApp() && gameUI) {
             auto role = gameUI->getRoleInfo();
             if (role && !role->isShow() && isRoleInfoText(step.textID)) moveTo(role->getRoleHeadPoint());
+        }
+    }
+    if (step.isBuilding != 0) {
+        const auto& ui = Common::ui();
+        if (auto city = ui ? ui->iMainCity() : nullptr) {
+            arrow.setX(arrow.x() + (W() - HUD_WIDTH) / 2);
+            arrow.setY(arrow.y() + (H() - HUD_HEIGHT) / 2);
+            moveTo(city->getBuildingPointById(step.isBuilding));
         }
     }
     if (step.bottomGameScale == 0 || !gameUI) return;

@@ -75,7 +75,8 @@ public:
     void setScale(double n, const Parts& arr);
     // Common::role_game_ui_scale = n; both scaled to n; the cool-down list at y = 11 + 129 n.
     void setLeftTopScale(double n, const rt::Ref<rt::DisplayObject>& roleInfo, const rt::Ref<rt::DisplayObject>& cdList);
-    // Common::story_target_scale = n (n > 0).
+    // Common::story_target_scale = n (n > 0), then the UI manager's story module (when there is
+    // one) lays its target list out at it.
     void setStoryTargetScale(double n);
 
     // ---- scenes --------------------------------------------------------------------------
@@ -138,8 +139,8 @@ public:
         bool operator==(const ArrowValue&) const = default;
     };
     std::vector<ArrowValue> initAppUIGuideHandler(const vo::guide::GuidePositionVO& step);
-    // The arrow's position adjusted for the stage (appX/appY anchoring, the HUD scale, the HUD's
-    // button points); every mode, the application's steps only in the application.
+    // The arrow's position adjusted for the stage (appX/appY anchoring, the HUD scale, the main
+    // city's building points, the HUD's button points); every mode, the application's steps only in the application.
     void initAppGuidePositionHandler(const vo::guide::GuidePositionVO& step, rt::DisplayObject& arrow);
     // A positive scale becomes the HUD scale; a mirrored (negative) or zero one stays.
     void initAppGuideHandler(const rt::Ref<rt::DisplayObject>& obj);

@@ -8,7 +8,10 @@
 #include "game/common/SceneName.h"
 #include "game/display/GameSprite.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/Module.h"
+#include "game/module/mainCity/IMainCity.h"
 #include "game/module/navigate/INavigate.h"
+#include "game/module/story/Story.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/main/MainVO.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -59,6 +62,16 @@ public:
     rt::Ref<Nori> panel;
 };
 RT_DEFINE_CLASS(FakeNavigate, "apptest.FakeNavigate") { c.implements<game::module::navigate::INavigate>(); }
+
+// A main city that knows the stage point of one building.
+class City : public game::module::Module, public virtual game::module::mainCity::IMainCity {
+    RT_CLASS(City, game::module::Module)
+public:
+    rt::Ref<rt::Point> getBuildingPointById(std::uint32_t id) override {
+        return id == 7 ? rt::make<rt::Point>(400, 250) : nullptr;
+    }
+};
+RT_DEFINE_CLASS(City, "apptest.City") { c.implements<game::module::mainCity::IMainCity>(); }
 
 class AppManagerTest : public UiFixture {
 protected:
@@ -250,8 +263,21 @@ TEST_F(AppManagerTest, TheHudFrameOnAWideStage) {
     EXPECT_EQ(role->scaleX(), 1.5);
     manager()->setStoryTargetScale(-1);
     EXPECT_EQ(Common::story_target_scale(), 1);
-    manager()->setStoryTargetScale(0.8);
+    manager()->setStoryTargetScale(0.8);  // no story module yet: only the value
     EXPECT_EQ(Common::story_target_scale(), 0.8);
+
+    // With the story module: its target list is laid out at the new scale on the game area's
+    // right edge; a refused scale leaves it where it was.
+    auto story = game::module::story::Story::instance();
+    ui->manager->modules().story = story;
+    game::common::CommonNew::gameStageWidth() = 1000;
+    manager()->setStoryTargetScale(1.5);
+    EXPECT_EQ(story->targetListScale(), 1.5);
+    EXPECT_EQ(story->targetListX(), 779);  // floor(1000 - 220.5)
+    manager()->setStoryTargetScale(0);
+    EXPECT_EQ(Common::story_target_scale(), 1.5);
+    EXPECT_EQ(story->targetListX(), 779);
+    ui->manager->modules().story = nullptr;
 }
 
 TEST_F(AppManagerTest, PanelsAndTipsWithTheLargestScaleTwo) {
@@ -349,6 +375,35 @@ TEST_F(AppManagerTest, TheGuideArrowInTheApplication) {
     manager()->initAppGuidePositionHandler(anchored, arrow);
     EXPECT_EQ(arrow.x(), (900 + 136) * 2);
     EXPECT_EQ(arrow.y(), (500 + 40) * 2);
+
+    // A main city building: centred for the stage, then on the building's point when the city
+    // reports one; nothing without the city.
+    game::common::Common::game_ui_scale() = 1;
+    struct BuildingRow {
+        const char* what;
+        bool city;
+        std::uint32_t building;
+        double x, y;
+    } buildings[] = {
+        {"the building's point", true, 7, 400 - 10, 250 - 20},
+        {"a building the city does not report", true, 3, 100 + 68, 100 + 20},
+        {"no main city", false, 7, 100, 100},
+        {"no building", true, 0, 100, 100},
+    };
+    for (const BuildingRow& r : buildings) {
+        SCOPED_TRACE(r.what);
+        ui->manager->modules().mainCity = r.city ? rt::make<City>() : nullptr;
+        GuidePositionVO step;
+        step.isBuilding = r.building;
+        rt::Sprite a;
+        a.setX(100);
+        a.setY(100);
+        manager()->initAppGuidePositionHandler(step, a);
+        EXPECT_EQ(a.x(), r.x);
+        EXPECT_EQ(a.y(), r.y);
+    }
+    ui->manager->modules().mainCity = nullptr;
+    game::common::Common::game_ui_scale() = 2;
 
     // The arrow's scale: a mirrored one stays mirrored.
     auto mirrored = rt::make<rt::Sprite>();

@@ -97,6 +97,7 @@ class Story : public Scene, public game::module::story::IStory {
 public:
     Story() : Scene(u"story") {}
     void storyID(std::uint32_t) override {}
+    void setTargetListScaleHandler() override {}
 };
 RT_DEFINE_CLASS(Story, "tests.scenes.Story") { c.implements<game::module::story::IStory>(); }
 

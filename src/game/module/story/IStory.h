@@ -14,6 +14,9 @@ public:
 
     // The story whose map the scene shows.
     virtual void storyID(std::uint32_t value) = 0;
+    // Lays the target list out at the stored story scale (Common::story_target_scale) on the
+    // right edge of the game area.
+    virtual void setTargetListScaleHandler() = 0;
 };
 
 }  // namespace game::module::story
