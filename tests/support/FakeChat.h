@@ -7,7 +7,8 @@
 //   EXPECT_FALSE(chat->isShow());
 //
 // FakeChat holds the server time text "appSevicetimetext", the announcement line
-// "announcement" and the server information text "seviceInforTxt" as named children.
+// "announcement" and the server information text "seviceInforTxt" as named children, and the app
+// chat layer appChatLayer (records "showAppChatMin").
 #include <string>
 #include <vector>
 
@@ -29,12 +30,15 @@ public:
     bool showing = true;
     std::vector<std::string> calls;
     rt::Ref<rt::TextField> timeText, announcementText, inforText;
+    rt::Ref<rt::Sprite> chatLayer = rt::make<rt::Sprite>();
 
     bool isShow() const override { return showing; }
     void show() override;
     void hide() override;
     rt::Ref<rt::DisplayObject> appSevicetimetext() const override;
     rt::Ref<rt::DisplayObject> announcement() const override;
+    rt::Ref<rt::Sprite> appChatLayer() const override { return chatLayer; }
+    void showAppChatMin() override { calls.push_back("showAppChatMin"); }
 };
 
 // A sprite that is one of the HUD's views (a game sprite): the effect durations and flags fixed,

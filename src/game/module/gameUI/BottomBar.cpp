@@ -427,6 +427,11 @@ void BottomBar::appReset() {
                           rt::Ref<rt::DisplayObject>(changeSceneBtn)})
         d->setVisible(true);
     if (back) back->setLabel(lang(u"040304"));
+    if (const auto chat = hud->chatNew()) {
+        const auto layer = chat->appChatLayer();
+        if (layer && layer->visible()) layer->setVisible(false);
+        chat->showAppChatMin();
+    }
 }
 
 void BottomBar::appSceneChanges(std::uint32_t scene) {

@@ -156,8 +156,10 @@ protected:
                                                                       hud->setting, hud->musicOn, hud->musicOff,
                                                                       chat->timeText, chat->inforText, chat->announcementText})
             d->setVisible(true);
+        chat->chatLayer->setVisible(true);
         hud->calls.clear();
         notify->calls.clear();
+        chat->calls.clear();
     }
     // Every opener's call, in order.
     std::vector<std::string> opened() const { return ui->opened; }
@@ -254,6 +256,9 @@ TEST_F(BottomBarTest, TheAppBuildSetsTheHudsButtonsAndTheChatTextsPerScene) {
         main()->nowScene(r.scene);
         EXPECT_EQ(hudState(), r.visible);
         EXPECT_EQ(hud->returnOldScene->label(), config->getLanguage(rt::String::fromUtf8(r.backLabel)));
+        // Every app scene change resets the chat: its app layer hidden, the minimised layout.
+        EXPECT_FALSE(chat->chatLayer->visible());
+        EXPECT_EQ(chat->calls, std::vector<std::string>{"showAppChatMin"});
     }
     // In the web build only the bar's own table applies: the HUD is not touched.
     web();
@@ -261,6 +266,8 @@ TEST_F(BottomBarTest, TheAppBuildSetsTheHudsButtonsAndTheChatTextsPerScene) {
     resetHud();
     main()->nowScene(SceneName::CORSAIR);
     EXPECT_EQ(hudState(), "toggle back account setting musicOn musicOff bg corner rep switch time info announce");
+    EXPECT_TRUE(chat->chatLayer->visible());
+    EXPECT_TRUE(chat->calls.empty());
 }
 
 TEST_F(BottomBarTest, TheSailButtonOnceShownStaysAndTheHarbourRuleFollowsTheHomeRegion) {

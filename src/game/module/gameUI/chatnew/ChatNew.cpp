@@ -22,6 +22,9 @@ ChatNew::ChatNew(Token) {
     auto info = rt::make<rt::TextField>();
     info->setName(u"seviceInforTxt");
     addChild(info);
+    _appChatLayer = rt::make<rt::Sprite>();
+    _appChatLayer->setName(u"appChatLayer");
+    addChild(_appChatLayer);
 }
 
 void ChatNew::onCreated(Token) {

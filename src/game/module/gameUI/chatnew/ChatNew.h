@@ -3,8 +3,9 @@
 // it installs as the chat control's message handler when it is made), keeps the lines shown
 // locally (ShowMsg) in shown(), in order, is shown and hidden (show/hide set isShow and
 // visible), and holds the two texts the HUD layout places (the server time and the
-// announcement line) and the server information text field "seviceInforTxt" as children; the
-// window itself comes with the chat.
+// announcement line) and the server information text field "seviceInforTxt" as children, with
+// the app build's chat layer "appChatLayer" and whether it was switched to its minimised app
+// layout (appChatMin); the window itself comes with the chat.
 #include <vector>
 
 #include "game/module/gameUI/chatnew/IChat.h"
@@ -46,12 +47,17 @@ public:
     void hide() override;
     rt::Ref<rt::DisplayObject> appSevicetimetext() const override;
     rt::Ref<rt::DisplayObject> announcement() const override;
+    rt::Ref<rt::Sprite> appChatLayer() const override { return _appChatLayer; }
+    void showAppChatMin() override { _appChatMin = true; }
+    bool appChatMin() const { return _appChatMin; }
 
 private:
     std::vector<rt::Value> _shown;
     bool _isShow = false;
     rt::Ref<rt::TextField> _appSevicetimetext;
     rt::Ref<rt::TextField> _announcement;
+    rt::Ref<rt::Sprite> _appChatLayer;
+    bool _appChatMin = false;
 };
 
 }  // namespace game::module::gameUI::chatnew

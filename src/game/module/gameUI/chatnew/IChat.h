@@ -2,11 +2,13 @@
 // The chat window as the UI manager and the loading bar reach it (IUIManager::chat()): so far
 // whether it is showing, its show and hide, and the two texts the HUD layout places (the
 // server time and the announcement line; the window also holds a text field child named
-// "seviceInforTxt"). The chat subsystem adds its other members.
+// "seviceInforTxt"), and the app build's chat layer with the switch to the minimised app
+// layout. The chat subsystem adds its other members.
 #include "rt/Reflection.h"
 
 namespace rt {
 class DisplayObject;
+class Sprite;
 }
 
 namespace game::module::gameUI::chatnew {
@@ -20,6 +22,10 @@ public:
     virtual void hide() = 0;
     virtual rt::Ref<rt::DisplayObject> appSevicetimetext() const = 0;
     virtual rt::Ref<rt::DisplayObject> announcement() const = 0;
+    // The app build's chat layer.
+    virtual rt::Ref<rt::Sprite> appChatLayer() const = 0;
+    // Switches the chat to its minimised app layout.
+    virtual void showAppChatMin() = 0;
 };
 
 }  // namespace game::module::gameUI::chatnew
