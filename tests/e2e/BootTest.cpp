@@ -808,33 +808,36 @@ TEST_F(RunningClientTest, AWheelStepOpensTheHomeHarbourAndAStepUpReturnsToTheMai
     ASSERT_TRUE(sceneLayer);
     const double cx = stage->stageWidth() / 2, cy = stage->stageHeight() / 2;
 
+    // After a step: the snapshot went, the scene switched in on the scene layer and the wheel is
+    // armed again there.
+    auto settlesIn = [&](std::int32_t scene, const std::function<rt::Ref<rt::Object>()>& moduleOf) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(settle([&] {
+            return main->nowScene() == scene && manager->mapWheel().armed() && !manager->mapWheel().tempScene()->parent();
+        }));
+        const auto module = moduleOf();
+        auto view = rt::as<rt::DisplayObject>(module);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->parent().get(), sceneLayer.get());
+        EXPECT_TRUE(view->visible());
+        EXPECT_EQ(view->alpha(), 1);
+        EXPECT_EQ(rt::as<rt::Object>(manager->scene()).get(), module.get());
+    };
+
     in.wheel(cx, cy, -3);
     ASSERT_TRUE(manager->mapWheel().tempScene());
     EXPECT_EQ(manager->mapWheel().tempScene()->parent().get(), sceneLayer.get()) << "the city's snapshot shrinks";
-    // The harbour's libraries load, it switches in, and the wheel is armed again in the harbour.
-    ASSERT_TRUE(settle([&] {
-        return main->nowScene() == harbour && manager->mapWheel().armed() && !manager->mapWheel().tempScene()->parent();
-    }));
+    // The harbour's libraries load first.
+    settlesIn(harbour, [&] { return rt::as<rt::Object>(manager->iMainHarbor()); });
     auto harbourView = rt::as<rt::DisplayObject>(manager->iMainHarbor());
     ASSERT_TRUE(harbourView);
-    EXPECT_EQ(harbourView->parent().get(), sceneLayer.get());
-    EXPECT_EQ(rt::as<rt::Object>(manager->scene()).get(), rt::as<rt::Object>(manager->iMainHarbor()).get());
     EXPECT_FALSE(rt::as<rt::DisplayObject>(manager->iMainCity())->parent()) << "the city is off the scene layer";
 
     advance(game::common::MapWheel::WHEEL_INTERVAL_MS);
     in.wheel(cx, cy, 3);
     EXPECT_EQ(manager->mapWheel().tempScene()->parent().get(), sceneLayer.get()) << "the city's snapshot grows";
-    ASSERT_TRUE(settle([&] {
-        return main->nowScene() == city && manager->mapWheel().armed() && !manager->mapWheel().tempScene()->parent();
-    }));
-    auto cityView = rt::as<rt::DisplayObject>(manager->iMainCity());
-    ASSERT_TRUE(cityView);
-    EXPECT_EQ(cityView->parent().get(), sceneLayer.get());
-    EXPECT_TRUE(cityView->visible());
-    EXPECT_EQ(cityView->alpha(), 1);
-    EXPECT_EQ(rt::as<rt::Object>(manager->scene()).get(), rt::as<rt::Object>(manager->iMainCity()).get());
-    EXPECT_FALSE(harbourView->parent());
-    EXPECT_FALSE(manager->mapWheel().tempScene()->parent());
+    settlesIn(city, [&] { return rt::as<rt::Object>(manager->iMainCity()); });
+    EXPECT_FALSE(harbourView->parent()) << "the harbour is off the scene layer";
 }
 
 // A player inside an exploration (the login information carries "uncharted") enters the
