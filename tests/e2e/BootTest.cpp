@@ -30,6 +30,7 @@
 #include "game/common/Common.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/common/MapWheel.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
 #include "game/common/SoundManagerExtends.h"
@@ -49,12 +50,16 @@
 #include "game/module/IWindow.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fleet/IFleet.h"
+#include "game/module/mainCity/IMainCity.h"
+#include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "main/Launch.h"
 #include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
 #include "rt/Date.h"
 #include "rt/EventLoop.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
 #include "rt/SoundChannel.h"
@@ -777,6 +782,62 @@ TEST_F(RunningClientTest, TheFleetWindowOpensThroughTheInterfaceAndCloses) {
     EXPECT_FALSE(manager->nowWindow());
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
               static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
+}
+
+// The wheel zooms between the home scenes: after the start-up the main city hears the wheel, a
+// step down on the stage (through the input driver) shows the home harbour on the scene layer
+// with the city's snapshot shrinking over it, and a step up, past the wheel's interval, grows the
+// city's snapshot back and returns to the main city.
+TEST_F(RunningClientTest, AWheelStepOpensTheHomeHarbourAndAStepUpReturnsToTheMainCity) {
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const auto city = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+    const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+    ASSERT_EQ(main->nowScene(), city);
+    // The login information's feature switches follow its reply by 10 ms, after the city's show.
+    ASSERT_TRUE(settle([&] { return manager->mapWheel().armed(); })) << "the main city hears the wheel";
+    auto stage = manager->stage();
+    ASSERT_TRUE(stage);
+    rt::InputDriver& in = stage->input();
+    auto sceneLayer = rt::as<rt::DisplayObjectContainer>(manager->getChildByName(u"sceneLayer"));
+    ASSERT_TRUE(sceneLayer);
+    const double cx = stage->stageWidth() / 2, cy = stage->stageHeight() / 2;
+
+    // After a step: the snapshot went, the scene switched in on the scene layer and the wheel is
+    // armed again there.
+    auto settlesIn = [&](std::int32_t scene, const std::function<rt::Ref<rt::Object>()>& moduleOf) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(settle([&] {
+            return main->nowScene() == scene && manager->mapWheel().armed() && !manager->mapWheel().tempScene()->parent();
+        }));
+        const auto module = moduleOf();
+        auto view = rt::as<rt::DisplayObject>(module);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->parent().get(), sceneLayer.get());
+        EXPECT_TRUE(view->visible());
+        EXPECT_EQ(view->alpha(), 1);
+        EXPECT_EQ(rt::as<rt::Object>(manager->scene()).get(), module.get());
+    };
+
+    in.wheel(cx, cy, -3);
+    ASSERT_TRUE(manager->mapWheel().tempScene());
+    EXPECT_EQ(manager->mapWheel().tempScene()->parent().get(), sceneLayer.get()) << "the city's snapshot shrinks";
+    // The harbour's libraries load first.
+    settlesIn(harbour, [&] { return rt::as<rt::Object>(manager->iMainHarbor()); });
+    auto harbourView = rt::as<rt::DisplayObject>(manager->iMainHarbor());
+    ASSERT_TRUE(harbourView);
+    EXPECT_FALSE(rt::as<rt::DisplayObject>(manager->iMainCity())->parent()) << "the city is off the scene layer";
+
+    advance(game::common::MapWheel::WHEEL_INTERVAL_MS);
+    in.wheel(cx, cy, 3);
+    EXPECT_EQ(manager->mapWheel().tempScene()->parent().get(), sceneLayer.get()) << "the city's snapshot grows";
+    settlesIn(city, [&] { return rt::as<rt::Object>(manager->iMainCity()); });
+    EXPECT_FALSE(harbourView->parent()) << "the harbour is off the scene layer";
 }
 
 // A player inside an exploration (the login information carries "uncharted") enters the

@@ -92,6 +92,7 @@ void MapWheel::disarm() {
 void MapWheel::setMouseWheelSceneChangeHandler(bool flag, const rt::String& source) {
     _trace.push_back(std::string(flag ? "true|" : "false|") + source.toUtf8());
     disarm();
+    _wanted = flag;
     if (!flag || animating()) return;
     const auto& features = model::FeatureModelLocator::getInstance();
     if (!features->isShowFeature(module::feature::FeatureName::HARBOR_DISCOVER) ||
@@ -103,6 +104,10 @@ void MapWheel::setMouseWheelSceneChangeHandler(bool flag, const rt::String& sour
     if (!stage) return;
     _wheel.on(*stage, rt::MouseEvent::MOUSE_WHEEL, this, &MapWheel::onWheel);
     _armed = true;
+}
+
+void MapWheel::reviewFeatures() {
+    if (_wanted) setMouseWheelSceneChangeHandler(true, u"featureUpdate");
 }
 
 // ---- the wheel step --------------------------------------------------------------------------

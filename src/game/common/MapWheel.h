@@ -15,6 +15,11 @@
 // than the map holds the map centred), the guide kept quiet while the pointer is down and
 // re-aimed 500 ms after the release unless the map lies at its centred position.
 //
+// The gating features can open after the arming: the common update's feature switches come 10 ms
+// after their reply, and the main city's show can complete before them on the sign-in. Every
+// rebuild of the feature states therefore re-runs the arming when the last call asked for it
+// (reviewFeatures, source "featureUpdate"); a caller's disarming stays in force.
+//
 // Listeners: the wheel on the stage while armed; the stage's press and release and the map's
 // leaving the stage during a drag registration. Disarming, stopMapDrag, the map or the manager
 // leaving the stage and the destructor remove them; the pending guide check is cancelled in
@@ -55,6 +60,8 @@ public:
     void stopMapDrag(const rt::Ref<rt::DisplayObject>& display);
     // Takes the snapshot off the scene layer, if it is there (source: a diagnostic label).
     void removeTempScene(const rt::String& source);
+    // After the feature states changed: the arming again, when the last call armed.
+    void reviewFeatures();
 
     // The drag bounds of a scene map for the current game area and scale.
     static rt::Ref<rt::Rectangle> dragBounds();
@@ -79,6 +86,8 @@ private:
 
     UIManager& _ui;
     bool _armed = false;
+    // The last arming call's flag.
+    bool _wanted = false;
     // Loop time of the last accepted wheel step (_wheeled: there was one).
     double _date = 0;
     bool _wheeled = false;

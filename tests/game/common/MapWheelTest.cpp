@@ -18,6 +18,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/Module.h"
+#include "game/module/feature/FeatureManager.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/common/OpenerFakes.h"
@@ -315,6 +316,31 @@ TEST_F(MapWheelTest, ArmedOnlyInTheMapScenesWithBothFeaturesOpenAndNoAnimation) 
     EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
     arm();
     EXPECT_FALSE(wheel().armed());
+}
+
+// The feature switches can come after the arming (they follow their reply by 10 ms): their
+// rebuild re-runs an arming that was asked for, both ways, and leaves a disarming alone.
+TEST_F(MapWheelTest, TheFeatureSwitchesReviewAnArmingThatWasAskedFor) {
+    auto update = [](std::initializer_list<std::uint32_t> ids) {
+        showFeatures(ids);
+        game::module::feature::FeatureManager::getInstance()->updateStateDict();
+    };
+    showFeatures({});
+    arm();
+    EXPECT_FALSE(wheel().armed()) << "the features are not open yet";
+    update({FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE});
+    EXPECT_TRUE(wheel().armed());
+    EXPECT_TRUE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
+    EXPECT_EQ(wheel().trace().back(), "true|featureUpdate");
+    update({FeatureName::HARBOR_DISCOVER});
+    EXPECT_FALSE(wheel().armed()) << "navigation closed again";
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
+    update({FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE});
+    ASSERT_TRUE(wheel().armed());
+    m->setMouseWheelSceneChangeHandler(false, u"scrollMouseOverHandler");
+    update({FeatureName::HARBOR_NAVIGATE, FeatureName::HARBOR_DISCOVER});
+    EXPECT_FALSE(wheel().armed()) << "a caller's disarming holds";
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
 }
 
 TEST_F(MapWheelTest, IgnoredTurns) {

@@ -10,6 +10,9 @@
 #include "game/module/feature/FeatureMovieManager.h"
 #include "game/module/feature/FeatureStore.h"
 #include "game/module/feature/FeatureViewManager.h"
+#include "game/common/Common.h"
+#include "game/common/MapWheel.h"
+#include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/utils/Log.h"
 #include "game/utils/bind/BindUtils.h"
@@ -76,6 +79,8 @@ void FeatureManager::updateStateDict() {
     updateViewInDict();
     FeatureViewManager::getInstance()->reviewFeatureView();
     FeatureMovieManager::getInstance()->reviewFeatureView();
+    // The wheel zoom is gated by two of these features.
+    if (auto ui = rt::as<common::UIManager>(common::Common::ui())) ui->mapWheel().reviewFeatures();
 }
 
 void FeatureManager::updateViewInDict() {
