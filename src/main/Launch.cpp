@@ -29,6 +29,7 @@
 #include "game/common/SceneName.h"
 #include "game/common/SoundManagerExtends.h"
 #include "game/common/UIManager.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/common/LocalSharedStaticDate.h"
 #include "game/common/Resource.h"
 #include "game/common/ServiceList.h"
@@ -493,6 +494,9 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
                 (!uncharted && main->nowScene() != static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY)))
                 return;
             sum.scene = uncharted ? "uncharted waters" : "main city";
+            if (auto hud = rt::as<rt::DisplayObjectContainer>(ui->iGameUI()))
+                for (std::int32_t i = 0; i < hud->numChildren(); ++i)
+                    sum.hudParts.push_back(utf8(hud->getChildAt(i)->name()));
             arm("music");
             if (!milestone("homeScene", uncharted ? "the uncharted waters" : "the main city")) return;
         }
@@ -739,6 +743,11 @@ std::string Launch::describe(const LaunchSummary& s) {
     if (!s.role.empty()) line("role", s.role + (s.at("loginInfo") >= 0 ? ", level " + std::to_string(s.roleLevel) : ""));
     if (!s.chatServer.empty()) line("chat server", s.chatServer);
     if (!s.scene.empty()) line("scene", s.scene);
+    if (!s.hudParts.empty()) {
+        std::string parts;
+        for (const auto& p : s.hudParts) parts += (parts.empty() ? "" : ", ") + p;
+        line("HUD", std::to_string(s.hudParts.size()) + " parts: " + parts);
+    }
     if (!s.music.empty()) line("music", s.music);
     if (s.alerts > 0) line("alerts", std::to_string(s.alerts));
     line("elapsed", msText(s.elapsedMs));

@@ -102,6 +102,7 @@ struct LaunchSummary {
     std::string chatServer;         // "host:port" of the login information ("" : none)
     std::string scene;              // the scene the start-up reached ("main city"; "" : none)
     std::string music;              // the first music track played ("" : none)
+    std::vector<std::string> hudParts;  // the HUD's parts at the home scene, bottom to top
     double elapsedMs = 0;           // start() to the end
 };
 

@@ -48,6 +48,10 @@
 #include "assets/SymbolRegistry.h"
 #include "game/module/createRole/CreateRole.h"
 #include "game/module/IWindow.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fleet/IFleet.h"
 #include "game/module/mainCity/IMainCity.h"
@@ -58,9 +62,14 @@
 #include "main/Settings.h"
 #include "rt/Date.h"
 #include "rt/EventLoop.h"
+#include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "rt/JSON.h"
+#include "rt/MovieClip.h"
+#include "rt/SimpleButton.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "rt/Singletons.h"
 #include "rt/SoundChannel.h"
 #include "rt/String.h"
@@ -893,6 +902,66 @@ TEST(BootSettings, RefuseBadArguments) {
     }
     // Every milestone is documented in the help text.
     for (const auto& m : client::milestones()) EXPECT_NE(client::usage().find(m.name), std::string::npos) << m.name;
+}
+
+// The HUD of the main city: under the UI manager's HUD layer, its role panel showing the
+// scripted role, its music switch and the app toggle working through the input driver.
+TEST_F(RunningClientTest, TheHomeSceneHasTheHudWithTheScriptedRole) {
+    using game::module::gameUI::GameUI;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(hud->parent());
+    EXPECT_EQ(hud->parent()->name(), rt::String(u"gameUILayer"));
+    EXPECT_EQ(hud->name(), rt::String(u"gameUI"));
+    // The summary names the parts built, bottom to top.
+    const auto& parts = client->summary().hudParts;
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(hud->numChildren()));
+    EXPECT_NE(std::find(parts.begin(), parts.end(), "roleInfo"), parts.end());
+    EXPECT_NE(Launch::describe(client->summary()).find(std::to_string(parts.size()) + " parts: " + parts.front() + ", "),
+              std::string::npos)
+        << Launch::describe(client->summary());
+
+    // The role panel against the scripted login information and account.
+    auto reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(
+        bundledContent() / "server/replies/login/getlogininfo.json")));
+    rt::Value role = rt::getProperty(reply, u"role");
+    auto accounts = rt::JSON::parse(std::string_view(testsupport::readFileBytes(bundledContent() / "server/accounts.json")));
+    auto accountList = rt::getProperty(accounts, u"accounts").as<rt::Array>();
+    ASSERT_TRUE(accountList && accountList->length() > 0);
+    rt::Value account = accountList->items()[0];
+    const auto& panel = hud->getRoleInfo();
+    ASSERT_TRUE(panel && panel->userName && panel->levelText && panel->gold);
+    EXPECT_NE(panel->userName->text().indexOf(rt::toString(rt::getProperty(account, u"nickname"))), -1)
+        << panel->userName->text().toUtf8();
+    EXPECT_EQ(panel->levelText->text(), rt::toString(rt::getProperty(role, u"level")));
+    EXPECT_EQ(panel->gold->text(), rt::toString(rt::getProperty(role, u"gold")));
+
+    // Its own buttons by their name path from the stage.
+    std::string path;
+    for (rt::DisplayObject* d = hud.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
+        path = d->name().toUtf8() + (path.empty() ? "" : "." + path);
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(hud->musicOnBtn() && hud->musicOffBtn());
+    ASSERT_TRUE(hud->appChangeBottomBtn()) << "the headless client is the app build";
+    // The toggle swaps the bottom bar for the right-hand menu with the music switch; a first
+    // start (no stored choice) shows music-on.
+    EXPECT_FALSE(hud->getRightButtenBar()->visible());
+    input.clickOn(rt::String::fromUtf8(path + "._appChangeBottomBtn"));
+    advance(100);
+    EXPECT_TRUE(hud->getRightButtenBar()->visible());
+    EXPECT_FALSE(hud->getBottomBar()->visible());
+    ASSERT_TRUE(hud->musicOnBtn()->visible());
+    EXPECT_FALSE(hud->musicOffBtn()->visible());
+    input.clickOn(rt::String::fromUtf8(path + ".musicOn"));
+    advance(100);
+    EXPECT_TRUE(hud->musicOffBtn()->visible());
+    EXPECT_FALSE(hud->musicOnBtn()->visible());
 }
 
 }  // namespace

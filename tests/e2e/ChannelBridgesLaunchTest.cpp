@@ -16,7 +16,6 @@
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/Log.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -24,7 +23,6 @@
 #include "main/Settings.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
-#include "support/SlotStandIns.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 #include "support/sdk/SdkStandIns.h"
@@ -97,10 +95,6 @@ TEST_F(ChannelBridgesLaunchTest, MobageLogsInThroughItsSdkAndAPurchaseRefreshesT
     rt::Connections listeners;
     listeners.add(*MvcEventDispatcher::getInstance(u"main"), game::events::role::RoleGetInfoEvent::EVENT_ID,
                   [&](rt::Event&) { ++refreshes; });
-    // A refresh asks the game server for the role, and a reply arriving before the test ends
-    // reaches the HUD's slots; this road stops before the HUD.
-    testsupport::defaultSlots(game::net::NetNeighbours::get().slots(),
-                              testsupport::slotsNamed({"net.hud.refreshActivityIcons", "net.hud.refreshGiftButton"}));
     game::app::AppPayManager::getInstance()->pay(rt::Stage::getInstance(), u"gold", 30);
     ASSERT_TRUE(runUntil([&] { return sdk.openAlerts > 0; }));
     EXPECT_EQ(refreshes, 0);

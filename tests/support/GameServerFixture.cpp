@@ -13,10 +13,14 @@
 #include "game/components/Button.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
+#include "game/module/monitor/MonitorManager.h"
 #include "game/net/NetNeighbours.h"
+#include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
+#include "game/utils/bind/DataChangeEvent.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/monitor/MonitorNetVO.h"
+#include "game/vo/monitor/MonitorVO.h"
 #include "rt/Array.h"
 #include "rt/Date.h"
 #include "rt/Http.h"
@@ -150,6 +154,16 @@ void GameServerFixture::installNeighbours() {
     auto overlay = rt::make<RecordingOverlay>();
     overlay->sink = [this](const std::string& line) { record(line); };
     game::common::Common::request() = overlay;
+    // A reply's own handling has run once the request monitor keeps its record.
+    game::module::monitor::MonitorManager::getInstance()->monitorVO()->addEventListener(
+        game::utils::bind::DataChangeEvent::CHANGE, [this](rt::Event& e) {
+            auto* change = dynamic_cast<game::utils::bind::DataChangeEvent*>(&e);
+            auto list = change && change->valueName == u"netHashMap" ? change->newValue.as<game::utils::HashMap>()
+                                                                     : nullptr;
+            if (!list || list->length() == 0) return;
+            auto monitor = list->getValueByIndex(list->length() - 1).as<game::vo::monitor::MonitorNetVO>();
+            record("reply:" + (monitor ? u8(monitor->action) : std::string()));
+        });
 }
 
 std::string GameServerFixture::sentParameters() const {

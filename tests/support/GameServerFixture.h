@@ -12,7 +12,10 @@
 //   }
 //
 // calls() lists what the neighbours were asked, in order, one text each: "slot name:arg|arg"
-// (support/SlotStandIns.h; a request record appears as its action, a date as "date").
+// (support/SlotStandIns.h; a request record appears as its action, a date as "date"). Each
+// reply handled is recorded as "reply:<action>" when the request monitor keeps its record: its
+// result handler has run, and its error reactions follow at once (waitForCalls("reply") is the
+// "reply handled" marker).
 #include <functional>
 #include <map>
 #include <string>

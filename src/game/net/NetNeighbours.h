@@ -71,12 +71,6 @@ public:
         rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};
     } panels;
 
-    struct Hud {
-        // Refresh the world-activity icons / the gift button, when the HUD has them.
-        rt::Slot<void()> refreshActivityIcons{"net.hud.refreshActivityIcons", rt::WaitsFor{"HUD"}};
-        rt::Slot<void()> refreshGiftButton{"net.hud.refreshGiftButton", rt::WaitsFor{"HUD"}};
-    } hud;
-
 
     struct Update {
         // The common update event dispatched on "main" for every reply (default: an MvcEvent of

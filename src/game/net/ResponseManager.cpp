@@ -10,6 +10,7 @@
 #include "game/common/ServiceList.h"
 #include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/module/vip/VipPanel.h"
@@ -204,8 +205,8 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
     monitor->clintRuningTime = clock->serverTime() - monitor->serverResponeDateTime + clock->getGap();
     module::monitor::MonitorManager::getInstance()->addMessage(monitor);
     utils::GoogleManager::getInstance()->sendTimeOut(monitor);
-    n.hud.refreshActivityIcons();
-    n.hud.refreshGiftButton();
+    module::gameUI::refreshActivityIcons();
+    module::gameUI::refreshGiftButton();
     if (data->hasOwn(u"error")) {
         onError(data->get(u"error"), monitor, resultFun);
     } else if (data->hasOwn(u"result")) {

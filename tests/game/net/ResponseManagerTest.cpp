@@ -1,6 +1,8 @@
 // The reply road: step order, clock correction, and the error reactions (type x action).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -19,6 +21,9 @@
 #include "rt/Date.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/vo/main/QQVO.h"
+#include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
 
 using game::net::ResponseManager;
@@ -56,10 +61,10 @@ protected:
         lastMonitor = monitor;
         return calls();
     }
-    // The calls after the common steps (from the refresh of the gift button on).
+    // The calls after the common steps (from the monitor's record of the reply on).
     std::vector<std::string> reactions(const std::string& json) {
         auto all = handle(json, false);
-        auto it = std::find(all.begin(), all.end(), "net.hud.refreshGiftButton:");
+        auto it = std::find(all.begin(), all.end(), "reply:guilds/x");
         return it == all.end() ? all : std::vector<std::string>(it + 1, all.end());
     }
     static const rt::Ref<game::utils::ServerTimeManager>& clock() { return game::utils::ServerTimeManager::getInstance(); }
@@ -73,7 +78,7 @@ TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
         ->addEventListener(u"CommonUpdateEvent", [&](rt::Event&) { gapAtUpdate = clock()->getGap(); });
     auto c = handle(GameReply().in(10).out(20).time(1234).result(R"({"tips":["t"]})").text());
     std::vector<std::string> expected{"update:guilds/x",     "result:true|guilds/x",
-                                      "net.hud.refreshActivityIcons:", "net.hud.refreshGiftButton:",
+                                      "reply:guilds/x",
                                       R"(net.feedback.addResultData:{"tips":["t"]}|guilds/x)"};
     EXPECT_EQ(c, expected);
     EXPECT_EQ(gapAtUpdate, rt::Date::now() - 1234 + clock()->zoneGap());
@@ -253,6 +258,42 @@ TEST_F(ResponseManagerTest, GoldInTheAppTurnsTheLinkIntoAnInClientLink) {
 TEST_F(ResponseManagerTest, AnErrorThatIsNotAnObjectGivesTheGenericAlert) {
     EXPECT_EQ(reactions(R"({"error":"plain words"})"), std::vector<std::string>{"alert.show:plain words|OK|false|alert3"});
     EXPECT_EQ(reactions(R"({"error":5})"), std::vector<std::string>{"alert.show:|OK|false|alert3"});
+}
+
+TEST_F(ResponseManagerTest, EveryReplyRefreshesTheHudItFinds) {
+    using game::module::gameUI::worldActivity::activity::ActivityList;
+    // The activity icons are made on the QQ platform with a QQ state (so they show the refresh).
+    game::common::CommonNew::setIs_QQ(true);
+    game::model::MainModelLocator::getInstance()->qq = rt::make<game::vo::main::QQVO>();
+    struct Case {
+        const char* name;
+        bool hud, activityList, rolePanel;
+        std::vector<std::string> hudCalls;
+    };
+    const Case cases[] = {
+        {"no HUD: nothing", false, false, false, {}},
+        {"a HUD before its parts: asked, nothing refreshed", true, false, false, {"getActivityList", "getRoleInfo"}},
+        {"activity column only: its icons", true, true, false, {"getActivityList", "getRoleInfo"}},
+        {"role panel: the gift button too", true, true, true, {"getActivityList", "getRoleInfo", "showGiftBtn"}},
+    };
+    for (const Case& c : cases) {
+        auto hud = c.hud ? rt::make<testsupport::FakeGameUI>() : nullptr;
+        auto list = c.activityList ? rt::make<ActivityList>() : nullptr;
+        if (hud) {
+            hud->activityList = list;
+            if (c.rolePanel) hud->makeParts();
+        }
+        ui->gameUI = hud;
+        auto got = handle(GameReply().result().text());
+        EXPECT_EQ(got.back(), "net.feedback.addResultData:{}|guilds/x") << c.name << ": the reply is handled";
+        if (hud) {
+            EXPECT_EQ(hud->calls, c.hudCalls) << c.name;
+        }
+        if (list) {
+            EXPECT_TRUE(list->qqNewGift()) << c.name << ": the icons were made";
+        }
+    }
+    ui->gameUI = nullptr;
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(JSManagerTest, TheFeedCallbackClaimsTheLastTaskHandedToThePage) {
 TEST_F(JSManagerTest, AQQLogoutErrorAsksThePageToLogInAgain) {
     replyTo("guilds/get_info", GameReply().error("ERROR_QQ_LOGOUT", "TIP"));
     game::net::Service::getInstance(u"guild4")->send(u"guilds/get_info");
-    ASSERT_TRUE(waitForCalls("net.hud.refreshGiftButton"));  // the error reactions follow at once
+    ASSERT_TRUE(waitForCalls("reply"));  // the error reactions follow at once
     EXPECT_EQ(pageCalls(), std::vector<std::string>{"relogin()"});
     EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "the re-login is all";
 }

@@ -6,7 +6,7 @@
 #include "game/common/QQCompassManager.h"
 #include "game/model/InformationModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/net/NetNeighbours.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/utils/GameTargetManager.h"
 #include "game/utils/Log.h"
 #include "game/vo/information/finding/FindingLoginVO.h"
@@ -52,7 +52,7 @@ void LoginGetLoginInfoCommand::applyLoginInfo(const rt::DynObject& data) {
     text(u"email", CommonNew::email());
     if (data.hasOwn(u"is_goldship_exists")) {
         models->is_goldship_exists = data.getBoolean(u"is_goldship_exists");
-        net::NetNeighbours::get().hud.refreshGiftButton();
+        module::gameUI::refreshGiftButton();
     }
     if (data.hasOwn(u"is_goldequip_exists")) models->is_goldequip_exists = data.getBoolean(u"is_goldequip_exists");
     if (data.hasOwn(u"finding_categories")) {

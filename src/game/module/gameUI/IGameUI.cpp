@@ -1,7 +1,29 @@
 #include "game/module/gameUI/IGameUI.h"
 
+#include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+
 namespace game::module::gameUI {
 
 RT_DEFINE_CLASS(IGameUI, "game.module.gameUI.IGameUI") {}
+
+namespace {
+rt::Ref<IGameUI> currentHud() {
+    const auto& ui = common::Common::ui();
+    return ui ? ui->iGameUI() : nullptr;
+}
+}  // namespace
+
+void refreshActivityIcons() {
+    auto hud = currentHud();
+    if (!hud) return;
+    if (auto list = hud->getActivityList()) list->initIconHandler();
+}
+
+void refreshGiftButton() {
+    auto hud = currentHud();
+    if (hud && hud->getRoleInfo()) hud->showGiftBtn();
+}
 
 }  // namespace game::module::gameUI

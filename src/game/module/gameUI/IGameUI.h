@@ -136,4 +136,10 @@ public:
     virtual void hideWarParticipateActivity() = 0;
 };
 
+// What the reply handling asks of the HUD after every reply, through Common::ui()'s iGameUI;
+// both do nothing while there is no HUD. The activity icons are made again (initIconHandler of
+// the activity column, when the HUD has one); the gift button is shown once the role panel exists.
+void refreshActivityIcons();
+void refreshGiftButton();
+
 }  // namespace game::module::gameUI

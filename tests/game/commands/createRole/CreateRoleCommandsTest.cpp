@@ -54,7 +54,7 @@ protected:
     void exchange(const std::string& action, const GameReply& r, const rt::Ref<game::mvc::control::MvcEvent>& e) {
         replyTo(action, r);
         MvcEventDispatcher::dispatchEvent(Constants::MN_CREATE_ROLE, e);
-        ASSERT_TRUE(waitForCalls("net.hud.refreshActivityIcons", ++handled)) << action;
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action;
     }
     CreateRoleEvent::CallFun callback() {
         return [this](bool ok, const rt::Ref<rt::DynObject>& data) {

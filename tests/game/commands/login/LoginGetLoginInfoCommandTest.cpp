@@ -3,6 +3,7 @@
 // failed reply, the compass login report, and keys of the wrong kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
+#include "support/FakeGameUI.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
 
@@ -133,7 +135,7 @@ protected:
         std::string got = "no callback";
         MvcEventDispatcher::dispatchEvent(u"main", rt::make<LoginGetLoginInfoEvent>(
                                                        [&got](bool ok, const rt::Ref<rt::DynObject>&) { got = ok ? "ok" : "failed"; }));
-        EXPECT_TRUE(waitForCalls("net.hud.refreshActivityIcons", ++handled));
+        EXPECT_TRUE(waitForCalls("reply", ++handled));
         return got;
     }
     using MvcEventDispatcher = game::mvc::control::MvcEventDispatcher;
@@ -220,13 +222,22 @@ TEST_F(LoginGetLoginInfoCommandTest, ValuesConvertAsTheirFieldsDo) {
     }
 }
 
-TEST_F(LoginGetLoginInfoCommandTest, TheGoldShipFlagUpdatesTheModelAndThenAsksForTheGiftButton) {
+TEST_F(LoginGetLoginInfoCommandTest, TheGoldShipFlagUpdatesTheModelAndThenShowsTheGiftButton) {
+    // Without a HUD the flag is stored all the same.
     exchange(reply({{"is_goldship_exists", "true"}}));
     EXPECT_TRUE(MainModelLocator::getInstance()->is_goldship_exists);
-    // The reader's request comes before the reply handling's own one.
-    EXPECT_EQ(callsNamed("net.hud.refreshGiftButton").size(), 2u);
+
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    hud->makeParts();
+    ui->gameUI = hud;
+    auto shown = [&] { return std::count(hud->calls.begin(), hud->calls.end(), "showGiftBtn"); };
+    // The reader's own request comes before the reply handling's one.
+    exchange(reply({{"is_goldship_exists", "false"}}));
+    EXPECT_FALSE(MainModelLocator::getInstance()->is_goldship_exists);
+    EXPECT_EQ(shown(), 2);
     exchange(reply({{"username", R"("x")"}}));
-    EXPECT_EQ(callsNamed("net.hud.refreshGiftButton").size(), 3u);
+    EXPECT_EQ(shown(), 3);
+    ui->gameUI = nullptr;
 }
 
 TEST_F(LoginGetLoginInfoCommandTest, TheQQStateReplacesTheContentsOfTheModelsOwnObject) {

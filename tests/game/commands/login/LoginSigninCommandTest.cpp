@@ -40,7 +40,7 @@ protected:
     void exchange(const std::string& action, const GameReply& r, const rt::Ref<game::mvc::control::MvcEvent>& e) {
         replyTo(action, r);
         MvcEventDispatcher::dispatchEvent(u"main", e);
-        ASSERT_TRUE(waitForCalls("net.hud.refreshActivityIcons", ++handled)) << action;
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action;
     }
 
     std::string sentPasskey() const {

@@ -96,13 +96,13 @@ protected:
     }
 
     // Dispatches the event on "main" with the reply queued for action and waits until the
-    // reply has been handled (the common update, the command's result, the HUD refresh).
+    // reply has been handled (the common update, the command's result, the monitor's record).
     void exchange(const std::string& action, const GameReply& r, const rt::Ref<MvcEvent>& event) {
         replyTo(action, r);
         changes.clear();
         journal.clear();
         MvcEventDispatcher::dispatchEvent(u"main", event);
-        ASSERT_TRUE(waitForCalls("net.hud.refreshActivityIcons", ++handled)) << action;
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action;
     }
 
     // What the last exchange changed in the main model and which callbacks ran, one entry each
@@ -246,10 +246,10 @@ TEST_F(RoleCommandsTest, OfTwoRefreshesBackToBackOnlyTheSecondCallbackRuns) {
     ASSERT_TRUE(server.waitForAborts(1));
     server.releaseGate("first");
     server.releaseGate("second");
-    ASSERT_TRUE(waitForCalls("net.hud.refreshActivityIcons"));
+    ASSERT_TRUE(waitForCalls("reply"));
     settle();
     EXPECT_EQ(journal, Journal{"second"});
-    EXPECT_EQ(callsNamed("net.hud.refreshActivityIcons").size(), 1u);
+    EXPECT_EQ(callsNamed("reply").size(), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/GameSoundManager.h"
+#include "game/common/GameUpdateManager.h"
 #include "game/common/SceneName.h"
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
@@ -44,6 +45,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
+#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/kit/GBitmapMovieClip.h"
 #include "support/SourceDir.h"
@@ -508,6 +510,49 @@ TEST_F(GameUITest, ALayoutWithoutTheOptionalElementsLeavesPartsAtTheirDefaults) 
     EXPECT_NO_THROW(setStageSize(1280, 720));
     EXPECT_NO_THROW(advance(20));
     EXPECT_NO_THROW(ui.showDefaultPlaySoundBtn());
+}
+
+TEST_F(GameUITest, AHudDestroyedWithItsListenersRegisteredLeavesNothingBehind) {
+    using game::mvc::control::MvcEventDispatcher;
+    build();
+    ui->gameUI = hud;
+    // Role changes with their effects running (flashes, the level step, the reputation bar).
+    auto next = [](std::uint32_t level, std::uint32_t gold) {
+        auto r = rt::make<game::vo::main::RoleVO>();
+        r->level = level;
+        r->gold = gold;
+        r->coins = 10;
+        r->reputation = 5;
+        r->max_reputation = 10;
+        return r;
+    };
+    main()->role(next(30, 100));
+    main()->role(next(31, 200));
+    advance(20);
+    // What outlives the HUD: the resize announcer, the "main" and "AppMain" dispatchers, the
+    // role's model and the role update manager.
+    rt::Ref<rt::EventDispatcher> resize = game::common::CommonNew::commonEventDispatcher();
+    auto mainDispatcher = MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+    auto appMain = MvcEventDispatcher::getInstance(u"AppMain");
+    auto mainVO = main();
+    auto updates = game::common::GameUpdateManager::getInstance();
+    std::weak_ptr<GameUI> gone = hud.shared();
+    hud = nullptr;
+    ui->gameUI = nullptr;
+    ui = nullptr;
+    // The registry goes, with the stage the HUD was on and every reference to the HUD.
+    rt::Singletons::reset();
+    rt::EventLoop::installManual();
+    ASSERT_TRUE(gone.expired()) << "the HUD is destroyed";
+
+    rt::Event resized(game::common::CommonNew::GAME_STAGE_RESIZE);
+    EXPECT_NO_THROW(resize->dispatchEvent(resized));
+    EXPECT_NO_THROW(mainVO->role(next(32, 300)));
+    EXPECT_NO_THROW(updates->onRoleUpdate(next(33, 0)));
+    EXPECT_NO_THROW(updates->enoughDo(u"GOLD"));
+    EXPECT_NO_THROW(mainDispatcher->dispatchEvent(rt::make<game::mvc::control::MvcEvent>(u"REVIEW_FEATURE_VIEW")));
+    EXPECT_NO_THROW(appMain->dispatchEvent(rt::make<game::mvc::control::MvcEvent>(u"AppClickGM")));
+    EXPECT_NO_THROW(advance(5000));
 }
 
 }  // namespace

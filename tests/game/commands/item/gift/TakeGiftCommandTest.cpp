@@ -41,7 +41,7 @@ protected:
     void take(const GameReply& reply) {
         replyTo("items/takepack", reply);
         game::mvc::control::MvcEventDispatcher::dispatchEvent(u"main", rt::make<TakeGiftEvent>(u"d3"));
-        ASSERT_TRUE(waitForCalls("net.hud.refreshActivityIcons"));
+        ASSERT_TRUE(waitForCalls("reply"));
     }
 
     rt::Ref<game::vo::main::QQVO> qq;
