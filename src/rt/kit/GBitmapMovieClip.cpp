@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rt/Event.h"
+#include "rt/kit/MovieClipCacher.h"
 
 namespace rt::kit {
 
@@ -13,6 +14,33 @@ GBitmapMovieClip::GBitmapMovieClip(std::vector<Ref<BitmapData>> bitmaps, std::ve
     : bitmaps_(std::move(bitmaps)), labels_(std::move(labels)), paused_(paused) {
     if (!bitmaps_.empty()) setBitmapData(bitmaps_.front());
     setEnabledTick(true);
+}
+
+GBitmapMovieClip::~GBitmapMovieClip() = default;
+
+void GBitmapMovieClip::createFromMovieClip(const Ref<MovieClip>& mc, const Ref<Rectangle>& rect, std::int32_t start,
+                                           std::int32_t len, bool readWhenPlaying, double limitTimeInFrame) {
+    if (cacher_) {
+        listeners_.off(*cacher_, Event::COMPLETE, this, &GBitmapMovieClip::onCacherComplete);
+        cacher_ = nullptr;  // stops its work
+    }
+    if (!mc) return;
+    cacher_ = make<MovieClipCacher>(mc, rect, start, len, readWhenPlaying, limitTimeInFrame);
+    listeners_.on(*cacher_, Event::COMPLETE, this, &GBitmapMovieClip::onCacherComplete);
+}
+
+void GBitmapMovieClip::onCacherComplete(Event&) {
+    auto cacher = std::move(cacher_);  // alive until its dispatch returns
+    listeners_.off(*cacher, Event::COMPLETE, this, &GBitmapMovieClip::onCacherComplete);
+    bitmaps_ = cacher->result();
+    if (bitmaps_.empty()) {
+        currentFrame_ = 1;
+        setBitmapData(nullptr);
+    } else {
+        setCurrentFrame(currentFrame_);
+    }
+    auto keep = shared_from_this();  // a listener may drop the last owner
+    dispatchEvent(make<Event>(Event::COMPLETE));
 }
 
 void GBitmapMovieClip::setCurrentFrame(std::int32_t frame) {

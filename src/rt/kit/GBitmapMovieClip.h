@@ -9,19 +9,39 @@
 //   clip->setCurrentFrame(3);
 //
 // A frame list without frames shows nothing; its currentFrame stays 1.
+//
+// createFromMovieClip fills the clip from a movie clip instead, rendered over frame steps by
+// MovieClipCacher (same arguments); when the last frame is in, the rendered frames replace the
+// bitmaps, the current frame (clamped) is shown and Event::COMPLETE is dispatched once:
+//
+//   auto sea = make<kit::GBitmapMovieClip>();
+//   sea->on(Event::COMPLETE, this, &X::onFrames);          // then sea->bitmaps()
+//   sea->createFromMovieClip(clip, make<Rectangle>(0, 0, 1280, 800), 1, 1);
+//
+// A later call replaces a rendering still under way; a null clip renders nothing.
 #include <vector>
 
 #include "rt/Bitmap.h"
 #include "rt/Connections.h"
 #include "rt/FrameLabel.h"
+#include "rt/MovieClip.h"
+#include "rt/Rectangle.h"
 
 namespace rt::kit {
+
+class MovieClipCacher;
 
 class GBitmapMovieClip : public Bitmap {
     RT_CLASS(GBitmapMovieClip, Bitmap)
 public:
     explicit GBitmapMovieClip(std::vector<Ref<BitmapData>> bitmaps = {},
                               std::vector<Ref<FrameLabel>> labels = {}, bool paused = false);
+    ~GBitmapMovieClip() override;
+
+    void createFromMovieClip(const Ref<MovieClip>& mc, const Ref<Rectangle>& rect = nullptr, std::int32_t start = 1,
+                             std::int32_t len = -1, bool readWhenPlaying = false, double limitTimeInFrame = 10);
+    // True while a rendering of createFromMovieClip is under way.
+    bool rendering() const { return cacher_ != nullptr; }
 
     const std::vector<Ref<BitmapData>>& bitmaps() const { return bitmaps_; }
     const std::vector<Ref<FrameLabel>>& labels() const { return labels_; }
@@ -40,12 +60,14 @@ public:
 
 private:
     void tick(Event& e);
+    void onCacherComplete(Event& e);
 
     std::vector<Ref<BitmapData>> bitmaps_;
     std::vector<Ref<FrameLabel>> labels_;
     std::int32_t currentFrame_ = 1;
     bool paused_;
     bool enabledTick_ = false;
+    Ref<MovieClipCacher> cacher_;
     Connections listeners_;  // the last member: it goes first
 };
 
