@@ -17,6 +17,10 @@
 // A name that names no sheet (or clip) gives an empty array and caches nothing; waiting clip
 // requests are answered with an "error" event. A sheet smaller than one frame gives no frames
 // (and no copies).
+//
+// gBitmapMcCache is a second table of the same kind that views fill themselves with the frames of
+// the bitmap clips they render (the HUD's sea, the battle backgrounds) and read on later uses;
+// it too keeps its entries for the run.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -55,6 +59,7 @@ public:
 
     std::uint32_t nowLoadingNum() const { return nowLoadingNum_; }
     bool hasCache(const rt::String& className) const { return cache_.count(className) != 0; }
+    std::unordered_map<rt::String, Frames>& gBitmapMcCache() { return gBitmapMcCache_; }
 
 private:
     struct Request {
@@ -71,6 +76,7 @@ private:
     std::uint32_t maxRun_ = 1;
     std::uint32_t nowLoadingNum_ = 0;
     std::unordered_map<rt::String, Frames> cache_;
+    std::unordered_map<rt::String, Frames> gBitmapMcCache_;
     std::unordered_map<rt::String, std::vector<GetFun>> runList_;  // names being rendered or waiting
     std::deque<Request> readyRequestList_;
     std::unordered_map<rt::String, rt::Ref<rt::kit::MovieClipCacher>> running_;

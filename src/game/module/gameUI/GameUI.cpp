@@ -34,6 +34,7 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/BitmapDataArrayCacheManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/SimpleUIUtil.h"
@@ -49,6 +50,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
+#include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 #include "rt/TextEvent.h"
@@ -440,16 +442,29 @@ void GameUI::resetChat() {
     if (bottomBar) addChild(bottomBar);
 }
 
+// The first request renders the first frame of the sea symbol into the clip, over a square of
+// the widest stage; the frames are cached when they are in (onComplete).
 rt::Ref<rt::kit::GBitmapMovieClip> GameUI::seaBg() const {
     if (!_seaBg) {
         _seaBg = rt::make<rt::kit::GBitmapMovieClip>();
         auto self = const_cast<GameUI*>(this);
         self->place(_seaBg, u"bg/Sea1", rt::null);
         _seaBg->setName(SEA_CLASS);
+        self->_listeners.on(*_seaBg, rt::Event::COMPLETE, self, &GameUI::onComplete);
+        auto sea = rt::as<rt::MovieClip>(utils::Initialization::getInstance(SEA_CLASS));
+        if (!sea) utils::Log::print(u"GameUI", u"skin not made", SEA_CLASS);
+        const double side = CommonNew::GAME_STAGE_MAX_WIDTH;
+        _seaBg->createFromMovieClip(sea, rt::make<rt::Rectangle>(0, 0, side, side), 1, 1, false, 10);
     }
     _seaBg->setPaused(true);
     _seaBg->setCurrentFrame(1);
     return _seaBg;
+}
+
+void GameUI::onComplete(rt::Event& e) {
+    if (!_seaBg || e.target() != _seaBg.get()) return;
+    utils::BitmapDataArrayCacheManager::getInstance()->gBitmapMcCache()[_seaBg->name()] = _seaBg->bitmaps();
+    _listeners.off(*_seaBg, rt::Event::COMPLETE, this, &GameUI::onComplete);
 }
 
 void GameUI::startup() {

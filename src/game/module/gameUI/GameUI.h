@@ -169,6 +169,7 @@ private:
     void onRemoved(rt::Event& e);
     void onAdded(rt::Event& e);
     void listenResize();
+    void onComplete(rt::Event& e);
     void guarded(const char16_t* step, const std::function<void()>& fn);
 
     rt::Ref<rt::XML> config;

@@ -36,11 +36,13 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/BitmapDataArrayCacheManager.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "rt/BitmapData.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
@@ -228,14 +230,34 @@ TEST_F(GameUITest, TheInterfaceAnswersThroughIGameUI) {
     EXPECT_EQ(chat->x(), 35);
     EXPECT_EQ(chat->y(), game::common::CommonNew::gameStageHeight() - 229);
 
-    // The sea background: one clip, rewound and paused at every request.
+    // The sea background: one clip, its first frame rendered once over a square of the widest
+    // stage and cached under its name, rewound and paused at every request.
+    defineSymbols(R"([{"name": "game.Sea1", "kind": "MovieClip", "frames": 3}])", "Sea1");
     auto sea = ui.seaBg();
     ASSERT_NE(sea, nullptr);
     EXPECT_EQ(sea->name(), u"game.Sea1");
+    EXPECT_EQ(sea->parent().get(), static_cast<rt::DisplayObjectContainer*>(hud.get()));
+    EXPECT_TRUE(sea->paused());
+    EXPECT_TRUE(sea->bitmaps().empty()) << "rendered over frame steps";
+    auto& seaCache = game::utils::BitmapDataArrayCacheManager::getInstance()->gBitmapMcCache();
+    EXPECT_EQ(seaCache.count(u"game.Sea1"), 0u);
+    advance(100);
+    ASSERT_EQ(sea->bitmaps().size(), 1u);
+    EXPECT_EQ(sea->bitmaps()[0]->width(), 1280);
+    EXPECT_EQ(sea->bitmaps()[0]->height(), 1280) << "the widest stage on both sides";
+    EXPECT_EQ(sea->bitmapData(), sea->bitmaps()[0]);
+    ASSERT_EQ(seaCache.count(u"game.Sea1"), 1u);
+    EXPECT_EQ(seaCache[u"game.Sea1"], sea->bitmaps());
     sea->setPaused(false);
     EXPECT_EQ(ui.seaBg().get(), sea.get());
     EXPECT_TRUE(sea->paused());
     EXPECT_EQ(sea->currentFrame(), 1);
+    EXPECT_FALSE(sea->rendering()) << "rendered once";
+    EXPECT_EQ(sea->bitmaps()[0], seaCache[u"game.Sea1"][0]);
+    // The cache is written once: a later COMPLETE of the clip is not heard.
+    seaCache.erase(u"game.Sea1");
+    sea->dispatchEvent(rt::make<rt::Event>(rt::Event::COMPLETE));
+    EXPECT_EQ(seaCache.count(u"game.Sea1"), 0u);
 
     ui.gameUIEnabled(false);
     EXPECT_FALSE(hud->mouseChildren());
@@ -510,6 +532,12 @@ TEST_F(GameUITest, ALayoutWithoutTheOptionalElementsLeavesPartsAtTheirDefaults) 
     EXPECT_NO_THROW(setStageSize(1280, 720));
     EXPECT_NO_THROW(advance(20));
     EXPECT_NO_THROW(ui.showDefaultPlaySoundBtn());
+    // No sea library: the sea stays an empty clip and nothing is cached.
+    auto sea = ui.seaBg();
+    EXPECT_NO_THROW(advance(100));
+    EXPECT_TRUE(sea->bitmaps().empty());
+    EXPECT_FALSE(sea->rendering());
+    EXPECT_EQ(game::utils::BitmapDataArrayCacheManager::getInstance()->gBitmapMcCache().count(u"game.Sea1"), 0u);
 }
 
 TEST_F(GameUITest, AHudDestroyedWithItsListenersRegisteredLeavesNothingBehind) {
