@@ -358,7 +358,7 @@ void AppSelectSevicePanel::setAreaList(const rt::Ref<HashMap>& value, bool isSev
         _rightBtn->setVisible(true);
     }
     if (!value || value->length() == 0) return;
-    while (_listCentent->numChildren() > 0) _listCentent->removeChildAt(0);
+    _listCentent->removeChildren();
     entries_.clear();
     entryData_.clear();
     entriesAreServers_ = isSeviceList;

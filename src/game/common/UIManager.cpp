@@ -248,7 +248,7 @@ rt::Ref<rt::DisplayObject> UIManager::background() const {
 }
 
 void UIManager::background(const rt::Ref<rt::DisplayObject>& value) {
-    while (_bgLayer->numChildren() > 0) _bgLayer->removeChildAt(0);
+    _bgLayer->removeChildren();
     if (value) _bgLayer->addChild(value);
 }
 

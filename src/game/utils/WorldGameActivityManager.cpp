@@ -245,7 +245,7 @@ void WorldGameActivityManager::onSceneChange(std::uint32_t scene) {
 
 void WorldGameActivityManager::initIConHandler(const rt::Ref<rt::MovieClip>& obj, const WorldGame& value) {
     if (!value || !value->info || value->info->icon_url.isEmpty() || !obj) return;
-    while (obj->numChildren() > 0) obj->removeChildAt(0);
+    obj->removeChildren();
     obj->addChild(assets::Symbols::create<rt::DisplayObject>(ACTIVITY_ICON_URL));
 }
 

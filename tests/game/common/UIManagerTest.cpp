@@ -411,10 +411,10 @@ TEST_F(UIManagerTest, ClosingWhileAWindowIsRememberedKeepsTheTab) {
 
 TEST_F(UIManagerTest, AModalLayerLiesUnderItsWindowUntilItCloses) {
     auto w = rt::make<rt::Sprite>();
-    auto spec = rt::make<rt::DynObject>();
-    spec->set(u"alpha", rt::Value(0.5));
-    spec->set(u"color", rt::Value(0x112233));
-    m->openWindow(w, false, rt::Value(rt::Ref<rt::Object>(spec)));
+    auto look = rt::make<rt::DynObject>();
+    look->set(u"alpha", rt::Value(0.5));
+    look->set(u"color", rt::Value(0x112233));
+    m->openWindow(w, false, rt::Value(rt::Ref<rt::Object>(look)));
     ASSERT_EQ(ui->windowLayer->numChildren(), 2);
     auto modal = rt::as<game::components::ModalTransparency>(ui->windowLayer->getChildAt(0));
     ASSERT_TRUE(modal);

@@ -53,11 +53,6 @@ rt::Ref<vo::qq::QQInfoVO> playerInfo() {
     return qq ? qq->info() : nullptr;
 }
 
-// Empties a row box.
-void empty(const rt::Ref<rt::Sprite>& box) {
-    while (box->numChildren() > 0) box->removeChildAt(0);
-}
-
 }  // namespace
 
 rt::Ref<QQDailyGiftPanel>& QQDailyGiftPanel::instance() {
@@ -174,7 +169,7 @@ void QQDailyGiftPanel::reset() {
 }
 
 void QQDailyGiftPanel::qqInfoUpdate(const rt::Value& value) {
-    empty(yellowSprit);
+    yellowSprit->removeChildren();
     const auto info = value.as<vo::qq::QQInfoVO>();
     if (!info) return;
     const char16_t* classId = nullptr;
@@ -196,7 +191,7 @@ void QQDailyGiftPanel::qqInfoUpdate(const rt::Value& value) {
 }
 
 void QQDailyGiftPanel::daliyPackUpdate(const rt::Value& value) {
-    empty(dalyBox);
+    dalyBox->removeChildren();
     const auto list = value.as<rt::Array>();
     if (!list) return;
     for (std::size_t i = 0; i < list->length(); ++i) {
@@ -211,7 +206,7 @@ void QQDailyGiftPanel::daliyPackUpdate(const rt::Value& value) {
 void QQDailyGiftPanel::yearDaliyPackUpdate(const rt::Value& value) {
     const auto list = value.as<rt::Array>();
     yearGift = list && list->length() > 0 ? list->get(0).as<vo::qq::QQPacksVO>() : nullptr;
-    empty(yearBox);
+    yearBox->removeChildren();
     if (list)
         for (std::size_t i = 0; i < list->length(); ++i) {
             auto item = rt::make<QQGiftItem>();

@@ -67,7 +67,7 @@ QQNewGiftPanel::~QQNewGiftPanel() = default;
 
 void QQNewGiftPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
-    while (_giftSprit->numChildren() > 0) _giftSprit->removeChildAt(0);
+    _giftSprit->removeChildren();
     _qqVO = model::MainModelLocator::getInstance()->qq;
     _qqNewGift.clear();
     if (_qqVO && _qqVO->yellow_packs())
