@@ -1,4 +1,5 @@
-// The test main: every test starts from a fresh client (singletons and static state reset),
+// The test main: every test starts from a fresh client (singletons and static state reset, the
+// UI manager's opener calls recorded afresh),
 // a slot called while nothing is installed fails the test that calls it, and the client's
 // default local-storage folder is a fresh folder of this test process (never the user's own),
 // removed at the end.
@@ -11,12 +12,17 @@
 
 #include "rt/Singletons.h"
 #include "rt/Slot.h"
+#include "support/OpenerRecorder.h"
 
 namespace {
 
 class FreshClient : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { rt::Singletons::reset(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { rt::Singletons::reset(); }
+    void OnTestStart(const ::testing::TestInfo&) override { fresh(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { fresh(); }
+    static void fresh() {
+        rt::Singletons::reset();
+        testsupport::openerCalls().clear();
+    }
 };
 
 void failOnUninstalledSlot(const rt::SlotBase& slot) {
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
     if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshClient);
     rt::setUninstalledSlotHook(failOnUninstalledSlot);
+    testsupport::installOpenerRecorder();
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     if (!data.empty()) std::filesystem::remove_all(data, ignored);

@@ -7,6 +7,7 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/UIManager.h"
 #include "game/components/ModalTransparency.h"
 #include "game/module/IWindow.h"
 #include "game/module/feature/FeatureManager.h"
@@ -16,6 +17,7 @@
 #include "rt/JSON.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/OpenerRecorder.h"
 #include "support/SourceDir.h"
 
 namespace testsupport {
@@ -67,7 +69,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
       navigate(m->modules().navigate),
       corps(m->modules().corps),
       assistent(m->modules().assistent),
-      opened(m->openerCalls()),
+      opened(openerCalls()),
       openWindows{m.get()} {
     auto* mp = m.get();
     showMovie = {[mp] { return mp->isShowMovie(); }, [mp](const bool& v) { mp->isShowMovie(v); }};
@@ -112,6 +114,21 @@ std::vector<std::string> TestUI::calls(const std::string& name) const {
         else if (c.rfind(name + ":", 0) == 0) out.push_back(c.substr(name.size() + 1));
     return out;
 }
+
+bool TestUI::closeWindow(const rt::Ref<rt::DisplayObject>& obj) { return manager->closeWindow(obj); }
+void TestUI::closeAllWindow() { manager->closeAllWindow(); }
+void TestUI::lock(bool value) { manager->lock(value); }
+void TestUI::showLoadBar(bool value) { manager->showLoadBar(value); }
+void TestUI::hideLoadBar() { manager->hideLoadBar(); }
+rt::Ref<game::components::ModalTransparency> TestUI::panelModalTransparency() {
+    return manager->panelModalTransparency();
+}
+rt::Ref<rt::Sprite> TestUI::uiFeatureLayer() const { return manager->uiFeatureLayer(); }
+rt::Ref<rt::Sprite> TestUI::tabFeatureLayer() const { return manager->tabFeatureLayer(); }
+rt::String TestUI::name() const { return manager->name(); }
+void TestUI::addChild(const rt::Ref<rt::DisplayObject>& obj) { manager->addChild(obj); }
+
+std::size_t TestUI::OpenWindows::size() const { return m->windows().size(); }
 
 std::vector<TestUI::OpenWindow> TestUI::OpenWindows::list() const {
     std::vector<OpenWindow> out;

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "game/common/UIManager.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "rt/Connections.h"
 #include "support/SymbolFixture.h"
 
@@ -32,6 +32,12 @@ namespace rt {
 class InputDriver;
 class Stage;
 }  // namespace rt
+namespace game::common {
+class UIManager;
+}
+namespace game::ui::main {
+class LoadBar;
+}
 
 namespace testsupport {
 
@@ -83,8 +89,10 @@ struct ManagerValue {
 // "featureLayer"), the module slots (references into UIManager::modules()), opened: every call
 // of a member whose body comes later, in order ("showGovernor:peeragesTab",
 // "showSkills:navigationTab|66", "showAssistent:assistentTab|", "showFight:report|fid",
-// "getLoginInfo", ...; UIManager::openerCalls()); hideGuideCalls counts the guide's hides. loading = true puts a module
-// loading bar on the top layer (false takes it off); locked reads the input lock.
+// "getLoginInfo", ...; testsupport::openerCalls()); hideGuideCalls counts the guide's hides.
+// loading = true puts a module loading bar on the top layer (false takes it off); locked reads
+// the input lock. A test that calls the manager's own members (ui->manager->...) includes
+// game/common/UIManager.h itself.
 class TestUI : public rt::Object {
     RT_CLASS(TestUI, rt::Object)
 public:
@@ -123,24 +131,24 @@ public:
     struct OpenWindows {
         const game::common::UIManager* m;
         std::vector<OpenWindow> list() const;
-        std::size_t size() const { return m->windows().size(); }
-        bool empty() const { return m->windows().empty(); }
+        std::size_t size() const;
+        bool empty() const { return size() == 0; }
         OpenWindow at(std::size_t i) const { return list().at(i); }
     } openWindows;
 
     // A window (IWindow) opened in front on the tab as its opener does, whether or not the tab
     // is unlocked, without toggling; any other display object opened on the window layer.
     void openWindow(const rt::Ref<rt::DisplayObject>& window, const rt::String& panelName = u"");
-    bool closeWindow(const rt::Ref<rt::DisplayObject>& obj) { return manager->closeWindow(obj); }
-    void closeAllWindow() { manager->closeAllWindow(); }
-    void lock(bool value) { manager->lock(value); }
-    void showLoadBar(bool value = true) { manager->showLoadBar(value); }
-    void hideLoadBar() { manager->hideLoadBar(); }
-    rt::Ref<game::components::ModalTransparency> panelModalTransparency() { return manager->panelModalTransparency(); }
-    rt::Ref<rt::Sprite> uiFeatureLayer() const { return manager->uiFeatureLayer(); }
-    rt::Ref<rt::Sprite> tabFeatureLayer() const { return manager->tabFeatureLayer(); }
-    rt::String name() const { return manager->name(); }
-    void addChild(const rt::Ref<rt::DisplayObject>& obj) { manager->addChild(obj); }
+    bool closeWindow(const rt::Ref<rt::DisplayObject>& obj);
+    void closeAllWindow();
+    void lock(bool value);
+    void showLoadBar(bool value = true);
+    void hideLoadBar();
+    rt::Ref<game::components::ModalTransparency> panelModalTransparency();
+    rt::Ref<rt::Sprite> uiFeatureLayer() const;
+    rt::Ref<rt::Sprite> tabFeatureLayer() const;
+    rt::String name() const;
+    void addChild(const rt::Ref<rt::DisplayObject>& obj);
 
 private:
     std::set<rt::String> unlockedTabs_;

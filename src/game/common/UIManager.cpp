@@ -30,8 +30,6 @@
 #include "game/module/IWindow.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/corps/ICorps.h"
-#include "game/module/createRole/ICreateRole.h"
-#include "game/module/feature/FeatureData.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fight/IFight.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -46,55 +44,20 @@
 #include "game/module/navigate/INavigate.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/story/IStory.h"
-#include "game/module/achievement/IAchievement.h"
-#include "game/module/assistent/IAssistent.h"
-#include "game/module/autotrade/IAutoTrade.h"
-#include "game/module/autotrade/IAutoTradeWindow.h"
-#include "game/module/arena/IArena.h"
-#include "game/module/church/IChurch.h"
-#include "game/module/discover/IDiscover.h"
-#include "game/module/exchange/IExchange.h"
-#include "game/module/fleet/IFleet.h"
-#include "game/module/gameUI/PeeragesUpdatePanel.h"
-#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
-#include "game/module/governor/IGovernor.h"
-#include "game/module/guild/IGuild.h"
-#include "game/module/inn/IInn.h"
-#include "game/module/information/IInformation.h"
-#include "game/module/item/IItem.h"
-#include "game/module/kuafushop/IKuafuShop.h"
-#include "game/module/navigate/INavigate.h"
-#include "game/module/partners/IPartners.h"
-#include "game/module/shipyard/IShipyard.h"
-#include "game/module/skills/ISkills.h"
-#include "game/module/storyWindow/IStoryWindow.h"
-#include "game/module/task/ITask.h"
-#include "game/module/uncharted/IUncharted.h"
-#include "game/module/corsair/ICorsair.h"
-#include "game/module/war/IWar.h"
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/events/kuafu/KuafuGetReportEvent.h"
 #include "game/model/FightModelLocator.h"
-#include "game/common/StaticData.h"
-#include "game/utils/HashMap.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "game/vo/main/RoleVO.h"
-#include "game/vo/shipyard/ShipSimpleVO.h"
-#include "game/vo/story/StorySimpleVO.h"
 #include "assets/Symbols.h"
-#include "com/norrik/utils/MyString.h"
 #include "rt/Function.h"
 #include "rt/MovieClip.h"
-#include <optional>
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/main/RequestModalMovie.h"
 #include "game/ui/main/LoadBar.h"
-#include "game/utils/GoogleAnalyticsManager.h"
 #include "game/utils/GoogleGuideManager.h"
-#include "game/utils/HeartbeatManager.h"
-#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/Log.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -143,6 +106,12 @@ std::string call(const char* name, const A&... args) {
     return out;
 }
 
+// An opener call handed to the recorder, formatted only when one is installed.
+template <class... A>
+void record(const char* name, const A&... args) {
+    if (const auto& recorder = UIManager::openerRecorder()) recorder(call(name, args...));
+}
+
 // The class name without its package ("a.b::Story", "a.b.Story" -> "Story").
 rt::String shortClassName(const rt::Ref<rt::Object>& obj) {
     const std::string name = rt::getQualifiedClassName(rt::Value(obj)).toUtf8();
@@ -186,9 +155,9 @@ rt::Ref<rt::Sprite> UIManager::newLayer(const char16_t* name) {
     return layer;
 }
 
-void UIManager::record(const std::string& entry, bool log) {
-    _openerCalls.push_back(entry);
-    if (log) Log::print(u"UIManager", rt::String::fromUtf8(entry), u"not built");
+std::function<void(const std::string&)>& UIManager::openerRecorder() {
+    static std::function<void(const std::string&)> recorder;
+    return recorder;
 }
 
 // ---- layers ----------------------------------------------------------------------------------
@@ -573,11 +542,9 @@ void UIManager::returnOldSecne() {
 
 // ---- the module openers -------------------------------------------------------------------
 
-namespace {
-
 // A library of the resource table: queued under its resource id, captioned with the text.
-UIManager::OpenerLibrary libraryOf(const UIManager::OpenerRow::Library& lib) {
-    UIManager::OpenerLibrary out;
+UIManager::OpenerLibrary UIManager::libraryOf(const OpenerRow::Library& lib) {
+    OpenerLibrary out;
     out.key = lib.resId;
     const auto& config = CommonNew::config();
     if (!config) return out;
@@ -590,13 +557,25 @@ UIManager::OpenerLibrary libraryOf(const UIManager::OpenerRow::Library& lib) {
     return out;
 }
 
-rt::String resVersion(const char16_t* resId) {
+rt::String UIManager::resVersion(const char16_t* resId) {
     const auto& config = CommonNew::config();
     auto entry = config ? config->getResConfig(resId) : nullptr;
     return entry ? entry->attribute(u"version") : rt::String(u"");
 }
 
-bool inScene(std::uint32_t scene) { return mainVO()->nowScene() == static_cast<std::int32_t>(scene); }
+bool UIManager::inScene(std::uint32_t scene) { return mainVO()->nowScene() == static_cast<std::int32_t>(scene); }
+
+UIManager::OpenerRow UIManager::windowRow(const char16_t* key, const char16_t* view, const char16_t* viewCaption,
+                                          const char16_t* library, const char16_t* libraryCaption,
+                                          const char16_t* className, ModuleSlot slot) {
+    return OpenerRow{.key = key,
+                     .libraries = {{view, viewCaption}, {library, libraryCaption}},
+                     .className = className,
+                     .kind = OpenerKind::Window,
+                     .slot = std::move(slot)};
+}
+
+namespace {
 
 rt::Ref<rt::DynObject> argsRecord(std::initializer_list<std::pair<const char16_t*, rt::Value>> fields) {
     auto r = rt::make<rt::DynObject>();
@@ -604,506 +583,32 @@ rt::Ref<rt::DynObject> argsRecord(std::initializer_list<std::pair<const char16_t
     return r;
 }
 
-// The main city's image for the current harbour's template: keyed by its URL (it has no
-// resource row), captioned "0020154" + template, with the version of "mainCityView".
-UIManager::OpenerLibrary cityLibrary() {
-    const auto& harbor = mainVO()->harbor();
-    const rt::String templete = harbor ? harbor->template_ : rt::String(u"");
-    UIManager::OpenerLibrary city;
-    city.url = utils::ImgUrlUtil::getCity(templete);
-    city.key = city.url;
-    city.caption = lang(u"0020154") + templete;
-    city.version = resVersion(u"mainCityView");
-    return city;
-}
-
-
-// "navigateShip": the sea chart's ship movie, captioned with its own name.
-UIManager::OpenerLibrary navigateShipLibrary() {
-    UIManager::OpenerLibrary ship = libraryOf({u"navigateShip", nullptr});
-    ship.caption = u"navigateShip";
-    ship.type = Constants::RES_TYPE_SWF;
-    return ship;
-}
-
-// The flagship's image for the sea chart: the ship record of the role's flagship, under its
-// name (none without a record).
-std::optional<UIManager::OpenerLibrary> flagshipLibrary() {
-    const auto& role = mainVO()->role();
-    if (!role) return std::nullopt;
-    rt::Ref<vo::shipyard::ShipSimpleVO> ship;
-    try {
-        if (auto ships = StaticData::getInstance()->shipsStaticData())
-            ship = ships->getValueByKey(rt::Value(role->flagship_id)).as<vo::shipyard::ShipSimpleVO>();
-    } catch (const std::exception& e) {
-        Log::print(u"UIManager", u"navigate: the ship table does not read:", rt::String::fromUtf8(e.what()));
-    }
-    if (!ship) {
-        Log::print(u"UIManager", u"navigate: no ship record for the flagship", role->flagship_id);
-        return std::nullopt;
-    }
-    UIManager::OpenerLibrary image;
-    image.key = image.caption = ship->name;
-    image.url = utils::ImgUrlUtil::getFightShip(ship->name);
-    image.version = resVersion(u"fightUnits");
-    return image;
-}
-
-// The story's background image: keyed by Common::getStoryBgKey, no version.
-UIManager::OpenerLibrary storyBackground(std::uint32_t storyID) {
-    UIManager::OpenerLibrary bg;
-    bg.key = bg.caption = Common::getStoryBgKey(storyID);
-    bg.type = Constants::RES_TYPE_IMG;
-    rt::Ref<vo::story::StorySimpleVO> story;
-    try {
-        if (auto stories = StaticData::getInstance()->storyStaticData())
-            story = stories->getValueByKey(rt::Value(storyID)).as<vo::story::StorySimpleVO>();
-    } catch (const std::exception& e) {
-        Log::print(u"UIManager", u"story: the story table does not read:", rt::String::fromUtf8(e.what()));
-    }
-    if (story) bg.url = utils::ImgUrlUtil::getStoryBg(story->name, false);
-    else Log::print(u"UIManager", u"story: no story record", storyID);
-    return bg;
-}
-
-// A feature window's row: its view and module libraries, its class and field.
-UIManager::OpenerRow windowRow(const char16_t* key, const char16_t* view, const char16_t* viewCaption,
-                               const char16_t* library, const char16_t* libraryCaption, const char16_t* className,
-                               UIManager::ModuleSlot slot) {
-    return UIManager::OpenerRow{.key = key,
-                                .libraries = {{view, viewCaption}, {library, libraryCaption}},
-                                .className = className,
-                                .kind = UIManager::OpenerKind::Window,
-                                .slot = std::move(slot)};
-}
-
 }  // namespace
 
-const std::vector<UIManager::OpenerRow>& UIManager::openerRows() {
-    using Kind = OpenerKind;
-    static const std::vector<OpenerRow> rows = [] {
-        std::vector<OpenerRow> r;
-        // ---- the home scenes ----
-        r.push_back(OpenerRow{
-            .key = u"mainCity",
-            .libraries = {},
-            .className = Constants::MN_MAIN_CITY,
-            .kind = Kind::Scene,
-            .scene = SceneName::MAIN_CITY,
-            .slot = slot(&Modules::mainCity),
-            .skip = [](UIManager&) { return inScene(SceneName::MAIN_CITY); },
-            .libraryRows =
-                [](UIManager& m, bool loaded) {
-                    const OpenerLibrary city = cityLibrary();
-                    if (loaded) {
-                        const auto& res = CommonNew::res();
-                        if (res && res->hasRes(city.key)) return std::vector<OpenerLibrary>{};
-                        return std::vector<OpenerLibrary>{city};
-                    }
-                    OpenerLibrary sea;
-                    sea.key = sea.caption = u"Sea1";
-                    sea.url = utils::ImgUrlUtil::getBg(u"Sea1");
-                    sea.version = city.version;
-                    std::vector<OpenerLibrary> out{city, sea, libraryOf({u"mainCityView", u"0020112"}),
-                                                   libraryOf({u"mainCity", u"0020111"}),
-                                                   libraryOf({u"guideView", u"0020114"}),
-                                                   libraryOf({u"guide", u"0020113"})};
-                    if (m._isShowMovie) out.push_back(libraryOf({u"movieView", u"0020151"}));
-                    const auto& shows = model::FeatureModelLocator::getInstance()->shows;
-                    Log::print(u"UIManager", u"features shown:", shows ? shows->length() : 0, u"of",
-                               module::feature::FeatureData::getInstance()->totalFeature);
-                    out.push_back(libraryOf({u"featureView", u"0020116"}));
-                    return out;
-                },
-            .before =
-                [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
-                    if (m.background()) m.background(nullptr);
-                    if (!m._modules.guide) {
-                        if (!slot(&Modules::guide).set(m, moduleByClass(Constants::MN_GUIDE)))
-                            Log::print(u"UIManager", u"mainCity: no guide module", Constants::MN_GUIDE);
-                    }
-                },
-            .show =
-                [](UIManager& m, const rt::Ref<rt::Object>& city, const rt::Value&) {
-                    if (m._isShowMovie) {
-                        m.switchScene(rt::as<module::IModule>(city), SceneName::MAIN_CITY);
-                        MovieManager::getInstance()->showMovie();
-                        return;
-                    }
-                    utils::HeartbeatManager::getInstance()->start();
-                    utils::GoogleAnalyticsManager::getInstance()->firstJoinMainCity();
-                    m.switchScene(rt::as<module::IModule>(city), SceneName::MAIN_CITY);
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"mainHarbor",
-            .libraries = {{u"mainHarborView", u"0020118"}, {u"mainHarbor", u"0020117"}},
-            .className = Constants::MN_MAIN_HARBOR,
-            .kind = Kind::Scene,
-            .scene = SceneName::MAIN_HARBOR,
-            .slot = slot(&Modules::mainHarbor),
-            .skip = [](UIManager&) { return inScene(SceneName::MAIN_HARBOR); },
-            .loadedAtOnce =
-                [](UIManager&) {
-                    const auto& res = CommonNew::res();
-                    return res && res->hasRes(lang(u"0020155"));
-                },
-            .before =
-                [](UIManager&, const rt::Ref<rt::Object>& harbour, const rt::Value& args) {
-                    rt::as<module::mainHarbor::IMainHarbor>(harbour)->isShowName(
-                        rt::toBoolean(rt::getProperty(args, u"isShowName")));
-                },
-            .after =
-                [](UIManager&, const rt::Ref<rt::Object>& harbour, const rt::Value& args) {
-                    rt::as<module::mainHarbor::IMainHarbor>(harbour)->initCategory(
-                        rt::toString(rt::getProperty(args, u"category")));
-                },
-        });
-        // ---- the role creation ----
-        r.push_back(OpenerRow{
-            .key = u"createRole",
-            .libraries = {{u"createRoleView", u"0020126"}, {u"createRole", u"0020125"}},
-            .className = Constants::MN_CREATE_ROLE,
-            .kind = Kind::Scene,
-            .scene = SceneName::CREATE_ROLE,
-            .slot = slot(&Modules::createRole),
-            .after =
-                [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
-                    if (CommonNew::canCreatRoleShowMovie()) m._isShowMovie = true;
-                },
-        });
-        // ---- the scene and module openers ----
-        r.push_back(OpenerRow{
-            .key = u"corsair",
-            .libraries = {{u"corsairView", u"0020165"}, {u"corsair", u"0020164"}},
-            .className = Constants::MN_CORSAIR,
-            .kind = Kind::Scene,
-            .scene = SceneName::CORSAIR,
-            .slot = slot(&Modules::corsair),
-            .skip = [](UIManager&) { return inScene(SceneName::CORSAIR); },
-            .libraryRows =
-                [](UIManager&, bool loaded) {
-                    if (loaded) return std::vector<OpenerLibrary>{};
-                    // The fight-skill image the corsair's battles show, by its own name.
-                    OpenerLibrary skill;
-                    skill.key = skill.caption = com::norrik::utils::MyString::toFirstUpperCase(u"skill1");
-                    skill.url = utils::ImgUrlUtil::getFightSkill(skill.key);
-                    skill.version = resVersion(u"fightSkill");
-                    return std::vector<OpenerLibrary>{libraryOf({u"corsairView", u"0020165"}),
-                                                      libraryOf({u"corsair", u"0020164"}), skill};
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"uncharted",
-            .libraries = {{u"unchartedView", u"0020160"}, {u"uncharted", u"0020159"}},
-            .className = Constants::MN_UNCHARTED,
-            .kind = Kind::Scene,
-            .scene = SceneName::UNCHARTED,
-            .slot = slot(&Modules::uncharted),
-            .skip = [](UIManager&) { return inScene(SceneName::UNCHARTED); },
-            .beforeLoad = [](UIManager& m) { m.background(nullptr); },
-        });
-        r.push_back(OpenerRow{
-            .key = u"autoTradeScene",
-            .libraries = {{u"mainHarborView", u"0020118"},
-                          {u"exchangeView", u"0020106"},
-                          {u"autoTradeView", u"0020124"},
-                          {u"autoTrade", u"0020123"}},
-            .className = Constants::MN_AUTOTRADE,
-            .kind = Kind::Scene,
-            .scene = SceneName::AUTO_TRADE,
-            .slot = slot(&Modules::autoTrade),
-            .skip = [](UIManager&) { return inScene(SceneName::AUTO_TRADE); },
-        });
-        r.push_back(OpenerRow{
-            .key = u"navigate",
-            .libraries = {{u"mainHarborView", u"0020118"},
-                          {u"mainHarbor", u"0020117"},
-                          {u"navigateView", u"0020122"},
-                          {u"navigateShip", nullptr},
-                          {u"navigate", u"0020121"}},
-            .className = Constants::MN_NAVIGATE,
-            .kind = Kind::Scene,
-            .scene = SceneName::NAVIGATE,
-            .slot = slot(&Modules::navigate),
-            .skip = [](UIManager&) { return inScene(SceneName::NAVIGATE); },
-            .libraryRows =
-                [](UIManager&, bool loaded) {
-                    if (loaded) return std::vector<OpenerLibrary>{};
-                    std::vector<OpenerLibrary> out{libraryOf({u"mainHarborView", u"0020118"}),
-                                                   libraryOf({u"mainHarbor", u"0020117"}),
-                                                   libraryOf({u"navigateView", u"0020122"}), navigateShipLibrary(),
-                                                   libraryOf({u"navigate", u"0020121"})};
-                    if (auto flagship = flagshipLibrary()) out.push_back(*flagship);
-                    return out;
-                },
-            .show =
-                [](UIManager& m, const rt::Ref<rt::Object>& chart, const rt::Value& args) {
-                    auto sea = rt::as<module::navigate::INavigate>(chart);
-                    const auto harbor_id = static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"harbor_id")));
-                    const bool isBig = rt::toBoolean(rt::getProperty(args, u"isBig"));
-                    if (harbor_id != 0) sea->initBossSailHarbor(harbor_id);
-                    sea->initBigMap(isBig, static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"showTime"))),
-                                    rt::toBoolean(rt::getProperty(args, u"showDiscover")));
-                    m._isBig = isBig;
-                    sea->initShowExchangeInfo(rt::toBoolean(rt::getProperty(args, u"showExchangeInfo")));
-                    m.switchScene(rt::as<module::IModule>(chart), SceneName::NAVIGATE);
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"discover",
-            .libraries = {{u"mainHarborView", u"0020118"},
-                          {u"mainHarbor", u"0020117"},
-                          {u"discoverView", u"0020120"},
-                          {u"discover", u"0020119"}},
-            .className = Constants::MN_DISCOVER,
-            .kind = Kind::Scene,
-            .scene = SceneName::DISCOVER,
-            .slot = slot(&Modules::discover),
-            // In the scene: its panel refreshed, the arguments untouched.
-            .skip =
-                [](UIManager& m) {
-                    if (!inScene(SceneName::DISCOVER)) return false;
-                    if (m._modules.discover) m._modules.discover->setPanelShow();
-                    return true;
-                },
-            .before =
-                [](UIManager&, const rt::Ref<rt::Object>& discover, const rt::Value& args) {
-                    rt::as<module::discover::IDiscover>(discover)->initShowMapWindow(
-                        rt::toBoolean(rt::getProperty(args, u"showMap")));
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"story",
-            .libraries = {{u"navigateView", u"0020122"},
-                          {u"navigateShip", nullptr},
-                          {u"storyView", u"0020129"},
-                          {u"story", u"0020130"},
-                          {u"storyWindow", u"0020131"}},
-            .className = Constants::MN_STORY,
-            .kind = Kind::Scene,
-            .scene = SceneName::STORY,
-            .slot = slot(&Modules::story),
-            // The story's background always, the rest the first time.
-            .libraryRows =
-                [](UIManager& m, bool loaded) {
-                    std::vector<OpenerLibrary> out;
-                    if (!loaded)
-                        out = {libraryOf({u"navigateView", u"0020122"}), navigateShipLibrary(),
-                               libraryOf({u"storyView", u"0020129"}), libraryOf({u"story", u"0020130"}),
-                               libraryOf({u"storyWindow", u"0020131"})};
-                    out.push_back(storyBackground(
-                        static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(m.openerArgs(u"story"), u"storyID")))));
-                    return out;
-                },
-            .loadedAtOnce = [](UIManager&) { return false; },
-            .bar = [](UIManager& m) { return m._storyBar; },
-            .before =
-                [](UIManager&, const rt::Ref<rt::Object>& story, const rt::Value& args) {
-                    rt::as<module::story::IStory>(story)->storyID(
-                        static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(args, u"storyID"))));
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"storyWindow",
-            .libraries = {{u"storyView", u"0020129"}, {u"story", u"0020130"}, {u"storyWindow", u"0020131"}},
-            .className = Constants::MN_STORY_WINDOW,
-            .kind = Kind::Window,
-            .slot = slot(&Modules::storyWindow),
-            .loadedAtOnce = [](UIManager&) { return false; },
-            .bar = [](UIManager&) { return true; },
-            .after =
-                [](UIManager&, const rt::Ref<rt::Object>&, const rt::Value&) {
-                    utils::GoogleGuideManager::getInstance()->openStoryWindow();
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"autoTrade",
-            .libraries = {},
-            .className = Constants::MN_AUTOTRADE_WINDOW,
-            .kind = Kind::Window,
-            .slot = slot(&Modules::autoTradeWindow),
-            .atOnce = true,
-        });
-        r.push_back(OpenerRow{
-            .key = u"guide",
-            .libraries = {{u"guideView", u"0020114"}, {u"guide", u"0020113"}},
-            .className = Constants::MN_GUIDE,
-            .kind = Kind::Panel,
-            .slot = slot(&Modules::guide),
-            .show =
-                [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                    auto guide = rt::as<module::guide::IGuide>(module);
-                    guide->guidePositionVO(rt::getProperty(args, u"guidePosition").as<vo::guide::GuidePositionVO>());
-                    if (auto view = rt::as<rt::DisplayObject>(module)) m._guideLayer->addChild(view);
-                    guide->show();
-                },
-        });
-        r.push_back(OpenerRow{
-            .key = u"newShip",
-            .libraries = {{u"newShip", nullptr}},
-            .className = u"",
-            .kind = Kind::Panel,
-            .slot = slot(&Modules::newShip),
-            .madeByShow = true,
-            .show = [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) { m.newShipNotify(); },
-        });
-        r.push_back(OpenerRow{
-            .key = u"fight",
-            .libraries = {{u"fightLanguage", u"0020152"}, {u"fightView", u"0020128"}, {u"fight", u"0020127"}},
-            .className = Constants::MN_FIGHT,
-            .kind = Kind::Scene,
-            .scene = SceneName::FIGHT,
-            .slot = slot(&Modules::fight),
-            .show =
-                [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                    m.background(nullptr);
-                    auto fight = rt::as<module::fight::IFight>(module);
-                    const auto callFun = rt::getProperty(args, u"callFun").as<rt::Function>();
-                    fight->callFun(callFun ? std::function<void()>([callFun] { callFun->call(); })
-                                           : std::function<void()>());
-                    fight->update(rt::toBoolean(rt::getProperty(args, u"update")));
-                    fight->setReport(rt::getProperty(args, u"report"));
-                    fight->isTipResult(rt::toBoolean(rt::getProperty(args, u"isTipResult")));
-                    m.switchScene(rt::as<module::IModule>(module), SceneName::FIGHT);
-                    module::gameUI::result::ResultItemNotifyTipPanel::getInstance()->removeEvent();
-                },
-        });
-        // ---- the feature windows ----
-        r.push_back(windowRow(u"church", u"churchView", u"0020148", u"church", u"0020147", Constants::MN_CHURCH,
-                              slot(&Modules::church)));
-        r.push_back(windowRow(u"kuafu", u"kuafushopView", u"0020144", u"kuafushop", u"0020143",
-                              Constants::MN_KUAFUSHOP, slot(&Modules::kuafu)));
-        r.push_back(windowRow(u"arena", u"arenaView", u"0020146", u"arena", u"0020145", Constants::MN_ARENA,
-                              slot(&Modules::arena)));
-        {
-            OpenerRow item = windowRow(u"item", u"itemView", u"0020144", u"item", u"0020143", Constants::MN_ITEM,
-                                       slot(&Modules::item));
-            item.before = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                rt::as<module::item::IItem>(module)->initItemId(rt::toString(rt::getProperty(args, u"item_id")));
-            };
-            r.push_back(std::move(item));
-        }
-        r.push_back(windowRow(u"governor", u"governorView", u"0020150", u"governor", u"0020149",
-                              Constants::MN_GOVERNOR, slot(&Modules::governor)));
-        r.push_back(OpenerRow{
-            .key = u"war",
-            .libraries = {{u"warView", u"0020172"}, {u"war", u"0020173"}},
-            .className = Constants::MN_WAR,
-            .kind = Kind::Scene,
-            .scene = SceneName::WAR,
-            .slot = slot(&Modules::war),
-            .skip = [](UIManager&) { return inScene(SceneName::WAR); },
-        });
-        r.push_back(OpenerRow{
-            .key = u"corps",
-            .libraries = {{u"corpsView", u"0020168"}, {u"corps", u"0020169"}},
-            .className = Constants::MN_CORPS,
-            .kind = Kind::Scene,
-            .scene = SceneName::CORPS,
-            .slot = slot(&Modules::corps),
-            .skip = [](UIManager&) { return inScene(SceneName::CORPS); },
-            // The battle resources load with the scene.
-            .beforeLoad = [](UIManager&) { model::FightModelLocator::getInstance()->analysisNormalFight(); },
-            .show =
-                [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                    rt::as<module::corps::ICorps>(module)->setInner(rt::toBoolean(rt::getProperty(args, u"isInner")));
-                    m.switchScene(rt::as<module::IModule>(module), SceneName::CORPS);
-                },
-        });
-        {
-            OpenerRow guild = windowRow(u"guild", u"guildView", u"0020142", u"guild", u"0020141", Constants::MN_GUILD,
-                                        slot(&Modules::guild));
-            guild.after = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                const rt::String id = rt::toString(rt::getProperty(args, u"guild_id"));
-                if (!id.isEmpty()) rt::as<module::guild::IGuild>(module)->initGuildId(id);
-            };
-            r.push_back(std::move(guild));
-        }
-        {
-            OpenerRow assistent = windowRow(u"assistent", u"assistentView", u"0020162", u"assistent", u"0020163",
-                                            Constants::MN_ASSISTENT, slot(&Modules::assistent));
-            assistent.after = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                const rt::Value category = rt::getProperty(args, u"category");
-                if (category.isUndefined()) return;
-                auto window = rt::as<module::assistent::IAssistent>(module);
-                if (rt::toString(rt::getProperty(args, u"panelName")) == WindowName::ASSISTENT_ACTIVITY_WEEK_TAB)
-                    window->initCategory(rt::toString(category));
-                else
-                    window->category(rt::toString(category));
-            };
-            r.push_back(std::move(assistent));
-        }
-        {
-            OpenerRow achievement = windowRow(u"achievement", u"achievementView", u"0020157", u"achievement",
-                                              u"0020158", Constants::MN_ACHIEVEMENT, slot(&Modules::achievement));
-            achievement.before = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                rt::as<module::achievement::IAchievement>(module)->miracle_id(
-                    rt::toUint32(rt::getProperty(args, u"miracle_id")));
-            };
-            r.push_back(std::move(achievement));
-        }
-        r.push_back(windowRow(u"inn", u"innView", u"0020137", u"inn", u"0020138", Constants::MN_INN, slot(&Modules::inn)));
-        r.push_back(windowRow(u"partners", u"partnersView", u"0020136", u"partners", u"0020135",
-                              Constants::MN_PARTNERS, slot(&Modules::partners)));
-        {
-            OpenerRow skills = windowRow(u"skills", u"skillsView", u"0020134", u"skills", u"0020133",
-                                         Constants::MN_SKILLS, slot(&Modules::skills));
-            skills.after = [](UIManager&, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                rt::as<module::skills::ISkills>(module)->initSkillVO(
-                    rt::getProperty(args, u"skillVO").as<vo::skills::SkillVO>(),
-                    rt::toString(rt::getProperty(args, u"panelName")));
-            };
-            r.push_back(std::move(skills));
-        }
-        {
-            // A name opens only the write-mail panel addressed to that player.
-            OpenerRow information = windowRow(u"information", u"informationView", u"0020110", u"information",
-                                              u"0020109", Constants::MN_INFORMATION, slot(&Modules::information));
-            information.show = [](UIManager& m, const rt::Ref<rt::Object>& module, const rt::Value& args) {
-                const rt::String name = rt::toString(rt::getProperty(args, u"initWriteName"));
-                if (!name.isEmpty()) {
-                    rt::as<module::information::IInformation>(module)->initWriteName(name);
-                    return;
-                }
-                m.openOrCloseWindow(WINDOW_TYPE, rt::as<module::IWindow>(module),
-                                    rt::toString(rt::getProperty(args, u"panelName")), true);
-            };
-            r.push_back(std::move(information));
-        }
-        r.push_back(windowRow(u"fleet", u"fleetView", u"0020108", u"fleet", u"0020107", Constants::MN_FLEET,
-                              slot(&Modules::fleet)));
-        r.push_back(windowRow(u"exchange", u"exchangeView", u"0020106", u"exchange", u"0020105",
-                              Constants::MN_EXCHANGE, slot(&Modules::exchange)));
-        r.push_back(windowRow(u"shipyard", u"shipyardView", u"0020104", u"shipyard", u"0020103",
-                              Constants::MN_SHIPYARD, slot(&Modules::shipyard)));
-        r.push_back(OpenerRow{
-            .key = u"peeragesUpdate",
-            .libraries = {{u"PeerageView", u"0020170"}, {u"PeerageLanguage", u"0020171"}},
-            .className = Constants::PEERAGES_PUDATE_PANEL,
-            .kind = Kind::Panel,
-            .slot = slot(&Modules::peeragesUpdate),
-            // The panel is taken after it was shown, so the accessor holds it from the first
-            // showing on.
-            .madeByShow = true,
-            .show =
-                [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
-                    module::gameUI::PeeragesUpdatePanel::showMC(rt::Value(true));
-                    m._modules.peeragesUpdate = module::gameUI::PeeragesUpdatePanel::instance();
-                },
-        });
-        {
-            OpenerRow task = windowRow(u"task", u"taskView", u"0020102", u"task", u"0020101", Constants::MN_TASK,
-                                       slot(&Modules::task));
-            task.after = [](UIManager&, const rt::Ref<rt::Object>&, const rt::Value&) {
-                utils::GoogleGuideManager::getInstance()->openMainTaskTab();
-            };
-            r.push_back(std::move(task));
-        }
-        return r;
-    }();
+std::deque<UIManager::OpenerRow>& UIManager::registeredRows() {
+    // Filled before main by the modules' registrars; a deque, so a row never moves.
+    static std::deque<OpenerRow> rows;
     return rows;
 }
+
+UIManager::Opener::Opener(OpenerRow row) { registeredRows().push_back(std::move(row)); }
+
+const std::deque<UIManager::OpenerRow>& UIManager::openerRows() { return registeredRows(); }
+
+namespace {
+
+// The new-ship notice: a symbol of the "newShip" library, shown by the manager itself.
+const UIManager::Opener newShipOpener{UIManager::OpenerRow{
+    .key = u"newShip",
+    .libraries = {{u"newShip", nullptr}},
+    .className = u"",
+    .kind = UIManager::OpenerKind::Panel,
+    .slot = UIManager::slot(&UIManager::Modules::newShip),
+    .madeByShow = true,
+    .show = [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) { m.newShipNotify(); },
+}};
+
+}  // namespace
 
 const UIManager::OpenerRow* UIManager::openerRow(const rt::String& key) {
     for (const OpenerRow& row : openerRows())
@@ -1223,22 +728,22 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
 // ---- the scene, module and feature window openers -------------------------------------------
 
 void UIManager::showCorsair() {
-    record("showCorsair", false);
+    record("showCorsair");
     open(u"corsair", nullptr);
 }
 
 void UIManager::showUncharted() {
-    record("showUncharted", false);
+    record("showUncharted");
     open(u"uncharted", nullptr);
 }
 
 void UIManager::showAutoTrade() {
-    record("showAutoTrade", false);
+    record("showAutoTrade");
     open(u"autoTradeScene", nullptr);
 }
 
 void UIManager::showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
-    record(call("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover), false);
+    record("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover);
     open(u"navigate", argsRecord({{u"harbor_id", rt::Value(harbor_id)},
                                   {u"isBig", rt::Value(isBig)},
                                   {u"showExchangeInfo", rt::Value(showExchangeInfo)},
@@ -1247,28 +752,28 @@ void UIManager::showNavigate(std::int32_t harbor_id, bool isBig, bool showExchan
 }
 
 void UIManager::showDiscover(bool showMap) {
-    record(call("showDiscover", showMap), false);
+    record("showDiscover", showMap);
     open(u"discover", argsRecord({{u"showMap", rt::Value(showMap)}}));
 }
 
 void UIManager::showStory(std::uint32_t storyID, bool isShowLoadBar) {
-    record(call("showStory", storyID, isShowLoadBar), false);
+    record("showStory", storyID, isShowLoadBar);
     _storyBar = isShowLoadBar;
     open(u"story", argsRecord({{u"storyID", rt::Value(storyID)}}));
 }
 
 void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
-    record(call("showStoryWindow", panelName, storyId), false);
+    record("showStoryWindow", panelName, storyId);
     open(u"storyWindow", argsRecord({{u"panelName", rt::Value(panelName)}, {u"storyId", rt::Value(storyId)}}));
 }
 
 void UIManager::showAutoTradeWindow(const rt::String& panelName) {
-    record(call("showAutoTradeWindow", panelName), false);
+    record("showAutoTradeWindow", panelName);
     open(u"autoTrade", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) {
-    record(call("showGuide", src), false);
+    record("showGuide", src);
     Log::print(u"UIManager", u"showGuide src:", src);
     open(u"guide", argsRecord({{u"guidePosition", rt::Value(rt::as<rt::Object>(guidePosition))}}));
 }
@@ -1284,7 +789,7 @@ void UIManager::showOrHideGuideByVisible(bool flag) {
 }
 
 void UIManager::showNewShipPanel() {
-    record("showNewShipPanel", false);
+    record("showNewShipPanel");
     open(u"newShip", nullptr);
 }
 
@@ -1324,7 +829,7 @@ void UIManager::hideNewShipPanel() {
 void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, const std::function<void()>& callFun,
                           bool update, bool isTipResult, const rt::String& reportUrl, const rt::String&,
                           bool is_chest_protected) {
-    record(call("showFight", rt::toString(battleReport), fid), false);
+    if (openerRecorder()) record("showFight", rt::toString(battleReport), fid);
     auto report = battleReport.as<vo::battle::BattleReportVO>();
     if (!fid.isEmpty()) {
         // The report is fetched first; its command calls showFight again with it.
@@ -1374,119 +879,120 @@ void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, 
 }
 
 void UIManager::showChurch(const rt::String& panelName) {
-    record(call("showChurch", panelName), false);
+    record("showChurch", panelName);
     open(u"church", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showKuafuShop(const rt::String& panelName) {
-    record(call("showKuafuShop", panelName), false);
+    record("showKuafuShop", panelName);
     open(u"kuafu", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showArena(const rt::String& panelName) {
-    record(call("showArena", panelName), false);
+    record("showArena", panelName);
     open(u"arena", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showItem(const rt::String& panelName, const rt::String& item_id, bool isOpenOrCloseWindow) {
-    record(call("showItem", panelName, item_id, isOpenOrCloseWindow), false);
+    record("showItem", panelName, item_id, isOpenOrCloseWindow);
     open(u"item", argsRecord({{u"panelName", rt::Value(panelName)},
                               {u"item_id", rt::Value(item_id)},
                               {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}}));
 }
 
 void UIManager::showGovernor(const rt::String& panelName) {
-    record(call("showGovernor", panelName), false);
+    record("showGovernor", panelName);
     open(u"governor", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showWar() {
-    record("showWar", false);
+    record("showWar");
     open(u"war", nullptr);
 }
 
 void UIManager::showCorps(bool isInner) {
-    record(call("showCorps", isInner), false);
+    record("showCorps", isInner);
     open(u"corps", argsRecord({{u"isInner", rt::Value(isInner)}}));
 }
 
 void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
-    record(call("showGuild", panelName, guild_id), false);
+    record("showGuild", panelName, guild_id);
     open(u"guild", argsRecord({{u"panelName", rt::Value(panelName)}, {u"guild_id", rt::Value(guild_id)}}));
 }
 
 void UIManager::showAssistent(const rt::String& panelName, const rt::String& category) {
-    record(call("showAssistent", panelName, category), false);
+    record("showAssistent", panelName, category);
     auto args = argsRecord({{u"panelName", rt::Value(panelName)}});
     if (!category.isEmpty()) args->set(u"category", rt::Value(category));
     open(u"assistent", args);
 }
 
 void UIManager::showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
-    record(call("showAchievement", panelName, miracle_id), false);
+    record("showAchievement", panelName, miracle_id);
     open(u"achievement", argsRecord({{u"panelName", rt::Value(panelName)}, {u"miracle_id", rt::Value(miracle_id)}}));
 }
 
 void UIManager::showInn(const rt::String& panelName) {
-    record(call("showInn", panelName), false);
+    record("showInn", panelName);
     open(u"inn", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showPartners(const rt::String& panelName) {
-    record(call("showPartners", panelName), false);
+    record("showPartners", panelName);
     open(u"partners", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showSkills(const rt::String& panelName, const rt::Ref<vo::skills::SkillVO>& skillVO) {
-    record(call("showSkills", panelName, skillVO ? std::to_string(skillVO->skill_id) : std::string()), false);
+    record("showSkills", panelName, skillVO ? std::to_string(skillVO->skill_id) : std::string());
     open(u"skills",
          argsRecord({{u"panelName", rt::Value(panelName)}, {u"skillVO", rt::Value(rt::as<rt::Object>(skillVO))}}));
 }
 
 void UIManager::showInformation(const rt::String& panelName, const rt::String& name) {
-    record(call("showInformation", panelName, name), false);
+    record("showInformation", panelName, name);
     open(u"information", argsRecord({{u"panelName", rt::Value(panelName)}, {u"initWriteName", rt::Value(name)}}));
 }
 
 void UIManager::showFleet(const rt::String& panelName, bool isOpenOrCloseWindow) {
-    record(call("showFleet", panelName, isOpenOrCloseWindow), false);
+    record("showFleet", panelName, isOpenOrCloseWindow);
     open(u"fleet",
          argsRecord({{u"panelName", rt::Value(panelName)}, {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}}));
 }
 
 void UIManager::showExchange(const rt::String& panelName) {
-    record(call("showExchange", panelName), false);
+    record("showExchange", panelName);
     open(u"exchange", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::closeExchange() {
-    if (_modules.exchange) closeWindow(rt::as<rt::DisplayObject>(_modules.exchange));
+    if (const OpenerRow* exchange = openerRow(u"exchange"))
+        if (auto window = rt::as<rt::DisplayObject>(exchange->slot.get(*this))) closeWindow(window);
 }
 
 void UIManager::showShipyard(const rt::String& panelName) {
-    record(call("showShipyard", panelName), false);
+    record("showShipyard", panelName);
     open(u"shipyard", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showPeeragesUpdate(const rt::String& panelName) {
-    record(call("showPeeragesUpdate", panelName), false);
+    record("showPeeragesUpdate", panelName);
     open(u"peeragesUpdate", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 void UIManager::showTask(const rt::String& panelName) {
-    record(call("showTask", panelName), false);
+    record("showTask", panelName);
     open(u"task", argsRecord({{u"panelName", rt::Value(panelName)}}));
 }
 
 // ---- the home scenes -----------------------------------------------------------------------
 
 void UIManager::showMainCity() {
-    _openerCalls.push_back("showMainCity");
+    record("showMainCity");
     open(u"mainCity", nullptr);
 }
 
 void UIManager::showMainHarbor(const rt::String& category, bool isShowName) {
-    _openerCalls.push_back(call("showMainHarbor", category, isShowName));
+    record("showMainHarbor", category, isShowName);
     open(u"mainHarbor", argsRecord({{u"category", rt::Value(category)}, {u"isShowName", rt::Value(isShowName)}}));
 }
 
@@ -1580,8 +1086,8 @@ void UIManager::getLoginInfo() {
 void UIManager::loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& data) {
     const rt::Value error = data ? data->get(u"error") : rt::Value();
     const rt::Value type = error.isObject() ? rt::getProperty(error, u"type") : rt::Value();
-    record(type.isString() ? call("loginGetLoginInfoResult", ok, type.asString()) : call("loginGetLoginInfoResult", ok),
-           false);
+    if (type.isString()) record("loginGetLoginInfoResult", ok, type.asString());
+    else record("loginGetLoginInfoResult", ok);
     _loginInfoOk = ok;
     loadingText(u"clear");
     rt::Ref<rt::DisplayObject> bg;
@@ -1623,7 +1129,7 @@ void UIManager::deadEnd(const rt::String& text, void (UIManager::*retry)()) {
 }
 
 void UIManager::showCreateRole() {
-    _openerCalls.push_back("showCreateRole");
+    record("showCreateRole");
     open(u"createRole", nullptr);
 }
 

@@ -23,14 +23,16 @@
 // the last accepted one (monotonic clock) is held back: the last one held runs once the 300 ms
 // have passed, unless it asks for the scene shown by then.
 //
-// The module openers (showMainCity, showMainHarbor, showCreateRole, ...) are rows of one table
-// (openerRow, UIManager.cpp) run by one generic opener, open(): the call's arguments stored
+// The module openers (showMainCity, showMainHarbor, showCreateRole, ...) are rows of one table,
+// each registered beside its module (module/guild/GuildOpener.cpp, ...), run by one generic
+// opener, open(): the call's arguments stored
 // under the row's key, the module's libraries queued behind the loading bar the first time
 // (each under its resource id, with its caption for the bar), and on completion the module
 // found by its class name (its static instance through the class registry), the bar hidden and
 // the window opened, the scene switched or the panel shown. Only the latest window request
 // and the latest scene request open: an earlier one that completes later only hides the bar.
-// Every opener call is recorded, in order (openerCalls()).
+// With a recorder installed (the tests' main installs one; the client none), every opener call
+// is handed to it, in order (openerRecorder()).
 //
 // The game entry (initGame) makes the loading bar, the bottom link bar, the request overlay
 // and the HUD, then signs in ("login/signin", then "login/getlogininfo", through the main
@@ -39,6 +41,7 @@
 // "clear" when it can go). A failed sign-in or login information shows the launcher alert
 // with retry and quit.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -175,11 +178,11 @@ public:
     // The full-screen input lock (null until first locked).
     const rt::Ref<components::ModalTransparency>& lockLayer() const { return _lock; }
 
-    // What the openers (and the few members whose bodies come later) were asked, in order, in
-    // one list: "name" or "name:arg|arg..." (showMainCity, showMainHarbor:category|isShowName,
-    // showGovernor:peeragesTab, showSkills:navigationTab|66, ...).
-    std::vector<std::string>& openerCalls() { return _openerCalls; }
-    const std::vector<std::string>& openerCalls() const { return _openerCalls; }
+    // What the openers (and the few members whose bodies come later) are asked, in order, each
+    // as "name" or "name:arg|arg..." (showMainCity, showMainHarbor:category|isShowName,
+    // showGovernor:peeragesTab, showSkills:navigationTab|66, ...), handed to this hook when one
+    // is installed. The client installs none: nothing is formatted or kept.
+    static std::function<void(const std::string&)>& openerRecorder();
     // How often the guide was asked to hide, and the login information asked for.
     std::size_t hideGuideCalls() const { return _hideGuideCalls; }
     std::size_t getLoginInfoCalls() const { return _getLoginInfoCalls; }
@@ -218,8 +221,11 @@ public:
     rt::Ref<module::governor::IGovernor> iGovernor() const override { return _modules.governor; }
     rt::Ref<module::war::IWar> iWar() const override { return _modules.war; }
     rt::Ref<module::kuafushop::IKuafuShop> iKuafuShop() const override { return _modules.kuafu; }
-    // The sea chart was asked for its zoomed-in view (the wheel zoom reads it).
+    // The sea chart was asked for its zoomed-in view (the wheel zoom reads it; its opener sets it).
     bool isBig() const { return _isBig; }
+    void isBig(bool value) { _isBig = value; }
+    // The latest showStory's bar flag (the story's opener shows the bar by it).
+    bool storyBar() const { return _storyBar; }
     // The first battle of a new role is still to come (it only preloads).
     bool isNewRoleBattle() const { return _isNewRoleBattle; }
 
@@ -257,8 +263,8 @@ public:
     void showLoadBar(bool value = true) override;
     void hideLoadBar() override;
 
-    // ---- the scene, module and feature window openers (rows of openerRow) ----------------
-    // Each call is also recorded in openerCalls() ("showGovernor:peeragesTab", ...).
+    // ---- the scene, module and feature window openers (rows of the opener table) ----------
+    // Each call is also handed to openerRecorder() ("showGovernor:peeragesTab", ...).
     void hideGuide() override;
     void showOrHideGuideByVisible(bool flag) override;
     void showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) override;
@@ -374,13 +380,29 @@ public:
         // to; nothing for a panel); after it.
         OpenerHook before = {}, show = {}, after = {};
     };
-    // The row of that key (null: none), and the whole table.
+    // A module's row, registered beside the module before main (docs/DEVELOPING.md, "Add a
+    // module opener"):
+    //   const UIManager::Opener guildOpener{UIManager::windowRow(u"guild", ...)};
+    struct Opener {
+        explicit Opener(OpenerRow row);
+    };
+    // The row of that key (null: none), and the whole table (in no set order).
     static const OpenerRow* openerRow(const rt::String& key);
-    static const std::vector<OpenerRow>& openerRows();
+    static const std::deque<OpenerRow>& openerRows();
+    // For the rows: a library of the resource table (queued under its resource id with its
+    // caption's text, the row's url and version); a resource row's version ("" without one);
+    // whether that scene is shown; a feature window's row (its view and module libraries, its
+    // class and field).
+    static OpenerLibrary libraryOf(const OpenerRow::Library& lib);
+    static rt::String resVersion(const char16_t* resId);
+    static bool inScene(std::uint32_t scene);
+    static OpenerRow windowRow(const char16_t* key, const char16_t* view, const char16_t* viewCaption,
+                               const char16_t* library, const char16_t* libraryCaption, const char16_t* className,
+                               ModuleSlot slot);
     // The generic opener: args stored under the row's key, then loaded and completed. A row
     // given directly lives for the run (a static); the table's rows by key.
     void open(const OpenerRow& row, const rt::Ref<rt::DynObject>& args);
-    void open(const rt::String& key, const rt::Ref<rt::DynObject>& args);
+    void open(const rt::String& key, const rt::Ref<rt::DynObject>& args) override;
     // The arguments of the latest call of an opener (undefined before the first).
     rt::Value openerArgs(const rt::String& key) const;
     // The module class's one instance by its class name (null, logged: no such class, or one
@@ -434,7 +456,7 @@ private:
     void openOldWindow();
     void runHeldSwitch();
     void clearTimers();
-    void record(const std::string& call, bool log = true);
+    static std::deque<OpenerRow>& registeredRows();
     void complete(const OpenerRow& row, std::uint64_t token);
     void loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data);
     void loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& data);
@@ -483,7 +505,6 @@ private:
     std::size_t _hideGuideCalls = 0;
     std::size_t _getLoginInfoCalls = 0;
     bool _loginInfoOk = false;
-    std::vector<std::string> _openerCalls;
     // The latest request of each opener kind (an earlier completion only hides the bar).
     std::uint64_t _latest[3] = {0, 0, 0};
     rt::String _contextMenuCaption;

@@ -6,6 +6,7 @@
 #include "game/common/AppManager.h"
 #include "game/common/Common.h"
 #include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
 #include "game/display/GameSprite.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/Module.h"

@@ -1,3 +1,4 @@
+#include "game/common/UIManager.h"
 #include "game/model/FightModelLocator.h"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "game/common/Config.h"
 #include "game/common/GameUpdateManager.h"
 #include "game/common/QQCompassManager.h"
+#include "game/common/UIManager.h"
 #include "game/utils/debug/DebugManager.h"
 #include "rt/Dictionary.h"
 #include "game/common/interfaces/IResource.h"

@@ -10,6 +10,7 @@
 
 namespace rt {
 class DisplayObject;
+class DynObject;
 class Sprite;
 class Stage;
 }  // namespace rt
@@ -212,6 +213,11 @@ public:
     virtual void returnOldSecne() = 0;
     // The tab whose window opens again once the next scene has been shown.
     virtual void setOldWindowName(const rt::String& panelName) = 0;
+
+    // The generic opener: the row of that key (registered beside its module) run with these
+    // arguments (logged when there is no such row). A module's own opener header wraps it, so
+    // a new opener adds nothing here (docs/DEVELOPING.md, "Add a module opener").
+    virtual void open(const rt::String& key, const rt::Ref<rt::DynObject>& args) = 0;
 
     // The scene openers (each ends in the scene switch).
     virtual void showMainCity() = 0;

@@ -12,6 +12,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "rt/Array.h"
 #include "rt/Event.h"
 #include "rt/ExternalInterface.h"
 #include "rt/InputDriver.h"

@@ -3,6 +3,7 @@
 
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
+#include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
 

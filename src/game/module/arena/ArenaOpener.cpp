@@ -1,0 +1,18 @@
+// The arena window's opener, registered with the UI manager's opener table.
+#include "game/common/Constants.h"
+#include "game/common/UIManager.h"
+#include "game/module/arena/IArena.h"
+
+namespace game::module::arena {
+
+namespace {
+
+using common::UIManager;
+
+const UIManager::Opener arenaOpener{UIManager::windowRow(u"arena", u"arenaView", u"0020146", u"arena", u"0020145",
+                                                         common::Constants::MN_ARENA,
+                                                         UIManager::slot(&UIManager::Modules::arena))};
+
+}  // namespace
+
+}  // namespace game::module::arena

@@ -1,0 +1,38 @@
+// The automatic trade's openers: its scene and its window, registered with the UI manager's opener table.
+#include "game/common/Constants.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
+#include "game/module/autotrade/IAutoTrade.h"
+#include "game/module/autotrade/IAutoTradeWindow.h"
+
+namespace game::module::autotrade {
+
+namespace {
+
+using common::UIManager;
+
+const UIManager::Opener autoTradeSceneOpener{UIManager::OpenerRow{
+    .key = u"autoTradeScene",
+    .libraries = {{u"mainHarborView", u"0020118"},
+                  {u"exchangeView", u"0020106"},
+                  {u"autoTradeView", u"0020124"},
+                  {u"autoTrade", u"0020123"}},
+    .className = common::Constants::MN_AUTOTRADE,
+    .kind = UIManager::OpenerKind::Scene,
+    .scene = common::SceneName::AUTO_TRADE,
+    .slot = UIManager::slot(&UIManager::Modules::autoTrade),
+    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::AUTO_TRADE); },
+}};
+
+const UIManager::Opener autoTradeOpener{UIManager::OpenerRow{
+    .key = u"autoTrade",
+    .libraries = {},
+    .className = common::Constants::MN_AUTOTRADE_WINDOW,
+    .kind = UIManager::OpenerKind::Window,
+    .slot = UIManager::slot(&UIManager::Modules::autoTradeWindow),
+    .atOnce = true,
+}};
+
+}  // namespace
+
+}  // namespace game::module::autotrade

@@ -1,0 +1,40 @@
+// The discovery scene's opener, registered with the UI manager's opener table.
+#include "game/common/Constants.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
+#include "game/module/discover/IDiscover.h"
+#include "rt/DynObject.h"
+
+namespace game::module::discover {
+
+namespace {
+
+using common::UIManager;
+
+const UIManager::Opener discoverOpener{UIManager::OpenerRow{
+    .key = u"discover",
+    .libraries = {{u"mainHarborView", u"0020118"},
+                  {u"mainHarbor", u"0020117"},
+                  {u"discoverView", u"0020120"},
+                  {u"discover", u"0020119"}},
+    .className = common::Constants::MN_DISCOVER,
+    .kind = UIManager::OpenerKind::Scene,
+    .scene = common::SceneName::DISCOVER,
+    .slot = UIManager::slot(&UIManager::Modules::discover),
+    // In the scene: its panel refreshed, the arguments untouched.
+    .skip =
+        [](UIManager& m) {
+            if (!UIManager::inScene(common::SceneName::DISCOVER)) return false;
+            if (m.modules().discover) m.modules().discover->setPanelShow();
+            return true;
+        },
+    .before =
+        [](UIManager&, const rt::Ref<rt::Object>& discover, const rt::Value& args) {
+            rt::as<module::discover::IDiscover>(discover)->initShowMapWindow(
+                rt::toBoolean(rt::getProperty(args, u"showMap")));
+        },
+}};
+
+}  // namespace
+
+}  // namespace game::module::discover

@@ -1,0 +1,18 @@
+// The inn window's opener, registered with the UI manager's opener table.
+#include "game/common/Constants.h"
+#include "game/common/UIManager.h"
+#include "game/module/inn/IInn.h"
+
+namespace game::module::inn {
+
+namespace {
+
+using common::UIManager;
+
+const UIManager::Opener innOpener{UIManager::windowRow(u"inn", u"innView", u"0020137", u"inn", u"0020138",
+                                                       common::Constants::MN_INN,
+                                                       UIManager::slot(&UIManager::Modules::inn))};
+
+}  // namespace
+
+}  // namespace game::module::inn

@@ -1,0 +1,26 @@
+// The uncharted waters' opener, registered with the UI manager's opener table.
+#include "game/common/Constants.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
+#include "game/module/uncharted/IUncharted.h"
+
+namespace game::module::uncharted {
+
+namespace {
+
+using common::UIManager;
+
+const UIManager::Opener unchartedOpener{UIManager::OpenerRow{
+    .key = u"uncharted",
+    .libraries = {{u"unchartedView", u"0020160"}, {u"uncharted", u"0020159"}},
+    .className = common::Constants::MN_UNCHARTED,
+    .kind = UIManager::OpenerKind::Scene,
+    .scene = common::SceneName::UNCHARTED,
+    .slot = UIManager::slot(&UIManager::Modules::uncharted),
+    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::UNCHARTED); },
+    .beforeLoad = [](UIManager& m) { m.background(nullptr); },
+}};
+
+}  // namespace
+
+}  // namespace game::module::uncharted
