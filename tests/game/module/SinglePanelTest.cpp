@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/UIManager.h"
 #include "game/components/ModalTransparency.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/SinglePanel.h"

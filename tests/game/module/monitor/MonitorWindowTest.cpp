@@ -5,6 +5,7 @@
 
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
+#include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
