@@ -71,6 +71,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
       assistent(m->modules().assistent),
       opened(openerCalls()),
       openWindows{m.get()} {
+    recordOpenerCallsOf(*m);
     auto* mp = m.get();
     showMovie = {[mp] { return mp->isShowMovie(); }, [mp](const bool& v) { mp->isShowMovie(v); }};
     loading = {[mp] { return mp->isLoading(); },
