@@ -2,6 +2,7 @@
 
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 
 namespace game::module::gameUI {
@@ -25,5 +26,7 @@ void refreshGiftButton() {
     auto hud = currentHud();
     if (hud && hud->getRoleInfo()) hud->showGiftBtn();
 }
+
+void quitGame() { RoleInfo::quitBtnClick(); }
 
 }  // namespace game::module::gameUI

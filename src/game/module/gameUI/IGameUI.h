@@ -141,5 +141,8 @@ public:
 // the activity column, when the HUD has one); the gift button is shown once the role panel exists.
 void refreshActivityIcons();
 void refreshGiftButton();
+// Leaves the game as the role panel's quit button does (RoleInfo::quitBtnClick): the app asks
+// the launcher to log out, the web build posts the log-out page.
+void quitGame();
 
 }  // namespace game::module::gameUI
