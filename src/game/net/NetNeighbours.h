@@ -11,15 +11,10 @@
 // The slots' argument types are complete here: a slot's stand-in takes its arguments as values.
 #include "game/net/ResultFun.h"
 #include "game/vo/monitor/MonitorNetVO.h"
-#include "rt/DynObject.h"
 #include "rt/Slot.h"
 
 namespace game::events::core {
 class CloseEvent;
-}
-
-namespace game::mvc::control {
-class MvcEvent;
 }
 
 namespace game::net {

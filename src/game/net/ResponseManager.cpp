@@ -197,7 +197,8 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
     if (data->hasOwn(u"time") && !data->hasOwn(u"timezone")) {
         utils::ServerTimeManager::getInstance()->fixTime(data->getNumber(u"time"), monitor->requestClintFixTime);
     }
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::common::UpdateEvent>(rt::Value(data)));
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                    rt::make<events::common::UpdateEvent>(rt::Value(data)));
     if (resultFun) {
         bool withText = monitor->action == ServiceList::FIGHT_GET_REPORT.actionText();
         resultFun(isSuccess, data, withText ? monitor->responeString : rt::String());

@@ -13,7 +13,6 @@
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
-#include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
@@ -49,7 +48,6 @@
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
-#include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 
 namespace game::commands::common {
@@ -114,17 +112,6 @@ void notifyButton(const rt::String& entry) {
         }
     }
     if (entry.contains(utils::NotifyManager::NOTIFY_EQUIP_INTEGRATABLE)) system->setEquipIntegraTable(entry);
-}
-
-// The bottom bar's world-map, automatic-trade and corsair buttons after the feature switches
-// changed: shown in the home region, hidden outside it (nothing while there is no HUD).
-void homeRegionButtons(bool visible) {
-    const auto& ui = game::common::Common::ui();
-    const auto gameUI = ui ? ui->iGameUI() : nullptr;
-    const auto bar = gameUI ? gameUI->getBottomBar() : nullptr;
-    if (!bar) return;
-    for (const auto& btn : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn})
-        if (btn) btn->setVisible(visible);
 }
 }  // namespace
 
@@ -365,7 +352,8 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     } catch (const std::exception& e) {
         utils::Log::print(u"UpdateCommand", u"step failed:", u"uiconfig", e);
     }
-    homeRegionButtons(!model::MainModelLocator::getInstance()->isNewSea());
+    // The bottom bar's home-region buttons after the feature switches changed.
+    module::gameUI::showHomeRegionButtons(!model::MainModelLocator::getInstance()->isNewSea());
 }
 
 }  // namespace game::commands::common
