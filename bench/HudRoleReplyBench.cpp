@@ -12,9 +12,9 @@
 #include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/events/common/UpdateEvent.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
@@ -70,8 +70,8 @@ public:
                                         R"("supplies":20,"sailors":30,"reputation":)" +
                                         std::to_string(40 + 5 * step) + R"(,"max_reputation":100}})"))
                         .as<rt::DynObject>();
-        game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
-                                                              game::net::NetNeighbours::get().update.makeEvent(data));
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            game::common::Constants::MAIN, rt::make<game::events::common::UpdateEvent>(rt::Value(data)));
     }
     // The effects' timers and tweens run between replies.
     void frame() { advance(17); }

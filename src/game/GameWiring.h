@@ -1,18 +1,18 @@
 #pragma once
-// The client's wiring: the one place that connects the built subsystems to each other. The
-// client's start-up calls it before its first request, and so does any test that wants the
-// whole client:
+// The client's wiring: registers the front controllers (MainController: every reply's common
+// state reaches the models; InformationController). The client's start-up calls it before its
+// first request, and so does any test that wants the whole client:
 //
 //   game::wireClient();
 //
-// It installs the real function in every slot (rt/Slot.h) of NetNeighbours, ModelNeighbours
-// and UpdateCommand::neighbours() whose target is built, and registers the front controllers
-// (MainController: every reply's common state reaches the models). The slots it leaves empty
-// are those declared as waiting for a subsystem; a subsystem that lands installs its slots
-// here and drops the waiting marker, and a new front controller is registered here too.
+// Built subsystems call each other directly (a lower layer through the small header of free
+// functions of the feature it reaches, as game/module/gameUI/IGameUI.h); the slots left in
+// NetNeighbours, ModelNeighbours and UpdateCommand::neighbours() each wait for a subsystem not
+// built yet, and that subsystem's work replaces them with direct calls. A new front
+// controller is registered here.
 //
-// Calling it again is harmless: the slots get the same functions again and the controllers
-// are registered once per registry lifetime (after a reset they are registered anew).
+// Calling it again is harmless: the controllers are registered once per registry lifetime
+// (after a reset they are registered anew).
 namespace game {
 
 void wireClient();

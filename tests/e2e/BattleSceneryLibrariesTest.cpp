@@ -14,7 +14,9 @@
 #include "assets/Symbols.h"
 #include "game/model/BattleFakes.h"
 #include "game/model/FightModelLocator.h"
-#include "game/model/ModelNeighbours.h"
+#include "game/model/MainModelLocator.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattleReportVO.h"
@@ -512,7 +514,7 @@ protected:
     void SetUp() override {
         BattleSceneryLibrariesTest::SetUp();
         // No role: the report gets no result movie, which queues nothing either way.
-        game::model::ModelNeighbours::get().main.roleNickname.install([] { return rt::String(); });
+        game::model::MainModelLocator::getInstance()->main->role(nullptr);
     }
     battletest::BattleEnvironment env;
 };

@@ -1,8 +1,9 @@
-// The client's wiring: every slot is installed or waits for a named subsystem, the real slots
-// reach their models, and wiring twice (or again after a reset) registers the main
-// controller once.
+// The client's wiring and the slots left: every slot waits for a named subsystem that is not
+// built yet (a subsystem whose work has landed calls directly and its slots go), and wiring
+// twice (or again after a reset) registers the main controller once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,28 +11,14 @@
 #include "game/GameWiring.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/events/common/UpdateEvent.h"
-#include "game/model/AssistentModelLocator.h"
-#include "game/model/BossModelLocator.h"
-#include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
-#include "game/model/RequestPointManager.h"
-#include "game/model/StoryModelLocator.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
-#include "game/utils/HashMap.h"
-#include "game/vo/PageData.h"
-#include "game/vo/assistent/AssistentVO.h"
-#include "game/vo/boss/BossBattleVO.h"
-#include "game/vo/fleet/FormationSimpleVO.h"
-#include "game/vo/item/GiftListVO.h"
-#include "game/vo/item/GiftSimpleVO.h"
-#include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "model/ModelStaticSource.h"
-#include "rt/DynObject.h"
-#include "rt/JSON.h"
+#include "rt/Reflection.h"
 #include "rt/Singletons.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
@@ -67,19 +54,58 @@ protected:
     }
 };
 
-TEST_F(GameWiringTest, EverySlotIsInstalledOrWaitsForANamedSubsystem) {
+// Each subsystem a slot waits for, with the classes the work that builds it makes (not its
+// least class or recorder, which stands in meanwhile). Once one of them is in the class table
+// the subsystem has landed: its slots become direct calls and its row goes.
+struct Awaited {
+    const char* subsystem;
+    std::vector<const char16_t*> classes;
+};
+const std::vector<Awaited>& awaited() {
+    static const std::vector<Awaited> rows = {
+        {"rewards and tips", {u"game.module.gameUI.result.ResultItem"}},
+        {"dock", {u"game.module.dock.DockSupplyPanel"}},
+        {"coin supplement panel", {u"game.module.gameUI.SupplementCoinsPanel"}},
+        {"story", {u"game.module.story.QuickAttackPanel"}},
+        {"inn", {u"game.module.inn.SailorsTab"}},
+        {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
+        {"tasks and guide", {u"game.module.task.ShareFeedPanel", u"game.module.guide.GuideFleetManager"}},
+        {"navigation", {u"game.module.navigate.HarborPointMC"}},
+        {"fleet", {u"game.module.fleet.enhance.EnhanceTab", u"game.module.shipyard.ShowNewShipNotifyPanel"}},
+        {"discovery voyages", {u"game.commands.discover.DiscoverGetHarborsCommand"}},
+    };
+    return rows;
+}
+
+TEST_F(GameWiringTest, EverySlotWaitsForASubsystemNotBuiltYet) {
     const auto slots = everySlot();
     ASSERT_FALSE(slots.empty());
-    std::set<std::string> names;
+    std::set<std::string> names, waitedFor;
     for (const rt::SlotBase* slot : slots) {
         const std::string name(slot->name());
         SCOPED_TRACE(name);
         EXPECT_TRUE(names.insert(name).second) << "two slots of one name";
-        if (slot->waitingFor().empty())
-            EXPECT_TRUE(slot->installed()) << "nothing installs it and it waits for nothing";
-        else
-            EXPECT_FALSE(slot->installed()) << "installed, yet declared as waiting for " << slot->waitingFor();
+        EXPECT_FALSE(slot->waitingFor().empty()) << "a slot of a built target: call it directly";
+        EXPECT_FALSE(slot->installed()) << "the wiring installs no slot";
+        const std::string subsystem(slot->waitingFor());
+        waitedFor.insert(subsystem);
+        const auto row = std::find_if(awaited().begin(), awaited().end(),
+                                      [&](const Awaited& a) { return subsystem == a.subsystem; });
+        ASSERT_NE(row, awaited().end()) << "no row for the subsystem \"" << subsystem << "\"";
+        for (const char16_t* cls : row->classes)
+            EXPECT_EQ(rt::ClassRegistry::find(cls), nullptr)
+                << "the " << subsystem << " has landed (" << rt::String(cls).toUtf8()
+                << "): its slots become direct calls";
     }
+    for (const Awaited& row : awaited())
+        EXPECT_TRUE(waitedFor.count(row.subsystem)) << "no slot waits for the " << row.subsystem << " any more";
+}
+
+// The check itself: a class of the table in the class table fails it.
+TEST_F(GameWiringTest, TheTableNamesClassesByTheirRegisteredNames) {
+    EXPECT_NE(rt::ClassRegistry::find(u"game.module.gameUI.RoleInfo"), nullptr) << "a landed view is found by its name";
+    EXPECT_NE(rt::ClassRegistry::find(u"game.module.guide.GuideManager"), nullptr)
+        << "a least class is registered too, so the table names the classes its subsystem's work adds";
 }
 
 TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
@@ -105,90 +131,6 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"});
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Bea");
-}
-
-TEST_F(GameWiringTest, TheRequestLayerSeesTheLockRecordsRequestPointsAndMakesUpdateEvents) {
-    auto& net = game::net::NetNeighbours::get();
-    EXPECT_FALSE(net.model.isLocked());
-    MainModelLocator::getInstance()->main->lock = true;
-    EXPECT_TRUE(net.model.isLocked());
-
-    net.requestPoints.setPointByAction(u"role/cd");
-    auto point = game::model::RequestPointManager::getInstance()->getPointByAction(u"role/cd");
-    EXPECT_EQ(game::model::RequestPointManager::getInstance()->getPointByAction(u"role/cd"), point) << "recorded";
-
-    auto data = rt::make<rt::DynObject>();
-    auto event = net.update.makeEvent(data);
-    ASSERT_TRUE(rt::as<game::events::common::UpdateEvent>(event));
-    EXPECT_EQ(event->type().toUtf8(), "CommonUpdateEvent");
-    EXPECT_EQ(event->data.as<rt::DynObject>(), data);
-}
-
-TEST_F(GameWiringTest, BattleModelsReachTheMainStateAndItsRole) {
-    auto& models = game::model::ModelNeighbours::get();
-    auto& main = MainModelLocator::getInstance()->main;
-    EXPECT_TRUE(models.main.roleNickname().isNull()) << "no role yet";
-    auto effects = rt::make<game::utils::HashMap>();
-    models.main.setRoleEffects(effects);  // nothing without a role
-    main->role(game::vo::main::RoleVO::getInstanceByObject(json(R"({"nickname":"Ann"})")));
-    EXPECT_EQ(models.main.roleNickname(), u"Ann");
-    models.main.setRoleEffects(effects);
-    EXPECT_EQ(main->role()->effects, effects);
-
-}
-
-TEST_F(GameWiringTest, GiftPacksFillTheItemModel) {
-    auto& items = game::model::ItemModelLocator::getInstance();
-    update().packs(json(R"([{"pack_id":1,"next_take_time":30,"online_seconds":5},
-                            {"pack_id":2,"next_take_time":10,"online_seconds":0},
-                            {"pack_id":3,"next_take_time":20,"online_seconds":8}])"));
-    auto shown = items->giftListVO->giftList->showList();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->length(), 1);
-    ASSERT_TRUE(items->giftListVO->selestGiftSimpleVO());
-    EXPECT_EQ(items->giftListVO->selestGiftSimpleVO()->pack_id, 2u);
-    EXPECT_NE(shown->getValueByIndex(0).as<game::vo::item::GiftSimpleVO>(), items->giftListVO->selestGiftSimpleVO())
-        << "the selected gift is the one of the second build";
-}
-
-TEST_F(GameWiringTest, TheEquipmentReplySetsTheFormationAndTheShips) {
-    struct Case { const char* reply; bool formation; bool ships; };
-    for (const Case& c : std::vector<Case>{{R"({"formation":{"formation_id":2}})", true, false},
-                                           {R"({"ships":[{"role_ship_id":"s1"}]})", false, true}}) {
-        auto& equips = game::model::ItemModelLocator::getInstance()->equipsItemList;
-        equips->formation = nullptr;
-        equips->ships = nullptr;
-        update().equipReply(json(c.reply), u"items/getequips");
-        EXPECT_EQ(!!equips->formation, c.formation) << c.reply;
-        EXPECT_EQ(!!equips->ships, c.ships) << c.reply;
-        if (equips->ships) {
-            EXPECT_EQ(equips->ships->length(), 1);
-        }
-    }
-}
-
-TEST_F(GameWiringTest, AssistantRewardsAndTheBossReachTheirModels) {
-    auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
-    update().assistant(json(R"({"online_rewards":[{},{}],"role_activity":{"points":3}})"));
-    ASSERT_TRUE(assistent->onlineRewards);
-    EXPECT_EQ(assistent->onlineRewards->length(), 2);
-    EXPECT_FALSE(assistent->inviteRewards) << "only the keys present";
-    EXPECT_TRUE(assistent->roleActivityVO.is<rt::DynObject>());
-
-    auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
-    struct Case { const char* reply; const char* action; bool parked; };
-    const std::vector<Case> cases = {
-        {R"({"boss":{"life":5}})", "harbor/attack_boss", true},   // still alive: kept until the battle is left
-        {R"({"boss":{"life":0}})", "harbor/attack_boss", false},
-        {R"({"boss":{"life":5}})", "harbor/boss_info", false},
-    };
-    for (const Case& c : cases) {
-        battle->bossDataTempData = rt::null;
-        battle->bossVO = rt::null;
-        update().boss(json(c.reply), rt::String::fromUtf8(c.action));
-        EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply << c.action;
-        EXPECT_EQ(battle->bossVO.is<rt::DynObject>(), !c.parked) << c.reply << c.action;
-    }
 }
 
 }  // namespace

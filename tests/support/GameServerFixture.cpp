@@ -13,9 +13,11 @@
 #include "game/components/Button.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/events/core/CloseEvent.h"
+#include "game/model/MainModelLocator.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/NetNeighbours.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
 #include "game/utils/Log.h"
 #include "game/utils/bind/DataChangeEvent.h"
 #include "game/utils/debug/Debug.h"
@@ -150,7 +152,6 @@ void GameServerFixture::installNeighbours() {
             return std::nullopt;
         });
     defaultSlots(n.slots(), withResult);
-    n.model.isLocked.install([this] { return locked; });
     auto overlay = rt::make<RecordingOverlay>();
     overlay->sink = [this](const std::string& line) { record(line); };
     game::common::Common::request() = overlay;
@@ -165,6 +166,8 @@ void GameServerFixture::installNeighbours() {
             record("reply:" + (monitor ? u8(monitor->action) : std::string()));
         });
 }
+
+void GameServerFixture::setLocked(bool on) { game::model::MainModelLocator::getInstance()->main->lock = on; }
 
 std::string GameServerFixture::sentParameters() const {
     if (server.requests().empty()) return "no body";

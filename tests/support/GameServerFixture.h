@@ -101,8 +101,8 @@ protected:
 
     // Language texts of the fake table ("[id]" for ids not set here).
     std::map<std::string, std::string> language;
-    // What the neighbours answer.
-    bool locked = false;
+    // The main state's request lock (no request is sent while it is on).
+    static void setLocked(bool on);
 
     void record(const std::string& line) { calls_.push_back(line); }
     // Presses the button of that label on the last alert shown (an Alert on the stand-in UI

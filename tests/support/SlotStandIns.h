@@ -8,7 +8,7 @@
 //   game::wireClient();
 //   recordSlots(slots, sink, notInstalled);            // the subsystems the wiring left out
 //
-// A recording stand-in hands the sink "name:arg|arg" for every call ("net.requestPoints.setPointByAction:role/get")
+// A recording stand-in hands the sink "name:arg|arg" for every call ("net.panels.showInn:sailorsTab")
 // and then does the slot's default, so a query slot still answers what it would answer alone.
 // A test installs its own function over a stand-in where it needs other answers.
 #include <functional>

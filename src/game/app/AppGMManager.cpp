@@ -2,7 +2,7 @@
 
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
-#include "game/model/ModelNeighbours.h"
+#include "game/model/MainModelLocator.h"
 #include "game/vo/ServerSimpleVO.h"
 #include "rt/ErrorEvent.h"
 
@@ -31,7 +31,7 @@ void AppGMManager::gmClick(const rt::Ref<rt::Stage>& stage) {
     if (!vo) return;
     open(
         stage, vo->debugURL,
-        [&] { return pageAddress(vo->debugURL, game::model::ModelNeighbours::get().main.roleNickname()); }, u"gmclick");
+        [&] { return pageAddress(vo->debugURL, game::model::MainModelLocator::getInstance()->roleNickname()); }, u"gmclick");
 }
 
 void AppGMManager::onError(rt::ErrorEvent& e) {

@@ -12,7 +12,7 @@
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
@@ -76,7 +76,7 @@ void CDRequestManager::checkCDDO(const rt::String& showTitle, const rt::Ref<Cool
         if (cdName == CoolDownSimpleVO::SHIP_TYPE) {
             module::PayPanel::showPayPanel(lang(u"200438") + u"\n" + lang(u"200437"), coolDown->token_price, confirm);
         } else if (cdName == CoolDownSimpleVO::CORPS_PROPS) {
-            rt::String price = net::NetNeighbours::get().alert.getColor(lang(u"3000131"), u"ff1e00", false);
+            rt::String price = vo::item::ItemBasicVO::getColor(lang(u"3000131"), u"ff1e00", false);
             module::PayPanel::showPayPanel(lang(u"3000130") + price, coolDown->token_price, confirm);
         } else {
             module::gameUI::BuyTokenPanel::showPanel(

@@ -1,6 +1,7 @@
 #include "game/model/CorpsModelLocator.h"
 
 #include "game/model/ModelLists.h"
+#include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
@@ -11,6 +12,8 @@
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/corps/ItemCorpsEffectVO.h"
 #include "game/vo/corps/ItemCorpsVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 
@@ -127,9 +130,10 @@ void CorpsModelLocator::initEnterData() {
         corpsVO->ranksHashMap(guardedReplacement(corpsVO->ranksHashMap(), getRanksList(battle->get(u"ranks")), rankCondition));
     if (battle->hasOwn(u"members"))
         corpsVO->members(guardedReplacement(corpsVO->members(), getMemberList(battle->get(u"members")), memberCondition));
-    if (battle->hasOwn(u"roles")) n.main.setGuildBattleNearbyHashMap(battle->get(u"roles"));
+    const auto& main = MainModelLocator::getInstance()->main;
+    if (battle->hasOwn(u"roles") && main) main->setGuildBattleNearbyHashMap(battle->get(u"roles"));
     if (battle->hasOwn(u"props")) corpsVO->propsHashMap(getPropsList(battle->get(u"props")));
-    if (battle->hasOwn(u"effects")) n.main.setRoleEffects(getEffects(battle->get(u"effects")));
+    if (battle->hasOwn(u"effects") && main && main->role()) main->role()->effects = getEffects(battle->get(u"effects"));
     const rt::Ref<CorpsInfoVO>& now = corpsVO->corpsInfoVO();
     if (now && now->left_sailors <= 0 && n.ui.corpsGetInner()) n.ui.corpsEnterOutFort();
 }

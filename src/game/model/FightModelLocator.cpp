@@ -14,7 +14,6 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/fight/IFight.h"
 #include "game/net/ResultManager.h"
@@ -223,7 +222,7 @@ rt::Ref<rt::Array> FightModelLocator::getActionData(const rt::Ref<BattleReportVO
 
 rt::Ref<BattleMovieVO> FightModelLocator::getMovie(const rt::Ref<BattleReportVO>& battleReportVO) {
     if (!battleReportVO) return nullptr;
-    const rt::String nickname = ModelNeighbours::get().main.roleNickname();
+    const rt::String nickname = MainModelLocator::getInstance()->roleNickname();
     if (nickname.isNull()) return nullptr;
     const rt::Ref<BattleResultVO>& result = battleReportVO->result();
     const rt::String winner = result ? result->winner : rt::String();

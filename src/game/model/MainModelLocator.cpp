@@ -79,6 +79,13 @@ void MainModelLocator::qqInfoUpdate(const rt::Value& value) {
     common::GameUpdateManager::getInstance()->onQQInfoUpdate(rt::as<vo::qq::QQInfoVO>(value.isObject() ? value.asObject() : nullptr));
 }
 
+bool MainModelLocator::isLocked() const { return main && main->lock; }
+
+rt::String MainModelLocator::roleNickname() const {
+    if (!main || !main->role()) return rt::String();
+    return main->role()->nickname;
+}
+
 bool MainModelLocator::isNewSea() const {
     if (!main || !main->harbor()) return false;
     const rt::MemberInfo* m = main->harbor()->classInfo().findMember(u"region_id");

@@ -49,6 +49,12 @@ public:
     rt::String unchartedBattleID = rt::String::empty();
     rt::Value fps = rt::null;
 
+    // The main state's request lock (false while there is no main state): no request is sent
+    // while it is on.
+    bool isLocked() const;
+    // The player's role nickname; null while there is no main state or no role.
+    rt::String roleNickname() const;
+
     // Whether the player's harbour lies outside the Mediterranean (false without a harbour).
     bool isNewSea() const;
     // Whether the region the navigation scene shows (NavigateBtnScene::region_id) is not the

@@ -1,17 +1,13 @@
 #pragma once
-// What the battle model and the guild-battle model still reach outside their own package
-// through slots: the role's nickname and effects, the guild battle's nearby ships, and the
-// guild-battle module of the UI manager. Each is a named slot (rt/Slot.h): the client's wiring
-// (game/GameWiring.h) installs those whose targets are built; the others say which subsystem
-// they wait for and do the harmless default written beside them until it installs them. Tests
-// install the wiring or recording stand-ins (slots() lists them). Leaving a battle calls its
-// neighbours directly (their least classes while they are not built).
-#include <cstdint>
+// What the guild-battle model still reaches outside its own package through slots: the
+// guild-battle module of the UI manager. Each is a named slot (rt/Slot.h) that says which
+// subsystem it waits for and does the harmless default written beside it until that
+// subsystem's work replaces the slot with a direct call. Tests install recording stand-ins
+// (slots() lists them). The main state is reached directly (MainModelLocator), and leaving a
+// battle calls its neighbours directly (their least classes while they are not built).
 #include <limits>
 #include <vector>
 
-// The slots' argument types are complete here: a slot's stand-in takes its arguments as values.
-#include "game/utils/HashMap.h"
 #include "rt/Slot.h"
 
 namespace game::model {
@@ -23,15 +19,6 @@ public:
 
     // Every slot of the table, in declaration order.
     std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
-
-    struct Main {
-        // The player's role nickname; null while there is no main state or no role.
-        rt::Slot<rt::String()> roleNickname{"model.main.roleNickname"};
-        // MainVO.setGuildBattleNearbyHashMap with a reply's "roles" list.
-        rt::Slot<void(const rt::Value& roles)> setGuildBattleNearbyHashMap{"model.main.setGuildBattleNearbyHashMap"};
-        // Writes the role's effects map, main.role.effects (nothing without a role).
-        rt::Slot<void(const rt::Ref<game::utils::HashMap>& effects)> setRoleEffects{"model.main.setRoleEffects"};
-    } main;
 
     struct Ui {
         // The guild-battle module: getInner (default: false) and enterOutFort (default: nothing).

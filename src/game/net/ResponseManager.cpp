@@ -9,11 +9,11 @@
 #include "game/common/QQManager.h"
 #include "game/common/ServiceList.h"
 #include "game/components/Alert.h"
+#include "game/events/common/UpdateEvent.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/monitor/MonitorManager.h"
-#include "game/module/vip/VipPanel.h"
+#include "game/module/vip/Vip.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
@@ -23,6 +23,7 @@
 #include "game/utils/SystemManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/DynObject.h"
 
@@ -73,7 +74,7 @@ struct TypeRule {
 const TypeRule kTypeRules[] = {
     {u"ERROR_ACTION_CARGO_SPACES_CHANGE",
      [](const Context& c) {
-         components::Alert::show(c.n.alert.getColor(common::lang(u"200143"), u"ff1e00", false),
+         components::Alert::show(vo::item::ItemBasicVO::getColor(common::lang(u"200143"), u"ff1e00", false),
                                  components::Alert::Flags{{common::lang(u"200144")}}, nullptr, true, 0, u"alert3");
      },
      true},
@@ -83,10 +84,10 @@ const TypeRule kTypeRules[] = {
     {u"ERROR_POPULAR_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_POPULAR"); }, false},
     {u"ERROR_BOSS_DISAPPEARED", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_BOSS"); }, false},
     {u"ERROR_CORPS_FINISH", [](const Context& c) { closeActivity(c, u"GAME_CATEGORY_CORPS"); }, false},
-    {u"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", [](const Context&) { module::vip::VipPanel::showPanel(); }, false},
+    {u"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", [](const Context&) { module::vip::showVipPanel(); }, false},
     {u"ERROR_NOT_ENOUGH_GOLDS",
      [](const Context&) {
-         if (!common::CommonNew::is_QQ()) module::vip::VipPanel::showPanel();
+         if (!common::CommonNew::is_QQ()) module::vip::showVipPanel();
      },
      false},
 };
@@ -101,7 +102,7 @@ rt::String inClientLink(const rt::String& message) {
 }
 
 void exitFun(events::core::CloseEvent& e) {
-    if (rt::toString(e.detail) == common::lang(u"010301")) module::gameUI::RoleInfo::quitBtnClick();
+    if (rt::toString(e.detail) == common::lang(u"010301")) module::gameUI::quitGame();
 }
 
 struct ActionRule {
@@ -196,7 +197,8 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
     if (data->hasOwn(u"time") && !data->hasOwn(u"timezone")) {
         utils::ServerTimeManager::getInstance()->fixTime(data->getNumber(u"time"), monitor->requestClintFixTime);
     }
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, n.update.makeEvent(data));
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                    rt::make<events::common::UpdateEvent>(rt::Value(data)));
     if (resultFun) {
         bool withText = monitor->action == ServiceList::FIGHT_GET_REPORT.actionText();
         resultFun(isSuccess, data, withText ? monitor->responeString : rt::String());

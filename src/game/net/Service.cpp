@@ -11,6 +11,8 @@
 #include "game/common/Lang.h"
 #include "game/common/ServiceList.h"
 #include "game/common/Version.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/RequestPointManager.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/NetNeighbours.h"
@@ -144,8 +146,7 @@ void Service::send(const rt::String& action, const rt::Value& urlVariablesData, 
 
 void Service::post(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
                    std::uint32_t moduleID, ResultFun resultFun, bool alert) {
-    NetNeighbours& n = NetNeighbours::get();
-    if (n.model.isLocked()) return;
+    if (model::MainModelLocator::getInstance()->isLocked()) return;
 
     // The parameters, then the common keys over them.
     auto body = rt::make<rt::DynObject>();
@@ -173,7 +174,7 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     request->data = rt::JSON::stringify(rt::Value(body));
 
     const bool overlay = static_cast<bool>(common::Common::request());
-    if (overlay) n.requestPoints.setPointByAction(action);
+    if (overlay) model::RequestPointManager::getInstance()->setPointByAction(action);
 
     // The pending request goes first, with its own overlay entry.
     close();

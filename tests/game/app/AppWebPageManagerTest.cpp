@@ -12,7 +12,9 @@
 #include "game/app/StageWebPanel.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
-#include "game/model/ModelNeighbours.h"
+#include "game/model/MainModelLocator.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Graphics.h"
 #include "rt/Stage.h"
 #include "rt/StageWebView.h"
@@ -120,7 +122,9 @@ TEST_F(AppWebPageManagerTest, ServicePageCarriesTheEncodedNicknameAndDescription
     AppConfig::DEVICE_ID() = u"d1";
     AppConfig::APP_INSIDE_VERSION_NUMBER() = u"1.0.0";
     CommonNew::FUID() = u"test";
-    game::model::ModelNeighbours::get().main.roleNickname.install([] { return rt::String(u"Anne & Bo"); });
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->nickname = u"Anne & Bo";
+    game::model::MainModelLocator::getInstance()->main->role(role);
     const rt::String desc = AppGMManager::deviceDescription();
     EXPECT_TRUE(desc.startsWith(u"system=")) << desc.toUtf8();
     EXPECT_TRUE(desc.contains(u"|deviceID=d1|fuid=test|os=")) << desc.toUtf8();

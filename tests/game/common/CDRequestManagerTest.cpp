@@ -21,14 +21,12 @@
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
-#include "support/SlotStandIns.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -66,8 +64,6 @@ protected:
         // The auto-buy settings are the signed-in user's, in the local store.
         game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
         game::common::Common::uid() = u"u42";
-        auto& n = game::net::NetNeighbours::get();
-        testsupport::defaultSlots(n.slots(), testsupport::slotsNamed({"net.alert.getColor"}));
         game::mvc::control::MvcEventDispatcher::getInstance(u"main")->addEventListener(
             CDRequestManager::CD_ERROR, this, u"cdError", [this](rt::Event&) { outcome.push_back("CDError"); });
     }

@@ -22,7 +22,9 @@
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/events/kuafu/KuafuGetReportEvent.h"
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
+#include "game/model/MainModelLocator.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/module/IWindow.h"
 #include "game/module/achievement/Achievement.h"
 #include "game/module/arena/Arena.h"
@@ -538,7 +540,9 @@ TEST_F(UIManagerFeatureOpenersTest, AFightIdAsksForTheReport) {
 // The first battle of a new role only preloads; the next report switches to the battle.
 TEST_F(UIManagerFeatureOpenersTest, TheFirstBattleOfANewRoleOnlyPreloads) {
     game::common::MovieManager::isGameFirst() = true;
-    game::model::ModelNeighbours::get().main.roleNickname.install([] { return rt::String(u"Ann"); });
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->nickname = u"Ann";
+    game::model::MainModelLocator::getInstance()->main->role(role);
     auto bg = rt::make<rt::Sprite>();
     bg->setName(u"background");
     stage()->addChild(bg);

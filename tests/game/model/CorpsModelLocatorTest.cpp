@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/MyJson.h"
@@ -19,6 +20,8 @@
 #include "game/vo/corps/CorpsRankVO.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/corps/ItemCorpsVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
 #include "rt/Array.h"
 #include "rt/JSON.h"
@@ -114,8 +117,8 @@ protected:
         n.ui.corpsAttackTimeLeft.install([this] { return attackTimeLeft; });
         n.ui.corpsGetInner.install([this] { return inner; });
         n.ui.corpsEnterOutFort.install([this] { ++outFort; });
-        n.main.setGuildBattleNearbyHashMap.install([this](const rt::Value& roles) { nearby.push_back(roles); });
-        n.main.setRoleEffects.install([this](const rt::Ref<HashMap>& e) { effects = e; });
+        // The battle writes its nearby ships and the effects into the main state and its role.
+        main()->role(rt::make<game::vo::main::RoleVO>());
     }
     void park(const char* json) { vo()->responseTempData = MyJson::parse(rt::String::fromUtf8(json)); }
     rt::Ref<CorpsModelLocator> model() { return CorpsModelLocator::getInstance(); }
@@ -130,8 +133,7 @@ protected:
     double attackTimeLeft = std::numeric_limits<double>::quiet_NaN();
     bool inner = false;
     int outFort = 0;
-    std::vector<rt::Value> nearby;
-    rt::Ref<HashMap> effects;
+    static rt::Ref<game::vo::main::MainVO> main() { return game::model::MainModelLocator::getInstance()->main; }
 };
 
 TEST_F(CorpsModelLocatorTest, NothingStoredOrNoBattleObjectDoesNothing) {
@@ -142,7 +144,8 @@ TEST_F(CorpsModelLocatorTest, NothingStoredOrNoBattleObjectDoesNothing) {
     park(R"({"corps":5})");
     model()->initEnterData();
     EXPECT_EQ(vo()->corpsInfoVO().get(), before.get());
-    EXPECT_TRUE(nearby.empty());
+    EXPECT_FALSE(main()->guildBattleNearbyHashMap());
+    EXPECT_FALSE(main()->role()->effects);
 }
 
 TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndKeepsTheEmptyOwnState) {
@@ -156,7 +159,9 @@ TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndKeepsTheEmptyOwnSt
     EXPECT_EQ(vo()->ranksHashMap()->length(), 1);
     ASSERT_TRUE(vo()->members());
     EXPECT_EQ(vo()->members()->length(), 1);
-    EXPECT_EQ(nearby.size(), 1u);
+    ASSERT_TRUE(main()->guildBattleNearbyHashMap());
+    EXPECT_EQ(main()->guildBattleNearbyHashMap()->length(), 1);
+    const auto effects = main()->role()->effects;
     ASSERT_TRUE(effects);
     EXPECT_EQ(effects->length(), 1);
 }

@@ -13,11 +13,12 @@
 #include "game/common/Constants.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/fight/IFight.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
 #include "support/UiFixture.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -55,7 +56,6 @@ namespace {
 
 using game::common::Common;
 using game::model::FightModelLocator;
-using game::model::ModelNeighbours;
 using game::utils::SharedObjectManager;
 using namespace game::vo::battle;
 using battletest::Queued;
@@ -255,9 +255,17 @@ class FightActionTest : public FightModelLocatorTest {
 protected:
     void SetUp() override {
         FightModelLocatorTest::SetUp();
-        ModelNeighbours::get().main.roleNickname.install([this] { return nickname; });
+        playAs(u"Ann");
     }
-    rt::String nickname = u"Ann";
+    // The player's role by its nickname; a null nickname: no role.
+    static void playAs(const rt::String& nickname) {
+        rt::Ref<game::vo::main::RoleVO> role;
+        if (!nickname.isNull()) {
+            role = rt::make<game::vo::main::RoleVO>();
+            role->nickname = nickname;
+        }
+        game::model::MainModelLocator::getInstance()->main->role(role);
+    }
 };
 
 TEST_F(FightActionTest, BuildsTheActionListInPlayingOrder) {
@@ -300,7 +308,7 @@ TEST_F(FightActionTest, ResultMovieSeenFromThePlayer) {
         {u"Ann", u"", "fight.view.DrawBattle"},         {u"Eve", u"", "fight.view.DrawBattle"},
     };
     for (const Case& c : table) {
-        nickname = c.player;
+        playAs(c.player);
         auto movie = model()->getMovie(report(c.winner));
         ASSERT_TRUE(movie);
         EXPECT_EQ(movie->className.toUtf8(), c.movie) << rt::String(c.player) << " / " << rt::String(c.winner);
@@ -310,7 +318,7 @@ TEST_F(FightActionTest, ResultMovieSeenFromThePlayer) {
 }
 
 TEST_F(FightActionTest, WithoutARoleThereIsNoMovie) {
-    nickname = rt::String();
+    playAs(rt::String());
     auto r = report(u"LEFT");
     r->battles = list({round(1)});
     EXPECT_FALSE(model()->getMovie(r));

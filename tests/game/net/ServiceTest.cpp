@@ -6,9 +6,9 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
-#include "game/net/NetNeighbours.h"
 #include "game/common/ServiceList.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/model/RequestPointManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -17,6 +17,7 @@
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorVO.h"
 #include "rt/DynObject.h"
+#include "rt/Point.h"
 #include "support/GameServerFixture.h"
 
 using game::common::ServiceList;
@@ -105,11 +106,11 @@ TEST_F(ServiceTest, ALockedModelDropsTheSendAndLeavesThePendingRequest) {
     replyTo("role/get", GameReply().result().http().gated("g"));
     send(u"role1", u"role/get", "first");
     ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == 1; }));
-    locked = true;
+    setLocked(true);
     clearCalls();
     send(u"role1", u"role/get_other", "dropped");
     EXPECT_TRUE(calls().empty());
-    locked = false;
+    setLocked(false);
     server.releaseGate("g");
     ASSERT_TRUE(waitForCalls("result"));
     settle();
@@ -280,9 +281,9 @@ TEST_F(ServiceTest, TheResultFunctionIsBoundToItsRequest) {
     replyTo("role/get", GameReply().http().gated("g"));
     send(u"role1", u"role/get", "mine");
     ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == 1; }));
-    locked = true;
+    setLocked(true);
     send(u"role1", u"role/get", "other");
-    locked = false;
+    setLocked(false);
     server.releaseGate("g");
     ASSERT_TRUE(waitForCalls("result"));
     EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:mine:true"});
@@ -366,7 +367,9 @@ TEST_F(ServiceTest, AFullUrlIsUsedUnchangedAndTheRecordKeepsActionAndModule) {
     EXPECT_EQ(s->monitorNetVO()->moduleID, 3u);
     EXPECT_EQ(callsNamed("overlay.show"), std::vector<std::string>{"overlay.show:exchange/get"});
     EXPECT_EQ(callsNamed("overlay.hide"), std::vector<std::string>{"overlay.hide:exchange/get"});
-    EXPECT_EQ(callsNamed("net.requestPoints.setPointByAction"), std::vector<std::string>{"net.requestPoints.setPointByAction:exchange/get"});
+    const auto& points = game::model::RequestPointManager::getInstance();
+    EXPECT_EQ(points->getPointByAction(u"exchange/get"), points->getPointByAction(u"exchange/get"))
+        << "the send's point is recorded";
 }
 
 TEST_F(ServiceTest, WithoutTheOverlayNoPointIsSetAndNoEntryShown) {
@@ -374,7 +377,8 @@ TEST_F(ServiceTest, WithoutTheOverlayNoPointIsSetAndNoEntryShown) {
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));
-    EXPECT_TRUE(callsNamed("net.requestPoints.setPointByAction").empty());
+    const auto& points = game::model::RequestPointManager::getInstance();
+    EXPECT_NE(points->getPointByAction(u"role/get"), points->getPointByAction(u"role/get")) << "no point recorded";
     EXPECT_TRUE(callsNamed("overlay.show").empty());
     EXPECT_TRUE(callsNamed("overlay.hide").empty());
 }

@@ -421,7 +421,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@dtfc@@", {"debug=<Feature>\n  <features/>\n  <tab scaleX=\"1\" scaleY=\"1\"/>\n</Feature>"}},
         {"@@trui@@", {"debug=Show:14,11,9\nactivations:"}},
         {"@@ttid@@", {}},
-        {"@@fcfg@@{\"battle\":{\"scene\":\"s\"}}", {"slot:model.main.roleNickname:"}},
+        {"@@fcfg@@{\"battle\":{\"scene\":\"s\"}}", {}},
         {"@@scfd@@", {}},
         {"@@find@@3|9", {"find:3|9"}},
         {"@@tfin@@", {}},

@@ -7,17 +7,26 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/ServiceList.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/model/AssistentModelLocator.h"
+#include "game/model/BossModelLocator.h"
 #include "game/model/FeatureModelLocator.h"
+#include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
-#include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
+#include "game/vo/PageData.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/assistent/AssistentVO.h"
+#include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/common/ResultVO.h"
+#include "game/vo/fleet/FormationSimpleVO.h"
+#include "game/vo/item/GiftListVO.h"
+#include "game/vo/item/ItemListVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/BulletinSimpleVO.h"
 #include "game/vo/main/ChatNewVO.h"
@@ -39,7 +48,6 @@
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
-#include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 
 namespace game::commands::common {
@@ -87,13 +95,6 @@ rt::Value numbers(std::initializer_list<unsigned> flags) {
     for (unsigned f : flags) a->push(rt::Value(double(f)));
     return rt::Value(a);
 }
-// A reply object with just those of the keys that data has.
-rt::Value only(const rt::Ref<rt::DynObject>& data, std::initializer_list<const char16_t*> keys) {
-    auto part = rt::make<rt::DynObject>();
-    for (const char16_t* key : keys)
-        if (data->hasOwn(key)) part->set(key, data->get(key));
-    return rt::Value(part);
-}
 rt::Value names(std::initializer_list<const char16_t*> list) {
     auto a = rt::make<rt::Array>();
     for (const char16_t* n : list) a->push(rt::Value(n));
@@ -111,17 +112,6 @@ void notifyButton(const rt::String& entry) {
         }
     }
     if (entry.contains(utils::NotifyManager::NOTIFY_EQUIP_INTEGRATABLE)) system->setEquipIntegraTable(entry);
-}
-
-// The bottom bar's world-map, automatic-trade and corsair buttons after the feature switches
-// changed: shown in the home region, hidden outside it (nothing while there is no HUD).
-void homeRegionButtons(bool visible) {
-    const auto& ui = game::common::Common::ui();
-    const auto gameUI = ui ? ui->iGameUI() : nullptr;
-    const auto bar = gameUI ? gameUI->getBottomBar() : nullptr;
-    if (!bar) return;
-    for (const auto& btn : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn})
-        if (btn) btn->setVisible(visible);
 }
 }  // namespace
 
@@ -233,7 +223,13 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"role", has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD),
          [&] { mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role"))); });
-    step(u"packs", has(u"packs"), [&] { nb.packs(get(u"packs")); });
+    step(u"packs", has(u"packs"), [&] {
+        auto& items = model::ItemModelLocator::getInstance();
+        const rt::Value packs = get(u"packs");
+        items->giftListVO->giftList->showList(items->getGiftList(packs));
+        items->initOnlineGiftListHandler(packs);
+        items->getGiftList(packs);  // the selected gift of this second build is the one that stays
+    });
     step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
         mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
         closeAllWindow();
@@ -250,7 +246,12 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         nb.shipBriefs(rt::Value(data), action);
     });
     step(u"formation", (has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP),
-         [&] { nb.equipReply(rt::Value(data), action); });
+         [&] {
+             auto& equips = model::ItemModelLocator::getInstance()->equipsItemList;
+             if (has(u"formation"))
+                 equips->formation = vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation"));
+             if (has(u"ships")) equips->ships = mainVO->getShipSimpledHashMap(get(u"ships"));
+         });
     step(u"equipments", has(u"equipments"), [&] {
         auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));
         equipments->sortOn(names({u"role_ship_id_sort", u"rare", u"item_id", u"level"}),
@@ -258,7 +259,16 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         mainVO->equipments(equipments);
     });
     step(u"addicted", has(u"addicted"), [&] { mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted"))); });
-    step(u"boss", has(u"boss"), [&] { nb.boss(rt::Value(data), action); });
+    // A boss still alive after an attack waits in the boss model until the battle is left (the
+    // HUD's boss panel is the HUD's).
+    step(u"boss", has(u"boss"), [&] {
+        auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
+        const rt::Value boss = get(u"boss");
+        if (is(action, ServiceList::HARBOR_ATTACK_BOSS) && rt::toNumber(vo::VOUtil::member(boss, u"life")) > 0)
+            battle->bossDataTempData = rt::Value(data);
+        else
+            battle->bossVO = boss;
+    });
     step(u"bulletin", has(u"bulletin"),
          [&] { locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin"))); });
     step(u"notifies", has(u"notifies"), [&] {
@@ -278,10 +288,17 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         }
     });
     // The assistant's rewards, then the trade routes, then the activity points.
-    step(u"online_rewards", has(u"online_rewards") || has(u"invite_rewards"),
-         [&] { nb.assistant(only(data, {u"online_rewards", u"invite_rewards"})); });
+    step(u"online_rewards", has(u"online_rewards") || has(u"invite_rewards"), [&] {
+        auto& assistent = model::AssistentModelLocator::getInstance();
+        if (has(u"online_rewards"))
+            assistent->assistentVO->onlineRewards = assistent->getAssistentOnlineListHashMap(get(u"online_rewards"));
+        if (has(u"invite_rewards"))
+            assistent->assistentVO->inviteRewards = assistent->getAssistentInviteListHashMap(get(u"invite_rewards"));
+    });
     step(u"auto_trades", has(u"auto_trades"), [&] { nb.autoTrades(get(u"auto_trades")); });
-    step(u"role_activity", has(u"role_activity"), [&] { nb.assistant(only(data, {u"role_activity"})); });
+    step(u"role_activity", has(u"role_activity"), [&] {
+        model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO = get(u"role_activity");
+    });
     step(u"games",
          has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
              !is(action, ServiceList::WAR_PARTICIPATE_DATA),
@@ -335,7 +352,8 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     } catch (const std::exception& e) {
         utils::Log::print(u"UpdateCommand", u"step failed:", u"uiconfig", e);
     }
-    homeRegionButtons(!model::MainModelLocator::getInstance()->isNewSea());
+    // The bottom bar's home-region buttons after the feature switches changed.
+    module::gameUI::showHomeRegionButtons(!model::MainModelLocator::getInstance()->isNewSea());
 }
 
 }  // namespace game::commands::common

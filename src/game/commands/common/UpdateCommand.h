@@ -2,7 +2,8 @@
 // Applies the common state keys that any reply may carry to the models, in a fixed order, and
 // 10 ms later the feature switches ("uiconfig"), whose change rebuilds the feature gating
 // (FeatureManager::updateStateDict). It also owns the once-per-task "task completed" banner.
-// What it hands to other subsystems not built yet goes through the slots of neighbours().
+// The models it reaches directly; what it hands to subsystems not built yet goes through the
+// slots of neighbours().
 // Every step is contained: a step that throws is logged with its name and the others still run,
 // so the requesting command's result follows whatever one step met.
 #include <cstdint>
@@ -25,9 +26,9 @@ namespace game::commands::common {
 class UpdateCommand : public rt::Object, public mvc::commands::ICommand {
     RT_CLASS(UpdateCommand, rt::Object)
 public:
-    // Named slots (rt/Slot.h) of the subsystems the update reaches: the client's wiring
-    // (game/GameWiring.h) installs those of the models; the others wait for their subsystem
-    // and do nothing (isHasGuide: false) until it installs them.
+    // Named slots (rt/Slot.h) of the subsystems not built yet that the update reaches: each
+    // waits for its subsystem and does nothing (isHasGuide: false) until that subsystem's work
+    // replaces it with a direct call.
     struct Neighbours {
         // Every slot of the table, in declaration order.
         std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
@@ -44,19 +45,11 @@ public:
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
         // A sailing reply: the navigation screen's boss target and the new harbour list.
         rt::Slot<void(const rt::Value& harbors)> navigateSailed{"update.navigateSailed", rt::WaitsFor{"navigation"}};
-        // The gift packs into the item model.
-        rt::Slot<void(const rt::Value& packs)> packs{"update.packs"};
         // A bought ship: the new-ship panel.
         rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"fleet"}};
         // The formation and enhancement tabs and the HUD's gift button after "ship_briefs".
         rt::Slot<void(const rt::Value& reply, const rt::String& action)> shipBriefs{"update.shipBriefs",
                                                                                     rt::WaitsFor{"fleet"}};
-        // The equipment reply's formation and ships into the item model.
-        rt::Slot<void(const rt::Value& reply, const rt::String& action)> equipReply{"update.equipReply"};
-        // The boss of a reply into the boss model.
-        rt::Slot<void(const rt::Value& reply, const rt::String& action)> boss{"update.boss"};
-        // The online, invitation and activity rewards into the assistant model.
-        rt::Slot<void(const rt::Value& reply)> assistant{"update.assistant"};
         // The harbours' trade cache of the discovery voyages.
         rt::Slot<void(const rt::Value& autoTrades)> autoTrades{"update.autoTrades",
                                                                rt::WaitsFor{"discovery voyages"}};

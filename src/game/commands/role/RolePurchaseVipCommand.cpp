@@ -1,15 +1,9 @@
 #include "game/commands/role/RolePurchaseVipCommand.h"
 
-#include "game/model/MainModelLocator.h"
-#include "game/vo/main/MainVO.h"
-#include "game/vo/main/RoleVO.h"
-#include "rt/DynObject.h"
-
 namespace game::commands::role {
 
-void RolePurchaseVipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"role")) return;
-    model::MainModelLocator::getInstance()->main->role(vo::main::RoleVO::getInstanceByObject(data->get(u"role")));
-}
+// The reply's "role" is a common key: the common update has made it the main model's role
+// already, so the role-bound views redraw once per reply.
+void RolePurchaseVipCommand::result(bool, const rt::Ref<rt::DynObject>&) {}
 
 }  // namespace game::commands::role

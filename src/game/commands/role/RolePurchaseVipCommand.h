@@ -1,6 +1,6 @@
 #pragma once
-// "role/purchase_vip": buys a VIP level. A successful reply's "role" becomes the main model's
-// role (the common update has applied it already; the command sets it once more).
+// "role/purchase_vip": buys a VIP level. The reply's "role" is applied by the common update (as
+// on every reply); the command itself stores nothing.
 #include "game/events/role/RolePurchaseVipEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

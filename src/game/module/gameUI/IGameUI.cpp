@@ -2,7 +2,10 @@
 
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "rt/SimpleButton.h"
 
 namespace game::module::gameUI {
 
@@ -25,5 +28,15 @@ void refreshGiftButton() {
     auto hud = currentHud();
     if (hud && hud->getRoleInfo()) hud->showGiftBtn();
 }
+
+void showHomeRegionButtons(bool visible) {
+    auto hud = currentHud();
+    const auto bar = hud ? hud->getBottomBar() : nullptr;
+    if (!bar) return;
+    for (const auto& btn : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn})
+        if (btn) btn->setVisible(visible);
+}
+
+void quitGame() { RoleInfo::quitBtnClick(); }
 
 }  // namespace game::module::gameUI

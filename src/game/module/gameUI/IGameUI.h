@@ -141,5 +141,11 @@ public:
 // the activity column, when the HUD has one); the gift button is shown once the role panel exists.
 void refreshActivityIcons();
 void refreshGiftButton();
+// The bottom bar's world-map, automatic-trade and corsair buttons shown (in the home region) or
+// hidden (outside it); nothing while there is no HUD or no bottom bar.
+void showHomeRegionButtons(bool visible);
+// Leaves the game as the role panel's quit button does (RoleInfo::quitBtnClick): the app asks
+// the launcher to log out, the web build posts the log-out page.
+void quitGame();
 
 }  // namespace game::module::gameUI

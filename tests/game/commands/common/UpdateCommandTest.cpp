@@ -12,7 +12,10 @@
 #include "game/events/common/UpdateEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
+#include "game/model/AssistentModelLocator.h"
+#include "game/model/BossModelLocator.h"
 #include "game/model/FeatureModelLocator.h"
+#include "game/model/ItemModelLocator.h"
 #include "game/model/FightModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
@@ -21,7 +24,14 @@
 #include "game/module/feature/FeatureManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/assistent/AssistentVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/GiftListVO.h"
+#include "game/vo/item/GiftSimpleVO.h"
+#include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -33,10 +43,14 @@
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/common/CommonNew.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
 #include "game/model/TaskModelLocator.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/task/ProfessionTaskVO.h"
 #include "support/GameServerFixture.h"
+#include "support/Json.h"
+#include "support/ManualClockFixture.h"
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
 #include "rt/SimpleButton.h"
@@ -333,9 +347,14 @@ TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {
 TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOrder) {
     std::vector<std::string> log;
     game::utils::Log::setTraceSink([&](const rt::String& l) { log.push_back(l.toUtf8()); });
-    // The assistant's rewards are recorded instead of applied.
-    testsupport::recordSlots(UpdateCommand::neighbours().slots(), [this](const std::string& l) { record(l); },
-                             testsupport::slotsNamed({"update.assistant"}));
+    // The trade routes come after the assistant's rewards and before its activity points: what
+    // the assistant model holds when the routes are handed on.
+    std::string assistantAtTrades;
+    UpdateCommand::neighbours().autoTrades.install([&](const rt::Value& trades) {
+        const auto& a = game::model::AssistentModelLocator::getInstance()->assistentVO;
+        assistantAtTrades = rt::JSON::stringifyUtf8(trades) + (a->onlineRewards ? " online" : "") +
+                            (a->inviteRewards ? " invitations" : "") + (a->roleActivityVO.isNull() ? "" : " points");
+    });
     exchange("tasks/submit", "task1",
              GameReply()
                  .raw("role_activity", R"({"points":3})")
@@ -344,16 +363,16 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
                  .raw("online_rewards", "[{}]")
                  .raw("notifies", R"(["NOTIFY_A",7,"NOTIFY_EXCHANGE_REFRESH","NOTIFY_EQUIP_INTEGRATABLE@55|1"])")
                  .raw("harbor", R"({"harbor_id":28})"));
-    std::vector<std::string> steps;
-    for (const auto& c : calls())
-        if (c.starts_with("update.assistant:") || c.starts_with("update.autoTrades:")) steps.push_back(c);
     // Road 2: HUD buttons for the notices that have a text, no reaction; the equipment hint.
     EXPECT_EQ(buttons->calls,
               std::vector<std::string>{"displayButton:NOTIFY_EXCHANGE_REFRESH|[200829]|0|NOTIFY_EXCHANGE_REFRESH"});
     EXPECT_EQ(game::utils::SystemManager::getInstance()->integrate_id.toUtf8(), "55");
     EXPECT_TRUE(game::module::gameUI::chatnew::ChatNew::getInstance()->shown().empty());
-    EXPECT_EQ(steps, (std::vector<std::string>{R"(update.assistant:{"online_rewards":[{}],"invite_rewards":[]})",
-                                               "update.autoTrades:{}", R"(update.assistant:{"role_activity":{"points":3}})"}));
+    EXPECT_EQ(assistantAtTrades, "{} online invitations");
+    const auto& assistant = game::model::AssistentModelLocator::getInstance()->assistentVO;
+    EXPECT_EQ(assistant->onlineRewards->length(), 1);
+    EXPECT_EQ(assistant->inviteRewards->length(), 0);
+    EXPECT_EQ(rt::JSON::stringifyUtf8(assistant->roleActivityVO), R"({"points":3})");
     // the harbour's line names the new harbour's figures, the notices' line the chat state
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] 0 28"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] notifies, chat connected: false"), log.end());
@@ -427,6 +446,78 @@ TEST_F(UpdateCommandTest, ABoughtShipClosesTheOpenWindowThroughTheManager) {
     game::common::Common::ui() = nullptr;
     exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
     EXPECT_EQ(named("update.showNewShip").size(), 2u) << "the update went on";
+}
+
+// The model steps on their own: a reply's state dispatched straight to the update.
+class UpdateCommandModelsTest : public ManualClockFixture {
+protected:
+    void SetUp() override {
+        ManualClockFixture::SetUp();
+        modeltest::ModelStaticSource::install();
+        game::wireClient();
+    }
+    static void reply(const char* state) {
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(
+            u"main", rt::make<game::events::common::UpdateEvent>(testsupport::json(state)));
+    }
+};
+
+TEST_F(UpdateCommandModelsTest, GiftPacksFillTheItemModel) {
+    auto& items = game::model::ItemModelLocator::getInstance();
+    reply(R"({"action":"items/gifts","packs":[{"pack_id":1,"next_take_time":30,"online_seconds":5},
+                                              {"pack_id":2,"next_take_time":10,"online_seconds":0},
+                                              {"pack_id":3,"next_take_time":20,"online_seconds":8}]})");
+    auto shown = items->giftListVO->giftList->showList();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->length(), 1);
+    ASSERT_TRUE(items->giftListVO->selestGiftSimpleVO());
+    EXPECT_EQ(items->giftListVO->selestGiftSimpleVO()->pack_id, 2u);
+    EXPECT_NE(shown->getValueByIndex(0).as<game::vo::item::GiftSimpleVO>(), items->giftListVO->selestGiftSimpleVO())
+        << "the selected gift is the one of the second build";
+}
+
+TEST_F(UpdateCommandModelsTest, TheEquipmentReplySetsTheFormationAndTheShips) {
+    struct Case { const char* reply; bool formation; bool ships; };
+    for (const Case& c : std::vector<Case>{
+             {R"({"action":"items/getequips","formation":{"formation_id":2}})", true, false},
+             {R"({"action":"items/getequips","ships":[{"role_ship_id":"s1"}]})", false, true},
+             {R"({"action":"items/other","formation":{"formation_id":2},"ships":[{"role_ship_id":"s1"}]})", false,
+              false}}) {
+        auto& equips = game::model::ItemModelLocator::getInstance()->equipsItemList;
+        equips->formation = nullptr;
+        equips->ships = nullptr;
+        reply(c.reply);
+        EXPECT_EQ(!!equips->formation, c.formation) << c.reply;
+        EXPECT_EQ(!!equips->ships, c.ships) << c.reply;
+        if (equips->ships) {
+            EXPECT_EQ(equips->ships->length(), 1);
+        }
+    }
+}
+
+TEST_F(UpdateCommandModelsTest, AssistantRewardsAndTheBossReachTheirModels) {
+    auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
+    reply(R"({"action":"a/b","online_rewards":[{},{}],"role_activity":{"points":3}})");
+    ASSERT_TRUE(assistent->onlineRewards);
+    EXPECT_EQ(assistent->onlineRewards->length(), 2);
+    EXPECT_FALSE(assistent->inviteRewards) << "only the keys present";
+    EXPECT_TRUE(assistent->roleActivityVO.is<rt::DynObject>());
+
+    auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+    struct Case { const char* reply; bool parked; };
+    const std::vector<Case> cases = {
+        // still alive: kept until the battle is left
+        {R"({"action":"harbor/attack_boss","boss":{"life":5}})", true},
+        {R"({"action":"harbor/attack_boss","boss":{"life":0}})", false},
+        {R"({"action":"harbor/boss_info","boss":{"life":5}})", false},
+    };
+    for (const Case& c : cases) {
+        battle->bossDataTempData = rt::null;
+        battle->bossVO = rt::null;
+        reply(c.reply);
+        EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply;
+        EXPECT_EQ(battle->bossVO.is<rt::DynObject>(), !c.parked) << c.reply;
+    }
 }
 
 }  // namespace updatetest

@@ -28,6 +28,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/bind/BindUtils.h"
 #include "game/utils/bind/DataChangeEvent.h"
 #include "game/vo/main/CartsSimpleVO.h"
 #include "game/vo/main/CartsVO.h"
@@ -190,9 +191,9 @@ TEST_F(RoleCommandsTest, EachRequestSendsItsParametersAndStoresWhatItsResultRead
         {"formation", [](Journal&) { return rt::make<RoleGetFormationEvent>(u"u7"); }, "role/get_formation", u"role11",
          R"({"uid":"u7"})", reply("formation", kFormation), reply(), failure("formation", kFormation),
          "formation=s1,s2", "", ""},
-        // The common update applies "role" first, on failure too; a success sets it once more.
+        // The common update applies "role", on failure too; the command does not set it again.
         {"VIP purchase", [](Journal&) { return rt::make<RolePurchaseVipEvent>(4); }, "role/purchase_vip", u"role12",
-         R"({"vip":4})", reply("role", kRole), reply(), failure("role", kRole), "role=Annx2", "", "role=Ann"},
+         R"({"vip":4})", reply("role", kRole), reply(), failure("role", kRole), "role=Ann", "", "role=Ann"},
         {"VIP dialog", [](Journal&) { return rt::make<RolePurchaseVipDialogEvent>(); }, "role/purchase_vip_dialog",
          u"role13", "{}", reply("vipinfo", kVipInfo), reply(), failure("vipinfo", kVipInfo),
          R"(vipInfo={"level":4,"gold":100})", "", ""},
@@ -209,6 +210,32 @@ TEST_F(RoleCommandsTest, EachRequestSendsItsParametersAndStoresWhatItsResultRead
             EXPECT_EQ(observed(), expected) << r->text();
         }
     }
+}
+
+// A view bound to the role (as the HUD's role panel binds it) redraws once for a reply that
+// carries "role", whichever role command sent the request.
+TEST_F(RoleCommandsTest, AReplyWithTheRoleRedrawsARoleBoundViewOnce) {
+    int redraws = 0;
+    auto binding = game::utils::bind::BindUtils::bindSetter([&](const rt::Value&) { ++redraws; }, main, u"role");
+    struct Case {
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> make;
+    };
+    const std::vector<Case> cases = {
+        {"role/get", [] { return rt::make<RoleGetInfoEvent>(); }},
+        {"role/purchase_vip", [] { return rt::make<RolePurchaseVipEvent>(4); }},
+        {"role/purchase_vip_dialog", [] { return rt::make<RolePurchaseVipDialogEvent>(); }},
+        {"role/coins_purchase", [] { return rt::make<CoinsPurchaseEvent>(3); }},
+        {"role/purchase_star", [] { return rt::make<CoinsStarEvent>(2); }},
+        {"role/clear_cd", [] { return rt::make<ClearCDEvent>(u"sailor", 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        redraws = 0;
+        exchange(c.action, reply("role", kRole), c.make());
+        EXPECT_EQ(redraws, 1);
+    }
+    binding->clear();
 }
 
 TEST_F(RoleCommandsTest, ARoleRefreshWithoutACallbackSendsTheUserIdAndTheRoleLands) {
