@@ -52,6 +52,8 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/components/GameLoader.h"
+#include "rt/Bitmap.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fleet/IFleet.h"
 #include "game/module/mainCity/IMainCity.h"
@@ -506,8 +508,18 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleAndReachesTheMainCity) {
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
               static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
     EXPECT_NE(Launch::describe(out.summary).find("scene         main city"), std::string::npos);
-    // The role has the portrait its creation chose.
-    EXPECT_FALSE(game::model::MainModelLocator::getInstance()->main->role()->header.isEmpty());
+    // The role has the portrait its creation chose, and the role panel shows it.
+    const auto& created = game::model::MainModelLocator::getInstance()->main->role();
+    EXPECT_FALSE(created->header.isEmpty());
+    auto hud = rt::as<game::module::gameUI::GameUI>(ui->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->headLoader);
+    const auto& head = hud->getRoleInfo()->headLoader;
+    EXPECT_TRUE(head->url().endsWith(u"portraits/55/" + created->header.toLowerCase() + u".png")) << head->url().toUtf8();
+    for (int i = 0; i < 50 && !head->bitmap->bitmapData(); ++i) {
+        advance(100);
+        runUntil([&] { return static_cast<bool>(head->bitmap->bitmapData()); }, 10);
+    }
+    EXPECT_TRUE(head->bitmap->bitmapData()) << "the portrait read from the application folder";
     expectCleanLog();
 }
 
