@@ -261,7 +261,13 @@ void GameMain::startServerTime() {
             deadEnd(message, &GameMain::startServerTime);
         },
         SERVER_TIME_TIMEOUT_MS);
-    game::utils::ServerTimeManager::getInstance()->start([this, alive] {
+    const auto& clock = game::utils::ServerTimeManager::getInstance();
+    if (serverTimeStarted_) {
+        clock->sendCheck();  // the retry: a start again would only count a tick of the schedule
+        return;
+    }
+    serverTimeStarted_ = true;
+    clock->start([this, alive] {
         if (!alive.expired()) onData();
     });
 }

@@ -88,6 +88,7 @@ private:
     unsigned serverTimeout_ = 0;
     int games_ = 0;
     bool haveTime_ = false;
+    bool serverTimeStarted_ = false;  // the server clock's start ran (a retry checks once more)
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     rt::Connections resListeners_;     // the static data's load
     rt::Connections versionListener_;  // the version's load

@@ -52,6 +52,8 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/components/GameLoader.h"
+#include "rt/Bitmap.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fleet/IFleet.h"
 #include "game/module/mainCity/IMainCity.h"
@@ -282,6 +284,20 @@ protected:
         expectNothingWrittenHalf(storage.path());
     }
 
+    // What a run's log never shows: a script error (such as the local store's read of a user
+    // it has never seen), an address refused, or one made of an empty picture name. A role
+    // without a portrait says so at most once.
+    void expectCleanLog() const {
+        std::size_t noPortrait = 0;
+        for (const auto& l : gameLog) {
+            EXPECT_EQ(l.find("TypeError"), std::string::npos) << l;
+            EXPECT_EQ(l.find("ecurityError"), std::string::npos) << l;
+            EXPECT_EQ(l.find("portraits/55/.png"), std::string::npos) << l;
+            noPortrait += l.find("no portrait") != std::string::npos;
+        }
+        EXPECT_LE(noPortrait, 1u);
+    }
+
     TempDir storage{"boot-storage"};
     int runs = 0;
     std::vector<std::string> gameLog;
@@ -408,6 +424,9 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheLauncherToTheSummary) {
                   1)
             << name;
     expectNothingWrittenHalf(storage.path());
+    // The seeded role has no portrait name.
+    EXPECT_TRUE(role->header.isEmpty());
+    expectCleanLog();
 }
 
 // The account key of one test, from the environment as the client reads it.
@@ -464,6 +483,8 @@ TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCr
     ASSERT_TRUE(role);
     EXPECT_EQ(role->nickname.toUtf8(), "Newcomer");
     EXPECT_EQ(role->uid.toUtf8(), out.summary.uid);
+    EXPECT_EQ(role->header.toUtf8(), "3") << "the portrait the creation named";
+    EXPECT_EQ(role->gender.toUtf8(), "1");
 }
 
 // The whole road for an account without a role: the role creation opens, the headless player
@@ -487,6 +508,19 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleAndReachesTheMainCity) {
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
               static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
     EXPECT_NE(Launch::describe(out.summary).find("scene         main city"), std::string::npos);
+    // The role has the portrait its creation chose, and the role panel shows it.
+    const auto& created = game::model::MainModelLocator::getInstance()->main->role();
+    EXPECT_FALSE(created->header.isEmpty());
+    auto hud = rt::as<game::module::gameUI::GameUI>(ui->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->headLoader);
+    const auto& head = hud->getRoleInfo()->headLoader;
+    EXPECT_TRUE(head->url().endsWith(u"portraits/55/" + created->header.toLowerCase() + u".png")) << head->url().toUtf8();
+    for (int i = 0; i < 50 && !head->bitmap->bitmapData(); ++i) {
+        advance(100);
+        runUntil([&] { return static_cast<bool>(head->bitmap->bitmapData()); }, 10);
+    }
+    EXPECT_TRUE(head->bitmap->bitmapData()) << "the portrait read from the application folder";
+    expectCleanLog();
 }
 
 TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {

@@ -2,6 +2,7 @@
 // through the real chat connection, and a reply's notices through the request layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -77,13 +78,25 @@ TEST_F(NoticeTest, TheChatServersNoticesActAndARepliesNoticesRaiseButtons) {
 
     // The pushed role notice: one role refresh, whose reply's notices raise the HUD buttons.
     // (The chat's notices raise their buttons too, with the texts they have: none here.)
+    // The chat's and the reply's come on two connections, in either order; each source's own
+    // come in its order.
     ASSERT_TRUE(runUntil([&] { return roleRequests() == 1 && raised().size() >= 4; }));
     settle();
     EXPECT_EQ(roleRequests(), 1u);
-    EXPECT_EQ(raised(), (Lines{"displayButton:NOTIFY_ROLE||0|NOTIFY_ROLE",
-                                     "displayButton:NOTIFY_MAINTAIN||0|NOTIFY_MAINTAIN@1893456000000|1893459600000",
-                                     "displayButton:NOTIFY_NEW_PACK|[200852]|0|NOTIFY_NEW_PACK",
-                                     "displayButton:NOTIFY_GUILD_REWARD|[200854]|0|NOTIFY_GUILD_REWARD"}));
+    const Lines fromChat{"displayButton:NOTIFY_ROLE||0|NOTIFY_ROLE",
+                         "displayButton:NOTIFY_MAINTAIN||0|NOTIFY_MAINTAIN@1893456000000|1893459600000"};
+    const Lines fromReply{"displayButton:NOTIFY_NEW_PACK|[200852]|0|NOTIFY_NEW_PACK",
+                          "displayButton:NOTIFY_GUILD_REWARD|[200854]|0|NOTIFY_GUILD_REWARD"};
+    const Lines all = raised();
+    auto inOrderOf = [&](const Lines& source) {
+        Lines out;
+        for (const auto& line : all)
+            if (std::find(source.begin(), source.end(), line) != source.end()) out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(all.size(), fromChat.size() + fromReply.size()) << ::testing::PrintToString(all);
+    EXPECT_EQ(inOrderOf(fromChat), fromChat);
+    EXPECT_EQ(inOrderOf(fromReply), fromReply);
 }
 
 TEST_F(NoticeTest, APlayersMessageCarryingANoticeIsOnlyAChatLine) {

@@ -337,8 +337,8 @@ public:
         return sid;
     }
 
-    // "login/getlogininfo": the template with the account's uid and nickname, for an account
-    // with a role.
+    // "login/getlogininfo": the template with the account's uid, nickname, portrait and gender,
+    // for an account with a role.
     std::string loginInfo(const rapidjson::Document& body, const std::string& tmpl) {
         std::lock_guard lock(mutex_);
         const Account* a = find(text(body, "uid"));
@@ -346,6 +346,8 @@ public:
         std::string out = tmpl;
         replaceAll(out, "${uid}", jsonEscaped(a->uid));
         replaceAll(out, "${nickname}", jsonEscaped(a->nickname));
+        replaceAll(out, "${header}", jsonEscaped(a->header));
+        replaceAll(out, "${gender}", jsonEscaped(a->gender));
         return out;
     }
 
@@ -354,7 +356,8 @@ public:
         return isTaken(text(body, "nickname")) ? R"({"is_exists":true})" : R"({"is_exists":false})";
     }
 
-    // "login/create": the signed-in account (u_uid) gets its role.
+    // "login/create": the signed-in account (u_uid) gets its role, with the portrait and gender
+    // the request names.
     std::string create(const rapidjson::Document& body, const std::string& reply) {
         const std::string nickname = text(body, "nickname");
         std::lock_guard lock(mutex_);
@@ -365,12 +368,15 @@ public:
         if (n < 1 || n > 12) return errorReply("ERROR_ROLE_NAME_INVALID", "a name has 1 to 12 characters");
         if (isTaken(nickname)) return errorReply("ERROR_ROLE_NAME_ALREADY_EXISTS", "the name is taken");
         a->nickname = nickname;
+        a->header = text(body, "header");
+        a->gender = text(body, "gender");
         return reply;
     }
 
 private:
     struct Account {
         std::string passkey, uid, nickname;
+        std::string header, gender;  // from the role creation
     };
 
     static std::string text(const rapidjson::Document& body, const char* key) {
@@ -386,7 +392,7 @@ private:
         if (end && *end == '\0' && numeric >= nextUid_) nextUid_ = numeric + 1;
         byKey_.emplace(passkey, i);
         byUid_.emplace(uid, i);
-        accounts_.push_back(Account{passkey, std::move(uid), std::move(nickname)});
+        accounts_.push_back(Account{passkey, std::move(uid), std::move(nickname), "", ""});
         return passkey;
     }
     Account* find(const std::string& uid) {

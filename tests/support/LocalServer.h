@@ -34,13 +34,15 @@
 //               login/signin        {"uid","s_ver"} of the account of the request's sid, else
 //                                   of its passkey; an unknown key gets a new account without
 //                                   a role; neither given: an error object
-//               login/getlogininfo  replies/login/getlogininfo.json with "${uid}" and
-//                                   "${nickname}" filled for an account with a role, else the
-//                                   error "ERROR_USER_NOT_EXISTS"
+//               login/getlogininfo  replies/login/getlogininfo.json with "${uid}",
+//                                   "${nickname}", "${header}" and "${gender}" filled for an
+//                                   account with a role (a seeded one has no portrait or
+//                                   gender: ""), else the error "ERROR_USER_NOT_EXISTS"
 //               login/checkname     {"is_exists": true} for a taken name or an account's
 //                                   nickname, else {"is_exists": false}
 //               login/create        the signed-in account (u_uid) gets its role (a free
-//                                   nickname of 1 to 12 UTF-16 code units): replies/login/create.json
+//                                   nickname of 1 to 12 UTF-16 code units) with the request's
+//                                   portrait ("header") and "gender": replies/login/create.json
 //               login/idcard        {}
 //   chat      TCP: the chat key first; then the server writes its own messages of
 //             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",

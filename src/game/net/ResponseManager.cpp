@@ -52,6 +52,7 @@ struct Context {
     const ErrorView& error;
     const rt::Ref<MonitorNetVO>& monitor;
     const ResultFun& resultFun;
+    bool isAlertError;
 
     void tip() const { n.feedback.addSingleData(rt::Value(error.text(u"message")), monitor->action); }
     void shortage() const { common::GameUpdateManager::getInstance()->enoughDo(error.text(u"action")); }
@@ -157,6 +158,12 @@ const ActionRule kActionRules[] = {
 };
 
 void otherAction(const Context& c) {
+    // The periodic checks (the server clock's and the cool-down refresh) stay silent when their
+    // requester is; every other action alerts whatever its requester says.
+    const rt::String& action = c.monitor->action;
+    if (!c.isAlertError &&
+        (action == ServiceList::LOGIN_TIME.actionText() || action == ServiceList::GET_CD_LIST.actionText()))
+        return;
     rt::String text = c.error.text(u"message");
     if (common::CommonNew::debug()) text = text + u"\n" + c.error.text(u"debug");
     c.alert(text);
@@ -167,16 +174,16 @@ void otherAction(const Context& c) {
 ResponseManager::ResponseManager(Token) {}
 
 void ResponseManager::onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
-                                 const rt::Ref<MonitorNetVO>& monitor) {
+                                 const rt::Ref<MonitorNetVO>& monitor, bool isAlertError) {
     try {
-        handle(isSuccess, data, resultFun, monitor);
+        handle(isSuccess, data, resultFun, monitor, isAlertError);
     } catch (const std::exception& e) {
         utils::Log::print(u"ResponseManager", monitor ? monitor->action : rt::String(u""), utils::Log::text(e));
     }
 }
 
 void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
-                             const rt::Ref<MonitorNetVO>& monitor) {
+                             const rt::Ref<MonitorNetVO>& monitor, bool isAlertError) {
     NetNeighbours& n = NetNeighbours::get();
     data->set(u"action", monitor->action);
     if (data->hasOwn(u"in")) monitor->serverGetDateTime = data->getNumber(u"in");
@@ -210,15 +217,16 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
     module::gameUI::refreshActivityIcons();
     module::gameUI::refreshGiftButton();
     if (data->hasOwn(u"error")) {
-        onError(data->get(u"error"), monitor, resultFun);
+        onError(data->get(u"error"), monitor, resultFun, isAlertError);
     } else if (data->hasOwn(u"result")) {
         n.feedback.addResultData(data->get(u"result"), monitor->action);
     }
 }
 
-void ResponseManager::onError(const rt::Value& error, const rt::Ref<MonitorNetVO>& monitor, const ResultFun& resultFun) {
+void ResponseManager::onError(const rt::Value& error, const rt::Ref<MonitorNetVO>& monitor, const ResultFun& resultFun,
+                              bool isAlertError) {
     ErrorView view{error.as<rt::DynObject>(), error};
-    Context c{NetNeighbours::get(), view, monitor, resultFun};
+    Context c{NetNeighbours::get(), view, monitor, resultFun, isAlertError};
     rt::String type = view.text(u"type");
     for (const TypeRule& rule : kTypeRules) {
         if (type == rt::String(rule.type)) {

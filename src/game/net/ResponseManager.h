@@ -8,6 +8,10 @@
 //
 // An exception thrown by the common update or by the result function ends the handling of that
 // reply at that step; it is logged and goes no further.
+//
+// isAlertError is the request's own (its requester's at the send): an error of the periodic
+// checks ("login/time", "role/cd") whose action has no reaction of its own shows no alert when
+// it is false; every other action's alert shows either way.
 #include "game/net/ResultFun.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
@@ -23,14 +27,15 @@ public:
     explicit ResponseManager(Token);
 
     void onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
-                    const rt::Ref<vo::monitor::MonitorNetVO>& monitor);
+                    const rt::Ref<vo::monitor::MonitorNetVO>& monitor, bool isAlertError = true);
     // The "out" of the last reply that had one; 0 before.
     double out() const { return _out; }
 
 private:
     void handle(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
-                const rt::Ref<vo::monitor::MonitorNetVO>& monitor);
-    void onError(const rt::Value& error, const rt::Ref<vo::monitor::MonitorNetVO>& monitor, const ResultFun& resultFun);
+                const rt::Ref<vo::monitor::MonitorNetVO>& monitor, bool isAlertError);
+    void onError(const rt::Value& error, const rt::Ref<vo::monitor::MonitorNetVO>& monitor, const ResultFun& resultFun,
+                 bool isAlertError);
 
     double _out = 0;
 };

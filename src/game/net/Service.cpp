@@ -255,7 +255,7 @@ void Service::completeHandler(rt::Event&) {
     }
     monitor->responeString = text;
     bool isSuccess = !(data->hasOwn(u"error") && !data->hasOwn(u"result"));
-    ResponseManager::getInstance()->onResponse(isSuccess, data, p->resultFun, monitor);
+    ResponseManager::getInstance()->onResponse(isSuccess, data, p->resultFun, monitor, p->isAlertError);
 }
 
 void Service::errorHandler(rt::Event& e) {

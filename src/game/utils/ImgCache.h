@@ -8,9 +8,9 @@
 //   - from memory at once, before getImg returns, with a new event of type "cache";
 //   - after a load, with the load's completion event; every request waiting for the URL is
 //     answered, in request order;
-//   - after a failed load (download error, unreadable local copy, bytes that are no picture)
-//     with the error event and a null bitmap; the URL is then forgotten, so a later request
-//     loads it again.
+//   - after a failed load (a download error, an empty download, an unreadable local copy,
+//     bytes that are no picture) with the error event and a null bitmap; the load's slot is
+//     freed and the URL forgotten, so a later request loads it again.
 // A request with the fragment flag gets, for a URL in "assets/img/items/", the picture under the
 // shred overlay (the symbol "ui.icon.Shred50X50"), otherwise the whole picture; each request by
 // its own flag. Without that symbol the fragment picture is the whole one (logged once).

@@ -58,11 +58,7 @@ double ServerTimeManager::serverTime() const { return rt::Date::now() - gap; }
 
 void ServerTimeManager::start(std::function<void()> firstFun) {
     _firstFun = std::move(firstFun);
-    // A check at once, also when a later start comes between two scheduled ones.
-    if (_times % check_seconds == 0)
-        check();
-    else
-        sendCheck();
+    check();
     listen(CHECK_KEY, &ServerTimeManager::onTimer);
 }
 

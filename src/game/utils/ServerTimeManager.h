@@ -72,10 +72,14 @@ public:
     double serverTime() const;
     double getGap() const { return gap; }
 
-    // Stores the continuation (replacing one that has not run), runs one time check at once
-    // (a later start too, between the scheduled checks) and registers the check on the shared
-    // timer unless its key is registered.
+    // Stores the continuation (replacing one that has not run), runs one tick of the time check
+    // at once and registers the check on the shared timer unless its key is registered. The
+    // first start's tick sends the first check; a later start's tick counts like any other and
+    // sends only on a multiple of check_seconds.
     void start(std::function<void()> firstFun);
+    // Sends a time check now, out of the schedule (which stays as it is): the start-up's retry
+    // after a first check that did not answer.
+    void sendCheck();
     // Registers the hourly cool-down refresh unless its key is registered.
     void startRotation();
     // A correction from another reply: its "time" and the device date at which that request
@@ -94,10 +98,8 @@ public:
 private:
     void onTimer(rt::Event& e);
     void onRotationTimer(rt::Event& e);
-    // One tick of the time check (also the one the first start runs).
+    // One tick of the time check (also the one each start runs).
     void check();
-    // Sends one "login/time" request.
-    void sendCheck();
     // The correction from a reply's data; requestDate: when that request was sent.
     void result(bool isSuccess, const rt::Ref<rt::DynObject>& data, const rt::Ref<rt::Date>& requestDate);
     // Registers the handler under key unless the key is registered.

@@ -10,6 +10,8 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResponseManager.h"
+#include "game/net/Service.h"
+#include "game/common/ServiceList.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
@@ -218,6 +220,34 @@ TEST_F(ResponseManagerTest, TheResultFunctionRunsBeforeTheErrorAlert) {
     ASSERT_NE(result, c.end());
     ASSERT_NE(alert, c.end());
     EXPECT_LT(result, alert);
+}
+
+// A server error with an action of no reaction of its own: the periodic checks sent silently
+// show no alert; any other action alerts, silent or not.
+TEST_F(ResponseManagerTest, TheSilentPeriodicChecksShowNoAlertForAServerError) {
+    using game::common::ServiceList;
+    struct Row {
+        const ServiceList::Record& record;
+        bool isAlertError;
+        std::size_t alerts;
+    };
+    const Row rows[] = {
+        {ServiceList::LOGIN_TIME, false, 0},
+        {ServiceList::GET_CD_LIST, false, 0},
+        {ServiceList::GET_CD_LIST, true, 1},           // the cool-down command's own request
+        {ServiceList::LOGIN_GET_LOGIN_INFO, false, 1},  // silent on network failures only
+    };
+    for (const Row& row : rows) {
+        const std::string action = row.record.actionText().toUtf8();
+        SCOPED_TRACE(action + (row.isAlertError ? " alerting" : " silent"));
+        clearCalls();
+        replyTo(action, GameReply().error("", "BUSY", "try later"));
+        game::net::Service::request(row.record, rt::Value(rt::make<rt::DynObject>()), nullptr,
+                                    {.isAlertError = row.isAlertError});
+        ASSERT_TRUE(waitForCalls("reply"));
+        settle();
+        EXPECT_EQ(callsNamed("alert.show").size(), row.alerts);
+    }
 }
 
 TEST_F(ResponseManagerTest, DebugModeAddsTheDebugText) {

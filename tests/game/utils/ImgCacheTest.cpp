@@ -2,6 +2,7 @@
 // with local copies served by the file bridge.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/utils/ImgCache.h"
 #include "rt/BitmapData.h"
 #include "rt/Event.h"
+#include "rt/Http.h"
 #include "rt/XML.h"
 #include "support/HttpTestServer.h"
 #include "support/PngFile.h"
@@ -199,13 +201,19 @@ TEST_F(ImgCacheTest, AFailedUrlAnswersEveryWaitingRequestAndIsLoadedAgainLater) 
     EXPECT_EQ(cache()->nowLoadingNum(), 0);
     EXPECT_FALSE(cache()->hasCache(url(path)));
 
+    // An address without a scheme names a file of the application folder: none, or a path out
+    // of the folder.
     answers.clear();
-    for (const String& bad : {String(u""), String(), String(u"no-scheme.png")}) ask(bad);
+    for (const String& bad : {String(u""), String(), String(u"no-such-file.png")}) ask(bad);
     ASSERT_TRUE(answered(3));
     for (const auto& a : answers) {
-        EXPECT_EQ(a.type, "securityError") << a.url;
+        EXPECT_EQ(a.type, "ioError") << a.url;
         EXPECT_FALSE(a.bitmap);
     }
+    answers.clear();
+    ask(u"../outside.png");
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(answers[0].type, "securityError");
     EXPECT_EQ(cache()->nowLoadingNum(), 0);
 
     answers.clear();
@@ -214,6 +222,69 @@ TEST_F(ImgCacheTest, AFailedUrlAnswersEveryWaitingRequestAndIsLoadedAgainLater) 
     ASSERT_TRUE(answered(1));
     EXPECT_EQ(answers[0].type, "complete");
     EXPECT_EQ(hits(path), 2u);
+}
+
+// Three failing downloads fill the three load slots and a good one waits behind them: each
+// failure frees its slot and answers each of its waiting views once, the good one shows, and a
+// failed URL is loaded again when asked again.
+TEST_F(ImgCacheTest, FailedDownloadsFreeTheirSlotsAnswerTheirViewsOnceAndLetTheQueueGoOn) {
+    struct Row {
+        const char* name;
+        std::function<HttpReply()> reply;  // null: a path the loader refuses
+        const char* type;
+    };
+    const Row rows[] = {
+        {"empty body", [] { return HttpReply::bytes("", "image/png"); }, "ioError"},
+        {"undecodable body", [] { return HttpReply::bytes("not a picture", "image/png"); }, "ioError"},
+        {"404", [] { return HttpReply::error(404); }, "ioError"},
+        {"security error", nullptr, "securityError"},  // a path out of the application folder
+    };
+    int run = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        answers.clear();
+        ++run;
+        std::vector<std::string> paths;
+        for (int i = 1; i <= 3; ++i) paths.push_back("bad" + std::to_string(run) + "-" + std::to_string(i) + ".png");
+        auto urlOf = [&](const std::string& path) { return row.reply ? url(path) : String::fromUtf8("../" + path); };
+        for (const auto& path : paths) {
+            if (row.reply) serve(path, row.reply());
+            ask(urlOf(path), false, path + "/a");
+            ask(urlOf(path), true, path + "/b");
+        }
+        const std::string good = "good" + std::to_string(run) + ".png";
+        serve(good, picture());
+        ask(url(good), false, "good");
+        EXPECT_EQ(cache()->waitingCount(), 1u) << "the good one waits for a free slot";
+
+        ASSERT_TRUE(answered(7));
+        // Whatever is still in flight has ended and what its end queued has run.
+        ASSERT_TRUE(runUntil([] { return rt::Http::activeTransfers() == 0; }));
+        advance(0);
+        ASSERT_EQ(answers.size(), 7u) << "every waiting view answered once";
+        for (const auto& a : answers) {
+            if (a.tag == "good") {
+                EXPECT_EQ(a.type, "complete");
+                ASSERT_TRUE(a.bitmap);
+                EXPECT_EQ(a.bitmap->getPixel32(5, 5), kBlue);
+                continue;
+            }
+            EXPECT_EQ(a.type, row.type) << a.tag;
+            EXPECT_FALSE(a.bitmap) << a.tag;
+        }
+        EXPECT_EQ(cache()->nowLoadingNum(), 0);
+        EXPECT_EQ(cache()->waitingCount(), 0u);
+        EXPECT_TRUE(cache()->hasCache(url(good)));
+        for (const auto& path : paths) EXPECT_FALSE(cache()->hasCache(urlOf(path))) << path;
+
+        if (!row.reply) continue;
+        answers.clear();
+        serve(paths[0], picture(kRed));
+        ask(url(paths[0]));
+        ASSERT_TRUE(answered(1));
+        EXPECT_EQ(answers[0].type, "complete");
+        EXPECT_EQ(hits(paths[0]), 2u) << "tried again";
+    }
 }
 
 TEST_F(ImgCacheTest, AListedLocalCopyIsReadThroughTheFileBridge) {

@@ -113,6 +113,37 @@ TEST_F(ServerTimeManagerTest, StartChecksAtOnceThenEvery600Ticks) {
     }
 }
 
+// A repeated start runs one tick of the check: it counts, and sends only on a multiple of 600.
+TEST_F(ServerTimeManagerTest, ASecondStartCountsATickAndSendsOnlyOnAMultipleOf600) {
+    struct Row {
+        const char* name;
+        int secondStartAt;           // seconds after the first start
+        std::size_t sentBySecond;    // sends right after the second start
+        int nextCheckAt;             // seconds after the first start
+    };
+    const Row rows[] = {
+        // 101 ticks counted, the second start's is the 102nd: the 600th comes a second early.
+        {"between two checks", 100, 1, 599},
+        // 600 ticks counted: the second start's tick is a check, the next one 600 ticks later.
+        {"on a multiple of 600", 599, 2, 1199},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rt::Singletons::reset();
+        SetUp();
+        clearCalls();
+        clock()->start(nullptr);
+        advance(row.secondStartAt * kSecond);
+        ASSERT_EQ(sends("login/time"), 1u);
+        clock()->start(nullptr);
+        EXPECT_EQ(sends("login/time"), row.sentBySecond);
+        advance((row.nextCheckAt - row.secondStartAt - 1) * kSecond);
+        EXPECT_EQ(sends("login/time"), row.sentBySecond) << "a tick before the next check";
+        advance(kSecond);
+        EXPECT_EQ(sends("login/time"), row.sentBySecond + 1);
+    }
+}
+
 TEST_F(ServerTimeManagerTest, OtherRepliesCorrectTheClockOnlyWithTimeAndWithoutTimezone) {
     struct Case {
         const char* name;

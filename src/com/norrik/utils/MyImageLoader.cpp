@@ -3,6 +3,8 @@
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/ByteArray.h"
+#include "rt/Error.h"
+#include "rt/File.h"
 #include "rt/HTTPStatusEvent.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/ImageDecoder.h"
@@ -29,7 +31,8 @@ MyImageLoader::ImageDecoder::~ImageDecoder() = default;
 
 void MyImageLoader::ImageDecoder::loadBytes(const rt::Ref<rt::ByteArray>& bytes) {
     rt::Ref<rt::Bitmap> bitmap;
-    if (rt::Ref<rt::BitmapData> data = rt::decodeImage(bytes->view())) bitmap = rt::make<rt::Bitmap>(data);
+    if (bytes)
+        if (rt::Ref<rt::BitmapData> data = rt::decodeImage(bytes->view())) bitmap = rt::make<rt::Bitmap>(data);
     const std::uint64_t serial = ++serial_;
     std::weak_ptr<rt::Object> alive = weak_from_this();
     rt::callLater([this, alive, serial, bitmap] {
@@ -69,10 +72,39 @@ MyImageLoader::~MyImageLoader() {
 
 void MyImageLoader::load(const rt::String& url) {
     close();
-    _tmpLoader->load(rt::make<rt::URLRequest>(url));
+    if (url.startsWith(u"http://") || url.startsWith(u"https://")) {
+        _tmpLoader->load(rt::make<rt::URLRequest>(url));
+        return;
+    }
+    readFile(url.isNull() ? rt::String::empty() : url);
+}
+
+// Any other address names a file of the application folder, as the platform's loader reads it:
+// on a later turn, open and the bytes, or the error a missing file or a path out of the folder is.
+void MyImageLoader::readFile(const rt::String& url) {
+    const std::uint64_t serial = _readSerial;
+    std::weak_ptr<rt::Object> alive = weak_from_this();
+    rt::callLater([this, alive, serial, url] {
+        if (alive.expired() || serial != _readSerial) return;
+        rt::Ref<rt::ByteArray> bytes;
+        try {
+            bytes = rt::File::readApplicationFile(url);
+        } catch (const rt::SecurityError& e) {
+            dispatchEvent(rt::make<rt::SecurityErrorEvent>(rt::SecurityErrorEvent::SECURITY_ERROR, false, false,
+                                                           e.toString() + u" URL: " + url, e.errorID()));
+            return;
+        } catch (const std::exception&) {
+            dispatchEvent(rt::make<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, false, false,
+                                                     u"Error #2035: URL Not Found. URL: " + url, 2035));
+            return;
+        }
+        dispatchEvent(rt::make<rt::Event>(rt::Event::OPEN));
+        if (serial == _readSerial) loadBytes(bytes);
+    });
 }
 
 void MyImageLoader::close() {
+    ++_readSerial;
     try {
         _tmpLoader->close();
     } catch (const rt::Error&) {
@@ -81,8 +113,10 @@ void MyImageLoader::close() {
 }
 
 void MyImageLoader::loadBytes(const rt::Ref<rt::ByteArray>& bytes) {
-    if (bytes && bytes->length() > 0) _loader->loadBytes(bytes);
-    else close();
+    // An empty download is no picture: the decoding stage reports it as it reports bytes that
+    // do not decode, so a caller waiting for the decoding is always answered.
+    if (!bytes || bytes->length() == 0) close();
+    _loader->loadBytes(bytes);
 }
 
 void MyImageLoader::onRedispatch(rt::Event& e) { dispatchEvent(e.clone()); }

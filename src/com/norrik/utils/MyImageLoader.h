@@ -3,7 +3,9 @@
 // stage (loader()) turns the bytes into a Bitmap, its content(). Listeners on the image loader
 // receive open, progress, HTTP status, input/output error and security error of the download
 // and complete once the image has been decoded; the download's own completion starts the
-// decoding instead of being passed on.
+// decoding instead of being passed on. An address without http or https is a file of the
+// application folder, as the platform's display loader reads it: open, then the decoding; a
+// missing file is an input/output error, a path out of the folder a security error.
 //
 //   auto img = rt::make<MyImageLoader>();
 //   img->addEventListener(rt::Event::COMPLETE, this, u"img", [&](rt::Event&) { show(img->loader()->content()); });
@@ -11,8 +13,8 @@
 //   img->loader()->loadBytes(bytes);          // the same complete event follows
 //
 // Only PNG and JPEG pictures are decoded (rt/ImageDecoder.h), and nothing loaded is ever run.
-// An empty download ends without any event; bytes that do not decode give no complete event
-// (the decoding stage itself dispatches an input/output error, which is not passed on).
+// An empty download and bytes that do not decode give no complete event: the decoding stage
+// itself dispatches an input/output error (on a later turn), which is not passed on.
 
 #include "rt/EventDispatcher.h"
 
@@ -33,7 +35,8 @@ public:
     public:
         ImageDecoder();
         ~ImageDecoder() override;
-        // Decodes a PNG or JPEG picture; complete, or an input/output error, follows.
+        // Decodes a PNG or JPEG picture; complete, or an input/output error (also for null or
+        // empty bytes), follows.
         void loadBytes(const rt::Ref<rt::ByteArray>& bytes);
         // The picture of the last decoding that succeeded; null before.
         const rt::Ref<rt::Bitmap>& content() const { return content_; }
@@ -51,7 +54,8 @@ public:
     MyImageLoader();
     ~MyImageLoader() override;
 
-    // Unloads the running fetch and starts fetching url.
+    // Unloads the running fetch and starts fetching url: an http or https address is
+    // downloaded, any other names a file of the application folder (rt::File, confined to it).
     void load(const rt::String& url);
     // Unloads the fetching stage (stops a running download).
     void close();
@@ -59,12 +63,14 @@ public:
 
 private:
     void loadBytes(const rt::Ref<rt::ByteArray>& bytes);
+    void readFile(const rt::String& url);
     void onRedispatch(rt::Event& e);
     void onComplete(rt::Event& e);
     void onLoaderComplete(rt::Event& e);
 
     rt::Ref<rt::URLLoader> _tmpLoader;
     rt::Ref<ImageDecoder> _loader;
+    std::uint64_t _readSerial = 0;  // the application-folder read still to be answered
 };
 
 }  // namespace com::norrik::utils

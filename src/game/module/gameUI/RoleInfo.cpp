@@ -423,8 +423,16 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     // 10. gauges
     gauge(supplies, role->supplies, role->max_supplies);
     gauge(sailors, role->sailors, role->max_sailors);
-    // 11. portrait
-    headLoader->loadElement(utils::ImgUrlUtil::getGeneralPic(role->header));
+    // 11. portrait; a role without a portrait name shows none (no address is made of an empty name)
+    if (role->header.isEmpty()) {
+        headLoader->unload();
+        if (!_noPortraitLogged) {
+            _noPortraitLogged = true;
+            utils::Log::print(this, u"the role has no portrait: shown without one");
+        }
+    } else {
+        headLoader->loadElement(utils::ImgUrlUtil::getGeneralPic(role->header));
+    }
 }
 
 void RoleInfo::qqInfoChange(const rt::Ref<vo::qq::QQInfoVO>& info) {

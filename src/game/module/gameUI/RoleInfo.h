@@ -126,6 +126,7 @@ private:
     void changeRoleShowHandler(rt::MouseEvent& e);
 
     bool _showLittle = false;
+    bool _noPortraitLogged = false;  // a role without a portrait name is logged once
     rt::Ref<TaskTarget> _taskTarget;
     rt::Ref<utils::bind::BindUtils> _roleBinding;
     rt::Ref<utils::bind::BindUtils> _qqBinding;

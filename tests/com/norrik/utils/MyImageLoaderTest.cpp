@@ -11,6 +11,7 @@
 #include "rt/ByteArray.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/ProgressEvent.h"
+#include "rt/SecurityErrorEvent.h"
 #include "support/ContentServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/TempDir.h"
@@ -38,13 +39,13 @@ std::string makePng(std::uint32_t w, std::uint32_t h, const std::vector<std::uin
 
 const std::vector<std::uint32_t> kPixels = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF, 0x12345678, 0xFF000000};
 
-class MyImageLoaderTest : public ManualClockFixture {
+class MyImageLoaderTest : public StorageFixture {
 protected:
     void SetUp() override {
-        ManualClockFixture::SetUp();
+        StorageFixture::SetUp();
         image = rt::make<MyImageLoader>();
         for (const char16_t* type : {rt::Event::OPEN, rt::ProgressEvent::PROGRESS, rt::Event::COMPLETE,
-                                     rt::IOErrorEvent::IO_ERROR})
+                                     rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR})
             image->addEventListener(type, this, type, [this](rt::Event& e) {
                 events.push_back(e.type().toUtf8());
                 EXPECT_EQ(e.target(), image.get());
@@ -106,10 +107,49 @@ TEST_F(MyImageLoaderTest, LoadsFromUrl) {
     ASSERT_TRUE(runUntil([&] { return !events.empty() && events.back() == "ioError"; }));
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
 
+    // An empty download is no picture: the decoding stage says so, the image loader completes not.
     events.clear();
+    int decoderErrors = 0;
+    image->loader()->addEventListener(rt::IOErrorEvent::IO_ERROR, this, u"dec", [&](rt::Event&) { ++decoderErrors; });
     image->load(rt::String::fromUtf8(server.url("empty.png")));
-    runUntil([] { return false; }, 300);
+    ASSERT_TRUE(runUntil([&] { return decoderErrors > 0; }));
+    EXPECT_EQ(decoderErrors, 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
+}
+
+// An address without a scheme is a file of the application folder.
+TEST_F(MyImageLoaderTest, ReadsAFileOfTheApplicationFolder) {
+#ifndef NAVAL_IMAGE_CODECS
+    GTEST_SKIP() << "image codecs are not built in";
+#endif
+    testsupport::writeFileBytes(appRoot() / "img" / "ship.png", makePng(3, 2, kPixels));
+    struct Row {
+        const char* url;
+        std::vector<std::string> events;
+    };
+    const Row rows[] = {
+        {"img/ship.png", {"open", "complete"}},
+        {"app:/img/ship.png?v=2", {"open", "complete"}},
+        {"img/missing.png", {"ioError"}},
+        {"../outside.png", {"securityError"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url);
+        events.clear();
+        image->load(rt::String::fromUtf8(row.url));
+        EXPECT_TRUE(events.empty()) << "answered on a later turn";
+        ASSERT_TRUE(runUntil([&] { return events.size() >= row.events.size(); }));
+        advance(0);
+        EXPECT_EQ(events, row.events);
+        if (row.events.back() == "complete") checkPicture();
+    }
+    // A load closed before its turn says nothing.
+    events.clear();
+    image->load(u"img/ship.png");
+    image->close();
+    advance(0);
+    advance(0);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

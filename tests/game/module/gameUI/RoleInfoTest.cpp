@@ -3,6 +3,7 @@
 // the anchors in stage coordinates, the log-out of both builds and a panel gone while bound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -114,6 +115,30 @@ TEST_F(RoleInfoTest, TheRoleIsDrawnWhenItIsReplacedNotBefore) {
     EXPECT_EQ(tipOf(panel->headLoader), summary);
     EXPECT_EQ(panel->suppliestext->text().toUtf8(), "30/200");
     EXPECT_EQ(panel->gold->text().toUtf8(), "500");
+}
+
+// The portrait by its name; a role without one shows no picture and asks for no address, and
+// says so once.
+TEST_F(RoleInfoTest, ThePortraitByItsNameAndNoneWithoutOne) {
+    std::vector<std::string> logged;
+    game::utils::Log::setTraceSink([&](const rt::String& line) { logged.push_back(line.toUtf8()); });
+    make();
+    auto named = role();
+    named->header = u"ch_majorMale1";
+    show(named);
+    EXPECT_TRUE(panel->headLoader->url().endsWith(u"assets/img/portraits/55/ch_majormale1.png"))
+        << panel->headLoader->url().toUtf8();
+    for (int i = 0; i < 2; ++i) {
+        auto unnamed = role();
+        unnamed->header = u"";
+        show(unnamed);
+        EXPECT_EQ(panel->headLoader->url().toUtf8(), "");
+    }
+    game::utils::Log::setTraceSink(nullptr);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("no portrait") != std::string::npos; }),
+              1);
+    for (const auto& l : logged) EXPECT_EQ(l.find("portraits/55/.png"), std::string::npos) << l;
 }
 
 TEST_F(RoleInfoTest, CoinsGaugesAndTheirPlaces) {
