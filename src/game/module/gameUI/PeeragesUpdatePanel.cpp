@@ -15,7 +15,6 @@ PeeragesUpdatePanel::PeeragesUpdatePanel(Token) { setName(u"peeragesUpdatePanel"
 
 PeeragesUpdatePanel::~PeeragesUpdatePanel() = default;
 
-rt::Ref<PeeragesUpdatePanel> PeeragesUpdatePanel::instance() { return exists() ? getInstance() : nullptr; }
 
 void PeeragesUpdatePanel::showMC(const rt::Value&) {
     const auto& panel = getInstance();
