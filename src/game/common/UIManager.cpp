@@ -1087,7 +1087,7 @@ const std::vector<UIManager::OpenerRow>& UIManager::openerRows() {
             .show =
                 [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) {
                     module::gameUI::PeeragesUpdatePanel::showMC(rt::Value(true));
-                    m._modules.peeragesUpdate = module::gameUI::PeeragesUpdatePanel::existing();
+                    m._modules.peeragesUpdate = module::gameUI::PeeragesUpdatePanel::instance();
                 },
         });
         {

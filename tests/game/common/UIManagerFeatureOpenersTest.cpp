@@ -355,11 +355,11 @@ TEST_F(UIManagerFeatureOpenersTest, ASecondCallBeforeCompletionReplacesTheArgume
 // The peerage panel is kept from its first showing on; the second showing loads nothing.
 TEST_F(UIManagerFeatureOpenersTest, ThePeeragePanelIsKeptFromItsFirstShowing) {
     mainVO()->role(rt::make<game::vo::main::RoleVO>());
-    EXPECT_FALSE(m::gameUI::PeeragesUpdatePanel::existing());
+    EXPECT_FALSE(m::gameUI::PeeragesUpdatePanel::instance());
     mgr->showPeeragesUpdate();
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"PeerageView", "PeerageLanguage"}));
     queue->finish();
-    auto panel = m::gameUI::PeeragesUpdatePanel::existing();
+    auto panel = m::gameUI::PeeragesUpdatePanel::instance();
     ASSERT_TRUE(panel);
     EXPECT_EQ(mgr->getPeeragesUpdatePanel().get(), panel.get());
     EXPECT_EQ(panel->parent().get(), ui->view3Layer.get());

@@ -3,7 +3,7 @@
 // on the view-3 layer, filled from the current role; its parts come with the peerage feature.
 //
 //   PeeragesUpdatePanel::showMC(true);             // made when needed, then shown
-//   auto panel = PeeragesUpdatePanel::existing();  // null until first shown
+//   auto panel = PeeragesUpdatePanel::instance();  // null until first shown
 #include "game/module/Module.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
@@ -15,6 +15,8 @@ class PeeragesUpdatePanel : public Module, public rt::Singleton<PeeragesUpdatePa
 public:
     explicit PeeragesUpdatePanel(Token);
     ~PeeragesUpdatePanel() override;
+    // The one panel; null until it was first shown.
+    static rt::Ref<PeeragesUpdatePanel> instance();
     // Makes the panel when needed, fills it from MainVO::role, closes every window, hides the
     // guide and shows the panel over the dimming layer on the view-3 layer.
     static void showMC(const rt::Value& value = rt::null);
