@@ -238,7 +238,7 @@ void GameMain::initGame() {
     if (CommonNew::isGoogle()) game::utils::GoogleManager::getInstance()->start(self<GameMain>(), u"");
     startServerTime();
     stage->setQuality(u"best");
-    game::module::monitor::MonitorWindow::instance() = rt::make<game::module::monitor::MonitorWindow>();
+    (void)game::module::monitor::MonitorWindow::getInstance();
 }
 
 void GameMain::startServerTime() {

@@ -530,7 +530,7 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
     // The update notice: the headless player presses OK (the update page opens and the client
     // quits once it is sent to the background); the launch ends there.
     bool playUpdateNotice() {
-        auto notice = game::app::AppAlertCopyInfoPanel::instance();
+        auto notice = game::app::AppAlertCopyInfoPanel::existing();
         if (!notice || !notice->parent() || !notice->okBtn()) return false;
         const std::string version = game::common::AppConfig::APP_NEW_VERSION_NUMBER().toUtf8();
         progress("update notice: version " + version + " (ok)");

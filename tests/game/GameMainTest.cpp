@@ -106,7 +106,7 @@ TEST_F(GameMainTest, TheGameStartsOnceWhenTheFirstServerTimeHasCome) {
     EXPECT_TRUE(game::common::Common::staticData());
     EXPECT_TRUE(game::common::Common::time());
     EXPECT_EQ(stage()->quality(), u"best");
-    EXPECT_TRUE(game::module::monitor::MonitorWindow::instance());
+    EXPECT_TRUE(game::module::monitor::MonitorWindow::existing());
     EXPECT_EQ(game().games(), 1);
 
     // A second completion of the static data starts nothing.

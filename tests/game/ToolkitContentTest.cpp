@@ -13,6 +13,7 @@
 #include "rt/SimpleButton.h"
 #include "game/module/TipBg.h"
 #include "rt/InputDriver.h"
+#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
@@ -332,7 +333,7 @@ TEST_F(ToolkitContentTest, PurchaseQuestionsFromTheBundledLayout) {
     const std::size_t setUpLogs = logs().size();
 
     game::module::PayPanel::showPayPanel(u"Refresh the tasks?", 123456, [] {}, u"refresh", u"task");
-    auto pay = game::module::PayPanel::instance();
+    auto pay = game::module::PayPanel::existing();
     ASSERT_TRUE(pay);
     for (const auto* field : {&pay->goldText1, &pay->goldText2, &pay->goldText3, &pay->tipTextField, &pay->infoText})
         EXPECT_TRUE(*field);
@@ -350,7 +351,7 @@ TEST_F(ToolkitContentTest, MonitorWindowFromTheBundledLayout) {
     defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
     setStageSize(1000, 600);
     const std::size_t setUpLogs = logs().size();
-    auto window = rt::make<game::module::monitor::MonitorWindow>();
+    auto window = game::module::monitor::MonitorWindow::getInstance();
     for (const auto& tab : {window->netTab(), window->errorTab()}) {
         EXPECT_TRUE(tab->bgShape);
         ASSERT_TRUE(tab->clearText);
@@ -392,13 +393,13 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
 
     game::common::CommonNew::username() = u"ann";
     game::module::gameUI::AppChangeIdPanel::show();
-    auto change = game::module::gameUI::AppChangeIdPanel::instance();
+    auto change = game::module::gameUI::AppChangeIdPanel::existing();
     ASSERT_TRUE(change && change->okBtn && change->cancelBtn);
     EXPECT_EQ(change->okBtn->label(), u"OK");
     for (const char16_t* link : {u"event:passkey", u"event:webGame", u"event:email", u"event:#"})
         EXPECT_TRUE(change->infoText->htmlText().contains(link)) << rt::String(link).toUtf8();
     game::module::gameUI::AppGoToWebGamePanel::show();
-    auto web = game::module::gameUI::AppGoToWebGamePanel::instance();
+    auto web = game::module::gameUI::AppGoToWebGamePanel::existing();
     ASSERT_TRUE(web && web->cancelBtn);
     EXPECT_FALSE(web->getChildByName(u"okBtn"));
 
@@ -437,9 +438,9 @@ TEST_F(ToolkitContentTest, QQGiftPanelsAndIconsFromTheBundledLayout) {
         game::vo::compass::QQCompassBasicVO::isBule() = blue;
         const std::size_t setUpLogs = logs().size();
         using namespace game::module::gameUI;
-        QQDailyGiftPanel::instance() = nullptr;
+        rt::Singletons::drop<QQDailyGiftPanel>();
         QQDailyGiftPanel::showPanel();
-        auto daily = QQDailyGiftPanel::instance();
+        auto daily = QQDailyGiftPanel::existing();
         ASSERT_TRUE(daily->takeBtn && daily->titleTxt && daily->titleTxt2 && daily->takeGift);
         EXPECT_TRUE(daily->yellowBg && daily->blueBg && daily->yellowBox && daily->blueBox);
         EXPECT_TRUE(daily->upYellowBtn && daily->openYearYellowBtn && daily->upYearYellowBtn && daily->upBlueBtn &&
@@ -447,9 +448,9 @@ TEST_F(ToolkitContentTest, QQGiftPanelsAndIconsFromTheBundledLayout) {
         EXPECT_EQ(daily->dalyBox->numChildren(), 5);
         EXPECT_EQ(daily->yellowSprit->numChildren(), 1) << "the level icon of the language table's pattern";
         EXPECT_EQ(daily->takeBtn->label(), u"Take");
-        QQNewGiftPanel::instance() = nullptr;
+        rt::Singletons::drop<QQNewGiftPanel>();
         QQNewGiftPanel::showPanel();
-        auto fresh = QQNewGiftPanel::instance();
+        auto fresh = QQNewGiftPanel::existing();
         EXPECT_TRUE(fresh->cancelBtn && fresh->titleTxt && fresh->infoTxt && fresh->yellowBox && fresh->blueBox);
         EXPECT_TRUE(fresh->upYellowBtn && fresh->openYellowBtn && fresh->upBlueBtn && fresh->openBlueBtn);
         EXPECT_EQ(fresh->giftSprit()->numChildren(), 4);

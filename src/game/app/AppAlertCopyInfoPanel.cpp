@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(AppAlertCopyInfoPanel, "game.app.AppAlertCopyInfoPanel") {}
 namespace {
 
 struct AlertState : rt::Object {
-    rt::Ref<AppAlertCopyInfoPanel> panel;
     bool quitOnDeactivate = false;
     rt::Connections listeners;
 };
@@ -37,7 +36,9 @@ rt::Ref<T> child(const rt::Ref<rt::MovieClip>& art, const char16_t* name) {
 
 }  // namespace
 
-AppAlertCopyInfoPanel::AppAlertCopyInfoPanel() {
+AppAlertCopyInfoPanel::AppAlertCopyInfoPanel(Token) {}
+
+void AppAlertCopyInfoPanel::onCreated(Token) {
     setName(u"appAlertCopyInfoPanel");
     art_ = AppLanguageIndex::getInstance()->getAppAlertCopyInfoPanel();
     if (art_) addChild(art_);
@@ -61,16 +62,13 @@ AppAlertCopyInfoPanel::AppAlertCopyInfoPanel() {
 
 AppAlertCopyInfoPanel::~AppAlertCopyInfoPanel() = default;
 
-rt::Ref<AppAlertCopyInfoPanel> AppAlertCopyInfoPanel::instance() { return alertState().panel; }
-
 void AppAlertCopyInfoPanel::showPanel(const rt::String& nowInfor, const rt::String& newInfor, const rt::String& downLink,
                                       std::function<void()> okFunction, const rt::Ref<rt::Stage>& stage,
                                       const rt::String& fullname) {
-    auto& s = alertState();
-    if (!s.panel) s.panel = rt::make<AppAlertCopyInfoPanel>();
+    const auto& one = getInstance();
     if (!stage) return;
-    auto& panel = *s.panel;
-    stage->addChild(s.panel);
+    auto& panel = *one;
+    stage->addChild(one);
     ClickManager::getInstance()->addChild(stage);
     const double scale = AppConfig::APP_LOADING_SCALE() + 1;
     panel.setScaleX(scale);

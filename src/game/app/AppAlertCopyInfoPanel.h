@@ -3,11 +3,12 @@
 // (AppLanguageIndex::getAppAlertCopyInfoPanel) with the installed and the new version, the
 // download line (the clip's own download text with "{3}" replaced by the link), an OK button
 // and, on Android, an underlined notice that opens the download address and quits the
-// application once it is sent to the background. One panel per run, made by the first
-// showPanel; each showPanel puts it on top again and refills it.
+// application once it is sent to the background. One panel per run (an rt::Singleton, built in
+// onCreated), made by the first showPanel; each showPanel puts it on top again and refills it.
 #include <functional>
 
 #include "rt/Connections.h"
+#include "rt/Singleton.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -18,14 +19,13 @@ class TextField;
 
 namespace game::app {
 
-class AppAlertCopyInfoPanel : public rt::Sprite {
+class AppAlertCopyInfoPanel : public rt::Sprite, public rt::Singleton<AppAlertCopyInfoPanel> {
     RT_CLASS(AppAlertCopyInfoPanel, rt::Sprite)
 public:
-    AppAlertCopyInfoPanel();
+    explicit AppAlertCopyInfoPanel(Token);
+    void onCreated(Token);
     ~AppAlertCopyInfoPanel() override;
 
-    // The panel of this run (null before the first showPanel).
-    static rt::Ref<AppAlertCopyInfoPanel> instance();
     static void showPanel(const rt::String& nowInfor, const rt::String& newInfor, const rt::String& downLink,
                           std::function<void()> okFunction, const rt::Ref<rt::Stage>& stage, const rt::String& fullname);
     void setPanel(const rt::String& nowInfor, const rt::String& newInfor, const rt::String& downLink,

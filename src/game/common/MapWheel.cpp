@@ -129,7 +129,7 @@ void MapWheel::onWheel(rt::MouseEvent& e) {
         return;
     if (utils::SystemManager::IS_IN_SCROLLBAR()) return;
     const auto& navigate = _ui._modules.navigate;
-    const auto world = WorldManager::getInstance();
+    const auto world = WorldManager::existing();
     _isBig = navigate && world ? world->isZoomIn() : false;
 
     if (_ui.isDelta < 1) {
@@ -222,7 +222,7 @@ void MapWheel::onZoomInComplete() {
     if (scene == SceneName::MAIN_HARBOR) {
         _ui.showMainCity();
     } else if (scene == SceneName::NAVIGATE) {
-        const auto world = WorldManager::getInstance();
+        const auto world = WorldManager::existing();
         _isBig = world && world->isZoomIn();
         if (_isBig) _ui.showMainHarbor(u"", false);
         else if (world) world->zoomIn(1);

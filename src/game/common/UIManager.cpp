@@ -282,9 +282,7 @@ void UIManager::showMonitor(const rt::String& panelName) {
 void UIManager::monitor() {
     if (!_modules.monitor) {
         // The window class's one instance, made here on first use.
-        auto& window = module::monitor::MonitorWindow::instance();
-        if (!window) window = rt::make<module::monitor::MonitorWindow>();
-        _modules.monitor = window;
+        _modules.monitor = module::monitor::MonitorWindow::getInstance();
     }
     hideLoadBar();
     const rt::String panelName = rt::toString(rt::getProperty(_args[u"monitor"], u"panelName"));

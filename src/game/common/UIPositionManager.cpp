@@ -113,7 +113,7 @@ void UIPositionManager::initMainHarborHandler(const rt::Ref<rt::Array>& arr) {
 void UIPositionManager::initNavigateHandler(const rt::Ref<rt::Array>& arr) {
     if (empty(arr) || !inScene(_main, SceneName::NAVIGATE)) return;
     bool isBig = rt::toBoolean(arr->get(0));
-    if (auto world = module::world::WorldManager::getInstance()) {
+    if (auto world = module::world::WorldManager::existing()) {
         if (isBig) place(world, 0, 0);
         else background(world);
     }

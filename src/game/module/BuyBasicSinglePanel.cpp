@@ -20,7 +20,6 @@
 #include "game/utils/ToolTipUtil.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "rt/kit/GBox.h"
 
@@ -69,27 +68,10 @@ void toTop(const rt::Ref<rt::DisplayObject>& view) {
 
 }  // namespace
 
-namespace {
+void BuyBasicSinglePanel::showPanel(const rt::Value& value) { open<BuyBasicSinglePanel>(value); }
 
-// The one panel of the opener; it starts fresh with every client.
-struct BuyBasicSinglePanelInstance : rt::Object {
-    rt::Ref<BuyBasicSinglePanel> panel;
-};
-
-}  // namespace
-
-rt::Ref<BuyBasicSinglePanel>& BuyBasicSinglePanel::instance() {
-    return rt::Singletons::instance<BuyBasicSinglePanelInstance>([] { return rt::make<BuyBasicSinglePanelInstance>(); })->panel;
-}
-
-void BuyBasicSinglePanel::showPanel(const rt::Value& value) {
-    auto& panel = instance();
-    if (!panel) {
-        panel = rt::make<BuyBasicSinglePanel>(u"确定", u"buyBasicSinglePanel", u"010301", u"010605");
-        Common::ui()->centerToStage(panel);
-    }
-    rt::as<IPanel>(panel)->setValue(value);
-}
+BuyBasicSinglePanel::BuyBasicSinglePanel(Token)
+    : BuyBasicSinglePanel(u"确定", u"buyBasicSinglePanel", u"010301", u"010605") {}
 
 BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::String& panelName,
                                          const rt::String& confirmLabelID, const rt::String& canelLabelID)

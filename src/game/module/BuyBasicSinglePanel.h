@@ -14,7 +14,9 @@
 // with hasCD when requestHasCD, else with no argument;, key, type, setX / setY). With the auto-buy setting of its key
 // and type on, the request is confirmed at once and nothing shows. The panel and the shared dim
 // layer are moved above everything else on the top layer, so a purchase over another panel
-// dims that panel too.
+// dims that panel too. The shared panel of showPanel is the class's rt::Singleton; a purchase
+// panel class of its own (PayPanel) comes from it with the title constructor and is the
+// singleton of its own class.
 #include <cstdint>
 #include <optional>
 
@@ -41,17 +43,17 @@ class CheckBox;
 
 namespace game::module {
 
-class BuyBasicSinglePanel : public SinglePanel1 {
+class BuyBasicSinglePanel : public SinglePanel1, public rt::Singleton<BuyBasicSinglePanel> {
     RT_CLASS(BuyBasicSinglePanel, SinglePanel1)
 public:
     static constexpr std::uint32_t GOLD_TYPE = 1;
     static constexpr std::uint32_t COINS_TYPE = 2;
     static constexpr std::uint32_t QD_TYPE = 3;
-    // The panel of showPanel (null until first used).
-    static rt::Ref<BuyBasicSinglePanel>& instance();
     // Opens the shared panel (titled "确定") with the request.
     static void showPanel(const rt::Value& value = rt::null);
 
+    // The shared panel.
+    explicit BuyBasicSinglePanel(Token);
     BuyBasicSinglePanel(const rt::String& title, const rt::String& panelName,
                         const rt::String& confirmLabelID = u"010301", const rt::String& canelLabelID = u"010605");
     ~BuyBasicSinglePanel() override;

@@ -11,33 +11,14 @@
 #include "game/utils/SimpleUIUtil.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/Singletons.h"
 #include "rt/XML.h"
 
 namespace game::module {
 
 RT_DEFINE_CLASS(PayPanel, "game.module.PayPanel") {}
 
-namespace {
-
-// The one panel of the opener; it starts fresh with every client.
-struct PayPanelInstance : rt::Object {
-    rt::Ref<PayPanel> panel;
-};
-
-}  // namespace
-
-rt::Ref<PayPanel>& PayPanel::instance() {
-    return rt::Singletons::instance<PayPanelInstance>([] { return rt::make<PayPanelInstance>(); })->panel;
-}
-
 void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::function<void()> confirmFun,
                             const rt::String& key, const rt::String& type, std::uint32_t payType) {
-    auto& panel = instance();
-    if (!panel) {
-        panel = rt::make<PayPanel>(common::lang(u"040167"), u"PayPanel");
-        common::Common::ui()->centerToStage(panel);
-    }
     auto value = rt::make<rt::DynObject>();
     value->set(u"info", info);
     value->set(u"gold", gold);
@@ -49,11 +30,12 @@ void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::func
     value->set(u"key", key);
     value->set(u"type", type);
     value->set(u"payType", payType);
-    rt::as<IPanel>(panel)->setValue(rt::Value(value));
+    open<PayPanel>(rt::Value(value));
 }
 
-PayPanel::PayPanel(const rt::String& title, const rt::String& panelName)
-    : BuyBasicSinglePanel(title, panelName, u"010301", u"010605") {
+PayPanel::PayPanel(Token) : BuyBasicSinglePanel(common::lang(u"040167"), u"PayPanel", u"010301", u"010605") {}
+
+void PayPanel::onCreated(Token) {
     const auto& doc = common::Constants::UIC_GAME_UI();
     const auto list = doc ? doc->child(u"payPanel") : nullptr;
     const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;

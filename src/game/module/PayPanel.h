@@ -13,18 +13,23 @@
 
 namespace game::module {
 
-class PayPanel : public BuyBasicSinglePanel {
+class PayPanel : public BuyBasicSinglePanel, public rt::Singleton<PayPanel> {
     RT_CLASS(PayPanel, BuyBasicSinglePanel)
 public:
-    // The one panel (null until first used).
-    static rt::Ref<PayPanel>& instance();
+    // Its own singleton's, not the base's.
+    using Token = rt::Singleton<PayPanel>::Token;
+    using rt::Singleton<PayPanel>::getInstance;
+    using rt::Singleton<PayPanel>::exists;
+    using rt::Singleton<PayPanel>::existing;
+
     // Opens the one panel with the HTML text info and the price; confirming it calls
     // confirmFun. key and type name the auto-buy setting of the check box (an empty key: no
     // box); payType is the currency (GOLD_TYPE, COINS_TYPE, QD_TYPE).
     static void showPayPanel(const rt::String& info, std::int32_t gold, std::function<void()> confirmFun,
                              const rt::String& key = u"", const rt::String& type = u"", std::uint32_t payType = 1);
 
-    PayPanel(const rt::String& title, const rt::String& panelName);
+    explicit PayPanel(Token);
+    void onCreated(Token);
     ~PayPanel() override;
 
     // Also reads info (the information text's HTML).

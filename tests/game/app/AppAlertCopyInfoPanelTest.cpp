@@ -37,13 +37,13 @@ protected:
         AppConfig::APP_LOADING_SCALE() = 0;
     }
     void TearDown() override {
-        if (auto p = AppAlertCopyInfoPanel::instance(); p && p->parent()) p->parent()->removeChild(p);
+        if (auto p = AppAlertCopyInfoPanel::existing(); p && p->parent()) p->parent()->removeChild(p);
         SymbolFixture::TearDown();
     }
     void show(const char16_t* version) {
         rt::Capabilities::setVersion(version);
         AppAlertCopyInfoPanel::showPanel(u"1.0.0", u"9.9.9", u"<font color='#ff0000'>home</font>", [this] {
-            okParent = AppAlertCopyInfoPanel::instance()->parent() != nullptr;
+            okParent = AppAlertCopyInfoPanel::existing()->parent() != nullptr;
             ++oks;
         }, rt::Stage::getInstance(), u"http://up.example/app?1");
     }
@@ -62,7 +62,7 @@ TEST_F(AppAlertCopyInfoPanelTest, FieldsAndNoticeByPlatform) {
         rt::Singletons::reset();
         SetUp();
         show(r.version);
-        auto p = AppAlertCopyInfoPanel::instance();
+        auto p = AppAlertCopyInfoPanel::existing();
         ASSERT_NE(p, nullptr);
         const std::string what = rt::String(r.version).toUtf8();
         EXPECT_EQ(p->nowCopyInforTxt()->text(), u"1.0.0");
@@ -85,21 +85,21 @@ TEST_F(AppAlertCopyInfoPanelTest, FieldsAndNoticeByPlatform) {
 
 TEST_F(AppAlertCopyInfoPanelTest, OkRunsBeforeThePanelLeaves) {
     show(u"LNX 11");
-    auto p = AppAlertCopyInfoPanel::instance();
+    auto p = AppAlertCopyInfoPanel::existing();
     EXPECT_EQ(p->x(), (1136 - p->width()) / 2);
     p->okBtn()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(oks, 1);
     EXPECT_TRUE(okParent);
     EXPECT_EQ(p->parent(), nullptr);
     show(u"LNX 11");
-    EXPECT_EQ(AppAlertCopyInfoPanel::instance(), p) << "one panel, shown again";
+    EXPECT_EQ(AppAlertCopyInfoPanel::existing(), p) << "one panel, shown again";
     EXPECT_NE(p->parent(), nullptr);
 }
 
 TEST_F(AppAlertCopyInfoPanelTest, WithoutArtItStandsAtTen) {
     CommonNew::setLanguage(u"kr");
     show(u"LNX 11");
-    EXPECT_EQ(AppAlertCopyInfoPanel::instance()->x(), 10);
+    EXPECT_EQ(AppAlertCopyInfoPanel::existing()->x(), 10);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ protected:
         testsupport::TestUI::install();
     }
     static bool dialogShown() {
-        const auto& panel = AppChangeIdPanel::instance();
+        const auto& panel = AppChangeIdPanel::existing();
         return panel && panel->isShow();
     }
     static void post(const rt::String& type, const rt::Value& data = rt::null) {

@@ -50,7 +50,7 @@ protected:
         AppUpdateManager::getInstance()->addEventListener(AppUpdateManager::UPDATE_COMPLETE, [this](rt::Event&) { ++passes; });
     }
     void TearDown() override {
-        if (auto p = game::app::AppAlertCopyInfoPanel::instance(); p && p->parent()) p->parent()->removeChild(p);
+        if (auto p = game::app::AppAlertCopyInfoPanel::existing(); p && p->parent()) p->parent()->removeChild(p);
         SymbolFixture::TearDown();
     }
     // Runs the check until something answered.
@@ -58,7 +58,7 @@ protected:
         AppUpdateManager::getInstance()->startUpdate(rt::Stage::getInstance());
         runUntil([&] {
             auto alert = AppUpdateManager::getInstance()->alert();
-            return passes > 0 || game::app::AppAlertCopyInfoPanel::instance() || (alert && alert->showing());
+            return passes > 0 || game::app::AppAlertCopyInfoPanel::existing() || (alert && alert->showing());
         });
     }
 
@@ -122,7 +122,7 @@ TEST_F(AppUpdateManagerTest, ANewVersionShowsTheNoticeAndOkOpensTheUpdatePage) {
     server.setDefault("/app/veren.txt", HttpReply::text("9.9.9|1"));
     check();
     EXPECT_EQ(passes, 0);
-    auto notice = game::app::AppAlertCopyInfoPanel::instance();
+    auto notice = game::app::AppAlertCopyInfoPanel::existing();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->newCopyInforTxt()->text(), u"9.9.9");
     EXPECT_EQ(notice->downInfor()->text(), u"http://home.example/?a=1&b=<2>") << "the link text escaped, shown as it is";

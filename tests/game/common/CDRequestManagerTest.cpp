@@ -93,7 +93,7 @@ protected:
 
     void describeDialogs() {
         advance(1000);
-        if (const auto& pay = PayPanel::instance(); pay && pay->isShow()) {
+        if (const auto& pay = PayPanel::existing(); pay && pay->isShow()) {
             std::string lines;
             for (const auto* box : {&pay->line11HBox, &pay->line12HBox, &pay->line13HBox})
                 lines += (*box)->visible() ? "1" : "0";
@@ -211,7 +211,7 @@ TEST_F(CDRequestManagerTest, ANullCoolDownOrRequestIsTheNullReferenceErrorBefore
     EXPECT_THROW(manager->checkCDDO(u"Title", coolDown({.tokens = 0}), 0, u"trade", 0, nullptr), rt::TypeError);
     EXPECT_TRUE(outcome.empty());
     EXPECT_FALSE(BuyTokenPanel::exists());
-    EXPECT_FALSE(PayPanel::instance());
+    EXPECT_FALSE(PayPanel::existing());
 
     // Raised from a click (a task of the loop), the error is logged and the loop goes on.
     loop().post([&manager] { manager->checkCDDO(u"Title", nullptr, 0, u"trade", 0, nullptr); });

@@ -122,11 +122,10 @@ protected:
         city = rt::make<CityScene>();
         harbour = rt::make<HarbourScene>();
         chart = rt::make<ChartScene>();
-        world = rt::make<WorldManager>();
+        world = WorldManager::getInstance();
         m->modules().mainCity = city;
         m->modules().mainHarbor = harbour;
         m->modules().navigate = chart;
-        WorldManager::instance() = world;
         // A player of the Mediterranean with both map features open.
         auto home = rt::make<game::vo::harbor::HarborSimpleVO>();
         home->harbor_id = 5;
@@ -235,8 +234,8 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         SCOPED_TRACE(c.name);
         ui->opened.clear();
         chart->calls.clear();
-        world = rt::make<WorldManager>();
-        WorldManager::instance() = world;
+        rt::Singletons::drop<WorldManager>();
+        world = WorldManager::getInstance();
         if (c.zoomedIn) world->zoomIn(1);
         worldMark = world->calls().size();
         in(c.scene);

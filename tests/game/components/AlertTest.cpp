@@ -23,6 +23,7 @@
 #include "game/module/vip/StoredPanel.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
@@ -268,7 +269,7 @@ TEST_F(AlertTest, MessageLinksOpenTheirWindowsThenClose) {
         SCOPED_TRACE(std::string(c.link) + " " + c.language);
         ui->opened.clear();
         game::common::CommonNew::setLanguage(rt::String::fromUtf8(c.language));
-        game::module::vip::StoredPanel::instance() = nullptr;
+        rt::Singletons::drop<game::module::vip::StoredPanel>();
         rt::String text = u"Open <a href='event:" + rt::String::fromUtf8(c.link) + u"'>" + rt::String::fromUtf8(c.link) + u"</a>";
         auto alert = Alert::show(text);
         advance(400);
@@ -276,7 +277,7 @@ TEST_F(AlertTest, MessageLinksOpenTheirWindowsThenClose) {
         alert->text()->dispatchEvent(link);
         advance(400);
         EXPECT_EQ(ui->opened, c.opened);
-        const auto& stored = game::module::vip::StoredPanel::instance();
+        const auto& stored = game::module::vip::StoredPanel::existing();
         EXPECT_EQ(stored && stored->isShow() ? 1u : 0u, c.stored);
         if (stored) stored->closePanel();
         advance(400);

@@ -15,11 +15,14 @@
 #include "rt/TextField.h"
 #include "rt/kit/GBox.h"
 #include "assets/Symbols.h"
+#include "support/SingletonChecks.h"
 
 using game::module::BuyBasicSinglePanel;
 using game::module::PayPanel;
 
 namespace {
+
+static_assert(ClosedSingleton<game::module::PayPanel>);
 
 class PayPanelTest : public BuyPanelFixture {
 protected:
@@ -46,7 +49,7 @@ protected:
 TEST_F(PayPanelTest, ATickedConfirmIsRememberedForTheKeyAndType) {
     PayPanel::showPayPanel(u"Refresh the tasks?", 20, confirm(), u"refresh", u"task");
     advance(1000);
-    auto pay = PayPanel::instance();
+    auto pay = PayPanel::existing();
     ASSERT_TRUE(pay && pay->isShow());
     EXPECT_EQ(title(pay), u"Pay");
     EXPECT_EQ(pay->infoText->text(), u"Refresh the tasks?");
@@ -60,7 +63,7 @@ TEST_F(PayPanelTest, ATickedConfirmIsRememberedForTheKeyAndType) {
     advance(1000);
     EXPECT_EQ(confirms, 2) << "confirmed at once";
     EXPECT_FALSE(pay->isShow()) << "and not shown";
-    EXPECT_EQ(PayPanel::instance(), pay) << "one panel for every request";
+    EXPECT_EQ(PayPanel::existing(), pay) << "one panel for every request";
 
     PayPanel::showPayPanel(u"Refresh the inn?", 20, confirm(), u"refresh", u"inn");
     advance(1000);
@@ -70,10 +73,10 @@ TEST_F(PayPanelTest, ATickedConfirmIsRememberedForTheKeyAndType) {
 TEST_F(PayPanelTest, TheVipLinkOpensTheVipPanelAndTheQuestionStays) {
     PayPanel::showPayPanel(u"Cheaper as VIP: ShowVip", 20, confirm());
     advance(1000);
-    auto pay = PayPanel::instance();
+    auto pay = PayPanel::existing();
     click(pay->infoText);
     advance(1000);
-    const auto vip = game::module::vip::VipPanel::instance();
+    const auto vip = game::module::vip::VipPanel::existing();
     ASSERT_TRUE(vip);
     EXPECT_TRUE(vip->isShow());
     EXPECT_TRUE(pay->isShow());
@@ -93,7 +96,7 @@ TEST_F(PayPanelTest, TheSharedBasePanelAndARequestWithoutConfirmFunction) {
     v->set(u"gold", 5);
     BuyBasicSinglePanel::showPanel(rt::Value(v));
     advance(1000);
-    auto panel = BuyBasicSinglePanel::instance();
+    auto panel = BuyBasicSinglePanel::existing();
     ASSERT_TRUE(panel && panel->isShow());
     EXPECT_EQ(title(panel), u"确定");
     click(panel->okBtn);

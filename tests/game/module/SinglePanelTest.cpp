@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "game/common/AppConfig.h"
@@ -15,10 +16,12 @@
 #include "game/module/SinglePanel.h"
 #include "game/module/SinglePanel1.h"
 #include "game/module/SingleWindow.h"
+#include "game/utils/Log.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/DynObject.h"
+#include "rt/Error.h"
 #include "rt/Graphics.h"
 #include "rt/InputDriver.h"
 #include "rt/InteractiveObject.h"
@@ -68,7 +71,56 @@ protected:
     rt::Ref<game::components::ModalTransparency> modal() const { return ui->panelModalTransparency(); }
 };
 
+// A panel of its own class opened through PanelBase::open, recording open's steps; making it
+// fails while `broken`.
+class OpenedPanel : public SinglePanel1, public rt::Singleton<OpenedPanel> {
+    RT_CLASS(OpenedPanel, SinglePanel1)
+public:
+    explicit OpenedPanel(Token) : SinglePanel1(u"Opened", u"openedPanel", 300, 200) {
+        if (broken) throw rt::Error(u"no skin");
+    }
+    void onCreated(Token) { steps.push_back(self<OpenedPanel>() ? "built, held" : "built"); }
+    void setValue(const rt::Value& value) override {
+        steps.push_back("setValue " + rt::toString(value).toUtf8());
+        SinglePanel1::setValue(value);
+    }
+    std::vector<std::string> steps;
+    static inline bool broken = false;
+
+protected:
+    void centreOnce() override {
+        steps.push_back("centre");
+        SinglePanel1::centreOnce();
+    }
+    void addToLayer() override { steps.push_back("layer"); }
+};
+
+RT_DEFINE_CLASS(OpenedPanel, "test.OpenedPanel") {}
+
 }  // namespace
+
+TEST_F(SinglePanelTest, OpenMakesThePanelOnceCentresItOnceAndSetsItsValueEachTime) {
+    std::vector<std::string> logged;
+    game::utils::Log::setTraceSink([&](const rt::String& line) { logged.push_back(line.toUtf8()); });
+    OpenedPanel::broken = true;
+    EXPECT_FALSE(PanelBase::open<OpenedPanel>(rt::Value(u"first")));
+    game::utils::Log::setTraceSink(nullptr);
+    EXPECT_FALSE(OpenedPanel::existing());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("OpenedPanel"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("no skin"), std::string::npos) << logged[0];
+
+    OpenedPanel::broken = false;
+    const auto first = PanelBase::open<OpenedPanel>(rt::Value(u"a"), [&](OpenedPanel& p) { p.steps.push_back("prepared"); });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, OpenedPanel::existing());
+    EXPECT_EQ(first->steps, (std::vector<std::string>{"built, held", "centre", "prepared", "setValue a", "layer"}));
+    EXPECT_EQ(first->parent(), ui->topLayer);
+    advance(1000);
+    first->steps.clear();
+    EXPECT_EQ(PanelBase::open<OpenedPanel>(rt::Value(u"b")), first) << "the one panel again";
+    EXPECT_EQ(first->steps, (std::vector<std::string>{"setValue b", "layer"})) << "centred only when made";
+}
 
 TEST_F(SinglePanelTest, TitlesOfBothBases) {
     struct Case {

@@ -192,7 +192,7 @@ std::function<Lines()> openings() {
 template <class Panel>
 std::function<Lines()> showing() {
     return [] {
-        const auto& panel = Panel::instance();
+        const auto panel = Panel::existing();
         return panel && panel->isShow() ? Lines{"shown"} : Lines{};
     };
 }

@@ -82,10 +82,6 @@ AppAccountPanel::AppAccountPanel(const rt::String& panelName, double width, doub
 
 AppAccountPanel::~AppAccountPanel() = default;
 
-void AppAccountPanel::centre(const rt::Ref<rt::DisplayObject>& panel) {
-    if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
-}
-
 rt::Ref<components::Button> AppAccountPanel::button(const rt::String& name) const {
     return _parts->get(name).as<components::Button>();
 }

@@ -44,17 +44,6 @@ public:
 protected:
     AppAccountPanel(const rt::String& panelName, double width, double height, const rt::String& layoutName);
 
-    // The one dialog of a class: made and centred on the stage by the first call, then shown
-    // with the current account data by every call.
-    template <class T>
-    static void showOne(rt::Ref<T>& panel) {
-        if (!panel) {
-            panel = rt::make<T>();
-            centre(panel);
-        }
-        rt::as<IPanel>(panel)->setValue(rt::null);
-    }
-    static void centre(const rt::Ref<rt::DisplayObject>& panel);
     // The information text's HTML.
     virtual rt::String infoHtml() const = 0;
     // The account's e-mail as it goes into the text (escaped), or the language text "040314"

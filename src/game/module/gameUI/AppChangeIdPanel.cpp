@@ -11,14 +11,13 @@
 namespace game::module::gameUI {
 
 RT_DEFINE_CLASS(AppChangeIdPanel, "game.module.gameUI.AppChangeIdPanel") {
-    c.var(u"okBtn", &AppChangeIdPanel::okBtn).constructible();
+    c.var(u"okBtn", &AppChangeIdPanel::okBtn);
 }
 
 namespace {
 
-// The dialog and the log-out replacement of the run; both start fresh with every client.
+// The log-out replacement of the run; it starts fresh with every client.
 struct ChangeIdState : rt::Object {
-    rt::Ref<AppChangeIdPanel> panel;
     std::function<void()> closeFunction;
 };
 
@@ -28,13 +27,12 @@ ChangeIdState& state() {
 
 }  // namespace
 
-rt::Ref<AppChangeIdPanel>& AppChangeIdPanel::instance() { return state().panel; }
-
 std::function<void()>& AppChangeIdPanel::closeFunction() { return state().closeFunction; }
 
-void AppChangeIdPanel::show(ClassCall) { showOne(instance()); }
+void AppChangeIdPanel::show(ClassCall) { open<AppChangeIdPanel>(); }
 
-AppChangeIdPanel::AppChangeIdPanel() : AppAccountPanel(common::WindowName::APP_CHANGE_IDPANEL, 440, 290, u"appChangeId") {
+AppChangeIdPanel::AppChangeIdPanel(Token)
+    : AppAccountPanel(common::WindowName::APP_CHANGE_IDPANEL, 440, 290, u"appChangeId") {
     okBtn = button(u"okBtn");
 }
 

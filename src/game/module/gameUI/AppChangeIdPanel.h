@@ -13,7 +13,7 @@
 
 namespace game::module::gameUI {
 
-class AppChangeIdPanel : public AppAccountPanel {
+class AppChangeIdPanel : public AppAccountPanel, public rt::Singleton<AppChangeIdPanel> {
     RT_CLASS(AppChangeIdPanel, AppAccountPanel)
 public:
     // The one dialog: made and centred on the stage by the first call, then shown with the
@@ -21,10 +21,8 @@ public:
     static void show(ClassCall = {});
     // Replaces OK's "AppLoginOut" when set; once set it stays set.
     static std::function<void()>& closeFunction();
-    // The one dialog (null until the first show).
-    static rt::Ref<AppChangeIdPanel>& instance();
 
-    AppChangeIdPanel();
+    explicit AppChangeIdPanel(Token);
     ~AppChangeIdPanel() override;
 
     rt::Ref<components::Button> okBtn;

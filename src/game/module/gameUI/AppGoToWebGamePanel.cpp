@@ -3,28 +3,14 @@
 #include "game/common/CommonNew.h"
 #include "game/common/WindowName.h"
 #include "game/utils/Log.h"
-#include "rt/Singletons.h"
 
 namespace game::module::gameUI {
 
-RT_DEFINE_CLASS(AppGoToWebGamePanel, "game.module.gameUI.AppGoToWebGamePanel") { c.constructible(); }
+RT_DEFINE_CLASS(AppGoToWebGamePanel, "game.module.gameUI.AppGoToWebGamePanel") {}
 
-namespace {
+void AppGoToWebGamePanel::show(ClassCall) { open<AppGoToWebGamePanel>(); }
 
-// The dialog of the run; it starts fresh with every client.
-struct WebGameState : rt::Object {
-    rt::Ref<AppGoToWebGamePanel> panel;
-};
-
-}  // namespace
-
-rt::Ref<AppGoToWebGamePanel>& AppGoToWebGamePanel::instance() {
-    return rt::Singletons::instance<WebGameState>([] { return rt::make<WebGameState>(); })->panel;
-}
-
-void AppGoToWebGamePanel::show(ClassCall) { showOne(instance()); }
-
-AppGoToWebGamePanel::AppGoToWebGamePanel()
+AppGoToWebGamePanel::AppGoToWebGamePanel(Token)
     : AppAccountPanel(common::WindowName::APP_GOTOWEBGAMEPANEL, 440, 250, u"appGotoWebgame") {}
 
 AppGoToWebGamePanel::~AppGoToWebGamePanel() = default;

@@ -6,16 +6,14 @@
 
 namespace game::module::gameUI {
 
-class AppGoToWebGamePanel : public AppAccountPanel {
+class AppGoToWebGamePanel : public AppAccountPanel, public rt::Singleton<AppGoToWebGamePanel> {
     RT_CLASS(AppGoToWebGamePanel, AppAccountPanel)
 public:
     // The one dialog: made and centred on the stage by the first call, then shown with the
     // current account data by every call.
     static void show(ClassCall = {});
-    // The one dialog (null until the first show).
-    static rt::Ref<AppGoToWebGamePanel>& instance();
 
-    AppGoToWebGamePanel();
+    explicit AppGoToWebGamePanel(Token);
     ~AppGoToWebGamePanel() override;
 
 protected:

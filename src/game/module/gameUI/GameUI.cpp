@@ -52,7 +52,6 @@
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
-#include "rt/Singletons.h"
 #include "rt/TextEvent.h"
 #include "rt/XML.h"
 #include "rt/kit/GBitmapMovieClip.h"
@@ -68,14 +67,6 @@ namespace {
 
 using common::AppConfig;
 using common::CommonNew;
-
-// The single HUD of the registry (one per run; a registry reset starts without one).
-struct GameUIHolder {
-    rt::Ref<GameUI> instance;
-};
-GameUIHolder& holder() {
-    return *rt::Singletons::instance<GameUIHolder>([] { return rt::make<GameUIHolder>(); });
-}
 
 // A reference to an object not (yet) held by one, for the calls that take a Ref.
 template <class T>
@@ -116,19 +107,9 @@ rt::Ref<rt::DynObject> glow(rt::Value color, double alpha, double blur, double s
 
 }  // namespace
 
-rt::Ref<GameUI> GameUI::instance() {
-    auto& h = holder();
-    if (!h.instance) {
-        static const Private token;
-        h.instance = rt::make<GameUI>(&token);
-    }
-    return h.instance;
-}
+GameUI::GameUI(Token) {}
 
-GameUI::GameUI(const Private* access) {
-    if (!access || holder().instance) return;
-    init();
-}
+void GameUI::onCreated(Token) { init(); }
 
 GameUI::~GameUI() {
     _listeners.clear();

@@ -1,5 +1,5 @@
 #pragma once
-// The in-game HUD: one container, made once (instance), holding the chat window, the role
+// The in-game HUD: one container, made once (an rt::Singleton, built in onCreated), holding the chat window, the role
 // panel, the harbour notice board, the right and bottom button bars, the marquee, the system
 // notice buttons, the two world-boss widgets, the popular-harbour widget, the cool-down list,
 // its own buttons (music switch, settings, account switch, customer service, web-game link;
@@ -15,6 +15,7 @@
 #include "game/module/Module.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "rt/Connections.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Array;
@@ -46,15 +47,13 @@ namespace game::module::gameUI {
 
 class NoticeBoard;
 
-class GameUI : public Module, public virtual IGameUI {
+class GameUI : public Module, public virtual IGameUI, public rt::Singleton<GameUI> {
     RT_CLASS(GameUI, Module)
-    struct Private {};
-
 public:
-    // Builds the HUD only with a token and while no HUD exists; anything else builds nothing.
-    explicit GameUI(const Private* access = nullptr);
+    explicit GameUI(Token);
+    void onCreated(Token);
     ~GameUI() override;
-    static rt::Ref<GameUI> instance();
+    static rt::Ref<GameUI> instance() { return getInstance(); }
 
     // The text ids of the HUD's own controls.
     static constexpr const char16_t* TEXT_WEB_GAME = u"040313";

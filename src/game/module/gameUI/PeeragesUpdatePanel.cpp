@@ -15,7 +15,7 @@ PeeragesUpdatePanel::PeeragesUpdatePanel(Token) { setName(u"peeragesUpdatePanel"
 
 PeeragesUpdatePanel::~PeeragesUpdatePanel() = default;
 
-rt::Ref<PeeragesUpdatePanel> PeeragesUpdatePanel::instance() { return exists() ? getInstance() : nullptr; }
+rt::Ref<PeeragesUpdatePanel> PeeragesUpdatePanel::instance() { return existing(); }
 
 void PeeragesUpdatePanel::showMC(const rt::Value&) {
     const auto& panel = getInstance();

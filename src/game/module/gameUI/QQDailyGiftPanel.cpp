@@ -1,9 +1,11 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQManager.h"
 #include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/item/gift/TakeGiftEvent.h"
@@ -20,7 +22,6 @@
 #include "game/vo/qq/QQPacksVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
-#include "rt/Singletons.h"
 #include "rt/Sprite.h"
 
 namespace game::module::gameUI {
@@ -44,10 +45,6 @@ namespace L = qqlayout;
 
 namespace {
 
-struct DailyState : rt::Object {
-    rt::Ref<QQDailyGiftPanel> panel;
-};
-
 rt::Ref<vo::qq::QQInfoVO> playerInfo() {
     const auto& qq = model::MainModelLocator::getInstance()->qq;
     return qq ? qq->info() : nullptr;
@@ -55,15 +52,17 @@ rt::Ref<vo::qq::QQInfoVO> playerInfo() {
 
 }  // namespace
 
-rt::Ref<QQDailyGiftPanel>& QQDailyGiftPanel::instance() {
-    return rt::Singletons::instance<DailyState>([] { return rt::make<DailyState>(); })->panel;
+void QQDailyGiftPanel::showPanel(const rt::Value& value) { open<QQDailyGiftPanel>(value); }
+
+void QQDailyGiftPanel::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
-void QQDailyGiftPanel::showPanel(const rt::Value& value) { L::showOnce(instance(), value); }
-
-QQDailyGiftPanel::QQDailyGiftPanel()
+QQDailyGiftPanel::QQDailyGiftPanel(Token)
     : SinglePanel1(StringUtil::substitute(lang(u"010606"), common::QQManager::diamondWord()),
-                   common::WindowName::GOVERNOR_CERTAIN_WINDOW, 660, 440, u"singlePanel2") {
+                   common::WindowName::GOVERNOR_CERTAIN_WINDOW, 660, 440, u"singlePanel2") {}
+
+void QQDailyGiftPanel::onCreated(Token) {
     const auto layout = L::element(u"qqDailyGifPanel");
     const auto parts = L::buildParts(layout, *this, true);
     takeBtn = L::part<components::Button>(parts, u"takeBtn");

@@ -30,16 +30,15 @@ class QQPacksVO;
 
 namespace game::module::gameUI {
 
-class QQDailyGiftPanel : public SinglePanel1 {
+class QQDailyGiftPanel : public SinglePanel1, public rt::Singleton<QQDailyGiftPanel> {
     RT_CLASS(QQDailyGiftPanel, SinglePanel1)
 public:
     // Makes the one panel (centred on the stage) on the first call; then shows it with value
     // on the third view layer.
     static void showPanel(const rt::Value& value = rt::null);
-    // The one panel (null until the first showPanel).
-    static rt::Ref<QQDailyGiftPanel>& instance();
 
-    QQDailyGiftPanel();
+    explicit QQDailyGiftPanel(Token);
+    void onCreated(Token);
     ~QQDailyGiftPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
@@ -54,6 +53,7 @@ public:
 protected:
     void startup() override;
     void reset() override;
+    void addToLayer() override;
 
 private:
     void qqInfoUpdate(const rt::Value& info);

@@ -84,13 +84,6 @@ void openMembershipPage(bool yearly) {
     com::norrik::utils::MyAction::gotoWebPage(yearly ? yellow->year_url : yellow->url, u"_blank");
 }
 
-void placeAndShow(const rt::Ref<SinglePanel1>& panel, bool made, const rt::Value& value) {
-    const auto& ui = common::Common::ui();
-    if (made && ui) ui->centerToStage(panel);
-    panel->setValue(value);
-    if (ui) ui->addToView3Layer(panel);
-}
-
 void show(const rt::Ref<rt::DisplayObject>& obj, bool visible) {
     if (obj) obj->setVisible(visible);
 }

@@ -32,15 +32,6 @@ template <class T>
 rt::Ref<T> part(const rt::Ref<rt::DynObject>& parts, const rt::String& name) {
     return parts && parts->hasOwn(name) ? parts->get(name).as<T>() : nullptr;
 }
-// A gift panel's showPanel: makes the one panel when there is none (centred on the stage), then
-// shows it with value on the third view layer.
-void placeAndShow(const rt::Ref<SinglePanel1>& panel, bool made, const rt::Value& value);
-template <class P>
-void showOnce(rt::Ref<P>& panel, const rt::Value& value) {
-    const bool made = !panel;
-    if (made) panel = rt::make<P>();
-    placeAndShow(panel, made, value);
-}
 // Shows or hides obj when it exists.
 void show(const rt::Ref<rt::DisplayObject>& obj, bool visible);
 // Builds a panel's parts of layout (display objects, buttons, texts and, with statics, static

@@ -1,9 +1,11 @@
 #include "game/module/gameUI/QQNewGiftPanel.h"
 
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQManager.h"
 #include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/item/gift/TakeGiftEvent.h"
@@ -18,7 +20,6 @@
 #include "game/vo/qq/QQPacksVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
-#include "rt/Singletons.h"
 #include "rt/Sprite.h"
 
 namespace game::module::gameUI {
@@ -33,21 +34,17 @@ using utils::StringUtil;
 using vo::compass::QQCompassBasicVO;
 namespace L = qqlayout;
 
-namespace {
-struct NewGiftState : rt::Object {
-    rt::Ref<QQNewGiftPanel> panel;
-};
-}  // namespace
+void QQNewGiftPanel::showPanel(const rt::Value& value) { open<QQNewGiftPanel>(value); }
 
-rt::Ref<QQNewGiftPanel>& QQNewGiftPanel::instance() {
-    return rt::Singletons::instance<NewGiftState>([] { return rt::make<NewGiftState>(); })->panel;
+void QQNewGiftPanel::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
-void QQNewGiftPanel::showPanel(const rt::Value& value) { L::showOnce(instance(), value); }
-
-QQNewGiftPanel::QQNewGiftPanel()
+QQNewGiftPanel::QQNewGiftPanel(Token)
     : SinglePanel1(StringUtil::substitute(lang(u"010601"), common::QQManager::diamondWord()),
-                   common::WindowName::GOVERNOR_CERTAIN_WINDOW, 500, 350, u"singlePanel2") {
+                   common::WindowName::GOVERNOR_CERTAIN_WINDOW, 500, 350, u"singlePanel2") {}
+
+void QQNewGiftPanel::onCreated(Token) {
     const auto layout = L::element(u"qqNewGifPanel");
     const auto parts = L::buildParts(layout, *this, false);
     yellowBox = L::part<rt::DisplayObject>(parts, u"yellowBox");

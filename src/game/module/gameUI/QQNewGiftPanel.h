@@ -31,16 +31,15 @@ class QQPacksVO;
 
 namespace game::module::gameUI {
 
-class QQNewGiftPanel : public SinglePanel1 {
+class QQNewGiftPanel : public SinglePanel1, public rt::Singleton<QQNewGiftPanel> {
     RT_CLASS(QQNewGiftPanel, SinglePanel1)
 public:
     // Makes the one panel (centred on the stage) on the first call; then shows it with value
     // on the third view layer.
     static void showPanel(const rt::Value& value = rt::null);
-    // The one panel (null until the first showPanel).
-    static rt::Ref<QQNewGiftPanel>& instance();
 
-    QQNewGiftPanel();
+    explicit QQNewGiftPanel(Token);
+    void onCreated(Token);
     ~QQNewGiftPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
@@ -54,6 +53,7 @@ public:
 protected:
     void startup() override;
     void reset() override;
+    void addToLayer() override;
 
 private:
     void openYellowClick(rt::MouseEvent& e);

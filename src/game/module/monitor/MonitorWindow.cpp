@@ -3,25 +3,14 @@
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
 #include "game/module/monitor/MonitorTabs.h"
-#include "rt/Singletons.h"
 
 namespace game::module::monitor {
 
 RT_DEFINE_CLASS(MonitorWindow, "game.module.monitor.MonitorWindow") { c.implements<IMonitorWindow>(); }
 
-namespace {
+MonitorWindow::MonitorWindow(Token) : TabWindow(u"监视器", u"", common::WindowName::MONITOR_WINDOW) {}
 
-struct MonitorWindowInstance : rt::Object {
-    rt::Ref<MonitorWindow> window;
-};
-
-}  // namespace
-
-rt::Ref<MonitorWindow>& MonitorWindow::instance() {
-    return rt::Singletons::instance<MonitorWindowInstance>([] { return rt::make<MonitorWindowInstance>(); })->window;
-}
-
-MonitorWindow::MonitorWindow() : TabWindow(u"监视器", u"", common::WindowName::MONITOR_WINDOW) {
+void MonitorWindow::onCreated(Token) {
     _netTab = rt::make<NetTab>(false);
     _errorTab = rt::make<NetTab>(true);
     _socketReceiveTab = rt::make<SocketTab>(true);

@@ -1,9 +1,11 @@
 #pragma once
 // The developer window over the request monitor's four lists, one tab each: completed requests
 // ("netTab"), failed requests ("errorTab"), received system messages ("socketReceiveTab") and
-// socket events ("socketErrorTab"). Made once; the window manager opens it on a tab.
+// socket events ("socketErrorTab"). One window for the run (an rt::Singleton, built in
+// onCreated), made at startup; the window manager opens it on a tab.
 #include "game/module/TabWindow.h"
 #include "game/module/monitor/IMonitorWindow.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Event;
@@ -14,13 +16,11 @@ namespace game::module::monitor {
 class NetTab;
 class SocketTab;
 
-class MonitorWindow : public TabWindow, public IMonitorWindow {
+class MonitorWindow : public TabWindow, public IMonitorWindow, public rt::Singleton<MonitorWindow> {
     RT_CLASS(MonitorWindow, TabWindow)
 public:
-    // The window (set by its constructor).
-    static rt::Ref<MonitorWindow>& instance();
-
-    MonitorWindow();
+    explicit MonitorWindow(Token);
+    void onCreated(Token);
     ~MonitorWindow() override;
 
     // Closes the window as its close button does.

@@ -28,10 +28,6 @@ using common::CommonNew;
 
 namespace {
 
-struct StoredPanelInstance : rt::Object {
-    rt::Ref<StoredPanel> panel;
-};
-
 void centre(StoredPanel& panel) {
     panel.setX((CommonNew::gameStageWidth() - panel.width()) / 2);
     panel.setY((CommonNew::gameStageHeight() - panel.height()) / 2);
@@ -39,23 +35,12 @@ void centre(StoredPanel& panel) {
 
 }  // namespace
 
-rt::Ref<StoredPanel>& StoredPanel::instance() {
-    return rt::Singletons::instance<StoredPanelInstance>([] { return rt::make<StoredPanelInstance>(); })->panel;
-}
+void StoredPanel::showPanel(const rt::Value& value) { open<StoredPanel>(value); }
 
-void StoredPanel::showPanel(const rt::Value& value) {
-    auto& panel = instance();
-    if (!panel) panel = rt::make<StoredPanel>();
-    rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
-    if (value.isNull() || value.isUndefined() || !v) v = rt::make<rt::DynObject>();
-    v->set(u"setX", (CommonNew::gameStageWidth() - panel->width()) / 2);
-    v->set(u"setY", (CommonNew::gameStageHeight() - panel->height()) / 2);
-    rt::as<IPanel>(panel)->setValue(rt::Value(v));
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(panel);
-}
+StoredPanel::StoredPanel(Token)
+    : SinglePanel1(common::lang(u"2601111"), common::WindowName::STORED_PANEL, 500, 240, u"singlePanel2") {}
 
-StoredPanel::StoredPanel()
-    : SinglePanel1(common::lang(u"2601111"), common::WindowName::STORED_PANEL, 500, 240, u"singlePanel2") {
+void StoredPanel::onCreated(Token) {
     const auto& doc = common::Constants::UIC_GAME_UI();
     const auto list = doc ? doc->child(u"storedPanel") : nullptr;
     const auto config = list && list->length() > 0 ? list->at(0) : nullptr;
@@ -91,10 +76,22 @@ StoredPanel::~StoredPanel() {
     _resizeListeners.clear();
 }
 
-void StoredPanel::setValue(const rt::Value& value) { SinglePanel1::setValue(value); }
+void StoredPanel::setValue(const rt::Value& value) {
+    rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
+    if (value.isNull() || value.isUndefined() || !v) v = rt::make<rt::DynObject>();
+    v->set(u"setX", (CommonNew::gameStageWidth() - width()) / 2);
+    v->set(u"setY", (CommonNew::gameStageHeight() - height()) / 2);
+    SinglePanel1::setValue(rt::Value(v));
+}
+
+void StoredPanel::centreOnce() { centre(*this); }
+
+void StoredPanel::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
+}
 
 void StoredPanel::initPositionResize(rt::Event&) {
-    if (instance()) centre(*instance());
+    if (auto panel = existing()) centre(*panel);
 }
 
 void StoredPanel::startup() {

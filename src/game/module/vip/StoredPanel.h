@@ -4,7 +4,8 @@
 // through "APP_PAY" on "AppMain" {name "购买海币", fee, completeFun}; the completed payment closes
 // the VIP panel (when it was made) and this one. One panel for the run, opened by the alerts'
 // "showStored" link, centred on the game stage when it opens and on every stage resize while it
-// exists. A button whose amount is not a positive whole number is logged and pays nothing.
+// exists (its value's setX and setY say so). A button whose amount is not a positive whole
+// number is logged and pays nothing.
 //
 //   StoredPanel::showPanel();
 #include <array>
@@ -18,18 +19,19 @@ class MouseEvent;
 
 namespace game::module::vip {
 
-class StoredPanel : public SinglePanel1 {
+class StoredPanel : public SinglePanel1, public rt::Singleton<StoredPanel> {
     RT_CLASS(StoredPanel, SinglePanel1)
 public:
     static constexpr const char16_t* PAY_NAME = u"购买海币";
 
-    // The one panel (null until the first showPanel).
-    static rt::Ref<StoredPanel>& instance();
     static void showPanel(const rt::Value& value = rt::null);
 
-    StoredPanel();
+    explicit StoredPanel(Token);
+    void onCreated(Token);
     ~StoredPanel() override;
 
+    // Places the panel at the centre of the game stage (value's setX and setY; value, when an
+    // object, keeps them).
     void setValue(const rt::Value& value = rt::null) override;
 
     // pay1Btn..pay6Btn (null for a button whose skin is missing).
@@ -38,6 +40,8 @@ public:
 protected:
     void startup() override;
     void reset() override;
+    void centreOnce() override;
+    void addToLayer() override;
 
 private:
     void initPositionResize(rt::Event& e);

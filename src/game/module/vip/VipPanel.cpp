@@ -64,10 +64,6 @@ using utils::StringUtil;
 
 namespace {
 
-struct VipPanelInstance : rt::Object {
-    rt::Ref<VipPanel> panel;
-};
-
 constexpr std::uint32_t RED = 0xFF3300;
 
 rt::Ref<vo::main::RoleVO> role() {
@@ -124,37 +120,28 @@ rt::String twoDigits(std::uint32_t n) {
 
 }  // namespace
 
-rt::Ref<VipPanel>& VipPanel::instance() {
-    return rt::Singletons::instance<VipPanelInstance>([] { return rt::make<VipPanelInstance>(); })->panel;
-}
-
 void VipPanel::showPanel(const rt::Value& value, bool isShowMovie, std::uint32_t oldCash, bool vipUp) {
     if (!CommonNew::is_pay()) return;
-    auto& panel = instance();
-    if (!panel) {
-        // A layout or skin error leaves the caller (a reply's error handling, a click) running.
-        try {
-            panel = rt::make<VipPanel>();
-        } catch (const std::exception& e) {
-            utils::Log::print(u"VipPanel", u"the VIP panel cannot be made:", rt::String::fromUtf8(e.what()));
-            return;
-        }
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel, 526, 447);
-    }
     // The flags first: in the app build the panel has appeared (and drawn) inside setValue.
-    panel->_isShoeMovie = isShowMovie;
-    panel->_oldCash = oldCash;
-    panel->_isvipUp = vipUp;
-    panel->SinglePanel::setValue(value);
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(panel);
-    panel->SinglePanel::initPositionResize();
+    open<VipPanel>(value, [&](VipPanel& panel) {
+        panel._isShoeMovie = isShowMovie;
+        panel._oldCash = oldCash;
+        panel._isvipUp = vipUp;
+    });
 }
 
 void VipPanel::hidePanel() {
-    if (const auto& panel = instance()) panel->click_closeBtn(nullptr);
+    if (auto panel = existing()) panel->click_closeBtn(nullptr);
 }
 
-VipPanel::VipPanel() : SinglePanel(lang(u"2600118"), common::WindowName::VI_PPANEL_WINDOW, 526, 447) {
+void VipPanel::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
+    SinglePanel::initPositionResize();
+}
+
+VipPanel::VipPanel(Token) : SinglePanel(lang(u"2600118"), common::WindowName::VI_PPANEL_WINDOW, 526, 447) {}
+
+void VipPanel::onCreated(Token) {
     const auto& doc = common::Constants::UIC_GAME_UI();
     _config = node(doc, u"vip");
     if (_config) _config = _config->copy();

@@ -4,8 +4,8 @@
 // for the shown level with its progress bar (animated one frame per 50 ms after a recharge), and
 // the recharge: the passport SDK's payment ("ZanverPay" on "AppMain"), in the app the cash view
 // of pay buttons ("APP_PAY" {name "Purchase Gold", fee, completeFun}), in the web build the
-// recharge page. One panel for the run, made on the first showPanel; payments switched off
-// (CommonNew::is_pay false) never open it.
+// recharge page. One panel for the run (an rt::Singleton, built in onCreated), made on the
+// first showPanel; payments switched off (CommonNew::is_pay false) never open it.
 //
 //   VipPanel::showPanel();                              // the HUD's VIP link, the error handling
 //   VipPanel::showPanel(rt::null, true, oldCash, vipUp); // after a recharge: the bar counts up
@@ -58,19 +58,18 @@ class BindUtils;
 
 namespace game::module::vip {
 
-class VipPanel : public SinglePanel {
+class VipPanel : public SinglePanel, public rt::Singleton<VipPanel> {
     RT_CLASS(VipPanel, SinglePanel)
 public:
     static constexpr const char16_t* PAY_NAME = u"Purchase Gold";
 
-    // The one panel (null until the first showPanel that opens it).
-    static rt::Ref<VipPanel>& instance();
     static void showPanel(const rt::Value& value = rt::null, bool isShowMovie = false, std::uint32_t oldCash = 0,
                           bool vipUp = false);
     // Closes the panel when it was ever made.
     static void hidePanel();
 
-    VipPanel();
+    explicit VipPanel(Token);
+    void onCreated(Token);
     ~VipPanel() override;
 
     // The parts of the layout (null when the layout has none).
@@ -101,6 +100,7 @@ public:
 protected:
     void startup() override;
     void reset() override;
+    void addToLayer() override;
 
 private:
     void buildPayButtons(const rt::Ref<rt::XML>& cashlay, const rt::Ref<rt::XML>& mmcashlay);

@@ -2,17 +2,12 @@
 
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
-#include "rt/Singletons.h"
 
 namespace game::module::world {
 
 RT_DEFINE_CLASS(WorldManager, "game.module.world.WorldManager") {}
 
 namespace {
-
-struct WorldMap : rt::Object {
-    rt::Ref<WorldManager> instance;
-};
 
 std::string withTime(const char* name, double time) {
     std::string t = std::to_string(time);
@@ -22,12 +17,6 @@ std::string withTime(const char* name, double time) {
 }
 
 }  // namespace
-
-rt::Ref<WorldManager>& WorldManager::instance() {
-    return rt::Singletons::instance<WorldMap>([] { return rt::make<WorldMap>(); })->instance;
-}
-
-rt::Ref<WorldManager> WorldManager::getInstance() { return instance(); }
 
 void WorldManager::zoomIn(double time) {
     _calls.push_back(withTime("zoomIn", time));

@@ -24,12 +24,16 @@
 #include "rt/DynObject.h"
 #include "rt/XML.h"
 #include "support/LauncherChoice.h"
+#include "support/SingletonChecks.h"
 
 using game::common::CommonNew;
 using game::module::gameUI::AppChangeIdPanel;
 using game::module::gameUI::AppGoToWebGamePanel;
 
 namespace {
+
+static_assert(ClosedSingleton<game::module::gameUI::AppChangeIdPanel> &&
+              ClosedSingleton<game::module::gameUI::AppGoToWebGamePanel>);
 
 class AppAccountPanelTest : public WindowFixture {
 protected:
@@ -62,7 +66,7 @@ protected:
         _events = game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain");
         for (const char16_t* type : {u"AppLoginOut", u"repassword", u"bindEmail"})
             _listeners.add(*_events, type, [this, type](rt::Event&) {
-                auto panel = AppChangeIdPanel::instance();
+                auto panel = AppChangeIdPanel::existing();
                 posted.push_back(rt::String(type).toUtf8() + (panel && panel->isShow() ? ":open" : ":closed"));
             });
         rt::Navigation::clearRecords();
@@ -106,7 +110,7 @@ protected:
     rt::Ref<AppChangeIdPanel> openChangeId() {
         AppChangeIdPanel::show();
         advance(500);
-        auto panel = AppChangeIdPanel::instance();
+        auto panel = AppChangeIdPanel::existing();
         EXPECT_TRUE(panel && panel->isShow());
         return panel;
     }
@@ -209,7 +213,7 @@ TEST_F(AppAccountPanelTest, TheTextsByChannelAndTheReusedDialogWithTheCurrentMai
 TEST_F(AppAccountPanelTest, TheWebGameDialogHasACloseButtonOnlyAndItsOwnText) {
     AppGoToWebGamePanel::show();
     advance(500);
-    auto panel = AppGoToWebGamePanel::instance();
+    auto panel = AppGoToWebGamePanel::existing();
     ASSERT_TRUE(panel && panel->isShow());
     EXPECT_EQ(panel->name(), u"appGotoWebgamePanel");
     EXPECT_FALSE(panel->getChildByName(u"okBtn"));
@@ -221,7 +225,7 @@ TEST_F(AppAccountPanelTest, TheWebGameDialogHasACloseButtonOnlyAndItsOwnText) {
     CommonNew::email() = u"";
     AppGoToWebGamePanel::show();
     advance(500);
-    EXPECT_EQ(AppGoToWebGamePanel::instance(), panel);
+    EXPECT_EQ(AppGoToWebGamePanel::existing(), panel);
     EXPECT_EQ(plain(panel->infoText), "Play ann on the web: Europe, Seville; mail Bind. Web");
     clickWord(panel->infoText, "Bind");
     EXPECT_EQ(posted, std::vector<std::string>{"bindEmail:closed"});

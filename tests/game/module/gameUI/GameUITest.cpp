@@ -50,6 +50,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/kit/GBitmapMovieClip.h"
+#include "support/SingletonChecks.h"
 #include "support/SourceDir.h"
 
 using game::common::AppConfig;
@@ -57,6 +58,8 @@ using game::module::gameUI::GameUI;
 using game::module::gameUI::IGameUI;
 
 namespace {
+
+static_assert(ClosedSingleton<game::module::gameUI::GameUI>);
 
 class GameUITest : public FeatureFixture {
 protected:
@@ -155,9 +158,6 @@ TEST_F(GameUITest, BuildsItsPartsBottomToTopInTheWebBuild) {
     EXPECT_FALSE(ui.appGoToWebGameLinkBtn()->visible());
     EXPECT_NE(ui.appGoToWebGameLinkBtn()->htmlText().indexOf(u"Play on the web"), -1);
 
-    EXPECT_EQ(GameUI::instance().get(), hud.get());
-    auto stray = rt::make<GameUI>();
-    EXPECT_EQ(stray->numChildren(), 0);
     EXPECT_EQ(GameUI::instance().get(), hud.get());
 }
 

@@ -30,11 +30,15 @@
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Navigate.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/QQFixture.h"
+#include "support/SingletonChecks.h"
 
 namespace {
+
+static_assert(ClosedSingleton<game::module::gameUI::QQDailyGiftPanel> && ClosedSingleton<game::module::gameUI::QQNewGiftPanel>);
 
 using game::module::gameUI::QQDailyGiftPanel;
 using game::module::gameUI::QQGiftItem;
@@ -118,7 +122,7 @@ protected:
 
     static rt::Ref<QQDailyGiftPanel> daily() {
         QQDailyGiftPanel::showPanel();
-        return QQDailyGiftPanel::instance();
+        return QQDailyGiftPanel::existing();
     }
     static std::vector<rt::Ref<QQGiftItem>> rows(const rt::Ref<rt::Sprite>& box) {
         std::vector<rt::Ref<QQGiftItem>> out;
@@ -152,7 +156,7 @@ TEST_F(QQGiftPanelsTest, RowsStandInTheirGrids) {
     EXPECT_EQ(panel->titleTxt2->text().toUtf8(), "yellow yearly");
     EXPECT_TRUE(ui->view3Layer->contains(panel.get()));
     QQNewGiftPanel::showPanel();
-    auto fresh = QQNewGiftPanel::instance();
+    auto fresh = QQNewGiftPanel::existing();
     EXPECT_EQ(places(fresh->giftSprit()), (std::vector<std::string>{"0,0", "50,0", "100,0", "150,0"}));
     EXPECT_EQ(fresh->titleTxt->text().toUtf8(), "yellow packs for new yellow members");
     EXPECT_FALSE(fresh->infoTxt->visible());
@@ -203,7 +207,7 @@ TEST_F(QQGiftPanelsTest, TheYearlyButtonOrNoteFollowsTheYellowYearlyMembership) 
             o.get(u"info").as<rt::DynObject>()->set(u"is_yellow_year_vip", c.yearMember);
             o.set(u"yellow_year_daily_packs", testsupport::json(c.yearly));
         });
-        QQDailyGiftPanel::instance() = nullptr;
+        rt::Singletons::drop<QQDailyGiftPanel>();
         auto panel = daily();
         EXPECT_EQ(shown(panel->takeBtn), c.button);
         EXPECT_EQ(shown(panel->takeGift), c.note);
@@ -237,7 +241,7 @@ TEST_F(QQGiftPanelsTest, TheTakeLinkShowsForThePlayersOwnLevel) {
         const bool blue = std::string(c.platform) == "blue";
         QQCompassBasicVO::isYellow() = !blue;
         QQCompassBasicVO::isBule() = blue;
-        QQDailyGiftPanel::instance() = nullptr;
+        rt::Singletons::drop<QQDailyGiftPanel>();
         auto row = rowOf(daily()->dalyBox, c.pack);
         ASSERT_TRUE(row);
         EXPECT_EQ(row->takeGift->visible(), c.link);
@@ -257,7 +261,7 @@ TEST_F(QQGiftPanelsTest, TheTakeLinkShowsForThePlayersOwnLevel) {
     });
     QQCompassBasicVO::isYellow() = true;
     QQCompassBasicVO::isBule() = false;
-    QQDailyGiftPanel::instance() = nullptr;
+    rt::Singletons::drop<QQDailyGiftPanel>();
     auto row = rowOf(daily()->dalyBox, "d3");
     EXPECT_TRUE(row->takeGift->visible());
     EXPECT_TRUE(row->takeGift->htmlText().contains(u"Taken"));
@@ -292,7 +296,7 @@ TEST_F(QQGiftPanelsTest, TheNewPlayerButtonTakesForMembersAndAlwaysCloses) {
             if (c.packs) o.set(u"yellow_packs", testsupport::json(c.packs));
         });
         QQNewGiftPanel::showPanel();
-        auto panel = QQNewGiftPanel::instance();
+        auto panel = QQNewGiftPanel::existing();
         advance(1000);
         ASSERT_TRUE(panel->isShow());
         EXPECT_EQ(panel->cancelBtn->label().toUtf8(), c.label);
@@ -377,7 +381,7 @@ TEST_F(QQGiftPanelsTest, ANewDailyListRedrawsThePanelAndADestroyedPanelIsHarmles
     advance(1000);
     std::weak_ptr<rt::Object> gone = panel.shared();
     panel = nullptr;
-    QQDailyGiftPanel::instance() = nullptr;
+    rt::Singletons::drop<QQDailyGiftPanel>();
     EXPECT_TRUE(gone.expired());
     qq->yellow_daily_packs(rt::make<rt::Array>());
     qq->info(rt::make<game::vo::qq::QQInfoVO>());

@@ -248,16 +248,16 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     click(panel->supplBtn);
     EXPECT_EQ(game::module::dock::DockSupplyPanel::shown().size(), 1u);
     click(panel->addGoldBtn);
-    ASSERT_TRUE(game::module::vip::VipPanel::instance());
-    EXPECT_TRUE(game::module::vip::VipPanel::instance()->isShow());
+    ASSERT_TRUE(game::module::vip::VipPanel::existing());
+    EXPECT_TRUE(game::module::vip::VipPanel::existing()->isShow());
     game::module::vip::VipPanel::hidePanel();
     advance(1000);
     click(panel->VIPTextLink);
-    EXPECT_TRUE(game::module::vip::VipPanel::instance()->isShow());
+    EXPECT_TRUE(game::module::vip::VipPanel::existing()->isShow());
     game::module::vip::VipPanel::hidePanel();
     advance(1000);
     click(panel->yellowSprit);
-    EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::instance());
+    EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::existing());
 }
 
 TEST_F(RoleInfoTest, TheUnwiredClickOperations) {

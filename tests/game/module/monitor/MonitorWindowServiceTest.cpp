@@ -86,7 +86,7 @@ protected:
 
 TEST_F(MonitorWindowServiceTest, RequestsThroughServiceBecomeRowsOfTheOpenWindow) {
     const std::size_t setUpLogs = logLines().size();
-    auto window = MonitorWindow::instance() = rt::make<MonitorWindow>();
+    auto window = MonitorWindow::getInstance();
     ui->openWindow(window, WindowName::NET_TAB);
     advance(1000);
     // Beside the manager's line of the tab asked for, nothing.

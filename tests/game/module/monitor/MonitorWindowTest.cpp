@@ -24,7 +24,9 @@
 #include "rt/Date.h"
 #include "rt/Dictionary.h"
 #include "rt/InputDriver.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
+#include "support/SingletonChecks.h"
 
 using game::common::WindowName;
 using game::module::monitor::MonitorManager;
@@ -35,6 +37,8 @@ using game::vo::monitor::MonitorNetVO;
 using game::vo::monitor::MonitorSocketVO;
 
 namespace {
+
+static_assert(ClosedSingleton<game::module::monitor::MonitorWindow>);
 
 class MonitorWindowTest : public WindowFixture {
 protected:
@@ -75,10 +79,9 @@ protected:
             FeatureManager::getInstance()->stateDict->set(rt::Value(rt::String(tab)), rt::Value(FeatureManager::SHOW));
     }
     rt::Ref<MonitorWindow> opened(const rt::String& tab = WindowName::NET_TAB) {
-        if (!MonitorWindow::instance()) MonitorWindow::instance() = rt::make<MonitorWindow>();
-        ui->openWindow(MonitorWindow::instance(), tab);
+        ui->openWindow(MonitorWindow::getInstance(), tab);
         advance(1000);
-        return MonitorWindow::instance();
+        return MonitorWindow::existing();
     }
     static const rt::Ref<MonitorManager>& manager() { return MonitorManager::getInstance(); }
     static rt::Ref<MonitorNetVO> net(const char16_t* action, double clientMs = 10) {
@@ -130,7 +133,7 @@ TEST_F(MonitorWindowTest, TheManagerOpensTheWindowOnTheNamedTabAndTogglesIt) {
     manager()->addError(net(u"failed"));
     ui->manager->showMonitor(WindowName::ERROR_TAB);
     advance(1000);
-    auto w = MonitorWindow::instance();
+    auto w = MonitorWindow::existing();
     ASSERT_TRUE(w) << "made on first use";
     EXPECT_EQ(w->parent(), ui->windowLayer);
     EXPECT_EQ(rows(*w->errorTab()), 1u) << "the tab asked for is shown";
@@ -140,7 +143,7 @@ TEST_F(MonitorWindowTest, TheManagerOpensTheWindowOnTheNamedTabAndTogglesIt) {
     advance(1000);
     ui->manager->showMonitor();
     EXPECT_EQ(ui->manager->nowWindowPanel(), WindowName::NET_TAB) << "the request list by default";
-    EXPECT_EQ(MonitorWindow::instance(), w) << "the same window";
+    EXPECT_EQ(MonitorWindow::existing(), w) << "the same window";
 }
 
 TEST_F(MonitorWindowTest, TheClearLinkEmptiesOnlyItsListAndTheListObjectStays) {
@@ -254,9 +257,9 @@ TEST_F(MonitorWindowTest, OpenedOnTheSocketEventsOrOnTheRequests) {
 
 TEST_F(MonitorWindowTest, AWindowGoneWhileItsTabIsBoundIsHarmless) {
     opened();
-    ui->closeWindow(MonitorWindow::instance());
+    ui->closeWindow(MonitorWindow::existing());
     advance(1000);
-    MonitorWindow::instance() = nullptr;
+    rt::Singletons::drop<MonitorWindow>();
     manager()->addMessage(net(u"after"));
     EXPECT_EQ(manager()->monitorVO()->netHashMap()->length(), 1);
 }

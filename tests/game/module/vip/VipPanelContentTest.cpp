@@ -56,8 +56,8 @@ protected:
     }
     void TearDown() override {
         VipPanel::hidePanel();
-        if (const auto& stored = StoredPanel::instance()) stored->closePanel();
-        if (const auto& pay = game::module::PayPanel::instance()) pay->closePanel();
+        if (const auto& stored = StoredPanel::existing()) stored->closePanel();
+        if (const auto& pay = game::module::PayPanel::existing()) pay->closePanel();
         advance(1000);
         BundledUiFixture::TearDown();
     }
@@ -81,7 +81,7 @@ TEST_F(VipPanelContentTest, TheBundledPanelsBuildWholeAndPayTheirAmounts) {
     app();
     role(0, 40);
     VipPanel::showPanel();
-    const auto& vip = VipPanel::instance();
+    const auto& vip = VipPanel::existing();
     ASSERT_TRUE(vip && vip->isShow());
     const std::vector<std::pair<const char*, rt::Ref<rt::DisplayObject>>> parts = {
         {"mainbg", vip->mainbg}, {"goldIcon", vip->goldIcon}, {"qqIcon", vip->qqIcon},
@@ -97,7 +97,7 @@ TEST_F(VipPanelContentTest, TheBundledPanelsBuildWholeAndPayTheirAmounts) {
     fees.clear();
     StoredPanel::showPanel();
     advance(1000);
-    for (const auto& b : StoredPanel::instance()->payBtns) click(b);
+    for (const auto& b : StoredPanel::existing()->payBtns) click(b);
     EXPECT_EQ(fees, (std::vector<int>{6, 30, 68, 128, 328, 648}));
 }
 
@@ -110,11 +110,11 @@ TEST_F(VipPanelContentTest, TheQuickUpgradeAsksItsPriceThenRequestsTheShownLevel
     role(5, 4000);  // level 6 spends 5000: 1000 Q points short
     VipPanel::showPanel();
     advance(1000);
-    const auto& vip = VipPanel::instance();
+    const auto& vip = VipPanel::existing();
     ASSERT_TRUE(vip->vipUpLink->visible());
     EXPECT_EQ(vip->showVipLevel(), 6u);
     click(vip->vipUpLink);
-    const auto& pay = game::module::PayPanel::instance();
+    const auto& pay = game::module::PayPanel::existing();
     ASSERT_TRUE(pay && pay->isShow());
     EXPECT_TRUE(purchases.empty());
     click(pay->okBtn);

@@ -37,10 +37,12 @@
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Navigate.h"
+#include "rt/Singletons.h"
 #include "rt/TextField.h"
 #include "rt/Timer.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SingletonChecks.h"
 #include "support/SlotStandIns.h"
 
 using game::common::CommonNew;
@@ -49,6 +51,8 @@ using game::module::vip::VipPanel;
 using game::vo::compass::QQCompassBasicVO;
 
 namespace {
+
+static_assert(ClosedSingleton<game::module::vip::VipPanel> && ClosedSingleton<game::module::vip::StoredPanel>);
 
 class VipPanelTest : public WindowFixture {
 protected:
@@ -84,7 +88,7 @@ protected:
 
     void TearDown() override {
         VipPanel::hidePanel();
-        if (const auto& stored = StoredPanel::instance()) stored->closePanel();
+        if (const auto& stored = StoredPanel::existing()) stored->closePanel();
         advance(1000);
         WindowFixture::TearDown();
     }
@@ -119,13 +123,13 @@ protected:
 
     // A new panel (the channel and platform are read when it is made), opened.
     rt::Ref<VipPanel> open(bool movie = false, std::uint32_t oldCash = 0, bool vipUp = false, double settle = 1000) {
-        if (auto& old = VipPanel::instance()) {
+        if (auto old = VipPanel::existing()) {
             if (old->parent()) old->parent()->removeChild(old);
-            old = nullptr;
+            rt::Singletons::drop<VipPanel>();
         }
         VipPanel::showPanel(rt::null, movie, oldCash, vipUp);
         advance(settle);
-        return VipPanel::instance();
+        return VipPanel::existing();
     }
 
     void click(const rt::Ref<rt::DisplayObject>& target) {
@@ -318,7 +322,7 @@ TEST_F(VipPanelTest, PayButtonsByChannel) {
     ASSERT_FALSE(completes.empty());
     completes.back().as<rt::Function>()->call({});
     advance(1000);
-    EXPECT_FALSE(VipPanel::instance()->isShow());
+    EXPECT_FALSE(VipPanel::existing()->isShow());
 }
 
 TEST_F(VipPanelTest, RechargeRoads) {
@@ -348,7 +352,7 @@ TEST_F(VipPanelTest, PaymentsSwitchedOffNeverOpenIt) {
     CommonNew::is_pay() = false;
     role(0, 0);
     VipPanel::showPanel();
-    EXPECT_FALSE(VipPanel::instance());
+    EXPECT_FALSE(VipPanel::existing());
 }
 
 TEST_F(VipPanelTest, AnAmountThatIsNoPositiveWholeNumberPaysNothing) {
@@ -391,8 +395,8 @@ TEST_F(VipPanelTest, TheVipAndGoldErrorsOfAReplyOpenThePanel) {
         game::net::ResponseManager::getInstance()->onResponse(
             false, reply, [](bool, const rt::Ref<rt::DynObject>&, const rt::String&) {}, monitor);
         advance(1000);
-        ASSERT_TRUE(VipPanel::instance());
-        EXPECT_TRUE(VipPanel::instance()->isShow());
+        ASSERT_TRUE(VipPanel::existing());
+        EXPECT_TRUE(VipPanel::existing()->isShow());
     }
 }
 
@@ -413,7 +417,7 @@ TEST_F(StoredPanelTest, SixButtonsPayAndTheCompletionClosesBothPanels) {
     auto vip = open();
     StoredPanel::showPanel();
     advance(1000);
-    const auto& p = StoredPanel::instance();
+    const auto& p = StoredPanel::existing();
     ASSERT_TRUE(p && p->isShow());
     std::vector<std::string> labels, expected;
     for (std::size_t i = 0; i < p->payBtns.size(); ++i) {
@@ -434,18 +438,18 @@ TEST_F(StoredPanelTest, TheCompletionNeedsNoVipPanel) {
     app();
     StoredPanel::showPanel();
     advance(1000);
-    click(StoredPanel::instance()->payBtns[0]);
+    click(StoredPanel::existing()->payBtns[0]);
     ASSERT_EQ(completes.size(), 1u);
     completes[0].as<rt::Function>()->call({});
     advance(1000);
-    EXPECT_FALSE(StoredPanel::instance()->isShow());
-    EXPECT_FALSE(VipPanel::instance());
+    EXPECT_FALSE(StoredPanel::existing()->isShow());
+    EXPECT_FALSE(VipPanel::existing());
 }
 
 TEST_F(StoredPanelTest, CentredOnOpenAndOnEveryResize) {
     StoredPanel::showPanel();
     advance(1000);
-    const auto& p = StoredPanel::instance();
+    const auto& p = StoredPanel::existing();
     const auto centred = [&] {
         EXPECT_DOUBLE_EQ(p->x(), (CommonNew::gameStageWidth() - p->width()) / 2);
         EXPECT_DOUBLE_EQ(p->y(), (CommonNew::gameStageHeight() - p->height()) / 2);
@@ -463,10 +467,10 @@ TEST_F(StoredPanelTest, PanelsDestroyedWhileRegisteredAreHarmless) {
     open(true, 0, true);
     StoredPanel::showPanel();
     advance(100);
-    for (const auto& d : {rt::Ref<rt::DisplayObject>(VipPanel::instance()), rt::Ref<rt::DisplayObject>(StoredPanel::instance())})
+    for (const auto& d : {rt::Ref<rt::DisplayObject>(VipPanel::existing()), rt::Ref<rt::DisplayObject>(StoredPanel::existing())})
         if (d->parent()) d->parent()->removeChild(d);
-    VipPanel::instance() = nullptr;
-    StoredPanel::instance() = nullptr;
+    rt::Singletons::drop<VipPanel>();
+    rt::Singletons::drop<StoredPanel>();
     setStageSize(1200, 700);
     CommonNew::onStageResizeDispatchEvent();
     role(3, 10);

@@ -28,6 +28,7 @@
 #include "rt/GlowFilter.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/QQFixture.h"
@@ -133,17 +134,17 @@ TEST_F(QQActivityIconsTest, TheGiftIconsOpenTheirPanels) {
     screen->addChild(daily);
     screen->addChild(fresh);
     daily->openActivity->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::instance());
+    EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::existing());
     fresh->activity1->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_TRUE(game::module::gameUI::QQNewGiftPanel::instance());
+    EXPECT_TRUE(game::module::gameUI::QQNewGiftPanel::existing());
     // Off the stage an icon takes no clicks; back on it does again.
-    game::module::gameUI::QQDailyGiftPanel::instance() = nullptr;
+    rt::Singletons::drop<game::module::gameUI::QQDailyGiftPanel>();
     screen->removeChild(daily);
     daily->activity->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_FALSE(game::module::gameUI::QQDailyGiftPanel::instance());
+    EXPECT_FALSE(game::module::gameUI::QQDailyGiftPanel::existing());
     screen->addChild(daily);
     daily->activity->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::instance());
+    EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::existing());
 }
 
 TEST_F(QQActivityIconsTest, TheInvitationIconShowsWhileAnInvitationCanBeRewarded) {
