@@ -840,10 +840,10 @@ const std::vector<UIManager::OpenerRow>& UIManager::openerRows() {
             .show =
                 [](UIManager& m, const rt::Ref<rt::Object>& chart, const rt::Value& args) {
                     auto sea = rt::as<module::navigate::INavigate>(chart);
-                    const auto harbor_id = static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"harbor_id")));
+                    const auto harbor_id = rt::toInt32(rt::getProperty(args, u"harbor_id"));
                     const bool isBig = rt::toBoolean(rt::getProperty(args, u"isBig"));
                     if (harbor_id != 0) sea->initBossSailHarbor(harbor_id);
-                    sea->initBigMap(isBig, static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"showTime"))),
+                    sea->initBigMap(isBig, rt::toInt32(rt::getProperty(args, u"showTime")),
                                     rt::toBoolean(rt::getProperty(args, u"showDiscover")));
                     m._isBig = isBig;
                     sea->initShowExchangeInfo(rt::toBoolean(rt::getProperty(args, u"showExchangeInfo")));
@@ -892,16 +892,14 @@ const std::vector<UIManager::OpenerRow>& UIManager::openerRows() {
                         out = {libraryOf({u"navigateView", u"0020122"}), navigateShipLibrary(),
                                libraryOf({u"storyView", u"0020129"}), libraryOf({u"story", u"0020130"}),
                                libraryOf({u"storyWindow", u"0020131"})};
-                    out.push_back(storyBackground(
-                        static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(m.openerArgs(u"story"), u"storyID")))));
+                    out.push_back(storyBackground(rt::toUint32(rt::getProperty(m.openerArgs(u"story"), u"storyID"))));
                     return out;
                 },
             .loadedAtOnce = [](UIManager&) { return false; },
             .bar = [](UIManager& m) { return m._storyBar; },
             .before =
                 [](UIManager&, const rt::Ref<rt::Object>& story, const rt::Value& args) {
-                    rt::as<module::story::IStory>(story)->storyID(
-                        static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(args, u"storyID"))));
+                    rt::as<module::story::IStory>(story)->storyID(rt::toUint32(rt::getProperty(args, u"storyID")));
                 },
         });
         r.push_back(OpenerRow{
