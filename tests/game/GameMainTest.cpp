@@ -100,8 +100,12 @@ TEST_F(GameMainTest, TheGameStartsOnceWhenTheFirstServerTimeHasCome) {
     const std::vector<std::string> tail(steps.end() - 4, steps.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"gameMain", "staticVersion", "staticData", "serverTime"}));
     EXPECT_EQ(CommonNew::static_ver().toUtf8(), server.staticVersion());
-    // The parse's text, the launcher's overlay removed once.
-    EXPECT_EQ(texts[texts.size() - 2], testsupport::bundledText("en", "0101171"));
+    // The parse's last progress line (the app build's 14 steps), the launcher's overlay removed
+    // once.
+    std::string parsed = testsupport::bundledText("en", "0101172");
+    parsed.replace(parsed.find("{0}"), 3, "14");
+    parsed.replace(parsed.find("{1}"), 3, "14");
+    EXPECT_EQ(texts[texts.size() - 2], parsed);
     EXPECT_EQ(removeDebugs, 1);
     EXPECT_TRUE(game::common::Common::staticData());
     EXPECT_TRUE(game::common::Common::time());

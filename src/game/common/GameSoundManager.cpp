@@ -49,7 +49,7 @@ void GameSoundManager::init() {
     _binding = utils::bind::BindUtils::bindSetter(
         [self](const rt::Value& value) {
             if (auto me = std::static_pointer_cast<GameSoundManager>(self.lock()))
-                me->SceneChangeHandle(static_cast<std::uint32_t>(rt::toNumber(value)));
+                me->SceneChangeHandle(rt::toUint32(value));
         },
         model::MainModelLocator::getInstance()->main, u"nowScene", false);
     SoundManagerExtends::instance()->basePath = u"wyb.sound";

@@ -32,6 +32,7 @@
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "rt/Timing.h"
+#include "rt/Value.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::common {
@@ -130,7 +131,7 @@ void GameUpdateManager::onRoleUpdate(const rt::Ref<vo::main::RoleVO>& value) {
             flash(down ? DownGold : UpGold);
         }
         // 6 coins
-        const auto coins = static_cast<std::uint32_t>(vo.coins);
+        const auto coins = rt::toUint32(vo.coins);
         if (_coins == 0 || _coins == coins) {
             _coins = coins;
         } else {
@@ -139,7 +140,7 @@ void GameUpdateManager::onRoleUpdate(const rt::Ref<vo::main::RoleVO>& value) {
             flash(down ? DownCoins : UpCoins);
         }
         // 7 maximum coins
-        const auto maxCoins = static_cast<std::uint32_t>(vo.max_coins);
+        const auto maxCoins = rt::toUint32(vo.max_coins);
         const bool maxCoinsUp = _maxCoins != 0 && maxCoins > _maxCoins;
         _maxCoins = maxCoins;
         if (maxCoinsUp) flash(UpMaxCoins);
@@ -314,7 +315,7 @@ void GameUpdateManager::doUpReputationUpdate(const rt::Ref<vo::main::RoleVO>& ro
     const double gained = roleVo->reputation - roleVo->prev_reputation;
     // A span of 0 (a maximum equal to the level's start) is a full bar.
     const double ratio = span > 0 ? gained / span : 1;
-    const auto percent = static_cast<std::uint32_t>(std::max(0.0, std::floor(ratio * 100)));
+    const auto percent = rt::toUint32(std::max(0.0, std::floor(ratio * 100)));
     const double shown = std::floor(ratio * 1000) / 10;
     rt::String tip = lang(u"040118") + shortest(shown) + u"%";
     if (percent < 101) tip += u" \n";

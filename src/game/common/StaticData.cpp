@@ -8,6 +8,7 @@
 #include "game/common/LocalSharedStaticDate.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
+#include "game/ui/main/Loading.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyDebug.h"
@@ -709,6 +710,7 @@ void StaticData::loadStaticData() {
 void StaticData::setProgress(std::size_t done, std::size_t total) {
     String t = CommonNew::config()->getLanguage(u"0101172");
     _progressText = game::utils::StringUtil::substitute(t, done, total);
+    if (const auto& bar = CommonNew::loadBar()) bar->text(_progressText);
 }
 
 void StaticData::initStaticData() {

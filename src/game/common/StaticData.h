@@ -134,7 +134,7 @@ public:
     // The decoded item source (null until the parse step "itemData").
     const rt::Value& itemData() const { return _itemData; }
     // The progress line of the parse: language text "0101172" with "{0}" the steps done and
-    // "{1}" the steps in the list.
+    // "{1}" the steps in the list; the loading view (CommonNew::loadBar) shows it as it changes.
     const rt::String& progressText() const { return _progressText; }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/display/GameTextField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -9,6 +10,7 @@
 #include "game/components/ToolTip.h"
 #include "game/effects/ASStyle.h"
 #include "game/utils/Log.h"
+#include "game/utils/MixHtmlText.h"
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 #include "rt/GlowFilter.h"
@@ -212,13 +214,15 @@ void GameTextField::pipeline(const rt::String& value) {
     _originalText = value;
     _showText = value;
     showCurrentText();
+    // What a tip shows of a cut text: the whole text, in markup its visible characters.
+    const rt::String whole = _textType == kHtmlText ? rt::TextField::text() : _originalText;
     fit();
     if (_width > 0) rt::TextField::setWidth(_width);
     if (_height > 0) rt::TextField::setHeight(_height);
     if (defaultToolTip) return;
     if (_ellipsis || !_toolTipID.isEmpty()) {
         if (_toolTipID.isEmpty()) {
-            setToolTip(_originalText);
+            setToolTip(whole);
         } else {
             setToolTip(common::lang(_toolTipID));
         }
@@ -231,6 +235,7 @@ void GameTextField::pipeline(const rt::String& value) {
 void GameTextField::fit() {
     if (_width == 0 || (multiline() && _height == 0) || !ellipsis) _executeTest = false;
     _ellipsis = false;
+    if (_executeTest && _textType == kHtmlText) return fitMarkup();
     const bool multi = multiline();
     auto overflows = [&] { return multi ? textHeight() > _height : textWidth() > _width; };
     auto fits = [&] {
@@ -270,6 +275,56 @@ void GameTextField::fit() {
             ++charIndex;
             if (charIndex >= _originalText.length()) _executeTest = false;
         }
+    }
+}
+
+// Markup: the same pass over the visible characters (a character reference is one), each
+// attempt written with the tags before the cut and every element open there closed after it.
+// The pipeline has shown the whole text: one that fits stays as it is.
+void GameTextField::fitMarkup() {
+    const bool multi = multiline();
+    auto overflows = [&] { return multi ? textHeight() > _height : textWidth() > _width; };
+    auto fits = [&] {
+        bool inside = multi ? textHeight() < _height : textWidth() < _width;
+        return inside && rt::TextField::text().contains(_moreText);
+    };
+    if (!overflows()) {
+        _executeTest = false;
+        return;
+    }
+    const utils::MixHtmlText markup(_originalText);
+    const std::int32_t count = markup.visibleLength();
+    std::int32_t grown = 0;
+    std::int32_t prefix = -1;  // the visible length at the first overflow
+    std::int32_t removals = 0;
+    int steps = 0;
+    while (_executeTest) {
+        if (steps > kMaxFitSteps) {
+            for (int i = 0; i < 3; ++i) utils::Log::trace(u"GameTextField set text 死循环 请检查！！！" + _originalText);
+            utils::Log::trace(u"=========================！！！");
+            _executeTest = false;
+        }
+        ++steps;
+        if (_ellipsis) {
+            ++removals;
+            // As the plain pass slices: an end below 0 counts from the end of the prefix.
+            std::int32_t end = prefix - removals;
+            if (end < 0) end = std::max(0, prefix + end);
+            _showText = markup.cut(end, _moreText);
+            assignShown(_showText);
+            if (fits()) {
+                _executeTest = false;
+            } else if (removals > static_cast<std::int32_t>(_moreText.length())) {
+                break;
+            }
+        } else {
+            ++grown;
+            _showText = markup.cut(grown, u"");
+            assignShown(_showText);
+        }
+        if (overflows()) _ellipsis = true;
+        if (_ellipsis && prefix < 0) prefix = grown;
+        if (!_ellipsis && grown >= count) _executeTest = false;
     }
 }
 

@@ -18,7 +18,11 @@
 //
 // Markup. textType "htmlText" makes every later text render markup; setHtmlText does it for
 // that one assignment. The markup given is rendered as given: a caller composing it from player
-// or server values escapes them (MyStringUtils::escapeHtml).
+// or server values escapes them (MyStringUtils::escapeHtml). The fitting pass measures markup
+// by its visible characters: a text that fits is shown as given; a cut keeps the tags before
+// it, puts moreText right after the last character kept (inside the innermost element open
+// there) and closes every element still open (utils::MixHtmlText::cut); the tip of a cut
+// markup text is its whole visible text.
 //
 // text() reads the whole text as last set (an input field: what is typed); showText() what is
 // shown; superText() the whole text with its markup resolved.
@@ -105,6 +109,7 @@ private:
     // subclass makes of setText).
     void pipeline(const rt::String& value);
     void fit();
+    void fitMarkup();
     // Assigns to the runtime property textType names (not the overriding setters).
     void assignShown(const rt::String& value);
 

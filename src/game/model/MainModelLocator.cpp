@@ -6,6 +6,8 @@
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/navigate/NavigateBtnScene.h"
+#include "game/module/story/StoryMovieManager.h"
+#include "game/utils/GoogleGuideManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/Logic.h"
@@ -72,8 +74,14 @@ void MainModelLocator::init() {
 void MainModelLocator::onRoleUpdate(const rt::Value& value) {
     common::GameUpdateManager::getInstance()->onRoleUpdate(rt::as<vo::main::RoleVO>(value.isObject() ? value.asObject() : nullptr));
 }
+// Once a scene is shown, a new task plays its movie; the guide funnel hears of every one.
 void MainModelLocator::onTaskIDUpdate(const rt::Value& value) {
-    if (main->nowScene() != 0) utils::Log::print(u"MainModelLocator", u"onTaskIDUpdate", u"task" + rt::toString(value));
+    const std::int32_t task = rt::toInt32(value);
+    if (main->nowScene() != 0) {
+        utils::Log::print(u"MainModelLocator", u"onTaskIDUpdate", u"task" + rt::toString(value));
+        module::story::StoryMovieManager::getInstance()->getTaskShowMovie(task);
+    }
+    utils::GoogleGuideManager::getInstance()->acceptTask(task);
 }
 void MainModelLocator::qqInfoUpdate(const rt::Value& value) {
     common::GameUpdateManager::getInstance()->onQQInfoUpdate(rt::as<vo::qq::QQInfoVO>(value.isObject() ? value.asObject() : nullptr));

@@ -1,5 +1,6 @@
 #include "game/utils/MixHtmlText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,27 @@ std::size_t visibleUnitLength(std::u16string_view s, std::size_t i) {
     return 1;
 }
 
+// The element name at the start of s (after "<" or "</"): a letter, then letters, digits, "-",
+// ":", "_"; empty when s starts otherwise.
+std::u16string_view tagName(std::u16string_view s) {
+    if (s.empty() || !((s[0] >= u'a' && s[0] <= u'z') || (s[0] >= u'A' && s[0] <= u'Z'))) return {};
+    std::size_t i = 0;
+    auto part = [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+               c == u':' || c == u'_';
+    };
+    while (i < s.size() && part(s[i])) ++i;
+    return s.substr(0, i);
+}
+
+bool sameName(std::u16string_view a, std::u16string_view b) {
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 MixHtmlText::MixHtmlText(const rt::String& html) {
@@ -63,11 +85,55 @@ std::size_t MixHtmlText::textIndex2StrIndex(std::int32_t textIndex) const {
     std::size_t p = textIndex <= 0 ? 0
                     : static_cast<std::size_t>(textIndex) >= _visible.size() ? _text.length()
                                                                               : _visible[textIndex];
+    return htmlIndexOfTextPos(p);
+}
+
+std::size_t MixHtmlText::htmlIndexOfTextPos(std::size_t textPos) const {
+    std::size_t p = textPos;
     for (std::size_t k = 0; k + 1 < _textIndexs.size(); k += 2) {
         if (p < _textIndexs[k]) break;
         p += _textIndexs[k + 1];
     }
     return p;
+}
+
+rt::String MixHtmlText::cut(double count, const rt::String& marker) const {
+    const double whole = std::isfinite(count) ? std::trunc(count) : (count > 0 ? visibleLength() : 0);
+    const auto n = static_cast<std::size_t>(std::clamp(whole, 0.0, static_cast<double>(_visible.size())));
+    // Where the marker goes: right after the last kept unit (a unit holds no tag), or, with
+    // none kept, before the first one.
+    std::size_t at = 0;
+    if (n == 0) {
+        at = textIndex2StrIndex(0);
+    } else {
+        const std::size_t textEnd = n < _visible.size() ? _visible[n] : _text.length();
+        at = htmlIndexOfTextPos(textEnd - 1) + 1;
+    }
+    std::u16string_view h = _html.view();
+    std::vector<std::u16string_view> open;  // element names, outermost first
+    for (std::size_t k = 0; k + 1 < _textIndexs.size() && _textIndexs[k] < at; k += 2) {
+        const std::u16string_view tag = h.substr(_textIndexs[k], _textIndexs[k + 1]);  // "<…>"
+        const bool closing = tag.size() > 2 && tag[1] == u'/';
+        const std::u16string_view name = tagName(tag.substr(closing ? 2 : 1));
+        if (name.empty()) continue;  // a comment, a declaration or no name
+        if (closing) {
+            for (std::size_t i = open.size(); i-- > 0;)
+                if (sameName(open[i], name)) {
+                    open.resize(i);
+                    break;
+                }
+        } else if (!tag.ends_with(u"/>") && !sameName(name, u"br") && !sameName(name, u"img")) {
+            open.push_back(name);
+        }
+    }
+    std::u16string out(h.substr(0, at));
+    out.append(marker.view());
+    for (std::size_t i = open.size(); i-- > 0;) {
+        out.append(u"</");
+        out.append(open[i]);
+        out.append(u">");
+    }
+    return rt::String(std::move(out));
 }
 
 rt::String MixHtmlText::extractTagStr(std::u16string_view str) {

@@ -25,6 +25,16 @@ public:
     // and clamped to 0 … visibleLength().
     rt::String slice(double startTextIndex = 0, double endTextIndex = 0) const;
 
+    // The first `count` visible characters with the tags among and before them, then `marker`
+    // right after the last of them (inside the innermost element open there), then a close
+    // tag for every element still open, innermost first: what a label shows when the text is
+    // cut there. Tags after the cut are left out; <br>, <img>, "<x/>", comments and
+    // declarations open nothing, and a close tag closes its element and those opened within
+    // it. `count` is truncated and clamped to 0 … visibleLength().
+    //
+    //   MixHtmlText(u"<b>ab<i>cd</i></b>e").cut(3, u"...");   // "<b>ab<i>c...</i></b>"
+    rt::String cut(double count, const rt::String& marker) const;
+
     const rt::String& html() const { return _html; }
     // The HTML with every tag removed (character references as written).
     const rt::String& text() const { return _text; }
@@ -33,6 +43,8 @@ public:
 
 private:
     std::size_t textIndex2StrIndex(std::int32_t textIndex) const;
+    // The position in _html of the unit at position textPos of _text.
+    std::size_t htmlIndexOfTextPos(std::size_t textPos) const;
     static rt::String extractTagStr(std::u16string_view str);
 
     rt::String _html;

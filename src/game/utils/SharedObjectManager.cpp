@@ -197,8 +197,8 @@ rt::Value SharedObjectManager::read(const rt::String& server, const rt::String& 
     } else {
         try {
             rt::Ref<rt::SharedObject> so = open(name);
+            // A user level or module the store has never seen is an empty answer, not a failure.
             rt::Value user = so->data()->get(uid);
-            if (user.isNullish()) rt::throwNullReference();
             if (auto u = user.as<rt::DynObject>()) {
                 rt::Value m = u->get(module);
                 if (rt::toBoolean(m)) mod = m.as<rt::DynObject>();

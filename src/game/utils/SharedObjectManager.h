@@ -37,8 +37,9 @@ public:
     // Stores value and writes the store at once; false (and a log line) when that fails.
     static bool write2(const rt::String& server, const rt::String& uid, const rt::String& module,
                        const rt::String& key, const rt::Value& value);
-    // The stored value, or null when the key is absent (or the user level is not in the store,
-    // which is logged). A module read from storage is reused for cacheTime milliseconds.
+    // The stored value, or null when the key, its module or its user level is absent (silently)
+    // or the store cannot be opened (logged). A module read from storage is reused for
+    // cacheTime milliseconds.
     static rt::Value read(const rt::String& server, const rt::String& uid, const rt::String& module,
                           const rt::String& key, std::uint32_t cacheTime = 2000);
     // Deletes one key (only when its value is truthy) and writes the store at once; true when

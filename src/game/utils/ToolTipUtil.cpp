@@ -1,6 +1,6 @@
 #include "game/utils/ToolTipUtil.h"
 
-#include <vector>
+#include <memory>
 
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
@@ -8,6 +8,7 @@
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/ToolTip.h"
 #include "rt/Singletons.h"
+#include "rt/WeakKeyMap.h"
 
 namespace game::utils {
 
@@ -18,28 +19,21 @@ namespace {
 const rt::String kHolder = u"toolTipBinding";
 const char kHolderKey = 0;
 
-struct Binding {
-    std::weak_ptr<const rt::Object> target;
-    std::weak_ptr<ToolTipUtil> binding;
-};
-
 struct ToolTipUtilState : rt::Object {
     double showEffDuration = 0.3;
     double hideEffDuration = 0.2;
-    std::vector<Binding> bindings;
+    // The binding of each live target (held weakly: the target holds it).
+    rt::WeakKeyMap<std::weak_ptr<ToolTipUtil>> bindings;
 };
 
 ToolTipUtilState& state() {
     return *rt::Singletons::instance<ToolTipUtilState>([] { return rt::make<ToolTipUtilState>(); });
 }
 
-// The entry of a live target (entries of targets or bindings that are gone are dropped).
-Binding* find(const rt::Object* target) {
-    auto& list = state().bindings;
-    std::erase_if(list, [](const Binding& e) { return e.target.expired() || e.binding.expired(); });
-    for (Binding& e : list)
-        if (e.target.lock().get() == target) return &e;
-    return nullptr;
+// The binding of a live target; null when it has none (or it is gone).
+rt::Ref<ToolTipUtil> find(const rt::DisplayObject* target) {
+    auto* entry = state().bindings.find(target);
+    return entry ? rt::Ref<ToolTipUtil>(entry->lock()) : rt::Ref<ToolTipUtil>();
 }
 
 }  // namespace
@@ -59,11 +53,11 @@ ToolTipUtil::ToolTipUtil(const rt::Ref<rt::DisplayObject>& target) : _traget(tar
 }
 
 rt::Ref<ToolTipUtil> ToolTipUtil::getInstance(const rt::Ref<rt::DisplayObject>& target) {
-    if (Binding* e = find(target.get())) return rt::Ref<ToolTipUtil>(e->binding.lock());
+    if (auto known = find(target.get())) return known;
     auto binding = rt::make<ToolTipUtil>(target);
     target->rt::EventDispatcher::addEventListener(kHolder, &kHolderKey, u"binding",
                                                   [binding](rt::Event&) {});
-    state().bindings.push_back(Binding{target.shared(), binding.shared()});
+    state().bindings.set(target.shared(), std::weak_ptr<ToolTipUtil>(binding.shared()));
     return binding;
 }
 
@@ -77,9 +71,7 @@ rt::Ref<ToolTipUtil> ToolTipUtil::bind(const rt::Ref<rt::DisplayObject>& target,
 
 void ToolTipUtil::clear(const rt::Ref<rt::DisplayObject>& target) {
     if (!target) return;
-    auto& list = state().bindings;
-    const rt::Object* key = target.get();
-    std::erase_if(list, [key](const Binding& e) { return e.target.expired() || e.target.lock().get() == key; });
+    state().bindings.remove(target.get());
     // The binding goes; the panel's listeners stay on the target.
     target->rt::EventDispatcher::removeEventListener(kHolder, &kHolderKey, u"binding");
 }

@@ -13,6 +13,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/JSON.h"
 #include "rt/MovieClip.h"
 #include "support/UiFixture.h"
 
@@ -148,6 +149,48 @@ TEST_F(GameUpdateManagerTest, ShortageCodesFlashTheirResource) {
         GameUpdateManager::getInstance()->enoughDo(rt::String::fromUtf8(r.code));
         EXPECT_EQ(effects(), r.expected);
     }
+}
+
+// A reply's coins, maximum coins and reputation out of an integer's range reach the effects as
+// the runtime's conversions give them (-1 is 4294967295, NaN 0, 1e20 its value modulo 2^32).
+TEST_F(GameUpdateManagerTest, ReplyNumbersOutOfRangeConvertLikeTheRuntime) {
+    const std::string base = R"("level":10,"gold":100,"military":50,"max_military":100,"vip":1,"cash":10,)"
+                             R"("supplies":20,"sailors":30,"max_reputation":100,)";
+    auto fromReply = [&](const std::string& coins, const std::string& maxCoins, const std::string& reputation) {
+        return RoleVO::getInstanceByObject(rt::JSON::parse(std::string_view(
+            "{" + base + R"("coins":)" + coins + R"(,"max_coins":)" + maxCoins + R"(,"reputation":)" + reputation + "}")));
+    };
+    struct Row {
+        const char* name;
+        std::string coins, maxCoins, reputation;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Row> rows = {
+        {"coins -1", "-1", "5000", "40", {"doUpCoins:33CC00x5"}},
+        {"coins NaN", R"("NaN")", "5000", "40", {"doDownCoins:FF0000x5"}},
+        {"coins 1e20", "1e20", "5000", "40", {"doUpCoins:33CC00x5"}},
+        {"coins \"12\"", R"("12")", "5000", "40", {"doDownCoins:FF0000x5"}},
+        {"maximum coins -1", "1000", "-1", "40", {"doUpMaxCoins:33CC00x5"}},
+        {"maximum coins NaN", "1000", R"("NaN")", "40", {}},
+        {"maximum coins 1e20", "1000", "1e20", "40", {"doUpMaxCoins:33CC00x5"}},
+        {"maximum coins \"12\"", "1000", R"("12")", "40", {}},
+        {"reputation -1", "1000", "5000", "-1", {"doDownReputationUpdate:FF0000x5"}},
+        {"reputation NaN", "1000", "5000", R"("NaN")", {"bar:0"}},
+        {"reputation 1e20", "1000", "5000", "1e20", {"bar:100"}},
+        {"reputation \"12\"", "1000", "5000", R"("12")", {"doDownReputationUpdate:FF0000x5"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        apply(fromReply("1000", "5000", "40"));
+        GameUpdateManager::getInstance()->clearEffects();
+        apply(fromReply(row.coins, row.maxCoins, row.reputation));
+        EXPECT_EQ(effects(), row.expected);
+    }
+    // 1e20 is 1661992960 after the conversion: a later 1661992959 is a fall of one.
+    apply(fromReply("1e20", "5000", "40"));
+    GameUpdateManager::getInstance()->clearEffects();
+    apply(fromReply("1661992959", "5000", "40"));
+    EXPECT_EQ(effects(), std::vector<std::string>{"doDownCoins:FF0000x5"});
 }
 
 TEST_F(GameUpdateManagerTest, TheAppBuildTakesTheLevelUpClipOffAfterItsDelay) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/SymbolRegistry.h"
+#include "assets/Symbols.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/LocalSharedStaticDate.h"
@@ -14,6 +16,7 @@
 #include "game/common/StaticData.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/events/core/LoadResEvent.h"
+#include "game/ui/main/Loading.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/zip/ZipReader.h"
@@ -32,9 +35,12 @@
 #include "rt/ErrorEvent.h"
 #include "rt/EventLoop.h"
 #include "rt/JSON.h"
+#include "rt/MovieClip.h"
 #include "rt/SharedObject.h"
 #include "rt/Singletons.h"
+#include "rt/TextField.h"
 #include "support/ContentServer.h"
+#include "support/SymbolFixture.h"
 #include "support/TempDir.h"
 #include "support/SourceDir.h"
 
@@ -202,6 +208,16 @@ protected:
         auto bytes = rt::ByteArray::fromBytes(archiveOf(fixtureSources()));
         fake->zip = rt::make<game::utils::zip::ZipReader>(bytes);
     }
+    // A loading view over a stub clip with its progress line, as CommonNew::loadBar.
+    void installLoadBar() {
+        assets::SymbolRegistry::install();
+        testsupport::defineSymbols(R"([{"name": "loading.LoadingMC", "kind": "MovieClip",
+                                         "children": [{"name": "progressText", "type": "TextField"}]}])");
+        CommonNew::loadBar() = rt::make<game::ui::main::Loading>(assets::Symbols::create<rt::MovieClip>(u"loading.LoadingMC"));
+    }
+    std::string barText() const {
+        return rt::as<rt::TextField>(CommonNew::loadBar()->view()->getChildByName(u"progressText"))->text().toUtf8();
+    }
     // Counts the two outcomes of the parse.
     void listen() {
         data()->addEventListener(StaticData::INIT_STATIC_DATA_COMPLETE, [this](rt::Event&) { ++completes; });
@@ -253,14 +269,17 @@ TEST_F(StaticDataTest, QueuesTheArchiveOrTheTwentyNineFiles) {
 
 TEST_F(StaticDataTest, BrowserParseDecodesTheItemSourceThenCompletes) {
     fake->serveAll();
+    installLoadBar();
     listen();
     data()->initStaticData();
     EXPECT_EQ(data()->progressText().toUtf8(), "0/1");
+    EXPECT_EQ(barText(), "0/1") << "the loading view shows the progress line";
     EXPECT_TRUE(data()->itemData().isNull());  // the steps run in later turns, not inside the call
     EXPECT_EQ(completes, 0);
     advance(0);
     EXPECT_TRUE(data()->itemData().is<rt::DynObject>());
     EXPECT_EQ(data()->progressText().toUtf8(), "1/1");
+    EXPECT_EQ(barText(), "1/1");
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(errors.empty());
     // A second parse runs from the old position: it completes at once.
@@ -272,12 +291,15 @@ TEST_F(StaticDataTest, BrowserParseDecodesTheItemSourceThenCompletes) {
 TEST_F(StaticDataTest, AppParseBuildsTheStartUpTablesFromTheArchive) {
     AppConfig::isApp() = true;
     useArchive();
+    installLoadBar();
     listen();
     data()->initStaticData();
     EXPECT_EQ(data()->progressText().toUtf8(), "0/14");
+    EXPECT_EQ(barText(), "0/14");
     advance(0);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(data()->progressText().toUtf8(), "14/14");
+    EXPECT_EQ(barText(), "14/14");
     EXPECT_EQ(data()->shipsStaticData()->length(), 3);
     EXPECT_EQ(data()->chestsStaticData()->length(), 1);
     // A table outside the list reads its entry from the kept archive, long after start-up.
@@ -388,6 +410,35 @@ TEST_F(StaticDataTest, StoriesShareTheirFortsAndTargetsWithTheirTables) {
     EXPECT_SAME(fort->targets->getValueByKey(112), targets->getValueByKey(112));
     EXPECT_FALSE(data()->getFortsVo(1, 99));
     EXPECT_FALSE(data()->getFortsVo(5, 11));
+}
+
+TEST_F(StaticDataTest, AStoryWithoutFortsOrAFortWithoutTargetsHasEmptyLists) {
+    for (bool useShared : {false, true}) {
+        SCOPED_TRACE(useShared ? "built, then from the cache" : "built");
+        freshRun(useShared);
+        LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+        fake->json[u"StoryStaticData"] = rt::JSON::parse(std::string_view(
+            R"([{"story_id":1},
+                {"story_id":2,"forts":[{"fort_id":21},{"fort_id":22,"targets":[{"target_id":221}]}]},
+                {"story_id":3,"forts":[]}])"));
+        for (int run = 0; run < (useShared ? 2 : 1); ++run) {
+            if (run == 1) {  // the next run reads the tables from the cache (no source served)
+                restart(true);
+                LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+            }
+            auto stories = data()->storyStaticData();
+            ASSERT_EQ(stories->length(), 3);
+            auto first = stories->getValueByKey(1).as<game::vo::story::StorySimpleVO>();
+            ASSERT_TRUE(first && first->forts);
+            EXPECT_EQ(first->forts->length(), 0);
+            auto bare = data()->getFortsVo(2, 21);
+            ASSERT_TRUE(bare && bare->targets);
+            EXPECT_EQ(bare->targets->length(), 0);
+            EXPECT_EQ(data()->storyFortStaticData()->length(), 2);
+            ASSERT_EQ(data()->storyTargetStaticData()->length(), 1);
+            EXPECT_SAME(data()->getFortsVo(2, 22)->targets->getValueByKey(221), data()->storyTargetStaticData()->getValueByKey(221));
+        }
+    }
 }
 
 TEST_F(StaticDataTest, PlainLists) {

@@ -137,6 +137,21 @@ TEST_F(ToolTipTest, LabelMaxWidthWrapsALongTip) {
     EXPECT_EQ(panel()->label()->x(), 2);
 }
 
+TEST_F(ToolTipTest, ACutMarkupFieldTipsItsWholeVisibleText) {
+    auto f = rt::make<GameTextField>();
+    f->setTextType(u"htmlText");
+    f->setWidth(60);
+    f->setText(u"<font color='#ff0000'>a red label far too long</font>");
+    ASSERT_EQ(f->rt::TextField::text(), u"a red l...");
+    f->setX(100);
+    f->setY(100);
+    ui->view3Layer->addChild(f);
+    input().move(110, 105);
+    advance(1000);
+    EXPECT_TRUE(onTop());
+    EXPECT_EQ(panel()->label()->rt::TextField::text(), u"a red label far too long");
+}
+
 TEST_F(ToolTipTest, AMissingStyleLogsAndShowsNothing) {
     captureLog();
     auto f = tipped(u"Hello");

@@ -75,6 +75,56 @@ TEST_F(GameTextFieldTest, TheFittingPass) {
     }
 }
 
+// Markup is measured and cut by its visible characters, as the plain rows above count units.
+TEST_F(GameTextFieldTest, TheFittingPassInMarkup) {
+    struct Case {
+        const char* name;
+        double width;
+        double height;  // 0: none (single line)
+        rt::String text;
+        rt::String shown;
+        rt::String visible;
+        rt::String tip;  // the whole visible text of a cut text, else empty
+    };
+    const rt::String alpha26 = u"abcdefghijklmnopqrstuvwxyz";
+    const std::vector<Case> cases = {
+        {"fits: whole, whatever its tags", 60, 0, u"<font color='#ff0000'>12</font>", u"<font color='#ff0000'>12</font>",
+         u"12", u""},
+        {"too long: cut inside its element", 100, 0, u"<font color='#ff0000'>" + alpha26 + u"</font>",
+         u"<font color='#ff0000'>abcdefghijklm...</font>", u"abcdefghijklm...", alpha26},
+        {"nested: the marker in the innermost element, every element closed", 100, 0,
+         u"<a href='event:x'>ab<font color='#ff0000'>cdefghijklmnopqrstuvwxyz</font></a>",
+         u"<a href='event:x'>ab<font color='#ff0000'>cdefghijklm...</font></a>", u"abcdefghijklm...", alpha26},
+        {"cut at an element's end: later text left out", 100, 0, u"<b>abcdefghijklm</b>nopqrstuvwxyz",
+         u"<b>abcdefghijklm...</b>", u"abcdefghijklm...", alpha26},
+        {"a character reference is one character", 100, 0, u"x&amp;yzabcdefghijklmnopqrstuvwxyz",
+         u"x&amp;yzabcdefghi...", u"x&yzabcdefghi...", u"x&yzabcdefghijklmnopqrstuvwxyz"},
+        {"first character overflowing: the marker alone", 30, 0, u"<font size='40'>中文</font>",
+         u"<font size='40'>...</font>", u"...", u"中文"},
+        {"multi-line with a height", 100, 40, u"<b>" + repeat(u'a', 60) + u"</b>",
+         u"<b>" + repeat(u'a', 29) + u"...</b>", repeat(u'a', 29) + u"...", repeat(u'a', 60)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tf = field();
+        tf->setTextType(u"htmlText");
+        tf->setMultiline(c.height > 0);
+        tf->setWidth(c.width);
+        if (c.height) tf->setHeight(c.height);
+        tf->setText(c.text);
+        EXPECT_EQ(tf->showText(), c.shown);
+        EXPECT_EQ(tf->rt::TextField::text(), c.visible);
+        EXPECT_EQ(tf->text(), c.text);
+        EXPECT_EQ(tf->toolTip(), c.tip);
+    }
+    // A single markup assignment on a plain field fits the same way.
+    auto once = field();
+    once->setWidth(60);
+    once->setHtmlText(u"<font color='#ff0000'>12</font>");
+    EXPECT_EQ(once->rt::TextField::text(), u"12");
+    EXPECT_EQ(once->toolTip(), u"");
+}
+
 TEST_F(GameTextFieldTest, NoFittingWithoutEllipsisOrInInputFields) {
     auto off = field();
     off->ellipsis = false;

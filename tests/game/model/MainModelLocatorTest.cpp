@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/story/StoryMovieManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -11,7 +14,9 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "FakeShipSource.h"
 #include "support/Json.h"
+#include "support/Analytics.h"
 #include "support/SingletonChecks.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -55,6 +60,43 @@ TEST(MainModelLocatorTest, UpdataShipReplacesTheListEntryAndTheKeyIndexAndSelect
     EXPECT_EQ(ships->length(), 2);
     EXPECT_TRUE(ships->getValueByKey(rt::Value(u"z")).isNull());
     EXPECT_TRUE(main->selectShip());
+}
+
+// A new task id: its movie once a scene has been shown, and the guide funnel's accept step
+// (reported once per task) in every case.
+class MainModelLocatorTaskTest : public StorageFixture {
+protected:
+    void SetUp() override {
+        StorageFixture::SetUp();
+        game::common::CommonNew::service() = u"http://game.example/s1/";
+        game::common::Common::uid() = u"u7";
+        testsupport::startAnalytics();
+    }
+    static std::vector<std::string> movies() {
+        std::vector<std::string> out;
+        for (const auto& c : game::module::story::StoryMovieManager::getInstance()->calls()) out.push_back(c.toUtf8());
+        return out;
+    }
+    static std::size_t accepts() {
+        std::size_t n = 0;
+        for (const auto& path : testsupport::pageviews()) n += path.find("/dialogue_ten_accept_task") != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(MainModelLocatorTaskTest, ANewTaskPlaysItsMovieOnceASceneIsShownAndReachesTheGuideFunnel) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->taskID(13);
+    EXPECT_EQ(movies(), std::vector<std::string>{}) << "no scene shown yet";
+    EXPECT_EQ(accepts(), 1u) << "the funnel hears of it before any scene";
+    main->nowScene(2);
+    main->taskID(14);
+    EXPECT_EQ(movies(), std::vector<std::string>{"getTaskShowMovie:14"});
+    main->taskID(14);
+    EXPECT_EQ(movies().size(), 1u) << "the same id again is no change";
+    main->taskID(13);
+    EXPECT_EQ(movies(), (std::vector<std::string>{"getTaskShowMovie:14", "getTaskShowMovie:13"}));
+    EXPECT_EQ(accepts(), 1u) << "the accept step is reported once per task";
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/main/GameTargetSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "../model/FakeShipSource.h"
@@ -98,6 +100,17 @@ TEST_F(GameTargetManagerTest, ALevelUpMovesOnAtTheNextCheck) {
     targets->checkUpdataValue();
     EXPECT_EQ(titles, (std::vector<std::string>{"Reach 5", "Reach 8"}));
     EXPECT_EQ(targets->targetId(), 2);
+}
+
+TEST_F(GameTargetManagerTest, ATargetsPassIsReadByName) {
+    use(kTasks, 10);
+    auto target = game::common::StaticData::getInstance()->gameTargets()->items().front().as<game::vo::main::GameTargetSimpleVO>();
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(rt::hasProperty(*target, u"isPass"));
+    EXPECT_FALSE(rt::toBoolean(rt::getProperty(*target, u"isPass"))) << "task 77 open";
+    GameTargetManager::getInstance()->setValue(77);
+    EXPECT_TRUE(rt::toBoolean(rt::getProperty(*target, u"isPass")));
+    EXPECT_THROW(rt::setProperty(*target, u"isPass", rt::Value(false)), rt::Error) << "read-only";
 }
 
 }  // namespace

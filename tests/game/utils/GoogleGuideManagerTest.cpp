@@ -47,6 +47,7 @@ protected:
         signIn(uid);
     }
     static const rt::Ref<GoogleGuideManager>& gg() { return GoogleGuideManager::getInstance(); }
+    // Sets the role's task (a new one reports its accept step, as the model does).
     static void task(std::int32_t id) { game::model::MainModelLocator::getInstance()->main->taskID(id); }
     // The page views since the last call, without "/game.example/" and the uid.
     Steps sent() {
@@ -95,6 +96,7 @@ TEST_F(GoogleGuideManagerTest, AnAcceptForAnotherTaskIsNotReported) {
 
 TEST_F(GoogleGuideManagerTest, TheReturnStepOnlyOncePerReturn) {
     task(274);
+    EXPECT_EQ(sent(), Steps{"newbie_rescueTask4/dialogue_accept_task"}) << "a new task reports its accept step";
     gg()->returnStoryScenedialogueAndFight(u"t1");
     EXPECT_EQ(sent(), Steps{}) << "no return yet";
     gg()->is_return4 = true;
@@ -107,6 +109,7 @@ TEST_F(GoogleGuideManagerTest, TheReturnStepOnlyOncePerReturn) {
 
 TEST_F(GoogleGuideManagerTest, TheSubmitStepEndsTheFunnel) {
     task(283);
+    EXPECT_EQ(sent(), Steps{"newbie_yiguzuoqi/dialogue_accept_task"}) << "a new task reports its accept step";
     gg()->openStoryWindow();
     EXPECT_EQ(sent(), Steps{"newbie_yiguzuoqi/open_story_tab"});
     task(1);

@@ -50,6 +50,29 @@ TEST(MixHtmlText, TagsAndCharacterReferences) {
     EXPECT_THROW(MixHtmlText{String()}, rt::TypeError);
 }
 
+TEST(MixHtmlText, ACutClosesEveryElementOpenAtItWithTheMarkerInside) {
+    struct Case {
+        const char16_t* html;
+        double count;
+        const char16_t* out;
+    };
+    const Case cases[] = {
+        {u"<font color='#ff0000'>abcdef</font>", 3, u"<font color='#ff0000'>abc...</font>"},
+        {u"<b>ab<i>cd</i></b>e", 3, u"<b>ab<i>c...</i></b>"},
+        {u"<b>ab<i>cd</i></b>e", 4, u"<b>ab<i>cd...</i></b>"},  // the marker right after the last unit
+        {u"<b>ab</b><i>cd</i>", 2, u"<b>ab...</b>"},              // later elements left out
+        {u"<B>ab</b>cd", 3, u"<B>ab</b>c..."},                     // names in any letter case
+        {u"<p align='left'>ab</p><p>cd</p>", 3, u"<p align='left'>ab</p><p>c...</p>"},
+        {u"a<br>b<br/>c<img src='x.png'/>d<!-- c --><u>ef</u>", 5, u"a<br>b<br/>c<img src='x.png'/>d<!-- c --><u>e...</u>"},
+        {u"<b>x&amp;y</b>", 2, u"<b>x&amp;...</b>"},               // a reference is one unit
+        {u"<font size='20'>ab</font>", 0, u"<font size='20'>...</font>"},
+        {u"<b>ab</b>", 9, u"<b>ab...</b>"},                         // clamped to the whole text
+        {u"<b><i>ab</b>c", 1, u"<b><i>a...</i></b>"},               // unclosed inner element closed too
+        {u"</i>ab", 1, u"</i>a..."},                                 // a stray close tag closes nothing
+    };
+    for (const auto& c : cases) EXPECT_EQ(MixHtmlText(c.html).cut(c.count, u"..."), String(c.out)) << String(c.html).toUtf8();
+}
+
 class MoveHtmlTextTest : public ManualClockFixture {
 protected:
     void SetUp() override {

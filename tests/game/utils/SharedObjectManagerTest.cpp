@@ -187,13 +187,21 @@ TEST_F(SharedObjectManagerTest, CachedModuleLivesCacheTimeMilliseconds) {
 }
 
 TEST_F(SharedObjectManagerTest, AbsentLevelsReadAsNull) {
-    // A user level the store does not hold is logged; an absent key in a module is not.
-    EXPECT_TRUE(SharedObjectManager::read(kServer, u"9", u"sound", u"music").isNull());
-    EXPECT_EQ(logLinesStartingWith("[shareObject] readModule:server:s1.example.com_8080uid:9module:sounderror:"), 1);
+    // A user level, module or key the store does not hold is an empty answer without a log
+    // line (a new user's first login reads every module so); a store that cannot be opened is
+    // logged.
+    EXPECT_TRUE(SharedObjectManager::read(kServer, u"9", u"sound", u"music").isNull()) << "a user never seen";
+    EXPECT_TRUE(SharedObjectManager::read(kOther, u"9", u"sound", u"music", 0).isNull()) << "a store never written";
+    EXPECT_TRUE(log.empty()) << (log.empty() ? "" : log.front());
     SharedObjectManager::write(kServer, u"9", u"sound", u"music", true);
-    log.clear();
-    EXPECT_TRUE(SharedObjectManager::read(kServer, u"9", u"sound", u"volume").isNull());
-    EXPECT_TRUE(log.empty());
+    log.clear();  // the write's timer start
+    EXPECT_TRUE(SharedObjectManager::read(kServer, u"9", u"task", u"music").isNull()) << "a module never seen";
+    EXPECT_TRUE(SharedObjectManager::read(kServer, u"9", u"sound", u"volume").isNull()) << "a key never seen";
+    EXPECT_TRUE(rt::toBoolean(SharedObjectManager::read(kServer, u"9", u"sound", u"music"))) << "the write is seen";
+    EXPECT_TRUE(log.empty()) << (log.empty() ? "" : log.front());
+
+    EXPECT_TRUE(SharedObjectManager::read(u"", u"9", u"sound", u"music").isNull());  // a name the runtime refuses
+    EXPECT_EQ(logLinesStartingWith("[shareObject] readModule:server:uid:9module:sounderror:"), 1);
 }
 
 TEST_F(SharedObjectManagerTest, RemoveDeletesOnlyTruthyValuesAndWritesAtOnce) {

@@ -618,7 +618,7 @@ void BottomBar::roleDataChange(const rt::Value& value) {
     // A span of 0 (a level without a range) shows the bar full rather than dividing by it.
     const double ratio = span > 0 ? gained / span : 1.0;
     const double percentValue = std::floor(ratio * 100);
-    const std::int32_t percent = std::isfinite(percentValue) ? static_cast<std::int32_t>(percentValue) : 100;
+    const std::int32_t percent = std::isfinite(percentValue) ? rt::toInt32(percentValue) : 100;
     for (const char16_t* name : {u"doinggoto", u"maingoto", u"headStart"})
         if (auto clip = rt::as<rt::MovieClip>(reputation->getChildByName(name))) clip->gotoAndStop(rt::Value(percent));
     _roleFilled = true;

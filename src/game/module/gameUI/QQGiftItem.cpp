@@ -172,7 +172,7 @@ double QQGiftItem::setRewards(const rt::Ref<vo::common::ResourceResultVO>& chang
     if (entry) {
         pic->setImage(rt::toString(rt::getProperty(*entry, u"name")), false);
         if (rt::hasProperty(*entry, u"amount"))
-            pic->setNum(static_cast<std::int32_t>(rt::toNumber(rt::getProperty(*entry, u"amount"))));
+            pic->setNum(rt::toInt32(rt::getProperty(*entry, u"amount")));
     } else {
         utils::Log::print(this, u"no static item for the reward", change->type);
     }

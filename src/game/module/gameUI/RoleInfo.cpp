@@ -27,6 +27,7 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/TaskTarget.h"
+#include "game/module/gameUI/setting/AutoSettingPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/vip/VipPanel.h"
@@ -111,6 +112,8 @@ void gauge(const rt::Ref<rt::MovieClip>& clip, double value, double max) {
 const rt::Ref<common::interfaces::IUIManager>& ui() { return common::Common::ui(); }
 
 }  // namespace
+
+void RoleInfo::settingBtnClick() { setting::AutoSettingPanel::showPanel(); }
 
 void RoleInfo::quitBtnClick() {
     if (common::AppConfig::isApp()) {

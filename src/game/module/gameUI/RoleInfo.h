@@ -56,6 +56,9 @@ public:
     // quits); in the web build the page is replaced by a POST to the service's "logout" with the
     // account key in its body. The key is never put in an address or a log line.
     static void quitBtnClick();
+    // Opens the auto-buy settings panel (no element calls it; the HUD's settings button has
+    // its own handler).
+    static void settingBtnClick();
 
     RoleInfo();
     ~RoleInfo() override;

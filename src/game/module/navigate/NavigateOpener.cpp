@@ -73,10 +73,10 @@ const UIManager::Opener navigateOpener{UIManager::OpenerRow{
     .show =
         [](UIManager& m, const rt::Ref<rt::Object>& chart, const rt::Value& args) {
             auto sea = rt::as<module::navigate::INavigate>(chart);
-            const auto harbor_id = static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"harbor_id")));
+            const auto harbor_id = rt::toInt32(rt::getProperty(args, u"harbor_id"));
             const bool isBig = rt::toBoolean(rt::getProperty(args, u"isBig"));
             if (harbor_id != 0) sea->initBossSailHarbor(harbor_id);
-            sea->initBigMap(isBig, static_cast<std::int32_t>(rt::toNumber(rt::getProperty(args, u"showTime"))),
+            sea->initBigMap(isBig, rt::toInt32(rt::getProperty(args, u"showTime")),
                             rt::toBoolean(rt::getProperty(args, u"showDiscover")));
             m.isBig(isBig);
             sea->initShowExchangeInfo(rt::toBoolean(rt::getProperty(args, u"showExchangeInfo")));

@@ -58,7 +58,7 @@ const UIManager::Opener storyOpener{UIManager::OpenerRow{
                        UIManager::libraryOf({u"storyView", u"0020129"}), UIManager::libraryOf({u"story", u"0020130"}),
                        UIManager::libraryOf({u"storyWindow", u"0020131"})};
             out.push_back(storyBackground(
-                static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(m.openerArgs(u"story"), u"storyID")))));
+                rt::toUint32(rt::getProperty(m.openerArgs(u"story"), u"storyID"))));
             return out;
         },
     .loadedAtOnce = [](UIManager&) { return false; },
@@ -66,7 +66,7 @@ const UIManager::Opener storyOpener{UIManager::OpenerRow{
     .before =
         [](UIManager&, const rt::Ref<rt::Object>& story, const rt::Value& args) {
             rt::as<module::story::IStory>(story)->storyID(
-                static_cast<std::uint32_t>(rt::toNumber(rt::getProperty(args, u"storyID"))));
+                rt::toUint32(rt::getProperty(args, u"storyID")));
         },
 }};
 

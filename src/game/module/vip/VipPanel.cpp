@@ -377,7 +377,7 @@ void VipPanel::setVIPShow(std::int32_t showVip) {
                               ? levels->get(static_cast<std::size_t>(level))
                               : rt::Value(rt::undefined);
     const double needNumber = row.isObject() ? rt::toNumber(rt::getProperty(row, qq ? u"spends" : u"cash")) : 0;
-    const std::uint32_t need = std::isfinite(needNumber) && needNumber > 0 ? static_cast<std::uint32_t>(needNumber) : 0;
+    const std::uint32_t need = needNumber > 0 ? rt::toUint32(needNumber) : 0;
     const std::uint32_t cash = r ? r->cash : 0;
     const std::uint32_t vip = r ? r->vip : 0;
     // A level that needs nothing (or has no row) counts as reached: no division by 0.
@@ -530,7 +530,7 @@ void VipPanel::vipUpLinkHandle(rt::MouseEvent&) {
     const auto levels = vipLevels();
     if (!levels || _showVipLevel >= levels->length()) return;
     const double spends = rt::toNumber(rt::getProperty(levels->get(_showVipLevel), u"spends"));
-    const auto diff = static_cast<std::int32_t>(std::isfinite(spends) ? spends : 0) - static_cast<std::int32_t>(r->cash);
+    const auto diff = rt::toInt32(spends) - static_cast<std::int32_t>(r->cash);
     const auto price = static_cast<std::int32_t>(utils::Logic::getQuickVipUpMoney(diff));
     std::weak_ptr<rt::Object> weak = weak_from_this();
     PayPanel::showPayPanel(

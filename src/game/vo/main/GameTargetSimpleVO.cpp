@@ -15,6 +15,7 @@ RT_DEFINE_CLASS(GameTargetSimpleVO, "game.vo.main.GameTargetSimpleVO") {
         .var(u"task_id", &GameTargetSimpleVO::task_id)
         .var(u"role_level", &GameTargetSimpleVO::role_level)
         .var(u"title", &GameTargetSimpleVO::title)
+        .getter(u"isPass", &GameTargetSimpleVO::isPass)
         .getter(u"hashMapKey", &GameTargetSimpleVO::hashMapKey)
         .constructible();
 }

@@ -22,7 +22,8 @@ rt::Ref<FortsVO> FortsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<FortsVO>();
     VOUtil::copyRow(*vo, object, {u"targets"});
     rt::Value list = VOUtil::member(object, u"targets");
-    if (!list.isNullish()) vo->targets = game::utils::HashMap::getHashMapWithArray<TargetVO>(list);
+    // A fort without targets has none (an empty list).
+    vo->targets = list.isNullish() ? rt::make<game::utils::HashMap>() : game::utils::HashMap::getHashMapWithArray<TargetVO>(list);
     return vo;
 }
 

@@ -23,7 +23,8 @@ rt::Ref<StorySimpleVO> StorySimpleVO::getInstanceByObject(const rt::Value& objec
     auto vo = rt::make<StorySimpleVO>();
     VOUtil::copyRow(*vo, object, {u"forts"});
     rt::Value list = VOUtil::member(object, u"forts");
-    if (!list.isNullish()) vo->forts = game::utils::HashMap::getHashMapWithArray<FortsVO>(list);
+    // A row without forts has none (an empty list).
+    vo->forts = list.isNullish() ? rt::make<game::utils::HashMap>() : game::utils::HashMap::getHashMapWithArray<FortsVO>(list);
     return vo;
 }
 

@@ -210,6 +210,19 @@ TEST_F(AppAccountPanelTest, TheTextsByChannelAndTheReusedDialogWithTheCurrentMai
     panel->closePanel();
 }
 
+TEST_F(AppAccountPanelTest, InTheBundledBoxTheTextFitsWholeWithItsLinks) {
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><appChangeId>
+        <infoText><property>{"x":30,"y":50,"width":380,"height":160,"multiline":true,"wordWrap":true}</property></infoText>
+        <button style="accButton" name="okBtn" labelID="010301" property='{"x": 110, "y": 230}'/>
+        </appChangeId></GameUI>)");
+    auto panel = openChangeId();
+    EXPECT_EQ(plain(panel->infoText), "User ann in Europe, Seville; mail ann@mail.example. Password Web");
+    EXPECT_EQ(panel->infoText->showText(), panel->infoText->htmlText()) << "not cut";
+    EXPECT_EQ(panel->infoText->toolTip(), u"");
+    clickWord(panel->infoText, "Password");
+    EXPECT_EQ(posted, std::vector<std::string>{"repassword:closed"});
+}
+
 TEST_F(AppAccountPanelTest, TheWebGameDialogHasACloseButtonOnlyAndItsOwnText) {
     AppGoToWebGamePanel::show();
     advance(500);

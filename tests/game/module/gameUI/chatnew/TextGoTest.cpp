@@ -123,6 +123,12 @@ TEST_F(TextGoTest, Scenarios) {
           {3900, Look{Look::Below, 10, true, {"one"}}},
           {4200, Look{Look::Eq, 400, false, {}}}},
          u"0"},
+        {"a markup text longer than the strip is shown whole, never cut",
+         {{0, Add{u"<font color='#ff0000'>a notice in red that is far wider than the three hundred pixel strip</font>"}},
+          {0, Look{Look::Eq, 400, true,
+                   {"<font color='#ff0000'>a notice in red that is far wider than the three hundred pixel strip</font>"}}},
+          {1100, Look{Look::Eq, 10, true,
+                      {"<font color='#ff0000'>a notice in red that is far wider than the three hundred pixel strip</font>"}}}}},
         {"after the last text the strip hides and the next text starts at once",
          {{0, Add{u"one"}},
           {4200, Look{Look::Eq, 400, false, {}}},
@@ -160,8 +166,10 @@ TEST_F(TextGoTest, Scenarios) {
                 std::vector<std::string> queue;
                 for (const auto& t : go->queue()) queue.push_back(t.toUtf8());
                 EXPECT_EQ(queue, look.queue);
-                if (!look.queue.empty())
+                if (!look.queue.empty()) {
                     EXPECT_EQ(go->textField()->htmlText().toUtf8(), look.queue.front() + "      ") << "six blanks";
+                    EXPECT_EQ(go->textField()->showText(), go->textField()->htmlText()) << "shown whole";
+                }
             }
         }
         stage()->removeChild(go);

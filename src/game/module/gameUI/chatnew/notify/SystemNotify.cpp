@@ -180,7 +180,7 @@ void SystemNotify::onPanelChange(const rt::Value& value) {
 }
 
 void SystemNotify::onSceneChange(const rt::Value& value) {
-    const auto scene = static_cast<std::uint32_t>(rt::toNumber(value));
+    const auto scene = rt::toUint32(value);
     const bool hiddenScene = scene == SceneName::STORY || scene == SceneName::FIGHT || scene == SceneName::NAVIGATE ||
                              scene == SceneName::UNCHARTED || scene == SceneName::CORSAIR;
     _list->setVisible(!hiddenScene && !isBossHarbor());
