@@ -26,6 +26,18 @@ WriteFileManager::~WriteFileManager() = default;
 void WriteFileManager::init() {
     game::common::AppFileManager::getInstance()->addWriteFileEvent(
         listeners_, [this](rt::Event& e) { writeFile(e); });
+    game::common::AppFileManager::getInstance()->addDeleteFileEvent(
+        listeners_, [this](rt::Event& e) { deleteFile(e); });
+}
+
+void WriteFileManager::deleteFile(rt::Event& e) {
+    auto data = static_cast<game::mvc::control::MvcEvent&>(e).data.as<rt::DynObject>();
+    if (!data) return;
+    auto reply = LocalFile::serve(*data, u"", [](const rt::String& name, const rt::Ref<rt::File>& file) {
+        if (file->exists()) file->deleteFile();
+        return rt::make<AppReadFileVO>(name, u"", true, nullptr, u"");
+    });
+    LocalFile::answer(*data, reply);
 }
 
 void WriteFileManager::writeFile(rt::Event& e) {

@@ -6,6 +6,9 @@
 //
 // The bytes go to a temporary file beside the target, which then replaces the target in one
 // rename: a failed write (no data, a full disk) leaves the old file as it was and no torn one.
+//
+// It also serves "deleteFile" requests: the file of the storage name goes (an absent one is no
+// failure), answered the same way.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Singleton.h"
@@ -25,6 +28,7 @@ public:
 private:
     void writeFile(rt::Event& e);
     void airWriteFile(rt::DynObject& data);
+    void deleteFile(rt::Event& e);
     void init();
 
     rt::Connections listeners_;

@@ -153,6 +153,25 @@ TEST_F(FileManagersTest, AWriteWithoutDataFailsAndKeepsTheOldFile) {
     EXPECT_EQ(files(), std::vector<std::string>{"keep.xml"});
 }
 
+// A delete removes the stored file of its url (a name from outside names a file inside the
+// folder); a file that is not there is no failure.
+TEST_F(FileManagersTest, ADeleteRemovesTheStoredFileOfItsUrl) {
+    auto del = [&](const String& url) {
+        return onlyReply([&](auto done) { AppFileManager::getInstance()->dispatchDeleteFileEvent(url, done); });
+    };
+    ASSERT_TRUE(write(u"a/b.xml", rt::ByteArray::fromBytes("x"))->succeed);
+    ASSERT_TRUE(write(u"keep.xml", rt::ByteArray::fromBytes("y"))->succeed);
+    auto d = del(u"a/b.xml");
+    EXPECT_TRUE(d->succeed);
+    EXPECT_EQ(d->url, AppFileManager::storageName(u"a/b.xml"));
+    EXPECT_EQ(files(), std::vector<std::string>{"keep.xml"});
+    EXPECT_TRUE(del(u"a/b.xml")->succeed) << "already gone";
+    EXPECT_TRUE(del(u"../keep.xml")->succeed) << "another storage name, not there";
+    EXPECT_EQ(files(), std::vector<std::string>{"keep.xml"});
+    AppConfig::localDir() = u"";
+    EXPECT_FALSE(del(u"keep.xml")->succeed);
+}
+
 TEST_F(FileManagersTest, WithoutAStorageFolderEveryRequestFails) {
     AppConfig::localDir() = u"";
     EXPECT_FALSE(write(u"a.xml", rt::ByteArray::fromBytes("x"))->succeed);

@@ -85,6 +85,11 @@ void ContentServer::truncateNext(const std::string& path, int times) {
     failures_[norm(path)] = Failure{times, 200, true};
 }
 
+void ContentServer::corruptNext(const std::string& path, int times) {
+    std::lock_guard lock(mu_);
+    failures_[norm(path)] = Failure{times, 200, false, true};
+}
+
 void ContentServer::clearFailures() {
     std::lock_guard lock(mu_);
     failures_.clear();
@@ -113,7 +118,7 @@ void ContentServer::handle(const httplib::Request& req, httplib::Response& res) 
             --it->second.times;
         }
     }
-    if (failure.times > 0 && !failure.truncate) {
+    if (failure.times > 0 && !failure.truncate && !failure.corrupt) {
         res.status = failure.status;
         res.set_content("injected failure", "text/plain");
         return;
@@ -133,6 +138,7 @@ void ContentServer::handle(const httplib::Request& req, httplib::Response& res) 
     ss << in.rdbuf();
     auto body = std::make_shared<std::string>(ss.str());
     res.status = 200;
+    if (failure.times > 0 && failure.corrupt) body->assign(body->size(), '<');
     if (failure.times > 0 && failure.truncate) {
         res.set_content_provider(body->size(), contentTypeFor(file),
                                  [body](std::size_t, std::size_t, httplib::DataSink& sink) {

@@ -67,6 +67,17 @@ void AppFileManager::dispatchWriteFileEvent(const rt::String& url, const rt::Ref
     post(WRITE_FILE, data, writeComplete);
 }
 
+void AppFileManager::dispatchDeleteFileEvent(const rt::String& url, Complete deleteComplete) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"url", url);
+    data->set(u"complete", wrap(deleteComplete));
+    post(DELETE_FILE, data, deleteComplete);
+}
+
+void AppFileManager::addDeleteFileEvent(rt::Connections& listeners, Handler fun) {
+    listeners.add(*MvcEventDispatcher::getInstance(CHANNEL), DELETE_FILE, std::move(fun));
+}
+
 void AppFileManager::addReadFileEvent(Handler fun) {
     MvcEventDispatcher::getInstance(CHANNEL)->addEventListener(READ_FILE, std::move(fun));
 }
