@@ -49,14 +49,19 @@ void WriteFileManager::writeFile(rt::Event& e) {
 void WriteFileManager::airWriteFile(rt::DynObject& data) {
     auto reply = LocalFile::serve(data, u"", [&](const rt::String& name, const rt::Ref<rt::File>& file) {
         auto bytes = data.getAs<rt::ByteArray>(u"data");
-        if (!bytes) throw rt::ArgumentError(u"No data to write.");
+        auto source = data.getAs<rt::File>(u"file");
+        if (!bytes && !(source && source->exists())) throw rt::ArgumentError(u"No data to write.");
         // "%" never ends a storage name, so the temporary name is nobody's file.
         auto part = LocalFile::fileOf(name + u"%");
         try {
-            auto stream = rt::make<rt::FileStream>();
-            stream->open(part, rt::FileMode::WRITE);
-            if (bytes->length() > 0) stream->writeBytes(*bytes, 0, bytes->length());
-            stream->close();
+            if (source) {
+                source->moveTo(part, true);
+            } else {
+                auto stream = rt::make<rt::FileStream>();
+                stream->open(part, rt::FileMode::WRITE);
+                if (bytes->length() > 0) stream->writeBytes(*bytes, 0, bytes->length());
+                stream->close();
+            }
             part->moveTo(file, true);
         } catch (...) {
             try {

@@ -1,7 +1,7 @@
 #pragma once
 // The handler of "writeFile" requests (AppFileManager::dispatchWriteFileEvent): replaces the
 // file of the request's storage name in the local storage folder (see LocalFile.h) with all
-// bytes of the request's `data` and calls `complete` once with an AppReadFileVO (succeed, or
+// bytes of the request's `data` (or with the file of its `file`, moved in) and calls `complete` once with an AppReadFileVO (succeed, or
 // succeed false with "<path>_<reason>"). Writes are served at once, they do not queue.
 //
 // The bytes go to a temporary file beside the target, which then replaces the target in one

@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <pugixml.hpp>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -745,8 +748,9 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         const std::string before = milestoneNames()[client::milestoneIndex(k.step) - 1];
         ASSERT_TRUE(out.virtualAt.count(before)) << before;
         EXPECT_LE(out.virtualEnd - out.virtualAt.at(before), 5000 + 2 * 2000 + 1000) << k.step;
-        if (std::string(k.name).starts_with("silent") || std::string(k.name) == "time silent")
+        if (std::string(k.name).starts_with("silent") || std::string(k.name) == "time silent") {
             EXPECT_NE(out.summary.error.find(game.baseUrl()), std::string::npos) << "names the server: " << out.summary.error;
+        }
         game.releaseGate("never");
     }
 }
@@ -867,6 +871,60 @@ TEST_F(BootTest, AVersionReplyWithControlCharactersReachesTheLogEscapedAndCut) {
             }
         }
     EXPECT_TRUE(logged);
+}
+
+// The peak resident memory of this process so far, in bytes.
+std::size_t peakResident() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<std::size_t>(u.ru_maxrss) * 1024;
+}
+
+// A 60 MiB file of the file check is written to its temporary file as it arrives and moved into
+// storage, never held in memory whole: the start-up's peak with it stays near the peak without
+// it. The figure is printed; the check is only that no copy of the body was held.
+TEST_F(BootTest, ALargeDownloadIsWrittenToItsFileAsItArrives) {
+    ContentCopy content;
+    {
+        LocalServer server(content.options());
+        Settings s = settingsFor(content.dir(), server);
+        s.until = "fileCheck";
+        const Outcome out = boot(s);
+        ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    }
+    const std::size_t own = peakResident();
+
+    const std::string big = "assets/img/story/big.jpg";
+    constexpr std::size_t kSize = std::size_t(60) << 20;
+    {
+        fs::create_directories((content.dir() / big).parent_path());
+        std::ofstream out(content.dir() / big, std::ios::binary);
+        std::string block(1 << 20, '\0');
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 131 % 251);
+        for (std::size_t i = 0; i < kSize / block.size(); ++i) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        pugi::xml_document list;
+        ASSERT_TRUE(list.load_file((content.dir() / "Version.xml").c_str()));
+        auto item = list.document_element().append_child("item");
+        item.append_attribute("url") = big.c_str();
+        item.append_attribute("size") = std::to_string(kSize).c_str();
+        item.append_attribute("rev") = "1";
+        ASSERT_TRUE(list.save_file((content.dir() / "Version.xml").c_str()));
+    }
+    freshClient();
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir(), server);
+    s.until = "fileCheck";
+    const Outcome out = boot(s);
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    const fs::path stored = storedFile(s.storageDir, big);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(fs::file_size(stored), kSize);
+    const std::size_t peak = peakResident();
+    const double mb = 1 << 20;
+    std::printf("[ figure   ] a 60 MiB download: peak %.1f MB, the start-up's own %.1f MB, +%.1f MB\n", peak / mb,
+                own / mb, (peak - own) / mb);
+    RecordProperty("download_peak_extra_mb", std::to_string((peak - own) / mb));
+    EXPECT_LT(peak - own, kSize) << "the body was held in memory";
 }
 
 // The game entry starts the main city's music: on the road of the bundled channel "test" the

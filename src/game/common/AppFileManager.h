@@ -28,6 +28,7 @@ namespace rt {
 class ByteArray;
 class Connections;
 class Event;
+class File;
 }  // namespace rt
 
 namespace game::vo {
@@ -52,6 +53,9 @@ public:
     // Posts a write request of all bytes of data; writeComplete gets the reply.
     void dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::ByteArray>& data,
                                 Complete writeComplete);
+    // Posts a write request whose content is a whole file (a download written as it arrived):
+    // the file is moved into storage under url (`file` in place of `data`).
+    void dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::File>& file, Complete writeComplete);
     // Posts a delete request; deleteComplete gets the reply.
     void dispatchDeleteFileEvent(const rt::String& url, Complete deleteComplete);
     // Registers the handler of "readFile" / "writeFile" requests for the rest of the run.
