@@ -1204,7 +1204,7 @@ void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynOb
         const rt::String name = static_cast<events::core::LoadResEvent&>(e).name;
         rt::String what = u"\"" + name + u"\"";
         for (const auto& lib : libraries)
-            if (name.startsWith(lib.key)) what = lib.key + u" \"" + lib.url + u"\"";
+            if (name.startsWith(lib.key)) what = (lib.key == lib.url ? u"" : lib.key + u" ") + u"\"" + lib.url + u"\"";
         rt::String message = u"The game could not load the library " + what + u" of its home scene";
         if (auto q = rt::as<Resource>(CommonNew::res()); q && !q->lastError().isNull()) message += u": " + q->lastError();
         Log::print(u"UIManager", message);
