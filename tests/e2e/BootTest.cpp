@@ -873,6 +873,33 @@ TEST_F(BootTest, AVersionReplyWithControlCharactersReachesTheLogEscapedAndCut) {
     EXPECT_TRUE(logged);
 }
 
+// A game server silent at the static-data version: the start-up ends within --timeout with the
+// alert naming the step's address; once the server answers, the next start goes on at once.
+TEST_F(BootTest, ASilentGameServerEndsWithinTheTimeoutAndTheNextStartGoesOn) {
+    LocalServer content(bundledOptions());
+    const std::string archive = bundledArchive(content);
+    HttpTestServer game;
+    game.setDefault("/staticver", HttpReply::text("5").gated("never"));
+    Settings s = settingsFor(bundledContent(), content);
+    s.gameUrl = game.baseUrl();
+    s.timeoutSeconds = 3;
+    s.until = "staticData";
+    const Outcome silent = boot(s);
+    expectFailure(silent, "staticVersion", {game.baseUrl() + "staticver", "no progress for 3 s"});
+    EXPECT_LE(silent.virtualEnd - silent.virtualAt.at("gameMain"), 3000 + 500);
+
+    game.setDefault("/staticver", HttpReply::text("5"));
+    game.setDefault("/static/data.gz", HttpReply::bytes(archive));
+    freshClient();
+    Settings again = settingsFor(bundledContent(), content);
+    again.gameUrl = game.baseUrl();
+    again.timeoutSeconds = 3;
+    again.until = "staticData";
+    const Outcome next = boot(again);
+    EXPECT_TRUE(next.summary.ok) << next.summary.error;
+    game.releaseGate("never");
+}
+
 // The peak resident memory of this process so far, in bytes.
 std::size_t peakResident() {
     rusage u{};
