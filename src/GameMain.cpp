@@ -244,13 +244,14 @@ void GameMain::initGame() {
 void GameMain::startServerTime() {
     if (serverTimeout_) rt::clearTimeout(serverTimeout_);
     std::weak_ptr<int> alive = alive_;
+    const double limit = CommonNew::stepTimeoutMs() > 0 ? CommonNew::stepTimeoutMs() : SERVER_TIME_TIMEOUT_MS;
     serverTimeout_ = rt::setTimeout(
-        [this, alive] {
+        [this, alive, limit] {
             if (alive.expired() || haveTime_) return;
             serverTimeout_ = 0;
             rt::String message = u"The game server's time (" + CommonNew::service() +
                                  game::common::ServiceList::LOGIN_TIME.actionText() + u") did not come within " +
-                                 rt::numberToString(SERVER_TIME_TIMEOUT_MS / 1000) + u" s";
+                                 rt::numberToString(limit / 1000) + u" s";
             // What the last try met, when it failed.
             const auto& failure =
                 game::net::Service::getInstance(game::common::ServiceList::LOGIN_TIME.channelText())->lastFailure();
@@ -260,7 +261,7 @@ void GameMain::startServerTime() {
                            (failure.cause.isNull() ? rt::String(u"") : u", " + failure.cause) + u")";
             deadEnd(message, &GameMain::startServerTime);
         },
-        SERVER_TIME_TIMEOUT_MS);
+        limit);
     const auto& clock = game::utils::ServerTimeManager::getInstance();
     if (serverTimeStarted_) {
         clock->sendCheck();  // the retry: a start again would only count a tick of the schedule

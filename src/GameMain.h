@@ -25,7 +25,9 @@
 // client with exit code 1): the queue giving up the version or the tables (the latter also
 // posts "AppDebug" "initDataError:" and the event), a version that is not a version text (empty,
 // over VERSION_MAX_LENGTH characters or holding a control character), a parse step of the
-// tables that fails, and a first server time that has not come within SERVER_TIME_TIMEOUT_MS.
+// tables that fails, and a first server time that has not come within SERVER_TIME_TIMEOUT_MS
+// (CommonNew::stepTimeoutMs() when the run sets one). A silent game server gives the version's
+// and the tables' loads up within the same step time-out (the resource queue's stall rule).
 //
 // A second "initStaticDataComplete" does nothing (the listener goes before the game starts).
 // Every listener (the stage resize, the queue, the static data, "main", the UI manager) goes

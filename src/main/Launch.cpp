@@ -693,6 +693,9 @@ void Launch::start() {
     if (!platform.empty() && platform.back() != '/') platform += '/';
     game::app::AppEnterMovieManager::platformURL() = rt::String::fromUtf8(platform);
     game::common::CommonNew::debug() = s.settings.debug;
+    // Every wait of the start-up (a load of the resource queue, the first server time, the
+    // sign-in's steps) gives up after --timeout without progress.
+    game::common::CommonNew::stepTimeoutMs() = s.settings.timeoutSeconds * 1000;
     game::app::AppLoginManager::signKey() = rt::String::fromUtf8(s.settings.loginSignKey);
     game::app::AppPayManager::settings() = game::app::AppPayManager::Settings::fromEnvironment();
 

@@ -31,8 +31,10 @@
 //
 // Settings::gameUrl, when set, replaces the chosen server's service URL for the boot loader;
 // Settings::resUrl becomes the boot loader's content root; Settings::channel replaces the
-// channel file's channel. A sign-in step whose reply has not come within
-// Settings::timeoutSeconds fails.
+// channel file's channel. Every wait of the start-up honours Settings::timeoutSeconds
+// (CommonNew::stepTimeoutMs): a load of the resource queue without progress for that long, a
+// first server time that has not come, a sign-in step whose reply has not come fail with a
+// message naming the step and the server.
 //
 // An update notice (the version file names another version that must be installed) is
 // answered with OK: the update page opens, the client quits once sent to the background, and

@@ -15,7 +15,7 @@ struct Settings {
     std::string channel;           // overrides the channel file when set
     std::string language;          // overrides the chosen server's language when set
     double frameRate = 20;
-    double timeoutSeconds = 30;    // a start-up step without progress for this long fails
+    double timeoutSeconds = 30;    // a start-up step without progress for this long fails (every load and wait)
     std::string until;             // stop after this start-up milestone
     bool headless = false;
     bool help = false;

@@ -1,4 +1,8 @@
 #include "rt/File.h"
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -161,6 +165,16 @@ File::File(const String& pathOrUrl) {
 
 Ref<File> File::applicationDirectory() { return make<File>(Root::Application, std::string()); }
 Ref<File> File::applicationStorageDirectory() { return make<File>(Root::Storage, std::string()); }
+
+Ref<File> File::createTempFile() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string pattern = std::string(dir && *dir == '/' ? dir : "/tmp") + "/rtXXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        throw IOError(u"Error #3001: A temporary file cannot be made. " + String::fromUtf8(std::strerror(errno)), 3001);
+    ::close(fd);
+    return make<File>(Root::None, pattern);
+}
 
 std::string File::nativePathUtf8() const {
     if (root_ == Root::None) return rel_;

@@ -39,6 +39,9 @@ public:
 
     static Ref<File> applicationDirectory();
     static Ref<File> applicationStorageDirectory();
+    // A new empty file of a name nobody else has, in the system's temporary folder (TMPDIR, else
+    // /tmp); the caller removes it. IOError #3001 when none can be made.
+    static Ref<File> createTempFile();
     // The whole file of the application folder that a URL names ("app:/a/b.xml" or "a/b.xml";
     // a query is not part of the name), at position 0. IOError #3003 when it is missing or a
     // folder; SecurityError #3001 for a path that climbs out of the folder.

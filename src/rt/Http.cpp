@@ -1,5 +1,7 @@
 #include "rt/Http.h"
 
+#include <cstdio>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -28,6 +30,9 @@ struct HttpTransfer {
     HttpResponse resp;
     // The body as it arrives, in blocks of kBlock bytes (the first one grows up to that size).
     std::vector<std::string> blocks;
+    std::FILE* sink = nullptr;  // HttpRequest::bodyFile, open while the transfer runs
+    std::string sinkPath;
+    std::string sinkError;      // why the body file failed
     std::uint64_t received = 0;
     std::uint64_t maxBody = HttpRequest::kDefaultMaxBodyBytes;
     bool headOnly = false;
@@ -62,6 +67,11 @@ std::size_t onBody(char* data, std::size_t size, std::size_t n, void* user) {
     if (t->received + len > t->maxBody)
         return overLimit(*t, "the reply body grew past the limit of " + std::to_string(t->maxBody) + " bytes");
     t->received += len;
+    if (t->sink) {
+        if (std::fwrite(data, 1, len, t->sink) == len) return size * n;
+        t->sinkError = "cannot write " + t->sinkPath;
+        return 0;  // a write error of the transfer
+    }
     while (len > 0) {
         if (t->blocks.empty() || t->blocks.back().size() >= kBlock) {
             t->blocks.emplace_back();
@@ -201,6 +211,16 @@ public:
             t->resp.error = "only http and https addresses are loaded";
             return t;
         }
+        if (!req.bodyFile.empty()) {
+            t->sinkPath = req.bodyFile;
+            t->sink = std::fopen(req.bodyFile.c_str(), "wb");
+            if (!t->sink) {
+                t->sinkError = "cannot write " + req.bodyFile;
+                t->done = true;
+                t->code = CURLE_WRITE_ERROR;
+                return t;
+            }
+        }
         CURL* e = curl_easy_init();
         t->easy = e;
         curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
@@ -274,6 +294,8 @@ private:
             curl_slist_free_all(t.headerList);
             t.headerList = nullptr;
         }
+        if (t.sink && std::fclose(t.sink) != 0 && t.sinkError.empty()) t.sinkError = "cannot write " + t.sinkPath;
+        t.sink = nullptr;
         t.multi = nullptr;
     }
 
@@ -334,8 +356,13 @@ private:
             else if (!r.ok) r.error = t->errbuf[0] ? t->errbuf : curl_easy_strerror(t->code);
         }
         r.body = joined(t->blocks, t->received);
+        r.bodyBytes = t->received;
         HttpCallbacks cb = std::move(t->cb);
-        cancel(*t);  // out of the multi before user code runs
+        cancel(*t);  // out of the multi before user code runs (and the body file closed)
+        if (!t->sinkError.empty()) {
+            r.ok = false;
+            r.error = t->sinkError;
+        }
         if (cb.onDone) cb.onDone(r);
     }
 

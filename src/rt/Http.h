@@ -41,6 +41,12 @@ struct HttpRequest {
     // The largest reply body taken (decoded bytes); at most ByteArray::kMaxLength.
     static constexpr std::uint64_t kDefaultMaxBodyBytes = std::uint64_t(64) << 20;
     std::uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
+    // Set: the reply body is written to this file as it arrives (the file created or emptied
+    // when the transfer starts) and none of it is kept in memory: HttpResponse::body stays
+    // empty and bodyBytes counts what was written. A file that cannot be opened or written
+    // fails the transfer (ok false, the error naming the file). The file is the caller's to
+    // keep or remove, whatever the outcome.
+    std::string bodyFile;
 };
 
 struct HttpResponse {
@@ -58,6 +64,7 @@ struct HttpResponse {
     // The final reply's headers in arrival order (names as sent).
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;                  // decoded (gzip/deflate undone); kept on errors too
+    std::uint64_t bodyBytes = 0;       // the decoded body's length (also with a bodyFile)
 };
 
 struct HttpCallbacks {

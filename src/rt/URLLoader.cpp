@@ -1,6 +1,7 @@
 #include "rt/URLLoader.h"
 
 #include "rt/ByteArray.h"
+#include "rt/File.h"
 #include "rt/HTTPStatusEvent.h"
 #include "rt/Http.h"
 #include "rt/IOErrorEvent.h"
@@ -65,6 +66,8 @@ void URLLoader::load(const URLRequest& request) {
     req.method = request.method().toUtf8();
     req.followRedirects = request.followRedirects;
     req.maxBodyBytes = maxBodyBytes;
+    if (bodyFile) req.bodyFile = bodyFile->nativePathUtf8();
+    toFile_ = !req.bodyFile.empty();
     if (request.sendsBody()) {
         req.hasBody = true;
         req.body = request.bodyBytes();
@@ -124,7 +127,7 @@ void URLLoader::onDone(std::uint64_t gen, HttpResponse& r) {
             u"Error #2048: Security sandbox violation: cannot load data from " + url_ + u".", 2048));
         return;
     }
-    bytesLoaded = clampU32(r.body.size());
+    bytesLoaded = clampU32(r.bodyBytes);
     // A whole reply is its own total (a Content-Length counts encoded bytes when compressed).
     if (r.ok || bytesTotal < bytesLoaded) bytesTotal = bytesLoaded;
 
@@ -134,7 +137,10 @@ void URLLoader::onDone(std::uint64_t gen, HttpResponse& r) {
         failure = failure + u" (" + String::fromUtf8(r.error) + u")";
         data = null;  // nothing of this reply is kept, and nothing of an earlier one stays
     }
-    if (r.status > 0 && !r.tooLarge) {
+    if (toFile_ && !r.ok && !r.tooLarge && !r.error.empty()) failure = failure + u" (" + String::fromUtf8(r.error) + u")";
+    if (toFile_) {
+        data = null;  // the body is in the file
+    } else if (r.status > 0 && !r.tooLarge) {
         // The reply body is kept on errors too, so callers can log it.
         if (dataFormat == String(URLLoaderDataFormat::BINARY)) {
             data = Value(ByteArray::fromBytes(std::move(r.body)));

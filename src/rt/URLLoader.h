@@ -17,6 +17,11 @@
 // VARIABLES a URLVariables (a reply that does not decode keeps its text in `data` and ends in
 // IO_ERROR with the decode error's text).
 //
+// With bodyFile set, a load writes the reply body to that file as it arrives instead of
+// keeping it (rt/Http.h, HttpRequest::bodyFile): `data` is null after the load whatever its
+// format, bytesLoaded counts the bytes written, and a file that cannot be written ends the load
+// in IO_ERROR. The file is the caller's, also after a failed load.
+//
 // load() while loading closes the running transfer first. close() aborts for real: the
 // connection is dropped and no event of that load follows. close() with nothing loading
 // throws IOError 2029, as the platform does (callers that do not care catch it).
@@ -29,6 +34,7 @@
 
 namespace rt {
 
+class File;
 class URLRequest;
 
 class URLLoader : public EventDispatcher {
@@ -46,6 +52,8 @@ public:
     std::uint32_t bytesTotal = 0;
     // The runtime's bound on a reply body (see rt/Http.h), for the loads started from now on.
     std::uint64_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
+    // Where the loads started from now on write their reply bodies (null: kept in `data`).
+    Ref<File> bodyFile;
 
     // A null request throws TypeError 2007; a request header with an empty name or a line
     // break throws ArgumentError 2096.
@@ -64,6 +72,7 @@ private:
     std::unique_ptr<HttpHandle> handle_;
     std::uint64_t gen_ = 0;      // bumped by every load and close: stale callbacks compare it
     String url_;                 // of the running load, for error texts
+    bool toFile_ = false;        // the running load writes its body to bodyFile
 };
 
 }  // namespace rt

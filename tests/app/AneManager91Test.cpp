@@ -78,7 +78,7 @@ TEST_F(AneManager91Test, EveryStatusCodeAndLevel) {
         {u"NdInitFunction", u"zero", "初始化错误：zero", 0, 0, 0},
         {u"NdPauseFunction", u"", "关闭暂停页", 0, 0, 0},
         {u"NdSetOnSwitchAccountListenerFunction", u"", "切换账号", 0, 0, 0},
-        {u"SomethingElse", u"L", "SomethingElse\nL", 0, 0, 0},
+        {u"SomethingElse", u"L", "SomethingElse\\nL", 0, 0, 0},  // one line: the break escaped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(rt::String(c.code).toUtf8() + " " + rt::String(c.level).toUtf8());
@@ -98,7 +98,7 @@ TEST_F(AneManager91Test, EveryStatusCodeAndLevel) {
     EXPECT_FALSE(logged("SID-91"));  // the session id is never logged
     EXPECT_EQ(AppConfig::app91Sid(), u"SID-91");
     EXPECT_EQ(AppConfig::app91Uin(), u"UIN-91");
-    EXPECT_TRUE(logged("isLogined:true\nloginUin:UIN-91\nnickName:Quill"));
+    EXPECT_TRUE(logged("isLogined:true\\nloginUin:UIN-91\\nnickName:Quill"));
 }
 
 TEST_F(AneManager91Test, ASynchronousPaymentRefreshesTwice3000MsApartAndTheAsynchronousOneNever) {

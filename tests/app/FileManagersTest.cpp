@@ -18,6 +18,7 @@
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
 #include "rt/DynObject.h"
+#include "rt/File.h"
 #include "rt/Singletons.h"
 #include "support/SingletonChecks.h"
 #include "support/TempDir.h"
@@ -151,6 +152,45 @@ TEST_F(FileManagersTest, AWriteWithoutDataFailsAndKeepsTheOldFile) {
     EXPECT_FALSE(w->error.isEmpty());
     EXPECT_EQ(text(read(u"keep.xml")->data), "old");
     EXPECT_EQ(files(), std::vector<std::string>{"keep.xml"});
+}
+
+// A write whose content is a file (a download written as it arrived) moves that file in.
+TEST_F(FileManagersTest, AWriteOfAFileMovesItIntoStorage) {
+    testsupport::TempDir elsewhere{"file-bridges-part"};
+    const auto part = elsewhere.path() / "part";
+    testsupport::writeFileBytes(part, "downloaded");
+    auto w = onlyReply([&](auto done) {
+        AppFileManager::getInstance()->dispatchWriteFileEvent(u"a/big.jpg", rt::make<rt::File>(String::fromUtf8(part.string())), done);
+    });
+    EXPECT_TRUE(w->succeed);
+    EXPECT_FALSE(fs::exists(part)) << "moved, not copied";
+    EXPECT_EQ(text(read(u"a/big.jpg")->data), "downloaded");
+    EXPECT_EQ(files(), std::vector<std::string>{AppFileManager::storageName(u"a/big.jpg").toUtf8()});
+    // A file that is not there is no content: the stored one stays.
+    auto gone = onlyReply([&](auto done) {
+        AppFileManager::getInstance()->dispatchWriteFileEvent(u"a/big.jpg", rt::make<rt::File>(String::fromUtf8(part.string())), done);
+    });
+    EXPECT_FALSE(gone->succeed);
+    EXPECT_EQ(text(read(u"a/big.jpg")->data), "downloaded");
+}
+
+// A delete removes the stored file of its url (a name from outside names a file inside the
+// folder); a file that is not there is no failure.
+TEST_F(FileManagersTest, ADeleteRemovesTheStoredFileOfItsUrl) {
+    auto del = [&](const String& url) {
+        return onlyReply([&](auto done) { AppFileManager::getInstance()->dispatchDeleteFileEvent(url, done); });
+    };
+    ASSERT_TRUE(write(u"a/b.xml", rt::ByteArray::fromBytes("x"))->succeed);
+    ASSERT_TRUE(write(u"keep.xml", rt::ByteArray::fromBytes("y"))->succeed);
+    auto d = del(u"a/b.xml");
+    EXPECT_TRUE(d->succeed);
+    EXPECT_EQ(d->url, AppFileManager::storageName(u"a/b.xml"));
+    EXPECT_EQ(files(), std::vector<std::string>{"keep.xml"});
+    EXPECT_TRUE(del(u"a/b.xml")->succeed) << "already gone";
+    EXPECT_TRUE(del(u"../keep.xml")->succeed) << "another storage name, not there";
+    EXPECT_EQ(files(), std::vector<std::string>{"keep.xml"});
+    AppConfig::localDir() = u"";
+    EXPECT_FALSE(del(u"keep.xml")->succeed);
 }
 
 TEST_F(FileManagersTest, WithoutAStorageFolderEveryRequestFails) {

@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <pugixml.hpp>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,7 +17,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -75,6 +79,7 @@
 #include "rt/Singletons.h"
 #include "rt/SoundChannel.h"
 #include "rt/String.h"
+#include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
 #include "support/LargeStaticData.h"
 #include "support/LocalServer.h"
@@ -204,6 +209,9 @@ struct Outcome {
     int exitCode = -1;
     std::vector<std::string> progress;
     std::vector<std::string> errors;
+    // The manual clock's time (ms) at each milestone and at the end.
+    std::map<std::string, double> virtualAt;
+    double virtualEnd = 0;
 };
 
 class BootTest : public ManualClockFixture {
@@ -240,7 +248,14 @@ protected:
     Outcome boot(const Settings& s, int maxSeconds = 300) {
         Outcome out;
         {
-            Launch b(s, {[&](const std::string& l) { out.progress.push_back(l); },
+            Launch b(s, {[&](const std::string& l) {
+                             out.progress.push_back(l);
+                             // "[   12 ms] name    detail"
+                             if (const auto at = l.find("] "); l.starts_with("[") && at != std::string::npos) {
+                                 const std::string rest = l.substr(at + 2);
+                                 out.virtualAt.emplace(rest.substr(0, rest.find(' ')), now());
+                             }
+                         },
                          [&](const std::string& l) { out.errors.push_back(l); }});
             int finishedCalls = 0;
             b.onFinished = [&] { ++finishedCalls; };
@@ -249,6 +264,7 @@ protected:
                 advance(100);
                 runUntil([&] { return b.finished(); }, 10);
             }
+            out.virtualEnd = now();
             EXPECT_TRUE(b.finished()) << "the start-up did not end within " << maxSeconds << " s";
             EXPECT_EQ(finishedCalls, b.finished() ? 1 : 0);
             out.summary = b.summary();
@@ -646,8 +662,15 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
     const Case cases[] = {
         // Three tries 2 s apart, then the queue gives up; the game initialisation's alert says so.
         {"refuses", nullptr, true, "staticVersion", {"did not load", "static-data version", "staticver"}},
+        // No progress for --timeout gives the load up at once (no tries of the silent server).
         {"silent", [](HttpTestServer& g) { g.setDefault("/staticver", HttpReply::text("5").gated("never")); }, false,
-         "staticVersion", {"did not load", "static-data version", "staticver"}},
+         "staticVersion", {"did not load", "static-data version", "staticver", "no progress for 5 s"}},
+        {"silent archive",
+         [](HttpTestServer& g) {
+             g.setDefault("/staticver", HttpReply::text("5"));
+             g.setDefault("/static/data.gz", HttpReply::bytes("x").gated("never"));
+         },
+         false, "staticData", {"did not load", "static/data.gz", "no progress for 5 s"}},
         {"version is a page", [](HttpTestServer& g) { g.setDefault("/staticver", HttpReply::text("<html>\n<body>busy</body>")); },
          false, "staticVersion", {"not a version text", "<html>"}},
         {"corrupt data.gz",
@@ -661,55 +684,55 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"time":1})").gated("never"));
          },
-         false, "serverTime", {"login/time", "did not come within 30 s"}},
+         false, "serverTime", {"login/time", "did not come within 5 s"}},
         {"time HTTP 500",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::error(500));
          },
-         false, "serverTime", {"login/time", "within 30 s", "HTTP 500"}},
+         false, "serverTime", {"login/time", "within 5 s", "HTTP 500"}},
         {"time refused by the server",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"error":{"message":"ERROR_SERVER_BUSY"}})"));
          },
-         false, "serverTime", {"login/time", "within 30 s"}},
+         false, "serverTime", {"login/time", "within 5 s"}},
         {"time not JSON",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::text("<html>maintenance</html>"));
          },
-         false, "serverTime", {"login/time", "within 30 s", "Invalid value at position 0"}},
+         false, "serverTime", {"login/time", "within 5 s", "Invalid value at position 0"}},
         {"time cut short",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"result":{},"time":14)"));
          },
-         false, "serverTime", {"login/time", "within 30 s", "Unexpected end of input at position 22"}},
+         false, "serverTime", {"login/time", "within 5 s", "Unexpected end of input at position 22"}},
         {"time a list",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json("[1]"));
          },
-         false, "serverTime", {"login/time", "within 30 s", "not a JSON object"}},
+         false, "serverTime", {"login/time", "within 5 s", "not a JSON object"}},
         {"time closed mid-body",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::closeMidBody(R"({"result":{},"time":1404748800123})"));
          },
-         false, "serverTime", {"login/time", "within 30 s", "HTTP 200"}},
+         false, "serverTime", {"login/time", "within 5 s", "HTTP 200"}},
         {"time endless",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::endless());
          },
-         false, "serverTime", {"login/time", "within 30 s", "grew past the limit of 67108864 bytes"}},
+         false, "serverTime", {"login/time", "within 5 s", "grew past the limit of 67108864 bytes"}},
         {"time without a time",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"result":{}})"));
          },
-         false, "serverTime", {"login/time", "within 30 s"}},
+         false, "serverTime", {"login/time", "within 5 s"}},
         {"sign-in without a uid",
          [&](HttpTestServer& g) {
              timed(g);
@@ -751,10 +774,218 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         Settings s = settingsFor(bundledContent(), content);
         s.gameUrl = k.refuse ? "http://127.0.0.1:" + std::to_string(refusingPort()) + "/" : game.baseUrl();
         s.language = "en";
-        s.timeoutSeconds = 1.5;
-        expectFailure(boot(s), k.step, k.errorHas);
+        s.timeoutSeconds = 5;
+        const Outcome out = boot(s);
+        expectFailure(out, k.step, k.errorHas);
+        // Every wait honours --timeout: the failing step ends within it (plus the queue's tries
+        // 2 s apart for a server that answers badly), never after the old 100 s of a silent one.
+        const std::string before = milestoneNames()[client::milestoneIndex(k.step) - 1];
+        ASSERT_TRUE(out.virtualAt.count(before)) << before;
+        EXPECT_LE(out.virtualEnd - out.virtualAt.at(before), 5000 + 2 * 2000 + 1000) << k.step;
+        if (std::string(k.name).starts_with("silent") || std::string(k.name) == "time silent") {
+            EXPECT_NE(out.summary.error.find(game.baseUrl()), std::string::npos) << "names the server: " << out.summary.error;
+        }
         game.releaseGate("never");
     }
+}
+
+// The stored files of the file check in a run's storage folder: the file of a storage name
+// ("" when the run stored none).
+fs::path storedFile(const std::string& storageDir, const std::string& url) {
+    const std::string name = game::common::AppFileManager::storageName(rt::String::fromUtf8(url)).toUtf8();
+    if (!fs::exists(storageDir)) return {};
+    for (const auto& e : fs::recursive_directory_iterator(storageDir))
+        if (e.is_regular_file() && e.path().filename() == name) return e.path();
+    return {};
+}
+
+// Whether the stored list of the file check lists the url.
+bool storedListHas(const std::string& storageDir, const std::string& url) {
+    const fs::path list = storedFile(storageDir, "Version.xml");
+    pugi::xml_document doc;
+    if (list.empty() || !doc.load_file(list.c_str())) return false;
+    return static_cast<bool>(doc.document_element().find_child_by_attribute("item", "url", url.c_str()));
+}
+
+// A download of the listed size but of wrong bytes: the list carries no checksum, so the file is
+// taken as stored; the boot's read of it fails, which forgets it (out of the stored list, its
+// file deleted) before the alert shows. Retry fetches it from the content server again, and so
+// does the next start's file check, with nothing done by hand.
+TEST_F(BootTest, AStoredFileOfWrongBytesIsForgottenAndFetchedAgain) {
+    const std::string file = "assets/language/en/xml/Language.xml";
+    LocalServer server(bundledOptions());
+    // The download, then the boot's two later tries from the content server.
+    server.content().corruptNext(file, 3);
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "language";
+    const std::string state = s.storageDir;
+    const Outcome failed = boot(s);
+    expectFailure(failed, "language", {"could not load", "Language.xml"});
+    EXPECT_EQ(server.content().hits(file), 3);
+    EXPECT_FALSE(storedListHas(state, file)) << "the revision is forgotten";
+    EXPECT_FALSE(storedFile(state, "Version.xml").empty()) << "the rest of the list stays";
+    EXPECT_TRUE(storedFile(state, file).empty()) << "the stored file is deleted";
+
+    // The next start, the fault gone: the file check fetches it again and the boot reads it.
+    freshClient();
+    Settings again = settingsFor(bundledContent(), server);
+    again.until = "language";
+    again.storageDir = state;
+    const Outcome next = boot(again);
+    ASSERT_TRUE(next.summary.ok) << next.summary.error;
+    EXPECT_EQ(server.content().hits(file), 4);
+    EXPECT_TRUE(storedListHas(state, file));
+    EXPECT_FALSE(storedFile(state, file).empty());
+
+    // Retry on the alert: the same fault on a fresh device, the player retries, and the boot
+    // goes on with the content server's good copy.
+    freshClient();
+    server.content().corruptNext(file, 3);
+    Settings retry = settingsFor(bundledContent(), server);
+    retry.until = "language";
+    retry.alert = "retry";
+    const Outcome retried = boot(retry);
+    ASSERT_TRUE(retried.summary.ok) << retried.summary.error;
+    EXPECT_EQ(retried.summary.alerts, 1);
+    EXPECT_EQ(server.content().hits(file), 4 + 4);
+}
+
+// A home-scene library cut in half: the queue gives it up and the start-up ends with the
+// launcher alert naming the file (not a watchdog's "no progress"); with the file whole again
+// the next start reaches the main city.
+TEST_F(BootTest, ACutHomeSceneLibraryEndsWithTheAlertNamingIt) {
+    const char* files[] = {"assets/swf/MainCityView.swf", "assets/swf/FeatureView.swf", "assets/swf/GuideView.swf",
+                           "assets/img/bg/Sea1.swf", "assets/img/city/city1.swf"};
+    ContentCopy content;
+    LocalServer server(content.options());
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string whole = testsupport::readFileBytes(content.dir() / file);
+        content.write(file, whole.substr(0, whole.size() / 2));
+        freshClient();
+        Settings s = settingsFor(content.dir(), server);
+        s.until = "homeScene";
+        s.timeoutSeconds = 20;
+        const Outcome out = boot(s);
+        expectFailure(out, "homeScene", {"could not load the library", file});
+        EXPECT_EQ(out.summary.error.find("no progress"), std::string::npos) << out.summary.error;
+        EXPECT_EQ(out.summary.alerts, 1);
+
+        content.write(file, whole);
+        freshClient();
+        Settings again = settingsFor(content.dir(), server);
+        again.until = "homeScene";
+        again.storageDir = s.storageDir;
+        const Outcome next = boot(again);
+        EXPECT_TRUE(next.summary.ok) << next.summary.error;
+    }
+}
+
+// A version reply with terminal control sequences is refused, and what the log shows of it is
+// escaped and cut.
+TEST_F(BootTest, AVersionReplyWithControlCharactersReachesTheLogEscapedAndCut) {
+    LocalServer content(bundledOptions());
+    HttpTestServer game;
+    const std::string hostile = "\x1b[2J\x1b]0;owned\x07" + std::string(5000, '7');
+    game.setDefault("/staticver", HttpReply::text(hostile));
+    Settings s = settingsFor(bundledContent(), content);
+    s.gameUrl = game.baseUrl();
+    s.timeoutSeconds = 5;
+    const Outcome out = boot(s);
+    expectFailure(out, "staticVersion", {"not a version text", "\\u001b[2J"});
+    bool logged = false;
+    for (const std::vector<std::string>* lines : std::initializer_list<const std::vector<std::string>*>{&gameLog, &out.progress, &out.errors})
+        for (const auto& l : *lines) {
+            EXPECT_EQ(std::count_if(l.begin(), l.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0)
+                << l.substr(0, 80);
+            if (l.find("CommonNew.static_ver: \\u001b[2J\\u001b]0;owned\\u0007777") != std::string::npos) {
+                logged = true;
+                EXPECT_LT(l.size(), 2 * game::utils::Log::kMaxValue) << "cut";
+                EXPECT_NE(l.find(" more)"), std::string::npos);
+            }
+        }
+    EXPECT_TRUE(logged);
+}
+
+// A game server silent at the static-data version: the start-up ends within --timeout with the
+// alert naming the step's address; once the server answers, the next start goes on at once.
+TEST_F(BootTest, ASilentGameServerEndsWithinTheTimeoutAndTheNextStartGoesOn) {
+    LocalServer content(bundledOptions());
+    const std::string archive = bundledArchive(content);
+    HttpTestServer game;
+    game.setDefault("/staticver", HttpReply::text("5").gated("never"));
+    Settings s = settingsFor(bundledContent(), content);
+    s.gameUrl = game.baseUrl();
+    s.timeoutSeconds = 3;
+    s.until = "staticData";
+    const Outcome silent = boot(s);
+    expectFailure(silent, "staticVersion", {game.baseUrl() + "staticver", "no progress for 3 s"});
+    EXPECT_LE(silent.virtualEnd - silent.virtualAt.at("gameMain"), 3000 + 500);
+
+    game.setDefault("/staticver", HttpReply::text("5"));
+    game.setDefault("/static/data.gz", HttpReply::bytes(archive));
+    freshClient();
+    Settings again = settingsFor(bundledContent(), content);
+    again.gameUrl = game.baseUrl();
+    again.timeoutSeconds = 3;
+    again.until = "staticData";
+    const Outcome next = boot(again);
+    EXPECT_TRUE(next.summary.ok) << next.summary.error;
+    game.releaseGate("never");
+}
+
+// The peak resident memory of this process so far, in bytes.
+std::size_t peakResident() {
+    rusage u{};
+    ::getrusage(RUSAGE_SELF, &u);
+    return static_cast<std::size_t>(u.ru_maxrss) * 1024;
+}
+
+// A 60 MiB file of the file check is written to its temporary file as it arrives and moved into
+// storage, never held in memory whole: the start-up's peak with it stays near the peak without
+// it. The figure is printed; the check is only that no copy of the body was held.
+TEST_F(BootTest, ALargeDownloadIsWrittenToItsFileAsItArrives) {
+    ContentCopy content;
+    {
+        LocalServer server(content.options());
+        Settings s = settingsFor(content.dir(), server);
+        s.until = "fileCheck";
+        const Outcome out = boot(s);
+        ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    }
+    const std::size_t own = peakResident();
+
+    const std::string big = "assets/img/story/big.jpg";
+    constexpr std::size_t kSize = std::size_t(60) << 20;
+    {
+        fs::create_directories((content.dir() / big).parent_path());
+        std::ofstream out(content.dir() / big, std::ios::binary);
+        std::string block(1 << 20, '\0');
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>(i * 131 % 251);
+        for (std::size_t i = 0; i < kSize / block.size(); ++i) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        pugi::xml_document list;
+        ASSERT_TRUE(list.load_file((content.dir() / "Version.xml").c_str()));
+        auto item = list.document_element().append_child("item");
+        item.append_attribute("url") = big.c_str();
+        item.append_attribute("size") = std::to_string(kSize).c_str();
+        item.append_attribute("rev") = "1";
+        ASSERT_TRUE(list.save_file((content.dir() / "Version.xml").c_str()));
+    }
+    freshClient();
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir(), server);
+    s.until = "fileCheck";
+    const Outcome out = boot(s);
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    const fs::path stored = storedFile(s.storageDir, big);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(fs::file_size(stored), kSize);
+    const std::size_t peak = peakResident();
+    const double mb = 1 << 20;
+    std::printf("[ figure   ] a 60 MiB download: peak %.1f MB, the start-up's own %.1f MB, +%.1f MB\n", peak / mb,
+                own / mb, (peak - own) / mb);
+    RecordProperty("download_peak_extra_mb", std::to_string((peak - own) / mb));
+    EXPECT_LT(peak - own, kSize) << "the body was held in memory";
 }
 
 // The game entry starts the main city's music: on the road of the bundled channel "test" the

@@ -150,6 +150,19 @@ TEST_F(FileTest, MovingAFolderIntoItselfIsRefused) {
     EXPECT_TRUE(dir->isDirectory());
 }
 
+TEST_F(FileTest, TemporaryFilesAreNewEmptyAndDistinct) {
+    auto a = File::createTempFile(), b = File::createTempFile();
+    EXPECT_TRUE(a->exists());
+    EXPECT_EQ(a->size(), 0.0);
+    EXPECT_NE(a->nativePath(), b->nativePath());
+    EXPECT_EQ(a->root(), File::Root::None);
+    a->moveTo(File::applicationStorageDirectory()->resolvePath(u"moved"), true);
+    EXPECT_FALSE(a->exists());
+    EXPECT_TRUE(File::applicationStorageDirectory()->resolvePath(u"moved")->exists());
+    b->deleteFile();
+    EXPECT_FALSE(b->exists());
+}
+
 TEST_F(FileTest, SyncStreamWritesReadsAppendsAndUpdates) {
     auto f = File::applicationStorageDirectory()->resolvePath(u"new/dir/file.bin");
     FileStream s;

@@ -15,6 +15,7 @@
 #include "rt/SecurityErrorEvent.h"
 #include "rt/Singletons.h"
 #include "rt/URLLoader.h"
+#include "rt/File.h"
 #include "rt/URLLoaderDataFormat.h"
 #include "rt/URLRequest.h"
 #include "rt/URLRequestHeader.h"
@@ -303,6 +304,41 @@ TEST_F(URLLoaderTest, GzipRepliesAreDecodedAndChunkedOnesAssembled) {
         EXPECT_EQ(dataText(), body);
     }
     EXPECT_NE(server.requests().at(0).header("Accept-Encoding").find("gzip"), std::string::npos);
+}
+
+// With bodyFile the body goes to the file as it arrives (each load empties it first), nothing
+// of it is kept in data, and a file that cannot be written ends the load in IO_ERROR.
+TEST_F(URLLoaderTest, ABodyFileTakesTheReplyBodyInsteadOfData) {
+    testsupport::TempDir dir{"urlloader-body"};
+    const std::string body = std::string(300000, 'b') + "end";
+    server.setDefault("/big", HttpReply::bytes(body).chunked(4096));
+    server.setDefault("/gz", HttpReply::text("short").gzipped());
+    server.setDefault("/missing", HttpReply::error(404, "not here"));
+    loader->dataFormat = rt::URLLoaderDataFormat::BINARY;
+    loader->bodyFile = rt::make<rt::File>(u8((dir.path() / "part").string()));
+    struct Case {
+        const char* path;
+        const char* end;
+        std::string file;
+    } cases[] = {{"/big", "complete", body}, {"/gz", "complete", "short"}, {"/missing", "ioError", "not here"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        loader->load(request(c.path));
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(last(), c.end);
+        EXPECT_TRUE(loader->data.isNullish());
+        EXPECT_EQ(loader->bytesLoaded, c.file.size());
+        EXPECT_EQ(testsupport::readFileBytes(dir.path() / "part"), c.file);
+    }
+    loader->bodyFile = rt::make<rt::File>(u8((dir.path() / "no-such-folder" / "part").string()));
+    loader->load(request("/gz"));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(last(), "ioError");
+    EXPECT_NE(errorText.find("cannot write"), std::string::npos) << errorText;
+    loader->bodyFile = nullptr;
+    loader->load(request("/gz"));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(std::string(loader->data.as<ByteArray>()->view()), "short");
 }
 
 // Every reply body is bounded while it arrives: a Content-Length over the limit is refused

@@ -1,5 +1,7 @@
 #include "support/ContentServer.h"
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include "support/HttpTestServer.h"
@@ -85,6 +87,11 @@ void ContentServer::truncateNext(const std::string& path, int times) {
     failures_[norm(path)] = Failure{times, 200, true};
 }
 
+void ContentServer::corruptNext(const std::string& path, int times) {
+    std::lock_guard lock(mu_);
+    failures_[norm(path)] = Failure{times, 200, false, true};
+}
+
 void ContentServer::clearFailures() {
     std::lock_guard lock(mu_);
     failures_.clear();
@@ -113,7 +120,7 @@ void ContentServer::handle(const httplib::Request& req, httplib::Response& res) 
             --it->second.times;
         }
     }
-    if (failure.times > 0 && !failure.truncate) {
+    if (failure.times > 0 && !failure.truncate && !failure.corrupt) {
         res.status = failure.status;
         res.set_content("injected failure", "text/plain");
         return;
@@ -128,11 +135,27 @@ void ContentServer::handle(const httplib::Request& req, httplib::Response& res) 
         res.status = 404;
         return;
     }
+    res.status = 200;
+    if (failure.times == 0) {
+        // Read from the file as it goes out, so a large file is never held whole here.
+        const std::uint64_t size = std::filesystem::file_size(file, ec);
+        auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+        res.set_content_provider(static_cast<std::size_t>(ec ? 0 : size), contentTypeFor(file),
+                                 [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     char buf[64 << 10];
+                                     in->seekg(static_cast<std::streamoff>(offset));
+                                     const std::size_t want = std::min(length, sizeof buf);
+                                     in->read(buf, static_cast<std::streamsize>(want));
+                                     const std::streamsize got = in->gcount();
+                                     return got > 0 && sink.write(buf, static_cast<std::size_t>(got));
+                                 });
+        return;
+    }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     auto body = std::make_shared<std::string>(ss.str());
-    res.status = 200;
+    if (failure.times > 0 && failure.corrupt) body->assign(body->size(), '<');
     if (failure.times > 0 && failure.truncate) {
         res.set_content_provider(body->size(), contentTypeFor(file),
                                  [body](std::size_t, std::size_t, httplib::DataSink& sink) {

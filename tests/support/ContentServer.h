@@ -2,7 +2,8 @@
 // A static file server over a folder on 127.0.0.1 (port 0, own threads, stopped by the
 // destructor), for content downloads. Queries are ignored; paths that would leave the folder
 // get 404. Failures can be injected per path: the next N requests of a path get a status
-// (500 by default), or a truncated body, then the file is served again.
+// (500 by default), a truncated body, or wrong bytes of the file's own size, then the file is
+// served again.
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
@@ -42,6 +43,9 @@ public:
     void failNext(const std::string& path, int times, int status = 500);
     // The next `times` requests of path get the headers of the whole file and half the body.
     void truncateNext(const std::string& path, int times);
+    // The next `times` requests of path get as many bytes as the file holds, each of them '<'
+    // (no document, library or picture reads).
+    void corruptNext(const std::string& path, int times);
     void clearFailures();
 
     // Requests per path so far (served or failed), and every requested path in order.
@@ -55,6 +59,7 @@ private:
         int times = 0;
         int status = 500;
         bool truncate = false;
+        bool corrupt = false;
     };
     static std::string norm(const std::string& path);
     void handle(const httplib::Request& req, httplib::Response& res);

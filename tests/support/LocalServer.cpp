@@ -916,6 +916,7 @@ int LocalServer::gamePort() const { return impl_->game->port(); }
 int LocalServer::chatPort() const { return impl_->chat->port(); }
 std::string LocalServer::contentUrl() const { return impl_->content->baseUrl(); }
 std::vector<std::string> LocalServer::contentRequests() const { return impl_->content->requestedPaths(); }
+ContentServer& LocalServer::content() { return *impl_->content; }
 std::string LocalServer::platformUrl() const { return impl_->platform->baseUrl(); }
 std::string LocalServer::gameUrl() const { return Impl::url(gamePort()); }
 const std::string& LocalServer::chatKey() const { return impl_->chatKey; }

@@ -70,6 +70,8 @@
 
 namespace testsupport {
 
+class ContentServer;
+
 class LocalServer {
 public:
     static constexpr std::size_t kMaxAccounts = 1000;
@@ -111,6 +113,8 @@ public:
     void scriptMobageClose(std::vector<std::string> answers);
     // Every path asked of the content service so far, in order (without the leading "/").
     std::vector<std::string> contentRequests() const;
+    // The content service itself, for injected failures (failNext, truncateNext, corruptNext).
+    ContentServer& content();
 
     const std::string& chatKey() const;
     const std::string& staticVersion() const;

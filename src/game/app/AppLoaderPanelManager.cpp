@@ -17,6 +17,7 @@
 #include "rt/ByteArray.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
+#include "rt/File.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/ProgressEvent.h"
 #include "rt/SecurityErrorEvent.h"
@@ -100,6 +101,35 @@ void AppLoaderPanelManager::stopLoading() {
     retryTimer_ = 0;
     ++writeGen_;
     if (_urlLoader && _urlLoader->loading()) _urlLoader->close();
+    dropPart();
+}
+
+void AppLoaderPanelManager::dropPart() {
+    if (!part_) return;
+    try {
+        if (part_->exists()) part_->deleteFile();
+    } catch (const rt::Error& e) {
+        game::utils::Log::print(u"AppLoaderPanelManager", u"temporary file left:", e.toString());
+    }
+    part_ = nullptr;
+    if (_urlLoader) _urlLoader->bodyFile = nullptr;
+}
+
+// Each try writes its body to the entry's temporary file as it arrives (a try replaces what
+// the one before wrote); false when no temporary file can be made.
+bool AppLoaderPanelManager::loadNow(const rt::String& allUrl) {
+    if (!part_) {
+        try {
+            part_ = rt::File::createTempFile();
+        } catch (const rt::Error& e) {
+            post(u"wirte file error:" + allUrl + u"_" + e.toString());
+            failed(u"A downloaded file cannot be stored.");
+            return false;
+        }
+    }
+    _urlLoader->bodyFile = part_;
+    _urlLoader->load(rt::make<rt::URLRequest>(allUrl));
+    return true;
 }
 
 void AppLoaderPanelManager::removeBar() {
@@ -173,7 +203,7 @@ void AppLoaderPanelManager::doLoadList(const rt::Ref<game::vo::AppReadFileVO>& r
         const rt::String allUrl = isRemote(url) ? url : AppConfig::cdn() + url;
         nowLoadObj_->set(u"allUrl", rt::Value(allUrl));
         game::utils::Log::print(rt::Value(self<AppLoaderPanelManager>()), u"==========================", allUrl);
-        _urlLoader->load(rt::make<rt::URLRequest>(allUrl));
+        loadNow(allUrl);
         return;
     }
     nowLoadObj_ = nullptr;
@@ -189,21 +219,20 @@ void AppLoaderPanelManager::progressHandler(rt::Event& e) {
 }
 
 void AppLoaderPanelManager::onloadComplete(rt::Event&) {
-    if (!nowLoadObj_) return;
-    auto bytes = _urlLoader->data.as<rt::ByteArray>();
-    if (!bytes) bytes = rt::make<rt::ByteArray>();
+    if (!nowLoadObj_ || !part_) return;
     // A listed size the body does not have is a failed try, as a broken transfer is.
+    const double got = _urlLoader->bytesLoaded;
     const rt::Value size = nowLoadObj_->get(u"size");
     if (!size.isNullish() && !rt::toString(size).isEmpty()) {
         const double want = rt::toNumber(size);
-        if (std::isfinite(want) && want >= 0 && std::floor(want) == want && bytes->length() != want) {
-            failedTry(u"received " + number(bytes->length()) + u" of " + number(want) + u" bytes");
+        if (std::isfinite(want) && want >= 0 && std::floor(want) == want && got != want) {
+            failedTry(u"received " + number(got) + u" of " + number(want) + u" bytes");
             return;
         }
     }
     _errorDict.erase(replacStr(urlOf(nowLoadObj_)).toUtf8());
     loadedSize_ += sizeOf(size);
-    wrightFile(bytes);
+    wrightFile(part_);
 }
 
 void AppLoaderPanelManager::onloadError(rt::Event& e) {
@@ -237,14 +266,17 @@ void AppLoaderPanelManager::failedTry(const rt::String& why) {
 
 void AppLoaderPanelManager::ErrorLoadlist() {
     if (!nowLoadObj_) return;
-    _urlLoader->load(rt::make<rt::URLRequest>(rt::toString(nowLoadObj_->get(u"allUrl"))));
+    loadNow(rt::toString(nowLoadObj_->get(u"allUrl")));
 }
 
-void AppLoaderPanelManager::wrightFile(const rt::Ref<rt::ByteArray>& bytes) {
+void AppLoaderPanelManager::wrightFile(const rt::Ref<rt::File>& file) {
     const std::uint64_t gen = ++writeGen_;
+    _urlLoader->bodyFile = nullptr;
     AppFileManager::getInstance()->dispatchWriteFileEvent(
-        urlOf(nowLoadObj_), bytes, [this, gen](const rt::Ref<game::vo::AppReadFileVO>& readFile) {
-            if (gen == writeGen_) doLoadList(readFile);
+        urlOf(nowLoadObj_), file, [this, gen](const rt::Ref<game::vo::AppReadFileVO>& readFile) {
+            if (gen != writeGen_) return;
+            dropPart();  // moved into storage, or not stored: gone either way
+            doLoadList(readFile);
         });
 }
 

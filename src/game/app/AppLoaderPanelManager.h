@@ -11,7 +11,10 @@
 // starts again on its success and with every new list. A file given up, a file that cannot be
 // stored, or a url the storage folder cannot take stops the list: the panel goes and the
 // launcher alert offers "Retry" (the resource file check again) and "Quit". Nothing is half
-// written: the file bridge writes through a temporary name.
+// written, and no download is held in memory: each try writes the body to a temporary file as
+// it arrives (rt::File::createTempFile, URLLoader::bodyFile), which the file bridge then moves
+// into storage under the entry's url; the temporary file goes with a failed list, cancel() and
+// the destructor.
 //
 // The package download (startUpdateAPK) is not offered on this platform: a downloaded package
 // would be installed unchecked. It downloads nothing.
@@ -31,6 +34,7 @@ namespace rt {
 class Array;
 class ByteArray;
 class DynObject;
+class File;
 class Stage;
 class URLLoader;
 }  // namespace rt
@@ -93,8 +97,10 @@ private:
     void onloadError(rt::Event& e);
     void failedTry(const rt::String& why);
     void ErrorLoadlist();
-    void wrightFile(const rt::Ref<rt::ByteArray>& bytes);
+    void wrightFile(const rt::Ref<rt::File>& file);
+    bool loadNow(const rt::String& allUrl);
     void stopLoading();
+    void dropPart();
     void removeBar();
     void failed(const rt::String& message);
 
@@ -109,6 +115,7 @@ private:
     unsigned retryTimer_ = 0;
     std::uint64_t writeGen_ = 0;  // the write whose answer may go on with the list
     rt::Ref<AppLauncherAlert> alert_;
+    rt::Ref<rt::File> part_;  // the current entry's temporary file
     rt::Connections loaderListeners_;  // the last member: it goes first
 };
 

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 
 #include "com/norrik/utils/MyString.h"
+#include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/SharedObjectManager.h"
+#include "game/vo/AppReadFileVO.h"
+#include "rt/ByteArray.h"
 #include "rt/Capabilities.h"
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
@@ -42,6 +46,7 @@ struct AppConfigState {
     rt::String localDir = u"";
     bool isLocalTest = false;
     rt::Ref<rt::XML> localVersion;
+    std::set<rt::String> forgotten;
     double APP_STAGE_WIDTH = 1;
     double APP_STAGE_HEIGHT = 1;
     double APP_GOLBA_SCALE = 1;
@@ -198,6 +203,30 @@ bool AppConfig::canReadLoaclFile(const rt::String& url) {
     game::utils::Log::print(u"shareObject", u"canReadLoaclFile:", found);
     return true;
 }
+
+void AppConfig::forgetLocalFile(const rt::String& url) {
+    AppConfigState& s = state();
+    s.forgotten.insert(url);
+    if (!s.localVersion) return;
+    rt::Ref<rt::XML> kept = rt::XML::parse(u"<update></update>");
+    auto items = s.localVersion->elements();
+    for (std::size_t i = 0; i < items->length(); ++i)
+        if (items->at(i)->attribute(u"url") != url) kept->appendChild(items->at(i)->copy());
+    s.localVersion = kept;
+    game::utils::Log::print(u"AppConfig", u"forgets the stored file", url);
+    // The stored list goes first: a file that is not listed is never read, whatever is left.
+    auto bytes = rt::make<rt::ByteArray>();
+    bytes->writeUTFBytes(kept->toXMLString());
+    const auto& files = AppFileManager::getInstance();
+    files->dispatchWriteFileEvent(u"Version.xml", bytes, [](const rt::Ref<game::vo::AppReadFileVO>& reply) {
+        if (reply && !reply->succeed) game::utils::Log::print(u"AppConfig", u"the stored list was not written", reply->error);
+    });
+    files->dispatchDeleteFileEvent(url, [url](const rt::Ref<game::vo::AppReadFileVO>& reply) {
+        if (reply && !reply->succeed) game::utils::Log::print(u"AppConfig", u"not deleted", url, reply->error);
+    });
+}
+
+bool AppConfig::forgotten(const rt::String& url) { return state().forgotten.contains(url); }
 
 rt::String AppConfig::system() {
     AppConfigState& s = state();

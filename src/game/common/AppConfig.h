@@ -120,6 +120,13 @@ public:
     static bool isReadLocal();
     // Whether url is listed in the local version list (whole attribute text).
     static bool canReadLoaclFile(const rt::String& url);
+    // A stored file that did not load or read: the list has no checksum, so the file's
+    // revision is forgotten (its items leave localVersion and the stored list "Version.xml" is
+    // written again without them) and the stored file is deleted, so the next file check
+    // fetches it again. For the rest of the run it is fetched from the content server (cdn +
+    // url) instead of being read from storage (forgotten).
+    static void forgetLocalFile(const rt::String& url);
+    static bool forgotten(const rt::String& url);
     // Operating system family: the first three characters of Capabilities::version().
     static rt::String system();
     static bool isWindows();

@@ -9,6 +9,7 @@
 #include "rt/Connections.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
+#include "rt/File.h"
 #include "rt/Function.h"
 
 namespace game::common {
@@ -65,6 +66,26 @@ void AppFileManager::dispatchWriteFileEvent(const rt::String& url, const rt::Ref
     data->set(u"data", bytes);
     data->set(u"complete", wrap(writeComplete));
     post(WRITE_FILE, data, writeComplete);
+}
+
+void AppFileManager::dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::File>& file,
+                                            Complete writeComplete) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"url", url);
+    data->set(u"file", rt::Value(rt::Ref<rt::Object>(file)));
+    data->set(u"complete", wrap(writeComplete));
+    post(WRITE_FILE, data, writeComplete);
+}
+
+void AppFileManager::dispatchDeleteFileEvent(const rt::String& url, Complete deleteComplete) {
+    auto data = rt::make<rt::DynObject>();
+    data->set(u"url", url);
+    data->set(u"complete", wrap(deleteComplete));
+    post(DELETE_FILE, data, deleteComplete);
+}
+
+void AppFileManager::addDeleteFileEvent(rt::Connections& listeners, Handler fun) {
+    listeners.add(*MvcEventDispatcher::getInstance(CHANNEL), DELETE_FILE, std::move(fun));
 }
 
 void AppFileManager::addReadFileEvent(Handler fun) {

@@ -7,6 +7,9 @@
 // requests one at a time and calls `complete` exactly once; the reply may arrive before the
 // posting call returns.
 //
+// A "deleteFile" request (url, complete) removes the stored file of the url; a file that is not
+// there is no failure.
+//
 // A request posted while no handler of its type is registered is answered at once with
 // succeed false and the error "no handler for readFile" (or "writeFile"), so that a requester
 // never waits for a reply that cannot come.
@@ -25,6 +28,7 @@ namespace rt {
 class ByteArray;
 class Connections;
 class Event;
+class File;
 }  // namespace rt
 
 namespace game::vo {
@@ -49,12 +53,18 @@ public:
     // Posts a write request of all bytes of data; writeComplete gets the reply.
     void dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::ByteArray>& data,
                                 Complete writeComplete);
+    // Posts a write request whose content is a whole file (a download written as it arrived):
+    // the file is moved into storage under url (`file` in place of `data`).
+    void dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::File>& file, Complete writeComplete);
+    // Posts a delete request; deleteComplete gets the reply.
+    void dispatchDeleteFileEvent(const rt::String& url, Complete deleteComplete);
     // Registers the handler of "readFile" / "writeFile" requests for the rest of the run.
     void addReadFileEvent(Handler fun);
     void addWriteFileEvent(Handler fun);
     // The same, held by `listeners`: the handler goes when its owner does.
     void addReadFileEvent(rt::Connections& listeners, Handler fun);
     void addWriteFileEvent(rt::Connections& listeners, Handler fun);
+    void addDeleteFileEvent(rt::Connections& listeners, Handler fun);
 
     // The file name in the storage folder of a URL (see above); rt::ArgumentError for a null
     // or empty URL.
@@ -65,6 +75,7 @@ public:
 private:
     static constexpr const char16_t* READ_FILE = u"readFile";
     static constexpr const char16_t* WRITE_FILE = u"writeFile";
+    static constexpr const char16_t* DELETE_FILE = u"deleteFile";
 
     void init() {}
     void post(const rt::String& type, const rt::Ref<rt::Object>& data, const Complete& complete);

@@ -33,6 +33,7 @@ struct CommonNewState {
     bool islogin = false;
     rt::String static_ver = u"";
     bool debug = false;
+    double stepTimeoutMs = 0;
     bool useShared = false;
     rt::String username = u"";
     rt::String email = u"";
@@ -105,6 +106,7 @@ void CommonNew::setLanguage(const rt::String& value) { state()._language = value
 bool& CommonNew::islogin() { return state().islogin; }
 rt::String& CommonNew::static_ver() { return state().static_ver; }
 bool& CommonNew::debug() { return state().debug; }
+double& CommonNew::stepTimeoutMs() { return state().stepTimeoutMs; }
 bool& CommonNew::useShared() { return state().useShared; }
 rt::String& CommonNew::username() { return state().username; }
 rt::String& CommonNew::email() { return state().email; }

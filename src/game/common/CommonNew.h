@@ -95,6 +95,10 @@ public:
     static bool& islogin();
     static rt::String& static_ver();
     static bool& debug();
+    // How long a start-up wait may go without progress (the run's --timeout): a fetch of the
+    // resource queue that shows none gives the queue up, and the first server time fails, after
+    // this long. 0 (the default): the queue's own stall check and GameMain's own limit.
+    static double& stepTimeoutMs();
     static bool& useShared();
     static rt::String& username();
     static rt::String& email();

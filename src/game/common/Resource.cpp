@@ -111,6 +111,7 @@ Resource::Resource(Token) {
 
 Resource::~Resource() {
     if (_retryId) rt::clearTimeout(_retryId);
+    if (_stallId) rt::clearTimeout(_stallId);
     for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) {
         l->off(rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
         l->off(rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
@@ -274,8 +275,10 @@ void Resource::fetch(const rt::String& type, const rt::String& url) {
         giveUp(_nowLoad->name);
         return;
     }
+    _nowLoad->localUrl = rt::String(u"");
     if (AppConfig::canReadLoaclFile(url) && !url.contains(u"http://") && !url.contains(u"https://") &&
         !url.contains(u"asconfig")) {
+        _nowLoad->localUrl = url;
         const std::uint64_t gen = _gen;
         AppFileManager::getInstance()->dispatchReadFileEvent(
             url, type, [this, gen](const rt::Ref<AppReadFileVO>& reply) { onLocalReply(gen, reply); });
@@ -283,6 +286,9 @@ void Resource::fetch(const rt::String& type, const rt::String& url) {
     }
     if (isHttp(url)) {
         fetchNetwork(type, url);
+    } else if (AppConfig::forgotten(url) && isHttp(AppConfig::cdn())) {
+        // A stored copy that did not read: the content server's, as the file check fetches it.
+        fetchNetwork(type, AppConfig::cdn() + url);
     } else {
         readAppFile(url);
     }
@@ -357,6 +363,7 @@ void Resource::onLoaderProgress(rt::ProgressEvent& e) {
     if (!loader || loader != _fetching || !_nowLoad) return;
     _checkTimes = 0;
     const double now = rt::getTimer();
+    _lastProgressAt = now;
     const double elapsed = (now - _nowTime) / 1000;
     if (!(elapsed >= 0.04)) return;
     const double done = e.bytesTotal > 0 ? std::min(1.0, e.bytesLoaded / e.bytesTotal) : 0;
@@ -466,6 +473,11 @@ void Resource::loadError(const rt::String& why) {
     abortFetch();
     stopCheck();
     if (!_nowLoad) return;
+    // The stored copy did not read or build: the list has no checksum, so it is not current.
+    if (!_nowLoad->localUrl.isEmpty()) {
+        AppConfig::forgetLocalFile(_nowLoad->localUrl);
+        _nowLoad->localUrl = rt::String(u"");
+    }
     std::uint32_t& count = _errorDict[_nowLoad->newUrl];
     if (count >= 2) {
         giveUp(_nowLoad->name);
@@ -495,6 +507,12 @@ void Resource::giveUp(rt::String errorName) {
 // ---- stall check -------------------------------------------------------------------------
 
 void Resource::startCheck() {
+    _lastProgressAt = rt::getTimer();
+    if (const double limit = CommonNew::stepTimeoutMs(); limit > 0) {
+        if (_checkTimer) _checkTimer->reset();
+        armStall(limit);
+        return;
+    }
     if (AppConfig::isApp()) MAX_TIMES = 30;
     if (!_checkTimer) {
         _checkTimer = rt::make<rt::Timer>(kCheckDelayMs, 0);
@@ -506,6 +524,8 @@ void Resource::startCheck() {
 
 void Resource::stopCheck() {
     _checkTimes = 0;
+    if (_stallId) rt::clearTimeout(_stallId);
+    _stallId = 0;
     if (_checkTimer) _checkTimer->reset();
 }
 
@@ -516,6 +536,22 @@ void Resource::onCheckTick(rt::TimerEvent&) {
         return;
     }
     ++_checkTimes;
+}
+
+void Resource::armStall(double ms) {
+    if (_stallId) rt::clearTimeout(_stallId);
+    _stallId = rt::setTimeout([this] { onStall(); }, ms);
+}
+
+void Resource::onStall() {
+    _stallId = 0;
+    if (!_nowLoad) return;
+    const double limit = CommonNew::stepTimeoutMs();
+    const double quiet = rt::getTimer() - _lastProgressAt;
+    if (limit > 0 && quiet < limit) return armStall(limit - quiet);
+    _lastError = u"no progress for " + rt::numberToString(limit / 1000) + u" s";
+    Log::print(this, u"stall", _nowLoad->name, _nowLoad->newUrl, _lastError);
+    giveUp(_nowLoad->name);
 }
 
 }  // namespace game::common

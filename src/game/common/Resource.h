@@ -10,7 +10,9 @@
 // it is relative, and (outside the app build) a version suffix: "version=" + Version::VER +
 // "_" + version for a positive number, "version=" + version for any other non-empty text,
 // after "?", or after "&" when the URL already has a query. Items the file check has stored
-// on the device are read through the local file bridge (AppFileManager); http and https URLs
+// on the device are read through the local file bridge (AppFileManager) (a stored file that
+// does not read or build is forgotten at its first failure, AppConfig::forgetLocalFile, and its
+// later tries fetch it from the content server, AppConfig::cdn); http and https URLs
 // are fetched from the network; any other URL ("app:/…" or a path relative to the client) is
 // read from the application folder.
 //
@@ -24,7 +26,10 @@
 // XML or JSON text, a ZIP of fewer than 1000 bytes or not readable, an image of no known
 // format) and a stall (no progress for MAX_TIMES + 2 ticks of the one-second check) are load
 // errors of the item: its URL is fetched again 2000 ms later, and the third failure in a row
-// gives the queue up. A security error and an unknown type give the queue up at once. Giving
+// gives the queue up. A security error and an unknown type give the queue up at once. While
+// CommonNew::stepTimeoutMs() is set (the run's --timeout), it replaces the tick check: an item
+// without progress for that long gives the queue up at once, lastError "no progress for N s",
+// so a silent peer holds the queue no longer than the run allows. Giving
 // up empties the waiting list, stops the check and sends one ERROR (the item's name; with the
 // suffix "_SecurityErrorHandler!" for a security error); the completion functions are dropped
 // and never called. A success clears the failure count of its URL.
@@ -131,6 +136,7 @@ private:
         rt::String newUrl;
         std::uint64_t maxBytes = 0;  // 0: by type
         rt::String caption;          // the loading bar's text for it (empty: the name)
+        rt::String localUrl;         // the stored file the running try reads ("": none)
     };
     struct Cache;
 
@@ -155,6 +161,8 @@ private:
     void startCheck();
     void stopCheck();
     void onCheckTick(rt::TimerEvent& e);
+    void armStall(double ms);
+    void onStall();
 
     rt::Value take(const rt::String& name, bool isDelete);
 
@@ -172,6 +180,8 @@ private:
     std::unordered_map<rt::String, std::uint32_t> _errorDict;
     rt::Ref<rt::Timer> _checkTimer;
     std::uint32_t _checkTimes = 0;
+    unsigned _stallId = 0;       // the step time-out's one-shot check
+    double _lastProgressAt = 0;  // rt::getTimer() of the item's start or its last progress
 
     rt::URLLoader* _fetching = nullptr;  // the loader of the running network fetch
     std::uint64_t _gen = 0;              // bumped by every fetch and abort: stale replies compare it

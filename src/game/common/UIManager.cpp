@@ -12,6 +12,8 @@
 #include "game/common/Version.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
+#include "game/common/Resource.h"
+#include "game/events/core/LoadResEvent.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -682,7 +684,42 @@ void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args
         res->addRes(lib.key, lib.url, lib.type, lib.version, lib.caption);
     }
     if (!loaded && row->beforeLoad) row->beforeLoad(*this);
+    watchHomeSceneLoad(*row, args, libraries);
     res->load(completion);
+}
+
+// A home scene whose libraries cannot load leaves the player nowhere: the queue giving up is a
+// dead end, the launcher alert naming the library, whose retry opens the scene again.
+void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynObject>& args,
+                                   const std::vector<OpenerLibrary>& libraries) {
+    const rt::String key = row.key;
+    if (key != u"mainCity" && key != u"mainHarbor" && key != u"uncharted") return;
+    const auto& res = CommonNew::res();
+    auto queue = rt::as<rt::EventDispatcher>(res);
+    if (!queue) return;
+    _homeSceneLoad.clear();
+    std::weak_ptr<rt::Object> life = weak_from_this();
+    const OpenerRow* opener = &row;
+    _homeSceneLoad.add(*queue, events::core::LoadResEvent::ERROR, [life, opener, args, libraries](rt::Event& e) {
+        auto keep = std::static_pointer_cast<UIManager>(life.lock());
+        if (!keep) return;
+        keep->hideLoadBar();
+        const rt::String name = static_cast<events::core::LoadResEvent&>(e).name;
+        rt::String what = u"\"" + name + u"\"";
+        for (const auto& lib : libraries)
+            if (name.startsWith(lib.key)) what = (lib.key == lib.url ? u"" : lib.key + u" ") + u"\"" + lib.url + u"\"";
+        rt::String message = u"The game could not load the library " + what + u" of its home scene";
+        if (auto q = rt::as<Resource>(CommonNew::res()); q && !q->lastError().isNull()) message += u": " + q->lastError();
+        Log::print(u"UIManager", message);
+        if (!keep->_alert) keep->_alert = rt::make<app::AppLauncherAlert>();
+        keep->_alert->showDeadEnd(message, [life, opener, args] {
+            if (auto again = std::static_pointer_cast<UIManager>(life.lock())) again->open(*opener, args);
+        });
+        keep->_homeSceneLoad.clear();  // last: this listener's own captures go with it
+    });
+    _homeSceneLoad.add(*queue, events::core::LoadResEvent::COMPLETE, [life](rt::Event&) {
+        if (auto keep = std::static_pointer_cast<UIManager>(life.lock())) keep->_homeSceneLoad.clear();
+    });
 }
 
 void UIManager::complete(const OpenerRow& row, std::uint64_t token) {

@@ -465,6 +465,9 @@ private:
     void createContextMenu();
     static rt::String refusal(const rt::String& action, const rt::Ref<rt::DynObject>& data);
     void deadEnd(const rt::String& text, void (UIManager::*retry)());
+    // Hears the queue giving up while a home scene's libraries load (see open).
+    void watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynObject>& args,
+                            const std::vector<OpenerLibrary>& libraries);
 
     rt::Ref<rt::Sprite> _bgLayer, _view1Layer, _view2Layer, _uiFeatureLayer, _windowLayer, _tabFeatureLayer,
         _view3Layer, _topLayer, _guideLayer, _rimLayer;
@@ -511,6 +514,8 @@ private:
     rt::Ref<app::AppLauncherAlert> _alert;
     // The current scene's completion listener.
     rt::Connections _sceneListener;
+    // The queue's ERROR and COMPLETE while a home scene loads.
+    rt::Connections _homeSceneLoad;
 
     // ---- the wheel zoom between the map scenes and the map drag (MapWheel.h) -----------------
 public:

@@ -103,9 +103,15 @@ rt::String Log::getLogString(const Tag& instanceOrName, std::vector<rt::String> 
     return rt::String(std::move(line));
 }
 
-void Log::printLine(const rt::String& line) { trace(line); }
+void Log::printLine(const rt::String& line) {
+    // The values are escaped already; a line of many of them is only cut.
+    if (line.length() <= kMaxLine) return write(line);
+    write(line.substring(0, kMaxLine) + u"... (" + rt::String::fromUtf8(std::to_string(line.length() - kMaxLine)) + u" more)");
+}
 
-void Log::trace(const rt::String& line) {
+void Log::trace(const rt::String& line) { write(excerpt(line, kMaxLine)); }
+
+void Log::write(const rt::String& line) {
     LogState& s = state();
     if (s.sink) {
         s.sink(line);
@@ -134,7 +140,8 @@ rt::String Log::logsString() {
         all += u"\n--------------\n";
     }
     rt::String text(std::move(all));
-    trace(u"logsString " + text);
+    // The kept lines are escaped already; the separators are the list's own line breaks.
+    write(u"logsString " + text);
     return text;
 }
 

@@ -6,6 +6,10 @@
 //
 // print writes the line to the trace output while `verbose` is on; addLog keeps it in memory
 // (the most recent kMaxLogs lines) whatever `verbose` says. Neither fails on any argument.
+// Values often carry outside text (replies, files, page messages), so each value goes through
+// excerpt (control characters escaped, cut at kMaxValue code units) and every line trace
+// writes through excerpt as well (cut at kMaxLine): nothing logged can write a terminal's
+// control sequences or flood the output.
 // printVector logs a table of objects, one line per object with the named properties.
 #include <exception>
 #include <functional>
@@ -52,11 +56,11 @@ public:
     template <class... A>
     static void print(const Tag& instanceOrName, const A&... values) {
         if (!verbose()) return;
-        printLine(getLogString(instanceOrName, {text(values)...}));
+        printLine(getLogString(instanceOrName, {excerpt(text(values), kMaxValue)...}));
     }
     template <class... A>
     static void addLog(const Tag& instanceOrName, const A&... values) {
-        keepLine(getLogString(instanceOrName, {text(values)...}));
+        keepLine(getLogString(instanceOrName, {excerpt(text(values), kMaxValue)...}));
     }
     // The kept lines, oldest first: the live list itself, which later lines join.
     static const rt::Ref<rt::Array>& logs();
@@ -73,7 +77,8 @@ public:
 
     // Replaces the trace output (null: standard error again) until the next reset.
     static void setTraceSink(TraceSink sink);
-    // Writes one line to the trace output (the runtime's trace(); no tag, no switch).
+    // Writes one line to the trace output (the runtime's trace(); no tag, no switch), escaped
+    // and cut as excerpt does with kMaxLine.
     static void trace(const rt::String& line);
 
     // The text form of one logged value: values by the runtime's text conversion, objects by
@@ -92,11 +97,16 @@ public:
     // line, control characters, the backslash and lone surrogates escaped ("\n", "\u0000"),
     // with "... (N more)" when it was longer.
     static constexpr std::size_t kMaxExcerpt = 200;
+    // The most of one logged value, and of one traced line, that is written.
+    static constexpr std::size_t kMaxValue = 2000;
+    static constexpr std::size_t kMaxLine = 8000;
     static rt::String excerpt(const rt::String& s, std::size_t max = kMaxExcerpt);
 
 private:
     static rt::String getLogString(const Tag& instanceOrName, std::vector<rt::String> values);
     static void printLine(const rt::String& line);
+    // Writes a line that is already escaped to the sink or standard error.
+    static void write(const rt::String& line);
     static void keepLine(const rt::String& line);
 };
 

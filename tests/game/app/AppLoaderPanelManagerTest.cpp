@@ -4,6 +4,7 @@
 // refused url) on the launcher alert, absolute addresses, the panel's place, and cancelling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ protected:
         AppConfig::APP_LOADING_SCALE() = 1;
         app::ReadFileManager::getInstance();
         app::WriteFileManager::getInstance();
+        // The downloads' temporary files go to a folder of the test's own.
+        fs::create_directories(partsRoot());
+        if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
+        ::setenv("TMPDIR", partsRoot().c_str(), 1);
         server_ = std::make_unique<testsupport::ContentServer>(cdnRoot());
         AppConfig::cdn() = rt::String::fromUtf8(server_->baseUrl());
         listeners_.add(*game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain"),
@@ -55,10 +60,14 @@ protected:
     void TearDown() override {
         listeners_.clear();
         server_.reset();
+        if (oldTmp_.empty()) ::unsetenv("TMPDIR");
+        else ::setenv("TMPDIR", oldTmp_.c_str(), 1);
         SymbolFixture::TearDown();
     }
 
     fs::path cdnRoot() const { return tempRoot() / "cdn"; }
+    fs::path partsRoot() const { return tempRoot() / "parts"; }
+    bool noPartLeft() const { return fs::is_empty(partsRoot()); }
     // A file of n bytes on the content server.
     void serve(const std::string& path, std::size_t n) const {
         testsupport::writeFileBytes(cdnRoot() / path, std::string(n, 'x') + "");
@@ -92,6 +101,7 @@ protected:
     }
 
     std::unique_ptr<testsupport::ContentServer> server_;
+    std::string oldTmp_;
     int overs = 0;
     rt::Connections listeners_;
 };
@@ -179,6 +189,8 @@ TEST_F(AppLoaderPanelManagerTest, FailedTriesAreRetriedFiveSecondsApartThenGiven
         ASSERT_TRUE(runUntil([&] { return overs > 0 || alertShowing(); }));
         EXPECT_EQ(server_->hits(path), r.hits);
         EXPECT_EQ(fs::exists(stored(path)), r.stored);
+        if (r.stored) ASSERT_TRUE(runUntil([&] { return overs > 0; }));
+        EXPECT_TRUE(noPartLeft()) << "the temporary file went with the entry";
         if (r.stored) {
             EXPECT_EQ(overs, 1);
             EXPECT_EQ(loader()->failures(rt::String::fromUtf8(path)), 0) << "a success clears the count";
@@ -270,6 +282,7 @@ TEST_F(AppLoaderPanelManagerTest, CancellingStopsTheLoadTheRetryAndTheWrite) {
     EXPECT_EQ(server_->hits("assets/img/story/a.jpg"), 1);
     EXPECT_FALSE(fs::exists(stored("assets/img/story/a.jpg")));
     EXPECT_EQ(overs, 0);
+    EXPECT_TRUE(noPartLeft());
 
     // Gone with the registry while a load and while a retry are under way: nothing calls back.
     for (int fail : {0, 1}) {

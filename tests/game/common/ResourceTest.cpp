@@ -25,6 +25,7 @@
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/ByteArray.h"
+#include "rt/Connections.h"
 #include "rt/Capabilities.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
@@ -521,6 +522,27 @@ TEST_F(ResourceTest, AStalledFetchFailsAfterSevenSilentTicksAndEachRetryIsWatche
     http.releaseGate("never");
 }
 
+// With the run's step time-out the stall rule is that limit: no progress for it gives the
+// queue up at once, without tries of the silent peer, and says so.
+TEST_F(ResourceTest, WithAStepTimeOutASilentFetchGivesTheQueueUpAtOnceAfterIt) {
+    HttpTestServer http;
+    CommonNew::resServer() = u8(http.baseUrl());
+    CommonNew::stepTimeoutMs() = 1500;
+    http.setDefault("/slow.xml", HttpReply::text("<a/>").gated("never"));
+    res->addRes(u"slow", u"slow.xml", u"xml");
+    load(res);
+    ASSERT_TRUE(runUntil([&] { return http.waitingAt("never") == 1; }));
+    advance(1499);
+    EXPECT_EQ(count("loadResError:slow"), 0);
+    advance(1);
+    EXPECT_EQ(events.back(), "loadResError:slow");
+    EXPECT_EQ(res->lastError(), rt::String(u"no progress for 1.5 s"));
+    advance(60000);
+    EXPECT_EQ(http.requestCount(), 1u);
+    EXPECT_EQ(count("loadResError:slow"), 1);
+    http.releaseGate("never");
+}
+
 TEST_F(ResourceTest, ALoadWhileAnItemIsInFlightKeepsItAndEveryCompletion) {
     HttpTestServer http;
     CommonNew::resServer() = u8(http.baseUrl());
@@ -569,14 +591,36 @@ TEST_F(ResourceTest, StoredFilesAreReadThroughTheFileBridge) {
     EXPECT_TRUE(res->getSWF(u"lib"));
     EXPECT_EQ(requests, (std::vector<std::string>{"assets/a.xml|xml", "assets/lib.swf|swf"}));
 
+    // A stored file that does not read is forgotten at once: out of the local list (the others
+    // stay), and its later tries fetch it from the content server, as the file check does.
+    std::vector<std::string> deletes, writes;
+    auto& files = *game::common::AppFileManager::getInstance();
+    rt::Connections bridge;
+    files.addDeleteFileEvent(bridge, [&](rt::Event& e) {
+        deletes.push_back(static_cast<game::mvc::control::MvcEvent&>(e).data.as<rt::DynObject>()->getString(u"url").toUtf8());
+    });
+    files.addWriteFileEvent(bridge, [&](rt::Event& e) {
+        auto data = static_cast<game::mvc::control::MvcEvent&>(e).data.as<rt::DynObject>();
+        writes.push_back(data->getString(u"url").toUtf8() + "|" + data->getAs<rt::ByteArray>(u"data")->toString().toUtf8());
+    });
+    std::filesystem::create_directories(root / "assets");
+    writeFileBytes(root / "assets/gone.xml", "<remote/>");
+    AppConfig::cdn() = u8(server->baseUrl());
     res->addRes(u"g", u"assets/gone.xml", u"xml");
     load(res);
     EXPECT_EQ(logCount("doAndroidLoad readError missing"), 1);
+    EXPECT_FALSE(AppConfig::canReadLoaclFile(u"assets/gone.xml"));
+    EXPECT_TRUE(AppConfig::canReadLoaclFile(u"assets/a.xml"));
+    EXPECT_EQ(deletes, std::vector<std::string>{"assets/gone.xml"});
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].find("gone"), std::string::npos) << writes[0];
+    EXPECT_EQ(writes[0].rfind("Version.xml|<update>", 0), 0u) << writes[0];
     advance(2000);
-    advance(2000);
-    EXPECT_EQ(events.back(), "loadResError:g");
-    EXPECT_EQ(requests.size(), 5u);
-
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(events.back(), "loadResComplete:");
+    EXPECT_EQ(res->getXML(u"g")->name(), String(u"remote"));
+    EXPECT_EQ(requests.size(), 3u) << "read from storage once";
+    EXPECT_EQ(server->hits("assets/gone.xml"), 1);
 }
 
 // A URL that is neither http nor https is a file of the application folder, confined to it.

@@ -90,12 +90,13 @@ struct LogCapture {
 std::vector<std::string> skippedLines(const std::string& instance, const std::string& property,
                                       const std::string& value, const std::string& error) {
     const std::string tag = "[Initialization] ";
-    return {tag + "\n-=-=-=-=-=-=-=-=-=Initialization Error-=-=-=-=-=-=-=-=-=-",
+    // (The log writes each line as one: its line breaks escaped.)
+    return {tag + "\\n-=-=-=-=-=-=-=-=-=Initialization Error-=-=-=-=-=-=-=-=-=-",
             tag + "instance: " + instance,
             tag + "property: " + property,
             tag + "   value: " + value,
             tag + "   error: " + error,
-            tag + "-=-=-=-=-=-=-=-=-=-=-=-=-=END=-=-=-=-=-=-=-=-=-=-=-=-=-=-\n"};
+            tag + "-=-=-=-=-=-=-=-=-=-=-=-=-=END=-=-=-=-=-=-=-=-=-=-=-=-=-=-\\n"};
 }
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -251,7 +252,7 @@ TEST(Initialization, GetInstanceByName) {
     EXPECT_FALSE(Initialization::getInstance(u"story.icon.RewardChest"));
     const String text =
         u"资源获取出错className:story.icon.RewardChest\nReferenceError: Error #1065: Variable story.icon.RewardChest is not defined.";
-    EXPECT_EQ(log.lines, std::vector<std::string>{"[Initialization] TraceDebug " + text.toUtf8()});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"[Initialization] TraceDebug " + game::utils::Log::excerpt(text, game::utils::Log::kMaxValue).toUtf8()});
     EXPECT_EQ(traced, std::vector<String>{text});
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/utils/MyDebug.h"
@@ -150,6 +151,30 @@ TEST_F(LogTest, ExcerptIsOneBoundedEscapedLine) {
     };
     for (const Case& c : cases) EXPECT_EQ(Log::excerpt(rt::String(c.text), c.max).view(), std::u16string_view(c.shown));
     EXPECT_EQ(Log::excerpt(rt::String(std::u16string(1000, u'y'))).length(), 200u + std::u16string_view(u"... (800 more)").size());
+}
+
+// Outside text reaches the trace output and the kept lines escaped and bounded, whichever way
+// it is logged: a terminal's control sequence never gets through as it is.
+TEST_F(LogTest, OutsideTextIsEscapedAndCutOnEveryWayOut) {
+    const rt::String hostile = u"\x1b[2J\x1b]0;owned\x07" + rt::String(std::u16string(5000, u'7'));
+    Log::print(u"GameMain", u"CommonNew.static_ver:", hostile);
+    Log::addLog(u"GameMain", hostile);
+    Log::trace(u"line\x1b[31m red\nsecond");
+    Log::trace(rt::String(std::u16string(Log::kMaxLine + 10, u'z')));
+    std::vector<std::string> out = lines;
+    out.push_back(rt::toString(Log::logs()->get(0)).toUtf8());
+    ASSERT_EQ(out.size(), 4u);
+    for (const std::string& l : out) {
+        SCOPED_TRACE(l.substr(0, 60));
+        EXPECT_EQ(std::count_if(l.begin(), l.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }), 0);
+    }
+    EXPECT_EQ(out[0].rfind("[GameMain] CommonNew.static_ver: \\u001b[2J\\u001b]0;owned\\u0007777", 0), 0u) << out[0];
+    EXPECT_NE(out[0].find("... (" + std::to_string(hostile.length() - Log::kMaxValue) + " more)"), std::string::npos);
+    EXPECT_LT(out[0].size(), 2200u);
+    EXPECT_EQ(out[1], "line\\u001b[31m red\\nsecond");
+    EXPECT_EQ(out[2], std::string(Log::kMaxLine, 'z') + "... (10 more)");
+    EXPECT_EQ(out[3].rfind("[GameMain] \\u001b[2J", 0), 0u) << out[3];
+    EXPECT_LT(out[3].size(), 2200u);
 }
 
 TEST_F(MyDebugTest, DifferencesAndChainReports) {

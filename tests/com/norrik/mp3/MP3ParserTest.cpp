@@ -261,7 +261,7 @@ TEST_F(MP3Test, PlayableSoundFromAFileReference) {
     advance(0);
     EXPECT_EQ(events.size(), 3u);
     ASSERT_FALSE(trace.empty());
-    EXPECT_EQ(trace.back().rfind("error\n[IOErrorEvent", 0), 0u) << trace.back();
+    EXPECT_EQ(trace.back().rfind("error\\n[IOErrorEvent", 0), 0u) << trace.back();
     EXPECT_THROW(loader->getSound(nullptr), rt::TypeError);
 }
 
