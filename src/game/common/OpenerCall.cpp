@@ -11,6 +11,8 @@ std::function<void(const std::string&)>& recorder() {
     return hook;
 }
 
+bool recording() { return recorder() && Common::ui(); }
+
 rt::Ref<rt::DynObject> args(Fields fields) {
     auto r = rt::make<rt::DynObject>();
     for (const auto& [name, value] : fields) r->set(name, value);
@@ -18,7 +20,7 @@ rt::Ref<rt::DynObject> args(Fields fields) {
 }
 
 void open(const char16_t* key, const rt::Ref<rt::DynObject>& args) {
-    if (const auto& ui = Common::ui()) ui->open(key, args);
+    Common::ui()->open(key, args);
 }
 
 void open(const char16_t* key, Fields fields) { open(key, args(fields)); }

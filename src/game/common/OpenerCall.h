@@ -2,7 +2,9 @@
 // What a module's opener (module/<module>/<Module>Opener.h, e.g. church::showChurch) does with
 // its call: hands it to the recorder when one is installed, as "name" or "name:a|b|..."
 // ("showGovernor:peeragesTab"; the tests' main installs one, the client none), then opens its
-// row through the generic opener of the installed manager (Common::ui()->open(key, args)).
+// row through the generic opener of the installed manager (Common::ui()->open(key, args)). As a
+// member call on a null manager did, an opener with no manager installed records nothing and
+// fails with the runtime's null reference error.
 //
 //   void showChurch(const rt::String& panelName) {
 //       common::opener::record("showChurch", panelName);
@@ -21,8 +23,10 @@ class DynObject;
 
 namespace game::common::opener {
 
-// The hook each opener call is handed to (empty: nothing is formatted or kept).
+// The hook each opener call is handed to (empty: nothing is formatted or kept), and whether a
+// call is to be handed to it now (a hook and a manager installed).
 std::function<void(const std::string&)>& recorder();
+bool recording();
 
 inline std::string text(const rt::String& s) { return s.toUtf8(); }
 inline std::string text(const char16_t* s) { return rt::String(s).toUtf8(); }
@@ -48,11 +52,11 @@ std::string call(const char* name, const A&... args) {
 // The call handed to the recorder, formatted only when one is installed.
 template <class... A>
 void record(const char* name, const A&... args) {
-    if (const auto& r = recorder()) r(call(name, args...));
+    if (recording()) recorder()(call(name, args...));
 }
 
 // The row of that key opened by the installed manager with these arguments (a record of the
-// fields; none: null); nothing without a manager.
+// fields; none: null).
 using Fields = std::initializer_list<std::pair<const char16_t*, rt::Value>>;
 void open(const char16_t* key, Fields fields);
 void open(const char16_t* key, const rt::Ref<rt::DynObject>& args);

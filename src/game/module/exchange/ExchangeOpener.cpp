@@ -24,8 +24,8 @@ void showExchange(const rt::String& panelName) {
 }
 
 void closeExchange() {
-    if (auto m = rt::as<UIManager>(common::Common::ui()))
-        if (auto window = rt::as<rt::DisplayObject>(m->modules().exchange)) m->closeWindow(window);
+    auto m = rt::as<UIManager>(common::Common::ui());
+    if (auto window = rt::as<rt::DisplayObject>(m->modules().exchange)) m->closeWindow(window);
 }
 
 }  // namespace game::module::exchange

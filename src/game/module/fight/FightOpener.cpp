@@ -42,8 +42,7 @@ const UIManager::Opener fightOpener{UIManager::OpenerRow{
 
 void showFight(const rt::Value& battleReport, const rt::String& fid, const std::function<void()>& callFun, bool update,
                bool isTipResult, const rt::String& reportUrl, const rt::String& pageUrl, bool is_chest_protected) {
-    if (auto m = rt::as<UIManager>(common::Common::ui()))
-        m->showFight(battleReport, fid, callFun, update, isTipResult, reportUrl, pageUrl, is_chest_protected);
+    rt::as<UIManager>(common::Common::ui())->showFight(battleReport, fid, callFun, update, isTipResult, reportUrl, pageUrl, is_chest_protected);
 }
 
 bool isFight(const rt::Object* object) { return dynamic_cast<const IFight*>(object) != nullptr; }

@@ -42,7 +42,7 @@ void showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const r
 
 void showOrHideGuideByVisible(bool flag) {
     auto m = rt::as<UIManager>(common::Common::ui());
-    if (!m || !m->guide()) return;
+    if (!m->guide()) return;
     if (auto arrow = m->guide()->guideArrow()) arrow->setVisible(flag);
 }
 

@@ -10,7 +10,6 @@ namespace game::module::monitor {
 
 void showMonitor(const rt::String& panelName) {
     auto m = rt::as<common::UIManager>(common::Common::ui());
-    if (!m) return;
     auto& slot = m->modules().monitor;
     if (!slot) {
         // The window class's one instance, made here on first use.
