@@ -63,6 +63,7 @@
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/uncharted/IUncharted.h"
+#include "game/module/fleet/FleetOpener.h"
 #include "main/Launch.h"
 #include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
@@ -1041,7 +1042,7 @@ TEST_F(RunningClientTest, TheFleetWindowOpensThroughTheInterfaceAndCloses) {
     ASSERT_TRUE(ui);
     const auto& manager = game::common::UIManager::getInstance();
     EXPECT_FALSE(ui->iFleet());
-    ui->showFleet();
+    game::module::fleet::showFleet();
     ASSERT_TRUE(settle([&] { return static_cast<bool>(manager->nowWindow()); }));
     auto fleet = rt::as<rt::DisplayObject>(ui->iFleet());
     ASSERT_TRUE(fleet);
@@ -1052,7 +1053,7 @@ TEST_F(RunningClientTest, TheFleetWindowOpensThroughTheInterfaceAndCloses) {
     EXPECT_EQ(manager->nowWindowPanel(), locked ? rt::String(u"") : rt::String(u"formationTab"));
     EXPECT_TRUE(fleet->stage()) << "on the display list";
     EXPECT_FALSE(manager->isLoading());
-    ui->showFleet();
+    game::module::fleet::showFleet();
     EXPECT_FALSE(manager->nowWindow());
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
               static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));

@@ -26,6 +26,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/qq/QQInfoVO.h"
+#include "game/module/gameUI/PeeragesUpdateOpener.h"
 #include "rt/Event.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
@@ -94,7 +95,7 @@ void GameUpdateManager::onRoleUpdate(const rt::Ref<vo::main::RoleVO>& value) {
             if (vo.peerage_level != _peerageLevel) {
                 _peerageLevel = vo.peerage_level;
                 _effects.emplace_back(u"peerages");
-                if (const auto& ui = Common::ui()) ui->showPeeragesUpdate(u"peeragesUpdatePanel");
+                if (const auto& ui = Common::ui()) module::gameUI::showPeeragesUpdate(u"peeragesUpdatePanel");
             }
         } else {
             _peerageKnown = true;

@@ -20,6 +20,9 @@
 #include "game/utils/SystemManager.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/module/mainCity/MainCityOpener.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/navigate/NavigateOpener.h"
 #include "rt/Event.h"
 #include "rt/EventLoop.h"
 #include "rt/MouseEvent.h"
@@ -135,12 +138,12 @@ void MapWheel::onWheel(rt::MouseEvent& e) {
     if (_ui.isDelta < 1) {
         if (scene == SceneName::MAIN_CITY) {
             tempSprite = _ui.mapModule(SceneName::MAIN_CITY);
-            _ui.showMainHarbor(u"", false);
+            module::mainHarbor::showMainHarbor(u"", false);
             zoomOutAnimation();
         } else if (scene == SceneName::MAIN_HARBOR) {
             tempSprite = _ui.mapModule(SceneName::MAIN_HARBOR);
             if (homeRegion() != Common::MEDITERRANEAN_REGION_ID) return;
-            _ui.showNavigate(0, true, false, 1);
+            module::navigate::showNavigate(0, true, false, 1);
             zoomOutAnimation();
         } else if (scene == SceneName::NAVIGATE && _isBig) {
             tempSprite = nullptr;
@@ -220,11 +223,11 @@ void MapWheel::zoomInAnimation() {
 void MapWheel::onZoomInComplete() {
     const std::uint32_t scene = nowScene();
     if (scene == SceneName::MAIN_HARBOR) {
-        _ui.showMainCity();
+        module::mainCity::showMainCity();
     } else if (scene == SceneName::NAVIGATE) {
         const auto world = WorldManager::existing();
         _isBig = world && world->isZoomIn();
-        if (_isBig) _ui.showMainHarbor(u"", false);
+        if (_isBig) module::mainHarbor::showMainHarbor(u"", false);
         else if (world) world->zoomIn(1);
     }
 }

@@ -20,6 +20,7 @@
 #include "game/utils/HeartbeatManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/module/fight/FightOpener.h"
 #include "rt/Error.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
@@ -237,7 +238,7 @@ void MovieManager::showMovie() {
     onTextComplete();
     const rt::Value& record = model::StoryModelLocator::getInstance()->responesData;
     if (record.isObject() && rt::hasProperty(*record.asObject(), u"battle_id"))
-        ui->showFight(rt::null, rt::toString(rt::getProperty(record, u"battle_id")));
+        module::fight::showFight(rt::null, rt::toString(rt::getProperty(record, u"battle_id")));
     send(GoogleManager::NEWBIE_START_MOVIE);
 }
 

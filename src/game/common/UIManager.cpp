@@ -31,26 +31,32 @@
 #include "game/module/IModule.h"
 #include "game/module/IWindow.h"
 #include "game/module/SingleWindow.h"
-#include "game/module/corps/ICorps.h"
-#include "game/module/feature/FeatureManager.h"
-#include "game/module/fight/IFight.h"
-#include "game/module/gameUI/BottomBar.h"
-#include "game/module/gameUI/BottomToolsBar.h"
-#include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/chatnew/IChat.h"
-#include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
-#include "game/module/guide/GuideManager.h"
-#include "game/module/guide/IGuide.h"
-#include "game/module/mainCity/IMainCity.h"
-#include "game/module/mainHarbor/IMainHarbor.h"
-#include "game/module/navigate/INavigate.h"
-#include "game/module/monitor/MonitorWindow.h"
-#include "game/module/story/IStory.h"
+#include "game/common/OpenerCall.h"
+#include "game/module/arena/ArenaOpener.h"
+#include "game/module/corps/CorpsOpener.h"
+#include "game/module/corsair/CorsairOpener.h"
+#include "game/module/createRole/CreateRoleOpener.h"
+#include "game/module/discover/DiscoverOpener.h"
+#include "game/module/feature/FeatureState.h"
+#include "game/module/fight/FightOpener.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/gameUI/HudEntry.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/guide/GuideOpener.h"
+#include "game/module/information/InformationOpener.h"
+#include "game/module/inn/InnOpener.h"
+#include "game/module/item/ItemOpener.h"
+#include "game/module/mainCity/MainCityOpener.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/navigate/NavigateOpener.h"
+#include "game/module/skills/SkillsOpener.h"
+#include "game/module/story/StoryOpener.h"
+#include "game/module/task/TaskOpener.h"
+#include "game/module/uncharted/UnchartedOpener.h"
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/events/kuafu/KuafuGetReportEvent.h"
 #include "game/model/FightModelLocator.h"
 #include "game/vo/battle/BattleReportVO.h"
-#include "game/vo/guide/GuidePositionVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "assets/Symbols.h"
 #include "rt/Function.h"
@@ -64,7 +70,6 @@
 #include "game/utils/Log.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
-#include "game/vo/skills/SkillVO.h"
 #include "rt/Array.h"
 #include "rt/DataEvent.h"
 #include "rt/DynObject.h"
@@ -88,31 +93,7 @@ const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getI
 
 rt::Ref<rt::DisplayObject> displayOf(const rt::Ref<module::IModule>& m) { return rt::as<rt::DisplayObject>(m); }
 
-std::string text(const rt::String& s) { return s.toUtf8(); }
-std::string text(bool b) { return b ? "true" : "false"; }
-std::string text(const std::string& s) { return s; }
-template <class N>
-std::string text(N n) {
-    return std::to_string(n);
-}
-
-// "name" or "name:a|b|...".
-template <class... A>
-std::string call(const char* name, const A&... args) {
-    std::string out = name;
-    if constexpr (sizeof...(args) > 0) {
-        out += ':';
-        bool first = true;
-        ((out += (first ? "" : "|"), out += text(args), first = false), ...);
-    }
-    return out;
-}
-
-// An opener call handed to the recorder, formatted only when one is installed.
-template <class... A>
-void record(const char* name, const A&... args) {
-    if (const auto& recorder = UIManager::openerRecorder()) recorder(call(name, args...));
-}
+using opener::record;
 
 // The class name without its package ("a.b::Story", "a.b.Story" -> "Story").
 rt::String shortClassName(const rt::Ref<rt::Object>& obj) {
@@ -157,10 +138,7 @@ rt::Ref<rt::Sprite> UIManager::newLayer(const char16_t* name) {
     return layer;
 }
 
-std::function<void(const std::string&)>& UIManager::openerRecorder() {
-    static std::function<void(const std::string&)> recorder;
-    return recorder;
-}
+std::function<void(const std::string&)>& UIManager::openerRecorder() { return opener::recorder(); }
 
 // ---- layers ----------------------------------------------------------------------------------
 
@@ -274,32 +252,15 @@ void UIManager::hideLoadBar() {
     Common::IS_SHOW_LOAD_BAR() = false;
 }
 
-void UIManager::showMonitor(const rt::String& panelName) {
-    auto args = rt::make<rt::DynObject>();
-    args->set(u"panelName", rt::Value(panelName));
-    _args[u"monitor"] = rt::Value(rt::Ref<rt::Object>(args));
-    monitor();
-}
-
-void UIManager::monitor() {
-    if (!_modules.monitor) {
-        // The window class's one instance, made here on first use.
-        _modules.monitor = module::monitor::MonitorWindow::getInstance();
-    }
-    hideLoadBar();
-    const rt::String panelName = rt::toString(rt::getProperty(_args[u"monitor"], u"panelName"));
-    openOrCloseWindow(WINDOW_TYPE, _modules.monitor, panelName, true);
-}
-
 // ---- windows ---------------------------------------------------------------------------------
 
 void UIManager::openOrCloseWindow(std::int32_t type, const rt::Ref<module::IWindow>& instance,
                                   const rt::String& panelName, bool isOpenOrCloseWindow) {
     if (!instance) return;
     rt::String tab = panelName;
-    const auto state = module::feature::FeatureManager::getInstance()->getStateByKey(tab);
+    const bool hidden = module::feature::isHidden(tab);
     Log::print(u"UIManager", rt::String(u"面板：") + tab);
-    if (state == module::feature::FeatureManager::HIDE) tab = instance->getIndexZeroTabName();
+    if (hidden) tab = instance->getIndexZeroTabName();
     if (_nowWindow.window && _nowWindow.window.get() == instance.get()) {
         if (_nowWindow.panelName == tab) {
             if (isOpenOrCloseWindow) closeWindow(rt::as<rt::DisplayObject>(instance));
@@ -310,7 +271,7 @@ void UIManager::openOrCloseWindow(std::int32_t type, const rt::Ref<module::IWind
         if (auto record = mainVO()->nowWindow().as<rt::DynObject>()) record->set(u"panelName", rt::Value(tab));
         return;
     }
-    module::guide::GuideManager::getInstance()->canShowGuide = false;
+    module::guide::canShowGuide(false);
     openWindow(rt::as<rt::DisplayObject>(instance), false);
     instance->panelName(tab);
     _nowWindow.window = instance;
@@ -396,7 +357,7 @@ void UIManager::switchScene(const rt::Ref<module::IModule>& module, std::uint32_
     setMouseWheelSceneChangeHandler(false, u"switchScene");
 
     const auto& main = mainVO();
-    if (!main->nowWindow().isNullish() && rt::is<module::fight::IFight>(module)) {
+    if (!main->nowWindow().isNullish() && module::fight::isFight(rt::as<rt::Object>(module).get())) {
         isOld = true;
         nowPanelName = main->nowPanelName();
         hideGuide();
@@ -409,7 +370,7 @@ void UIManager::switchScene(const rt::Ref<module::IModule>& module, std::uint32_
         else _scene->hide();
         hideGuide();
     }
-    if (nowScene == SceneName::NAVIGATE) module::guide::GuideManager::getInstance()->canShowGuide = false;
+    if (nowScene == SceneName::NAVIGATE) module::guide::canShowGuide(false);
     main->nowScene(static_cast<std::int32_t>(nowScene));
 
     _scene = module;
@@ -419,10 +380,7 @@ void UIManager::switchScene(const rt::Ref<module::IModule>& module, std::uint32_
 
     module->setMouseEnabled(false);
     module->setMouseChildren(false);
-    if (auto hud = iGameUI()) {
-        hud->setMouseEnabled(false);
-        hud->setMouseChildren(false);
-    }
+    module::gameUI::hudInput(iGameUI(), false, false);
     module->showEffDuration(isDelta < 1 ? 0.3 : 0);
     if (sameStory) {
         auto e = rt::make<rt::Event>(display::GameSprite::SHOW_EFFECTS_COMPLETE);
@@ -450,27 +408,22 @@ void UIManager::onShowEffectsComplete(rt::Event& e) {
         _scene->setMouseEnabled(true);
         _scene->setMouseChildren(true);
     }
-    if (auto hud = iGameUI()) {
-        hud->setMouseEnabled(false);
-        hud->setMouseChildren(true);
-    }
+    module::gameUI::hudInput(iGameUI(), false, true);
     _mapWheel->removeTempScene(u"onShowEffectsComplete");
-    auto guide = module::guide::GuideManager::getInstance();
-    guide->canShowGuide = true;
+    module::guide::canShowGuide(true);
     const auto target = e.target();
-    if (!dynamic_cast<module::story::IStory*>(target)) guide->checkData();
-    if (!dynamic_cast<module::fight::IFight*>(target)) openOldWindow();
+    if (!module::story::isStory(target)) module::guide::checkGuide();
+    if (!module::fight::isFight(target)) openOldWindow();
     if (Common::IS_SHOW_BARGIRL_TAB()) {
         Common::IS_SHOW_BARGIRL_TAB() = false;
-        showInn(WindowName::INN_BARGIRL_TAB);
+        module::inn::showInn(WindowName::INN_BARGIRL_TAB);
     }
     if (Common::IS_SHOW_GAMBLE_TAB()) {
         Common::IS_SHOW_GAMBLE_TAB() = false;
-        showInn(WindowName::INN_BARGIRL_TAB);
+        module::inn::showInn(WindowName::INN_BARGIRL_TAB);
     }
     if (Common::isExitUnchartedShowMiracle()) {
-        auto miracle = module::gameUI::result::ResultItemMiracleNotifyTipPanel::getInstance();
-        miracle->setData(miracle->getValue());
+        module::gameUI::showHeldMiracleNotice();
     }
     setMouseWheelSceneChangeHandler(true, u"switchScene_onShowEffectsComplete");
 }
@@ -479,20 +432,20 @@ void UIManager::openOldWindow() {
     if (!isOld) return;
     const rt::String window = WindowName::getInstance()->getWindowNameByTabName(nowPanelName);
     if (window == WindowName::INFORMATION_WINDOW) {
-        showInformation(WindowName::INFORMATION_REPORT_TAB);
+        module::information::showInformation(WindowName::INFORMATION_REPORT_TAB);
         hideGuide();
     } else if (window == WindowName::GOVERNOR_WINDOW) {
-        showGovernor(WindowName::GOVERNOR_HARBOR_ARENA_TAB);
+        module::governor::showGovernor(WindowName::GOVERNOR_HARBOR_ARENA_TAB);
     } else if (window == WindowName::ARENA_WINDOW) {
-        showArena(WindowName::ARENA_ARENA_TAB);
+        module::arena::showArena(WindowName::ARENA_ARENA_TAB);
     } else if (window == WindowName::TASK_WINDOW) {
-        showTask(WindowName::TASK_MAIN_TAB);
+        module::task::showTask(WindowName::TASK_MAIN_TAB);
     } else if (window == WindowName::FLEET_WINDOW) {
-        showFleet(WindowName::FLEET_FORMATION_TAB, true);
+        module::fleet::showFleet(WindowName::FLEET_FORMATION_TAB, true);
     } else if (window == WindowName::ITEM_WINDOW) {
-        showItem(WindowName::ITEM_STRENGTHEN_TAB, u"", true);
+        module::item::showItem(WindowName::ITEM_STRENGTHEN_TAB, u"", true);
     } else if (window == WindowName::SKILLS_WINDOW) {
-        showSkills(WindowName::SKILLS_BATTLE_TAB, nullptr);
+        module::skills::showSkills(WindowName::SKILLS_BATTLE_TAB, nullptr);
     }
 }
 
@@ -505,13 +458,13 @@ void UIManager::returnOldSecne() {
     const auto& main = mainVO();
     switch (static_cast<std::uint32_t>(main->oldScene)) {
         case SceneName::MAIN_HARBOR:
-            showMainHarbor(_modules.mainHarbor ? _modules.mainHarbor->category() : rt::String(u""), false);
+            module::mainHarbor::showMainHarborAgain(_modules.mainHarbor);
             break;
         case SceneName::DISCOVER:
-            showDiscover(false);
+            module::discover::showDiscover(false);
             break;
         case SceneName::NAVIGATE:
-            showNavigate(0, false, false, 1, false);
+            module::navigate::showNavigate(0, false, false, 1, false);
             break;
         case SceneName::STORY: {
             // The guide funnels learn that the player came back to the story.
@@ -519,26 +472,24 @@ void UIManager::returnOldSecne() {
             if (guide->is_rescue) guide->is_return = true;
             if (guide->is_rescue4) guide->is_return4 = true;
             if (guide->is_yi_gu_zuo_qi) guide->is_return_yi_gu_zuo_qi = true;
-            showStory(static_cast<std::uint32_t>(model::MainModelLocator::getInstance()->currentStoryID), false);
+            module::story::showStory(static_cast<std::uint32_t>(model::MainModelLocator::getInstance()->currentStoryID), false);
             break;
         }
         case SceneName::UNCHARTED:
-            if (AppConfig::isApp() && main->nowScene() == static_cast<std::int32_t>(SceneName::DISCOVER)) showMainCity();
-            else showUncharted();
+            if (AppConfig::isApp() && main->nowScene() == static_cast<std::int32_t>(SceneName::DISCOVER)) module::mainCity::showMainCity();
+            else module::uncharted::showUncharted();
             break;
         case SceneName::CORSAIR:
-            showCorsair();
+            module::corsair::showCorsair();
             break;
         case SceneName::CORPS:
-            showCorps(_modules.corps ? _modules.corps->getInner() : false);
+            module::corps::showCorpsAgain(_modules.corps);
             break;
         default:
-            showMainCity();
+            module::mainCity::showMainCity();
             break;
     }
 }
-
-// ---- not built yet ---------------------------------------------------------------------------
 
 // ---- the module openers -------------------------------------------------------------------
 
@@ -574,16 +525,6 @@ UIManager::OpenerRow UIManager::windowRow(const char16_t* key, const char16_t* v
                      .kind = OpenerKind::Window,
                      .slot = std::move(slot)};
 }
-
-namespace {
-
-rt::Ref<rt::DynObject> argsRecord(std::initializer_list<std::pair<const char16_t*, rt::Value>> fields) {
-    auto r = rt::make<rt::DynObject>();
-    for (const auto& [name, value] : fields) r->set(name, value);
-    return r;
-}
-
-}  // namespace
 
 std::deque<UIManager::OpenerRow>& UIManager::registeredRows() {
     // Filled before main by the modules' registrars; a deque, so a row never moves.
@@ -762,65 +703,9 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
 
 // ---- the scene, module and feature window openers -------------------------------------------
 
-void UIManager::showCorsair() {
-    record("showCorsair");
-    open(u"corsair", nullptr);
-}
-
-void UIManager::showUncharted() {
-    record("showUncharted");
-    open(u"uncharted", nullptr);
-}
-
-void UIManager::showAutoTrade() {
-    record("showAutoTrade");
-    open(u"autoTradeScene", nullptr);
-}
-
-void UIManager::showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
-    record("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover);
-    open(u"navigate", argsRecord({{u"harbor_id", rt::Value(harbor_id)},
-                                  {u"isBig", rt::Value(isBig)},
-                                  {u"showExchangeInfo", rt::Value(showExchangeInfo)},
-                                  {u"showTime", rt::Value(showTime)},
-                                  {u"showDiscover", rt::Value(showDiscover)}}));
-}
-
-void UIManager::showDiscover(bool showMap) {
-    record("showDiscover", showMap);
-    open(u"discover", argsRecord({{u"showMap", rt::Value(showMap)}}));
-}
-
-void UIManager::showStory(std::uint32_t storyID, bool isShowLoadBar) {
-    record("showStory", storyID, isShowLoadBar);
-    _storyBar = isShowLoadBar;
-    open(u"story", argsRecord({{u"storyID", rt::Value(storyID)}}));
-}
-
-void UIManager::showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
-    record("showStoryWindow", panelName, storyId);
-    open(u"storyWindow", argsRecord({{u"panelName", rt::Value(panelName)}, {u"storyId", rt::Value(storyId)}}));
-}
-
-void UIManager::showAutoTradeWindow(const rt::String& panelName) {
-    record("showAutoTradeWindow", panelName);
-    open(u"autoTrade", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) {
-    record("showGuide", src);
-    Log::print(u"UIManager", u"showGuide src:", src);
-    open(u"guide", argsRecord({{u"guidePosition", rt::Value(rt::as<rt::Object>(guidePosition))}}));
-}
-
 void UIManager::hideGuide() {
     ++_hideGuideCalls;
-    if (_modules.guide) _modules.guide->hide();
-}
-
-void UIManager::showOrHideGuideByVisible(bool flag) {
-    if (!_modules.guide) return;
-    if (auto arrow = _modules.guide->guideArrow()) arrow->setVisible(flag);
+    module::guide::hideGuideView(_modules.guide);
 }
 
 void UIManager::showNewShipPanel() {
@@ -882,7 +767,7 @@ void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, 
     }
     rt::Value fn = rt::null;
     if (callFun) fn = rt::Value(rt::Ref<rt::Object>(rt::makeFunction([callFun](const std::vector<rt::Value>&) { callFun(); })));
-    _args[u"fight"] = rt::Value(rt::Ref<rt::Object>(argsRecord({{u"report", rt::Value(rt::as<rt::Object>(report))},
+    _args[u"fight"] = rt::Value(rt::Ref<rt::Object>(opener::args({{u"report", rt::Value(rt::as<rt::Object>(report))},
                                                                  {u"callFun", fn},
                                                                  {u"update", rt::Value(update)},
                                                                  {u"isTipResult", rt::Value(isTipResult)}})));
@@ -913,142 +798,22 @@ void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, 
     });
 }
 
-void UIManager::showChurch(const rt::String& panelName) {
-    record("showChurch", panelName);
-    open(u"church", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showKuafuShop(const rt::String& panelName) {
-    record("showKuafuShop", panelName);
-    open(u"kuafu", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showArena(const rt::String& panelName) {
-    record("showArena", panelName);
-    open(u"arena", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showItem(const rt::String& panelName, const rt::String& item_id, bool isOpenOrCloseWindow) {
-    record("showItem", panelName, item_id, isOpenOrCloseWindow);
-    open(u"item", argsRecord({{u"panelName", rt::Value(panelName)},
-                              {u"item_id", rt::Value(item_id)},
-                              {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}}));
-}
-
-void UIManager::showGovernor(const rt::String& panelName) {
-    record("showGovernor", panelName);
-    open(u"governor", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showWar() {
-    record("showWar");
-    open(u"war", nullptr);
-}
-
-void UIManager::showCorps(bool isInner) {
-    record("showCorps", isInner);
-    open(u"corps", argsRecord({{u"isInner", rt::Value(isInner)}}));
-}
-
-void UIManager::showGuild(const rt::String& panelName, const rt::String& guild_id) {
-    record("showGuild", panelName, guild_id);
-    open(u"guild", argsRecord({{u"panelName", rt::Value(panelName)}, {u"guild_id", rt::Value(guild_id)}}));
-}
-
-void UIManager::showAssistent(const rt::String& panelName, const rt::String& category) {
-    record("showAssistent", panelName, category);
-    auto args = argsRecord({{u"panelName", rt::Value(panelName)}});
-    if (!category.isEmpty()) args->set(u"category", rt::Value(category));
-    open(u"assistent", args);
-}
-
-void UIManager::showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
-    record("showAchievement", panelName, miracle_id);
-    open(u"achievement", argsRecord({{u"panelName", rt::Value(panelName)}, {u"miracle_id", rt::Value(miracle_id)}}));
-}
-
-void UIManager::showInn(const rt::String& panelName) {
-    record("showInn", panelName);
-    open(u"inn", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showPartners(const rt::String& panelName) {
-    record("showPartners", panelName);
-    open(u"partners", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showSkills(const rt::String& panelName, const rt::Ref<vo::skills::SkillVO>& skillVO) {
-    record("showSkills", panelName, skillVO ? std::to_string(skillVO->skill_id) : std::string());
-    open(u"skills",
-         argsRecord({{u"panelName", rt::Value(panelName)}, {u"skillVO", rt::Value(rt::as<rt::Object>(skillVO))}}));
-}
-
-void UIManager::showInformation(const rt::String& panelName, const rt::String& name) {
-    record("showInformation", panelName, name);
-    open(u"information", argsRecord({{u"panelName", rt::Value(panelName)}, {u"initWriteName", rt::Value(name)}}));
-}
-
-void UIManager::showFleet(const rt::String& panelName, bool isOpenOrCloseWindow) {
-    record("showFleet", panelName, isOpenOrCloseWindow);
-    open(u"fleet",
-         argsRecord({{u"panelName", rt::Value(panelName)}, {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}}));
-}
-
-void UIManager::showExchange(const rt::String& panelName) {
-    record("showExchange", panelName);
-    open(u"exchange", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::closeExchange() {
-    if (const OpenerRow* exchange = openerRow(u"exchange"))
-        if (auto window = rt::as<rt::DisplayObject>(exchange->slot.get(*this))) closeWindow(window);
-}
-
-void UIManager::showShipyard(const rt::String& panelName) {
-    record("showShipyard", panelName);
-    open(u"shipyard", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showPeeragesUpdate(const rt::String& panelName) {
-    record("showPeeragesUpdate", panelName);
-    open(u"peeragesUpdate", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
-void UIManager::showTask(const rt::String& panelName) {
-    record("showTask", panelName);
-    open(u"task", argsRecord({{u"panelName", rt::Value(panelName)}}));
-}
-
 // ---- the home scenes -----------------------------------------------------------------------
-
-void UIManager::showMainCity() {
-    record("showMainCity");
-    open(u"mainCity", nullptr);
-}
-
-void UIManager::showMainHarbor(const rt::String& category, bool isShowName) {
-    record("showMainHarbor", category, isShowName);
-    open(u"mainHarbor", argsRecord({{u"category", rt::Value(category)}, {u"isShowName", rt::Value(isShowName)}}));
-}
 
 // ---- sign-in and game entry -----------------------------------------------------------------
 
 void UIManager::initGame() {
     _loadBar = rt::make<ui::main::LoadBar>();
-    showBottomBar();
+    module::gameUI::addBottomToolsBar();
     Common::request() = rt::make<ui::main::RequestModalMovie>();
-    if (!_modules.gameUI) slot(&Modules::gameUI).set(*this, moduleByClass(Constants::MN_GAME_UI));
-    if (auto hud = _modules.gameUI) {
-        _modules.chat = hud->chatNew();
-        hud->hide();
-        if (_modules.chat) _modules.chat->hide();
-    }
+    if (!_modules.gameUI) _modules.gameUI = module::gameUI::hudOf(moduleByClass(Constants::MN_GAME_UI));
+    if (_modules.gameUI) _modules.chat = module::gameUI::hideForEntry(_modules.gameUI);
     if (Version::hasFid() && !AppConfig::isApp()) {
         // A start link that replays one shared battle: no sign-in.
         mainVO()->state(2);
         auto points = rt::make<rt::Array>();
         points->push(rt::Value(rt::Ref<rt::Object>(stage())));
-        points->push(rt::Value(rt::as<rt::Object>(_modules.gameUI)));
+        points->push(rt::Value(rt::Ref<rt::Object>(module::gameUI::hudView(_modules.gameUI))));
         UIPositionManager::getInstance()->setMusicBtnPoint(points);
         std::weak_ptr<rt::Object> life = weak_from_this();
         showFight(
@@ -1060,13 +825,9 @@ void UIManager::initGame() {
         loadingText(u"clear");
         return;
     }
-    if (auto hud = rt::as<rt::DisplayObject>(_modules.gameUI)) _view2Layer->addChild(hud);
+    if (auto hud = module::gameUI::hudView(_modules.gameUI)) _view2Layer->addChild(hud);
     if (!AppConfig::isApp()) createContextMenu();
     signin();
-}
-
-void UIManager::showBottomBar() {
-    if (const auto& main = CommonNew::mainMc()) main->addChild(rt::make<module::gameUI::BottomToolsBar>());
 }
 
 void UIManager::loadingText(const rt::String& text) {
@@ -1129,14 +890,13 @@ void UIManager::loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& d
     if (auto s = stage()) bg = s->getChildByName(u"background");
     if (ok) {
         background(bg);
-        if (!Common::uid().isEmpty())
-            if (auto hud = _modules.gameUI) hud->showDefaultPlaySoundBtn();
-        if (data && data->hasOwn(u"uncharted")) showUncharted();
-        else showMainCity();
+        if (!Common::uid().isEmpty()) module::gameUI::showDefaultPlaySoundBtn(_modules.gameUI);
+        if (data && data->hasOwn(u"uncharted")) module::uncharted::showUncharted();
+        else module::mainCity::showMainCity();
         return;
     }
     if (bg) background(bg);
-    if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS") showCreateRole();
+    if (type.isString() && type.asString() == u"ERROR_USER_NOT_EXISTS") module::createRole::showCreateRole();
     else deadEnd(refusal(u"login/getlogininfo", data), &UIManager::getLoginInfo);
 }
 
@@ -1163,17 +923,8 @@ void UIManager::deadEnd(const rt::String& text, void (UIManager::*retry)()) {
     });
 }
 
-void UIManager::showCreateRole() {
-    record("showCreateRole");
-    open(u"createRole", nullptr);
-}
-
 void UIManager::siglePlayFight() {
-    if (auto hud = _modules.gameUI) {
-        auto bottomBar = rt::as<rt::DisplayObject>(hud->getBottomBar());
-        const bool barShown = bottomBar && bottomBar->visible();
-        if (auto music = hud->musicOnBtn(); music && (!AppConfig::isApp() || !barShown)) music->setVisible(true);
-    }
+    module::gameUI::showMusicOnAfterReplay(_modules.gameUI);
     GameSoundManager::getInstance()->playFight();
 }
 
@@ -1201,16 +952,20 @@ void UIManager::startMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWh
 
 void UIManager::stopMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->stopMapDrag(display); }
 
+// The module kept by the row of that key as a display object (null: none, or not made yet).
+rt::Ref<rt::DisplayObject> UIManager::rowModuleView(const char16_t* key) const {
+    const OpenerRow* row = openerRow(key);
+    return row ? rt::as<rt::DisplayObject>(row->slot.get(*this)) : nullptr;
+}
+
 rt::Ref<rt::DisplayObject> UIManager::mapModule(std::uint32_t scene) const {
     switch (scene) {
         case SceneName::MAIN_CITY:
-            return displayOf(_modules.mainCity);
+            return rowModuleView(u"mainCity");
         case SceneName::MAIN_HARBOR:
-            if (!_modules.mainHarbor) return nullptr;
-            if (auto view = rt::as<rt::DisplayObject>(_modules.mainHarbor)) return view;
-            return _modules.mainHarbor->display();
+            return module::mainHarbor::mapOf(_modules.mainHarbor);
         case SceneName::NAVIGATE:
-            return rt::as<rt::DisplayObject>(_modules.navigate);
+            return rowModuleView(u"navigate");
         default:
             return nullptr;
     }

@@ -23,9 +23,9 @@
 // the last accepted one (monotonic clock) is held back: the last one held runs once the 300 ms
 // have passed, unless it asks for the scene shown by then.
 //
-// The module openers (showMainCity, showMainHarbor, showCreateRole, ...) are rows of one table,
-// each registered beside its module (module/guild/GuildOpener.cpp, ...), run by one generic
-// opener, open(): the call's arguments stored
+// The module openers (mainCity::showMainCity, guild::showGuild, ...) are rows of one table,
+// each registered beside its module (module/guild/GuildOpener.cpp, with its free opener in
+// GuildOpener.h), run by one generic opener, open(): the call's arguments stored
 // under the row's key, the module's libraries queued behind the loading bar the first time
 // (each under its resource id, with its caption for the bar), and on completion the module
 // found by its class name (its static instance through the class registry), the bar hidden and
@@ -224,8 +224,6 @@ public:
     // The sea chart was asked for its zoomed-in view (the wheel zoom reads it; its opener sets it).
     bool isBig() const { return _isBig; }
     void isBig(bool value) { _isBig = value; }
-    // The latest showStory's bar flag (the story's opener shows the bar by it).
-    bool storyBar() const { return _storyBar; }
     // The first battle of a new role is still to come (it only preloads).
     bool isNewRoleBattle() const { return _isNewRoleBattle; }
 
@@ -242,7 +240,6 @@ public:
     rt::Ref<components::ModalTransparency> panelModalTransparency() override;
     void stageQuality(const rt::String& value) override;
     void nowWindowPanelName(const rt::String& name) override;
-    void showMonitor(const rt::String& panelName = u"netTab") override;
 
     void openWindow(const rt::Ref<rt::DisplayObject>& panel, bool isKeepWindow = false,
                     const rt::Value& modalTransparency = rt::null) override;
@@ -263,56 +260,27 @@ public:
     void showLoadBar(bool value = true) override;
     void hideLoadBar() override;
 
-    // ---- the scene, module and feature window openers (rows of the opener table) ----------
-    // Each call is also handed to openerRecorder() ("showGovernor:peeragesTab", ...).
+    // ---- the manager's own openers ------------------------------------------------------
+    // The modules' openers are free functions beside their modules (module/church/ChurchOpener.h,
+    // ...); these are the ones that need the manager's own state. Each call is also handed to
+    // openerRecorder() ("showFight:...|fid", ...).
     void hideGuide() override;
-    void showOrHideGuideByVisible(bool flag) override;
-    void showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) override;
-    void showAssistent(const rt::String& panelName = u"assistentTab", const rt::String& category = u"") override;
-    void showGovernor(const rt::String& panelName = u"peeragesTab") override;
-    void showSkills(const rt::String& panelName = u"navigationTab",
-                    const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) override;
     // A fid sends the report request (KuafuGetReportEvent with the battle id before the first
     // "_" when it holds "_kuafu", else GetFightReportEvent) and nothing else; a report is kept
     // under "fight", its assets prepared, the battle's libraries queued the first time and the
     // scene switched to on completion; the first battle of a new role (the opening movie
-    // running) only preloads them.
+    // running) only preloads them (fight::showFight of module/fight/FightOpener.h calls it).
     void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"",
                    const std::function<void()>& callFun = nullptr, bool update = true, bool isTipResult = false,
                    const rt::String& reportUrl = u"", const rt::String& pageUrl = u"",
-                   bool is_chest_protected = false) override;
-    void showKuafuShop(const rt::String& panelName = u"kuafuChampionShopTab") override;
-    void showPartners(const rt::String& panelName = u"postTab") override;
-    void showShipyard(const rt::String& panelName = u"shipBuildingTab") override;
-    void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) override;
-    void showPeeragesUpdate(const rt::String& panelName = u"peeragesUpdatePanel") override;
-    void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") override;
-    void showChurch(const rt::String& panelName = u"reliefTab") override;
-    void showExchange(const rt::String& panelName = u"exchangeTab") override;
-    void closeExchange() override;
-    void showAutoTradeWindow(const rt::String& panelName = u"autoTradeTab") override;
-    void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) override;
-    void showWar() override;
-    void showAutoTrade() override;
-    void showNewShipPanel() override;
-    void hideNewShipPanel() override;
+                   bool is_chest_protected = false);
+    // The new-ship notice (the manager's own row): played once to its last frame on the top
+    // layer; hidden.
+    void showNewShipPanel();
+    void hideNewShipPanel();
     // The new-ship notice's completion: its clip (made on first use) on the top layer, centred
     // as a 520 x 420 area, played from frame 1 to rest on its last frame.
     void newShipNotify();
-    void showDiscover(bool showMap = false) override;
-    void showNavigate(std::int32_t harbor_id = 0, bool isBig = false, bool showExchangeInfo = false,
-                      std::int32_t showTime = 1, bool showDiscover = false) override;
-    void showStory(std::uint32_t storyID, bool isShowLoadBar = true) override;
-    void showUncharted() override;
-    void showCorsair() override;
-    void showCorps(bool isInner = false) override;
-    void showInformation(const rt::String& panelName = u"reportTab", const rt::String& name = u"") override;
-    void showArena(const rt::String& panelName = u"arenaTab") override;
-    void showTask(const rt::String& panelName = u"mainTaskTab") override;
-    void showFleet(const rt::String& panelName = u"formationTab", bool isOpenOrCloseWindow = true) override;
-    void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
-                  bool isOpenOrCloseWindow = true) override;
-    void showInn(const rt::String& panelName = u"partnerTab") override;
 
     // ---- the module openers --------------------------------------------------------------
     // An opener's row (docs/DEVELOPING.md, "Add a module opener"). Hooks left empty do nothing.
@@ -412,15 +380,6 @@ public:
     // made it; this platform has no context menu).
     const rt::String& contextMenuCaption() const { return _contextMenuCaption; }
 
-    // ---- the home scenes --------------------------------------------------------------------
-    // The main city (nothing while it is shown): its libraries the first time (the city image
-    // of the harbour's template, the sea, the city, the guide, the opening movie when it is to
-    // play, the feature views), the city image of a changed template later; then the scene,
-    // after the heartbeat and the "joinGame" event, or followed by the opening movie.
-    void showMainCity() override;
-    // The home harbour on a category (nothing while it is shown: the arguments are dropped).
-    void showMainHarbor(const rt::String& category = u"", bool isShowName = false) override;
-
     // ---- sign-in and game entry ----------------------------------------------------------
     // Once, from the game's start-up: the loading bar, the bottom link bar on
     // CommonNew::mainMc, the request overlay, the HUD (on the HUD layer, hidden), then the
@@ -430,8 +389,6 @@ public:
     void signin();
     // Asks for the login information ("main" channel); its answer opens the first scene.
     void getLoginInfo() override;
-    // The role creation: its two libraries the first time, then its scene.
-    void showCreateRole();
     // The end of the shared battle's replay: the music-on button back, the battle music.
     void siglePlayFight();
     std::int32_t appDistance() const override;
@@ -450,7 +407,6 @@ private:
     rt::Ref<rt::Sprite> newLayer(const char16_t* name);
     void showDisplayObject(const rt::Ref<rt::DisplayObject>& panel, const rt::Ref<rt::Sprite>& parent);
     void hideDisplayObject(const rt::Ref<rt::DisplayObject>& panel);
-    void monitor();
     void onShowEffectsComplete(rt::Event& e);
     void onNewShipFrame(rt::Event& e);
     void openOldWindow();
@@ -460,7 +416,6 @@ private:
     void complete(const OpenerRow& row, std::uint64_t token);
     void loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data);
     void loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& data);
-    void showBottomBar();
     void loadingText(const rt::String& text);
     void createContextMenu();
     static rt::String refusal(const rt::String& action, const rt::Ref<rt::DynObject>& data);
@@ -498,11 +453,9 @@ private:
         std::uint32_t scene = 0;
     } _held;
     unsigned _heldTimer = 0;
-    // The sea chart's zoomed-in view was asked for; the first battle of a new role is to come;
-    // the latest showStory's bar flag.
+    // The sea chart's zoomed-in view was asked for; the first battle of a new role is to come.
     bool _isBig = false;
     bool _isNewRoleBattle = true;
-    bool _storyBar = true;
     // The new-ship clip's frame listener (until it rests on its last frame).
     rt::Connections _newShipListener;
     std::size_t _hideGuideCalls = 0;
@@ -529,6 +482,7 @@ private:
     // The module of a map scene (main city, home harbour, sea chart) as a display object; null
     // while it is not made.
     rt::Ref<rt::DisplayObject> mapModule(std::uint32_t scene) const;
+    rt::Ref<rt::DisplayObject> rowModuleView(const char16_t* key) const;
     std::unique_ptr<MapWheel> _mapWheel;
 };
 

@@ -19,6 +19,8 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/MyDrawUtil.h"
 #include "game/vo/skills/SkillVO.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/skills/SkillsOpener.h"
 #include "rt/DynObject.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/MouseEvent.h"
@@ -240,11 +242,11 @@ void Alert::textClickHandler(rt::TextEvent& e) {
     const rt::String& link = e.text;
     const auto& ui = Common::ui();
     if (link.contains(SHOWGOVERNOR)) {
-        if (ui) ui->showGovernor(common::WindowName::GOVERNOR_PROMOTION_TAB);
+        if (ui) module::governor::showGovernor(common::WindowName::GOVERNOR_PROMOTION_TAB);
     } else if (link.contains(SHOW_FINANCIAL_SKILL)) {
-        if (ui) ui->showSkills(common::WindowName::SKILLS_COMMANDER_TAB, skill(66));
+        if (ui) module::skills::showSkills(common::WindowName::SKILLS_COMMANDER_TAB, skill(66));
     } else if (link.contains(SHOW_REPORT_SKILL)) {
-        if (ui) ui->showSkills(common::WindowName::SKILLS_COMMANDER_TAB, skill(82));
+        if (ui) module::skills::showSkills(common::WindowName::SKILLS_COMMANDER_TAB, skill(82));
     } else if (_text->currentText().contains(SHOWSTORED)) {
         if (CommonNew::language() == CommonNew::ZH_TW) {
             Alert::show(common::lang(u"2601115"), Flags{{OK(), CANCEL()}}, [](CloseEvent&) {}, true, 0, u"alert3");

@@ -72,6 +72,10 @@
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/qq/QQInfoVO.h"
+#include "game/module/exchange/ExchangeOpener.h"
+#include "game/module/gameUI/PeeragesUpdateOpener.h"
+#include "game/module/kuafushop/KuafuShopOpener.h"
+#include "game/module/monitor/MonitorOpener.h"
 #include "rt/Array.h"
 #include "rt/Base64.h"
 #include "rt/ByteArray.h"
@@ -471,7 +475,7 @@ void DeveloperManager::doShowFps(const rt::String& arg) {
     rt::Ref<rt::DisplayObject> fps = asType<rt::DisplayObject>(model::MainModelLocator::getInstance()->fps);
     fps->setVisible(arg != u"0");
     SystemManager::getInstance()->closeWorldGameByCategory(WorldGameActivityManager::GAME_CATEGORY_POPULARL);
-    Common::ui()->closeExchange();
+    module::exchange::closeExchange();
 }
 
 void DeveloperManager::doQQIsYellow(const rt::String&) {
@@ -503,7 +507,7 @@ void DeveloperManager::doQQNewDaily(const rt::String&) {
 
 void DeveloperManager::doBossScene(const rt::String&) { showGiftDaysPanelHandler(); }
 
-void DeveloperManager::doKuafuShop(const rt::String&) { Common::ui()->showKuafuShop(); }
+void DeveloperManager::doKuafuShop(const rt::String&) { module::kuafushop::showKuafuShop(); }
 
 void DeveloperManager::doKuafuPanel(const rt::String&) {
     module::gameUI::worldActivity::interservice::KuafuBillboardPanel::showPanel();
@@ -523,7 +527,7 @@ void DeveloperManager::doDiscoverNewHarbor(const rt::String&) {
     module::discover::DiscoverNewHarborPanel::showPanel(harbor);
 }
 
-void DeveloperManager::doShowMonitor(const rt::String&) { Common::ui()->showMonitor(); }
+void DeveloperManager::doShowMonitor(const rt::String&) { module::monitor::showMonitor(); }
 
 void DeveloperManager::doBasicBuyPanel(const rt::String&) { showBasicBuyPanel(); }
 
@@ -807,7 +811,7 @@ void DeveloperManager::onTestUpdateMovie(std::uint32_t type) {
     switch (type) {
         case 1: common::GameUpdateManager::getInstance()->doLevelUpdate(); break;
         case 2: common::GameUpdateManager::getInstance()->doVIPUpdate(0); break;
-        case 5: Common::ui()->showPeeragesUpdate(); break;
+        case 5: module::gameUI::showPeeragesUpdate(); break;
         default: break;
     }
 }

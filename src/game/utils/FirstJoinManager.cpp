@@ -20,6 +20,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
+#include "game/module/assistent/AssistentOpener.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
@@ -103,7 +104,7 @@ void FirstJoinManager::openAssistent() {
     if (!ui || ui->isLoading()) return;
     if (model::MainModelLocator::getInstance()->main->nowScene() != static_cast<std::int32_t>(common::SceneName::MAIN_CITY))
         return;
-    ui->showAssistent(common::WindowName::ASSISTENT_ASSISTENT_TAB);
+    module::assistent::showAssistent(common::WindowName::ASSISTENT_ASSISTENT_TAB);
 }
 
 void FirstJoinManager::removeStageListener() {

@@ -74,6 +74,35 @@
 #include "support/SourceDir.h"
 #include "support/UiFixture.h"
 #include "game/common/OpenerFakes.h"
+#include "game/module/achievement/AchievementOpener.h"
+#include "game/module/arena/ArenaOpener.h"
+#include "game/module/assistent/AssistentOpener.h"
+#include "game/module/autotrade/AutoTradeOpener.h"
+#include "game/module/church/ChurchOpener.h"
+#include "game/module/corps/CorpsOpener.h"
+#include "game/module/corsair/CorsairOpener.h"
+#include "game/module/discover/DiscoverOpener.h"
+#include "game/module/exchange/ExchangeOpener.h"
+#include "game/module/fight/FightOpener.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/gameUI/PeeragesUpdateOpener.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/guide/GuideOpener.h"
+#include "game/module/guild/GuildOpener.h"
+#include "game/module/information/InformationOpener.h"
+#include "game/module/inn/InnOpener.h"
+#include "game/module/item/ItemOpener.h"
+#include "game/module/kuafushop/KuafuShopOpener.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/navigate/NavigateOpener.h"
+#include "game/module/partners/PartnersOpener.h"
+#include "game/module/shipyard/ShipyardOpener.h"
+#include "game/module/skills/SkillsOpener.h"
+#include "game/module/story/StoryOpener.h"
+#include "game/module/storyWindow/StoryWindowOpener.h"
+#include "game/module/task/TaskOpener.h"
+#include "game/module/uncharted/UnchartedOpener.h"
+#include "game/module/war/WarOpener.h"
 
 namespace tests::featureOpeners {
 
@@ -206,46 +235,46 @@ TEST_F(UIManagerFeatureOpenersTest, EachWindowOpenerLoadsItsLibrariesAndOpensIts
     };
     auto obj = [](const auto& r) { return rt::as<rt::Object>(r); };
     const std::vector<Case> cases{
-        {"church", [](UIManager& u) { u.showChurch(); }, {"churchView", "church"},
+        {"church", [](UIManager&) { game::module::church::showChurch(); }, {"churchView", "church"},
          [&](UIManager& u) { return obj(u.iChurch()); }, [&] { return obj(m::church::Church::instance()); }, u"reliefTab"},
-        {"kuafu shop", [](UIManager& u) { u.showKuafuShop(); }, {"kuafushopView", "kuafushop"},
+        {"kuafu shop", [](UIManager&) { game::module::kuafushop::showKuafuShop(); }, {"kuafushopView", "kuafushop"},
          [&](UIManager& u) { return obj(u.iKuafuShop()); }, [&] { return obj(m::kuafushop::KuafuShop::instance()); },
          u"kuafuChampionShopTab"},
-        {"arena", [](UIManager& u) { u.showArena(); }, {"arenaView", "arena"}, nullptr,
+        {"arena", [](UIManager&) { game::module::arena::showArena(); }, {"arenaView", "arena"}, nullptr,
          [&] { return obj(m::arena::Arena::instance()); }, u"arenaTab"},
-        {"item", [](UIManager& u) { u.showItem(); }, {"itemView", "item"}, [&](UIManager& u) { return obj(u.iItem()); },
+        {"item", [](UIManager&) { game::module::item::showItem(); }, {"itemView", "item"}, [&](UIManager& u) { return obj(u.iItem()); },
          [&] { return obj(m::item::Item::instance()); }, u"strengthenTab"},
-        {"governor", [](UIManager& u) { u.showGovernor(); }, {"governorView", "governor"},
+        {"governor", [](UIManager&) { game::module::governor::showGovernor(); }, {"governorView", "governor"},
          [&](UIManager& u) { return obj(u.iGovernor()); }, [&] { return obj(m::governor::Governor::instance()); },
          u"peeragesTab"},
-        {"guild", [](UIManager& u) { u.showGuild(); }, {"guildView", "guild"},
+        {"guild", [](UIManager&) { game::module::guild::showGuild(); }, {"guildView", "guild"},
          [&](UIManager& u) { return obj(u.getGuild()); }, [&] { return obj(m::guild::Guild::instance()); },
          u"guildListTab"},
-        {"assistent", [](UIManager& u) { u.showAssistent(); }, {"assistentView", "assistent"},
+        {"assistent", [](UIManager&) { game::module::assistent::showAssistent(); }, {"assistentView", "assistent"},
          [&](UIManager& u) { return obj(u.iAssistent()); }, [&] { return obj(m::assistent::Assistent::instance()); },
          u"assistentTab"},
-        {"achievement", [](UIManager& u) { u.showAchievement(); }, {"achievementView", "achievement"}, nullptr,
+        {"achievement", [](UIManager&) { game::module::achievement::showAchievement(); }, {"achievementView", "achievement"}, nullptr,
          [&] { return obj(m::achievement::Achievement::instance()); }, u"titleAchievementTab"},
-        {"inn", [](UIManager& u) { u.showInn(); }, {"innView", "inn"}, nullptr, [&] { return obj(m::inn::Inn::instance()); },
+        {"inn", [](UIManager&) { game::module::inn::showInn(); }, {"innView", "inn"}, nullptr, [&] { return obj(m::inn::Inn::instance()); },
          u"partnerTab"},
-        {"partners", [](UIManager& u) { u.showPartners(); }, {"partnersView", "partners"},
+        {"partners", [](UIManager&) { game::module::partners::showPartners(); }, {"partnersView", "partners"},
          [&](UIManager& u) { return obj(u.iPartner()); }, [&] { return obj(m::partners::Partners::instance()); }, u"postTab"},
-        {"skills", [](UIManager& u) { u.showSkills(); }, {"skillsView", "skills"},
+        {"skills", [](UIManager&) { game::module::skills::showSkills(); }, {"skillsView", "skills"},
          [&](UIManager& u) { return obj(u.iSkills()); }, [&] { return obj(m::skills::Skills::instance()); },
          u"navigationTab"},
-        {"information", [](UIManager& u) { u.showInformation(); }, {"informationView", "information"},
+        {"information", [](UIManager&) { game::module::information::showInformation(); }, {"informationView", "information"},
          [&](UIManager& u) { return obj(u.iInformation()); },
          [&] { return obj(m::information::Information::instance()); }, u"reportTab"},
-        {"fleet", [](UIManager& u) { u.showFleet(); }, {"fleetView", "fleet"}, [&](UIManager& u) { return obj(u.iFleet()); },
+        {"fleet", [](UIManager&) { game::module::fleet::showFleet(); }, {"fleetView", "fleet"}, [&](UIManager& u) { return obj(u.iFleet()); },
          [&] { return obj(m::fleet::Fleet::instance()); }, u"formationTab"},
-        {"exchange", [](UIManager& u) { u.showExchange(); }, {"exchangeView", "exchange"}, nullptr,
+        {"exchange", [](UIManager&) { game::module::exchange::showExchange(); }, {"exchangeView", "exchange"}, nullptr,
          [&] { return obj(m::exchange::Exchange::instance()); }, u"exchangeTab"},
-        {"shipyard", [](UIManager& u) { u.showShipyard(); }, {"shipyardView", "shipyard"},
+        {"shipyard", [](UIManager&) { game::module::shipyard::showShipyard(); }, {"shipyardView", "shipyard"},
          [&](UIManager& u) { return obj(u.iShipYard()); }, [&] { return obj(m::shipyard::Shipyard::instance()); },
          u"shipBuildingTab"},
-        {"task", [](UIManager& u) { u.showTask(); }, {"taskView", "task"}, [&](UIManager& u) { return obj(u.getTask()); },
+        {"task", [](UIManager&) { game::module::task::showTask(); }, {"taskView", "task"}, [&](UIManager& u) { return obj(u.getTask()); },
          [&] { return obj(m::task::Task::instance()); }, u"mainTaskTab"},
-        {"story window", [](UIManager& u) { u.showStoryWindow(); }, {"storyView", "story", "storyWindow"}, nullptr,
+        {"story window", [](UIManager&) { game::module::storyWindow::showStoryWindow(); }, {"storyView", "story", "storyWindow"}, nullptr,
          [&] { return obj(m::storyWindow::StoryWindow::instance()); }, u"storyTab"},
     };
     for (const Case& c : cases) {
@@ -274,79 +303,79 @@ TEST_F(UIManagerFeatureOpenersTest, EachWindowOpenerLoadsItsLibrariesAndOpensIts
 
 TEST_F(UIManagerFeatureOpenersTest, TheOpenersThatHandTheirModuleMore) {
     // The item and the fleet keep a window open with isOpenOrCloseWindow false.
-    mgr->showItem(u"strengthenTab", u"77", false);
+    game::module::item::showItem(u"strengthenTab", u"77", false);
     queue->finish();
     auto item = m::item::Item::instance();
     EXPECT_EQ(item->itemId(), u"77");
-    mgr->showItem(u"strengthenTab", u"78", false);
+    game::module::item::showItem(u"strengthenTab", u"78", false);
     EXPECT_TRUE(is(front(), item));
     EXPECT_EQ(item->itemId(), u"78");
-    mgr->showFleet(u"formationTab", false);
+    game::module::fleet::showFleet(u"formationTab", false);
     queue->finish();
-    mgr->showFleet(u"formationTab", false);
+    game::module::fleet::showFleet(u"formationTab", false);
     EXPECT_TRUE(is(front(), m::fleet::Fleet::instance()));
 
     // The guild list's id: "" leaves it, the default "0" is passed on.
     auto guild = m::guild::Guild::instance();
     guild->initGuildId(u"old");
-    mgr->showGuild(u"guildListTab", u"");
+    game::module::guild::showGuild(u"guildListTab", u"");
     queue->finish();
     EXPECT_EQ(guild->initGuildId(), u"old");
-    mgr->showGuild(u"otherTab");
+    game::module::guild::showGuild(u"otherTab");
     EXPECT_EQ(guild->initGuildId(), u"0");
 
     // The assistant's category: none leaves it; the weekly tab through initCategory.
     auto assistent = m::assistent::Assistent::instance();
-    mgr->showAssistent(u"assistentTab", u"");
+    game::module::assistent::showAssistent(u"assistentTab", u"");
     queue->finish();
     EXPECT_EQ(assistent->category(), u"");
-    mgr->showAssistent(WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, u"sea");
+    game::module::assistent::showAssistent(WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, u"sea");
     EXPECT_EQ(assistent->weekCategory(), u"sea");
     EXPECT_EQ(assistent->category(), u"");
-    mgr->showAssistent(u"otherTab", u"land");
+    game::module::assistent::showAssistent(u"otherTab", u"land");
     EXPECT_EQ(assistent->category(), u"land");
     EXPECT_EQ(assistent->weekCategory(), u"sea");
 
     // The achievements' miracle, before the window opens.
-    mgr->showAchievement(u"titleAchievementTab", 12);
+    game::module::achievement::showAchievement(u"titleAchievementTab", 12);
     queue->finish();
     EXPECT_EQ(m::achievement::Achievement::instance()->miracle_id(), 12u);
 
     // The skills: initSkillVO also without a skill.
-    mgr->showSkills(u"navigationTab");
+    game::module::skills::showSkills(u"navigationTab");
     queue->finish();
     auto skills = m::skills::Skills::instance();
     EXPECT_FALSE(skills->skillVO());
     EXPECT_EQ(skills->skillTab(), u"navigationTab");
     auto skill = rt::make<game::vo::skills::SkillVO>();
-    mgr->showSkills(u"otherTab", skill);
+    game::module::skills::showSkills(u"otherTab", skill);
     EXPECT_EQ(skills->skillVO().get(), skill.get());
     EXPECT_EQ(skills->skillTab(), u"otherTab");
 
     // The mailbox with a name: only the write-mail panel; without: the window.
     mgr->closeAllWindow();
-    mgr->showInformation(u"reportTab", u"Anna");
+    game::module::information::showInformation(u"reportTab", u"Anna");
     queue->finish();
     auto mailbox = m::information::Information::instance();
     EXPECT_EQ(mailbox->writeNames(), (std::vector<rt::String>{u"Anna"}));
     EXPECT_FALSE(front());
-    mgr->showInformation();
+    game::module::information::showInformation();
     EXPECT_TRUE(is(front(), mailbox));
 
     // closeExchange: nothing before the exchange was loaded, then it closes its window.
-    mgr->closeExchange();
+    game::module::exchange::closeExchange();
     EXPECT_TRUE(is(front(), mailbox));
-    mgr->showExchange();
+    game::module::exchange::showExchange();
     queue->finish();
     EXPECT_TRUE(is(front(), m::exchange::Exchange::instance()));
-    mgr->closeExchange();
+    game::module::exchange::closeExchange();
     EXPECT_FALSE(front());
 }
 
 // A second call before the libraries are in: the window opens once, on the second call's tab.
 TEST_F(UIManagerFeatureOpenersTest, ASecondCallBeforeCompletionReplacesTheArguments) {
-    mgr->showFleet(u"formationTab");
-    mgr->showFleet(u"otherTab");
+    game::module::fleet::showFleet(u"formationTab");
+    game::module::fleet::showFleet(u"otherTab");
     EXPECT_EQ(rt::toString(rt::getProperty(mgr->openerArgs(u"fleet"), u"panelName")), u"otherTab");
     queue->finish();
     EXPECT_TRUE(is(front(), m::fleet::Fleet::instance()));
@@ -358,7 +387,7 @@ TEST_F(UIManagerFeatureOpenersTest, ASecondCallBeforeCompletionReplacesTheArgume
 TEST_F(UIManagerFeatureOpenersTest, ThePeeragePanelIsKeptFromItsFirstShowing) {
     mainVO()->role(rt::make<game::vo::main::RoleVO>());
     EXPECT_FALSE(m::gameUI::PeeragesUpdatePanel::instance());
-    mgr->showPeeragesUpdate();
+    game::module::gameUI::showPeeragesUpdate();
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"PeerageView", "PeerageLanguage"}));
     queue->finish();
     auto panel = m::gameUI::PeeragesUpdatePanel::instance();
@@ -368,7 +397,7 @@ TEST_F(UIManagerFeatureOpenersTest, ThePeeragePanelIsKeptFromItsFirstShowing) {
     EXPECT_EQ(panel->value().as<game::vo::main::RoleVO>().get(), mainVO()->role().get());
     EXPECT_FALSE(ui->loading);
     const int loads = queue->loads;
-    mgr->showPeeragesUpdate();
+    game::module::gameUI::showPeeragesUpdate();
     EXPECT_TRUE(takeQueued().empty());
     EXPECT_EQ(queue->loads, loads) << "shown within the call";
     EXPECT_EQ(mgr->getPeeragesUpdatePanel().get(), panel.get());
@@ -387,18 +416,18 @@ TEST_F(UIManagerFeatureOpenersTest, TheSceneOpeners) {
     };
     auto obj = [](const auto& r) { return rt::as<rt::Object>(r); };
     const std::vector<Case> cases{
-        {"war", [](UIManager& u) { u.showWar(); }, {"warView", "war"}, SceneName::WAR,
+        {"war", [](UIManager&) { game::module::war::showWar(); }, {"warView", "war"}, SceneName::WAR,
          [&](UIManager& u) { return obj(u.iWar()); }, [&] { return obj(m::war::War::instance()); }},
-        {"corps", [](UIManager& u) { u.showCorps(true); }, {"corpsView", "corps", "Ball", "Battlebombard", "Battleisbombard"}, SceneName::CORPS,
+        {"corps", [](UIManager&) { game::module::corps::showCorps(true); }, {"corpsView", "corps", "Ball", "Battlebombard", "Battleisbombard"}, SceneName::CORPS,
          [&](UIManager& u) { return obj(u.iCorps()); }, [&] { return obj(m::corps::Corps::instance()); }},
-        {"corsair", [](UIManager& u) { u.showCorsair(); }, {"corsairView", "corsair", "Skill1"}, SceneName::CORSAIR,
+        {"corsair", [](UIManager&) { game::module::corsair::showCorsair(); }, {"corsairView", "corsair", "Skill1"}, SceneName::CORSAIR,
          [&](UIManager& u) { return obj(u.getCorsair()); }, [&] { return obj(m::corsair::Corsair::instance()); }},
-        {"uncharted", [](UIManager& u) { u.showUncharted(); }, {"unchartedView", "uncharted"}, SceneName::UNCHARTED,
+        {"uncharted", [](UIManager&) { game::module::uncharted::showUncharted(); }, {"unchartedView", "uncharted"}, SceneName::UNCHARTED,
          [&](UIManager& u) { return obj(u.getUncharted()); }, [&] { return obj(m::uncharted::Uncharted::instance()); }},
-        {"auto trade", [](UIManager& u) { u.showAutoTrade(); },
+        {"auto trade", [](UIManager&) { game::module::autotrade::showAutoTrade(); },
          {"mainHarborView", "exchangeView", "autoTradeView", "autoTrade"}, SceneName::AUTO_TRADE, nullptr,
          [&] { return obj(m::autotrade::AutoTrade::instance()); }},
-        {"discover", [](UIManager& u) { u.showDiscover(true); }, {"mainHarbor", "discoverView", "discover"},
+        {"discover", [](UIManager&) { game::module::discover::showDiscover(true); }, {"mainHarbor", "discoverView", "discover"},
          SceneName::DISCOVER, [&](UIManager& u) { return obj(u.getDiscover()); },
          [&] { return obj(m::discover::Discover::instance()); }},
     };
@@ -429,10 +458,10 @@ TEST_F(UIManagerFeatureOpenersTest, TheSceneOpeners) {
     EXPECT_TRUE(rt::toBoolean(rt::getProperty(mgr->openerArgs(u"discover"), u"showMap")));
     // The corps' arguments are not replaced while it is shown.
     advance(400);
-    mgr->showCorps(false);  // a loaded module switches at once
+    game::module::corps::showCorps(false);  // a loaded module switches at once
     settle();
     EXPECT_FALSE(m::corps::Corps::instance()->getInner());
-    mgr->showCorps(true);
+    game::module::corps::showCorps(true);
     EXPECT_FALSE(rt::toBoolean(rt::getProperty(mgr->openerArgs(u"corps"), u"isInner")));
     // iWar and iCorps still after another scene replaced them.
     EXPECT_EQ(rt::as<rt::Object>(mgr->iWar()).get(), rt::as<rt::Object>(m::war::War::instance()).get());
@@ -443,7 +472,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheSeaChartGetsItsArgumentsAndTheFlagshipIma
     auto role = rt::make<game::vo::main::RoleVO>();
     role->flagship_id = 9;
     mainVO()->role(role);
-    mgr->showNavigate(0, true);
+    game::module::navigate::showNavigate(0, true);
     EXPECT_EQ(takeRows(), (std::vector<std::string>{
                                  "mainHarborView|[0020118]|assets/swf/MainHarborView.swf|class|1",
                                  "mainHarbor|[0020117]|game/module/MainHarbor.swf|class|1",
@@ -459,10 +488,10 @@ TEST_F(UIManagerFeatureOpenersTest, TheSeaChartGetsItsArgumentsAndTheFlagshipIma
     EXPECT_EQ(chart->showTime(), 1);
     EXPECT_EQ(chart->bossHarbor(), 0) << "no boss harbour for 0";
     settle();
-    mgr->showMainHarbor();
+    game::module::mainHarbor::showMainHarbor();
     queue->finish();
     settle();
-    mgr->showNavigate(5, false, true, 2, true);
+    game::module::navigate::showNavigate(5, false, true, 2, true);
     EXPECT_TRUE(takeQueued().empty());
     EXPECT_EQ(chart->bossHarbor(), 5);
     EXPECT_FALSE(mgr->isBig());
@@ -475,7 +504,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheSeaChartGetsItsArgumentsAndTheFlagshipIma
 TEST_F(UIManagerFeatureOpenersTest, TheStoryLoadsItsBackgroundEveryTime) {
     queue->json[u"StoryStaticData"] = testsupport::json(R"([{"story_id": 7, "name": "Rescue", "forts": []},
                                                                       {"story_id": 8, "name": "Gale", "forts": []}])");
-    mgr->showStory(7);
+    game::module::story::showStory(7);
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"navigateView", "navigateShip", "storyView", "story", "storyWindow",
                                                       "storyBg7"}));
     EXPECT_TRUE(ui->loading);
@@ -486,7 +515,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheStoryLoadsItsBackgroundEveryTime) {
     EXPECT_EQ(rt::as<rt::Object>(mgr->iStory()).get(), rt::as<rt::Object>(story).get());
     settle();
 
-    mgr->showStory(8, false);
+    game::module::story::showStory(8, false);
     EXPECT_EQ(takeRows(), (std::vector<std::string>{"storyBg8|storyBg8|assets/img/story/galeb.jpg|image|"}));
     EXPECT_FALSE(ui->loading) << "no bar";
     EXPECT_EQ(story->storyID(), 7u) << "after the background";
@@ -494,14 +523,14 @@ TEST_F(UIManagerFeatureOpenersTest, TheStoryLoadsItsBackgroundEveryTime) {
     EXPECT_EQ(story->storyID(), 8u);
     // Its background in: through the queue all the same.
     settle();
-    mgr->showStory(8, false);
+    game::module::story::showStory(8, false);
     EXPECT_TRUE(takeQueued().empty());
     EXPECT_EQ(queue->waiting.size(), 1u);
     queue->finish();
 }
 
 TEST_F(UIManagerFeatureOpenersTest, TheAutoTradeWindowOpensWithinTheCall) {
-    mgr->showAutoTradeWindow();
+    game::module::autotrade::showAutoTradeWindow();
     EXPECT_TRUE(takeQueued().empty());
     EXPECT_EQ(queue->loads, 0);
     EXPECT_FALSE(ui->loading);
@@ -529,7 +558,7 @@ TEST_F(UIManagerFeatureOpenersTest, AFightIdAsksForTheReport) {
                           Case{u"9_kuafu", "kuafu:9"}}) {
         SCOPED_TRACE(rt::String(c.fid).toUtf8());
         sent.clear();
-        mgr->showFight(rt::null, c.fid, [] {}, true, true, u"r.xml", u"", true);
+        game::module::fight::showFight(rt::null, c.fid, [] {}, true, true, u"r.xml", u"", true);
         EXPECT_EQ(sent, std::vector<std::string>{c.sent});
         EXPECT_TRUE(queue->queued.empty());
         EXPECT_FALSE(ui->loading);
@@ -547,7 +576,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheFirstBattleOfANewRoleOnlyPreloads) {
     bg->setName(u"background");
     stage()->addChild(bg);
     auto report = rt::make<game::vo::battle::BattleReportVO>();
-    mgr->showFight(rt::Value(rt::as<rt::Object>(report)));
+    game::module::fight::showFight(rt::Value(rt::as<rt::Object>(report)));
     auto fightLibs = [&] {
         std::vector<std::string> out;
         for (const auto& k : takeQueued())
@@ -564,7 +593,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheFirstBattleOfANewRoleOnlyPreloads) {
     EXPECT_NE(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::FIGHT));
 
     bool ended = false;
-    mgr->showFight(rt::Value(rt::as<rt::Object>(report)), u"", [&] { ended = true; }, false, true);
+    game::module::fight::showFight(rt::Value(rt::as<rt::Object>(report)), u"", [&] { ended = true; }, false, true);
     EXPECT_TRUE(ui->loading);
     EXPECT_TRUE(fightLibs().empty()) << "preloaded";
     queue->finish();
@@ -586,7 +615,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {
     defineSymbols(R"([{"name": "guide.Arrow1", "kind": "MovieClip"}])", "guideView");
     mgr->hideGuide();  // nothing to hide yet
     auto step = rt::make<game::vo::guide::GuidePositionVO>();
-    mgr->showGuide(step, u"test");
+    game::module::guide::showGuide(step, u"test");
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"guideView", "guide"}));
     EXPECT_TRUE(ui->loading);
     queue->finish();
@@ -595,13 +624,13 @@ TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {
     EXPECT_EQ(guide->parent().get(), ui->guideLayer.get());
     EXPECT_EQ(guide->guidePositionVO().get(), step.get());
     ASSERT_TRUE(guide->guideArrow());
-    mgr->showOrHideGuideByVisible(false);
+    game::module::guide::showOrHideGuideByVisible(false);
     EXPECT_FALSE(guide->guideArrow()->visible());
     EXPECT_EQ(guide->parent().get(), ui->guideLayer.get()) << "the guide stays in place";
-    mgr->showOrHideGuideByVisible(true);
+    game::module::guide::showOrHideGuideByVisible(true);
     EXPECT_TRUE(guide->guideArrow()->visible());
     // Loaded: shown within the call.
-    mgr->showGuide(step, u"again");
+    game::module::guide::showGuide(step, u"again");
     EXPECT_TRUE(takeQueued().empty());
     EXPECT_FALSE(ui->loading);
 }

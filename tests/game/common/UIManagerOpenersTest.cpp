@@ -46,6 +46,8 @@
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
 #include "game/common/OpenerFakes.h"
+#include "game/module/mainCity/MainCityOpener.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
 
 namespace tests::openers {
 
@@ -301,7 +303,7 @@ TEST_F(UIManagerOpenersTest, TheFirstEntryIntoTheMainCityQueuesItsRows) {
         m->modules().mainCity = nullptr;
         mainVO()->nowScene(static_cast<std::int32_t>(SceneName::FIGHT));
         m->isShowMovie(movie);
-        m->showMainCity();
+        game::module::mainCity::showMainCity();
         std::vector<std::string> rows{
             CommonNew::getHttpUrl(u"assets/img/city/city1.swf").toUtf8() + "|City city1|" +
                 CommonNew::getHttpUrl(u"assets/img/city/city1.swf").toUtf8() + "|class|3",
@@ -327,7 +329,7 @@ TEST_F(UIManagerOpenersTest, EnteringTheMainCity) {
     int joins = 0;
     game::mvc::control::MvcEventDispatcher::getInstance(game::utils::GoogleAnalyticsManager::GA_CHANNEL)
         ->addEventListener(game::utils::GoogleAnalyticsManager::GA_TYPE, [&](rt::Event&) { ++joins; });
-    m->showMainCity();
+    game::module::mainCity::showMainCity();
     queue->finish();
     settleScene();
     ASSERT_TRUE(m->iMainCity());
@@ -344,14 +346,14 @@ TEST_F(UIManagerOpenersTest, EnteringTheMainCity) {
     // In the city: nothing, even with another harbour.
     queue->queued.clear();
     harbour(u"city2");
-    m->showMainCity();
+    game::module::mainCity::showMainCity();
     EXPECT_TRUE(queue->queued.empty());
     EXPECT_EQ(queue->loads, 1);
 
     // Back after another scene: the new template's image first, then the city; the heartbeat
     // and "joinGame" once.
     mainVO()->nowScene(static_cast<std::int32_t>(SceneName::NAVIGATE));
-    m->showMainCity();
+    game::module::mainCity::showMainCity();
     const std::string city2 = CommonNew::getHttpUrl(u"assets/img/city/city2.swf").toUtf8();
     EXPECT_EQ(queue->queued, (std::vector<std::string>{city2 + "|City city2|" + city2 + "|class|3"}));
     EXPECT_TRUE(ui->loading);
@@ -365,7 +367,7 @@ TEST_F(UIManagerOpenersTest, EnteringTheMainCity) {
     harbour(u"city1");
     mainVO()->nowScene(static_cast<std::int32_t>(SceneName::NAVIGATE));
     advance(400);
-    m->showMainCity();
+    game::module::mainCity::showMainCity();
     EXPECT_TRUE(queue->queued.empty());
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::MAIN_CITY));
     EXPECT_EQ(queue->loads, 2);
@@ -373,7 +375,7 @@ TEST_F(UIManagerOpenersTest, EnteringTheMainCity) {
 
 TEST_F(UIManagerOpenersTest, WithTheOpeningMovieTheCinematicFollowsTheSwitch) {
     m->isShowMovie(true);
-    m->showMainCity();
+    game::module::mainCity::showMainCity();
     queue->finish();
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::MAIN_CITY));
     EXPECT_TRUE(game::common::Common::IS_SHOW_START_MOVIE());
@@ -384,7 +386,7 @@ TEST_F(UIManagerOpenersTest, WithTheOpeningMovieTheCinematicFollowsTheSwitch) {
 
 TEST_F(UIManagerOpenersTest, TheHomeHarbour) {
     // First entry: its two libraries, then the module with the defaults.
-    m->showMainHarbor();
+    game::module::mainHarbor::showMainHarbor();
     EXPECT_EQ(queue->queued, (std::vector<std::string>{
                                  "mainHarborView|[0020118]|assets/swf/MainHarborView.swf|class|1",
                                  "mainHarbor|[0020117]|game/module/MainHarbor.swf|class|1"}));
@@ -396,7 +398,7 @@ TEST_F(UIManagerOpenersTest, TheHomeHarbour) {
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::MAIN_HARBOR));
 
     // In the harbour its arguments are dropped.
-    m->showMainHarbor(u"trade", true);
+    game::module::mainHarbor::showMainHarbor(u"trade", true);
     EXPECT_EQ(real->category().toUtf8(), "");
     EXPECT_EQ(rt::toString(rt::getProperty(m->openerArgs(u"mainHarbor"), u"category")).toUtf8(), "");
 
@@ -405,7 +407,7 @@ TEST_F(UIManagerOpenersTest, TheHomeHarbour) {
     ui->mainHarbor = harbourModule;
     mainVO()->nowScene(static_cast<std::int32_t>(SceneName::NAVIGATE));
     advance(400);
-    m->showMainHarbor(u"trade", true);
+    game::module::mainHarbor::showMainHarbor(u"trade", true);
     EXPECT_TRUE(harbourModule->told.empty()) << "a later turn";
     queue->finish();
     EXPECT_EQ(harbourModule->told, (std::vector<std::string>{"isShowName:true@" + std::to_string(SceneName::NAVIGATE),
@@ -413,8 +415,8 @@ TEST_F(UIManagerOpenersTest, TheHomeHarbour) {
 }
 
 TEST_F(UIManagerOpenersTest, TheScenesKeepOnlyTheLatestRequest) {
-    m->showMainHarbor(u"trade");
-    m->showMainCity();
+    game::module::mainHarbor::showMainHarbor(u"trade");
+    game::module::mainCity::showMainCity();
     queue->finish();
     settleScene();
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::MAIN_CITY));

@@ -26,6 +26,7 @@
 #include "rt/DataEvent.h"
 #include "rt/DynObject.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/createRole/CreateRoleOpener.h"
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/JSON.h"
@@ -171,7 +172,7 @@ TEST_F(UIManagerSigninTest, AnAccountWithoutARoleCreatesOneAndEntersTheMainCity)
 
     // A second opening loads nothing.
     queue->queued.clear();
-    m->showCreateRole();
+    game::module::createRole::showCreateRole();
     EXPECT_TRUE(queue->queued.empty());
     EXPECT_EQ(queue->loads, 1);
 

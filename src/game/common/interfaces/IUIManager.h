@@ -1,7 +1,10 @@
 #pragma once
 // The scene and window manager as its users hold it (Common::ui()). The manager is a sprite on
 // the display list for the whole game, with its layers (the top layer, the view-3 layer of the
-// panels, ...); its openers and accessors are added by the scene and window subsystem.
+// panels, ...), its windows, its scene switch and its module accessors. The modules' openers
+// are not here: each is a free function beside its module (module/church/ChurchOpener.h:
+// church::showChurch), which runs its row through open(key, args), so adding or changing one
+// rebuilds only its callers (docs/DEVELOPING.md, "Add a module opener").
 #include <cstdint>
 #include <functional>
 
@@ -42,12 +45,6 @@ class IGameUI;
 }
 namespace game::module::gameUI::chatnew {
 class IChat;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
-namespace game::vo::guide {
-class GuidePositionVO;
 }
 namespace game::module::story {
 class IStory;
@@ -119,9 +116,6 @@ public:
     virtual rt::Ref<rt::Sprite> uiFeatureLayer() const = 0;
     // A loading screen is up.
     virtual bool isLoading() const = 0;
-    // Opens the assistant window on the tab panelName (with the activity category when one is
-    // given).
-    virtual void showAssistent(const rt::String& panelName = u"assistentTab", const rt::String& category = u"") = 0;
     // The assistant window; null until it has been created.
     virtual rt::Ref<module::assistent::IAssistent> iAssistent() const = 0;
     // The battle window of the running game; null while there is none.
@@ -165,31 +159,20 @@ public:
     // The alerts and loading screens: a full-screen blocker that keeps input from the game
     // (true) or not; the module loading bar off the top layer (listeners off, reset,
     // Common::IS_SHOW_LOAD_BAR false) or on it (listeners as value, onAdd, the flag true); the
-    // governor window and the skills window (with that skill selected, or none) on a tab; the
     // chat window (null before the HUD exists).
     virtual void lock(bool value) = 0;
     virtual void hideLoadBar() = 0;
     virtual void showLoadBar(bool value = true) = 0;
-    virtual void showGovernor(const rt::String& panelName = u"peeragesTab") = 0;
-    virtual void showSkills(const rt::String& panelName = u"navigationTab",
-                            const rt::Ref<vo::skills::SkillVO>& skillVO = nullptr) = 0;
     virtual rt::Ref<module::gameUI::chatnew::IChat> chat() const = 0;
 
     // Asks for the login information again (after the role creation), which brings the player
     // into the game.
     virtual void getLoginInfo() = 0;
 
-    // The scenes: the opening movie flag set (isShowMovie() reads it), the home harbour module
-    // (null while it is not loaded), and a battle shown from its report, or fetched by its id
-    // when no report is given (fid with "_kuafu": a cross-server battle); callFun is called
-    // when the battle ends, update lets its result update the game, isTipResult shows the
-    // result as tips; pageUrl is accepted and not used.
+    // The scenes: the opening movie flag set (isShowMovie() reads it), and the home harbour
+    // module (null while it is not loaded).
     virtual void isShowMovie(bool value) = 0;
     virtual rt::Ref<module::mainHarbor::IMainHarbor> iMainHarbor() const = 0;
-    virtual void showFight(const rt::Value& battleReport = rt::null, const rt::String& fid = u"",
-                           const std::function<void()>& callFun = nullptr, bool update = true, bool isTipResult = false,
-                           const rt::String& reportUrl = u"", const rt::String& pageUrl = u"",
-                           bool is_chest_protected = false) = 0;
 
     // ---- the layer tree, the windows and the scene switch ------------------------------------
     // The scene background (the background layer's one child; null when empty); setting it
@@ -207,8 +190,6 @@ public:
     // null.
     virtual void openWindow(const rt::Ref<rt::DisplayObject>& panel, bool isKeepWindow = false,
                             const rt::Value& modalTransparency = rt::null) = 0;
-    // The request monitor window on that tab (toggling).
-    virtual void showMonitor(const rt::String& panelName = u"netTab") = 0;
     // The scene shown before the current one again (MainVO::oldScene).
     virtual void returnOldSecne() = 0;
     // The tab whose window opens again once the next scene has been shown.
@@ -219,24 +200,6 @@ public:
     // a new opener adds nothing here (docs/DEVELOPING.md, "Add a module opener").
     virtual void open(const rt::String& key, const rt::Ref<rt::DynObject>& args) = 0;
 
-    // The scene openers (each ends in the scene switch).
-    virtual void showMainCity() = 0;
-    virtual void showMainHarbor(const rt::String& category = u"", bool isShowName = false) = 0;
-    virtual void showDiscover(bool showMap = false) = 0;
-    virtual void showNavigate(std::int32_t harbor_id = 0, bool isBig = false, bool showExchangeInfo = false,
-                              std::int32_t showTime = 1, bool showDiscover = false) = 0;
-    virtual void showStory(std::uint32_t storyID, bool isShowLoadBar = true) = 0;
-    virtual void showUncharted() = 0;
-    virtual void showCorsair() = 0;
-    virtual void showCorps(bool isInner = false) = 0;
-    // The window openers (toggling: the opener of the tab shown closes the window).
-    virtual void showInformation(const rt::String& panelName = u"reportTab", const rt::String& name = u"") = 0;
-    virtual void showArena(const rt::String& panelName = u"arenaTab") = 0;
-    virtual void showTask(const rt::String& panelName = u"mainTaskTab") = 0;
-    virtual void showFleet(const rt::String& panelName = u"formationTab", bool isOpenOrCloseWindow = true) = 0;
-    virtual void showItem(const rt::String& panelName = u"strengthenTab", const rt::String& item_id = u"",
-                          bool isOpenOrCloseWindow = true) = 0;
-    virtual void showInn(const rt::String& panelName = u"partnerTab") = 0;
 
     // ---- sign-in, game entry and the home scenes --------------------------------------------
     // The main city module (null until the city was first entered).
@@ -250,35 +213,6 @@ public:
     virtual void loginFinish() = 0;
     virtual void getPlayerInfo() = 0;
 
-    // ---- the scene, module and feature window openers and the module accessors -----------
-    // Window openers: the window on that tab, toggling (the opener of the tab shown closes it).
-    virtual void showKuafuShop(const rt::String& panelName = u"kuafuChampionShopTab") = 0;
-    virtual void showPartners(const rt::String& panelName = u"postTab") = 0;
-    virtual void showShipyard(const rt::String& panelName = u"shipBuildingTab") = 0;
-    // The story window (storyId is accepted and not used).
-    virtual void showStoryWindow(const rt::String& panelName = u"storyTab", std::uint32_t storyId = 0) = 0;
-    // The peerage promotion panel (panelName is not read).
-    virtual void showPeeragesUpdate(const rt::String& panelName = u"peeragesUpdatePanel") = 0;
-    // The guild window, its guild list on guild_id ("" leaves it).
-    virtual void showGuild(const rt::String& panelName = u"guildListTab", const rt::String& guild_id = u"0") = 0;
-    virtual void showChurch(const rt::String& panelName = u"reliefTab") = 0;
-    virtual void showExchange(const rt::String& panelName = u"exchangeTab") = 0;
-    // Closes the exchange window when the exchange has been loaded.
-    virtual void closeExchange() = 0;
-    // The automatic trade window, opened within the call (nothing to load).
-    virtual void showAutoTradeWindow(const rt::String& panelName = u"autoTradeTab") = 0;
-    // The achievements window, its finding tab on miracle_id.
-    virtual void showAchievement(const rt::String& panelName = u"titleAchievementTab", std::uint32_t miracle_id = 0) = 0;
-    // The new-player guide on that step (src names the caller in the log); its arrow shown or
-    // hidden in place.
-    virtual void showGuide(const rt::Ref<vo::guide::GuidePositionVO>& guidePosition, const rt::String& src) = 0;
-    virtual void showOrHideGuideByVisible(bool flag) = 0;
-    // Scene openers: the harbour war and the automatic trade (nothing while shown).
-    virtual void showWar() = 0;
-    virtual void showAutoTrade() = 0;
-    // The new-ship notice: played once to its last frame on the top layer; hidden.
-    virtual void showNewShipPanel() = 0;
-    virtual void hideNewShipPanel() = 0;
 
     // The loaded modules: null until the module's first opening has completed, then the same
     // object for the run.

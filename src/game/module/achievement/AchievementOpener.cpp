@@ -1,8 +1,10 @@
 // The achievements window's opener, registered with the UI manager's opener table.
+#include "game/module/achievement/AchievementOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/achievement/IAchievement.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::achievement {
 
@@ -22,5 +24,10 @@ const UIManager::Opener achievementOpener{[] {
 }()};
 
 }  // namespace
+
+void showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
+    common::opener::record("showAchievement", panelName, miracle_id);
+    common::opener::open(u"achievement", {{u"panelName", rt::Value(panelName)}, {u"miracle_id", rt::Value(miracle_id)}});
+}
 
 }  // namespace game::module::achievement

@@ -1,7 +1,9 @@
 // The arena window's opener, registered with the UI manager's opener table.
+#include "game/module/arena/ArenaOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/arena/IArena.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::arena {
 
@@ -14,5 +16,10 @@ const UIManager::Opener arenaOpener{UIManager::windowRow(u"arena", u"arenaView",
                                                          UIManager::slot(&UIManager::Modules::arena))};
 
 }  // namespace
+
+void showArena(const rt::String& panelName) {
+    common::opener::record("showArena", panelName);
+    common::opener::open(u"arena", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::arena

@@ -1,9 +1,11 @@
 // The assistant window's opener, registered with the UI manager's opener table.
+#include "game/module/assistent/AssistentOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/module/assistent/IAssistent.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::assistent {
 
@@ -28,5 +30,12 @@ const UIManager::Opener assistentOpener{[] {
 }()};
 
 }  // namespace
+
+void showAssistent(const rt::String& panelName, const rt::String& category) {
+    common::opener::record("showAssistent", panelName, category);
+    auto args = common::opener::args({{u"panelName", rt::Value(panelName)}});
+    if (!category.isEmpty()) args->set(u"category", rt::Value(category));
+    common::opener::open(u"assistent", args);
+}
 
 }  // namespace game::module::assistent

@@ -1,9 +1,11 @@
 // The automatic trade's openers: its scene and its window, registered with the UI manager's opener table.
+#include "game/module/autotrade/AutoTradeOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/module/autotrade/IAutoTrade.h"
 #include "game/module/autotrade/IAutoTradeWindow.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::autotrade {
 
@@ -34,5 +36,15 @@ const UIManager::Opener autoTradeOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showAutoTrade() {
+    common::opener::record("showAutoTrade");
+    common::opener::open(u"autoTradeScene");
+}
+
+void showAutoTradeWindow(const rt::String& panelName) {
+    common::opener::record("showAutoTradeWindow", panelName);
+    common::opener::open(u"autoTrade", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::autotrade

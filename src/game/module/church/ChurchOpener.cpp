@@ -1,7 +1,9 @@
 // The church window's opener, registered with the UI manager's opener table.
+#include "game/module/church/ChurchOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/church/IChurch.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::church {
 
@@ -14,5 +16,10 @@ const UIManager::Opener churchOpener{UIManager::windowRow(u"church", u"churchVie
                                                           UIManager::slot(&UIManager::Modules::church))};
 
 }  // namespace
+
+void showChurch(const rt::String& panelName) {
+    common::opener::record("showChurch", panelName);
+    common::opener::open(u"church", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::church

@@ -1,4 +1,5 @@
 // The corps scene's opener, registered with the UI manager's opener table.
+#include "game/module/corps/CorpsOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -6,6 +7,7 @@
 #include "game/module/IModule.h"
 #include "game/module/corps/ICorps.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::corps {
 
@@ -31,5 +33,12 @@ const UIManager::Opener corpsOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showCorps(bool isInner) {
+    common::opener::record("showCorps", isInner);
+    common::opener::open(u"corps", {{u"isInner", rt::Value(isInner)}});
+}
+
+void showCorpsAgain(const rt::Ref<ICorps>& corps) { showCorps(corps ? corps->getInner() : false); }
 
 }  // namespace game::module::corps

@@ -1,10 +1,12 @@
 // The corsair scene's opener, registered with the UI manager's opener table.
+#include "game/module/corsair/CorsairOpener.h"
 #include "com/norrik/utils/MyString.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/module/corsair/ICorsair.h"
 #include "game/utils/ImgUrlUtil.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::corsair {
 
@@ -34,5 +36,10 @@ const UIManager::Opener corsairOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showCorsair() {
+    common::opener::record("showCorsair");
+    common::opener::open(u"corsair");
+}
 
 }  // namespace game::module::corsair

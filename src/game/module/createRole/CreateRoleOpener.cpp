@@ -1,9 +1,11 @@
 // The role creation's opener, registered with the UI manager's opener table.
+#include "game/module/createRole/CreateRoleOpener.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/module/createRole/ICreateRole.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::createRole {
 
@@ -25,5 +27,10 @@ const UIManager::Opener createRoleOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showCreateRole() {
+    common::opener::record("showCreateRole");
+    common::opener::open(u"createRole");
+}
 
 }  // namespace game::module::createRole

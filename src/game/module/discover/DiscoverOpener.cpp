@@ -1,9 +1,11 @@
 // The discovery scene's opener, registered with the UI manager's opener table.
+#include "game/module/discover/DiscoverOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/module/discover/IDiscover.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::discover {
 
@@ -36,5 +38,10 @@ const UIManager::Opener discoverOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showDiscover(bool showMap) {
+    common::opener::record("showDiscover", showMap);
+    common::opener::open(u"discover", {{u"showMap", rt::Value(showMap)}});
+}
 
 }  // namespace game::module::discover

@@ -1,7 +1,10 @@
 // The exchange window's opener, registered with the UI manager's opener table.
+#include "game/module/exchange/ExchangeOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/exchange/IExchange.h"
+#include "game/common/OpenerCall.h"
+#include "game/common/Common.h"
 
 namespace game::module::exchange {
 
@@ -14,5 +17,15 @@ const UIManager::Opener exchangeOpener{UIManager::windowRow(u"exchange", u"excha
                                                             UIManager::slot(&UIManager::Modules::exchange))};
 
 }  // namespace
+
+void showExchange(const rt::String& panelName) {
+    common::opener::record("showExchange", panelName);
+    common::opener::open(u"exchange", {{u"panelName", rt::Value(panelName)}});
+}
+
+void closeExchange() {
+    auto m = rt::as<UIManager>(common::Common::ui());
+    if (auto window = rt::as<rt::DisplayObject>(m->modules().exchange)) m->closeWindow(window);
+}
 
 }  // namespace game::module::exchange

@@ -1,4 +1,5 @@
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/feature/FeatureState.h"
 
 #include <memory>
 #include <vector>
@@ -106,5 +107,7 @@ void FeatureManager::updataView() {
     FeatureViewManager::getInstance()->reviewFeatureView();
     FeatureMovieManager::getInstance()->reviewFeatureView();
 }
+
+bool isHidden(const rt::String& key) { return FeatureManager::getInstance()->getStateByKey(key) == FeatureManager::HIDE; }
 
 }  // namespace game::module::feature

@@ -1,4 +1,7 @@
 // The battle's opener (UIManager::showFight queues it itself), registered with the UI manager's opener table.
+#include "game/module/fight/FightOpener.h"
+
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -36,5 +39,12 @@ const UIManager::Opener fightOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showFight(const rt::Value& battleReport, const rt::String& fid, const std::function<void()>& callFun, bool update,
+               bool isTipResult, const rt::String& reportUrl, const rt::String& pageUrl, bool is_chest_protected) {
+    rt::as<UIManager>(common::Common::ui())->showFight(battleReport, fid, callFun, update, isTipResult, reportUrl, pageUrl, is_chest_protected);
+}
+
+bool isFight(const rt::Object* object) { return dynamic_cast<const IFight*>(object) != nullptr; }
 
 }  // namespace game::module::fight

@@ -1,7 +1,9 @@
 // The fleet window's opener, registered with the UI manager's opener table.
+#include "game/module/fleet/FleetOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/fleet/IFleet.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::fleet {
 
@@ -14,5 +16,10 @@ const UIManager::Opener fleetOpener{UIManager::windowRow(u"fleet", u"fleetView",
                                                          UIManager::slot(&UIManager::Modules::fleet))};
 
 }  // namespace
+
+void showFleet(const rt::String& panelName, bool isOpenOrCloseWindow) {
+    common::opener::record("showFleet", panelName, isOpenOrCloseWindow);
+    common::opener::open(u"fleet", {{u"panelName", rt::Value(panelName)}, {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}});
+}
 
 }  // namespace game::module::fleet

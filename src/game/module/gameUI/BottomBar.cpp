@@ -36,6 +36,23 @@
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "game/module/achievement/AchievementOpener.h"
+#include "game/module/assistent/AssistentOpener.h"
+#include "game/module/autotrade/AutoTradeOpener.h"
+#include "game/module/church/ChurchOpener.h"
+#include "game/module/corsair/CorsairOpener.h"
+#include "game/module/discover/DiscoverOpener.h"
+#include "game/module/exchange/ExchangeOpener.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/guild/GuildOpener.h"
+#include "game/module/inn/InnOpener.h"
+#include "game/module/mainCity/MainCityOpener.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/navigate/NavigateOpener.h"
+#include "game/module/shipyard/ShipyardOpener.h"
+#include "game/module/storyWindow/StoryWindowOpener.h"
+#include "game/module/task/TaskOpener.h"
 #include "rt/Array.h"
 #include "rt/ColorTransform.h"
 #include "rt/DynObject.h"
@@ -639,66 +656,66 @@ void BottomBar::onClick(rt::MouseEvent& e) {
     if (!ui) return;
     const auto* target = e.currentTarget();
     if (target == officialBtn.get()) {
-        ui->showGovernor();
+        module::governor::showGovernor();
     } else if (target == chamberBtn.get()) {
         const auto main = mainvo();
         const auto role = main ? main->role() : nullptr;
-        if (role && role->isHasGuild()) ui->showGuild(common::WindowName::GUILD_INFO_TAB);
-        else ui->showGuild();
+        if (role && role->isHasGuild()) module::guild::showGuild(common::WindowName::GUILD_INFO_TAB);
+        else module::guild::showGuild();
     } else if (target == taskBtn.get()) {
         utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::RIGHT_BOTTOM_ICON_TASK);
-        ui->showTask();
+        module::task::showTask();
     } else if (target == storyBtn.get()) {
-        ui->showStoryWindow();
+        module::storyWindow::showStoryWindow();
     } else if (target == supplyBtn.get()) {
         dock::DockSupplyPanel::showPanel(rt::null);
     } else if (target == lineupBtn.get()) {
-        ui->showFleet();
+        module::fleet::showFleet();
     } else if (target == haituBtn.get()) {
-        ui->showAssistent();
+        module::assistent::showAssistent();
     }
 }
 
 void BottomBar::onAutoTradeClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showAutoTrade();
+    if (const auto& ui = common::Common::ui()) module::autotrade::showAutoTrade();
 }
 
 void BottomBar::onCorsairBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showCorsair();
+    if (const auto& ui = common::Common::ui()) module::corsair::showCorsair();
 }
 
 void BottomBar::onMapBtnClick(rt::MouseEvent&) {
     utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::BOTTOM_ICON_DISCOVER);
-    if (const auto& ui = common::Common::ui()) ui->showDiscover();
+    if (const auto& ui = common::Common::ui()) module::discover::showDiscover();
 }
 
 void BottomBar::onTheaterBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showNavigate(0, false, false, 1);
+    if (const auto& ui = common::Common::ui()) module::navigate::showNavigate(0, false, false, 1);
 }
 
 void BottomBar::onTavernBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showInn();
+    if (const auto& ui = common::Common::ui()) module::inn::showInn();
 }
 
 void BottomBar::onAchievementBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showAchievement();
+    if (const auto& ui = common::Common::ui()) module::achievement::showAchievement();
 }
 
 void BottomBar::onChurchBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showChurch();
+    if (const auto& ui = common::Common::ui()) module::church::showChurch();
 }
 
 void BottomBar::onTransactionBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showExchange();
+    if (const auto& ui = common::Common::ui()) module::exchange::showExchange();
 }
 
 void BottomBar::onBattleReportBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showShipyard();
+    if (const auto& ui = common::Common::ui()) module::shipyard::showShipyard();
 }
 
 void BottomBar::onInsideClick(rt::MouseEvent&) {
     utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::RIGHT_BOTTOM_ICON_TO_HARBOR);
-    if (const auto& ui = common::Common::ui()) ui->showMainHarbor();
+    if (const auto& ui = common::Common::ui()) module::mainHarbor::showMainHarbor();
 }
 
 void BottomBar::onOutsideClick(rt::MouseEvent&) {
@@ -710,7 +727,7 @@ void BottomBar::onOutsideClick(rt::MouseEvent&) {
                                 &BottomBar::closeHandler, true, 0, u"alert3", u"");
         return;
     }
-    if (const auto& ui = common::Common::ui()) ui->showMainCity();
+    if (const auto& ui = common::Common::ui()) module::mainCity::showMainCity();
 }
 
 void BottomBar::closeHandler(events::core::CloseEvent& e) {

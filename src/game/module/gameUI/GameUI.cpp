@@ -43,6 +43,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
 #include "rt/Array.h"
 #include "rt/BitmapFilter.h"
 #include "rt/DynObject.h"
@@ -622,7 +623,7 @@ void GameUI::returnOldSecneHandler(rt::MouseEvent&) {
     auto& ui = common::Common::ui();
     if (!ui) return;
     if (_main && static_cast<std::uint32_t>(_main->nowScene()) == common::SceneName::NAVIGATE)
-        ui->showMainHarbor();
+        module::mainHarbor::showMainHarbor();
     else
         ui->returnOldSecne();
 }

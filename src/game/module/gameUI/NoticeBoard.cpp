@@ -21,6 +21,7 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "game/module/governor/GovernorOpener.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
@@ -145,7 +146,7 @@ void NoticeBoard::onClick(rt::MouseEvent&) {
 }
 
 void NoticeBoard::investmentClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
+    if (const auto& ui = common::Common::ui()) module::governor::showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
 }
 
 void NoticeBoard::onOver(rt::MouseEvent&) {

@@ -1,7 +1,9 @@
 // The peerage promotion panel's opener, registered with the UI manager's opener table.
+#include "game/module/gameUI/PeeragesUpdateOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::gameUI {
 
@@ -26,5 +28,10 @@ const UIManager::Opener peeragesUpdateOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showPeeragesUpdate(const rt::String& panelName) {
+    common::opener::record("showPeeragesUpdate", panelName);
+    common::opener::open(u"peeragesUpdate", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::gameUI

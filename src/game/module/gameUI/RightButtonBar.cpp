@@ -9,6 +9,11 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
+#include "game/module/arena/ArenaOpener.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/item/ItemOpener.h"
+#include "game/module/partners/PartnersOpener.h"
+#include "game/module/skills/SkillsOpener.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
@@ -84,11 +89,11 @@ void RightButtonBar::onClick(rt::MouseEvent& e) {
     const auto& ui = common::Common::ui();
     if (!ui) return;
     const auto* target = e.currentTarget();
-    if (target == _dockyardBtn.get()) ui->showArena();
-    else if (target == _fleetBtn.get()) ui->showFleet();
-    else if (target == _abilityBtn.get()) ui->showSkills();
-    else if (target == _partnerBtn.get()) ui->showPartners();
-    else if (target == _goodsBtn.get()) ui->showItem();
+    if (target == _dockyardBtn.get()) module::arena::showArena();
+    else if (target == _fleetBtn.get()) module::fleet::showFleet();
+    else if (target == _abilityBtn.get()) module::skills::showSkills();
+    else if (target == _partnerBtn.get()) module::partners::showPartners();
+    else if (target == _goodsBtn.get()) module::item::showItem();
 }
 
 rt::Ref<rt::Point> RightButtonBar::pointOf(const rt::Ref<rt::SimpleButton>& btn, bool isGuide) {

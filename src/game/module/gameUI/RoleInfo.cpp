@@ -49,6 +49,11 @@
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/qq/QQInfoVO.h"
+#include "game/module/achievement/AchievementOpener.h"
+#include "game/module/assistent/AssistentOpener.h"
+#include "game/module/information/InformationOpener.h"
+#include "game/module/inn/InnOpener.h"
+#include "game/module/kuafushop/KuafuShopOpener.h"
 #include "rt/DynObject.h"
 #include "rt/HtmlText.h"
 #include "rt/JSON.h"
@@ -491,29 +496,29 @@ void RoleInfo::addCoinsBtnClick(rt::MouseEvent&) { SupplementCoinsPanel::showPan
 void RoleInfo::supplBtnClick(rt::MouseEvent&) { dock::DockSupplyPanel::showPanel(); }
 
 void RoleInfo::sailorBtnClick(rt::MouseEvent&) {
-    if (ui()) ui()->showInn(common::WindowName::INN_SAILORS_TAB);
+    if (ui()) module::inn::showInn(common::WindowName::INN_SAILORS_TAB);
 }
 
 void RoleInfo::onAchievementBtnClick(rt::MouseEvent&) {
-    if (ui()) ui()->showAchievement();
+    if (ui()) module::achievement::showAchievement();
 }
 
 void RoleInfo::inforBtnClick(rt::MouseEvent&) {
-    if (ui()) ui()->showInformation();
+    if (ui()) module::information::showInformation();
 }
 
 void RoleInfo::pointBtnClick(rt::MouseEvent&) {
-    if (ui()) ui()->showKuafuShop();
+    if (ui()) module::kuafushop::showKuafuShop();
 }
 
 void RoleInfo::openYellowDailyGifClick(rt::MouseEvent&) { QQDailyGiftPanel::showPanel(); }
 
 void RoleInfo::activityBtnClick(rt::MouseEvent&) {
-    if (ui()) ui()->showAssistent(u"activityTab");
+    if (ui()) module::assistent::showAssistent(u"activityTab");
 }
 
 void RoleInfo::giftBtnClick(rt::MouseEvent&) {
-    if (ui()) ui()->showAssistent(u"giftTab");
+    if (ui()) module::assistent::showAssistent(u"giftTab");
 }
 
 void RoleInfo::forumBtnClick(rt::MouseEvent&) {

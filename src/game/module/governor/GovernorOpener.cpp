@@ -1,7 +1,9 @@
 // The governor window's opener, registered with the UI manager's opener table.
+#include "game/module/governor/GovernorOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/governor/IGovernor.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::governor {
 
@@ -14,5 +16,10 @@ const UIManager::Opener governorOpener{UIManager::windowRow(u"governor", u"gover
                                                             UIManager::slot(&UIManager::Modules::governor))};
 
 }  // namespace
+
+void showGovernor(const rt::String& panelName) {
+    common::opener::record("showGovernor", panelName);
+    common::opener::open(u"governor", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::governor

@@ -1,8 +1,10 @@
 // The guild window's opener, registered with the UI manager's opener table.
+#include "game/module/guild/GuildOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/guild/IGuild.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::guild {
 
@@ -22,5 +24,10 @@ const UIManager::Opener guildOpener{[] {
 }()};
 
 }  // namespace
+
+void showGuild(const rt::String& panelName, const rt::String& guild_id) {
+    common::opener::record("showGuild", panelName, guild_id);
+    common::opener::open(u"guild", {{u"panelName", rt::Value(panelName)}, {u"guild_id", rt::Value(guild_id)}});
+}
 
 }  // namespace game::module::guild

@@ -1,9 +1,11 @@
 // The information window's opener, registered with the UI manager's opener table.
+#include "game/module/information/InformationOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/IWindow.h"
 #include "game/module/information/IInformation.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::information {
 
@@ -29,5 +31,10 @@ const UIManager::Opener informationOpener{[] {
 }()};
 
 }  // namespace
+
+void showInformation(const rt::String& panelName, const rt::String& name) {
+    common::opener::record("showInformation", panelName, name);
+    common::opener::open(u"information", {{u"panelName", rt::Value(panelName)}, {u"initWriteName", rt::Value(name)}});
+}
 
 }  // namespace game::module::information

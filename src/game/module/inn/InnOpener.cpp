@@ -1,7 +1,9 @@
 // The inn window's opener, registered with the UI manager's opener table.
+#include "game/module/inn/InnOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/inn/IInn.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::inn {
 
@@ -14,5 +16,10 @@ const UIManager::Opener innOpener{UIManager::windowRow(u"inn", u"innView", u"002
                                                        UIManager::slot(&UIManager::Modules::inn))};
 
 }  // namespace
+
+void showInn(const rt::String& panelName) {
+    common::opener::record("showInn", panelName);
+    common::opener::open(u"inn", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::inn

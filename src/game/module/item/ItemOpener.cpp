@@ -1,8 +1,10 @@
 // The item window's opener, registered with the UI manager's opener table.
+#include "game/module/item/ItemOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/item/IItem.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::item {
 
@@ -21,5 +23,12 @@ const UIManager::Opener itemOpener{[] {
 }()};
 
 }  // namespace
+
+void showItem(const rt::String& panelName, const rt::String& item_id, bool isOpenOrCloseWindow) {
+    common::opener::record("showItem", panelName, item_id, isOpenOrCloseWindow);
+    common::opener::open(u"item", {{u"panelName", rt::Value(panelName)},
+                                    {u"item_id", rt::Value(item_id)},
+                                    {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}});
+}
 
 }  // namespace game::module::item

@@ -1,7 +1,9 @@
 // The cross-server shop window's opener, registered with the UI manager's opener table.
+#include "game/module/kuafushop/KuafuShopOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/kuafushop/IKuafuShop.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::kuafushop {
 
@@ -14,5 +16,10 @@ const UIManager::Opener kuafuOpener{UIManager::windowRow(u"kuafu", u"kuafushopVi
                                                          UIManager::slot(&UIManager::Modules::kuafu))};
 
 }  // namespace
+
+void showKuafuShop(const rt::String& panelName) {
+    common::opener::record("showKuafuShop", panelName);
+    common::opener::open(u"kuafu", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::kuafushop

@@ -1,4 +1,5 @@
 // The main city's opener, registered with the UI manager's opener table.
+#include "game/module/mainCity/MainCityOpener.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -19,6 +20,7 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::mainCity {
 
@@ -99,5 +101,10 @@ const UIManager::Opener mainCityOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showMainCity() {
+    common::opener::record("showMainCity");
+    common::opener::open(u"mainCity");
+}
 
 }  // namespace game::module::mainCity

@@ -1,4 +1,5 @@
 // The home harbour's opener, registered with the UI manager's opener table.
+#include "game/module/mainHarbor/MainHarborOpener.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -7,6 +8,8 @@
 #include "game/common/interfaces/IResource.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
+#include "rt/DisplayObject.h"
 
 namespace game::module::mainHarbor {
 
@@ -40,5 +43,18 @@ const UIManager::Opener mainHarborOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showMainHarbor(const rt::String& category, bool isShowName) {
+    common::opener::record("showMainHarbor", category, isShowName);
+    common::opener::open(u"mainHarbor", {{u"category", rt::Value(category)}, {u"isShowName", rt::Value(isShowName)}});
+}
+
+void showMainHarborAgain(const rt::Ref<IMainHarbor>& harbor) { showMainHarbor(harbor ? harbor->category() : rt::String(u""), false); }
+
+rt::Ref<rt::DisplayObject> mapOf(const rt::Ref<IMainHarbor>& harbor) {
+    if (!harbor) return nullptr;
+    if (auto view = rt::as<rt::DisplayObject>(harbor)) return view;
+    return harbor->display();
+}
 
 }  // namespace game::module::mainHarbor

@@ -1,5 +1,6 @@
 // The sea chart's opener, registered with the UI manager's opener table.
 #include "game/module/navigate/NavigateOpener.h"
+#include "game/module/navigate/NavigateShipLibrary.h"
 
 #include <optional>
 
@@ -17,6 +18,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::navigate {
 
@@ -91,6 +93,15 @@ common::UIManager::OpenerLibrary navigateShipLibrary() {
     ship.caption = u"navigateShip";
     ship.type = common::Constants::RES_TYPE_SWF;
     return ship;
+}
+
+void showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
+    common::opener::record("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover);
+    common::opener::open(u"navigate", {{u"harbor_id", rt::Value(harbor_id)},
+                                       {u"isBig", rt::Value(isBig)},
+                                       {u"showExchangeInfo", rt::Value(showExchangeInfo)},
+                                       {u"showTime", rt::Value(showTime)},
+                                       {u"showDiscover", rt::Value(showDiscover)}});
 }
 
 }  // namespace game::module::navigate

@@ -1,11 +1,14 @@
 #pragma once
-// The sea chart's opener row lives in NavigateOpener.cpp; its ship movie is queued by the story
-// scene's opener too.
-#include "game/common/UIManager.h"
+// The module's opener as its callers reach it (its row: NavigateOpener.cpp).
+#include <cstdint>
+
+#include "rt/Object.h"
+#include "rt/String.h"
 
 namespace game::module::navigate {
 
-// "navigateShip": the sea chart's ship movie, captioned with its own name, as a swf.
-common::UIManager::OpenerLibrary navigateShipLibrary();
+// Shows the sea chart (on harbor_id when not 0; isBig: zoomed in).
+void showNavigate(std::int32_t harbor_id = 0, bool isBig = false, bool showExchangeInfo = false, std::int32_t showTime = 1,
+                  bool showDiscover = false);
 
 }  // namespace game::module::navigate

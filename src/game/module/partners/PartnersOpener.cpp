@@ -1,7 +1,9 @@
 // The partners window's opener, registered with the UI manager's opener table.
+#include "game/module/partners/PartnersOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/partners/IPartners.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::partners {
 
@@ -14,5 +16,10 @@ const UIManager::Opener partnersOpener{UIManager::windowRow(u"partners", u"partn
                                                             UIManager::slot(&UIManager::Modules::partners))};
 
 }  // namespace
+
+void showPartners(const rt::String& panelName) {
+    common::opener::record("showPartners", panelName);
+    common::opener::open(u"partners", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::partners

@@ -1,7 +1,9 @@
 // The shipyard window's opener, registered with the UI manager's opener table.
+#include "game/module/shipyard/ShipyardOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/shipyard/IShipyard.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::shipyard {
 
@@ -14,5 +16,10 @@ const UIManager::Opener shipyardOpener{UIManager::windowRow(u"shipyard", u"shipy
                                                             UIManager::slot(&UIManager::Modules::shipyard))};
 
 }  // namespace
+
+void showShipyard(const rt::String& panelName) {
+    common::opener::record("showShipyard", panelName);
+    common::opener::open(u"shipyard", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::shipyard

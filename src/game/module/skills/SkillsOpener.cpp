@@ -1,9 +1,11 @@
 // The skills window's opener, registered with the UI manager's opener table.
+#include "game/module/skills/SkillsOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/skills/ISkills.h"
 #include "game/vo/skills/SkillVO.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::skills {
 
@@ -24,5 +26,10 @@ const UIManager::Opener skillsOpener{[] {
 }()};
 
 }  // namespace
+
+void showSkills(const rt::String& panelName, const rt::Ref<vo::skills::SkillVO>& skillVO) {
+    common::opener::record("showSkills", panelName, skillVO ? std::to_string(skillVO->skill_id) : std::string());
+    common::opener::open(u"skills", {{u"panelName", rt::Value(panelName)}, {u"skillVO", rt::Value(rt::as<rt::Object>(skillVO))}});
+}
 
 }  // namespace game::module::skills

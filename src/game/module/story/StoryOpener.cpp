@@ -1,16 +1,18 @@
 // The story scene's opener, registered with the UI manager's opener table.
+#include "game/module/story/StoryOpener.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/StaticData.h"
 #include "game/common/UIManager.h"
-#include "game/module/navigate/NavigateOpener.h"
+#include "game/module/navigate/NavigateShipLibrary.h"
 #include "game/module/story/IStory.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
 #include "game/vo/story/StorySimpleVO.h"
 #include "rt/DynObject.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::story {
 
@@ -62,7 +64,7 @@ const UIManager::Opener storyOpener{UIManager::OpenerRow{
             return out;
         },
     .loadedAtOnce = [](UIManager&) { return false; },
-    .bar = [](UIManager& m) { return m.storyBar(); },
+    .bar = [](UIManager& m) { return rt::toBoolean(rt::getProperty(m.openerArgs(u"story"), u"isShowLoadBar")); },
     .before =
         [](UIManager&, const rt::Ref<rt::Object>& story, const rt::Value& args) {
             rt::as<module::story::IStory>(story)->storyID(
@@ -71,5 +73,12 @@ const UIManager::Opener storyOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showStory(std::uint32_t storyID, bool isShowLoadBar) {
+    common::opener::record("showStory", storyID, isShowLoadBar);
+    common::opener::open(u"story", {{u"storyID", rt::Value(storyID)}, {u"isShowLoadBar", rt::Value(isShowLoadBar)}});
+}
+
+bool isStory(const rt::Object* object) { return dynamic_cast<const IStory*>(object) != nullptr; }
 
 }  // namespace game::module::story

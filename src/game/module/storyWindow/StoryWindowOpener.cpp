@@ -1,8 +1,10 @@
 // The story window's opener, registered with the UI manager's opener table.
+#include "game/module/storyWindow/StoryWindowOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/storyWindow/IStoryWindow.h"
 #include "game/utils/GoogleGuideManager.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::storyWindow {
 
@@ -23,5 +25,10 @@ const UIManager::Opener storyWindowOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
+    common::opener::record("showStoryWindow", panelName, storyId);
+    common::opener::open(u"storyWindow", {{u"panelName", rt::Value(panelName)}, {u"storyId", rt::Value(storyId)}});
+}
 
 }  // namespace game::module::storyWindow

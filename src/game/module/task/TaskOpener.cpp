@@ -1,8 +1,10 @@
 // The task window's opener, registered with the UI manager's opener table.
+#include "game/module/task/TaskOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/module/task/ITask.h"
 #include "game/utils/GoogleGuideManager.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::task {
 
@@ -21,5 +23,10 @@ const UIManager::Opener taskOpener{[] {
 }()};
 
 }  // namespace
+
+void showTask(const rt::String& panelName) {
+    common::opener::record("showTask", panelName);
+    common::opener::open(u"task", {{u"panelName", rt::Value(panelName)}});
+}
 
 }  // namespace game::module::task

@@ -1,8 +1,10 @@
 // The uncharted waters' opener, registered with the UI manager's opener table.
+#include "game/module/uncharted/UnchartedOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/module/uncharted/IUncharted.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::uncharted {
 
@@ -22,5 +24,10 @@ const UIManager::Opener unchartedOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showUncharted() {
+    common::opener::record("showUncharted");
+    common::opener::open(u"uncharted");
+}
 
 }  // namespace game::module::uncharted

@@ -1,8 +1,10 @@
 // The harbour war scene's opener, registered with the UI manager's opener table.
+#include "game/module/war/WarOpener.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/module/war/IWar.h"
+#include "game/common/OpenerCall.h"
 
 namespace game::module::war {
 
@@ -21,5 +23,10 @@ const UIManager::Opener warOpener{UIManager::OpenerRow{
 }};
 
 }  // namespace
+
+void showWar() {
+    common::opener::record("showWar");
+    common::opener::open(u"war");
+}
 
 }  // namespace game::module::war

@@ -21,6 +21,7 @@
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
 #include "game/vo/monitor/MonitorVO.h"
+#include "game/module/monitor/MonitorOpener.h"
 #include "rt/Date.h"
 #include "rt/Dictionary.h"
 #include "rt/InputDriver.h"
@@ -131,17 +132,17 @@ TEST_F(MonitorWindowTest, AnOpenTabFollowsItsListAndKeepsTheLastThirty) {
 
 TEST_F(MonitorWindowTest, TheManagerOpensTheWindowOnTheNamedTabAndTogglesIt) {
     manager()->addError(net(u"failed"));
-    ui->manager->showMonitor(WindowName::ERROR_TAB);
+    game::module::monitor::showMonitor(WindowName::ERROR_TAB);
     advance(1000);
     auto w = MonitorWindow::existing();
     ASSERT_TRUE(w) << "made on first use";
     EXPECT_EQ(w->parent(), ui->windowLayer);
     EXPECT_EQ(rows(*w->errorTab()), 1u) << "the tab asked for is shown";
     EXPECT_EQ(ui->manager->nowWindowPanel(), WindowName::ERROR_TAB);
-    ui->manager->showMonitor(WindowName::ERROR_TAB);
+    game::module::monitor::showMonitor(WindowName::ERROR_TAB);
     EXPECT_TRUE(ui->openWindows.empty()) << "asked again for the tab shown: closed";
     advance(1000);
-    ui->manager->showMonitor();
+    game::module::monitor::showMonitor();
     EXPECT_EQ(ui->manager->nowWindowPanel(), WindowName::NET_TAB) << "the request list by default";
     EXPECT_EQ(MonitorWindow::existing(), w) << "the same window";
 }

@@ -13,6 +13,11 @@
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/task/TaskBasicVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
+#include "game/module/arena/ArenaOpener.h"
+#include "game/module/assistent/AssistentOpener.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/information/InformationOpener.h"
+#include "game/module/task/TaskOpener.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::gameUI::chatnew::notify {
@@ -47,20 +52,20 @@ void NotifyItem::clickHandler(rt::MouseEvent&) {
     const auto& ui = common::Common::ui();
     if (vo && ui) {
         switch (vo->btnCategory()) {
-            case 1: ui->showInformation(WindowName::INFORMATION_MAIL_TAB, u""); break;
-            case 2: ui->showArena(WindowName::ARENA_ARENA_TAB); break;
-            case 4: ui->showInformation(WindowName::INFORMATION_REPORT_TAB, u""); break;
+            case 1: module::information::showInformation(WindowName::INFORMATION_MAIL_TAB, u""); break;
+            case 2: module::arena::showArena(WindowName::ARENA_ARENA_TAB); break;
+            case 4: module::information::showInformation(WindowName::INFORMATION_REPORT_TAB, u""); break;
             case 6: {
                 const auto task = vo::main::StaticTables::row(u"tasksStaticData", rt::Value(vo->id)).as<vo::task::TaskBasicVO>();
                 const rt::String category = task ? task->category : rt::String(u"");
-                if (category == vo::task::TaskSimpleVO::TASK_CATEGORY_DAILY) ui->showTask(WindowName::TASK_DAILY_TAB);
-                else if (category == vo::task::TaskSimpleVO::TASK_CATEGORY_PROF) ui->showTask(WindowName::TASK_PROFESSION_TAB);
-                else ui->showTask(WindowName::TASK_MAIN_TAB);
+                if (category == vo::task::TaskSimpleVO::TASK_CATEGORY_DAILY) module::task::showTask(WindowName::TASK_DAILY_TAB);
+                else if (category == vo::task::TaskSimpleVO::TASK_CATEGORY_PROF) module::task::showTask(WindowName::TASK_PROFESSION_TAB);
+                else module::task::showTask(WindowName::TASK_MAIN_TAB);
                 break;
             }
-            case 8: ui->showGovernor(WindowName::GOVERNOR_PROMOTION_TAB); break;
-            case 10: ui->showAssistent(WindowName::ASSISTENT_ASSISTENT_TAB, u""); break;
-            case 11: ui->showGovernor(WindowName::GOVERNOR_PEERAGES_TAB); break;
+            case 8: module::governor::showGovernor(WindowName::GOVERNOR_PROMOTION_TAB); break;
+            case 10: module::assistent::showAssistent(WindowName::ASSISTENT_ASSISTENT_TAB, u""); break;
+            case 11: module::governor::showGovernor(WindowName::GOVERNOR_PEERAGES_TAB); break;
             case 14:
                 mvc::control::MvcEventDispatcher::dispatchEvent(u"main", rt::make<events::role::GetCDListEvent>());
                 break;

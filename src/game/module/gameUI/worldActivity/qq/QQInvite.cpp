@@ -15,6 +15,7 @@
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentVO.h"
+#include "game/module/assistent/AssistentOpener.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/tween/TweenMax.h"
@@ -62,7 +63,7 @@ void QQInvite::mouseOutHandler(rt::MouseEvent&) { glow(0); }
 
 void QQInvite::mouseClickHandler(rt::MouseEvent&) {
     if (const auto& ui = common::Common::ui())
-        ui->showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_INVITE);
+        module::assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_INVITE);
 }
 
 bool QQInvite::checkCanInvite() {
