@@ -66,13 +66,17 @@ auto weakly(O* owner, F fn) {
     }
 }
 
+// T is an Object class (it may be incomplete where a Weak<T> is declared).
 template <class T>
 class Weak {
 public:
     Weak() = default;
     Weak(std::nullptr_t) {}
     // The object as it is held now (null when it is not held by a Ref).
-    Weak(T* object) : life_(object ? weak_detail::lifeOf(object) : Life()), object_(object) {}
+    Weak(T* object) : object_(object) {
+        static_assert(std::is_base_of_v<Object, T>, "rt::Weak holds an Object");
+        if (object) life_ = const_cast<Object*>(static_cast<const Object*>(object))->weak_from_this();
+    }
     Weak(const Ref<T>& object) : Weak(object.get()) {}
 
     // The object while it lives, else null.
@@ -86,8 +90,7 @@ public:
     const T* address() const { return object_; }
 
 private:
-    using Life = decltype(std::declval<T*>()->weak_from_this());
-    Life life_;
+    std::weak_ptr<Object> life_;
     T* object_ = nullptr;
 };
 
