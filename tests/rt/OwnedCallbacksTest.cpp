@@ -174,3 +174,43 @@ TEST_F(OwnedCallbacksTest, TimersOfAReplacedLoopAreGone) {
     EXPECT_FALSE(owner->timers.pending(fresh));
     EXPECT_EQ(owner->calls, (std::vector<std::string>{"t"}));
 }
+
+// A listener registered with on() in the owner's constructor is not tied (the owner is not yet
+// held by a Ref) and would outlive it: the registration is reported, and the test main fails the
+// running test.
+TEST_F(OwnedCallbacksTest, AnUntiedOwnerFailsTheTest) {
+    struct ListensInConstructor : Object {
+        explicit ListensInConstructor(EventDispatcher& d) { d.on(u"x", this, &ListensInConstructor::onX); }
+        void onX(Event&) {}
+    };
+    struct KeyInConstructor : Object {
+        explicit KeyInConstructor(EventDispatcher& d) {
+            d.addEventListener(u"x", this, u"k", [](Event&) {});
+        }
+    };
+    struct WeaklyInConstructor : Object {
+        WeaklyInConstructor() { fn = weakly(this, &WeaklyInConstructor::run); }
+        void run() {}
+        std::function<void()> fn;
+    };
+    struct OnItself : EventDispatcher {  // the listener goes with it: no report
+        OnItself() { on(u"x", this, &OnItself::onX); }
+        void onX(Event&) {}
+    };
+    struct ThroughConnections : Object {  // the right way: no report
+        explicit ThroughConnections(EventDispatcher& d) {
+            listeners.on(d, u"x", this, &ThroughConnections::onX);
+        }
+        void onX(Event&) {}
+        Connections listeners;
+    };
+    auto d = make<EventDispatcher>();
+    EXPECT_NONFATAL_FAILURE(make<ListensInConstructor>(*d), "on() with an owner of");
+    EXPECT_NONFATAL_FAILURE(make<KeyInConstructor>(*d), "not held by a Ref");
+    EXPECT_NONFATAL_FAILURE(make<WeaklyInConstructor>(), "rt::weakly");
+    make<ListensInConstructor>(*d);  // reported once per owner class
+    make<ThroughConnections>(*d);
+    make<OnItself>();
+    auto held = make<ListensInConstructor>(*d);
+    d->on(u"y", held.get(), &ListensInConstructor::onX);  // held: tied, no report
+}

@@ -1,5 +1,6 @@
 // The test main: every test starts from a fresh client (singletons and static state reset),
-// a slot called while nothing is installed fails the test that calls it, and the client's
+// a slot called while nothing is installed fails the test that calls it, so does a listener or
+// callback whose owner is not held by a Ref (rt/Untied.h), and the client's
 // default local-storage folder is a fresh folder of this test process (never the user's own),
 // removed at the end.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "rt/Singletons.h"
 #include "rt/Slot.h"
+#include "rt/Untied.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void failOnUninstalledSlot(const rt::SlotBase& slot) {
                   << ": install the client's wiring or a stand-in in the test";
 }
 
+void failOnUntied(const std::string& message) { ADD_FAILURE() << message; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +39,7 @@ int main(int argc, char** argv) {
     if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshClient);
     rt::setUninstalledSlotHook(failOnUninstalledSlot);
+    rt::setUntiedHook(failOnUntied);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     if (!data.empty()) std::filesystem::remove_all(data, ignored);
