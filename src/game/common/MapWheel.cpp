@@ -27,6 +27,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/kit/DragManager.h"
 #include "rt/tween/TweenMax.h"
 
@@ -177,7 +178,6 @@ void MapWheel::zoomOutAnimation() {
     removeTempScene(u"tweenMinHandler");
     if (!tempSprite) return;
     takeSnapshot();
-    std::weak_ptr<rt::Object> life = _ui.weak_from_this();
     TweenMax::fromTo(_tempScene, ZOOM_SECONDS,
                      {{u"x", 0}, {u"y", 0}, {u"scaleX", 1}, {u"scaleY", 1}, {u"autoAlpha", 1}},
                      {{u"x", stageW() / 2},
@@ -185,11 +185,10 @@ void MapWheel::zoomOutAnimation() {
                       {u"scaleX", 0},
                       {u"scaleY", 0},
                       {u"autoAlpha", 0},
-                      {u"onComplete", rt::tween::Callback([this, life] {
-                           if (!life.lock()) return;
+                      {u"onComplete", rt::tween::Callback(rt::weakly(&_ui, [this] {
                            removeTempScene(u"onSceneChangeComplete");
                            module::guide::GuideManager::getInstance()->checkData();
-                       })}});
+                       }))}});
 }
 
 void MapWheel::zoomInAnimation() {
@@ -202,7 +201,6 @@ void MapWheel::zoomInAnimation() {
     takeSnapshot();
     tempSprite->setAlpha(0);
     tempSprite->setVisible(false);
-    std::weak_ptr<rt::Object> life = _ui.weak_from_this();
     TweenMax::fromTo(_tempScene, ZOOM_SECONDS,
                      {{u"x", stageW() / 2}, {u"y", stageH() / 2}, {u"scaleX", 0}, {u"scaleY", 0}, {u"autoAlpha", 0}},
                      {{u"x", 0},
@@ -210,9 +208,7 @@ void MapWheel::zoomInAnimation() {
                       {u"scaleX", 1},
                       {u"scaleY", 1},
                       {u"autoAlpha", 1},
-                      {u"onComplete", rt::tween::Callback([this, life] {
-                           if (life.lock()) onZoomInComplete();
-                       })}});
+                      {u"onComplete", rt::tween::Callback(rt::weakly(&_ui, [this] { onZoomInComplete(); }))}});
 }
 
 // The switch that follows runs with the wheel's delta (>= 1), so the new scene comes without its
@@ -264,7 +260,7 @@ void MapWheel::startMapDrag(const rt::Ref<rt::DisplayObject>& display) {
 }
 
 void MapWheel::stopMapDrag(const rt::Ref<rt::DisplayObject>& display) {
-    _sceneSprite = display ? display->weak_from_this() : std::weak_ptr<rt::Object>();
+    _sceneSprite = display;
     _sceneSpritePtr = display.get();
     if (display) {
         rt::kit::DragManager::stopDrag(display);
@@ -280,14 +276,12 @@ void MapWheel::onStageDown(rt::MouseEvent&) {
 void MapWheel::onStageUp(rt::MouseEvent&) {
     Common::IS_SHOW_GUIDE() = true;
     clearCheck();
-    std::weak_ptr<rt::Object> life = _ui.weak_from_this();
-    checkDatatimeOutId = rt::setTimeout(
-        [this, life] {
-            if (!life.lock()) return;
-            checkDatatimeOutId = 0;
-            checkGuide();
-        },
-        GUIDE_CHECK_DELAY_MS);
+    checkDatatimeOutId = rt::setTimeout(rt::weakly(&_ui,
+                                                   [this] {
+                                                       checkDatatimeOutId = 0;
+                                                       checkGuide();
+                                                   }),
+                                        GUIDE_CHECK_DELAY_MS);
 }
 
 void MapWheel::checkGuide() {

@@ -14,6 +14,7 @@
 // An empty download ends without any event; bytes that do not decode give no complete event
 // (the decoding stage itself dispatches an input/output error, which is not passed on).
 
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace rt {
@@ -65,6 +66,7 @@ private:
 
     rt::Ref<rt::URLLoader> _tmpLoader;
     rt::Ref<ImageDecoder> _loader;
+    rt::Connections _listeners;  // on _tmpLoader and _loader
 };
 
 }  // namespace com::norrik::utils
