@@ -7,8 +7,8 @@
 //
 // rt::weakly(owner, fn) is a callable taking whatever fn takes: it calls the member function
 // on owner (or the callable fn) while the owner lives, and does nothing once it is gone. The
-// owner is kept alive while the call runs, so the call may drop the last reference to it. A
-// result of fn is dropped (the callable returns nothing).
+// owner is kept alive while the call runs, so the call may drop the last reference to it. The
+// callable returns what fn returns; once the owner is gone, a value-initialised result.
 //
 // The owner must be held by a Ref (or another shared_ptr) when weakly() is called: in its
 // constructor it is not yet, the callable could never call, and weakly() reports it (see
@@ -55,13 +55,17 @@ auto weakly(O* owner, F fn) {
         return [life, owner, fn]<class... A>(A&&... args)
             requires std::invocable<F, O*, A...>
         {
-            if (auto keep = life.lock()) std::invoke(fn, owner, std::forward<A>(args)...);
+            using R = std::invoke_result_t<F, O*, A...>;
+            if (auto keep = life.lock()) return std::invoke(fn, owner, std::forward<A>(args)...);
+            if constexpr (!std::is_void_v<R>) return R{};
         };
     } else {
         return [life, fn = std::move(fn)]<class... A>(A&&... args)
             requires std::invocable<const F&, A...>
         {
-            if (auto keep = life.lock()) std::invoke(fn, std::forward<A>(args)...);
+            using R = std::invoke_result_t<const F&, A...>;
+            if (auto keep = life.lock()) return std::invoke(fn, std::forward<A>(args)...);
+            if constexpr (!std::is_void_v<R>) return R{};
         };
     }
 }

@@ -75,6 +75,14 @@ TEST_F(OwnedCallbacksTest, WeaklyCallsWhileTheOwnerLivesAndNothingAfter) {
     EXPECT_EQ(lambdaCalls, 2);
 }
 
+TEST_F(OwnedCallbacksTest, WeaklyAnswersTheResultOrAnEmptyOneOnceTheOwnerIsGone) {
+    auto owner = make<Owner>();
+    auto twice = weakly(owner.get(), [](int n) { return std::to_string(2 * n); });
+    EXPECT_EQ(twice(4), "8");
+    owner.reset();
+    EXPECT_EQ(twice(4), "");
+}
+
 TEST_F(OwnedCallbacksTest, WeaklyKeepsItsOwnerAliveWhileItRuns) {
     std::string log;
     Ref<Owner> owner = make<Owner>(&log);
