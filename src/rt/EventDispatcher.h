@@ -39,8 +39,9 @@
 //   - A view owns its listeners on the stage and on shared dispatchers (the named channels,
 //     model objects, timers, loaders): it registers them through its Connections, never with
 //     a bare `this` that nobody removes.
-//   - Anything else holds a plain `this`: its owner removes it before going away. Never
-//     capture a shared_ptr/Ref to the owner itself (it would never go away).
+//   - Anything else (an owner that is no Object) holds a plain `this`: its owner removes it
+//     before going away. A callback handed elsewhere holds its owner through rt::weakly
+//     (rt/Weakly.h). Never capture a shared_ptr/Ref to the owner itself (it would never go away).
 //
 // Capture and bubbling follow eventParent() (null here; the display list overrides it):
 // capture listeners of the ancestors root first, then the target's own non-capture listeners,
