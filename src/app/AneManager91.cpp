@@ -14,7 +14,6 @@
 #include "rt/Stage.h"
 #include "rt/StatusEvent.h"
 #include "rt/ThrottleEvent.h"
-#include "rt/Timing.h"
 #include "rt/XML.h"
 
 namespace app {
@@ -31,9 +30,7 @@ rt::String AneManager91::APP_KEY() { return SdkSettings::get(u"ND91_APP_KEY"); }
 
 AneManager91::AneManager91(Token) : ChannelBridge(u"91"), random_(std::random_device{}()) { init(); }
 
-AneManager91::~AneManager91() {
-    for (unsigned id : timers_) rt::clearTimeout(id);
-}
+AneManager91::~AneManager91() = default;
 
 void AneManager91::init() {
     listen(u"AppMain", u"91Login", &AneManager91::on91Login);
@@ -42,14 +39,7 @@ void AneManager91::init() {
     listen(u"AppMain", u"91Pay", &AneManager91::onPay91);
 }
 
-void AneManager91::later(double ms, void (AneManager91::*fn)()) {
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    timers_.push_back(rt::setTimeout(
-        [this, alive, fn] {
-            if (auto keep = alive.lock()) (this->*fn)();
-        },
-        ms));
-}
+void AneManager91::later(double ms, void (AneManager91::*fn)()) { timers_.after(ms, this, fn); }
 
 void AneManager91::initSDK() {
     if (AppConfig::system() == rt::String(AppConfig::IOS)) return sdkMissing(u"the other platform");

@@ -22,6 +22,7 @@
 
 #include "app/ChannelBridge.h"
 #include "rt/Singleton.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class StatusEvent;
@@ -67,8 +68,8 @@ private:
     void later(double ms, void (AneManager91::*fn)());
 
     std::mt19937_64 random_;
-    std::vector<unsigned> timers_;
     rt::Connections sdkListeners_;
+    rt::Timers timers_;
 };
 
 }  // namespace app

@@ -23,6 +23,7 @@
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
 #include "rt/URLVariables.h"
+#include "rt/Weakly.h"
 
 namespace app {
 
@@ -59,15 +60,6 @@ AneManagerMobage::~AneManagerMobage() {
         } catch (const std::exception&) {
         }
     }
-}
-
-// A callback that runs only while the bridge lives.
-template <class F>
-auto AneManagerMobage::alive(F f) {
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    return [weak, f](auto&&... args) {
-        if (auto keep = weak.lock()) f(std::forward<decltype(args)>(args)...);
-    };
 }
 
 void AneManagerMobage::init() {
@@ -143,7 +135,7 @@ void AneManagerMobage::onAppClickBBS(rt::Event&) {
 void AneManagerMobage::onAppLogoutMobage(rt::Event& e) {
     if (unavailable()) return;
     keepCloseFun(e);
-    mb::Mobage::showLogoutDialog(alive([this] {
+    mb::Mobage::showLogoutDialog(rt::weakly(this, [this] {
                                      Log::print(this, u"logout succeeded");
                                      logoutComplete();
                                  }),
@@ -193,12 +185,12 @@ void AneManagerMobage::pay(std::uint32_t amount, const rt::String& sid) {
     if (!item_.isNullish()) return getTempToken(false);
     AppConfig::showInit(true);
     mb::Inventory::getItem(
-        BANK_ITEM_ID, alive([this](const rt::Value& itemData) {
+        BANK_ITEM_ID, rt::weakly(this, [this](const rt::Value& itemData) {
             item_ = itemData;
             Log::print(this, com::norrik::utils::MyObjectUtils::getObjectString(itemData, 1));
             getTempToken(false);
         }),
-        alive([this](const mb::ErrorCode& error) {
+        rt::weakly(this, [this](const mb::ErrorCode& error) {
             AppConfig::showInit(false);
             mb::AlertDialog::show(u"Failed", error.toString(), {});
             endPurchase();
@@ -214,11 +206,11 @@ void AneManagerMobage::getTempToken(bool refreshSSID) {
 void AneManagerMobage::getTempTokenComplete(const rt::String& token) {
     Log::print(this, u"TempToken");
     mb::Auth::authorizeToken(
-        token, alive([this, token](const rt::String& verifier) {
+        token, rt::weakly(this, [this, token](const rt::String& verifier) {
             Log::print(this, u"oauthverifier complete:");
             getSSID(token, verifier);
         }),
-        alive([this](const mb::ErrorCode&) {
+        rt::weakly(this, [this](const mb::ErrorCode&) {
             AppConfig::showInit(false);
             mb::AlertDialog::show(u"Failed", u"authorizeToken error!", {});
             endPurchase();
@@ -245,16 +237,16 @@ void AneManagerMobage::getSSIDComplete(const rt::String& ssid) {
 void AneManagerMobage::createTransaction() {
     AppConfig::showInit(false);
     mb::Debit::createTransaction(
-        {mb::BillingItem(item_, _amount)}, u"this is a comment", alive([this](const mb::Debit::Transaction& transaction) {
+        {mb::BillingItem(item_, _amount)}, u"this is a comment", rt::weakly(this, [this](const mb::Debit::Transaction& transaction) {
             Log::print(this, u"transation created" + rt::JSON::stringify(transaction.items));
             transactionId_ = transaction.id;
             finishTransaction(transactionId_, _ssid);
         }),
-        alive([this] {
+        rt::weakly(this, [this] {
             Log::print(this, u"transaction canceled");
             endPurchase();
         }),
-        alive([this](const mb::ErrorCode& error) {
+        rt::weakly(this, [this](const mb::ErrorCode& error) {
             Log::print(this, u"transaction error", error.toString());
             mb::AlertDialog::show(u"Transaction error", error.toString(), {});
             endPurchase();
@@ -274,14 +266,14 @@ void AneManagerMobage::finishTransactionComplete(const rt::String& reply) {
     if (reply == u"OK") {
         Log::print(this, u"兑换成功");
         mb::AlertDialog::show(u"交換成功", u"ネットワークの状況によって遅延することがありますので、予めご承知ください。",
-                              alive([this] {
+                              rt::weakly(this, [this] {
                                   endPurchase();
                                   payComplete();
                               }));
     } else if (reply == u"1001") {
         Log::print(this, u"ssid过期");
         mb::AlertDialog::show(u"Error", u"取引ssidが時限を超えました。「確認」をクリックして改めてお試しください。",
-                              alive([this] {
+                              rt::weakly(this, [this] {
                                   retryClose_ = true;
                                   getTempToken(true);
                               }));
@@ -302,12 +294,12 @@ void AneManagerMobage::get(const rt::String& url, void (AneManagerMobage::*reply
     loader_->dataFormat = u"text";
     std::weak_ptr<rt::URLLoader> current = loader_.shared();
     auto mine = [this, current] { return loader_ && loader_.shared() == current.lock(); };
-    loader_->addEventListener(rt::Event::COMPLETE, alive([this, mine, reply](rt::Event&) {
+    loader_->addEventListener(rt::Event::COMPLETE, rt::weakly(this, [this, mine, reply](rt::Event&) {
                                   if (!mine()) return;
                                   const rt::String text = rt::toString(loader_->data);
                                   (this->*reply)(text);
                               }));
-    auto failed = alive([this, mine, url](rt::Event& e) {
+    auto failed = rt::weakly(this, [this, mine, url](rt::Event& e) {
         if (mine()) onError(e, url);
     });
     loader_->addEventListener(rt::IOErrorEvent::IO_ERROR, failed);

@@ -87,8 +87,6 @@ private:
     void endPurchase();
     // One GET of the service; reply (the body as text) or onError.
     void get(const rt::String& url, void (AneManagerMobage::*reply)(const rt::String&));
-    template <class F>
-    auto alive(F f);
 
     std::uint32_t _amount = 0;
     bool _loginCompleted = false;

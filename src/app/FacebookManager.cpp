@@ -17,6 +17,7 @@
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
 #include "rt/URLVariables.h"
+#include "rt/Weakly.h"
 
 namespace app {
 
@@ -82,14 +83,11 @@ void FacebookManager::requestSid() {
     auto loader = rt::make<rt::URLLoader>();
     loader->dataFormat = u"text";
     loaders_.push_back(loader);
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    std::weak_ptr<rt::URLLoader> weakLoader = loader.shared();
-    auto withLoader = [this, alive, weakLoader](auto fn) {
-        return [this, alive, weakLoader, fn](rt::Event& e) {
-            auto keep = alive.lock();
-            auto l = weakLoader.lock();
-            if (keep && l) fn(this, rt::Ref<rt::URLLoader>(l), e);
-        };
+    rt::Weak<rt::URLLoader> weakLoader(loader);
+    auto withLoader = [this, weakLoader](auto fn) {
+        return rt::weakly(this, [this, weakLoader, fn](rt::Event& e) {
+            if (auto l = weakLoader.lock()) fn(this, l, e);
+        });
     };
     loader->addEventListener(rt::Event::COMPLETE, withLoader([](FacebookManager* m, const rt::Ref<rt::URLLoader>& l,
                                                                 rt::Event&) { m->onSidReply(l); }));

@@ -7,6 +7,7 @@
 #include "game/common/AppConfig.h"
 #include "game/utils/Log.h"
 #include "rt/DynObject.h"
+#include "rt/Weakly.h"
 
 namespace app {
 
@@ -43,11 +44,8 @@ void FacebookSession::login(const std::vector<rt::String>& permissions) {
     const bool open = isSessionOpen();
     debug(rt::String(u"isFacebookSessionOpen|") + (open ? u"true" : u"false"));
     if (open) return requestMe();
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    ane::FacebookExtension::getInstance()->openSessionWithPermissions(
-        permissions, [this, alive](bool success, bool userCancelled, const rt::String& error) {
-            if (auto keep = alive.lock()) onSession(success, userCancelled, error);
-        });
+    ane::FacebookExtension::getInstance()->openSessionWithPermissions(permissions,
+                                                                      rt::weakly(this, &FacebookSession::onSession));
 }
 
 void FacebookSession::onSession(bool success, bool userCancelled, const rt::String& error) {
@@ -66,10 +64,8 @@ void FacebookSession::onSession(bool success, bool userCancelled, const rt::Stri
 void FacebookSession::requestMe() {
     const auto& ext = ane::FacebookExtension::getInstance();
     ext->extendAccessTokenIfNeeded();
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    ext->requestWithGraphPath(u"me", rt::Value(rt::make<rt::DynObject>()), u"GET", [this, alive](const rt::Value& reply) {
-        auto keep = alive.lock();
-        if (!keep) return;
+    ext->requestWithGraphPath(u"me", rt::Value(rt::make<rt::DynObject>()), u"GET",
+                              rt::weakly(this, [this](const rt::Value& reply) {
         if (!rt::toBoolean(reply)) {
             debug(u"facebook data error! try again...");
             AppConfig::showInit(false);
@@ -77,7 +73,7 @@ void FacebookSession::requestMe() {
         }
         debug(u"Request  passport. Waiting response...");
         onGraphReply(reply);
-    });
+    }));
     debug(u"Request /me sent. Waiting response...");
 }
 

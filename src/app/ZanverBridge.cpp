@@ -21,8 +21,8 @@
 #include "rt/JSON.h"
 #include "rt/Loader.h"
 #include "rt/LoaderInfo.h"
-#include "rt/Timing.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 
 namespace app {
 
@@ -59,7 +59,6 @@ rt::Ref<game::vo::main::RoleVO> role() {
 ZanverBridge::ZanverBridge(bool ios) : ChannelBridge(ios ? u"zanver (iOS)" : u"zanver"), ios_(ios) {}
 
 ZanverBridge::~ZanverBridge() {
-    if (logoutTimer_) rt::clearTimeout(logoutTimer_);
     if (logoLoader_) logoLoader_->close();
 }
 
@@ -102,10 +101,8 @@ void ZanverBridge::configure() {
 void ZanverBridge::loadLogo() {
     if (logoLoader_) logoLoader_->close();
     logoLoader_ = rt::make<rt::Loader>();
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    logoLoader_->contentLoaderInfo()->addEventListener(rt::Event::COMPLETE, [this, alive](rt::Event&) {
-        auto keep = alive.lock();
-        if (!keep || !logoLoader_) return;
+    logoLoader_->contentLoaderInfo()->addEventListener(rt::Event::COMPLETE, rt::weakly(this, [this](rt::Event&) {
+        if (!logoLoader_) return;
         auto bitmap = rt::as<rt::Bitmap>(logoLoader_->content());
         if (!bitmap || !bitmap->bitmapData()) return alert(u"icons/logo_144.png is not a picture");
         try {
@@ -114,10 +111,9 @@ void ZanverBridge::loadLogo() {
             return sdkMissing(Log::text(e));
         }
         initSDKComplete();
-    });
-    logoLoader_->contentLoaderInfo()->addEventListener(rt::IOErrorEvent::IO_ERROR, [this, alive](rt::Event&) {
-        if (auto keep = alive.lock()) alert(u"icons/logo_144.png cannot be loaded");
-    });
+    }));
+    logoLoader_->contentLoaderInfo()->addEventListener(
+        rt::IOErrorEvent::IO_ERROR, rt::weakly(this, [](rt::Event&) { alert(u"icons/logo_144.png cannot be loaded"); }));
     logoLoader_->load(rt::make<rt::URLRequest>(u"icons/logo_144.png"));
 }
 
@@ -143,10 +139,7 @@ void ZanverBridge::onCall(rt::Event& e) {
         } else if (code == (ios_ ? u"zanverLog" : android::ZanverExtension::ZANVER_DEBUG)) {
             Log::print(this, u"== debug:" + text);
         } else if (code == android::ZanverExtension::ZANVER_CLICK_FB) {
-            std::weak_ptr<rt::Object> alive = weak_from_this();
-            FacebookManagerNew::getInstance()->start(_fbID, [this, alive](const rt::String& id) {
-                if (auto keep = alive.lock()) extSetFacebookUserID(id);
-            });
+            FacebookManagerNew::getInstance()->start(_fbID, rt::weakly(this, &ZanverBridge::extSetFacebookUserID));
         } else {
             Log::print(this, u"onCall default ? " + text);
         }
@@ -167,16 +160,8 @@ void ZanverBridge::onAppClickLogout(rt::Event& e) {
     extSignOut();
     FacebookManagerNew::getInstance()->loginoutFacebook();
     if (!ios_) return;
-    if (logoutTimer_) rt::clearTimeout(logoutTimer_);
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    logoutTimer_ = rt::setTimeout(
-        [this, alive] {
-            if (auto keep = alive.lock()) {
-                logoutTimer_ = 0;
-                logoutComplete();
-            }
-        },
-        500);
+    timers_.cancel(logoutTimer_);
+    logoutTimer_ = timers_.after(500, this, &ZanverBridge::logoutComplete);
 }
 
 void ZanverBridge::onAppClickBBS(rt::Event&) {

@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "app/ChannelBridge.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class BitmapData;
@@ -73,8 +74,9 @@ private:
     static void alert(const rt::String& message);
 
     bool ios_;
-    unsigned logoutTimer_ = 0;
+    rt::Timers::Id logoutTimer_ = 0;
     rt::Ref<rt::Loader> logoLoader_;
+    rt::Timers timers_;
 };
 
 }  // namespace app

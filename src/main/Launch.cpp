@@ -62,6 +62,7 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "game/vo/RegionalSimpleVO.h"
 #include "game/vo/ServerSimpleVO.h"
@@ -223,16 +224,14 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
     // an exception into the failure of the running step.
     template <class F>
     auto guarded(F f) {
-        std::weak_ptr<Impl> weak = weak_from_this();
-        return [weak, f](auto&&... args) {
-            auto self = weak.lock();
-            if (!self || self->sum.finished) return;
+        return rt::weakly(this, [this, f](auto&&... args) {
+            if (sum.finished) return;
             try {
-                f(*self, args...);
+                f(*this, args...);
             } catch (const std::exception& e) {
-                self->finish(false, e.what());
+                finish(false, e.what());
             }
-        };
+        });
     }
 
     void stateChanged(AppMain::State from, AppMain::State to) {

@@ -32,12 +32,16 @@
 //     handler may drop the last reference to its owner.
 //   - An owner that registers from its constructor, is not held by a Ref, or listens through
 //     an anonymous callable holds an rt::Connections member (rt/Connections.h): it registers
-//     the listeners and removes every one it still holds when it is cleared or destroyed.
+//     the listeners and removes every one it still holds when it is cleared or destroyed. An
+//     on() or owner + key registration whose owner is an Object not held by a Ref (on another
+//     dispatcher than itself) is reported (rt/Untied.h; the test main fails the running
+//     test), since nothing would untie it.
 //   - A view owns its listeners on the stage and on shared dispatchers (the named channels,
 //     model objects, timers, loaders): it registers them through its Connections, never with
 //     a bare `this` that nobody removes.
-//   - Anything else holds a plain `this`: its owner removes it before going away. Never
-//     capture a shared_ptr/Ref to the owner itself (it would never go away).
+//   - Anything else (an owner that is no Object) holds a plain `this`: its owner removes it
+//     before going away. A callback handed elsewhere holds its owner through rt::weakly
+//     (rt/Weakly.h). Never capture a shared_ptr/Ref to the owner itself (it would never go away).
 //
 // Capture and bubbling follow eventParent() (null here; the display list overrides it):
 // capture listeners of the ancestors root first, then the target's own non-capture listeners,
@@ -58,6 +62,7 @@
 
 #include "rt/Error.h"
 #include "rt/Event.h"
+#include "rt/Untied.h"
 
 namespace rt {
 
@@ -142,7 +147,7 @@ public:
                                 bool useCapture = false, int priority = 0,
                                 bool /*useWeak*/ = false) {
         return addTied(type, keyId(owner, key), std::move(fn), useCapture, priority,
-                       ownerLife(owner));
+                       tiedLife(owner));
     }
     // Removing a listener that is not registered does nothing.
     virtual void removeEventListener(const String& type, const ListenerId& id,
@@ -161,7 +166,7 @@ public:
                   int priority = 0) {
         C* obj = static_cast<C*>(owner);
         return addTied(type, ListenerId::member<C>(obj, fn), memberHandler(owner, fn), useCapture,
-                       priority, ownerLife(owner));
+                       priority, tiedLife(owner));
     }
     template <class O, class C, class E>
     void off(const String& type, O* owner, void (C::*fn)(E&), bool useCapture = false) {
@@ -248,6 +253,18 @@ private:
             }
         }
         return {};
+    }
+    // ownerLife for on() and the owner + key form: an Object owner that is not held by a Ref
+    // (in its constructor) is reported (rt/Untied.h), since nothing would untie its listener,
+    // unless it listens on itself (the listener goes with it).
+    template <class O>
+    Life tiedLife(const O* owner) const {
+        Life life = ownerLife(owner);
+        if constexpr (std::is_base_of_v<Object, O>) {
+            if (owner && !isSet(life) && static_cast<const Object*>(owner) != static_cast<const Object*>(this))
+                reportUntied("on()", typeid(O));
+        }
+        return life;
     }
     template <class O, class C, class E>
     static Handler memberHandler(O* owner, void (C::*fn)(E&)) {

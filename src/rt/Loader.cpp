@@ -89,14 +89,12 @@ Loader::Loader() : info_(make<LoaderInfo>()), fetch_(make<URLLoader>()) {
     fetch_->dataFormat = URLLoaderDataFormat::BINARY;
     for (const char16_t* type : {Event::OPEN, ProgressEvent::PROGRESS, HTTPStatusEvent::HTTP_STATUS, Event::COMPLETE,
                                  IOErrorEvent::IO_ERROR, SecurityErrorEvent::SECURITY_ERROR})
-        fetch_->on(type, this, &Loader::onFetchEvent);
+        fetchListeners_.on(*fetch_, type, this, &Loader::onFetchEvent);
 }
 
 Loader::~Loader() {
     ++gen_;
-    for (const char16_t* type : {Event::OPEN, ProgressEvent::PROGRESS, HTTPStatusEvent::HTTP_STATUS, Event::COMPLETE,
-                                 IOErrorEvent::IO_ERROR, SecurityErrorEvent::SECURITY_ERROR})
-        fetch_->off(type, this, &Loader::onFetchEvent);
+    fetchListeners_.clear();
     if (fetch_->loading()) fetch_->close();
 }
 

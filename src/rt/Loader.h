@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "rt/Connections.h"
 #include "rt/DisplayObjectContainer.h"
 
 namespace rt {
@@ -67,6 +68,7 @@ private:
     Ref<LoaderInfo> info_;
     Ref<URLLoader> fetch_;
     std::uint64_t gen_ = 0;  // bumped by every load and close: stale work compares it
+    Connections fetchListeners_;  // on fetch_
 };
 
 }  // namespace rt

@@ -164,17 +164,17 @@ TEST(ConnectionsTest, RemoveTakesOneRegistration) {
 TEST(ConnectionsTest, KeepsTheDispatchersOrderAndIdentity) {
     std::string log;
     EventDispatcher d;
-    Owner owner(&log);
+    auto owner = make<Owner>(&log);
     d.addEventListener(u"x", [&](Event&) { log += '0'; });
-    owner.listeners.on(d, u"x", &owner, &Owner::onEvent);
+    owner->listeners.on(d, u"x", owner.get(), &Owner::onEvent);
     d.addEventListener(u"x", [&](Event&) { log += '5'; }, false, 5);
-    owner.listeners.add(d, u"x", &owner, u"k", [&](Event&) { log += 'k'; }, false, 5);
+    owner->listeners.add(d, u"x", owner.get(), u"k", [&](Event&) { log += 'k'; }, false, 5);
     // Already registered (here or directly): one listener, the first priority stays.
-    owner.listeners.on(d, u"x", &owner, &Owner::onEvent, false, 10);
-    d.on(u"x", &owner, &Owner::onEvent, false, 10);
+    owner->listeners.on(d, u"x", owner.get(), &Owner::onEvent, false, 10);
+    d.on(u"x", owner.get(), &Owner::onEvent, false, 10);
     fire(d);
     EXPECT_EQ(log, "5k0m");
-    owner.listeners.clear();
+    owner->listeners.clear();
     EXPECT_TRUE(d.hasEventListener(u"x"));  // the direct anonymous ones
     log.clear();
     fire(d);
@@ -254,17 +254,17 @@ TEST(ConnectionsTest, DispatcherGoneFirst) {
 
 TEST(ConnectionsTest, ADispatcherAtTheAddressOfAGoneOneIsLeftAlone) {
     std::string log;
-    Owner owner(&log);
+    auto owner = make<Owner>(&log);
     alignas(EventDispatcher) unsigned char place[sizeof(EventDispatcher)];
     auto* first = new (place) EventDispatcher;
-    owner.listeners.on(*first, u"x", &owner, &Owner::onEvent);
+    owner->listeners.on(*first, u"x", owner.get(), &Owner::onEvent);
     first->~EventDispatcher();
     auto* second = new (place) EventDispatcher;
-    second->on(u"x", &owner, &Owner::onEvent);  // the same identity, not through the Connections
-    owner.listeners.clear();
+    second->on(u"x", owner.get(), &Owner::onEvent);  // the same identity, not through the Connections
+    owner->listeners.clear();
     fire(*second);
     EXPECT_EQ(log, "m");
-    second->off(u"x", &owner, &Owner::onEvent);
+    second->off(u"x", owner.get(), &Owner::onEvent);
     second->~EventDispatcher();
 }
 

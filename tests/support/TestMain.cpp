@@ -1,6 +1,7 @@
 // The test main: every test starts from a fresh client (singletons and static state reset, the
 // UI manager's opener calls recorded afresh),
-// a slot called while nothing is installed fails the test that calls it, and the client's
+// a slot called while nothing is installed fails the test that calls it, so does a listener or
+// callback whose owner is not held by a Ref (rt/Untied.h), and the client's
 // default local-storage folder is a fresh folder of this test process (never the user's own),
 // removed at the end.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "rt/Singletons.h"
 #include "rt/Slot.h"
+#include "rt/Untied.h"
 #include "support/OpenerRecorder.h"
 
 namespace {
@@ -32,6 +34,8 @@ void failOnUninstalledSlot(const rt::SlotBase& slot) {
                   << ": install the client's wiring or a stand-in in the test";
 }
 
+void failOnUntied(const std::string& message) { ADD_FAILURE() << message; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshClient);
     rt::setUninstalledSlotHook(failOnUninstalledSlot);
     testsupport::installOpenerRecorder();
+    rt::setUntiedHook(failOnUntied);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     if (!data.empty()) std::filesystem::remove_all(data, ignored);

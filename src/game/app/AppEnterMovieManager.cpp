@@ -30,6 +30,7 @@
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
 #include "rt/URLVariables.h"
+#include "rt/Weakly.h"
 
 namespace game::app {
 
@@ -188,13 +189,10 @@ void AppEnterMovieManager::errorHandler(rt::Event& e) {
 
 void AppEnterMovieManager::failed() {
     AppConfig::showInit(false);
-    std::weak_ptr<AppEnterMovieManager> weak = self<AppEnterMovieManager>().shared();
-    auto retry = rt::makeFunction([weak](const std::vector<rt::Value>&) {
-        if (auto self = weak.lock()) {
-            AppConfig::showInit(true);
-            self->requestRegionals();
-        }
-    });
+    auto retry = rt::makeFunction(rt::weakly(this, [this](const std::vector<rt::Value>&) {
+        AppConfig::showInit(true);
+        requestRegionals();
+    }));
     auto texts = AppLanguageIndex::getInstance();
     game::common::AppManager::getInstance()->dispatchSendAlertEvent(u"", texts->getLanguageMcByKey(u"checkServerList"),
                                                                     texts->getLanguageMcByKey(u"btn1"), retry);

@@ -21,6 +21,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 
 namespace game::app {
 
@@ -109,12 +110,7 @@ void AppSystemManager::onLoginOut(rt::Event&) {
     // The mark goes to storage at once: the shared timer's timed write stops below.
     game::common::AppConfig::setForcedSwitch(true);
     game::utils::MyTimerManager::getInstance()->stop();
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    _quitTimer = rt::setTimeout(
-        [self] {
-            if (auto me = std::static_pointer_cast<AppSystemManager>(self.lock())) me->quit();
-        },
-        QUIT_DELAY_MS);
+    _quitTimer = rt::setTimeout(rt::weakly(this, &AppSystemManager::quit), QUIT_DELAY_MS);
 }
 
 void AppSystemManager::quit() {

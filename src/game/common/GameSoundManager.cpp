@@ -17,6 +17,7 @@
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::common {
@@ -45,12 +46,9 @@ GameSoundManager::~GameSoundManager() {
 }
 
 void GameSoundManager::init() {
-    std::weak_ptr<rt::Object> self = weak_from_this();
     _binding = utils::bind::BindUtils::bindSetter(
-        [self](const rt::Value& value) {
-            if (auto me = std::static_pointer_cast<GameSoundManager>(self.lock()))
-                me->SceneChangeHandle(rt::toUint32(value));
-        },
+        rt::weakly(this,
+                   [this](const rt::Value& value) { SceneChangeHandle(rt::toUint32(value)); }),
         model::MainModelLocator::getInstance()->main, u"nowScene", false);
     SoundManagerExtends::instance()->basePath = u"wyb.sound";
     if (utils::SharedObjectManager::read(Common::sharedObjectKey(), Common::uid(), kModule, AUTO_PLAY, 2000).isNull())

@@ -34,6 +34,7 @@
 #include "rt/TextField.h"
 #include "rt/Timing.h"
 #include "rt/Value.h"
+#include "rt/Weakly.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::common {
@@ -255,12 +256,7 @@ void GameUpdateManager::doLevelUpdate() {
         clip->gotoAndStop(1);
         if (rt::EventLoop::currentIfAny()) {
             if (_levelTimer) rt::clearTimeout(_levelTimer);
-            std::weak_ptr<rt::Object> life = weak_from_this();
-            _levelTimer = rt::setTimeout(
-                [life] {
-                    if (auto keep = life.lock()) std::static_pointer_cast<GameUpdateManager>(keep)->doLeveUP();
-                },
-                LEVEL_UP_DELAY);
+            _levelTimer = rt::setTimeout(rt::weakly(this, &GameUpdateManager::doLeveUP), LEVEL_UP_DELAY);
         }
     }
     if (_levelTween) _levelTween->resume();
@@ -350,11 +346,8 @@ void GameUpdateManager::barTo(std::uint32_t percent, bool, bool restart, std::ui
     if (auto c = child(u"headStart")) {
         rt::tween::TweenVars vars{{u"frame", percent}, {u"delay", d}};
         if (restart) {
-            std::weak_ptr<rt::Object> life = weak_from_this();
-            vars.set(u"onComplete", rt::tween::Callback([life, restartPercent] {
-                                if (auto keep = life.lock())
-                                    std::static_pointer_cast<GameUpdateManager>(keep)->overBar(restartPercent);
-                            }));
+            vars.set(u"onComplete",
+                     rt::tween::Callback(rt::weakly(this, [this, restartPercent] { overBar(restartPercent); })));
         }
         _barTweens.push_back(rt::tween::TweenMax::to(c, 3, vars));
     }

@@ -30,6 +30,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/kit/DragManager.h"
 #include "rt/tween/TweenMax.h"
 
@@ -180,7 +181,6 @@ void MapWheel::zoomOutAnimation() {
     removeTempScene(u"tweenMinHandler");
     if (!tempSprite) return;
     takeSnapshot();
-    std::weak_ptr<rt::Object> life = _ui.weak_from_this();
     TweenMax::fromTo(_tempScene, ZOOM_SECONDS,
                      {{u"x", 0}, {u"y", 0}, {u"scaleX", 1}, {u"scaleY", 1}, {u"autoAlpha", 1}},
                      {{u"x", stageW() / 2},
@@ -188,11 +188,10 @@ void MapWheel::zoomOutAnimation() {
                       {u"scaleX", 0},
                       {u"scaleY", 0},
                       {u"autoAlpha", 0},
-                      {u"onComplete", rt::tween::Callback([this, life] {
-                           if (!life.lock()) return;
+                      {u"onComplete", rt::tween::Callback(rt::weakly(&_ui, [this] {
                            removeTempScene(u"onSceneChangeComplete");
                            module::guide::GuideManager::getInstance()->checkData();
-                       })}});
+                       }))}});
 }
 
 void MapWheel::zoomInAnimation() {
@@ -205,7 +204,6 @@ void MapWheel::zoomInAnimation() {
     takeSnapshot();
     tempSprite->setAlpha(0);
     tempSprite->setVisible(false);
-    std::weak_ptr<rt::Object> life = _ui.weak_from_this();
     TweenMax::fromTo(_tempScene, ZOOM_SECONDS,
                      {{u"x", stageW() / 2}, {u"y", stageH() / 2}, {u"scaleX", 0}, {u"scaleY", 0}, {u"autoAlpha", 0}},
                      {{u"x", 0},
@@ -213,9 +211,7 @@ void MapWheel::zoomInAnimation() {
                       {u"scaleX", 1},
                       {u"scaleY", 1},
                       {u"autoAlpha", 1},
-                      {u"onComplete", rt::tween::Callback([this, life] {
-                           if (life.lock()) onZoomInComplete();
-                       })}});
+                      {u"onComplete", rt::tween::Callback(rt::weakly(&_ui, [this] { onZoomInComplete(); }))}});
 }
 
 // The switch that follows runs with the wheel's delta (>= 1), so the new scene comes without its
@@ -267,7 +263,7 @@ void MapWheel::startMapDrag(const rt::Ref<rt::DisplayObject>& display) {
 }
 
 void MapWheel::stopMapDrag(const rt::Ref<rt::DisplayObject>& display) {
-    _sceneSprite = display ? display->weak_from_this() : std::weak_ptr<rt::Object>();
+    _sceneSprite = display;
     _sceneSpritePtr = display.get();
     if (display) {
         rt::kit::DragManager::stopDrag(display);
@@ -283,14 +279,12 @@ void MapWheel::onStageDown(rt::MouseEvent&) {
 void MapWheel::onStageUp(rt::MouseEvent&) {
     Common::IS_SHOW_GUIDE() = true;
     clearCheck();
-    std::weak_ptr<rt::Object> life = _ui.weak_from_this();
-    checkDatatimeOutId = rt::setTimeout(
-        [this, life] {
-            if (!life.lock()) return;
-            checkDatatimeOutId = 0;
-            checkGuide();
-        },
-        GUIDE_CHECK_DELAY_MS);
+    checkDatatimeOutId = rt::setTimeout(rt::weakly(&_ui,
+                                                   [this] {
+                                                       checkDatatimeOutId = 0;
+                                                       checkGuide();
+                                                   }),
+                                        GUIDE_CHECK_DELAY_MS);
 }
 
 void MapWheel::checkGuide() {

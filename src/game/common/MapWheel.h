@@ -31,6 +31,7 @@
 
 #include "rt/Connections.h"
 #include "rt/Object.h"
+#include "rt/Weakly.h"
 
 namespace rt {
 class DisplayObject;
@@ -95,7 +96,7 @@ private:
     rt::Ref<rt::DisplayObject> tempSprite;
     rt::Ref<rt::Sprite> _tempScene;
     // The map of the last startMapDrag/stopMapDrag, held weakly.
-    std::weak_ptr<rt::Object> _sceneSprite;
+    rt::Weak<rt::DisplayObject> _sceneSprite;
     rt::DisplayObject* _sceneSpritePtr = nullptr;
     unsigned checkDatatimeOutId = 0;
     std::vector<std::string> _trace;

@@ -28,6 +28,7 @@
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
@@ -95,10 +96,7 @@ void MovieManager::onCreated(Token) { init(); }
 MovieManager::~MovieManager() { stopEverything(); }
 
 std::function<void()> MovieManager::later(void (MovieManager::*fn)()) {
-    std::weak_ptr<MovieManager> self = this->self<MovieManager>().shared();
-    return [self, fn] {
-        if (auto manager = self.lock()) ((*manager).*fn)();
-    };
+    return rt::weakly(this, fn);
 }
 
 unsigned MovieManager::timer(void (MovieManager::*fn)(), double delay) {
@@ -378,13 +376,8 @@ void MovieManager::onTextComplete() {
     Common::ui()->hideGuide();
     rt::Ref<rt::XML> line = textList.front();
     textList.erase(textList.begin());
-    std::weak_ptr<MovieManager> self = this->self<MovieManager>().shared();
     rt::clearTimeout(settimeOut);
-    settimeOut = rt::setTimeout(
-        [self, line] {
-            if (auto manager = self.lock()) manager->setText(line);
-        },
-        ms(line, u"delay"));
+    settimeOut = rt::setTimeout(rt::weakly(this, [this, line] { setText(line); }), ms(line, u"delay"));
 }
 
 void MovieManager::setText(const rt::Ref<rt::XML>& line) {

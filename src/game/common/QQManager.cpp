@@ -20,6 +20,7 @@
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "rt/DynObject.h"
 #include "rt/ExternalInterface.h"
+#include "rt/Weakly.h"
 
 namespace game::common {
 
@@ -37,19 +38,18 @@ QQManager::~QQManager() {
 
 void QQManager::init() {
     if (AppConfig::isApp()) return;
-    std::weak_ptr<QQManager> self = this->self<QQManager>().shared();
-    ExternalInterface::addCallback(BUY_SUCCESS, [self](const std::vector<rt::Value>& args) {
-        if (auto m = self.lock()) m->successCallBack(args.empty() ? rt::Value() : args[0]);
+    ExternalInterface::addCallback(BUY_SUCCESS, rt::weakly(this, [this](const std::vector<rt::Value>& args) {
+        successCallBack(args.empty() ? rt::Value() : args[0]);
         return rt::Value();
-    });
-    ExternalInterface::addCallback(BUY_CANCEL, [self](const std::vector<rt::Value>& args) {
-        if (auto m = self.lock()) m->errorCallBack(args.empty() ? rt::Value() : args[0]);
+    }));
+    ExternalInterface::addCallback(BUY_CANCEL, rt::weakly(this, [this](const std::vector<rt::Value>& args) {
+        errorCallBack(args.empty() ? rt::Value() : args[0]);
         return rt::Value();
-    });
-    ExternalInterface::addCallback(BUY_CLOSE, [self](const std::vector<rt::Value>&) {
-        if (auto m = self.lock()) m->closeCallBack();
+    }));
+    ExternalInterface::addCallback(BUY_CLOSE, rt::weakly(this, [this](const std::vector<rt::Value>&) {
+        closeCallBack();
         return rt::Value();
-    });
+    }));
     _registered = true;
 }
 

@@ -102,23 +102,19 @@ Resource::Resource(Token) {
     _loader = rt::make<rt::URLLoader>();
     _loader->dataFormat = u"binary";
     for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) {
-        l->on(rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
-        l->on(rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
-        l->on(rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
-        l->on(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
+        _loaderListeners.on(*l, rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
+        _loaderListeners.on(*l, rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
+        _loaderListeners.on(*l, rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
+        _loaderListeners.on(*l, rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
     }
 }
 
 Resource::~Resource() {
     if (_retryId) rt::clearTimeout(_retryId);
     if (_stallId) rt::clearTimeout(_stallId);
-    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) {
-        l->off(rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
-        l->off(rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
-        l->off(rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
-        l->off(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
+    _loaderListeners.clear();
+    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()})
         if (l->loading()) l->close();
-    }
     if (_checkTimer) {
         _checkTimer->off(rt::TimerEvent::TIMER, this, &Resource::onCheckTick);
         _checkTimer->stop();

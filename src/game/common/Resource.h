@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "game/common/interfaces/IResource.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -187,6 +188,7 @@ private:
     std::uint64_t _gen = 0;              // bumped by every fetch and abort: stale replies compare it
     unsigned _retryId = 0;
     std::shared_ptr<Cache> _resList;     // shared by both queue objects
+    rt::Connections _loaderListeners;    // on _urlLoader and _loader
 };
 
 }  // namespace game::common

@@ -18,6 +18,7 @@
 #include "rt/SoundMixer.h"
 #include "rt/SoundTransform.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 #include "rt/kit/TweenUtil.h"
 
 namespace game::common {
@@ -179,13 +180,12 @@ void SoundManagerExtends::stop(const rt::String& name, double len_) {
     }
     if (stopping(channel)) return;  // already on its way out
     _stopping.insert(channel.shared());
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    std::weak_ptr<rt::SoundChannel> weakChannel = channel.shared();
+    rt::Weak<SoundManagerExtends> self(this);
+    rt::Weak<rt::SoundChannel> weakChannel(channel);
     rt::kit::TweenUtil::to(channel, len_, {{u"volume", 0}, {u"onComplete", [self, weakChannel] {
-                                               rt::Ref<rt::SoundChannel> c(weakChannel.lock());
+                                               rt::Ref<rt::SoundChannel> c = weakChannel.lock();
                                                if (!c) return;
-                                               if (auto me = std::static_pointer_cast<SoundManagerExtends>(self.lock()))
-                                                   me->_stopping.erase(c.shared());
+                                               if (auto me = self.lock()) me->_stopping.erase(c.shared());
                                                c->stop();
                                            }}});
 }

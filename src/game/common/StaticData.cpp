@@ -66,6 +66,7 @@
 #include "rt/ErrorEvent.h"
 #include "rt/JSON.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 
 namespace game::common {
 
@@ -732,12 +733,7 @@ void StaticData::initStaticData() {
 }
 
 void StaticData::schedule(const StepList& list, bool isZip) {
-    std::weak_ptr<rt::Object> self = weak_from_this();
-    rt::setTimeout(
-        [self, list, isZip] {
-            if (auto s = self.lock()) static_cast<StaticData*>(s.get())->startinitDataWithArray(list, isZip);
-        },
-        0);
+    rt::setTimeout(rt::weakly(this, [this, list, isZip] { startinitDataWithArray(list, isZip); }), 0);
 }
 
 void StaticData::startinitDataWithArray(const StepList& value, bool isZip) {

@@ -79,6 +79,7 @@
 #include "rt/EventLoop.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::common {
@@ -342,12 +343,8 @@ void UIManager::switchScene(const rt::Ref<module::IModule>& module, std::uint32_
         // Held back rather than lost: the last one held runs once the interval has passed.
         _held = {module, nowScene};
         if (_heldTimer == 0) {
-            std::weak_ptr<rt::Object> life = weak_from_this();
-            _heldTimer = rt::setTimeout(
-                [life] {
-                    if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->runHeldSwitch();
-                },
-                _tempDateTime + SWITCH_INTERVAL_MS + 1 - now);
+            _heldTimer = rt::setTimeout(rt::weakly(this, &UIManager::runHeldSwitch),
+                                        _tempDateTime + SWITCH_INTERVAL_MS + 1 - now);
         }
         setMouseWheelSceneChangeHandler(true, u"switchScene_return");
         return;
@@ -603,10 +600,7 @@ void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args
     } else if (!loaded) {
         for (const auto& lib : row->libraries) libraries.push_back(libraryOf(lib));
     }
-    std::weak_ptr<rt::Object> life = weak_from_this();
-    auto completion = [life, row, token] {
-        if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->complete(*row, token);
-    };
+    auto completion = rt::weakly(this, [this, row, token] { complete(*row, token); });
     if (loaded && libraries.empty()) {
         if (!row->loadedAtOnce || row->loadedAtOnce(*this)) {
             complete(*row, token);
@@ -639,12 +633,10 @@ void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynOb
     auto queue = rt::as<rt::EventDispatcher>(res);
     if (!queue) return;
     _homeSceneLoad.clear();
-    std::weak_ptr<rt::Object> life = weak_from_this();
     const OpenerRow* opener = &row;
-    _homeSceneLoad.add(*queue, events::core::LoadResEvent::ERROR, [life, opener, args, libraries](rt::Event& e) {
-        auto keep = std::static_pointer_cast<UIManager>(life.lock());
-        if (!keep) return;
-        keep->hideLoadBar();
+    _homeSceneLoad.add(*queue, events::core::LoadResEvent::ERROR,
+                       rt::weakly(this, [this, opener, args, libraries](rt::Event& e) {
+        hideLoadBar();
         const rt::String name = static_cast<events::core::LoadResEvent&>(e).name;
         rt::String what = u"\"" + name + u"\"";
         for (const auto& lib : libraries)
@@ -652,15 +644,12 @@ void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynOb
         rt::String message = u"The game could not load the library " + what + u" of its home scene";
         if (auto q = rt::as<Resource>(CommonNew::res()); q && !q->lastError().isNull()) message += u": " + q->lastError();
         Log::print(u"UIManager", message);
-        if (!keep->_alert) keep->_alert = rt::make<app::AppLauncherAlert>();
-        keep->_alert->showDeadEnd(message, [life, opener, args] {
-            if (auto again = std::static_pointer_cast<UIManager>(life.lock())) again->open(*opener, args);
-        });
-        keep->_homeSceneLoad.clear();  // last: this listener's own captures go with it
-    });
-    _homeSceneLoad.add(*queue, events::core::LoadResEvent::COMPLETE, [life](rt::Event&) {
-        if (auto keep = std::static_pointer_cast<UIManager>(life.lock())) keep->_homeSceneLoad.clear();
-    });
+        if (!_alert) _alert = rt::make<app::AppLauncherAlert>();
+        _alert->showDeadEnd(message, rt::weakly(this, [this, opener, args] { open(*opener, args); }));
+        _homeSceneLoad.clear();  // last: this listener's own captures go with it
+    }));
+    _homeSceneLoad.add(*queue, events::core::LoadResEvent::COMPLETE,
+                       rt::weakly(this, [this](rt::Event&) { _homeSceneLoad.clear(); }));
 }
 
 void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
@@ -792,10 +781,7 @@ void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, 
         res->load(nullptr);
         return;
     }
-    std::weak_ptr<rt::Object> life = weak_from_this();
-    res->load([life, token] {
-        if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->complete(*openerRow(u"fight"), token);
-    });
+    res->load(rt::weakly(this, [this, token] { complete(*openerRow(u"fight"), token); }));
 }
 
 // ---- the home scenes -----------------------------------------------------------------------
@@ -815,12 +801,8 @@ void UIManager::initGame() {
         points->push(rt::Value(rt::Ref<rt::Object>(stage())));
         points->push(rt::Value(rt::Ref<rt::Object>(module::gameUI::hudView(_modules.gameUI))));
         UIPositionManager::getInstance()->setMusicBtnPoint(points);
-        std::weak_ptr<rt::Object> life = weak_from_this();
         showFight(
-            rt::null, rt::toString(Version::initData()->get(u"fid")),
-            [life] {
-                if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->siglePlayFight();
-            },
+            rt::null, rt::toString(Version::initData()->get(u"fid")), rt::weakly(this, &UIManager::siglePlayFight),
             false, false, rt::toString(Version::initData()->get(u"pageURL")), u"", false);
         loadingText(u"clear");
         return;
@@ -842,11 +824,8 @@ void UIManager::createContextMenu() {
 
 void UIManager::signin() {
     loadingText(lang(u"010105"));
-    std::weak_ptr<rt::Object> life = weak_from_this();
     mvc::control::MvcEventDispatcher::dispatchEvent(
-        Constants::MAIN, rt::make<events::login::LoginSigninEvent>([life](bool ok, const rt::Ref<rt::DynObject>& data) {
-            if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->loginSigninResult(ok, data);
-        }));
+        Constants::MAIN, rt::make<events::login::LoginSigninEvent>(rt::weakly(this, &UIManager::loginSigninResult)));
 }
 
 void UIManager::loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data) {
@@ -871,12 +850,9 @@ void UIManager::loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data) {
 void UIManager::getLoginInfo() {
     ++_getLoginInfoCalls;
     loadingText(lang(u"010105"));
-    std::weak_ptr<rt::Object> life = weak_from_this();
     mvc::control::MvcEventDispatcher::dispatchEvent(
         Constants::MAIN,
-        rt::make<events::login::LoginGetLoginInfoEvent>([life](bool ok, const rt::Ref<rt::DynObject>& data) {
-            if (auto keep = life.lock()) std::static_pointer_cast<UIManager>(keep)->loginGetLoginInfoResult(ok, data);
-        }));
+        rt::make<events::login::LoginGetLoginInfoEvent>(rt::weakly(this, &UIManager::loginGetLoginInfoResult)));
 }
 
 void UIManager::loginGetLoginInfoResult(bool ok, const rt::Ref<rt::DynObject>& data) {
@@ -917,10 +893,7 @@ rt::String UIManager::refusal(const rt::String& action, const rt::Ref<rt::DynObj
 void UIManager::deadEnd(const rt::String& text, void (UIManager::*retry)()) {
     Log::print(u"UIManager", text);
     if (!_alert) _alert = rt::make<app::AppLauncherAlert>();
-    std::weak_ptr<rt::Object> life = weak_from_this();
-    _alert->showDeadEnd(text, [life, retry] {
-        if (auto keep = life.lock()) (std::static_pointer_cast<UIManager>(keep).get()->*retry)();
-    });
+    _alert->showDeadEnd(text, rt::weakly(this, retry));
 }
 
 void UIManager::siglePlayFight() {

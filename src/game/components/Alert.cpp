@@ -29,6 +29,7 @@
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
+#include "rt/Weakly.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
 
@@ -213,7 +214,6 @@ void Alert::transparencyMouseClickHandler(rt::MouseEvent&) {
     glow->set(u"blurX", 3);
     glow->set(u"blurY", 3);
     glow->set(u"strength", 3);
-    std::weak_ptr<rt::Object> weak = weak_from_this();
     _tween = rt::tween::TweenMax::to(
         _showSp, 0.1,
         {{u"glowFilter", rt::Value(glow)},
@@ -222,9 +222,7 @@ void Alert::transparencyMouseClickHandler(rt::MouseEvent&) {
          {u"yoyo", true},
          {u"repeat", 5},
          {u"ease", rt::tween::Linear::easeNone},
-         {u"onComplete", rt::tween::Callback([weak] {
-              if (auto me = std::dynamic_pointer_cast<Alert>(weak.lock())) me->tweenComplete();
-          })}});
+         {u"onComplete", rt::tween::Callback(rt::weakly(this, &Alert::tweenComplete))}});
 }
 
 void Alert::tweenComplete() {

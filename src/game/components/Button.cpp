@@ -109,7 +109,7 @@ Button::Button(const rt::Value& style, const rt::String& label, const rt::String
     on(rt::MouseEvent::MOUSE_OUT, this, &Button::mouseOutHandler);
     on(rt::MouseEvent::MOUSE_DOWN, this, &Button::mouseDownHandler);
     on(rt::Event::REMOVED_FROM_STAGE, this, &Button::removedFromStage);
-    _textField->addEventListener(rt::Event::CHANGE, this, u"updateLabel", [this](rt::Event&) { updateLabel(); });
+    _labelListeners.add(*_textField, rt::Event::CHANGE, this, u"updateLabel", [this](rt::Event&) { updateLabel(); });
 
     if (rt::Value v = key(s, u"minWidth"); !v.isUndefined()) _minWidth = rt::toInt32(v);
     if (rt::Value v = key(s, u"autoWidth"); !v.isUndefined()) setAutoWidth(rt::toBoolean(v));

@@ -125,6 +125,7 @@ private:
     double _letterSpacing = 0;
     double _textLinkY = 0;
     rt::Ref<rt::Sprite> _hit;
+    rt::Connections _labelListeners;  // on _textField
     rt::Connections _stageListeners;
 };
 

@@ -19,6 +19,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
+#include "rt/Weakly.h"
 #include "rt/kit/BitmapGrid9Util.h"
 #include "rt/tween/TweenMax.h"
 
@@ -38,7 +39,7 @@ struct PanelState : rt::Object {
     rt::Value style = rt::null;
     rt::String styleName = u"";
     IToolTip* target = nullptr;
-    std::weak_ptr<const rt::Object> targetLife;
+    rt::Weak<rt::EventDispatcher> targetLife;  // the target's dispatcher
 };
 
 PanelState& state() {
@@ -93,8 +94,7 @@ IToolTip* ToolTip::target() {
 void ToolTip::setTarget(IToolTip* t) {
     PanelState& s = state();
     s.target = t;
-    s.targetLife = t ? std::weak_ptr<const rt::Object>(t->tipDispatcher().weak_from_this())
-                     : std::weak_ptr<const rt::Object>();
+    s.targetLife = t ? rt::Weak<rt::EventDispatcher>(&t->tipDispatcher()) : rt::Weak<rt::EventDispatcher>();
 }
 
 void ToolTip::addTarget(IToolTip& client) {

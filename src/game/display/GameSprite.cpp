@@ -15,6 +15,7 @@
 #include "rt/EventLoop.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::display {
@@ -90,32 +91,22 @@ void GameSprite::show() {
                               {u"scaleX", 1},
                               {u"scaleY", 1},
                               {u"autoAlpha", 1},
-                              {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
-                                  if (life.lock()) showSingleWindow();
-                              })}});
+                              {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::showSingleWindow))}});
             return;
         }
     }
     TweenMax::to(self<GameSprite>(), _showEffDuration,
                  {{u"autoAlpha", 1},
-                  {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
-                      if (auto keep = life.lock()) showEffectsComplete();
-                  })},
-                  {u"onInit", rt::tween::Callback([this, life = weak_from_this()] {
-                      if (auto keep = life.lock()) showEffectsInit();
-                  })}});
+                  {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::showEffectsComplete))},
+                  {u"onInit", rt::tween::Callback(rt::weakly(this, &GameSprite::showEffectsInit))}});
 }
 
 void GameSprite::showSingleWindow() {
     clearTempSprite();
     TweenMax::to(self<GameSprite>(), 0,
                  {{u"autoAlpha", 1},
-                  {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
-                      if (auto keep = life.lock()) showEffectsComplete();
-                  })},
-                  {u"onInit", rt::tween::Callback([this, life = weak_from_this()] {
-                      if (auto keep = life.lock()) showEffectsInit();
-                  })}});
+                  {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::showEffectsComplete))},
+                  {u"onInit", rt::tween::Callback(rt::weakly(this, &GameSprite::showEffectsInit))}});
 }
 
 void GameSprite::showEffectsInit() {
@@ -158,9 +149,8 @@ void GameSprite::hide() {
     if (!_isShow) return;
     _isShow = false;
     TweenMax::to(self<GameSprite>(), _hideEffDuration,
-                 {{u"autoAlpha", 0}, {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
-                      if (auto keep = life.lock()) hideEffectsComplete();
-                  })}});
+                 {{u"autoAlpha", 0},
+                  {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::hideEffectsComplete))}});
 }
 
 void GameSprite::hideEffectsComplete() {
@@ -201,9 +191,7 @@ void GameSprite::hideMovie() {
                               {u"scaleX", 0},
                               {u"scaleY", 0},
                               {u"autoAlpha", 0},
-                              {u"onComplete", rt::tween::Callback([this, life = weak_from_this()] {
-                                  if (life.lock()) clearTempSprite();
-                              })}});
+                              {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::clearTempSprite))}});
         }
     }
     hide();

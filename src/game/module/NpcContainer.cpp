@@ -12,6 +12,7 @@
 #include "rt/SecurityErrorEvent.h"
 #include "rt/Timing.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module {
@@ -81,16 +82,12 @@ void NpcContainer::loadElement(const rt::String& value) {
     auto loader = rt::make<rt::Loader>();
     _loading[_url] = loader;
     const rt::String url = _url;
-    std::weak_ptr<rt::Object> life = weak_from_this();
     auto info = loader->contentLoaderInfo();
-    auto failed = [this, life, url](rt::Event&) {
-        if (life.lock()) errorHandler(url);
-    };
+    auto failed = rt::weakly(this, [this, url](rt::Event&) { errorHandler(url); });
     info->addEventListener(rt::IOErrorEvent::IO_ERROR, listenerKey(this), failed);
     info->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, listenerKey(this), failed);
-    info->addEventListener(rt::Event::COMPLETE, listenerKey(this), [this, life, url](rt::Event&) {
-        if (life.lock()) classCompleteHandler(url);
-    });
+    info->addEventListener(rt::Event::COMPLETE, listenerKey(this),
+                           rt::weakly(this, [this, url](rt::Event&) { classCompleteHandler(url); }));
     loader->load(rt::make<rt::URLRequest>(common::CommonNew::getHttpUrl(_url)));
 }
 

@@ -114,17 +114,14 @@ void Service::closeAllChannel() {
 Service::Service(const Private* token) : _loader(rt::make<rt::URLLoader>()), _monitorNetVO(rt::make<MonitorNetVO>()) {
     if (!token) throw rt::Error(u"Singleton Class", 6);
     _loader->dataFormat = u"text";
-    _loader->on(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Service::errorHandler);
-    _loader->on(rt::IOErrorEvent::IO_ERROR, this, &Service::errorHandler);
-    _loader->on(rt::HTTPStatusEvent::HTTP_STATUS, this, &Service::statusHandler);
-    _loader->on(rt::Event::COMPLETE, this, &Service::completeHandler);
+    _loaderListeners.on(*_loader, rt::SecurityErrorEvent::SECURITY_ERROR, this, &Service::errorHandler);
+    _loaderListeners.on(*_loader, rt::IOErrorEvent::IO_ERROR, this, &Service::errorHandler);
+    _loaderListeners.on(*_loader, rt::HTTPStatusEvent::HTTP_STATUS, this, &Service::statusHandler);
+    _loaderListeners.on(*_loader, rt::Event::COMPLETE, this, &Service::completeHandler);
 }
 
 Service::~Service() {
-    _loader->off(rt::SecurityErrorEvent::SECURITY_ERROR, this, &Service::errorHandler);
-    _loader->off(rt::IOErrorEvent::IO_ERROR, this, &Service::errorHandler);
-    _loader->off(rt::HTTPStatusEvent::HTTP_STATUS, this, &Service::statusHandler);
-    _loader->off(rt::Event::COMPLETE, this, &Service::completeHandler);
+    _loaderListeners.clear();
     if (_loader->loading()) {
         try {
             _loader->close();

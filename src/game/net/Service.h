@@ -34,6 +34,7 @@
 
 #include "game/common/ServiceList.h"
 #include "game/net/ResultFun.h"
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace rt {
@@ -136,6 +137,7 @@ private:
     std::optional<Pending> _pending;
     Failure _lastFailure;
     FailureFun _failureFun;
+    rt::Connections _loaderListeners;  // on _loader
 };
 
 }  // namespace game::net

@@ -65,8 +65,8 @@ Page1::Page1(const rt::String& styleName, std::int32_t pages) {
         _numText->setName(u"numText");
         dress(_numText, *this, numText);
     }
-    _pervBtn->on(rt::MouseEvent::CLICK, this, &Page1::click_pervBtn);
-    _nextBtn->on(rt::MouseEvent::CLICK, this, &Page1::click_nextBtn);
+    _buttonListeners.on(*_pervBtn, rt::MouseEvent::CLICK, this, &Page1::click_pervBtn);
+    _buttonListeners.on(*_nextBtn, rt::MouseEvent::CLICK, this, &Page1::click_nextBtn);
     setPageNumValue(pages);
 }
 

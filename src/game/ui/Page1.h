@@ -13,6 +13,7 @@
 // naming the style and the key.
 #include <cstdint>
 
+#include "rt/Connections.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -59,6 +60,7 @@ private:
     rt::Ref<rt::SimpleButton> _nextBtn;
     rt::Ref<display::GameTextField> _numText;
     std::int32_t _pageNum = 0;
+    rt::Connections _buttonListeners;  // on the page buttons
 };
 
 }  // namespace game::ui

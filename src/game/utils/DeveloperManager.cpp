@@ -92,6 +92,7 @@
 #include "rt/URLLoader.h"
 #include "rt/URLLoaderDataFormat.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::utils {
@@ -630,20 +631,12 @@ void DeveloperManager::testFind(bool isOnlyShowBase64) {
     _traceArr = rt::make<rt::Array>();
     const std::size_t n = module::world::NavigateManager::getInstance()->pointNameList->length();
     _test_times = static_cast<std::uint32_t>((n + _length - 1) / _length);
-    std::weak_ptr<DeveloperManager> weak = self<DeveloperManager>().shared();
     for (std::uint32_t i = 0; i < _test_times; ++i) {
         const auto start = static_cast<std::int32_t>(i * _length);
-        _timeouts.push_back(rt::setTimeout(
-            [weak, start] {
-                if (auto me = weak.lock()) me->dotestFind(start);
-            },
-            double(_timeGap) * i));
+        _timeouts.push_back(
+            rt::setTimeout(rt::weakly(this, [this, start] { dotestFind(start); }), double(_timeGap) * i));
         if (i + 1 == _test_times)
-            _timeouts.push_back(rt::setTimeout(
-                [weak] {
-                    if (auto me = weak.lock()) me->traceStr();
-                },
-                double(_timeGap) * (i + 1)));
+            _timeouts.push_back(rt::setTimeout(rt::weakly(this, &DeveloperManager::traceStr), double(_timeGap) * (i + 1)));
     }
 }
 
@@ -735,10 +728,7 @@ void DeveloperManager::showJson(const rt::String& value) {
 void DeveloperManager::testJsonNew() {
     const auto& res = CommonNew::res();
     res->addRes(u"MovieStaticData1", CommonNew::service() + u"/static/storyshows.gz", Constants::RES_TYPE_TEXT);
-    std::weak_ptr<DeveloperManager> weak = self<DeveloperManager>().shared();
-    res->load([weak] {
-        if (auto me = weak.lock()) me->testJson();
-    });
+    res->load(rt::weakly(this, &DeveloperManager::testJson));
 }
 
 void DeveloperManager::testJson() {
@@ -838,11 +828,8 @@ void DeveloperManager::onloadComplete(rt::Event&) {
         path = path.substr(rt::String(kHttp).length());
     else if (path.startsWith(kHttps))
         path = path.substr(rt::String(kHttps).length());
-    std::weak_ptr<DeveloperManager> weak = self<DeveloperManager>().shared();
-    common::AppFileManager::getInstance()->dispatchWriteFileEvent(
-        path, asType<rt::ByteArray>(_urlLoader->data), [weak](const rt::Ref<vo::AppReadFileVO>& file) {
-            if (auto me = weak.lock()) me->writeComplete(file);
-        });
+    common::AppFileManager::getInstance()->dispatchWriteFileEvent(path, asType<rt::ByteArray>(_urlLoader->data),
+                                                                 rt::weakly(this, &DeveloperManager::writeComplete));
 }
 
 void DeveloperManager::writeComplete(const rt::Ref<vo::AppReadFileVO>& readFile) {
@@ -857,10 +844,7 @@ void DeveloperManager::showGiftDaysPanelHandler() {
     rt::Ref<rt::XMLList> entry = CommonNew::config()->getResConfig(u"giftDay");
     const auto& res = CommonNew::res();
     res->addRes(u"giftDay", entry->attribute(u"url"), Constants::RES_TYPE_CLA, entry->attribute(u"version"));
-    std::weak_ptr<DeveloperManager> weak = self<DeveloperManager>().shared();
-    res->load([weak] {
-        if (auto me = weak.lock()) me->showGiftDay();
-    });
+    res->load(rt::weakly(this, &DeveloperManager::showGiftDay));
 }
 
 void DeveloperManager::showGiftDay() {

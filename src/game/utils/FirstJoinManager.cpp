@@ -26,6 +26,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 
 namespace game::utils {
 
@@ -68,12 +69,7 @@ void FirstJoinManager::firstJoinDo() {
 
     if (model::MainModelLocator::getInstance()->main->role()->level > ASSISTENT_LEVEL) {
         rt::clearTimeout(_timeOutId);
-        std::weak_ptr<FirstJoinManager> self = this->self<FirstJoinManager>().shared();
-        _timeOutId = rt::setTimeout(
-            [self] {
-                if (auto manager = self.lock()) manager->openAssistent();
-            },
-            ASSISTENT_DELAY_MS);
+        _timeOutId = rt::setTimeout(rt::weakly(this, &FirstJoinManager::openAssistent), ASSISTENT_DELAY_MS);
     }
 
     JSManager::getInstance()->showGrade();

@@ -16,6 +16,7 @@
 #include "rt/Event.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/SecurityErrorEvent.h"
+#include "rt/Weakly.h"
 
 namespace game::utils {
 
@@ -99,11 +100,10 @@ void ImgCache::loadImg(const rt::String& url) {
     img->addEventListener(rt::Event::COMPLETE, done);
     img->loader()->addEventListener(rt::IOErrorEvent::IO_ERROR, done);  // bytes that are no picture
     if (common::AppConfig::canReadLoaclFile(url) && !url.contains(u"http://") && !url.contains(u"https://")) {
-        std::weak_ptr<rt::Object> alive = weak_from_this();
         common::AppFileManager::getInstance()->dispatchReadFileEvent(
-            url, u"", [this, alive, url, serial](const rt::Ref<vo::AppReadFileVO>& reply) {
-                if (!alive.expired()) onLocalRead(url, serial, reply);
-            });
+            url, u"", rt::weakly(this, [this, url, serial](const rt::Ref<vo::AppReadFileVO>& reply) {
+                onLocalRead(url, serial, reply);
+            }));
         return;
     }
     img->addEventListener(rt::IOErrorEvent::IO_ERROR, done);

@@ -19,6 +19,7 @@
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "rt/ExternalInterface.h"
 #include "rt/Security.h"
+#include "rt/Weakly.h"
 
 namespace game::utils {
 
@@ -53,20 +54,18 @@ void JSManager::init() {
     else
         Log::print(this, u"the page domain is not one host; no page may script the client:", domain);
 
-    std::weak_ptr<JSManager> self = this->self<JSManager>().shared();
-    ExternalInterface::addCallback(SHOW_REPORT, [self](const std::vector<rt::Value>& args) {
-        const std::uint32_t id = mailId(args);
-        if (auto bridge = self.lock(); bridge && id != 0) bridge->showReport(id);
+    ExternalInterface::addCallback(SHOW_REPORT, rt::weakly(this, [this](const std::vector<rt::Value>& args) {
+        if (const std::uint32_t id = mailId(args); id != 0) showReport(id);
         return rt::Value();
-    });
-    ExternalInterface::addCallback(ASSISTENT_INVITE, [self](const std::vector<rt::Value>&) {
-        if (auto bridge = self.lock()) bridge->showInvite();
+    }));
+    ExternalInterface::addCallback(ASSISTENT_INVITE, rt::weakly(this, [this](const std::vector<rt::Value>&) {
+        showInvite();
         return rt::Value();
-    });
-    ExternalInterface::addCallback(FEED_CALLBACK, [self](const std::vector<rt::Value>&) {
-        if (auto bridge = self.lock()) bridge->feedCallBack();
+    }));
+    ExternalInterface::addCallback(FEED_CALLBACK, rt::weakly(this, [this](const std::vector<rt::Value>&) {
+        feedCallBack();
         return rt::Value();
-    });
+    }));
     common::QQManager::getInstance();
 }
 

@@ -17,14 +17,14 @@ RT_DEFINE_CLASS(MoveHtmlText, "game.utils.MoveHtmlText") {
 
 MoveHtmlText::MoveHtmlText(const rt::String& htmlStr) {
     _timer = rt::make<rt::Timer>(_delay, 0);
-    _timer->on(rt::TimerEvent::TIMER, this, &MoveHtmlText::onTimer);
+    _timerListeners.on(*_timer, rt::TimerEvent::TIMER, this, &MoveHtmlText::onTimer);
     _timer->reset();
     if (!htmlStr.isEmpty()) _html = std::make_shared<MixHtmlText>(htmlStr);
 }
 
 MoveHtmlText::~MoveHtmlText() {
     removeStageClick();
-    _timer->off(rt::TimerEvent::TIMER, this, &MoveHtmlText::onTimer);
+    _timerListeners.clear();
     _timer->stop();
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "game/display/GameTextField.h"
+#include "rt/Connections.h"
 
 namespace rt {
 class Stage;
@@ -60,6 +61,7 @@ private:
     std::uint32_t _delay = 25;
     rt::Ref<rt::Timer> _timer;
     std::weak_ptr<rt::Stage> clickStage_;  // the stage the click listener is registered on
+    rt::Connections _timerListeners;       // on _timer
 };
 
 }  // namespace game::utils

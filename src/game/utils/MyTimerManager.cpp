@@ -14,13 +14,11 @@ MyTimerManager::MyTimerManager(Token) {
     init();
 }
 
-MyTimerManager::~MyTimerManager() {
-    if (_timer) _timer->off(rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
-}
+MyTimerManager::~MyTimerManager() = default;
 
 void MyTimerManager::init() {
     _timer = rt::make<rt::Timer>(1000, 0);
-    _timer->on(rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
+    _timerListeners.on(*_timer, rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
 }
 
 void MyTimerManager::onTimer(rt::TimerEvent& e) { dispatchEvent(e); }
@@ -29,12 +27,12 @@ bool MyTimerManager::running() const { return _timer->running(); }
 
 void MyTimerManager::start() {
     _timer->start();
-    _timer->on(rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
+    _timerListeners.on(*_timer, rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
     Log::print(this, u"计时器开始!");
 }
 
 void MyTimerManager::stop() {
-    _timer->off(rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
+    _timerListeners.off(*_timer, rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);
     _timer->reset();
     Log::print(this, u"计时器结束!");
 }

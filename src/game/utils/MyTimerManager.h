@@ -13,6 +13,7 @@
 // the last of those keys removes it. A key stays registered while it still holds a handler.
 #include <vector>
 
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Singleton.h"
 
@@ -90,6 +91,7 @@ private:
 
     rt::Ref<rt::Timer> _timer;
     std::vector<KeyEntry> _addDict;  // the registered keys, in the order added
+    rt::Connections _timerListeners;  // on _timer
 };
 
 }  // namespace game::utils

@@ -10,6 +10,7 @@
 #include "rt/Date.h"
 #include "rt/DynObject.h"
 #include "rt/TimerEvent.h"
+#include "rt/Weakly.h"
 
 namespace game::utils {
 
@@ -84,10 +85,10 @@ void ServerTimeManager::sendCheck() {
     // fixTime has moved _requestDate meanwhile.
     auto sentAt = rt::make<rt::Date>();
     _requestDate = sentAt;
-    std::weak_ptr<ServerTimeManager> self = this->self<ServerTimeManager>().shared();
-    sendSilently(ServiceList::LOGIN_TIME, [self, sentAt](bool isSuccess, const rt::Ref<rt::DynObject>& data, const rt::String&) {
-        if (auto manager = self.lock()) manager->result(isSuccess, data, sentAt);
-    });
+    sendSilently(ServiceList::LOGIN_TIME,
+                 rt::weakly(this, [this, sentAt](bool isSuccess, const rt::Ref<rt::DynObject>& data, const rt::String&) {
+                     result(isSuccess, data, sentAt);
+                 }));
 }
 
 void ServerTimeManager::result(bool isSuccess, const rt::Ref<rt::DynObject>& data,

@@ -6,6 +6,7 @@
 #include "rt/ByteArray.h"
 #include "rt/Sound.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 
 namespace com::norrik::mp3 {
 
@@ -14,12 +15,10 @@ RT_DEFINE_CLASS(MP3FileReferenceLoader, "com.norrik.mp3.MP3FileReferenceLoader")
 }
 
 MP3FileReferenceLoader::MP3FileReferenceLoader() : mp3Parser(rt::make<MP3Parser>()) {
-    mp3Parser->on(rt::Event::COMPLETE, this, &MP3FileReferenceLoader::parserCompleteHandler);
+    _listeners.on(*mp3Parser, rt::Event::COMPLETE, this, &MP3FileReferenceLoader::parserCompleteHandler);
 }
 
-MP3FileReferenceLoader::~MP3FileReferenceLoader() {
-    mp3Parser->off(rt::Event::COMPLETE, this, &MP3FileReferenceLoader::parserCompleteHandler);
-}
+MP3FileReferenceLoader::~MP3FileReferenceLoader() = default;
 
 void MP3FileReferenceLoader::getLocalSound(const rt::String& url) {
     _url = url;
@@ -37,12 +36,10 @@ bool MP3FileReferenceLoader::generateSound(MP3Parser& mp3Source) {
     frames->setPosition(0);
     auto sound = rt::make<rt::Sound>();
     sound->loadCompressedDataFromByteArray(*frames, frames->length());
-    std::weak_ptr<rt::Object> alive = weak_from_this();
     rt::String url = _url;
-    rt::callLater([this, alive, sound, url] {
-        if (alive.expired()) return;
+    rt::callLater(rt::weakly(this, [this, sound, url] {
         dispatchEvent(rt::make<MP3SoundEvent>(MP3SoundEvent::COMPLETE, sound, url, false, false));
-    });
+    }));
     return true;
 }
 

@@ -13,6 +13,7 @@
 // does the same for a file reference (rt::FileReference). A file that
 // cannot be read, has no first frame or no frame of the stream gives no event. Nothing in the
 // file is ever run: only MP3 frames are taken from it.
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace rt {
@@ -41,6 +42,7 @@ private:
 
     rt::Ref<MP3Parser> mp3Parser;
     rt::String _url = u"";
+    rt::Connections _listeners;  // on mp3Parser
 };
 
 }  // namespace com::norrik::mp3

@@ -12,6 +12,7 @@
 #include "rt/URLLoader.h"
 #include "rt/URLLoaderDataFormat.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 
 namespace com::norrik::mp3 {
 
@@ -39,10 +40,10 @@ void log(const rt::String& line) { game::utils::Log::trace(line); }
 
 MP3Parser::MP3Parser() : loader(rt::make<rt::URLLoader>()) {
     loader->dataFormat = rt::URLLoaderDataFormat::BINARY;
-    loader->on(rt::Event::COMPLETE, this, &MP3Parser::loaderCompleteHandler);
+    _listeners.on(*loader, rt::Event::COMPLETE, this, &MP3Parser::loaderCompleteHandler);
 }
 
-MP3Parser::~MP3Parser() { loader->off(rt::Event::COMPLETE, this, &MP3Parser::loaderCompleteHandler); }
+MP3Parser::~MP3Parser() = default;
 
 bool MP3Parser::isValidHeader(std::uint32_t h) {
     return getFrameSync(h) == 0x7FF && getVersionIndex(h) != 1 && getLayerIndex(h) != 0 &&
@@ -139,11 +140,8 @@ void MP3Parser::takeData(const rt::Ref<rt::ByteArray>& data) {
 }
 
 void MP3Parser::loadAndroidFileRef(const rt::String& url) {
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    game::common::AppFileManager::getInstance()->dispatchReadFileEvent(
-        url, u"", [this, alive](const rt::Ref<game::vo::AppReadFileVO>& result) {
-            if (!alive.expired()) comFunFile(result);
-        });
+    game::common::AppFileManager::getInstance()->dispatchReadFileEvent(url, u"",
+                                                                       rt::weakly(this, &MP3Parser::comFunFile));
 }
 
 void MP3Parser::comFunFile(const rt::Ref<game::vo::AppReadFileVO>& result) {

@@ -14,6 +14,7 @@
 // completion; a failed read is recorded in DebugManager and logged; neither sends an event.
 #include <cstdint>
 
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace rt {
@@ -82,6 +83,7 @@ private:
     std::uint32_t sampleRate_ = 0;
     std::uint32_t channels_ = 0;
     std::uint32_t version_ = 0;
+    rt::Connections _listeners;  // on loader
 };
 
 }  // namespace com::norrik::mp3

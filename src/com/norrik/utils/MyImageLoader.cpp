@@ -14,6 +14,7 @@
 #include "rt/URLLoader.h"
 #include "rt/URLLoaderDataFormat.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 
 namespace com::norrik::utils {
 
@@ -34,16 +35,15 @@ void MyImageLoader::ImageDecoder::loadBytes(const rt::Ref<rt::ByteArray>& bytes)
     if (bytes)
         if (rt::Ref<rt::BitmapData> data = rt::decodeImage(bytes->view())) bitmap = rt::make<rt::Bitmap>(data);
     const std::uint64_t serial = ++serial_;
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    rt::callLater([this, alive, serial, bitmap] {
-        if (alive.expired() || serial != serial_) return;
+    rt::callLater(rt::weakly(this, [this, serial, bitmap] {
+        if (serial != serial_) return;
         if (bitmap) {
             content_ = bitmap;
             dispatchEvent(rt::make<rt::Event>(rt::Event::COMPLETE));
         } else {
             dispatchEvent(rt::make<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR));
         }
-    });
+    }));
 }
 
 void MyImageLoader::ImageDecoder::unload() {
@@ -57,18 +57,12 @@ MyImageLoader::MyImageLoader() : _tmpLoader(rt::make<rt::URLLoader>()), _loader(
     _tmpLoader->dataFormat = rt::URLLoaderDataFormat::BINARY;
     for (const char16_t* type : {rt::Event::OPEN, rt::ProgressEvent::PROGRESS, rt::IOErrorEvent::IO_ERROR,
                                  rt::SecurityErrorEvent::SECURITY_ERROR, rt::HTTPStatusEvent::HTTP_STATUS})
-        _tmpLoader->on(type, this, &MyImageLoader::onRedispatch);
-    _tmpLoader->on(rt::Event::COMPLETE, this, &MyImageLoader::onComplete);
-    _loader->on(rt::Event::COMPLETE, this, &MyImageLoader::onLoaderComplete);
+        _listeners.on(*_tmpLoader, type, this, &MyImageLoader::onRedispatch);
+    _listeners.on(*_tmpLoader, rt::Event::COMPLETE, this, &MyImageLoader::onComplete);
+    _listeners.on(*_loader, rt::Event::COMPLETE, this, &MyImageLoader::onLoaderComplete);
 }
 
-MyImageLoader::~MyImageLoader() {
-    for (const char16_t* type : {rt::Event::OPEN, rt::ProgressEvent::PROGRESS, rt::IOErrorEvent::IO_ERROR,
-                                 rt::SecurityErrorEvent::SECURITY_ERROR, rt::HTTPStatusEvent::HTTP_STATUS})
-        _tmpLoader->off(type, this, &MyImageLoader::onRedispatch);
-    _tmpLoader->off(rt::Event::COMPLETE, this, &MyImageLoader::onComplete);
-    _loader->off(rt::Event::COMPLETE, this, &MyImageLoader::onLoaderComplete);
-}
+MyImageLoader::~MyImageLoader() = default;
 
 void MyImageLoader::load(const rt::String& url) {
     close();
@@ -83,9 +77,8 @@ void MyImageLoader::load(const rt::String& url) {
 // on a later turn, open and the bytes, or the error a missing file or a path out of the folder is.
 void MyImageLoader::readFile(const rt::String& url) {
     const std::uint64_t serial = _readSerial;
-    std::weak_ptr<rt::Object> alive = weak_from_this();
-    rt::callLater([this, alive, serial, url] {
-        if (alive.expired() || serial != _readSerial) return;
+    rt::callLater(rt::weakly(this, [this, serial, url] {
+        if (serial != _readSerial) return;
         rt::Ref<rt::ByteArray> bytes;
         try {
             bytes = rt::File::readApplicationFile(url);
@@ -100,7 +93,7 @@ void MyImageLoader::readFile(const rt::String& url) {
         }
         dispatchEvent(rt::make<rt::Event>(rt::Event::OPEN));
         if (serial == _readSerial) loadBytes(bytes);
-    });
+    }));
 }
 
 void MyImageLoader::close() {

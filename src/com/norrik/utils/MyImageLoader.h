@@ -16,6 +16,7 @@
 // An empty download and bytes that do not decode give no complete event: the decoding stage
 // itself dispatches an input/output error (on a later turn), which is not passed on.
 
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace rt {
@@ -71,6 +72,7 @@ private:
     rt::Ref<rt::URLLoader> _tmpLoader;
     rt::Ref<ImageDecoder> _loader;
     std::uint64_t _readSerial = 0;  // the application-folder read still to be answered
+    rt::Connections _listeners;  // on _tmpLoader and _loader
 };
 
 }  // namespace com::norrik::utils

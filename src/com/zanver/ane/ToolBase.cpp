@@ -11,12 +11,10 @@ RT_DEFINE_CLASS(ToolBase, "com.zanver.ane.ToolBase") {}
 ToolBase::ToolBase(const rt::Ref<rt::ExtensionContext>& context) {
     if (!context) throw rt::TypeError(u"必须提供ExtensionContext实例！");
     _extension = context;
-    _extension->on(rt::StatusEvent::STATUS, this, &ToolBase::handler_status);
+    _listeners.on(*_extension, rt::StatusEvent::STATUS, this, &ToolBase::handler_status);
 }
 
-ToolBase::~ToolBase() {
-    if (_extension) _extension->off(rt::StatusEvent::STATUS, this, &ToolBase::handler_status);
-}
+ToolBase::~ToolBase() = default;
 
 const rt::Ref<rt::ExtensionContext>& ToolBase::extension() const {
     if (!_extension) throw rt::TypeError(u"ExtensionContext为空！");
@@ -28,7 +26,7 @@ void ToolBase::handler_status(rt::StatusEvent& evt) { dispatchEvent(evt); }
 void ToolBase::dispose() {
     if (!_extension) return;
     rt::Ref<rt::ExtensionContext> context = std::move(_extension);
-    context->off(rt::StatusEvent::STATUS, this, &ToolBase::handler_status);
+    _listeners.clear();
     context->dispose();
 }
 

@@ -5,6 +5,7 @@
 //
 // A wrapper made without a context fails with the TypeError "必须提供ExtensionContext实例！";
 // extension() after dispose() (or without a context) fails with "ExtensionContext为空！".
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace rt {
@@ -32,6 +33,9 @@ protected:
     void handler_status(rt::StatusEvent& evt);
 
     rt::Ref<rt::ExtensionContext> _extension;
+
+private:
+    rt::Connections _listeners;  // on _extension
 };
 
 }  // namespace com::zanver::ane

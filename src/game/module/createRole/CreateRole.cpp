@@ -36,6 +36,7 @@
 #include "rt/TextField.h"
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::module::createRole {
@@ -284,9 +285,7 @@ void CreateRole::setTmpName() {
 
 CreateRole::ReplyFun CreateRole::replyTo(void (CreateRole::*handler)(bool, const Ref<rt::DynObject>&)) {
     // The screen held weakly: a reply after it has gone is dropped.
-    return [weak = weak_from_this(), handler](bool ok, const Ref<rt::DynObject>& data) {
-        if (auto me = std::static_pointer_cast<CreateRole>(weak.lock())) (me.get()->*handler)(ok, data);
-    };
+    return rt::weakly(this, handler);
 }
 
 void CreateRole::onTimer(rt::Event&) { transName(); }

@@ -15,6 +15,7 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Event.h"
 #include "rt/MouseEvent.h"
+#include "rt/Weakly.h"
 
 namespace game::module::feature {
 
@@ -124,10 +125,7 @@ void FeatureBasic::updateShow() {
 
 void FeatureBasic::showFeatureMovie() {
     if (common::CommonNew::debug()) {
-        std::weak_ptr<FeatureBasic> self = this->self<FeatureBasic>().shared();
-        FeatureMovieManager::getInstance()->checkMovie(viewkey, [self] {
-            if (auto feature = self.lock()) feature->completeFun();
-        });
+        FeatureMovieManager::getInstance()->checkMovie(viewkey, rt::weakly(this, &FeatureBasic::completeFun));
     } else {
         completeFun();
     }

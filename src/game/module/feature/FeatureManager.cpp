@@ -20,6 +20,7 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
+#include "rt/Weakly.h"
 
 namespace game::module::feature {
 
@@ -36,10 +37,7 @@ void FeatureManager::init() {
     stateDict = rt::make<rt::Dictionary>();
     FeatureData::getInstance();
     _main = model::MainModelLocator::getInstance()->main;
-    std::weak_ptr<FeatureManager> self = this->self<FeatureManager>().shared();
-    auto review = [self](const rt::Value&) {
-        if (auto manager = self.lock()) manager->updataView();
-    };
+    auto review = rt::weakly(this, [this](const rt::Value&) { updataView(); });
     utils::bind::BindUtils::bindSetter(review, _main, u"nowWindow");
     utils::bind::BindUtils::bindSetter(review, _main, u"nowScene");
 }

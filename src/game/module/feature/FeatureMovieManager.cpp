@@ -28,6 +28,7 @@
 #include "rt/Point.h"
 #include "rt/Sprite.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
@@ -56,10 +57,7 @@ FeatureMovieManager::~FeatureMovieManager() {
 }
 
 std::function<void()> FeatureMovieManager::later(void (FeatureMovieManager::*fn)()) {
-    std::weak_ptr<FeatureMovieManager> self = this->self<FeatureMovieManager>().shared();
-    return [self, fn] {
-        if (auto manager = self.lock()) ((*manager).*fn)();
-    };
+    return rt::weakly(this, fn);
 }
 
 void FeatureMovieManager::init() {
@@ -168,15 +166,12 @@ void FeatureMovieManager::reviewFeatureView(Callback fun) {
             break;
         }
     }
-    std::weak_ptr<FeatureMovieManager> self = this->self<FeatureMovieManager>().shared();
-    _reviewFeatureViewTimeOutId = rt::setTimeout(
-        [self, fun] {
-            if (auto manager = self.lock()) {
-                manager->_reviewFeatureViewTimeOutId = 0;
-                manager->reviewFeatureViewHandler(fun);
-            }
-        },
-        REVIEW_DELAY_MS);
+    _reviewFeatureViewTimeOutId = rt::setTimeout(rt::weakly(this,
+                                                            [this, fun] {
+                                                                _reviewFeatureViewTimeOutId = 0;
+                                                                reviewFeatureViewHandler(fun);
+                                                            }),
+                                                 REVIEW_DELAY_MS);
 }
 
 void FeatureMovieManager::reviewFeatureViewHandler(const Callback& fun) {

@@ -62,6 +62,7 @@
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
 
@@ -824,14 +825,11 @@ void BottomBar::tweenTask() {
     glow->set(u"blurY", rt::Value(15));
     glow->set(u"quality", rt::Value(3));
     glow->set(u"strength", rt::Value(2));
-    std::weak_ptr<BottomBar> weak = self<BottomBar>().shared();
     tween1 = rt::tween::TweenMax::to(taskBtn, 0.5,
                                      {{u"glowFilter", rt::Value(glow)},
                                       {u"yoyo", true},
                                       {u"repeat", 9},
-                                      {u"onComplete", rt::tween::Callback([weak] {
-                                           if (auto bar = weak.lock()) bar->tweenStart();
-                                       })}});
+                                      {u"onComplete", rt::tween::Callback(rt::weakly(this, &BottomBar::tweenStart))}});
     auto tint = rt::make<rt::DynObject>();
     tint->set(u"tint", rt::Value(taskTint()));
     tint->set(u"tintAmount", rt::Value(0.5));
@@ -842,15 +840,12 @@ void BottomBar::tweenStart() {
     stopGlowTimer();
     tweenStop();
     if (!rt::EventLoop::currentIfAny()) return;
-    std::weak_ptr<BottomBar> weak = self<BottomBar>().shared();
-    _timeOutId = rt::setTimeout(
-        [weak] {
-            if (auto bar = weak.lock()) {
-                bar->_timeOutId = 0;
-                bar->tweenTask();
-            }
-        },
-        times);
+    _timeOutId = rt::setTimeout(rt::weakly(this,
+                                           [this] {
+                                               _timeOutId = 0;
+                                               tweenTask();
+                                           }),
+                                times);
 }
 
 void BottomBar::stopGlowTimer() {

@@ -18,6 +18,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
 #include "rt/TextField.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::module::vip {
@@ -109,10 +110,7 @@ void StoredPanel::reset() {
 void StoredPanel::payClick(rt::MouseEvent& e) {
     for (std::size_t i = 0; i < payBtns.size(); ++i) {
         if (!payBtns[i] || payBtns[i].get() != e.currentTarget()) continue;
-        std::weak_ptr<rt::Object> weak = weak_from_this();
-        postAppPay(*this, PAY_NAME, _numbs[i], [weak] {
-            if (const auto p = weak.lock()) static_cast<StoredPanel*>(p.get())->completeFun();
-        });
+        postAppPay(*this, PAY_NAME, _numbs[i], rt::weakly(this, &StoredPanel::completeFun));
     }
 }
 

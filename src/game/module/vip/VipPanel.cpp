@@ -52,6 +52,7 @@
 #include "rt/Singletons.h"
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::module::vip {
@@ -513,10 +514,7 @@ void VipPanel::vipShowHandle(rt::MouseEvent&) { showView(true); }
 void VipPanel::payClick(rt::MouseEvent& e) {
     for (std::size_t i = 0; i < payBtns.size(); ++i) {
         if (!payBtns[i] || payBtns[i].get() != e.currentTarget()) continue;
-        std::weak_ptr<rt::Object> weak = weak_from_this();
-        postAppPay(*this, PAY_NAME, _payNumbs[i], [weak] {
-            if (const auto p = weak.lock()) static_cast<VipPanel*>(p.get())->completeFun();
-        });
+        postAppPay(*this, PAY_NAME, _payNumbs[i], rt::weakly(this, &VipPanel::completeFun));
     }
 }
 
@@ -532,13 +530,8 @@ void VipPanel::vipUpLinkHandle(rt::MouseEvent&) {
     const double spends = rt::toNumber(rt::getProperty(levels->get(_showVipLevel), u"spends"));
     const auto diff = rt::toInt32(spends) - static_cast<std::int32_t>(r->cash);
     const auto price = static_cast<std::int32_t>(utils::Logic::getQuickVipUpMoney(diff));
-    std::weak_ptr<rt::Object> weak = weak_from_this();
-    PayPanel::showPayPanel(
-        lang(u"2600115"), price,
-        [weak] {
-            if (const auto p = weak.lock()) static_cast<VipPanel*>(p.get())->checkUpVIPHandle();
-        },
-        u"", u"", BuyBasicSinglePanel::QD_TYPE);
+    PayPanel::showPayPanel(lang(u"2600115"), price, rt::weakly(this, &VipPanel::checkUpVIPHandle), u"", u"",
+                           BuyBasicSinglePanel::QD_TYPE);
 }
 
 void VipPanel::checkUpVIPHandle() {

@@ -25,18 +25,16 @@ void FrontController::keep(const rt::Ref<FrontController>& controller) {
 
 FrontController::FrontController() = default;
 
-FrontController::~FrontController() {
-    for (auto& [type, dispatcher] : listening_) dispatcher->off(type, this, &FrontController::executeCommand);
-}
+FrontController::~FrontController() = default;  // _listeners removes what listening_ names
 
 void FrontController::addCommand(const rt::String& type, CommandClass commandClass, bool /*useWeakReference*/) {
     if (!eventDispatcher) throw rt::Error(u"请指定一个eventDispatcher", 0);
     commands[type] = std::move(commandClass);
     auto old = listening_.find(type);
     if (old != listening_.end() && !(old->second == eventDispatcher)) {
-        old->second->off(type, this, &FrontController::executeCommand);
+        _listeners.off(*old->second, type, this, &FrontController::executeCommand);
     }
-    eventDispatcher->on(type, this, &FrontController::executeCommand);
+    _listeners.on(*eventDispatcher, type, this, &FrontController::executeCommand);
     listening_[type] = eventDispatcher;
 }
 
@@ -44,7 +42,7 @@ void FrontController::removeCommand(const rt::String& type) {
     commands.erase(type);
     auto it = listening_.find(type);
     if (it == listening_.end()) return;
-    it->second->off(type, this, &FrontController::executeCommand);
+    _listeners.off(*it->second, type, this, &FrontController::executeCommand);
     listening_.erase(it);
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
 namespace game::mvc::commands {
@@ -74,6 +75,7 @@ private:
     static void keep(const rt::Ref<FrontController>& controller);
     // The channel each type's listener was added to (removed from it again).
     std::unordered_map<rt::String, rt::Ref<rt::EventDispatcher>> listening_;
+    rt::Connections _listeners;  // the listeners on listening_'s channels
 };
 
 }  // namespace game::mvc::control

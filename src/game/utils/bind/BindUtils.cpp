@@ -35,14 +35,11 @@ BindUtils::BindUtils(const BindUtilsEnforcer* enforcer, int index, const rt::Ref
     bind();
 }
 
-BindUtils::~BindUtils() {
-    // The host holds this binding's listener by plain pointer: never leave it behind.
-    if (_sHost) _sHost->off(DataChangeEvent::CHANGE, this, &BindUtils::dataChangeHander);
-}
+BindUtils::~BindUtils() = default;  // _hostListeners leaves nothing on the host
 
-void BindUtils::bind() { _sHost->on(DataChangeEvent::CHANGE, this, &BindUtils::dataChangeHander); }
+void BindUtils::bind() { _hostListeners.on(*_sHost, DataChangeEvent::CHANGE, this, &BindUtils::dataChangeHander); }
 
-void BindUtils::unbind() { _sHost->off(DataChangeEvent::CHANGE, this, &BindUtils::dataChangeHander); }
+void BindUtils::unbind() { _hostListeners.off(*_sHost, DataChangeEvent::CHANGE, this, &BindUtils::dataChangeHander); }
 
 void BindUtils::dataChangeHander(rt::Event& event) {
     auto* change = dynamic_cast<DataChangeEvent*>(&event);

@@ -7,6 +7,7 @@
 // Only real changes reach a binding (the new value not loosely equal to the old one).
 #include <functional>
 
+#include "rt/Connections.h"
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -60,6 +61,9 @@ public:
     // also called once now with the current value.
     static rt::Ref<BindUtils> bindSetter(const Setter& fun, const rt::Ref<rt::EventDispatcher>& dispatcher,
                                          const rt::String& key, bool isDoFun = false);
+
+private:
+    rt::Connections _hostListeners;  // on _sHost
 };
 
 }  // namespace game::utils::bind

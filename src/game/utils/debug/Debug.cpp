@@ -93,10 +93,10 @@ Debug::Debug(Token)
           rt::Ref<rt::DisplayObject>(_copyBtn), rt::Ref<rt::DisplayObject>(_clearBtn)})
         addChild(child);
 
-    _copyBtn->on(rt::MouseEvent::CLICK, this, &Debug::onCopyBtnClick);
-    _clearBtn->on(rt::MouseEvent::CLICK, this, &Debug::onClearBtnClick);
-    _close->on(rt::MouseEvent::CLICK, this, &Debug::click_close);
-    _top->on(rt::MouseEvent::MOUSE_DOWN, this, &Debug::topMouseDownHandler);
+    _partListeners.on(*_copyBtn, rt::MouseEvent::CLICK, this, &Debug::onCopyBtnClick);
+    _partListeners.on(*_clearBtn, rt::MouseEvent::CLICK, this, &Debug::onClearBtnClick);
+    _partListeners.on(*_close, rt::MouseEvent::CLICK, this, &Debug::click_close);
+    _partListeners.on(*_top, rt::MouseEvent::MOUSE_DOWN, this, &Debug::topMouseDownHandler);
     on(rt::Event::REMOVED_FROM_STAGE, this, &Debug::removedFromStage);
 }
 

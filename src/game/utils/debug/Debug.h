@@ -91,6 +91,7 @@ private:
     rt::Ref<display::GameTextField> _clearBtn;
     rt::Ref<rt::Array> _lines;
     rt::String _shown = u"";  // the text area's text as last set here
+    rt::Connections _partListeners;   // on its own parts
     rt::Connections _stageListeners;  // the last member: it goes first
 };
 

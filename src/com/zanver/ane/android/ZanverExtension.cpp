@@ -21,12 +21,10 @@ rt::String asText(const rt::Value& v) { return v.isString() ? v.asString() : rt:
 ZanverExtension::ZanverExtension(Token)
     : extContext(rt::ExtensionContext::createExtensionContext(EXT_ID, u"")) {
     if (!extContext) throw rt::Error(u"ane is not supported on this platform.");
-    extContext->on(rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
+    _contextListeners.on(*extContext, rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
 }
 
-ZanverExtension::~ZanverExtension() {
-    if (extContext) extContext->off(rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
-}
+ZanverExtension::~ZanverExtension() = default;
 
 bool ZanverExtension::setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid) {
     return asBoolean(extContext->call(ZANVER_FUNCTION_SET_APP_INFO, appID, appKey, fuid, rt::String(u"")));

@@ -13,6 +13,7 @@
 // as long as the object (until the next registry reset).
 #include <cstdint>
 
+#include "rt/Connections.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -78,6 +79,8 @@ public:
 
 private:
     void onStatus(rt::StatusEvent& e);
+
+    rt::Connections _contextListeners;  // on extContext
 };
 
 }  // namespace com::zanver::ane::android

@@ -12,12 +12,10 @@ RT_DEFINE_CLASS(ZanverExtension, "com.zanver.ane.ios.ZanverExtension") {}
 
 ZanverExtension::ZanverExtension(Token) : extContext(rt::ExtensionContext::createExtensionContext(EXT_ID, u"")) {
     if (!extContext) throw rt::Error(u"ane is not supported on this platform.");
-    extContext->on(rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
+    _contextListeners.on(*extContext, rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
 }
 
-ZanverExtension::~ZanverExtension() {
-    if (extContext) extContext->off(rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
-}
+ZanverExtension::~ZanverExtension() = default;
 
 void ZanverExtension::setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid,
                                  const rt::Ref<rt::BitmapData>& logo) {

@@ -11,6 +11,7 @@
 // nothing.
 #include <cstdint>
 
+#include "rt/Connections.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -45,6 +46,8 @@ public:
 
 private:
     void onStatus(rt::StatusEvent& e);
+
+    rt::Connections _contextListeners;  // on extContext
 };
 
 }  // namespace com::zanver::ane::ios

@@ -13,6 +13,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/Timing.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
@@ -118,7 +119,6 @@ void TextGo::showTextGo() {
     _textGo->setVisible(true);
     if (!_goStatus) return;
     using rt::tween::TweenMax;
-    const std::weak_ptr<TextGo> weak = std::static_pointer_cast<TextGo>(self<TextGo>().shared());
     if (leftFlag) {
         // The scroll-out's speed is endTime units a second; it lasts at least a second (also
         // for an endTime of 0, which gives no speed).
@@ -127,16 +127,12 @@ void TextGo::showTextGo() {
         _removeTextGoTween = TweenMax::to(_textGo, std::max(seconds, 1),
                                           {{u"x", -_textGo->width()},
                                            {u"ease", rt::tween::Linear::easeNone},
-                                           {u"onComplete", [weak] {
-                                                if (auto me = weak.lock()) me->onTextGoComplete();
-                                            }}});
+                                           {u"onComplete", rt::weakly(this, &TextGo::onTextGoComplete)}});
     } else {
         _removeTextGoTween = TweenMax::to(_textGo, layout(u"rollTime"),
                                           {{u"x", toInt(layout(u"leftStop"))},
                                            {u"ease", rt::tween::Linear::easeNone},
-                                           {u"onComplete", [weak] {
-                                                if (auto me = weak.lock()) me->onTextGoToStageLeft();
-                                            }}});
+                                           {u"onComplete", rt::weakly(this, &TextGo::onTextGoToStageLeft)}});
     }
 }
 
@@ -144,15 +140,12 @@ void TextGo::onTextGoToStageLeft() {
     if (!_goStatus) return;
     if (_textStopTimeId != 0) rt::clearTimeout(_textStopTimeId);
     leftFlag = true;
-    const std::weak_ptr<TextGo> weak = std::static_pointer_cast<TextGo>(self<TextGo>().shared());
-    _textStopTimeId = rt::setTimeout(
-        [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            me->_textStopTimeId = 0;
-            if (!me->_textGoArray.empty()) me->showTextGo();
-        },
-        toInt(layout(u"stopTime")) * 1000.0);
+    _textStopTimeId = rt::setTimeout(rt::weakly(this,
+                                                [this] {
+                                                    _textStopTimeId = 0;
+                                                    if (!_textGoArray.empty()) showTextGo();
+                                                }),
+                                     toInt(layout(u"stopTime")) * 1000.0);
 }
 
 void TextGo::onTextGoComplete() {
