@@ -112,7 +112,7 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     bottomBox->setX(PADDING);
     addChild(bottomBox);
 
-    line1HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line1HBox"), bottomBox, rt::null,
+    line1HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line1HBox"), bottomBox.get(), rt::null,
                                             text(element(line1, u"property")));
     const char16_t* names[] = {u"line11HBox", u"line12HBox", u"line13HBox"};
     const char16_t* layouts[] = {u"line11", u"line12", u"line13"};
@@ -122,21 +122,21 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
         box->setVisible(i == 0);
         line1HBox->addChild(box);
         const auto layout = element(line1, layouts[i]);
-        SimpleUIUtil::takeStaticText(layout, box);
-        SimpleUIUtil::takeDisplayObject(layout, box, me);
-        SimpleUIUtil::takeText(layout, box, me);
+        SimpleUIUtil::takeStaticText(layout, *box);
+        SimpleUIUtil::takeDisplayObject(layout, *box, *me);
+        SimpleUIUtil::takeText(layout, *box, *me);
         *boxes[i] = box;
     }
 
-    line2HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line2HBox"), bottomBox, rt::null,
+    line2HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line2HBox"), bottomBox.get(), rt::null,
                                             text(element(line2, u"property")));
     const auto box = element(line2, u"isShowCheckBox");
     isShowCheckBox = named(
         rt::make<components::CheckBox>(CommonNew::config()->getStyle(text(element(box, u"style"))), u"", -1),
         u"isShowCheckBox");
-    utils::Initialization::init(isShowCheckBox, line2HBox, rt::null, text(element(box, u"property")));
+    utils::Initialization::init(isShowCheckBox, line2HBox.get(), rt::null, text(element(box, u"property")));
     isShowCheckBox->setLabel(lang(u"040137"));
-    SimpleUIUtil::takeText(line2, line2HBox, me);
+    SimpleUIUtil::takeText(line2, *line2HBox, *me);
     tipTextField = parts->get(u"tipTextField").as<display::GameTextField>();
     if (tipTextField) {
         tipTextField->setHtmlText(lang(u"010615"));
@@ -144,7 +144,7 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     }
     buttonHbox = named(rt::make<rt::kit::GView>(), u"buttonHbox");
     line2HBox->addChild(buttonHbox);
-    SimpleUIUtil::takeButton(line2, buttonHbox, me);
+    SimpleUIUtil::takeButton(line2, *buttonHbox, *me);
     const auto field = [&](const char16_t* name) { return parts->get(name).as<display::GameTextField>(); };
     const auto object = [&](const char16_t* name) { return parts->get(name).as<rt::DisplayObject>(); };
     goldText1 = field(u"goldText1");

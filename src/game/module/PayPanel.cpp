@@ -58,7 +58,7 @@ PayPanel::PayPanel(const rt::String& title, const rt::String& panelName)
     const auto list = doc ? doc->child(u"payPanel") : nullptr;
     const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
     const auto parts = rt::make<rt::DynObject>();  // the named fields, while the panel is being made
-    utils::SimpleUIUtil::takeText(config, body, parts);
+    utils::SimpleUIUtil::takeText(config, *body, *parts);
     infoText = parts->get(u"infoText").as<display::GameTextField>();
     if (infoText) _payListeners.on(*infoText, rt::MouseEvent::CLICK, this, &PayPanel::doClick);
     review();

@@ -95,7 +95,7 @@ void CreateRole::init() {
     _controller = rt::make<controls::CreateRoleController>();
     if (const Ref<rt::XML>& layout = common::Constants::UIC_CREATE_ROLE()) {
         utils::Initialization::initJsonString(self<rt::Object>(), layout->attribute(u"property"));
-        utils::SimpleUIUtil::takeDisplayObject(layout, self<rt::DisplayObjectContainer>());
+        utils::SimpleUIUtil::takeDisplayObject(layout, *this);
     }
     auto* data = common::StaticData::getInstance().get();
     _manSurname = data->maleSurnames();

@@ -75,7 +75,7 @@ AppAccountPanel::AppAccountPanel(const rt::String& panelName, double width, doub
     // while it is made.
     _parts = rt::make<rt::DynObject>();
     const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeButton(config, box, _parts);
+    utils::SimpleUIUtil::takeButton(config, *box, *_parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     cancelBtn = button(u"cancelBtn");
 }

@@ -167,8 +167,8 @@ void BottomBar::build() {
     // Built in a scratch box and moved over: the bar has no self reference while it is made.
     const auto parts = rt::make<rt::DynObject>();
     const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeButton(config, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(config, *box, *parts);
+    utils::SimpleUIUtil::takeButton(config, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
 
     bg = taken<rt::Sprite>(parts, u"bg");

@@ -141,7 +141,7 @@ void GameUI::place(const rt::Ref<rt::DisplayObject>& part, const rt::String& pat
     if (!part) return;
     const rt::String config = propertyOf(elementAt(this->config, path));
     try {
-        utils::Initialization::init(rt::Ref<rt::Object>(part), unowned(this), attribute, config);
+        utils::Initialization::init(rt::Ref<rt::Object>(part), this, attribute, config);
     } catch (const std::exception& e) {
         utils::Log::print(u"GameUI", rt::String(u"layout not read: ") + path, rt::String::fromUtf8(e.what()));
         if (!part->parent()) addChild(part);
@@ -169,10 +169,10 @@ void GameUI::init() {
     config = common::Constants::UIC_GAME_UI();
     if (config) {
         rt::Ref<rt::DisplayObjectContainer> self = unowned(this);
-        utils::SimpleUIUtil::takeDisplayObject(config, self);
-        utils::SimpleUIUtil::takeText(config, self);
-        utils::SimpleUIUtil::takeButton(config, self);
-        utils::SimpleUIUtil::takeGameButton(config, self);
+        utils::SimpleUIUtil::takeDisplayObject(config, *this);
+        utils::SimpleUIUtil::takeText(config, *this);
+        utils::SimpleUIUtil::takeButton(config, *this);
+        utils::SimpleUIUtil::takeGameButton(config, *this);
     }
     setMouseEnabled(false);
     for (std::int32_t i = 0; i < numChildren(); ++i) getChildAt(i)->setVisible(false);
@@ -217,7 +217,7 @@ void GameUI::init() {
     _bossInfo->hide();
     _bossBattleArena->hide();
     _cdList = rt::make<CDList>();
-    utils::Initialization::init(_cdList, unowned(this));
+    utils::Initialization::init(_cdList, this);
     _cdList->setName(u"_cdList");
     _cdList->setVisible(true);
     _main = model::MainModelLocator::getInstance()->main;
@@ -253,7 +253,7 @@ void GameUI::init() {
     auto at = rt::make<rt::DynObject>();
     at->set(u"x", rt::Value(922));
     at->set(u"y", rt::Value(36));
-    utils::Initialization::init(_activityList, unowned(this), rt::Value(at));
+    utils::Initialization::init(_activityList, this, rt::Value(at));
 
     // 20: clicks and tips.
     if (setting)

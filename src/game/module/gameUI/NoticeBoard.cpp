@@ -68,9 +68,9 @@ NoticeBoard::NoticeBoard() {
     // Built in a scratch box and moved over: the board has no self reference while it is made.
     const auto parts = rt::make<rt::DynObject>();
     const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeStaticText(config, box);
-    utils::SimpleUIUtil::takeText(config, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(config, *box, *parts);
+    utils::SimpleUIUtil::takeStaticText(config, *box);
+    utils::SimpleUIUtil::takeText(config, *box, *parts);
     bgimg = parts->get(u"bgimg").as<rt::DisplayObject>();
     harborNameText = textOf(parts, u"harborNameText", box);
     vipLabeText = textOf(parts, u"vipLabeText", box);

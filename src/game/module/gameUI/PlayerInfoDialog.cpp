@@ -33,9 +33,9 @@ PlayerInfoDialog::PlayerInfoDialog() {
     // Built in a scratch box and moved over: the dialog has no self reference while it is made.
     const auto parts = rt::make<rt::DynObject>();
     const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeStaticText(config, box);
-    utils::SimpleUIUtil::takeText(config, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(config, *box, *parts);
+    utils::SimpleUIUtil::takeStaticText(config, *box);
+    utils::SimpleUIUtil::takeText(config, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     officerText = parts->get(u"officerText").as<display::GameTextField>();
     legionText = parts->get(u"legionText").as<display::GameTextField>();

@@ -186,7 +186,7 @@ void QQDailyGiftPanel::qqInfoUpdate(const rt::Value& value) {
     auto icon = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(className));
     if (!icon) return;
     icon->setName(u"levelIcon");
-    utils::Initialization::init(rt::Ref<rt::Object>(icon), yellowSprit);
+    utils::Initialization::init(rt::Ref<rt::Object>(icon), yellowSprit.get());
     utils::ToolTipUtil::getInstance(icon)->setToolTip(StringUtil::substitute(lang(u"010610"), lang(wordId), level));
 }
 

@@ -70,7 +70,7 @@ QQGiftItem::QQGiftItem() {
     _numtxtProperty = qqlayout::property(layout, u"numtxt");
     auto parts = rt::make<rt::DynObject>();
     auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeText(layout, box, parts);
+    utils::SimpleUIUtil::takeText(layout, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     takeGift = qqlayout::part<display::GameTextField>(parts, u"takeGift");
     if (!takeGift) {

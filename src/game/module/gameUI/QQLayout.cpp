@@ -61,10 +61,10 @@ rt::Ref<rt::DisplayObject> viewOf(const rt::Ref<rt::XML>& layout, const rt::Stri
 rt::Ref<rt::DynObject> buildParts(const rt::Ref<rt::XML>& layout, rt::DisplayObjectContainer& panel, bool statics) {
     auto parts = rt::make<rt::DynObject>();
     auto scratch = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(layout, scratch, parts);
-    utils::SimpleUIUtil::takeButton(layout, scratch, parts);
-    utils::SimpleUIUtil::takeText(layout, scratch, parts);
-    if (statics) utils::SimpleUIUtil::takeStaticText(layout, scratch);
+    utils::SimpleUIUtil::takeDisplayObject(layout, *scratch, *parts);
+    utils::SimpleUIUtil::takeButton(layout, *scratch, *parts);
+    utils::SimpleUIUtil::takeText(layout, *scratch, *parts);
+    if (statics) utils::SimpleUIUtil::takeStaticText(layout, *scratch);
     while (scratch->numChildren() > 0) panel.addChild(scratch->getChildAt(0));
     return parts;
 }

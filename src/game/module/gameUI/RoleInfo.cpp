@@ -133,10 +133,10 @@ RoleInfo::RoleInfo() {
     const auto layout = config ? config->copy() : nullptr;
     const auto parts = rt::make<rt::DynObject>();
     auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(layout, box, parts);
-    utils::SimpleUIUtil::takeStaticText(layout, box);
-    utils::SimpleUIUtil::takeText(layout, box, parts);
-    utils::SimpleUIUtil::takeButton(layout, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(layout, *box, *parts);
+    utils::SimpleUIUtil::takeStaticText(layout, *box);
+    utils::SimpleUIUtil::takeText(layout, *box, *parts);
+    utils::SimpleUIUtil::takeButton(layout, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     // 1. the panel's own property values (no reference of its own yet: set one by one)
     if (const rt::String property = attr(layout, u"property"); !property.isEmpty()) {

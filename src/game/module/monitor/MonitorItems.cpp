@@ -48,7 +48,7 @@ MonitorItem::MonitorItem(const rt::String& tab, const rt::String& item) {
     auto cells = rt::make<rt::Sprite>();  // the row's text fields
     cells->setName(u"cells");
     addChild(cells);
-    utils::SimpleUIUtil::takeText(layout, cells, _fields);
+    utils::SimpleUIUtil::takeText(layout, *cells, *_fields);
     const char16_t* names[] = {u"requestTextLink", u"responeTextLink"};
     const char16_t* labels[] = {u"请求", u"返回"};
     rt::Ref<components::TextLink>* links[] = {&requestTextLink, &responeTextLink};

@@ -46,9 +46,9 @@ MonitorTab::MonitorTab(const rt::String& layoutName, const rt::String& item, con
     view->setName(u"view");
     addChild(view);
     const auto parts = rt::make<rt::DynObject>();
-    utils::SimpleUIUtil::takeDisplayObject(_config, view, parts);
-    utils::SimpleUIUtil::takeText(_config, view, parts);
-    utils::SimpleUIUtil::takeStaticText(element(_config, item), view);
+    utils::SimpleUIUtil::takeDisplayObject(_config, *view, *parts);
+    utils::SimpleUIUtil::takeText(_config, *view, *parts);
+    utils::SimpleUIUtil::takeStaticText(element(_config, item), *view);
     bgShape = parts->get(u"bgShape").as<rt::DisplayObject>();
     clearText = parts->get(u"clearText").as<display::GameTextField>();
     _vo = MonitorManager::getInstance()->monitorVO();

@@ -161,10 +161,10 @@ VipPanel::VipPanel() : SinglePanel(lang(u"2600118"), common::WindowName::VI_PPAN
     const auto parts = rt::make<rt::DynObject>();
     // Built into a scratch box and moved onto the panel (no reference of its own while it is made).
     auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(_config, box, parts);
-    utils::SimpleUIUtil::takeStaticText(_config, box);
-    utils::SimpleUIUtil::takeText(_config, box, parts);
-    utils::SimpleUIUtil::takeButton(_config, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(_config, *box, *parts);
+    utils::SimpleUIUtil::takeStaticText(_config, *box);
+    utils::SimpleUIUtil::takeText(_config, *box, *parts);
+    utils::SimpleUIUtil::takeButton(_config, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     mainbg = parts->get(u"mainbg").as<rt::DisplayObject>();
     goldIcon = parts->get(u"goldIcon").as<rt::DisplayObject>();
@@ -260,7 +260,7 @@ void VipPanel::buildPayButtons(const rt::Ref<rt::XML>& cashlay, const rt::Ref<rt
             continue;
         }
         btn->setName(u"pay" + num(n) + u"Btn");
-        utils::Initialization::init(btn, cashSp, rt::null, attr(placeNode, u"property"));
+        utils::Initialization::init(btn, cashSp.get(), rt::null, attr(placeNode, u"property"));
         btn->gotoAndStop(rt::Value(mm ? static_cast<std::int32_t>(n) : kFrames[n - 1]));
         _payNumbs[n - 1] = attr(placeNode, u"numb");
         try {

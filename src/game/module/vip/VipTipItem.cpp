@@ -19,8 +19,8 @@ VipTipItem::VipTipItem() {
     const auto config = list && list->length() > 0 ? list->at(0) : nullptr;
     const auto parts = rt::make<rt::DynObject>();
     auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeText(config, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(config, *box, *parts);
+    utils::SimpleUIUtil::takeText(config, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     vipTxt = parts->get(u"vipTxt").as<display::GameTextField>();
     itemBg = parts->get(u"itemBg").as<rt::DisplayObject>();

@@ -45,8 +45,8 @@ TextGo::TextGo() {
     // reference while it is made.
     const auto parts = rt::make<rt::DynObject>();
     const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeText(config, box, parts);
+    utils::SimpleUIUtil::takeDisplayObject(config, *box, *parts);
+    utils::SimpleUIUtil::takeText(config, *box, *parts);
     while (box->numChildren() > 0) addChild(box->getChildAt(0));
     textGoBG = parts->get(u"textGoBG").as<rt::DisplayObject>();
     _textGo = parts->get(u"_textGo").as<display::GameTextField>();

@@ -16,8 +16,8 @@ QQActivityIcon::QQActivityIcon(const rt::String& layoutName, bool texts) {
     config = qqlayout::element(layoutName);
     _parts = rt::make<rt::DynObject>();
     auto scratch = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, scratch, _parts);
-    if (texts) utils::SimpleUIUtil::takeText(config, scratch, _parts);
+    utils::SimpleUIUtil::takeDisplayObject(config, *scratch, *_parts);
+    if (texts) utils::SimpleUIUtil::takeText(config, *scratch, *_parts);
     while (scratch->numChildren() > 0) addChild(scratch->getChildAt(0));
     setVisible(false);
     _stage.on(*this, rt::Event::ADDED_TO_STAGE, this, &QQActivityIcon::onAdded);
