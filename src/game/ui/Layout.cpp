@@ -25,6 +25,16 @@ rt::Ref<rt::XML> firstChild(const rt::Ref<rt::XML>& element, const rt::String& n
     return list && list->length() > 0 ? list->at(0) : nullptr;
 }
 
+// The element at a path of names below element; null when a step is missing.
+rt::Ref<rt::XML> at(const rt::Ref<rt::XML>& element, const rt::String& path) {
+    rt::Ref<rt::XML> node = element;
+    for (const auto& step : path.split(u"/")) {
+        node = firstChild(node, step);
+        if (!node) break;
+    }
+    return node;
+}
+
 // The paths already reported missing since the last reset.
 struct MissingPaths : rt::Object {
     std::set<std::string> paths;
@@ -48,19 +58,15 @@ void dressWith(rt::Object& target, const rt::String& json, const rt::String& wha
 }  // namespace
 
 Layout Layout::of(const rt::Ref<rt::XML>& document, const rt::String& path) {
-    rt::Ref<rt::XML> at = document;
-    for (const auto& step : path.split(u"/")) {
-        at = firstChild(at, step);
-        if (!at) break;
-    }
-    if (!at) {
+    const auto element = at(document, path);
+    if (!element) {
         reportMissing(path);
         return Layout();
     }
-    return Layout(at->copy());
+    return Layout(element->copy());
 }
 
-Layout Layout::entry(const rt::String& name) const { return Layout(firstChild(_xml, name)); }
+Layout Layout::entry(const rt::String& name) const { return Layout(at(_xml, name)); }
 
 rt::String Layout::key(const rt::String& name) const {
     if (!_xml) return u"";

@@ -57,8 +57,8 @@ public:
     // The element (null for an empty layout).
     const rt::Ref<rt::XML>& xml() const { return _xml; }
 
-    // The first child element of that name; empty when there is none (not logged: entries are
-    // often optional).
+    // The first child element of that name (or at a path of names, "chatNew/textGo"); empty
+    // when there is none (not logged: entries are often optional).
     Layout entry(const rt::String& name) const;
     // The key of the element under the key rule; "" without one.
     rt::String key(const rt::String& name) const;

@@ -86,6 +86,7 @@ TEST_F(LayoutTest, OfFindsANameOrAPathAndCopiesIt) {
     const Layout byPath = Layout::of(document, u"chatNew/textGo");
     ASSERT_FALSE(byPath.empty());
     EXPECT_EQ(byPath.entry(u"text").key(u"name"), u"line");
+    EXPECT_EQ(Layout(document).entry(u"chatNew/textGo/text").key(u"name"), u"line") << "an entry by path";
 }
 
 TEST_F(LayoutTest, AMissingElementIsEmptyLoggedOncePerPath) {
