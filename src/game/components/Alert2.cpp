@@ -25,7 +25,6 @@
 #include "rt/Rectangle.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
-#include "rt/XML.h"
 
 namespace game::components {
 

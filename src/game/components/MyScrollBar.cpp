@@ -15,7 +15,6 @@
 #include "rt/Shape.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
-#include "rt/XML.h"
 
 namespace game::components {
 

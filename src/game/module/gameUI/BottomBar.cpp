@@ -46,7 +46,6 @@
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
 #include "rt/Timing.h"
-#include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI {

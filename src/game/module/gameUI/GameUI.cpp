@@ -53,7 +53,6 @@
 #include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 #include "rt/TextEvent.h"
-#include "rt/XML.h"
 #include "rt/kit/GBitmapMovieClip.h"
 #include "rt/tween/TweenMax.h"
 

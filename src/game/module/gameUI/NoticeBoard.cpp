@@ -12,7 +12,6 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/ui/Layout.h"
 #include "game/utils/StringUtil.h"
@@ -21,9 +20,7 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 

@@ -6,12 +6,10 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/ui/Layout.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 

@@ -13,7 +13,6 @@
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 

@@ -35,7 +35,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/ui/Layout.h"
 #include "game/utils/StringUtil.h"
@@ -48,9 +47,7 @@
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/qq/QQInfoVO.h"
-#include "rt/DynObject.h"
 #include "rt/HtmlText.h"
-#include "rt/JSON.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Navigate.h"
@@ -59,7 +56,6 @@
 #include "rt/TextFormat.h"
 #include "rt/URLRequest.h"
 #include "rt/URLVariables.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 

@@ -34,7 +34,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/Logic.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -45,14 +44,12 @@
 #include "game/vo/qq/QQInfoVO.h"
 #include "game/vo/vip/VipTipVO.h"
 #include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
-#include "rt/XML.h"
 
 namespace game::module::vip {
 

@@ -20,7 +20,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "rt/TextField.h"
-#include "rt/XML.h"
 
 namespace game::ui::main {
 

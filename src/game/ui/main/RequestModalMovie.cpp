@@ -24,7 +24,6 @@
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
-#include "rt/XML.h"
 
 namespace game::ui::main {
 

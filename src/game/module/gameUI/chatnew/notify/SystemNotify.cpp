@@ -25,7 +25,6 @@
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/task/TaskBasicVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
-#include "rt/DynObject.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI::chatnew::notify {

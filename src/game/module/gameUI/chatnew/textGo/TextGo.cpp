@@ -5,15 +5,12 @@
 
 #include "game/common/Constants.h"
 #include "game/display/GameTextField.h"
-#include "game/utils/Initialization.h"
 #include "game/ui/Layout.h"
-#include "rt/DynObject.h"
 #include "rt/EventLoop.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/Timing.h"
-#include "rt/XML.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
 
