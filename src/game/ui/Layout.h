@@ -21,7 +21,8 @@
 // kind in document order, added on top of the container and stored on the receiver under its
 // `name` through the receiver's class table (`c.var(u"goldIcon", &VipPanel::goldIcon)`); a name
 // the receiver does not take is built and logged. Neither argument is kept, so a view builds into
-// itself in its constructor.
+// itself in its constructor. While a base class's constructor runs the class table is the base's:
+// parts kept in a subclass's fields are built by the subclass's constructor.
 //
 // `place` is for parts made in code (pagers, scroll bars, lists, boxes): the part is dressed by
 // its entry's `property` (a text that does not decode is logged and leaves it undressed), named
@@ -29,6 +30,7 @@
 // driver reaches it) and added on top of the container.
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "rt/DisplayObject.h"
 #include "rt/String.h"
