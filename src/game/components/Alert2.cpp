@@ -37,7 +37,6 @@ using events::core::CloseEvent;
 namespace {
 
 struct Alert2State {
-    rt::Ref<Alert2> instance;
     rt::String no, yes, cancel, ok;
     rt::String key = u"", type = u"";
     Alert2State() { load(); }
@@ -55,7 +54,6 @@ Alert2State& state() {
 
 }  // namespace
 
-rt::Ref<Alert2>& Alert2::instance() { return state().instance; }
 rt::String& Alert2::NO() { return state().no; }
 rt::String& Alert2::YES() { return state().yes; }
 rt::String& Alert2::CANCEL() { return state().cancel; }
@@ -64,18 +62,22 @@ void Alert2::resetLabel() { state().load(); }
 rt::String& Alert2::_key() { return state().key; }
 rt::String& Alert2::_type() { return state().type; }
 
-rt::Ref<Alert2> Alert2::show(const rt::String& text, Flags flags, CloseHandler closeHandler, bool modal,
+rt::Ref<Alert2> Alert2::show(const rt::String& text, Flags flags, CloseHandler closeHandler, bool,
                              std::int32_t defaultButtonFlag, const rt::String& styleName, const rt::String& title,
                              const rt::String& key, const rt::String& type) {
-    auto& one = instance();
-    const bool made = !one;
+    const bool made = !exists();
+    auto keep = getInstance();
     if (made) {
-        one = rt::make<Alert2>(text, flags, closeHandler, modal, defaultButtonFlag, styleName, title, key, type);
-        alertParts::dragWith(one->_bg, one);
-        alertParts::centre(one, *one->_bg);
-        if (const auto& ui = Common::ui()) ui->centerToStage(one);
+        try {
+            keep->build(text, flags, closeHandler, defaultButtonFlag, styleName, title, key, type);
+        } catch (...) {
+            rt::Singletons::drop<Alert2>();  // a box that could not be built is not kept
+            throw;
+        }
+        alertParts::dragWith(keep->_bg, keep);
+        alertParts::centre(keep, *keep->_bg);
+        if (const auto& ui = Common::ui()) ui->centerToStage(keep);
     }
-    auto keep = one;
     const bool automatic = module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(key, type);
     if (automatic) {
         alertParts::answer(closeHandler, rt::Value(OK()));
@@ -93,8 +95,8 @@ rt::Ref<Alert2> Alert2::show(const rt::String& text, Flags flags, CloseHandler c
     return keep;
 }
 
-Alert2::Alert2(const rt::String& text, Flags flags, CloseHandler handler, bool, std::int32_t defaultButtonFlag,
-               const rt::String& styleName, const rt::String& title, const rt::String& key, const rt::String& type) {
+void Alert2::build(const rt::String& text, Flags flags, CloseHandler handler, std::int32_t defaultButtonFlag,
+                   const rt::String& styleName, const rt::String& title, const rt::String& key, const rt::String& type) {
     setName(u"alert2");
     _key() = key;
     _type() = type;

@@ -1,6 +1,6 @@
 #pragma once
-// The purchase question with a do-not-ask-again box: one message box for the run (instance),
-// bound per request to an auto-buy setting (key and type, AutoBuySettingManager). When that
+// The purchase question with a do-not-ask-again box: one message box for the run (an
+// rt::Singleton, built by the first request that shows it; existing() answers it), bound per request to an auto-buy setting (key and type, AutoBuySettingManager). When that
 // setting is on, show answers at once with OK and shows nothing; otherwise it puts the box on
 // the top layer with this request's text, buttons, default button, handler, style and title
 // (a reused box answers the caller that asked last) and the box unticked.
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class Bitmap;
@@ -43,14 +44,12 @@ class Button;
 class CheckBox;
 class ModalTransparency;
 
-class Alert2 : public display::GameSprite {
+class Alert2 : public display::GameSprite, public rt::Singleton<Alert2> {
     RT_CLASS(Alert2, display::GameSprite)
 public:
     using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
     using Flags = std::optional<std::vector<rt::String>>;
 
-    // The one box (null until first shown).
-    static rt::Ref<Alert2>& instance();
     static rt::String& NO();
     static rt::String& YES();
     static rt::String& CANCEL();
@@ -66,9 +65,8 @@ public:
                                 const rt::String& title = u"", const rt::String& key = u"",
                                 const rt::String& type = u"");
 
-    Alert2(const rt::String& text, Flags flags, CloseHandler closeHandler, bool modal, std::int32_t defaultButtonFlag,
-           const rt::String& styleName, const rt::String& title = u"", const rt::String& key = u"",
-           const rt::String& type = u"");
+    // Made empty by getInstance; the first request builds it (build).
+    explicit Alert2(Token) {}
     ~Alert2() override;
 
     // The first button of the row whose code is name, or null.
@@ -89,6 +87,9 @@ protected:
     virtual void click_closeBtn(rt::MouseEvent& e);
 
 private:
+    // The box's parts in the first request's style, and that request.
+    void build(const rt::String& text, Flags flags, CloseHandler closeHandler, std::int32_t defaultButtonFlag,
+               const rt::String& styleName, const rt::String& title, const rt::String& key, const rt::String& type);
     // This request's message, buttons, default button, handler, title and style.
     void apply(const rt::String& text, std::vector<rt::String> flags, CloseHandler handler,
                std::int32_t defaultButtonFlag, const rt::String& styleName, const rt::String& title);

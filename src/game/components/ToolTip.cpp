@@ -33,7 +33,6 @@ namespace {
 const char kTipListener = 0;
 
 struct PanelState : rt::Object {
-    rt::Ref<ToolTip> instance;
     double showDelay = 0.4;
     bool isShow = false;
     rt::Value style = rt::null;
@@ -61,7 +60,7 @@ RT_DEFINE_CLASS(ToolTip, "game.components.ToolTip") {}
 
 double& ToolTip::SHOW_DELAY() { return state().showDelay; }
 
-ToolTip::ToolTip() {
+ToolTip::ToolTip(Token) {
     setAlpha(0);
     _label = rt::make<display::GameTextField>(0, false, false, u"left");
     _label->ellipsis = false;
@@ -77,12 +76,6 @@ ToolTip::ToolTip() {
 }
 
 ToolTip::~ToolTip() = default;  // _stageListeners goes with the panel
-
-rt::Ref<ToolTip> ToolTip::getInstance() {
-    PanelState& s = state();
-    if (!s.instance) s.instance = rt::make<ToolTip>();
-    return s.instance;
-}
 
 bool ToolTip::isShow() { return state().isShow; }
 
@@ -100,18 +93,17 @@ void ToolTip::setTarget(IToolTip* t) {
 void ToolTip::addTarget(IToolTip& client) {
     if (client.toolTipStyle().isNull()) client.setToolTipStyle(DEFAULT_STYLE);
     // The panel's own label is a client too, while the panel is being made.
-    PanelState& s = state();
-    if (s.instance && target() == &client) {
-        if (auto fn = client.functionTip())
-            s.instance->setText(fn());
-        else if (client.toolTip() == u"")
-            s.instance->hide();
-        else
-            s.instance->setText(client.toolTip());
-    }
-    if (s.instance) {
-        s.instance->setScaleX(common::AppConfig::guss());
-        s.instance->setScaleY(common::AppConfig::guss());
+    if (const auto panel = existing()) {
+        if (target() == &client) {
+            if (auto fn = client.functionTip())
+                panel->setText(fn());
+            else if (client.toolTip() == u"")
+                panel->hide();
+            else
+                panel->setText(client.toolTip());
+        }
+        panel->setScaleX(common::AppConfig::guss());
+        panel->setScaleY(common::AppConfig::guss());
     }
     rt::EventDispatcher& d = client.tipDispatcher();
     const rt::String tip = client.toolTip();

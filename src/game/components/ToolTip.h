@@ -13,10 +13,12 @@
 // in the application build) hides it. A target that is not an IToolTip is served through its
 // ToolTipUtil binding.
 //
-// The panel is made on first use and goes with every registry reset. It listens to the stage's
+// The panel is an rt::Singleton, made on first use (getInstance) and gone with every registry
+// reset; existing() answers it without making one. It listens to the stage's
 // MOUSE_MOVE only while showing, and never beyond its own life.
 #include "game/components/IToolTip.h"
 #include "rt/Connections.h"
+#include "rt/Singleton.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -29,18 +31,16 @@ class GameTextField;
 
 namespace game::components {
 
-class ToolTip : public rt::Sprite {
+class ToolTip : public rt::Sprite, public rt::Singleton<ToolTip> {
     RT_CLASS(ToolTip, rt::Sprite)
 public:
     static constexpr double HIDE_DELAY = 5;
     static double& SHOW_DELAY();
     static constexpr const char16_t* DEFAULT_STYLE = u"toolTip1";
 
-    ToolTip();
+    explicit ToolTip(Token);
     ~ToolTip() override;
 
-    // The panel (made on first use).
-    static rt::Ref<ToolTip> getInstance();
     static void addTarget(IToolTip& target);
     static void mouseOverHandler(rt::MouseEvent& e);
     static void mouseOutHandler(rt::MouseEvent& e);

@@ -30,12 +30,15 @@
 #include "rt/XML.h"
 #include "support/JsonResource.h"
 #include "support/Json.h"
+#include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
 
 using game::components::Alert;
 using game::components::Alert2;
 using game::components::Button;
 using game::events::core::CloseEvent;
+
+static_assert(ClosedSingleton<game::components::Alert2>);
 
 namespace {
 
@@ -345,7 +348,7 @@ TEST_F(Alert2Test, AnAutomaticSettingAnswersOkAtOnceAndShowsNothing) {
     auto two = Alert2::show(u"Enhance for 10 gold?", Alert2::Flags{{Alert2::OK(), Alert2::CANCEL()}}, recorder(), true, 0,
                             u"alert3", u"", u"fleet_enhance", u"levelUp");
     EXPECT_EQ(answers, std::vector<std::string>{"OK"}) << "also on the very first call";
-    EXPECT_EQ(two, Alert2::instance());
+    EXPECT_EQ(two, Alert2::existing());
     EXPECT_EQ(ui->topLayer->numChildren(), 0);
 
     setAuto(false);

@@ -16,12 +16,15 @@
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
 
 using game::common::CommonNew;
 using game::components::ToolTip;
 using game::display::GameTextField;
 using game::utils::ToolTipUtil;
+
+static_assert(ClosedSingleton<game::components::ToolTip>);
 
 namespace {
 
