@@ -59,6 +59,7 @@ SinglePanel::SinglePanel(const rt::String& title, const rt::String& panelName, d
     _closeBtn->setX(width - WindowParts::number(close, u"paddingRight") - _closeBtn->width());
     _closeBtn->setY(WindowParts::number(close, u"paddingTop"));
     _panelName = panelName;
+    if (!panelName.isEmpty()) setName(panelName);  // reached by name path on its layer
 
     _topTitle = WindowParts::title(TITLE_CLASS, _titleName, title);
     _topTitle->setName(u"topTitle");

@@ -52,6 +52,7 @@ SinglePanel1::SinglePanel1(const rt::String& title, const rt::String& panelName,
     _closeBtn = WindowParts::closeButton(stylename, WindowParts::key(_style, u"closeBtn"));
     addChild(_closeBtn);
     _panelName = panelName;
+    if (!panelName.isEmpty()) setName(panelName);  // reached by name path on its layer
     listen();
     setSize(width, height);
 }
