@@ -178,8 +178,6 @@ public:
             loop->removeIoSource(this);
         for (auto& t : transfers_) release(*t);
         transfers_.clear();
-        for (CURL* e : idle_) curl_easy_cleanup(e);
-        idle_.clear();
         curl_multi_cleanup(multi_);
         curl_share_cleanup(share_);
     }
@@ -203,13 +201,7 @@ public:
             t->resp.error = "only http and https addresses are loaded";
             return t;
         }
-        CURL* e = nullptr;
-        if (!idle_.empty()) {
-            e = idle_.back();
-            idle_.pop_back();
-        } else {
-            e = curl_easy_init();
-        }
+        CURL* e = curl_easy_init();
         t->easy = e;
         curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
         curl_easy_setopt(e, CURLOPT_URL, req.url.c_str());
@@ -254,9 +246,9 @@ public:
         return t;
     }
 
-    void cancel(HttpTransfer& t, bool reusable = false) {
+    void cancel(HttpTransfer& t) {
         if (t.multi != this) return;
-        release(t, reusable);
+        release(t);
         std::erase_if(transfers_, [&](const auto& p) { return p.get() == &t; });
     }
 
@@ -271,19 +263,11 @@ public:
     }
 
 private:
-    // Detaches the easy handle; the transfer runs no callback after this. The handle of a
-    // transfer that ran to its end is kept for a later one (reset to the defaults: making a
-    // handle and its buffers anew costs more than the rest of a small request's client side);
-    // a cancelled or dropped one is freed.
-    void release(HttpTransfer& t, bool reusable = false) {
+    // Detaches and frees the easy handle; the transfer runs no callback after this.
+    void release(HttpTransfer& t) {
         if (t.easy) {
             curl_multi_remove_handle(multi_, t.easy);
-            if (reusable && idle_.size() < kIdleHandles) {
-                curl_easy_reset(t.easy);
-                idle_.push_back(t.easy);
-            } else {
-                curl_easy_cleanup(t.easy);
-            }
+            curl_easy_cleanup(t.easy);
             t.easy = nullptr;
         }
         if (t.headerList) {
@@ -351,7 +335,7 @@ private:
         }
         r.body = joined(t->blocks, t->received);
         HttpCallbacks cb = std::move(t->cb);
-        cancel(*t, t->code == CURLE_OK && !r.tooLarge);  // out of the multi before user code runs
+        cancel(*t);  // out of the multi before user code runs
         if (cb.onDone) cb.onDone(r);
     }
 
@@ -359,8 +343,6 @@ private:
     CURLM* multi_ = nullptr;
     CURLSH* share_ = nullptr;
     std::vector<std::shared_ptr<HttpTransfer>> transfers_;
-    static constexpr std::size_t kIdleHandles = 8;
-    std::vector<CURL*> idle_;  // easy handles of finished transfers, reset, for the next ones
 };
 
 namespace {
