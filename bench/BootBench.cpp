@@ -3,10 +3,11 @@
 // ready (`client --until staticData`: the launcher's road, the boot loader and the game
 // initialisation on the real clock, a fresh local state each time, so nothing comes from the
 // cache). Beside it, the raw cost of the same bytes: every archive entry inflated and decoded into
-// values. The ratio benchmark reports start-up time / raw time.
+// values. The ratio benchmark reports start-up time / raw time, in wall time and in CPU time.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 
@@ -68,8 +69,9 @@ Fixture& fixture() {
     return f;
 }
 
-// One start-up in a child process; true when it reached the milestone.
-bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "staticData") {
+// One start-up in a child process; true when it reached the milestone. cpuMs, when given, gets
+// the CPU time the child spent (user and system, all its threads).
+bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "staticData", double* cpuMs = nullptr) {
     std::vector<std::string> args = {f.client.string(), "--content",  f.content.string(),
                                      "--storage",       state.string(), "--platform",
                                      f.server->platformUrl(), "--game", f.server->gameUrl(),
@@ -87,7 +89,11 @@ bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "st
     posix_spawn_file_actions_destroy(&io);
     if (rc != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    if (cpuMs)
+        *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -140,26 +146,41 @@ void BM_InflateAndDecodeArchive(benchmark::State& state) {
     describe(state, f);
 }
 
+double threadCpuMs();
+
+// "boot/raw": the start-up's wall time to static data against the wall time of the raw inflate
+// and decode (the start-up's own waits included: the launcher's enter movie plays its frames on
+// the real clock, and the answers of the servers are awaited). "cpu boot/raw": the CPU time the
+// client process spent on its way there against the CPU time of the raw work, which a load on
+// the machine barely moves. Both raw figures come from this process, between the start-ups.
 void BM_BootVsRawRatio(benchmark::State& state) {
     Fixture& f = fixture();
     using Clock = std::chrono::steady_clock;
     Clock::duration boot{}, raw{};
+    double bootCpu = 0, rawCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         testsupport::TempDir local("boot-bench-state");
         state.ResumeTiming();
         auto t0 = Clock::now();
-        if (!bootTo(f, local.path())) {
+        double childCpu = 0;
+        if (!bootTo(f, local.path(), "staticData", &childCpu)) {
             state.SkipWithError("the client did not reach staticData");
             break;
         }
         auto t1 = Clock::now();
+        const double c0 = threadCpuMs();
         inflateAndDecodeAll(f);
+        rawCpu += threadCpuMs() - c0;
         auto t2 = Clock::now();
         boot += t1 - t0;
         raw += t2 - t1;
+        bootCpu += childCpu;
     }
     state.counters["boot/raw"] = raw.count() ? static_cast<double>(boot.count()) / raw.count() : 0;
+    state.counters["cpu boot/raw"] = rawCpu > 0 ? bootCpu / rawCpu : 0;
+    state.counters["boot cpuMs"] = bootCpu / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["raw cpuMs"] = rawCpu / std::max<double>(1, static_cast<double>(state.iterations()));
     describe(state, f);
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "game/common/StaticData.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
+#include "rt/KeepUntilExit.h"
 #include "rt/Singletons.h"
 
 namespace client {
@@ -54,7 +56,10 @@ int runClient(int argc, char** argv, const MainExtras& extras) {
         exitCode = launch.exitCode();
     }
     // The instances go now, the last made first, while every static they may touch on their way
-    // out is still alive (left to the exit handlers, their order is not ours).
+    // out is still alive (left to the exit handlers, their order is not ours). The decoded
+    // static tables are memory alone: the exit frees them with the process instead of piece by
+    // piece (everything with an effect on its way out, the stores, files and sockets, still goes).
+    if (game::common::StaticData::exists()) rt::keepUntilExit(game::common::StaticData::getInstance());
     rt::Singletons::reset();
     return exitCode;
 }

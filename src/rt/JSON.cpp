@@ -88,6 +88,17 @@ public:
         keys_.push_back(recent);
         return true;
     }
+    // The name last seen at this depth and place, as its bytes when it is plain (ASCII without
+    // quotes, escapes or control characters): the reader compares the text with it whole.
+    std::string_view ExpectedKey() const {
+        const Frame& f = frames_.back();
+        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return {};
+        return recentBytes_[f.depth][f.count];
+    }
+    void TakeExpectedKey() {
+        const Frame& f = frames_.back();
+        keys_.push_back(recent_[f.depth][f.count]);
+    }
     bool EndObject() {
         const Frame f = frames_.back();
         frames_.pop_back();
@@ -188,7 +199,18 @@ private:
             rt::String& recent = recent_[depth][index];
             if (recent.view() == name && !recent.isNull()) return recent;
             const rt::String& found = internSlow(name, shared);
-            if (shared) recent = found;
+            if (shared) {
+                recent = found;
+                std::string& bytes = recentBytes_[depth][index];
+                bytes.clear();
+                for (char16_t c : name) {
+                    if (c < 0x20 || c >= 0x7F || c == u'"' || c == u'\\') {
+                        bytes.clear();
+                        break;
+                    }
+                    bytes.push_back(static_cast<char>(c));
+                }
+            }
             return found;
         }
         return internSlow(name, shared);
@@ -265,6 +287,7 @@ private:
     std::unordered_map<std::u16string_view, rt::String> names_;
     rt::String recent_[kRecentDepths][kRecentPlaces];
     rt::String recentTexts_[kRecentDepths][kRecentPlaces];
+    std::string recentBytes_[kRecentDepths][kRecentPlaces];  // of recent_, when plain
     std::vector<const char16_t*> differing_[kRecentDepths];
     rt::String scratch_;
     rt::String error_;

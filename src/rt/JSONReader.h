@@ -10,6 +10,9 @@
 //       bool Key(const char16_t* s, std::size_t n);           // a decoded member name
 //       template <class C> bool RecentKey(const C* s, std::size_t n);  // ASCII, no escapes: true
 //           // when the handler takes the name as it stands; false has it decoded for Key
+//       // optional, both or neither: the name the handler expects next (ASCII without quotes,
+//       // escapes or control characters; empty: none), and its taking when the text has it
+//       std::string_view ExpectedKey(); void TakeExpectedKey();
 //       bool StartObject(); bool EndObject(); bool StartArray(); bool EndArray();
 //       const rt::String& error() const;                      // why it returned false
 //   };
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -258,6 +262,18 @@ private:
     // A name of plain characters that is the one the builder saw last at this place: taken
     // without decoding (p_ then stands after its closing quote).
     bool recentKey() {
+        if constexpr (kUtf8 && requires(Handler& h) { h.ExpectedKey(); }) {
+            // The name the handler expects here, compared whole (no scan of its characters one
+            // by one): its bytes and then the closing quote.
+            const std::string_view want = out_.ExpectedKey();
+            const std::size_t n = want.size();
+            if (n != 0 && static_cast<std::size_t>(end_ - p_) > n + 1 && p_[n + 1] == '"' &&
+                std::memcmp(p_ + 1, want.data(), n) == 0) {
+                out_.TakeExpectedKey();
+                p_ += n + 2;
+                return true;
+            }
+        }
         const Ch* q = plainRun();
         if (!q || !out_.RecentKey(p_ + 1, static_cast<std::size_t>(q - p_ - 1))) return false;
         p_ = q + 1;
@@ -389,10 +405,24 @@ private:
         }
         double d;
         std::size_t intDigits = static_cast<std::size_t>(intEnd - intBegin);
+        const std::size_t fracDigits = static_cast<std::size_t>(fracEnd - fracBegin);
+        const long long scale = exp - static_cast<long long>(fracDigits);
         if (plain && intDigits <= 15) {  // exact in a double
             std::int64_t v = 0;
             for (const Ch* q = intBegin; q < intEnd; ++q) v = v * 10 + (*q - '0');
             d = static_cast<double>(v);
+            if (minus) d = -d;
+        } else if (intDigits + fracDigits <= 15 && scale >= -22 && scale <= 22) {
+            // The digits are an integer exact in a double, and so is the power of ten: one
+            // multiplication or division, correctly rounded, gives the nearest double.
+            std::int64_t v = 0;
+            for (const Ch* q = intBegin; q < intEnd; ++q) v = v * 10 + (*q - '0');
+            for (const Ch* q = fracBegin; q < fracEnd; ++q) v = v * 10 + (*q - '0');
+            static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            d = static_cast<double>(v);
+            d = scale < 0 ? d / kPow10[-scale] : d * kPow10[scale];
             if (minus) d = -d;
         } else {
             std::from_chars_result r;

@@ -101,20 +101,16 @@ Resource::Resource(Token) {
     _urlLoader = rt::make<rt::URLLoader>();
     _loader = rt::make<rt::URLLoader>();
     _loader->dataFormat = u"binary";
-    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) {
-        _loaderListeners.on(*l, rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
-        _loaderListeners.on(*l, rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
-        _loaderListeners.on(*l, rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
-        _loaderListeners.on(*l, rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
-    }
+    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) listen(*l);
 }
 
 Resource::~Resource() {
     if (_retryId) rt::clearTimeout(_retryId);
     if (_stallId) rt::clearTimeout(_stallId);
+    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()}) unlisten(*l);
+    dropAhead();
+    if (_aheadLoader) unlisten(*_aheadLoader);
     _loaderListeners.clear();
-    for (rt::URLLoader* l : {_urlLoader.get(), _loader.get()})
-        if (l->loading()) l->close();
     if (_checkTimer) {
         _checkTimer->off(rt::TimerEvent::TIMER, this, &Resource::onCheckTick);
         _checkTimer->stop();
@@ -180,6 +176,7 @@ bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::S
     if (_background) {
         _background = false;
         _loadList.clear();
+        dropAhead();
     } else {
         for (const Item& it : _loadList) {
             if (it.url == url) {
@@ -226,16 +223,8 @@ rt::String Resource::pathLanguage() {
     return fallback;
 }
 
-void Resource::startNext() {
-    if (_loadList.empty()) {
-        finishQueue();
-        return;
-    }
-    _nowTime = rt::getTimer();
-    _nowSize = 0;
-    _nowLoad = std::make_shared<Item>(std::move(_loadList.front()));
-    _loadList.pop_front();
-    Item& item = *_nowLoad;
+void Resource::resolveUrl(Item& item) {
+    if (!item.newUrl.isNull()) return;
     if (item.url.contains(u"{language}")) item.url = item.url.replaceAll(u"{language}", pathLanguage());
     rt::String url = CommonNew::getHttpUrl(item.url);
     if (!AppConfig::isApp() && !item.version.isEmpty()) {
@@ -247,7 +236,98 @@ void Resource::startNext() {
             url = url + sep + u"version=" + item.version;
     }
     item.newUrl = url;
-    fetch(item.type, url);
+}
+
+void Resource::startNext() {
+    if (_loadList.empty()) {
+        finishQueue();
+        return;
+    }
+    _nowTime = rt::getTimer();
+    _nowSize = 0;
+    _nowLoad = std::make_shared<Item>(std::move(_loadList.front()));
+    _loadList.pop_front();
+    Item& item = *_nowLoad;
+    resolveUrl(item);
+    fetchAhead();
+    fetch(item.type, item.newUrl);
+}
+
+// ---- fetching ahead ----------------------------------------------------------------------
+
+void Resource::listen(rt::URLLoader& l) {
+    _loaderListeners.on(l, rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
+    _loaderListeners.on(l, rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
+    _loaderListeners.on(l, rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
+    _loaderListeners.on(l, rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
+}
+
+void Resource::unlisten(rt::URLLoader& l) {
+    _loaderListeners.off(l, rt::Event::COMPLETE, this, &Resource::onLoaderComplete);
+    _loaderListeners.off(l, rt::ProgressEvent::PROGRESS, this, &Resource::onLoaderProgress);
+    _loaderListeners.off(l, rt::IOErrorEvent::IO_ERROR, this, &Resource::onLoaderIOError);
+    _loaderListeners.off(l, rt::SecurityErrorEvent::SECURITY_ERROR, this, &Resource::onLoaderSecurityError);
+    if (l.loading()) l.close();
+}
+
+void Resource::dropAhead() {
+    for (auto& [url, ahead] : _ahead) unlisten(*ahead.loader);
+    _ahead.clear();
+}
+
+// The documents waiting next that come from the network, requested now (each URL once).
+void Resource::fetchAhead() {
+    std::size_t seen = 0;
+    for (Item& next : _loadList) {
+        if (seen++ >= kFetchAhead) break;
+        const rt::String& type = next.type;
+        if (!is(type, Constants::RES_TYPE_XML) && !is(type, Constants::RES_TYPE_JSON) && !is(type, Constants::RES_TYPE_TEXT))
+            continue;
+        resolveUrl(next);
+        const rt::String& url = next.newUrl;
+        if (!isHttp(url) || url == _nowLoad->newUrl || _ahead.contains(url)) continue;
+        Ahead ahead{rt::make<rt::URLLoader>()};
+        ahead.loader->dataFormat = u"text";
+        ahead.loader->maxBodyBytes = next.maxBytes ? next.maxBytes : rt::HttpRequest::kDefaultMaxBodyBytes;
+        listen(*ahead.loader);
+        ahead.loader->load(rt::make<rt::URLRequest>(url));
+        _ahead.emplace(url, std::move(ahead));
+    }
+}
+
+// The current item's document when it was fetched ahead: taken over while it loads, or taken on
+// the next turn when it has arrived. False when it was not, or failed (it is fetched anew).
+bool Resource::takeAhead(const rt::String& url) {
+    auto it = _ahead.find(url);
+    if (it == _ahead.end()) return false;
+    Ahead ahead = std::move(it->second);
+    _ahead.erase(it);
+    if (ahead.ended && !ahead.ok) {
+        unlisten(*ahead.loader);
+        return false;
+    }
+    if (_aheadLoader) unlisten(*_aheadLoader);
+    _aheadLoader = ahead.loader;
+    if (!ahead.ended) {
+        _fetching = _aheadLoader.get();
+        return true;
+    }
+    const std::uint64_t gen = _gen;
+    rt::Value payload = ahead.loader->data;
+    rt::callLater([this, gen, payload] {
+        if (gen != _gen || !_nowLoad) return;
+        completeItem(payload);
+    });
+    return true;
+}
+
+void Resource::noteAhead(rt::URLLoader* loader, bool ok) {
+    for (auto& [url, ahead] : _ahead) {
+        if (ahead.loader.get() != loader) continue;
+        ahead.ended = true;
+        ahead.ok = ok;
+        return;
+    }
 }
 
 void Resource::sendProgress(double done, std::int32_t speed) {
@@ -298,6 +378,7 @@ void Resource::fetchNetwork(const rt::String& type, const rt::String& url) {
         loader = _urlLoader.get();
         loader->dataFormat = is(type, Constants::RES_TYPE_ZIP) ? u"binary" : u"text";
     }
+    if (!is(type, Constants::RES_TYPE_ZIP) && loader == _urlLoader.get() && takeAhead(url)) return;
     _fetching = loader;
     loader->maxBodyBytes = _nowLoad && _nowLoad->maxBytes ? _nowLoad->maxBytes
                            : is(type, Constants::RES_TYPE_ZIP) ? kMaxArchiveBytes
@@ -349,6 +430,7 @@ void Resource::onLocalReply(std::uint64_t gen, const rt::Ref<AppReadFileVO>& rep
 
 void Resource::onLoaderComplete(rt::Event& e) {
     auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (loader && loader != _fetching) noteAhead(loader, true);
     if (!loader || loader != _fetching || !_nowLoad) return;
     _fetching = nullptr;
     completeItem(loader->data);
@@ -371,6 +453,7 @@ void Resource::onLoaderProgress(rt::ProgressEvent& e) {
 
 void Resource::onLoaderIOError(rt::IOErrorEvent& e) {
     auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (loader && loader != _fetching) noteAhead(loader, false);
     if (!loader || loader != _fetching || !_nowLoad) return;
     _fetching = nullptr;
     loadError(e.text);
@@ -378,6 +461,7 @@ void Resource::onLoaderIOError(rt::IOErrorEvent& e) {
 
 void Resource::onLoaderSecurityError(rt::SecurityErrorEvent& e) {
     auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
+    if (loader && loader != _fetching) noteAhead(loader, false);
     if (!loader || loader != _fetching || !_nowLoad) return;
     _fetching = nullptr;
     giveUp(_nowLoad->name + u"_SecurityErrorHandler!");
@@ -447,6 +531,7 @@ void Resource::completeItem(rt::Value payload) {
 
 void Resource::finishQueue() {
     stopCheck();
+    dropAhead();
     _nowLoad.reset();
     std::vector<std::function<void()>> calls;
     calls.swap(_callFun);
@@ -488,6 +573,7 @@ void Resource::loadError(const rt::String& why) {
 
 void Resource::giveUp(rt::String errorName) {
     abortFetch();
+    dropAhead();
     stopCheck();
     const Item item = *_nowLoad;
     Log::print(this, u"加载{ name:" + item.name + u", url:" + item.url + u",newurl:" + item.newUrl + u" } \n");

@@ -34,6 +34,12 @@
 // suffix "_SecurityErrorHandler!" for a security error); the completion functions are dropped
 // and never called. A success clears the failure count of its URL.
 //
+// Documents (xml, json, text) fetched over the network are fetched ahead: when an item starts,
+// up to kFetchAhead of the documents waiting after it are requested at once, each on a loader of
+// its own. Everything else stays in queue order: an item's events, its decoding, its failures
+// and retries happen when its turn comes (a document that arrived early is taken on the turn
+// after its PROGRESS; one that failed early is fetched again then, as the item's first fetch).
+//
 // load() while an item is in flight neither cancels it nor drops earlier completion
 // functions: every completion function given since the queue was last idle is called once,
 // after the current event handling, when the queue has no item left.
@@ -141,7 +147,22 @@ private:
     };
     struct Cache;
 
+    // A document fetched ahead of its turn (by its URL).
+    struct Ahead {
+        rt::Ref<rt::URLLoader> loader;
+        bool ended = false;  // complete or failed
+        bool ok = false;
+    };
+    static constexpr std::size_t kFetchAhead = 8;
+
     void startNext();
+    void resolveUrl(Item& item);
+    void fetchAhead();
+    bool takeAhead(const rt::String& url);
+    void noteAhead(rt::URLLoader* loader, bool ok);
+    void listen(rt::URLLoader& loader);
+    void unlisten(rt::URLLoader& loader);
+    void dropAhead();
     void fetch(const rt::String& type, const rt::String& url);
     void fetchNetwork(const rt::String& type, const rt::String& url);
     void readAppFile(const rt::String& url);
@@ -185,10 +206,12 @@ private:
     double _lastProgressAt = 0;  // rt::getTimer() of the item's start or its last progress
 
     rt::URLLoader* _fetching = nullptr;  // the loader of the running network fetch
+    std::unordered_map<rt::String, Ahead> _ahead;  // documents fetched ahead, by URL
+    rt::Ref<rt::URLLoader> _aheadLoader;           // the one of them the current item took over
     std::uint64_t _gen = 0;              // bumped by every fetch and abort: stale replies compare it
     unsigned _retryId = 0;
     std::shared_ptr<Cache> _resList;     // shared by both queue objects
-    rt::Connections _loaderListeners;    // on _urlLoader and _loader
+    rt::Connections _loaderListeners;    // on _urlLoader, _loader and the loaders fetching ahead
 };
 
 }  // namespace game::common

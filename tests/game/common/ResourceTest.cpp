@@ -308,6 +308,41 @@ TEST_F(ResourceTest, TheLibraryDefinerGetsTheBytesAndGivesTheDisplayObject) {
     EXPECT_TRUE(Resource::loadedLibraries().empty());
 }
 
+// Documents are fetched ahead of their turn, but each is taken on its own turn: while the first
+// is held by the server the others are all requested, none finishes before it, and one whose
+// early fetch failed is fetched again on its turn as if for the first time.
+TEST_F(ResourceTest, DocumentsFetchedAheadFinishInQueueOrder) {
+    HttpTestServer http;
+    CommonNew::resServer() = u8(http.baseUrl());
+    http.enqueue("/first.xml", HttpReply::text("<a/>").gated("first"));
+    http.enqueue("/second.json", HttpReply::error(500));
+    http.enqueue("/d.zip", HttpReply::bytes(bigZip()));
+    http.setFallback(HttpReply::text("{}"));
+    res->addRes(u"first", u"first.xml", u"xml");
+    res->addRes(u"second", u"second.json", u"json");
+    res->addRes(u"third", u"third.txt", u"text");
+    res->addRes(u"fourth", u"d.zip", u"zip");  // an archive waits for its turn
+    load(res);
+    ASSERT_TRUE(runUntil([&] { return http.requests().size() >= 3; }));
+    EXPECT_EQ(count("loadResFinish:second") + count("loadResFinish:third"), 0);
+    for (const auto& r : http.requests()) EXPECT_NE(r.path, "/d.zip");
+    http.releaseGate("first");
+    ASSERT_TRUE(finish());
+    std::vector<std::string> order;
+    for (const auto& e : events)
+        if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
+    EXPECT_EQ(order, (std::vector<std::string>{"loadResProgress:first", "loadResFinish:first",
+                                               "loadResProgress:second", "loadResFinish:second",
+                                               "loadResProgress:third", "loadResFinish:third",
+                                               "loadResProgress:fourth", "loadResFinish:fourth",
+                                               "loadResComplete:"}));
+    EXPECT_EQ(logCount("loadError"), 0) << "the early failure is no failure of the item";
+    int secondFetches = 0;
+    for (const auto& r : http.requests()) secondFetches += r.path == "/second.json";
+    EXPECT_EQ(secondFetches, 2);
+    EXPECT_EQ(res->getText(u"third"), String(u"{}"));
+}
+
 // {language}, the resource server and the version suffix, as the server sees the request.
 TEST_F(ResourceTest, UrlsGetTheLanguageTheServerAndTheVersionSuffix) {
     HttpTestServer http;
@@ -330,11 +365,13 @@ TEST_F(ResourceTest, UrlsGetTheLanguageTheServerAndTheVersionSuffix) {
     for (const Case& c : cases) res->addRes(u"n" + rt::toString(rt::Value(i++)), c.url, u"xml", c.version);
     load(res);
     ASSERT_TRUE(finish());
+    // The documents are fetched ahead of their turn: the server sees them in any order.
     auto reqs = http.requests();
     ASSERT_EQ(reqs.size(), std::size(cases));
-    for (std::size_t k = 0; k < reqs.size(); ++k) {
-        EXPECT_EQ(reqs[k].path, cases[k].path);
-        EXPECT_EQ(rt::decodeURIComponent(u8(reqs[k].query)).toUtf8(), cases[k].query) << k;
+    for (const Case& c : cases) {
+        auto seen = std::find_if(reqs.begin(), reqs.end(), [&](const auto& r) { return r.path == c.path; });
+        ASSERT_NE(seen, reqs.end()) << c.path;
+        EXPECT_EQ(rt::decodeURIComponent(u8(seen->query)).toUtf8(), c.query) << c.path;
     }
 
     AppConfig::isApp() = true;
@@ -399,7 +436,11 @@ TEST_F(ResourceTest, AFailingUrlIsTriedThreeTimesTwoSecondsApartThenTheQueueIsGi
     EXPECT_EQ(logCount("加载{ name:x, url:a.xml,newurl:"), 1);
     advance(60000);
     EXPECT_EQ(called, 0);
-    EXPECT_EQ(server->hits("b.json"), 0) << "the waiting list was emptied";
+    // The waiting list was emptied: the document fetched ahead of its turn is dropped.
+    EXPECT_LE(server->hits("b.json"), 1) << "at most the fetch ahead";
+    EXPECT_FALSE(res->hasRes(u"later"));
+    EXPECT_EQ(count("loadResFinish:later"), 0);
+    EXPECT_EQ(count("loadResProgress:later"), 0);
     EXPECT_EQ(server->hits("a.xml"), 3) << "the stall check stopped with the give-up";
     EXPECT_EQ(count("loadResError:x"), 1);
 
