@@ -35,7 +35,7 @@ std::function<void()>& AppChangeIdPanel::closeFunction() { return state().closeF
 void AppChangeIdPanel::show(ClassCall) { showOne(instance()); }
 
 AppChangeIdPanel::AppChangeIdPanel() : AppAccountPanel(common::WindowName::APP_CHANGE_IDPANEL, 440, 290, u"appChangeId") {
-    okBtn = button(u"okBtn");
+    layout.build(*this, *this, {ui::Layout::Kind::Button});
 }
 
 AppChangeIdPanel::~AppChangeIdPanel() = default;

@@ -25,7 +25,9 @@ rt::Ref<AppGoToWebGamePanel>& AppGoToWebGamePanel::instance() {
 void AppGoToWebGamePanel::show(ClassCall) { showOne(instance()); }
 
 AppGoToWebGamePanel::AppGoToWebGamePanel()
-    : AppAccountPanel(common::WindowName::APP_GOTOWEBGAMEPANEL, 440, 250, u"appGotoWebgame") {}
+    : AppAccountPanel(common::WindowName::APP_GOTOWEBGAMEPANEL, 440, 250, u"appGotoWebgame") {
+    layout.build(*this, *this, {ui::Layout::Kind::Button});
+}
 
 AppGoToWebGamePanel::~AppGoToWebGamePanel() = default;
 

@@ -7,10 +7,9 @@
 #include "game/common/Constants.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/debug/Debug.h"
 #include "game/utils/ServerTimeManager.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
 #include "rt/Date.h"
@@ -19,7 +18,6 @@
 #include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
-#include "rt/XML.h"
 
 namespace game::module::monitor {
 
@@ -28,11 +26,6 @@ RT_DEFINE_CLASS(NetItem, "game.module.monitor.NetItem") { c.constructible(); }
 RT_DEFINE_CLASS(SocketItem, "game.module.monitor.SocketItem") { c.constructible(); }
 
 namespace {
-
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    auto list = node ? node->child(name) : nullptr;
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
 
 rt::String time(double ms) { return com::norrik::utils::MyDateFormat::getDateStringByTime(rt::make<rt::Date>(ms)); }
 
@@ -43,23 +36,19 @@ rt::String escaped(const rt::String& text) { return com::norrik::utils::MyString
 }  // namespace
 
 MonitorItem::MonitorItem(const rt::String& tab, const rt::String& item) {
-    const auto layout = element(element(common::Constants::UIC_GAME_UI(), tab), item);
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), tab + u"/" + item);
+    // The row's text fields in their box; their names are the row kind's columns, kept by name.
     _fields = rt::make<rt::DynObject>();
-    auto cells = rt::make<rt::Sprite>();  // the row's text fields
+    auto cells = rt::make<rt::Sprite>();
     cells->setName(u"cells");
     addChild(cells);
-    utils::SimpleUIUtil::takeText(layout, cells, _fields);
+    layout.build(*cells, *_fields, {ui::Layout::Kind::Text});
     const char16_t* names[] = {u"requestTextLink", u"responeTextLink"};
     const char16_t* labels[] = {u"请求", u"返回"};
     rt::Ref<components::TextLink>* links[] = {&requestTextLink, &responeTextLink};
     for (int i = 0; i < 2; ++i) {
-        auto link = rt::make<components::TextLink>();
-        link->setName(names[i]);
-        utils::Initialization::init(link, nullptr, rt::null, element(element(layout, names[i]), u"property")
-                                                                 ? element(element(layout, names[i]), u"property")->toString()
-                                                                 : rt::String(u""));
+        auto link = layout.place(rt::make<components::TextLink>(), names[i], *this);
         link->setText(labels[i]);
-        addChild(link);
         _itemListeners.on(*link, rt::MouseEvent::CLICK, this, &MonitorItem::onClick);
         *links[i] = link;
     }
