@@ -14,8 +14,15 @@
 //   void onCreated(Token);
 //
 // which runs right after the constructor, before getInstance() hands the instance out; taking
-// a Token keeps it as closed as the constructor. Singleton<T> is no Object: RT_CLASS names the
-// class's Object base as it would without it.
+// a Token keeps it as closed as the constructor. The instance is already held by its Ref there,
+// so self<T>() answers it: a view builds itself in onCreated (listeners it owns, parts that keep
+// their parent). existing() answers the instance without making one:
+//
+//   if (auto panel = VipPanel::existing()) panel->closePanel();   // nothing to close otherwise
+//
+// Singleton<T> is no Object: RT_CLASS names the class's Object base as it would without it. A
+// class that comes from another singleton class names its own accessors (using
+// rt::Singleton<T>::getInstance; and so on) since it inherits two of each.
 #include <memory>
 
 #include "rt/Object.h"
@@ -41,6 +48,9 @@ public:
     }
     // Is there a live instance (made since the last reset)?
     static bool exists() { return Singletons::exists<T>(); }
+    // The live instance, or null when none has been made since the last reset (also while it
+    // is being made); makes none.
+    static Ref<T> existing() { return Singletons::existing<T>(); }
 
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;

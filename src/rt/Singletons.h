@@ -4,6 +4,7 @@
 // from a fresh client. A singleton class declares itself with rt::Singleton<T> (rt/Singleton.h),
 // which keeps its instance here; a file's own state may use instance<T> directly.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "rt/Object.h"
@@ -36,6 +37,17 @@ public:
     // Is there a live instance of T?
     template <class T>
     static bool exists() { return Slot<T>::generation == generation_ && Slot<T>::ref; }
+    // The live instance of T, or null; makes none.
+    template <class T>
+    static Ref<T> existing() { return Slot<T>::generation == generation_ ? Slot<T>::ref : Ref<T>(); }
+    // Drops the instance of T alone (the next instance<T> makes a new one), for a test of what
+    // the destruction of one singleton leaves behind while the rest of the client lives.
+    template <class T>
+    static void drop() {
+        Ref<T> gone = std::move(Slot<T>::ref);
+        Slot<T>::ref.reset();
+        Slot<T>::generation = 0;
+    }
 
     // Runs fn at the next reset (static state that must start fresh in every test).
     static void onReset(std::function<void()> fn);

@@ -37,7 +37,7 @@ private:
         } catch (const rt::TypeError& e) {
             if (e.message() == rt::String(rt::messages::nullReference)) seen += ", TypeError";
         }
-        log.push_back(step + ": " + seen + (exists() ? ", exists" : ""));
+        log.push_back(step + ": " + seen + (exists() ? ", exists" : "") + (existing() ? ", existing" : ""));
     }
 };
 
@@ -51,9 +51,12 @@ static_assert(std::is_same_v<decltype(Counted::getInstance()), const rt::Ref<Cou
 TEST(Singleton, OneInstanceUntilTheReset) {
     Counted::made = 0;
     EXPECT_FALSE(Counted::exists());
+    EXPECT_FALSE(Counted::existing());
+    EXPECT_EQ(Counted::made, 0) << "existing() makes none";
     Counted* first = Counted::getInstance().get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Counted::exists());
+    EXPECT_EQ(Counted::existing().get(), first);
     Counted::getInstance()->n = 5;
     EXPECT_EQ(Counted::getInstance().get(), first);
     EXPECT_EQ(Counted::getInstance()->n, 5);
@@ -62,6 +65,7 @@ TEST(Singleton, OneInstanceUntilTheReset) {
     rt::Ref<Counted> kept = Counted::getInstance();
     rt::Singletons::reset();
     EXPECT_FALSE(Counted::exists());
+    EXPECT_FALSE(Counted::existing());
     EXPECT_EQ(kept->n, 5) << "the reset drops the registry's reference, not a kept one";
     EXPECT_NE(Counted::getInstance(), kept);
     EXPECT_EQ(Counted::getInstance()->n, 0);
@@ -79,13 +83,43 @@ TEST(Singleton, WhileBeingMadeItsOwnAccessorSeesNullThenTheHookRunsOnce) {
     Watched::log.clear();
     rt::Ref<Watched> other = Watched::second();
     EXPECT_NE(other, Watched::getInstance());
-    EXPECT_EQ(Watched::log, (std::vector<std::string>{"constructor: instance, exists", "onCreated: instance, exists"}))
+    EXPECT_EQ(Watched::log, (std::vector<std::string>{"constructor: instance, exists, existing",
+                                                      "onCreated: instance, exists, existing"}))
         << "a second instance is made like the first, hook included, beside the registered one";
 
     Watched::log.clear();
     rt::Singletons::reset();
     (void)Watched::getInstance();
     EXPECT_EQ(Watched::log.size(), 2u) << "made and hooked again after the reset";
+}
+
+// A view-like singleton that holds itself once made (onCreated) and looks, as it goes, at what
+// its accessors answer.
+class Held : public rt::Object, public rt::Singleton<Held> {
+public:
+    explicit Held(Token) {}
+    ~Held() override { log.push_back(existing() ? "destroyed: existing" : "destroyed: gone"); }
+    void onCreated(Token) { log.push_back(self<Held>() ? "onCreated: self" : "onCreated: no self"); }
+    static inline std::vector<std::string> log;
+};
+
+TEST(Singleton, TheCreationHookHasItselfAndADropEndsOneInstanceAlone) {
+    Held::log.clear();
+    Counted::made = 0;
+    (void)Counted::getInstance();
+    rt::Ref<Held> first = Held::getInstance();
+    EXPECT_EQ(Held::log, (std::vector<std::string>{"onCreated: self"}));
+    first.reset();
+
+    rt::Singletons::drop<Held>();
+    EXPECT_EQ(Held::log.back(), "destroyed: gone") << "the instance is gone from the registry before it is destroyed";
+    EXPECT_FALSE(Held::existing());
+    EXPECT_TRUE(Counted::existing()) << "the others stay";
+    EXPECT_TRUE(Held::getInstance()) << "made again on the next use";
+    EXPECT_EQ(Held::log.size(), 3u);
+    EXPECT_EQ(Counted::made, 1);
+    rt::Singletons::reset();
+    EXPECT_FALSE(Held::existing());
 }
 
 // A singleton whose making fails until the platform allows it (a native extension that is
