@@ -6,6 +6,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/ModalTransparency.h"
 #include "game/model/MainModelLocator.h"
+#include "game/utils/Log.h"
 #include "game/utils/MyDrawUtil.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DynObject.h"
@@ -58,6 +59,15 @@ void PanelBase::listen() {
     _listeners.on(*_closeBtn, rt::MouseEvent::CLICK, this, &PanelBase::onCloseClick);
     _listeners.add(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE,
                    [this](rt::Event&) { initPositionResize(); });
+}
+
+void PanelBase::cannotMake(const rt::ClassInfo& panel, const std::exception& e) {
+    // A layout or skin error leaves the opener (a reply's error handling, a click) running.
+    utils::Log::print(panel.name(), u"the panel cannot be made:", rt::String::fromUtf8(e.what()));
+}
+
+void PanelBase::centreOnce() {
+    if (const auto& ui = Common::ui()) ui->centerToStage(self<rt::DisplayObject>());
 }
 
 rt::Ref<rt::DisplayObject> PanelBase::transparency() const {

@@ -12,8 +12,18 @@
 // a pixel for 1.2 s (six 0.2 s legs) while the panel is invisible; a new click or a close
 // finishes a running one first, so one snapshot at most exists. The panel drops its listener on
 // the modal layer and its stage resize listener, and kills its tweens, when it goes away.
+//
+// A panel class is an rt::Singleton of itself, builds in onCreated, and opens through open:
+//
+//   class RenamePanel : public SinglePanel1, public rt::Singleton<RenamePanel> { ... };
+//   void RenamePanel::showPanel(const rt::Value& value) { open<RenamePanel>(value); }
+//   void RenamePanel::hidePanel() { if (auto p = existing()) p->closePanel(); }
+#include <exception>
+#include <functional>
+
 #include "game/module/IPanel.h"
 #include "game/module/Module.h"
+#include "rt/Singleton.h"
 
 namespace rt {
 class InteractiveObject;
@@ -59,6 +69,29 @@ public:
     std::uint32_t initHeight = 0;
     double appScale = 1;
 
+    // Shows T's one panel with value: made on the first call (a panel that cannot be made is
+    // logged, and nothing opens: null), centred on the stage once when made, prepared (the
+    // opener's own state, before the value draws it), given value, and added to its layer.
+    template <class T>
+    static rt::Ref<T> open(const rt::Value& value = rt::null, const std::function<void(T&)>& prepare = nullptr) {
+        static_assert(std::is_base_of_v<PanelBase, T> && std::is_base_of_v<rt::Singleton<T>, T>);
+        const bool made = !T::exists();
+        rt::Ref<T> panel;
+        try {
+            panel = T::getInstance();
+        } catch (const std::exception& e) {
+            cannotMake(T::staticClassInfo(), e);
+            return nullptr;
+        }
+        if (!panel) return nullptr;  // opened again while it is being made
+        PanelBase& base = *panel;
+        if (made) base.centreOnce();
+        if (prepare) prepare(*panel);
+        static_cast<IPanel&>(base).setValue(value);
+        base.addToLayer();
+        return panel;
+    }
+
 protected:
     PanelBase(double width, double height);
 
@@ -75,6 +108,10 @@ protected:
     // The layer the blink's snapshot goes on.
     virtual void addSnapshot(const rt::Ref<rt::Sprite>& snapshot) = 0;
     virtual void initPositionResize() = 0;
+    // open's steps: centred on the stage when just made; on its layer once the value is set
+    // (setValue has put it there: nothing more by default).
+    virtual void centreOnce();
+    virtual void addToLayer() {}
     // When show starts, and once its effect has finished.
     virtual void beforeShow() {}
     virtual void onShowEffectsComplete() = 0;
@@ -88,6 +125,7 @@ protected:
     rt::String _panelName = u"";
 
 private:
+    static void cannotMake(const rt::ClassInfo& panel, const std::exception& e);
     void transparencyMouseClickHandler(rt::MouseEvent& e);
     void tweenComplete();
     void setHandlerDelay();

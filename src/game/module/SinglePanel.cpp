@@ -90,6 +90,10 @@ void SinglePanel::initPositionResize() {
     restLater();
 }
 
+void SinglePanel::centreOnce() {
+    if (const auto& ui = Common::ui()) ui->centerToStage(self<rt::DisplayObject>(), 526, 447);
+}
+
 void SinglePanel::setValue(const rt::Value&) {
     Common::ui()->addToView3Layer(self<rt::DisplayObject>());
     showModal();

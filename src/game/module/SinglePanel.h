@@ -37,6 +37,8 @@ public:
 protected:
     void addSnapshot(const rt::Ref<rt::Sprite>& snapshot) override;
     void onShowEffectsComplete() override { showModal(); }
+    // Centred as a 526 x 447 box.
+    void centreOnce() override;
 
 private:
     rt::Ref<rt::MovieClip> _backimg;
