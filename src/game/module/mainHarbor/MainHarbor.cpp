@@ -54,6 +54,8 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/Bitmap.h"
+#include "rt/BitmapData.h"
 #include "rt/BitmapFilter.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
@@ -120,8 +122,7 @@ rt::Ref<rt::Sprite> hitSprite() {
 }
 
 // The name and title line of a ship, under the picture's wake marker.
-void addLabels(ShipSprite& sprite, const rt::Ref<rt::MovieClip>& picture, const ui::Layout& block,
-               const rt::Ref<RoleVO>& role) {
+void addLabels(ShipSprite& sprite, double tx, double ty, const ui::Layout& block, const rt::Ref<RoleVO>& role) {
     auto name = rt::make<display::GameTextField>(0, false, false, u"left");
     name->setName(u"name");
     auto peerage = rt::make<display::GameTextField>(0, false, false, u"left");
@@ -132,8 +133,6 @@ void addLabels(ShipSprite& sprite, const rt::Ref<rt::MovieClip>& picture, const 
     peerage->setHtmlText(MainHarbor::getTitleStr(role ? role->tag_id : 0) + u" <font color='" +
                          MainHarbor::rareColor(1) + u"'>Lv" + rt::toString(rt::Value(role ? role->level : 0u)) +
                          u"</font>");
-    const auto tailing = picture ? picture->getChildByName(u"tailing") : nullptr;
-    const double tx = tailing ? tailing->x() : 0, ty = tailing ? tailing->y() : 0;
     name->setX(tx);
     name->setY(ty + 60);
     peerage->setX(tx);
@@ -285,7 +284,8 @@ void MainHarbor::addShip() {
     ship.setMouseChildren(false);
     ship.setButtonMode(true);
     if (!_roleVO) _roleVO = _main->role();
-    addLabels(ship, picture, block, _roleVO);
+    const auto tailingMarker = picture->getChildByName(u"tailing");
+    addLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, block, _roleVO);
 
     const ui::Layout tailing = ui::Layout::of(Constants::UIC_FIGHT(), u"rightTailing");
     const auto marker = rt::as<rt::DisplayObjectContainer>(picture->getChildByName(u"tailing"));
@@ -500,13 +500,27 @@ void MainHarbor::addOtherShip() {
         if (!role || (own && role->uid == own->uid)) continue;
         const ui::Layout slot = slots.entry(u"ship" + rt::toString(rt::Value(static_cast<double>(i))));
         if (slot.empty()) break;  // more roles than slots: the last slot is the last ship
-        const auto picture = shipPicture(shipRecord(role->flagship_id));
-        if (!picture) continue;
+        const auto record = shipRecord(role->flagship_id);
+        if (!record) continue;
+        auto known = _shipPictures.find(record->name);
+        if (known == _shipPictures.end()) {
+            const auto picture = shipPicture(record);
+            if (!picture) continue;
+            const auto drawn = com::norrik::utils::MyDrawUtil::getBitmapSprite(picture);
+            const auto bitmap = drawn->numChildren() ? rt::as<rt::Bitmap>(drawn->getChildAt(0)) : nullptr;
+            const auto tailing = picture->getChildByName(u"tailing");
+            known = _shipPictures
+                        .emplace(record->name, ShipPicture{bitmap ? bitmap->bitmapData() : nullptr,
+                                                           tailing ? tailing->x() : 0, tailing ? tailing->y() : 0})
+                        .first;
+        }
         auto sprite = rt::make<ShipSprite>();
         sprite->setName(u"ship" + rt::toString(rt::Value(static_cast<double>(i))));
         Initialization::init(sprite, otherShipLayer.get(), rt::null, slot.property());
-        addLabels(*sprite, picture, labels, role);
-        sprite->shipLayer->addChild(com::norrik::utils::MyDrawUtil::getBitmapSprite(picture));
+        addLabels(*sprite, known->second.tailingX, known->second.tailingY, labels, role);
+        auto pictureSprite = rt::make<rt::Sprite>();
+        if (known->second.bitmap) pictureSprite->addChild(rt::make<rt::Bitmap>(known->second.bitmap, u"auto", false));
+        sprite->shipLayer->addChild(pictureSprite);
         auto hit = hitSprite();
         sprite->addChild(hit);
         sprite->setHitArea(hit);

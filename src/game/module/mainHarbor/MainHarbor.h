@@ -20,6 +20,7 @@
 // ship's and the boss click area's on themselves; the nearby ships' in each ShipSprite, dropped
 // with their tweens by clearOtherShipLayer; the boss figure's through _bossListeners.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "game/module/Module.h"
@@ -30,6 +31,7 @@
 
 namespace rt {
 class Array;
+class BitmapData;
 class Event;
 class MouseEvent;
 }  // namespace rt
@@ -160,6 +162,12 @@ private:
     rt::Ref<rt::Sprite> _bossBg;
     rt::Ref<rt::tween::TweenMax> _bossTweenMax;
     bool _noBossClassLogged = false;
+    // The nearby ships' pictures by ship name, drawn once: the bitmap and the wake marker's place.
+    struct ShipPicture {
+        rt::Ref<rt::BitmapData> bitmap;
+        double tailingX = 0, tailingY = 0;
+    };
+    std::map<rt::String, ShipPicture> _shipPictures;
     rt::Ref<utils::bind::BindUtils> _updataFlagShipBind;
     rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind;
     rt::Connections _bossListeners;
