@@ -198,7 +198,12 @@ rt::Value SharedObjectManager::read(const rt::String& server, const rt::String& 
         try {
             rt::Ref<rt::SharedObject> so = open(name);
             rt::Value user = so->data()->get(uid);
-            if (user.isNullish()) rt::throwNullReference();
+            if (user.isNullish()) {
+                // A user level never written (a first run): logged, but no script error.
+                Log::print(u"shareObject", u"readModule:" + rt::String(u"server:") + name + u"uid:" + Log::text(uid) +
+                                               u"module:" + Log::text(module) + u"error:no such user level");
+                return rt::null;
+            }
             if (auto u = user.as<rt::DynObject>()) {
                 rt::Value m = u->get(module);
                 if (rt::toBoolean(m)) mod = m.as<rt::DynObject>();
