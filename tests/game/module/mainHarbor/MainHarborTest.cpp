@@ -32,7 +32,13 @@
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/tween/TweenMax.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/net/NetNeighbours.h"
+#include "game/common/Common.h"
+#include "support/FakeGameUI.h"
 #include "support/Json.h"
+#include "support/SlotStandIns.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -336,6 +342,133 @@ TEST_F(MainHarborTest, ABossInAnotherHarbourLeavesAClickableAreaAndNoFigure) {
     EXPECT_DOUBLE_EQ(harbor->bossBg()->x(), (CommonNew::gameStageWidth() - 350) / 2);
     harbor->setBossImgVisible(false);
     EXPECT_FALSE(harbor->bossBg()->visible());
+}
+
+// The HUD's boss information with the seconds left of the boss event.
+class StandInBossInfo : public rt::Object, public game::module::gameUI::worldActivity::boss::IBossInfo {
+    RT_CLASS(StandInBossInfo, rt::Object)
+public:
+    std::int32_t left = 600;
+    std::int32_t bossLeftTime() const override { return left; }
+    void addLifeText(const rt::String&) override {}
+    void show() override {}
+    void hide() override {}
+};
+RT_DEFINE_CLASS(StandInBossInfo, "tests.mainHarbor.StandInBossInfo") {
+    c.implements<game::module::gameUI::worldActivity::boss::IBossInfo>();
+}
+
+class MainHarborBossTest : public MainHarborTest {
+protected:
+    void SetUp() override {
+        MainHarborTest::SetUp();
+        defineSymbols(R"([{"name": "boss.B_0009", "kind": "MovieClip", "bounds": [0, 0, 100, 100]}])");
+        hud = rt::make<testsupport::FakeGameUI>();
+        hud->bossInfoPart = info;
+        hud->bossBattleArenaPart = arena;
+        ui->gameUI = hud;
+        testsupport::recordSlots(game::net::NetNeighbours::get().slots(),
+                                 [this](const std::string& line) { tips.push_back(line); },
+                                 testsupport::slotsNamed({"net.feedback.addSingleData"}));
+        setText("2501016", "cooling");
+        setText("2501018", "defeated");
+        channelListeners.add(*game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN),
+                             u"HarborAttackBossEvent", [this](rt::Event&) { ++attacks; });
+        auto shows = rt::make<rt::Array>();
+        shows->push(rt::Value(50));
+        game::model::FeatureModelLocator::getInstance()->shows = shows;
+        main->harbor(harbour(28, "Boss harbour"));
+    }
+    // A boss of name in the shown harbour, with life, handled as the boss update does.
+    void bossArrives(const char16_t* name, double life = 100) {
+        boss = rt::make<game::vo::boss::BossVO>();
+        boss->harbor_id = 28;
+        boss->life = life;
+        boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
+        boss->bossSimpleVO->name = name;
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO = rt::Value(boss);
+        harbor->setBattleData(rt::Value(boss));
+        res->finish();
+    }
+
+    rt::Ref<testsupport::FakeGameUI> hud;
+    rt::Ref<StandInBossInfo> info = rt::make<StandInBossInfo>();
+    rt::Ref<game::module::gameUI::worldActivity::boss::BossBattleArena> arena =
+        rt::make<game::module::gameUI::worldActivity::boss::BossBattleArena>();
+    rt::Ref<game::vo::boss::BossVO> boss;
+    std::vector<std::string> tips;
+    int attacks = 0;
+};
+
+TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
+    struct Case {
+        const char* name;
+        double life;
+        std::int32_t fixLeft;
+        const char* tip;  // "" : the attack goes out
+    };
+    const std::vector<Case> cases = {
+        {"a living boss", 100, 0, ""},
+        {"a defeated boss", 0, 0, "net.feedback.addSingleData:defeated|"},
+        {"the fixed cool-down first", 0, 30, "net.feedback.addSingleData:cooling|"},
+    };
+    showAndLoad();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tips.clear();
+        attacks = 0;
+        arena->fixLeftTimeValue = c.fixLeft;
+        bossArrives(u"B_0001", c.life);
+        ASSERT_TRUE(harbor->bossBg());
+        input().clickOn(*harbor->bossBg());
+        EXPECT_EQ(tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(attacks, *c.tip ? 0 : 1);
+    }
+}
+
+TEST_F(MainHarborBossTest, TheFigureShowsFadesAndIsQueuedOnce) {
+    showAndLoad();
+    bossArrives(u"B_0001");
+    ASSERT_TRUE(harbor->getBossImg());
+    advance(2100);
+    EXPECT_EQ(harbor->getBossImg()->alpha(), 1);
+    EXPECT_TRUE(harbor->getBossImg()->hasEventListener(rt::MouseEvent::CLICK));
+    const auto queued = res->queued.size();
+    bossArrives(u"B_0001");
+    EXPECT_EQ(res->queued.size(), queued) << "bossRes: not queued again";
+    // The sailing movie hides the figure at once.
+    game::common::Common::IS_SHOW_SAIL_MOVIE() = true;
+    harbor->setBossImgVisible(true);
+    advance(20);
+    EXPECT_EQ(harbor->getBossImg()->alpha(), 0);
+    game::common::Common::IS_SHOW_SAIL_MOVIE() = false;
+    // Without the harbour-boss feature it fades out although the boss lies here.
+    harbor->setBossImgVisible(true);
+    advance(2100);
+    EXPECT_EQ(harbor->getBossImg()->alpha(), 1);
+    game::model::FeatureModelLocator::getInstance()->shows = rt::make<rt::Array>();
+    harbor->setBossImgVisible(true);
+    advance(2100);
+    EXPECT_EQ(harbor->getBossImg()->alpha(), 0);
+    EXPECT_TRUE(harbor->bossBg()->visible()) << "the click area stays";
+    // Hiding drops the figure's listeners.
+    hideNow();
+    EXPECT_FALSE(harbor->getBossImg()->hasEventListener(rt::MouseEvent::CLICK));
+}
+
+TEST_F(MainHarborBossTest, AnUnknownBossGetsNoPlaceAndNoListenersAndAMissingOneNoFigure) {
+    showAndLoad();
+    bossArrives(u"B_0009");
+    ASSERT_TRUE(harbor->getBossImg());
+    EXPECT_FALSE(harbor->getBossImg()->hasEventListener(rt::MouseEvent::CLICK));
+    bossArrives(u"B_0404");
+    EXPECT_FALSE(harbor->getBossImg());
+    bossArrives(u"B_0405");
+    EXPECT_EQ(logsContaining("no boss figure"), 1u) << "logged once";
+    // A boss without its record is skipped.
+    boss->bossSimpleVO = nullptr;
+    EXPECT_NO_THROW(harbor->setBattleData(rt::Value(boss)));
+    EXPECT_NO_THROW(harbor->bossHarborHandler());
 }
 
 }  // namespace
