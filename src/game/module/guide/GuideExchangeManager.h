@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
