@@ -37,6 +37,7 @@
 #include "game/common/MapWheel.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/common/SoundManagerExtends.h"
 #include "game/controls/CreateRoleController.h"
 #include "game/events/createRole/CreateRoleEvent.h"
@@ -62,6 +63,16 @@
 #include "game/module/fleet/IFleet.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
+#include "game/module/mainCity/BuildingInfo.h"
+#include "game/module/mainCity/MainCity.h"
+#include "game/module/mainHarbor/MainHarbor.h"
+#include "game/module/mainHarbor/ShipSprite.h"
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
+#include "game/module/rank/RankUserInfoWindow.h"
+#include "game/display/GameTextField.h"
+#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "rt/MovieClip.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/module/fleet/FleetOpener.h"
 #include "main/Launch.h"
@@ -1231,3 +1242,83 @@ TEST_F(RunningClientTest, TheHomeSceneHasTheHudWithTheScriptedRole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name path of a display object from the stage (as the input driver finds it).
+rt::String namePath(rt::DisplayObject& d) {
+    std::string path;
+    for (rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return rt::String::fromUtf8(path);
+}
+
+}  // namespace
+
+// The home scenes end to end: the celebrating harbour's firecracker in the main city, clicked by
+// its name path, sends "harbor/celebrate", sets off a firework and the marquee's text, and the
+// reply's harbour (no longer celebrating) hides it; then the bottom bar's harbour button opens
+// the home harbour, whose flag ship carries the role's nickname and whose nearby ships are the
+// "harbor/get_nearby" reply's others; a click on one opens that player's information.
+TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsItsNearbyShips) {
+    using game::module::mainCity::MainCity;
+    using game::module::mainHarbor::MainHarbor;
+    using game::module::mainHarbor::ShipSprite;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto& input = rt::Stage::getInstance()->input();
+
+    auto city = rt::as<MainCity>(manager->iMainCity());
+    ASSERT_TRUE(city);
+    ASSERT_TRUE(settle([&] { return city->buildingInfo()->firecracker() && city->buildingInfo()->firecracker()->visible(); }))
+        << "the login information's harbour celebrates";
+    ASSERT_TRUE(city->background()) << "the town of the harbour's style";
+    const auto& info = city->buildingInfo();
+    input.clickOn(namePath(*info->firecracker()));
+    ASSERT_TRUE(info->nightbg()->visible());
+    EXPECT_TRUE(info->nightbg()->getChildByName(u"fireFlower")) << "the firework plays";
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    auto marquee = rt::as<game::module::gameUI::chatnew::textGo::TextGo>(hud->textGo());
+    ASSERT_TRUE(marquee && marquee->textField());
+    const rt::String celebrating = game::common::lang(u"041227");
+    const auto& queued = marquee->queue();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), celebrating), queued.end()) << "the marquee runs the celebration";
+    ASSERT_TRUE(settle([&] { return !info->firecracker()->visible(); })) << "the reply's harbour no longer celebrates";
+    EXPECT_FALSE(main->harbor()->isCelebration);
+
+    const auto& bar = hud->getBottomBar();
+    ASSERT_TRUE(bar && bar->inSideBtn());
+    input.clickOn(namePath(*bar->inSideBtn()));
+    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && MainHarbor::existing(); }));
+    auto harbour = MainHarbor::existing();
+    ASSERT_TRUE(settle([&] { return harbour->roleShipSprite()->hasShip() && harbour->otherShipLayer->numChildren() > 0; }));
+    auto name = rt::as<game::display::GameTextField>(harbour->roleShipSprite()->textSprit->getChildByName(u"name"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), main->role()->nickname);
+
+    // The reply's roles other than the player's own, each in a ship.
+    auto nearby = rt::JSON::parse(std::string_view(testsupport::readFileBytes(
+        bundledContent() / "server/replies/harbor/get_nearby.json")));
+    std::set<std::string> others;
+    for (const rt::Value& r : rt::getProperty(nearby, u"roles").as<rt::Array>()->items()) {
+        const std::string uid = rt::toString(rt::getProperty(r, u"uid")).toUtf8();
+        if (uid != "${uid}") others.insert(uid);
+    }
+    std::set<std::string> shown;
+    for (std::int32_t i = 0; i < harbour->otherShipLayer->numChildren(); ++i)
+        shown.insert(rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(i))->role->uid.toUtf8());
+    EXPECT_EQ(shown, others);
+
+    auto ship = rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(0));
+    input.clickOn(namePath(*ship));
+    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().as<game::vo::arena::RoleRankSimpleVO>()->user_id, ship->role->uid);
+}

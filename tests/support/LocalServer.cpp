@@ -351,6 +351,21 @@ public:
         return out;
     }
 
+    // Any other reply: the account's uid, nickname, portrait and gender where the script has
+    // their placeholders, for a request of a signed-in account (its "u_uid"); unchanged otherwise.
+    std::string withAccount(const rapidjson::Document& body, const std::string& scripted) {
+        if (scripted.find("${") == std::string::npos) return scripted;
+        std::lock_guard lock(mutex_);
+        const Account* a = find(text(body, "u_uid"));
+        if (!a) return scripted;
+        std::string out = scripted;
+        replaceAll(out, "${uid}", jsonEscaped(a->uid));
+        replaceAll(out, "${nickname}", jsonEscaped(a->nickname));
+        replaceAll(out, "${header}", jsonEscaped(a->header));
+        replaceAll(out, "${gender}", jsonEscaped(a->gender));
+        return out;
+    }
+
     std::string checkName(const rapidjson::Document& body) {
         std::lock_guard lock(mutex_);
         return isTaken(text(body, "nickname")) ? R"({"is_exists":true})" : R"({"is_exists":false})";
@@ -497,6 +512,11 @@ private:
                 else if (path == "login/checkname") reply = accounts_.checkName(body);
                 else if (path == "login/create") reply = accounts_.create(body, scripted);
                 else if (path == "login/idcard") reply = "{}";
+            } else if (reply.find("${") != std::string::npos) {
+                rapidjson::Document body;
+                body.Parse(req.body.data(), req.body.size());
+                if (body.HasParseError() || !body.IsObject()) body.SetObject();
+                reply = accounts_.withAccount(body, reply);
             }
             res.set_content(reply, "application/json");
         } else {

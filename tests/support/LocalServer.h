@@ -44,6 +44,8 @@
 //                                   nickname of 1 to 12 UTF-16 code units) with the request's
 //                                   portrait ("header") and "gender": replies/login/create.json
 //               login/idcard        {}
+//             Any other action's script may hold the same four placeholders: they are filled
+//             for the signed-in account of the request (its "u_uid"), else left as they are.
 //   chat      TCP: the chat key first; then the server writes its own messages of
 //             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",
 //             and echoes chat messages (JSON objects with "type" and "body") back one object per

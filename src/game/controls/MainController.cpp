@@ -2,6 +2,9 @@
 
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/harbor/HarborGetCelebrateCommand.h"
+#include "game/commands/harbor/HarborGetInfoCommand.h"
+#include "game/commands/harbor/HarborGetNearbyCommand.h"
 #include "game/commands/item/gift/TakeGiftCommand.h"
 #include "game/commands/login/LoginFCMCommand.h"
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
@@ -54,6 +57,11 @@ MainController::MainController() {
     addCommand<commands::role::RolePurchaseVipCommand>(events::role::RolePurchaseVipEvent::EVENT_ID);
     addCommand<commands::role::RolePurchaseVipDialogCommand>(events::role::RolePurchaseVipDialogEvent::EVENT_ID);
     addCommand<commands::item::gift::TakeGiftCommand>(events::item::gift::TakeGiftEvent::EVENT_ID);
+
+    // The harbour requests.
+    addCommand<commands::harbor::HarborGetInfoCommand>(events::harbor::HarborGetInfoEvent::EVENT_ID);
+    addCommand<commands::harbor::HarborGetNearbyCommand>(events::harbor::HarborGetNearbyEvent::EVENT_ID);
+    addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

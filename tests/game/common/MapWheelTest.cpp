@@ -130,6 +130,7 @@ protected:
         auto home = rt::make<game::vo::harbor::HarborSimpleVO>();
         home->harbor_id = 5;
         home->region_id = Common::MEDITERRANEAN_REGION_ID;
+        home->template_ = u"city1";
         mainVO()->harbor(home);
         showFeatures({FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE});
         mainVO()->nowScene(static_cast<std::int32_t>(SceneName::MAIN_CITY));

@@ -13,6 +13,7 @@
 #include "game/module/feature/FeatureData.h"
 #include "game/module/guide/IGuide.h"
 #include "game/module/mainCity/IMainCity.h"
+#include "game/module/mainCity/MainCity.h"
 #include "game/utils/GoogleAnalyticsManager.h"
 #include "game/utils/HeartbeatManager.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -56,7 +57,13 @@ const UIManager::Opener mainCityOpener{UIManager::OpenerRow{
     .libraryRows =
         [](UIManager& m, bool loaded) {
             const UIManager::OpenerLibrary city = cityLibrary();
+            // A template that is not a safe name names no library (the city shows no town).
+            const auto& harbor = mainVO()->harbor();
+            const bool cityOk = harbor && MainCity::isSafeTemplate(harbor->template_);
+            if (!cityOk) Log::print(u"UIManager", u"mainCity: no town library for the template",
+                                    harbor ? harbor->template_ : rt::String(u""));
             if (loaded) {
+                if (!cityOk) return std::vector<UIManager::OpenerLibrary>{};
                 const auto& res = common::CommonNew::res();
                 if (res && res->hasRes(city.key)) return std::vector<UIManager::OpenerLibrary>{};
                 return std::vector<UIManager::OpenerLibrary>{city};
@@ -71,6 +78,7 @@ const UIManager::Opener mainCityOpener{UIManager::OpenerRow{
                                                       UIManager::libraryOf({u"mainCity", u"0020111"}),
                                                       UIManager::libraryOf({u"guideView", u"0020114"}),
                                                       UIManager::libraryOf({u"guide", u"0020113"})};
+            if (!cityOk) out.erase(out.begin());
             if (m.isShowMovie()) out.push_back(UIManager::libraryOf({u"movieView", u"0020151"}));
             const auto& shows = model::FeatureModelLocator::getInstance()->shows;
             Log::print(u"UIManager", u"features shown:", shows ? shows->length() : 0, u"of",

@@ -14,6 +14,8 @@ public:
     rt::String name = rt::String::empty();
     // The kind cut from name when the achievement is announced.
     rt::String target_type = rt::String::empty();
+    // The rarity grade of the achievement's title (its colour under a flag ship).
+    std::uint32_t achieve_rare = 1;
     // A new AchievementVO from one source row (members copied by name).
     static rt::Ref<AchievementVO> getInstanceByObject(const rt::Value& object);
 };

@@ -10,6 +10,7 @@ RT_DEFINE_CLASS(BossSimpleVO, "game.vo.boss.BossSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"boss_id", &BossSimpleVO::boss_id)
         .var(u"title", &BossSimpleVO::title)
+        .var(u"name", &BossSimpleVO::name)
         .getter(u"hashMapKey", &BossSimpleVO::hashMapKey)
         .constructible();
 }

@@ -11,6 +11,8 @@ class BossSimpleVO : public rt::Object, public game::components::velmarComponent
 public:
     std::uint32_t boss_id = 0;
     rt::String title;
+    // The boss's asset name (its library "assets/img/boss/<name>.swf", its figure "boss.<name>").
+    rt::String name = rt::String::empty();
 
     rt::Value hashMapKey() const override;
     // A new BossSimpleVO from one source row (members copied by name).

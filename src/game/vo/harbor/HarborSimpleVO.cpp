@@ -14,6 +14,7 @@ RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO") {
         .var(u"temp_harbor_id", &HarborSimpleVO::temp_harbor_id)
         .var(u"region_id", &HarborSimpleVO::region_id)
         .var(u"template", &HarborSimpleVO::template_)
+        .var(u"isCelebration", &HarborSimpleVO::isCelebration)
         .var(u"specialties", &HarborSimpleVO::specialties)
         .var(u"title", &HarborSimpleVO::title)
         .var(u"scale", &HarborSimpleVO::scale)

@@ -19,11 +19,16 @@ namespace game::vo::harbor {
 class HarborSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(HarborSimpleVO, rt::Object)
 public:
+    // The scene category of a boss harbour.
+    static constexpr const char16_t* BOSS_CATEGORY = u"BOSS";
+
     std::uint32_t harbor_id = 0;
     std::uint32_t temp_harbor_id = 0;
     std::uint32_t region_id = 0;
     // The style of the harbour's main city (its image "assets/img/city/<template>.swf").
     rt::String template_ = u"";
+    // The harbour celebrates (the main city shows its firecracker).
+    bool isCelebration = false;
     rt::Ref<rt::Array> specialties;
     // The title, the scale level, the top investor (user id "0": none) with the equity share
     // in hundredths of a percent, the guild that holds it (new seas) and its discoverer.

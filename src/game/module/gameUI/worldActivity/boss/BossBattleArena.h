@@ -11,6 +11,12 @@ class BossBattleArena : public rt::Sprite, public IBossBattleArena {
 public:
     void show() override { setVisible(true); }
     void hide() override { setVisible(false); }
+    std::int32_t fixLeftTime() const override { return fixLeftTimeValue; }
+    std::int32_t leftTime() const override { return leftTimeValue; }
+
+    // The two counts as the boss activity last set them.
+    std::int32_t fixLeftTimeValue = 0;
+    std::int32_t leftTimeValue = 0;
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

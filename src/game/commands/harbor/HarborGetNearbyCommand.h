@@ -1,0 +1,16 @@
+#pragma once
+// "harbor/get_nearby": a successful reply's "roles" become the main model's nearby ships (and the
+// harbour they belong to); a reply without them, or a failure, changes nothing.
+#include "game/events/harbor/HarborGetNearbyEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::harbor {
+
+class HarborGetNearbyCommand
+    : public mvc::commands::RequestCommand<events::harbor::HarborGetNearbyEvent,
+                                           game::common::ServiceList::HARBOR_GET_NEARBY> {
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::harbor

@@ -1,0 +1,16 @@
+#pragma once
+// "navigate/delete_history": the removal of a trade record. What the reply stores comes with the
+// sailing; for now the command only posts its action.
+#include "game/events/navigate/NavigateDeleteHistoryEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::navigate {
+
+class NavigateDeleteHistoryCommand
+    : public mvc::commands::RequestCommand<events::navigate::NavigateDeleteHistoryEvent,
+                                           game::common::ServiceList::NAVIGATE_DELETE_HISTORY> {
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::navigate

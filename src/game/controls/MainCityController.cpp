@@ -1,0 +1,15 @@
+#include "game/controls/MainCityController.h"
+
+#include "game/common/Constants.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+
+namespace game::controls {
+
+RT_DEFINE_CLASS(MainCityController, "game.controls.MainCityController") {}
+
+MainCityController::MainCityController() {
+    eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_MAIN_CITY);
+}
+MainCityController::~MainCityController() = default;
+
+}  // namespace game::controls

@@ -1,0 +1,17 @@
+#include "game/vo/information/report/ReportSimpleVO.h"
+
+#include "game/vo/VOUtil.h"
+
+namespace game::vo::information::report {
+
+RT_DEFINE_CLASS(ReportSimpleVO, "game.vo.information.report.ReportSimpleVO") {
+    c.var(u"category", &ReportSimpleVO::category).constructible();
+}
+
+rt::Ref<ReportSimpleVO> ReportSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<ReportSimpleVO>();
+    VOUtil::copyRow(*vo, object);
+    return vo;
+}
+
+}  // namespace game::vo::information::report
