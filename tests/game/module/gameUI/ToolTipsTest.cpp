@@ -35,6 +35,7 @@
 #include "game/vo/skills/SkillCondition.h"
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/story/ChestSimpleVO.h"
+#include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
@@ -208,6 +209,33 @@ TEST_F(ToolTipsTest, ThePointerOneLineAndOnlineGiftTips) {
     EXPECT_EQ(gift->flagText->text(), hud->roleInfo ? u"Counting" : u"Ready");
     gift->setData(rt::String(), u"x");
     EXPECT_EQ(gift->titleText->text(), u"Gift B") << "a null title shows nothing";
+}
+
+// The application build: the one-line tip centred over the modal layer with its close button,
+// which takes it away at once while it stays on its layer.
+TEST_F(ToolTipsTest, TheOneLineTipCentredWithItsCloseButtonInTheApplication) {
+    app();
+    defineSymbols(R"([{"name": "CloseSkin", "kind": "SimpleButton", "bounds": [0, 0, 24, 24]}])");
+    setStyle("appSingleWindow", R"({"closeBtn": {"view": "CloseSkin"}})");
+    const auto& tip = InfoOneLineTipPanel::getInstance();
+    ASSERT_TRUE(tip->closeBtn());
+    EXPECT_FALSE(tip->closeBtn()->visible());
+    tip->initAppString(u"Guild", u"The guild's notice");
+    advance(10);
+    EXPECT_TRUE(tip->closeBtn()->visible());
+    EXPECT_EQ(tip->closeBtn()->x(), std::trunc(tip->bg()->width()));
+    EXPECT_EQ(tip->parent().get(), ui->topLayer.get());
+    EXPECT_EQ(tip->alpha(), 1);
+    EXPECT_TRUE(tip->isShow());
+    input().clickOn(*tip->closeBtn());
+    EXPECT_FALSE(tip->closeBtn()->visible());
+    EXPECT_EQ(tip->alpha(), 0);
+    EXPECT_EQ(tip->scaleX(), 1);
+    EXPECT_EQ(tip->parent().get(), ui->topLayer.get()) << "it stays on its layer";
+    tip->initAppString(u"Guild", u"Again");
+    advance(10);
+    EXPECT_TRUE(tip->closeBtn()->visible()) << "the next text shows the button again";
+    EXPECT_EQ(tip->alpha(), 1);
 }
 
 TEST_F(ToolTipsTest, TheRewardTipFramesItsIconsAndNamesTheDay) {
