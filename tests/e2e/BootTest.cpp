@@ -54,7 +54,11 @@
 #include "game/module/createRole/CreateRole.h"
 #include "game/module/IWindow.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/common/Lang.h"
+#include "game/display/GameTextField.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/HarborInforToolTip.h"
+#include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/components/GameLoader.h"
@@ -1264,6 +1268,11 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     using game::module::mainCity::MainCity;
     using game::module::mainHarbor::MainHarbor;
     using game::module::mainHarbor::ShipSprite;
+// The notice board's harbour tip on the running client (the application build, as the headless
+// client is): the pointer onto the board's title by its name path shows the tip on the top layer
+// 0.3 s later with the login information's harbour, and moving off takes it away.
+TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation) {
+    using game::module::gameUI::HarborInforToolTip;
     LocalServer server(bundledOptions());
     Settings s = settingsFor(bundledContent(), server);
     s.until = "homeScene";
@@ -1321,4 +1330,35 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().as<game::vo::arena::RoleRankSimpleVO>()->user_id, ship->role->uid);
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    auto board = rt::as<game::module::gameUI::NoticeBoard>(hud->getChildByName(u"noticeBoard"));
+    ASSERT_TRUE(board);
+    ASSERT_TRUE(settle([&] { return static_cast<bool>(board->harbor()); }));
+    auto reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(
+        bundledContent() / "server/replies/login/getlogininfo.json")));
+    rt::Value harbour = rt::getProperty(reply, u"harbor");
+
+    std::string path = "harborNameText";
+    for (rt::DisplayObject* d = board.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
+        path = d->name().toUtf8() + "." + path;
+    auto& input = rt::Stage::getInstance()->input();
+    input.moveOn(rt::String::fromUtf8(path));
+    advance(300);
+    auto tip = HarborInforToolTip::existing();
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(tip->parent());
+    EXPECT_EQ(tip->parent()->name(), rt::String(u"topLayer"));
+    EXPECT_TRUE(tip->visible());
+    EXPECT_EQ(tip->alpha(), 1);
+    EXPECT_EQ(tip->harborNameText->text(), rt::toString(rt::getProperty(harbour, u"title")));
+    EXPECT_EQ(tip->lvText->text(), game::common::lang(u"9100001") + rt::toString(rt::getProperty(harbour, u"scale")));
+    ASSERT_TRUE(tip->progressbar);
+    EXPECT_EQ(tip->progressbar->currentFrame(),
+              static_cast<std::int32_t>(rt::toNumber(rt::getProperty(harbour, u"prosperity")) * 100 /
+                                        rt::toNumber(rt::getProperty(harbour, u"next_scale_prosperity"))));
+
+    input.move(rt::Stage::getInstance()->stageWidth() - 1, rt::Stage::getInstance()->stageHeight() - 1);
+    advance(300);
+    EXPECT_FALSE(tip->parent()) << "off its layer once the pointer left the board";
 }

@@ -373,7 +373,7 @@ TEST_F(GameUILibraryTest, TheTimelinesRestWhereTheirUsersSendThem) {
 
     // The frames the users drive.
     const std::vector<std::pair<const char*, int>> frames = {
-        {"gameUI.img.GreenDigit", 11},      {"gameUI.img.RedDigit", 11},       {"gameUI.icon.StartNumber", 8},
+        {"gameUI.img.GreenDigit", 11},      {"gameUI.img.RedDigit", 11},       {"gameUI.icon.StartNumber", 11},
         {"gameUI.view.positionView", 2},    {"gameUI.chat.channel", 2},        {"gameUI.boss.BloodBar", 100},
         {"gameUI.vip.vipProgressBar", 100}, {"gameUI.view.LvUpdate", 68},      {"gameUI.view.UpArrow", 27},
         {"gameUI.view.SparkBox", 39},       {"GameUI_fla.Timeline_225", 100},

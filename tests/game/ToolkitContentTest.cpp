@@ -73,6 +73,26 @@
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/utils/NotifyManager.h"
+// The tool tips, the icon cell and the rarity mark.
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/HarborInforToolTip.h"
+#include "game/module/gameUI/InfoOneLineTipPanel.h"
+#include "game/module/gameUI/MagicTipPanel.h"
+#include "game/module/gameUI/MouseTipPanel.h"
+#include "game/module/gameUI/OnLineGiftToolTip.h"
+#include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardTipPanel.h"
+#include "game/module/gameUI/ShipTipPanel.h"
+#include "game/module/gameUI/SkillToolTip.h"
+#include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/gameUI/ToolTipPanel.h"
+#include "game/vo/common/ResultVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/skills/SkillVO.h"
+#include "support/Json.h"
 // The QQ platform's gift panels and activity icons.
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 #include "game/module/gameUI/QQGiftItem.h"
@@ -417,6 +437,67 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     rt::make<game::module::gameUI::RightButtonBar>();
     auto board = rt::make<game::module::gameUI::NoticeBoard>();
     EXPECT_TRUE(board->bgimg);
+
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+// Every tip of the HUD layout, the icon cell and the rarity mark, built and filled: every part,
+// style and text is in content/.
+TEST_F(ToolkitContentTest, ToolTipsFromTheBundledLayout) {
+    using namespace game::module::gameUI;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+
+    ToolTipPanel::getInstance()->setText(u"A styled tip");
+    MouseTipPanel::getInstance()->setString(u"A pointer tip");
+    const auto& line = InfoOneLineTipPanel::getInstance();
+    line->setString(u"Guild", u"The notice");
+    EXPECT_TRUE(line->tipLine && line->introductionText);
+    const auto& gift = OnLineGiftToolTip::getInstance();
+    gift->setData(u"Gift", u"Its introduction");
+    EXPECT_TRUE(gift->flagText && gift->tipLine);
+    RewardTipPanel::getInstance()->setData2(
+        game::vo::common::ResultVO::getInstanceByObject(testsupport::json(R"({"changes": [{"type": "COINS", "amount": 5}]})")), 3);
+
+    auto ship = rt::make<game::vo::shipyard::ShipSimpleVO>();
+    ship->name = u"Brig";
+    const auto& shipTip = ShipTipPanel::getInstance();
+    shipTip->setData(ship);
+    EXPECT_TRUE(shipTip->titleText && shipTip->loadText && shipTip->speedText && shipTip->introductionText);
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->level = 1;
+    game::model::MainModelLocator::getInstance()->main->role(role);
+    const auto& skillTip = SkillToolTip::getInstance();
+    skillTip->setData(game::vo::skills::SkillVO::getInstanceByObject(testsupport::json(
+        R"({"name": "Gun", "title": "Gunnery", "level": 1, "condition": {"require_role_level": 5, "require_coins": 10,
+            "require_military": 3, "cooldown": "1h"}})")));
+    EXPECT_TRUE(skillTip->tipLine && skillTip->coinsIcon && skillTip->militaryIcon && skillTip->requireLevelText &&
+                skillTip->requireCostText && skillTip->studyTimeText && skillTip->levelText);
+    const auto& harbourTip = HarborInforToolTip::getInstance();
+    harbourTip->setData(game::vo::harbor::HarborSimpleVO::getInstanceByObject(
+        testsupport::json(R"({"title": "Lisbon", "scale": "3", "prosperity": 50, "next_scale_prosperity": 100})")));
+    ASSERT_TRUE(harbourTip->progressbar && harbourTip->harborNameText && harbourTip->nowNumText && harbourTip->harborInfoText);
+    EXPECT_EQ(harbourTip->progressbar->totalFrames(), 100);
+    EXPECT_EQ(harbourTip->progressbar->currentFrame(), 50);
+    auto magic = rt::make<MagicTipPanel>();
+    magic->setData(ship);
+    EXPECT_EQ(magic->magicIntroText->text(), u"This ship has no special ability.");
+
+    auto cell = rt::make<Pic50>();
+    ASSERT_TRUE(cell->bg && cell->numText && cell->levelText);
+    cell->setImage(u"Cannon_A");
+    cell->setNum(2);
+    cell->setLevel(u"3");
+    EXPECT_EQ(cell->loader->initWidth(), 50);
+    auto mark = rt::make<StartNumberScript>();
+    ASSERT_TRUE(mark->startImg && mark->numberTxt);
+    for (std::uint32_t rare = 0; rare <= 10; ++rare) {
+        mark->setData(rare);
+        EXPECT_EQ(mark->numberTxt->currentFrame(), static_cast<std::int32_t>(rare) + 1) << "a frame for every value";
+    }
 
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());

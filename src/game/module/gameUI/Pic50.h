@@ -1,10 +1,20 @@
 #pragma once
-// The 50-pixel item picture cell of reward lists. So far: its frame size (50 x 50), the item
-// picture's name and fragment flag, the count and the object it stands for, kept as given
-// (the cell's layout and picture come with the cell itself).
+// The small picture cell of reward and result lists: a frame, a picture of an item, ship or
+// partner, an optional count and level, and the object it stands for (read by the list that
+// opens a tip for it). Built from the element "pic50" of the HUD layout document, whose own
+// property dresses the cell and whose entry "loader" gives the picture's size. Each image call
+// adds a new picture above the earlier ones; a cell is filled once.
 #include <cstdint>
 
+#include "game/ui/Layout.h"
 #include "rt/Sprite.h"
+
+namespace game::components {
+class GameLoader;
+}
+namespace game::display {
+class GameTextField;
+}
 
 namespace game::module::gameUI {
 
@@ -14,21 +24,30 @@ public:
     Pic50();
     ~Pic50() override;
 
+    // The item picture of name at (1, 1), as a fragment when isFragment.
     void setImage(const rt::String& value, bool isFragment = false);
+    // The ship picture of name at (1, 0.5).
+    void setShipImage(const rt::String& value);
+    // The picture at assets/img/<path>.png at (1, 0.5).
+    void setPartnerImage(const rt::String& value);
+    // A count above 0 shows and goes on top of the earlier pictures; 0 or less changes nothing.
     void setNum(std::int32_t value);
+    // A text that reads as an integer above 0 shows as "Lv." + the text; otherwise nothing changes.
+    void setLevel(const rt::String& value);
+    // Moves the picture (not the cell); nothing without one.
+    void setPosition(double x, double y);
     void setData(const rt::Value& value) { data = value; }
 
     rt::Value data = rt::null;
-
-    // What was set (tests): the picture's name and fragment flag, the count (0: none).
-    const rt::String& imageName() const { return _imageName; }
-    bool imageFragment() const { return _imageFragment; }
-    std::int32_t num() const { return _num; }
+    rt::Ref<rt::DisplayObject> bg;
+    rt::Ref<display::GameTextField> numText, levelText;
+    // The newest picture (null until an image call).
+    rt::Ref<components::GameLoader> loader;
 
 private:
-    rt::String _imageName = u"";
-    bool _imageFragment = false;
-    std::int32_t _num = 0;
+    void addPicture(const rt::String& url, bool isFragment, double x, double y);
+
+    ui::Layout _config;
 };
 
 }  // namespace game::module::gameUI

@@ -21,6 +21,9 @@ RT_DEFINE_CLASS(HarborSimpleVO, "game.vo.harbor.HarborSimpleVO") {
         .var(u"top_user_id", &HarborSimpleVO::top_user_id)
         .var(u"top_user_nickname", &HarborSimpleVO::top_user_nickname)
         .var(u"top_equity", &HarborSimpleVO::top_equity)
+        .var(u"introduction", &HarborSimpleVO::introduction)
+        .var(u"prosperity", &HarborSimpleVO::prosperity)
+        .var(u"next_scale_prosperity", &HarborSimpleVO::next_scale_prosperity)
         .getter(u"hashMapKey", &HarborSimpleVO::hashMapKey)
         .constructible();
 }

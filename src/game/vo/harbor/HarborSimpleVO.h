@@ -37,6 +37,10 @@ public:
     rt::String top_user_id = rt::String::empty();
     rt::String top_user_nickname = rt::String::empty();
     double top_equity = 0;
+    // The introduction, and the prosperity towards the next scale (at next_scale_prosperity).
+    rt::String introduction = rt::String::empty();
+    std::uint32_t prosperity = 0;
+    std::uint32_t next_scale_prosperity = 0;
     rt::Ref<guild::GuildInfoVO> guild;
     rt::Ref<main::RoleVO> discoverer;
     // The harbour's static commodities (given by the exploration; null until then).

@@ -20,6 +20,18 @@ rt::Value ItemBasicVO::hashMapKey() const {
     return rt::Value(item_id);
 }
 
+std::uint32_t ItemBasicVO::rareColor(std::int32_t rare) {
+    switch (rare) {
+        case 2: return 0x36C411;
+        case 3: return 0x00A2FF;
+        case 4: return 0xCD91FF;
+        case 5: return 0xF01F73;
+        case 6: return 0xFFA500;
+        case 10: return 0x000000;
+        default: return 0xFFFFFF;
+    }
+}
+
 rt::String ItemBasicVO::getColor(const rt::String& str, const rt::String& color, bool isBold) {
     rt::String text = isBold ? rt::String(u"<b>") + str + u"</b>" : str;
     return rt::String(u"<font color='#") + color + u"'>" + text + u"</font>";

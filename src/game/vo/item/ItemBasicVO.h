@@ -33,6 +33,9 @@ public:
 
     // str in an HTML font element of colour (six hex digits), bold inside when isBold:
     // "<font color='#ffc600'>str</font>".
+    // The text colour of a rarity (24-bit RGB): 2 36C411, 3 00A2FF, 4 CD91FF, 5 F01F73,
+    // 6 FFA500, 10 000000, any other FFFFFF.
+    static std::uint32_t rareColor(std::int32_t rare);
     static rt::String getColor(const rt::String& str, const rt::String& color = u"ffc600", bool isBold = false);
     // The display text of one effect: the language text of the effect kind `category` (a
     // BlessEffectVO kind) followed by num, the name in `color` and the number in numColor

@@ -4,7 +4,7 @@
 namespace game::vo::shipyard {
 
 RT_DEFINE_CLASS(ShipBaseVO, "game.vo.shipyard.ShipBaseVO") {
-    c.constructible();
+    c.var(u"speed", &ShipBaseVO::speed).constructible();
 }
 
 }  // namespace game::vo::shipyard

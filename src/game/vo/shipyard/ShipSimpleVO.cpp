@@ -29,8 +29,17 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"original", &ShipSimpleVO::original)
         .var(u"shipBase", &ShipSimpleVO::shipBase)
         .var(u"spaces", &ShipSimpleVO::spaces)
+        .getter(u"loadNum", &ShipSimpleVO::loadNum)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
+}
+
+std::uint32_t ShipSimpleVO::loadNum() const {
+    if (!spaces) return 0;
+    std::uint32_t n = 0;
+    for (const rt::Value& v : spaces->arr()->items())
+        if (auto space = v.as<ShipSpaceVO>(); space && space->category == ShipSpaceVO::CARGO) ++n;
+    return n;
 }
 
 rt::Value ShipSimpleVO::hashMapKey() const {

@@ -36,6 +36,9 @@ public:
     // The cabins, in the reply's order.
     rt::Ref<utils::HashMap> spaces;
 
+    // The number of cargo cabins (0 without cabins).
+    std::uint32_t loadNum() const;
+
     rt::Value hashMapKey() const override;
     // A new ShipSimpleVO from one source row: members copied by name, the base ("shipBase", an
     // object) and the cabins ("spaces", a list) as their value objects.

@@ -4,7 +4,7 @@
 namespace game::vo::shipyard {
 
 RT_DEFINE_CLASS(ShipSpaceVO, "game.vo.shipyard.ShipSpaceVO") {
-    c.constructible();
+    c.var(u"category", &ShipSpaceVO::category).constructible();
 }
 
 }  // namespace game::vo::shipyard

@@ -7,6 +7,13 @@ namespace game::vo::shipyard {
 class ShipSpaceVO : public rt::Object {
     RT_CLASS(ShipSpaceVO, rt::Object)
 public:
+    static constexpr const char16_t* SAILOR = u"SAILOR";
+    static constexpr const char16_t* CARGO = u"CARGO";
+    static constexpr const char16_t* SUPPLY = u"SUPPLY";
+    static constexpr const char16_t* ARTILLERY = u"ARTILLERY";
+    static constexpr const char16_t* SALE = u"SALE";
+
+    rt::String category = rt::String::empty();
 };
 
 }  // namespace game::vo::shipyard

@@ -39,6 +39,7 @@ protected:
             <text name="lvText" property='{"x": 100, "y": 5, "width": 40, "height": 20}'/>
             <text name="vipLabeText" property='{"x": 8, "y": 28, "width": 80, "height": 20}'/>
             <text name="vipUserText" property='{"x": 90, "y": 28, "width": 100, "height": 20}'/>
+            <down><text name="harborNameText"/><text name="harborInfoText"/><text name="lvText"/><text name="nowNumText"/></down>
             </noticeBoard></GameUI>)");
         board = rt::make<NoticeBoard>();
         stage()->addChild(board);
@@ -117,14 +118,22 @@ TEST_F(NoticeBoardTest, ANewSeaRightAlignsTheGuildAndPutsTheLabelBeforeIt) {
 TEST_F(NoticeBoardTest, HoverShowsTheHarbourTipOnlyOnceAHarbourIsDrawn) {
     const auto& tip = HarborInforToolTip::getInstance();
     input().moveOn(u"noticeBoard.harborNameText");
+    advance(700);
+    EXPECT_FALSE(tip->isShow()) << "no harbour yet";
     input().move(1000, 600);
-    EXPECT_EQ(tip->calls(), (std::vector<std::string>{"removeEvent"}));
     arrive(harbour(R"({"harbor_id": 7, "region_id": 1, "title": "Lisbon", "scale": "3", "top_user_id": "0"})"));
     for (const char16_t* path : {u"noticeBoard.harborNameText", u"noticeBoard.lvText"}) {
+        SCOPED_TRACE(rt::String(path).toUtf8());
         input().moveOn(path);
+        advance(700);
+        EXPECT_TRUE(tip->isShow());
+        EXPECT_EQ(tip->alpha(), 1);
+        EXPECT_EQ(tip->harborNameText->text(), u"Lisbon");
         input().move(1000, 600);
+        EXPECT_FALSE(tip->isShow()) << "closed when the pointer leaves";
+        advance(700);
+        EXPECT_FALSE(tip->parent());
     }
-    EXPECT_EQ(tip->calls(), (std::vector<std::string>{"removeEvent", "setData:7", "removeEvent", "setData:7", "removeEvent"}));
     // An absent harbour leaves the board as it is.
     arrive(nullptr);
     EXPECT_EQ(board->harborNameText->text(), u"Lisbon");
