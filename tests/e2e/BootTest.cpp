@@ -54,11 +54,9 @@
 #include "game/module/createRole/CreateRole.h"
 #include "game/module/IWindow.h"
 #include "game/module/gameUI/BottomBar.h"
-#include "game/common/Lang.h"
-#include "game/display/GameTextField.h"
 #include "game/module/gameUI/GameUI.h"
-#include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/NoticeBoard.h"
+#include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/components/GameLoader.h"
@@ -1268,11 +1266,6 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     using game::module::mainCity::MainCity;
     using game::module::mainHarbor::MainHarbor;
     using game::module::mainHarbor::ShipSprite;
-// The notice board's harbour tip on the running client (the application build, as the headless
-// client is): the pointer onto the board's title by its name path shows the tip on the top layer
-// 0.3 s later with the login information's harbour, and moving off takes it away.
-TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation) {
-    using game::module::gameUI::HarborInforToolTip;
     LocalServer server(bundledOptions());
     Settings s = settingsFor(bundledContent(), server);
     s.until = "homeScene";
@@ -1330,6 +1323,19 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().as<game::vo::arena::RoleRankSimpleVO>()->user_id, ship->role->uid);
+}
+
+// The notice board's harbour tip on the running client (the application build, as the headless
+// client is): the pointer onto the board's title by its name path shows the tip on the top layer
+// 0.3 s later with the login information's harbour, and moving off takes it away.
+TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation) {
+    using game::module::gameUI::HarborInforToolTip;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     auto board = rt::as<game::module::gameUI::NoticeBoard>(hud->getChildByName(u"noticeBoard"));
