@@ -26,7 +26,7 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
-#include "game/module/gameUI/setting/AutoSettingPanel.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
 #include "game/module/gameUI/worldActivity/boss/BossInfo.h"
@@ -552,7 +552,7 @@ void GameUI::musicOnBtnClick(rt::MouseEvent&) {
 
 // ---- other buttons -----------------------------------------------------------------------
 
-void GameUI::settingBtnClick(rt::MouseEvent*) { setting::AutoSettingPanel::showPanel(); }
+void GameUI::settingBtnClick(rt::MouseEvent*) { AutoSettingPanel::showPanel(); }
 
 void GameUI::changeIDBtnClick(rt::MouseEvent&) {
     mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<mvc::control::MvcEvent>(u"AppClickLogout"));
