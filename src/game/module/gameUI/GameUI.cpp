@@ -19,7 +19,7 @@
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/BottomBar.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
@@ -198,7 +198,7 @@ void GameUI::init() {
     _popular = popular;
     _bossInfo->hide();
     _bossBattleArena->hide();
-    _cdList = rt::make<CDList>();
+    _cdList = rt::make<cdList::CDList>();
     utils::Initialization::init(_cdList, unowned(this));
     _cdList->setName(u"_cdList");
     _cdList->setVisible(true);

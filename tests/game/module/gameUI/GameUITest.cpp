@@ -21,7 +21,7 @@
 #include "game/components/TextLink.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"

@@ -1,0 +1,271 @@
+#include "game/module/gameUI/cdList/CDWidget.h"
+
+#include <cmath>
+
+#include "com/norrik/utils/MyString.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/feature/FeatureBasic.h"
+#include "game/module/feature/FeatureManager.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/components/TextLink.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/MyJson.h"
+#include "game/utils/MyTimerManager.h"
+#include "game/utils/SimpleUIUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/main/CoolDownQueuesVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/TimerEvent.h"
+#include "rt/XML.h"
+
+namespace game::module::gameUI::cdList {
+
+RT_DEFINE_CLASS(CDWidget, "game.module.gameUI.cdList.CDWidget") {
+    using W = CDWidget;
+    c.var(u"paddingLeft", &W::paddingLeft)
+        .var(u"numChild", &W::numChild)
+        .var(u"clearCDBtn", &W::clearCDBtn)
+        .var(u"clearToken", &W::clearToken)
+        .var(u"addTokenBtn", &W::addTokenBtn)
+        .var(u"skillIcon", &W::skillIcon);
+}
+
+using common::lang;
+using vo::main::CoolDownSimpleVO;
+
+namespace {
+
+rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
+    if (!node) return nullptr;
+    const auto list = node->child(name);
+    return list && list->length() > 0 ? list->at(0) : nullptr;
+}
+
+rt::String attr(const rt::Ref<rt::XML>& node, const rt::String& name) {
+    return node ? node->attribute(name) : rt::String(u"");
+}
+
+rt::Value style(const rt::String& text) {
+    if (text.isEmpty()) return rt::null;
+    try {
+        return utils::MyJson::parse(text);
+    } catch (const std::exception&) {
+        return rt::null;
+    }
+}
+
+void dress(const rt::Ref<rt::Object>& target, const rt::String& property) {
+    try {
+        utils::Initialization::init(target, nullptr, rt::null, property);
+    } catch (const std::exception&) {
+        // a property text that does not decode leaves the part as it is
+    }
+}
+
+rt::Ref<CoolDownSimpleVO> recordOf(const rt::Value& value) { return value.as<CoolDownSimpleVO>(); }
+
+}  // namespace
+
+CDWidget::CDWidget(const Spec& spec) : _spec(spec) {
+    _node = element(element(common::Constants::UIC_GAME_UI(), u"cdList"), spec.node);
+    // The widget is not held yet: its fields are dressed through a stand-in receiver and its parts
+    // built into a scratch box, then moved onto the widget.
+    auto fields = rt::make<rt::DynObject>();
+    try {
+        utils::Initialization::init(fields, nullptr, rt::null, attr(_node, u"property"));
+    } catch (const std::exception&) {
+    }
+    if (fields->hasOwn(u"paddingLeft")) paddingLeft = rt::toInt32(fields->get(u"paddingLeft"));
+    if (fields->hasOwn(u"numChild")) numChild = rt::toInt32(fields->get(u"numChild"));
+    auto box = rt::make<rt::Sprite>();
+    utils::SimpleUIUtil::takeDisplayObject(_node, box, fields);
+    utils::SimpleUIUtil::takeButton(_node, box, fields);
+    while (box->numChildren() > 0) addChild(box->getChildAt(0));
+    for (const auto& [name, field] : {std::pair{u"clearCDBtn", &clearCDBtn}, std::pair{u"clearToken", &clearToken},
+                                      std::pair{u"addTokenBtn", &addTokenBtn}, std::pair{u"skillIcon", &skillIcon}})
+        *field = fields->get(name).as<rt::DisplayObject>();
+
+    const auto text = element(_node, u"cdText");
+    cdText = rt::make<components::TextLink>(true, rt::null, -1);
+    cdText->setName(u"cdText");
+    dress(cdText, attr(text, u"property"));
+    addChild(cdText);
+    _style2 = style(attr(text, u"style2"));
+    _style3 = style(attr(element(element(common::Constants::UIC_GAME_UI(), u"cdList"), u"fullTime"), u"style"));
+
+    _coolDown = model::MainModelLocator::getInstance()->coolDown;
+    bindAlso(spec.property, [this](const rt::Value& v) { update(v); });
+    _listeners.on(*cdText, rt::MouseEvent::CLICK, this, &CDWidget::click_cdText);
+    if (clearCDBtn && spec.clears) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CDWidget::click_clearCDBtn);
+    // The show and the gate wait until the widget is held (both keep its reference): the first
+    // "added", when the list takes it in.
+    addEventListener(rt::Event::ADDED, rt::ListenerId::key(this, u"gate"), [this](rt::Event& e) {
+        if (e.target() != this || _feature) return;
+        show();
+        _feature = feature::FeatureBasic::creatFeature(self<rt::DisplayObject>(), _spec.viewKey, true);
+    });
+}
+
+CDWidget::~CDWidget() {
+    stopTick();
+    for (const auto& b : _bindings) b->clear();
+}
+
+void CDWidget::bindAlso(const rt::String& property, std::function<void(const rt::Value&)> fn) {
+    _bindings.push_back(utils::bind::BindUtils::bindSetter(std::move(fn), _coolDown, property, false));
+}
+
+rt::String CDWidget::cdTextAttribute(const rt::String& name) const { return attr(element(_node, u"cdText"), name); }
+
+rt::Value CDWidget::parseStyle(const rt::String& text) { return style(text); }
+
+std::uint32_t CDWidget::getFeatureState() const {
+    return feature::FeatureManager::getInstance()->getStateByKey(_spec.viewKey);
+}
+
+rt::String CDWidget::getKey() const {
+    const rt::String name = classInfo().name();
+    const auto dot = name.lastIndexOf(u".");
+    return dot < 0 ? name : name.substring(static_cast<std::size_t>(dot + 1));
+}
+
+void CDWidget::startTick() {
+    auto timers = utils::MyTimerManager::getInstance();
+    if (timers->hasEventListenerByKey(getKey())) return;
+    timers->addEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
+    _ticking = true;
+}
+
+void CDWidget::stopTick() {
+    if (!_ticking) return;
+    _ticking = false;
+    if (auto timers = utils::MyTimerManager::existing())
+        timers->removeEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
+}
+
+void CDWidget::timerSteps(const rt::Ref<CoolDownSimpleVO>& record) {
+    const std::int32_t left = record ? record->left_time : 0;
+    if (left > 0) {
+        startTick();
+        _leftTime = left;
+    } else {
+        // Only the widget that holds the key's tick takes it away.
+        stopTick();
+        _leftTime = 0;
+    }
+    // Written here as well as on each tick, so the sailing check never reads 0 while time runs.
+    if (auto* slot = leftTimeSlot()) *slot = static_cast<std::int32_t>(_leftTime);
+}
+
+void CDWidget::update(const rt::Value& value) {
+    const auto record = recordOf(value);
+    timerSteps(record);
+    _coolDownSimpleVO = record;
+    review();
+}
+
+void CDWidget::onTimer(rt::Event&) { onTick(); }
+
+void CDWidget::onTick() {
+    _leftTime -= 1;
+    if (auto* slot = leftTimeSlot()) *slot = static_cast<std::int32_t>(_leftTime);
+    review();
+}
+
+void CDWidget::setLeftTime(double value) {
+    if (*_spec.announce) {
+        auto e = rt::make<mvc::control::MvcEvent>(_spec.announce);
+        e->data = rt::Value(value);
+        mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, e);
+    }
+    _leftTime = value;
+}
+
+rt::String CDWidget::titleLine(const rt::Ref<CoolDownSimpleVO>& record) const {
+    rt::String title = lang(_spec.title);
+    if (record && record->token_total != 0)
+        title = title + u" " + rt::numberToString(record->tokens) + u"/" + rt::numberToString(record->token_total) + u" ";
+    return title;
+}
+
+void CDWidget::placeAfterText(const rt::Ref<rt::DisplayObject>& button) const {
+    if (!button) return;
+    button->setX(cdText->x() + cdText->textWidth() + paddingLeft);
+    button->setVisible(true);
+}
+
+void CDWidget::linkText() { cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cdText->text(), u"#")); }
+
+void CDWidget::review() { reviewSkeleton(lang(_spec.between), true, true); }
+
+void CDWidget::reviewSkeleton(const rt::String& between, bool linkBelowBound, bool clearButton) {
+    const auto& record = _coolDownSimpleVO;
+    const rt::String title = titleLine(countsRecord());
+    if (_leftTime > 0) {
+        cdText->setText(title + between + utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(_leftTime)));
+        if (clearButton) {
+            placeAfterText(clearCDBtn);
+            clearCDTooltipBind();
+        } else if (clearCDBtn) {
+            clearCDBtn->setVisible(false);
+        }
+        cdText->setStyle(_style3);
+        const double bound = record ? record->bound_time : 0;
+        if (!linkBelowBound || _leftTime < bound) {
+            linkText();
+            cdText->setStyle(_style2);
+        }
+    } else {
+        cdText->setText(title + lang(_spec.finished));
+        linkText();
+        if (clearCDBtn) clearCDBtn->setVisible(false);
+        cdText->setStyle(_style2);
+    }
+}
+
+void CDWidget::clearCDTooltipBind() {
+    if (!clearCDBtn) return;
+    const rt::String title = lang(*_spec.dialogTitle ? _spec.dialogTitle : _spec.title);
+    utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
+                                             title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), _spec.tipName));
+}
+
+std::uint32_t CDWidget::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
+    if (!record || !record->queues || record->queues->length() == 0) return 0;
+    const auto queue = vo::main::CoolDownQueuesVO::getInstanceByObject(record->queues->get(0));
+    return queue ? queue->ordinal : 0;
+}
+
+void CDWidget::click_clearCDBtn(rt::MouseEvent&) {
+    const rt::String title = lang(*_spec.dialogTitle ? _spec.dialogTitle : _spec.title);
+    BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(title, _coolDownSimpleVO,
+                                                                 static_cast<std::int32_t>(_leftTime), _spec.cdName,
+                                                                 firstOrdinal(_coolDownSimpleVO)),
+                          {}, false, false);
+}
+
+void CDWidget::click_cdText(rt::MouseEvent&) {
+    const double bound = _coolDownSimpleVO ? _coolDownSimpleVO->bound_time : 0;
+    if (opensAlways() || _leftTime == 0 || _leftTime < bound) openWindow();
+}
+
+void CDWidget::startup() { GameSprite::startup(); }
+
+void CDWidget::reset() {
+    GameSprite::reset();
+    cdText->setText(u"");
+    if (clearCDBtn) clearCDBtn->setVisible(false);
+}
+
+}  // namespace game::module::gameUI::cdList
