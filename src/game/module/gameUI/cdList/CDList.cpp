@@ -7,6 +7,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/feature/FeatureBasic.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/feature/FeatureViewManager.h"
@@ -50,6 +51,7 @@ CDList::CDList() {
         widget->setY(y);
         addChild(widget);
         _cdList.push_back(widget);
+        _gates.push_back(widget->gate());
         return widget;
     };
     _discoverCD = add(rt::make<DiscoverCD>(), 0);

@@ -15,6 +15,10 @@
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
+namespace game::module::feature {
+class FeatureBasic;
+}
+
 namespace game::module::gameUI::cdList {
 
 class CDWidget;
@@ -50,7 +54,8 @@ public:
 private:
     void onReview(rt::Event& e);
 
-    rt::Connections _listeners;  // "main"
+    std::vector<rt::Ref<feature::FeatureBasic>> _gates;  // one per widget
+    rt::Connections _listeners;                           // "main"
 };
 
 }  // namespace game::module::gameUI::cdList

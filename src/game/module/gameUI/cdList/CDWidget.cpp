@@ -108,12 +108,11 @@ CDWidget::CDWidget(const Spec& spec) : _spec(spec) {
     bindAlso(spec.property, [this](const rt::Value& v) { update(v); });
     _listeners.on(*cdText, rt::MouseEvent::CLICK, this, &CDWidget::click_cdText);
     if (clearCDBtn && spec.clears) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CDWidget::click_clearCDBtn);
-    // The show and the gate wait until the widget is held (both keep its reference): the first
-    // "added", when the list takes it in.
-    addEventListener(rt::Event::ADDED, rt::ListenerId::key(this, u"gate"), [this](rt::Event& e) {
-        if (e.target() != this || _feature) return;
+    // The show waits until the widget is held (its effect keeps a reference): the first "added".
+    addEventListener(rt::Event::ADDED, rt::ListenerId::key(this, u"show"), [this](rt::Event& e) {
+        if (e.target() != this || _shown) return;
+        _shown = true;
         show();
-        _feature = feature::FeatureBasic::creatFeature(self<rt::DisplayObject>(), _spec.viewKey, true);
     });
 }
 
@@ -130,6 +129,10 @@ rt::String CDWidget::cdTextAttribute(const rt::String& name) const { return attr
 
 rt::Value CDWidget::parseStyle(const rt::String& text) { return style(text); }
 
+rt::Ref<feature::FeatureBasic> CDWidget::gate() {
+    return feature::FeatureBasic::creatFeature(self<rt::DisplayObject>(), _spec.viewKey, true);
+}
+
 std::uint32_t CDWidget::getFeatureState() const {
     return feature::FeatureManager::getInstance()->getStateByKey(_spec.viewKey);
 }
@@ -143,7 +146,9 @@ rt::String CDWidget::getKey() const {
 void CDWidget::startTick() {
     auto timers = utils::MyTimerManager::getInstance();
     if (timers->hasEventListenerByKey(getKey())) return;
-    timers->addEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
+    // The key is kept: the destructor, where the class is no longer the widget's own, removes it.
+    _tickKey = getKey();
+    timers->addEventListenerByKey(_tickKey, rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
     _ticking = true;
 }
 
@@ -151,7 +156,7 @@ void CDWidget::stopTick() {
     if (!_ticking) return;
     _ticking = false;
     if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
+        timers->removeEventListenerByKey(_tickKey, rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
 }
 
 void CDWidget::timerSteps(const rt::Ref<CoolDownSimpleVO>& record) {

@@ -97,6 +97,9 @@ public:
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
     double _leftTime = 0;
 
+    // The widget's feature gate (taken out of its parent while its key is locked), made once the
+    // widget is held; its owner keeps it (the gate holds the widget).
+    rt::Ref<feature::FeatureBasic> gate();
     // The feature state of the widget's view key (HIDE for a key without one).
     virtual std::uint32_t getFeatureState() const;
     // The shared timer's key: the short class name.
@@ -154,8 +157,9 @@ private:
     const Spec& _spec;
     rt::Ref<rt::XML> _node;
     std::vector<rt::Ref<utils::bind::BindUtils>> _bindings;
-    rt::Ref<feature::FeatureBasic> _feature;
     bool _ticking = false;
+    rt::String _tickKey;
+    bool _shown = false;
 };
 
 }  // namespace game::module::gameUI::cdList
