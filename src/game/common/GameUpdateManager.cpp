@@ -388,7 +388,7 @@ void GameUpdateManager::onQQInfoUpdate(const rt::Ref<vo::qq::QQInfoVO>& value) {
     auto icon = rt::as<rt::DisplayObject>(
         utils::Initialization::getInstance(utils::StringUtil::substitute(lang(classId), rt::Value(level))));
     if (!icon) return;
-    utils::Initialization::init(icon, box);
+    utils::Initialization::init(icon, box.get());
     _effects.push_back(rt::String(u"qqIcon:") + classId);
     utils::ToolTipUtil::getInstance(icon)->setToolTip(utils::StringUtil::substitute(lang(u"010611"), lang(word)));
 }

@@ -129,13 +129,13 @@ bool MovieManager::talkMode() const { return CommonNew::canCreatRoleShowTalk(); 
 
 void MovieManager::fillTextList() {
     textList.clear();
-    if (!_config) return;
-    auto lines = _config->child(u"movie")->child(u"textMsg");
+    if (_movie.empty()) return;
+    auto lines = _movie.xml()->child(u"textMsg");
     for (std::size_t i = 0; i < lines->length(); ++i) textList.push_back(lines->at(i));
 }
 
 void MovieManager::init() {
-    _config = Constants::UIC_GAME_UI() ? Constants::UIC_GAME_UI()->copy() : nullptr;
+    _movie = ui::Layout::of(Constants::UIC_GAME_UI(), u"movie");
     fillTextList();
     _topLine = getLine(LINE_HEIGHT());
     _topLine->setName(u"topLine");
@@ -143,11 +143,7 @@ void MovieManager::init() {
     _bottomLine->setName(u"bottomLine");
     _middleLine = getLine(H() > 0 ? static_cast<std::uint32_t>(H()) : 0);
     _middleLine->setName(u"middleLine");
-    rt::String view;
-    if (_config) {
-        auto text1 = _config->child(u"movie")->child(u"text1");
-        if (text1->length() > 0) view = text1->at(0)->attribute(u"view");
-    }
+    const rt::String view = _movie.entry(u"text1").key(u"view");
     _textFieldMc = view.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(view));
     if (_textFieldMc) {
         _textFieldMc->setName(u"textFieldMc");

@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -95,7 +96,7 @@ private:
     void listenResize();
 
     bool _isInit = true;
-    rt::Ref<rt::XML> _config;
+    ui::Layout _movie;  // the movie element of the HUD document
     rt::Ref<rt::Sprite> _topLine, _bottomLine, _middleLine;
     rt::Ref<rt::tween::TweenMax> _mainCityTween, _removeTopLineTween, _removeBottomLineTween;
     rt::Ref<rt::MovieClip> _textFieldMc;

@@ -15,6 +15,7 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -24,7 +25,6 @@
 #include "rt/Rectangle.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
-#include "rt/XML.h"
 
 namespace game::components {
 
@@ -112,12 +112,7 @@ Alert2::Alert2(const rt::String& text, Flags flags, CloseHandler handler, bool, 
     addChild(_title);
 
     isShowCheckBox = rt::make<CheckBox>(CommonNew::config()->getStyle(u"checkBox1"), u"", -1);
-    isShowCheckBox->setName(u"isShowCheckBox");
-    rt::String placement = u"";
-    if (const auto& doc = common::Constants::UIC_GAME_UI())
-        placement = doc->child(u"alert")->child(u"isShowCheckBox")->child(u"property")->toString();
-    utils::Initialization::init(isShowCheckBox, nullptr, rt::null, placement);
-    addChild(isShowCheckBox);
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"alert").place(isShowCheckBox, u"isShowCheckBox", *this);
     isShowCheckBox->setLabel(common::lang(u"040137"));
 
     _closeBtn = alertParts::closeButton(_style);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/common/Constants.h"
+#include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/SystemManager.h"
 #include "rt/Error.h"
@@ -14,7 +15,6 @@
 #include "rt/Shape.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
-#include "rt/XML.h"
 
 namespace game::components {
 
@@ -48,8 +48,8 @@ rt::Ref<rt::MovieClip> part(const rt::Ref<rt::MovieClip>& skin, const rt::String
 }  // namespace
 
 MyScrollBar::MyScrollBar() : _scrollBarMaxHeight(std::numeric_limits<double>::quiet_NaN()) {
-    if (const auto& doc = common::Constants::UIC_GAME_UI()) _config = doc->copy();
-    rt::String view = _config ? _config->child(u"scrollBar")->attribute(u"view") : rt::String();
+    _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"scrollBar");
+    const rt::String view = _layout.key(u"view");
     if (!view.isEmpty()) scrollBar = rt::as<rt::MovieClip>(utils::Initialization::getInstance(view));
     if (!scrollBar)
         throw rt::Error(rt::String(u"The game UI document's scrollBar names no scroll bar skin (view \"") + view + u"\")");
@@ -89,7 +89,7 @@ rt::Ref<MyScrollBar> MyScrollBar::instance() {
 }
 
 std::int32_t MyScrollBar::configInt(const char16_t* attribute) const {
-    return _config ? rt::toInt32(rt::Value(_config->child(u"scrollBar")->attribute(attribute))) : 0;
+    return _layout.integer(attribute);
 }
 
 // ---- stage ----

@@ -23,13 +23,13 @@
 // travel keeps the thumb at its top and the content at cmcNowY, so no ratio divides by 0.
 #include <cstdint>
 
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
 #include "rt/MovieClip.h"
 
 namespace rt {
 class MouseEvent;
 class Shape;
-class XML;
 }  // namespace rt
 
 namespace game::components {
@@ -108,7 +108,7 @@ private:
     std::int32_t configInt(const char16_t* attribute) const;
     void leaveStage();
 
-    rt::Ref<rt::XML> _config;
+    ui::Layout _layout;
     rt::Ref<rt::MovieClip> _bar;
     rt::Ref<rt::MovieClip> _bg;
     rt::Ref<rt::MovieClip> _up;

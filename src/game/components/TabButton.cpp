@@ -94,7 +94,7 @@ rt::Ref<rt::MovieClip> TabButton::makeTitle(const char16_t* className, const cha
     auto title = rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
     if (!title) return nullptr;
     title->setName(name);
-    utils::Initialization::init(title, states());
+    utils::Initialization::init(title, states().get());
     title->setX((width() - title->width()) / 2);
     title->setY(y);
     return title;

@@ -200,7 +200,7 @@ void GameSprite::hideMovie() {
 void GameSprite::makeTempSprite(const rt::Ref<rt::DisplayObjectContainer>& parent) {
     tempSprite = utils::MyDrawUtil::getBitmapSprite(self<rt::DisplayObject>());
     tempSprite->setName(u"tempSprite");
-    utils::Initialization::init(tempSprite, parent, rt::null, u"");
+    utils::Initialization::init(tempSprite, parent.get(), rt::null, u"");
 }
 
 void GameSprite::clearTempSprite() {

@@ -15,37 +15,37 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/Initialization.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/utils/ToolTipUtil.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/XML.h"
 #include "rt/kit/GBox.h"
 
 namespace game::module {
 
-RT_DEFINE_CLASS(BuyBasicSinglePanel, "game.module.BuyBasicSinglePanel") {}
+RT_DEFINE_CLASS(BuyBasicSinglePanel, "game.module.BuyBasicSinglePanel") {
+    // The parts of the layout, stored by name.
+    c.var(u"goldText1", &BuyBasicSinglePanel::goldText1)
+        .var(u"goldText2", &BuyBasicSinglePanel::goldText2)
+        .var(u"goldText3", &BuyBasicSinglePanel::goldText3)
+        .var(u"goldIcon", &BuyBasicSinglePanel::goldIcon)
+        .var(u"qdianIcon", &BuyBasicSinglePanel::qdianIcon)
+        .var(u"coinsIcon", &BuyBasicSinglePanel::coinsIcon)
+        .var(u"okBtn", &BuyBasicSinglePanel::okBtn)
+        .var(u"cancelBtn", &BuyBasicSinglePanel::cancelBtn)
+        .var(u"tipTextField", &BuyBasicSinglePanel::tipTextField);
+}
 
 using common::Common;
 using common::CommonNew;
 using common::lang;
 using gameUI::setting::AutoBuySettingManager;
-using utils::SimpleUIUtil;
 
 namespace {
 
 constexpr std::uint32_t WIDTH = 420;
 constexpr std::uint32_t PADDING = 30;
 constexpr std::uint32_t MIN_HEIGHT = 227;
-
-rt::Ref<rt::XML> first(const rt::Ref<rt::XMLList>& list) { return list && list->length() > 0 ? list->at(0) : nullptr; }
-
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    return node ? first(node->child(name)) : nullptr;
-}
-
-rt::String text(const rt::Ref<rt::XML>& node) { return node ? node->toString() : rt::String(u""); }
 
 template <class T>
 rt::Ref<T> named(const rt::Ref<T>& view, const rt::String& name) {
@@ -76,14 +76,10 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(Token)
 BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::String& panelName,
                                          const rt::String& confirmLabelID, const rt::String& canelLabelID)
     : SinglePanel1(title, panelName, 1, 1, u"singlePanel2") {
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const rt::Ref<rt::XML> config = element(doc, u"buyPanel") ? element(doc, u"buyPanel")->copy() : nullptr;
-    const auto line1 = element(config, u"line1");
-    const auto line2 = element(config, u"line2");
-    // The named elements land here first (the panel has no reference of its own while it is
-    // being made), then in the fields of the same names.
-    const auto parts = rt::make<rt::DynObject>();
-    const rt::Ref<rt::Object> me = parts;
+    using Kind = ui::Layout::Kind;
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"buyPanel");
+    const auto line1 = layout.entry(u"line1");
+    const auto line2 = layout.entry(u"line2");
 
     if (!body) {
         body = named(rt::make<rt::Sprite>(), u"body");
@@ -94,8 +90,7 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     bottomBox->setX(PADDING);
     addChild(bottomBox);
 
-    line1HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line1HBox"), bottomBox, rt::null,
-                                            text(element(line1, u"property")));
+    line1HBox = layout.place(rt::make<rt::kit::GView>(), u"line1", *bottomBox, u"line1HBox");
     const char16_t* names[] = {u"line11HBox", u"line12HBox", u"line13HBox"};
     const char16_t* layouts[] = {u"line11", u"line12", u"line13"};
     rt::Ref<rt::kit::GHBox>* boxes[] = {&line11HBox, &line12HBox, &line13HBox};
@@ -103,40 +98,22 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
         auto box = named(rt::make<rt::kit::GHBox>(), names[i]);
         box->setVisible(i == 0);
         line1HBox->addChild(box);
-        const auto layout = element(line1, layouts[i]);
-        SimpleUIUtil::takeStaticText(layout, box);
-        SimpleUIUtil::takeDisplayObject(layout, box, me);
-        SimpleUIUtil::takeText(layout, box, me);
+        line1.entry(layouts[i]).build(*box, *this, {Kind::StaticText, Kind::DisplayObject, Kind::Text});
         *boxes[i] = box;
     }
 
-    line2HBox = utils::Initialization::init(named(rt::make<rt::kit::GView>(), u"line2HBox"), bottomBox, rt::null,
-                                            text(element(line2, u"property")));
-    const auto box = element(line2, u"isShowCheckBox");
-    isShowCheckBox = named(
-        rt::make<components::CheckBox>(CommonNew::config()->getStyle(text(element(box, u"style"))), u"", -1),
-        u"isShowCheckBox");
-    utils::Initialization::init(isShowCheckBox, line2HBox, rt::null, text(element(box, u"property")));
+    line2HBox = layout.place(rt::make<rt::kit::GView>(), u"line2", *bottomBox, u"line2HBox");
+    const auto checkStyle = CommonNew::config()->getStyle(line2.entry(u"isShowCheckBox").key(u"style"));
+    isShowCheckBox = line2.place(rt::make<components::CheckBox>(checkStyle, u"", -1), u"isShowCheckBox", *line2HBox);
     isShowCheckBox->setLabel(lang(u"040137"));
-    SimpleUIUtil::takeText(line2, line2HBox, me);
-    tipTextField = parts->get(u"tipTextField").as<display::GameTextField>();
+    line2.build(*line2HBox, *this, {Kind::Text});
     if (tipTextField) {
         tipTextField->setHtmlText(lang(u"010615"));
         tipTextField->setVisible(false);
     }
     buttonHbox = named(rt::make<rt::kit::GView>(), u"buttonHbox");
     line2HBox->addChild(buttonHbox);
-    SimpleUIUtil::takeButton(line2, buttonHbox, me);
-    const auto field = [&](const char16_t* name) { return parts->get(name).as<display::GameTextField>(); };
-    const auto object = [&](const char16_t* name) { return parts->get(name).as<rt::DisplayObject>(); };
-    goldText1 = field(u"goldText1");
-    goldText2 = field(u"goldText2");
-    goldText3 = field(u"goldText3");
-    goldIcon = object(u"goldIcon");
-    qdianIcon = object(u"qdianIcon");
-    coinsIcon = object(u"coinsIcon");
-    okBtn = parts->get(u"okBtn").as<components::Button>();
-    cancelBtn = parts->get(u"cancelBtn").as<components::Button>();
+    line2.build(*buttonHbox, *this, {Kind::Button});
 
     tip(goldIcon, lang(u"810407"));
     if (CommonNew::is_QQ()) tip(qdianIcon, lang(u"2600113"));

@@ -8,14 +8,13 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/module/vip/VipPanel.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/XML.h"
 
 namespace game::module {
 
-RT_DEFINE_CLASS(PayPanel, "game.module.PayPanel") {}
+RT_DEFINE_CLASS(PayPanel, "game.module.PayPanel") { c.var(u"infoText", &PayPanel::infoText); }
 
 void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::function<void()> confirmFun,
                             const rt::String& key, const rt::String& type, std::uint32_t payType) {
@@ -36,12 +35,7 @@ void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::func
 PayPanel::PayPanel(Token) : BuyBasicSinglePanel(common::lang(u"040167"), u"PayPanel", u"010301", u"010605") {}
 
 void PayPanel::onCreated(Token) {
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"payPanel") : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
-    const auto parts = rt::make<rt::DynObject>();  // the named fields, while the panel is being made
-    utils::SimpleUIUtil::takeText(config, body, parts);
-    infoText = parts->get(u"infoText").as<display::GameTextField>();
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"payPanel").build(*body, *this, {ui::Layout::Kind::Text});
     if (infoText) _payListeners.on(*infoText, rt::MouseEvent::CLICK, this, &PayPanel::doClick);
     review();
 }

@@ -33,10 +33,9 @@ void traceDebug(const String& text) {
         u"main", rt::make<mvc::control::MvcEvent>(u"TraceDebug", Value(text)));
 }
 
-void logFailedWrite(const rt::Ref<rt::Object>& target, const String& name, const Value& value,
-                    const String& error) {
+void logFailedWrite(const rt::Object* target, const String& name, const Value& value, const String& error) {
     Log::print(kTag, u"\n-=-=-=-=-=-=-=-=-=Initialization Error-=-=-=-=-=-=-=-=-=-");
-    Log::print(kTag, u"instance:", Value(target));
+    Log::print(kTag, u"instance:", target ? target->toString() : String(u"null"));
     Log::print(kTag, u"property:", name);
     Log::print(kTag, u"   value:", value);
     Log::print(kTag, u"   error:", error);
@@ -61,7 +60,7 @@ std::vector<std::pair<String, Value>> membersOf(const Value& object) {
 
 // Adds a dressed display object to its parent as the top-most child (taking it from any former
 // parent); anything else is left where it is.
-void addToParent(const rt::Ref<rt::Object>& source, const rt::Ref<rt::DisplayObjectContainer>& parent) {
+void addToParent(const rt::Ref<rt::Object>& source, rt::DisplayObjectContainer* parent) {
     if (!parent) return;
     auto display = rt::as<rt::DisplayObject>(source);
     if (!display) return;
@@ -70,8 +69,7 @@ void addToParent(const rt::Ref<rt::Object>& source, const rt::Ref<rt::DisplayObj
 
 }  // namespace
 
-rt::Ref<rt::Object> Initialization::init(const rt::Ref<rt::Object>& source,
-                                         const rt::Ref<rt::DisplayObjectContainer>& parent,
+rt::Ref<rt::Object> Initialization::init(const rt::Ref<rt::Object>& source, rt::DisplayObjectContainer* parent,
                                          const Value& attribute, const String& config) {
     if (!source) return nullptr;
     if (!attribute.isNullish()) initObject(source, attribute);
@@ -83,10 +81,22 @@ rt::Ref<rt::Object> Initialization::init(const rt::Ref<rt::Object>& source,
 void Initialization::initJsonString(const rt::Ref<rt::Object>& targetObject, const String& dataString) {
     if (dataString.isNull()) rt::throwNullReference();
     if (dataString.length() == 0) return;
-    initObject(targetObject, MyJson::parse(dataString, true));
+    copyMembers(targetObject.get(), MyJson::parse(dataString, true));
+}
+
+void Initialization::initJsonString(rt::Object& targetObject, const String& dataString) {
+    if (dataString.isNull()) rt::throwNullReference();
+    if (dataString.length() == 0) return;
+    copyMembers(&targetObject, MyJson::parse(dataString, true));
 }
 
 void Initialization::initObject(const rt::Ref<rt::Object>& targetObject, const Value& object) {
+    copyMembers(targetObject.get(), object);
+}
+
+void Initialization::initObject(rt::Object& targetObject, const Value& object) { copyMembers(&targetObject, object); }
+
+void Initialization::copyMembers(rt::Object* targetObject, const Value& object) {
     for (const auto& [name, value] : membersOf(object)) {
         try {
             if (!targetObject) rt::throwNullReference();

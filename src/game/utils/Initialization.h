@@ -18,14 +18,14 @@ class Initialization {
 public:
     // Copies attribute onto source (initObject), then the JSON text config (initJsonString,
     // when config is not ""), so members of config win; then, when parent is given and source
-    // is a display object, adds source to parent as its top-most child. Returns source (null
-    // for a null source, which touches nothing). A null or malformed config fails as
+    // is a display object, adds source to parent as its top-most child (parent is not kept).
+    // Returns source (null for a null source, which touches nothing). A null or malformed config fails as
     // initJsonString does.
     static rt::Ref<rt::Object> init(const rt::Ref<rt::Object>& source,
-                                    const rt::Ref<rt::DisplayObjectContainer>& parent = nullptr,
+                                    rt::DisplayObjectContainer* parent = nullptr,
                                     const rt::Value& attribute = rt::null, const rt::String& config = u"");
     template <class T>
-    static rt::Ref<T> init(const rt::Ref<T>& source, const rt::Ref<rt::DisplayObjectContainer>& parent = nullptr,
+    static rt::Ref<T> init(const rt::Ref<T>& source, rt::DisplayObjectContainer* parent = nullptr,
                            const rt::Value& attribute = rt::null, const rt::String& config = u"") {
         static_assert(rt::Registered<T>, "an object dressed by name needs its own RT_CLASS(T, Base)");
         init(rt::Ref<rt::Object>(source), parent, attribute, config);
@@ -36,16 +36,22 @@ public:
     // a null text fails with the null-reference error and a decoding failure passes up
     // (rt::JSONError), leaving the target as it was.
     static void initJsonString(const rt::Ref<rt::Object>& targetObject, const rt::String& dataString);
+    // The same onto an object that is not kept (a view dressing itself in its constructor).
+    static void initJsonString(rt::Object& targetObject, const rt::String& dataString);
 
     // Assigns each member of object (a dynamic object's members in their order, a list's
     // positions; nothing for null or a value without members) to the property of that name on
     // targetObject, converted to the property's declared type. Nothing is copied deeply. A
     // write that fails is logged under "Initialization" and skipped; it never stops the copy.
     static void initObject(const rt::Ref<rt::Object>& targetObject, const rt::Value& object);
+    static void initObject(rt::Object& targetObject, const rt::Value& object);
 
     // A new instance of the named class (made with no arguments); null when no known class
     // bears the name or its constructor fails.
     static rt::Ref<rt::Object> getInstance(const rt::String& className);
+
+private:
+    static void copyMembers(rt::Object* targetObject, const rt::Value& object);
 };
 
 }  // namespace game::utils

@@ -22,7 +22,7 @@ namespace game::utils {
 
 using rt::Ref;
 using rt::String;
-using Container = Ref<rt::DisplayObjectContainer>;
+using Container = rt::DisplayObjectContainer;
 
 namespace {
 
@@ -30,18 +30,12 @@ constexpr const char16_t* kTag = u"SimpleUIUtil";
 
 String textOf(const String& id) { return id.length() == 0 ? String(u"") : common::lang(id); }
 
-// Stores element on the receiver (or, without one, on the container) under name; the element's
-// display name becomes that name. A write the receiver refuses is logged and skipped.
-void store(const Ref<rt::Object>& element, const String& name, const Container& container,
-           const Ref<rt::Object>& receiver) {
+// Stores element on the receiver under name; the element's display name becomes that name. A
+// write the receiver refuses is logged and skipped.
+void store(const Ref<rt::Object>& element, const String& name, rt::Object& receiver) {
     if (auto display = rt::as<rt::DisplayObject>(element); display && name.length() != 0) display->setName(name);
-    Ref<rt::Object> target = receiver ? receiver : Ref<rt::Object>(container);
-    if (!target) {
-        Log::print(kTag, u"no receiver for", name);
-        return;
-    }
     try {
-        rt::setProperty(*target, name, rt::Value(element));
+        rt::setProperty(receiver, name, rt::Value(element));
     } catch (const rt::Error& e) {
         Log::print(kTag, u"cannot store", name, e.message());
     }
@@ -62,56 +56,56 @@ void eachChild(const Ref<rt::XML>& layout, const char16_t* element, const std::f
     }
 }
 
-Ref<display::GameTextField> dressedField(const rt::XML& node, const Container& container) {
+Ref<display::GameTextField> dressedField(const rt::XML& node, Container& container) {
     auto field = rt::make<display::GameTextField>();
-    Initialization::init(field, container, common::style(node.attribute(u"style")), node.attribute(u"property"));
+    Initialization::init(field, &container, common::style(node.attribute(u"style")), node.attribute(u"property"));
     return field;
 }
 
 }  // namespace
 
-void SimpleUIUtil::takeDisplayObject(const Ref<rt::XML>& layout, const Container& container,
-                                     const Ref<rt::Object>& receiver) {
+void SimpleUIUtil::takeDisplayObject(const Ref<rt::XML>& layout, Container& container,
+                                     rt::Object& receiver) {
     eachChild(layout, DISPLAY_OBJECT, [&](const rt::XML& node) {
-        auto object = Initialization::init(Initialization::getInstance(node.attribute(u"view")), container, rt::null,
+        auto object = Initialization::init(Initialization::getInstance(node.attribute(u"view")), &container, rt::null,
                                            node.attribute(u"property"));
         if (auto clip = rt::as<rt::MovieClip>(object)) clip->gotoAndStop(1);
         String name = node.attribute(u"name");
-        if (name.length() != 0) store(object, name, container, receiver);
+        if (name.length() != 0) store(object, name, receiver);
     });
 }
 
-void SimpleUIUtil::takePic(const Ref<rt::XML>& layout, const Container& container, const Ref<rt::Object>& receiver) {
+void SimpleUIUtil::takePic(const Ref<rt::XML>& layout, Container& container, rt::Object& receiver) {
     eachChild(layout, PIC, [&](const rt::XML& node) {
         auto frame = rt::as<rt::DisplayObject>(Initialization::init(
             Initialization::getInstance(node.attribute(u"frame")), nullptr, rt::null, node.attribute(u"frameProp")));
         auto loader = Initialization::init(rt::make<components::GameLoader>(u"", 0, 0, true, false), nullptr, rt::null,
                                            node.attribute(u"picProp"));
-        auto pic = Initialization::init(rt::make<ui::Pic>(loader, frame, node.attribute(u"effect")), container, rt::null,
+        auto pic = Initialization::init(rt::make<ui::Pic>(loader, frame, node.attribute(u"effect")), &container, rt::null,
                                         node.attribute(u"property"));
-        store(pic, node.attribute(u"name"), container, receiver);
+        store(pic, node.attribute(u"name"), receiver);
     });
 }
 
-void SimpleUIUtil::takeText(const Ref<rt::XML>& layout, const Container& container, const Ref<rt::Object>& receiver) {
+void SimpleUIUtil::takeText(const Ref<rt::XML>& layout, Container& container, rt::Object& receiver) {
     eachChild(layout, TEXT, [&](const rt::XML& node) {
         auto field = dressedField(node, container);
         field->setText(u"");
-        store(field, node.attribute(u"name"), container, receiver);
+        store(field, node.attribute(u"name"), receiver);
     });
 }
 
-void SimpleUIUtil::takeButton(const Ref<rt::XML>& layout, const Container& container,
-                              const Ref<rt::Object>& receiver) {
+void SimpleUIUtil::takeButton(const Ref<rt::XML>& layout, Container& container,
+                              rt::Object& receiver) {
     eachChild(layout, BUTTON, [&](const rt::XML& node) {
         auto button = rt::make<components::Button>(common::style(node.attribute(u"style")),
                                                    textOf(node.attribute(u"labelID")), u"", u"", u"", u"");
-        Initialization::init(button, container, rt::null, node.attribute(u"property"));
-        store(button, node.attribute(u"name"), container, receiver);
+        Initialization::init(button, &container, rt::null, node.attribute(u"property"));
+        store(button, node.attribute(u"name"), receiver);
     });
 }
 
-void SimpleUIUtil::takeStaticText(const Ref<rt::XML>& layout, const Container& container) {
+void SimpleUIUtil::takeStaticText(const Ref<rt::XML>& layout, Container& container) {
     eachChild(layout, STATIC_TEXT, [&](const rt::XML& node) {
         auto field = dressedField(node, container);
         String tip = node.attribute(u"toolTipID");
@@ -120,8 +114,8 @@ void SimpleUIUtil::takeStaticText(const Ref<rt::XML>& layout, const Container& c
     });
 }
 
-void SimpleUIUtil::takeGameButton(const Ref<rt::XML>& layout, const Container& container,
-                                  const Ref<rt::Object>& receiver) {
+void SimpleUIUtil::takeGameButton(const Ref<rt::XML>& layout, Container& container,
+                                  rt::Object& receiver) {
     eachChild(layout, GAME_BUTTON, [&](const rt::XML& node) {
         auto skin = rt::as<rt::SimpleButton>(Initialization::init(Initialization::getInstance(node.attribute(u"btn"))));
         if (!skin) {  // a game button cannot stand without its skin
@@ -130,12 +124,24 @@ void SimpleUIUtil::takeGameButton(const Ref<rt::XML>& layout, const Container& c
         }
         auto label = Initialization::init(rt::make<display::GameTextField>(), nullptr, rt::null,
                                           node.attribute(u"labelProp"));
-        auto button = Initialization::init(rt::make<ui::GameButton>(skin, label), container, rt::null,
+        auto button = Initialization::init(rt::make<ui::GameButton>(skin, label), &container, rt::null,
                                            node.attribute(u"property"));
         String labelID = node.attribute(u"labelID");
         if (labelID.length() != 0) button->setText(common::lang(labelID));
-        store(button, node.attribute(u"name"), container, receiver);
+        store(button, node.attribute(u"name"), receiver);
     });
+}
+
+void SimpleUIUtil::takeDisplayObject(const Ref<rt::XML>& layout, Container& container) {
+    takeDisplayObject(layout, container, container);
+}
+void SimpleUIUtil::takePic(const Ref<rt::XML>& layout, Container& container) { takePic(layout, container, container); }
+void SimpleUIUtil::takeText(const Ref<rt::XML>& layout, Container& container) { takeText(layout, container, container); }
+void SimpleUIUtil::takeButton(const Ref<rt::XML>& layout, Container& container) {
+    takeButton(layout, container, container);
+}
+void SimpleUIUtil::takeGameButton(const Ref<rt::XML>& layout, Container& container) {
+    takeGameButton(layout, container, container);
 }
 
 }  // namespace game::utils

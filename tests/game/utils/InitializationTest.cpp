@@ -205,27 +205,27 @@ TEST(Initialization, InitPlacesDisplayObjectsInTheirParent) {
     auto parent = rt::make<rt::DisplayObjectContainer>();
     auto first = rt::make<rt::DisplayObjectContainer>();
     auto second = rt::make<rt::DisplayObjectContainer>();
-    Initialization::init(first, parent, Value(attrs({{u"x", Value(u"10")}, {u"name", Value(u"icon")}})),
+    Initialization::init(first, parent.get(), Value(attrs({{u"x", Value(u"10")}, {u"name", Value(u"icon")}})),
                          u"{\"x\":20,\"visible\":false}");
     EXPECT_EQ(first->x(), 20);
     EXPECT_FALSE(first->visible());
-    Initialization::init(second, parent);
-    Initialization::init(first, parent);  // again: moves to the top
+    Initialization::init(second, parent.get());
+    Initialization::init(first, parent.get());  // again: moves to the top
     ASSERT_EQ(parent->numChildren(), 2);
     EXPECT_EQ(parent->getChildAt(1), first);
     EXPECT_EQ(parent->getChildByName(u"icon"), first);
 
     auto other = rt::make<rt::DisplayObjectContainer>();
-    Initialization::init(first, other);  // taken from its former parent
+    Initialization::init(first, other.get());  // taken from its former parent
     EXPECT_EQ(parent->numChildren(), 1);
     EXPECT_EQ(other->numChildren(), 1);
 
     auto panel = rt::make<Panel>();  // not a display object: dressed, not added
-    Initialization::init(panel, parent, Value(attrs({{u"a", Value(5)}})));
+    Initialization::init(panel, parent.get(), Value(attrs({{u"a", Value(5)}})));
     EXPECT_EQ(panel->a, 5);
     EXPECT_EQ(parent->numChildren(), 1);
 
-    EXPECT_FALSE(Initialization::init(nullptr, parent));  // a null source touches nothing
+    EXPECT_FALSE(Initialization::init(nullptr, parent.get()));  // a null source touches nothing
     EXPECT_EQ(parent->numChildren(), 1);
 }
 

@@ -54,8 +54,7 @@ protected:
 
 TEST_F(SimpleUIUtilTest, TextsTakeStyleThenJsonAndEndEmpty) {
     SimpleUIUtil::takeText(node(uR"(<text name="a" style="red" property='{"x": 9, "text": "set"}'/>
-                                    <text name="b" style="nosuch"/><text name="b" style="red"/>)"),
-                           panel);
+                                    <text name="b" style="nosuch"/><text name="b" style="red"/>)"), *panel);
     EXPECT_EQ(shown(panel), (std::vector<std::string>{"a", "b", "b"}));
     auto a = stored<game::display::GameTextField>(panel, u"a");
     ASSERT_TRUE(a);
@@ -70,8 +69,7 @@ TEST_F(SimpleUIUtilTest, TextsTakeStyleThenJsonAndEndEmpty) {
 }
 
 TEST_F(SimpleUIUtilTest, StaticTextsShowTheirTextAndTip) {
-    SimpleUIUtil::takeStaticText(node(u"<staticText textID=\"100\" toolTipID=\"200\"/><staticText textID=\"999\"/>"),
-                                 panel);
+    SimpleUIUtil::takeStaticText(node(u"<staticText textID=\"100\" toolTipID=\"200\"/><staticText textID=\"999\"/>"), *panel);
     ASSERT_EQ(panel->numChildren(), 2);
     auto first = rt::as<game::display::GameTextField>(panel->getChildAt(0));
     auto second = rt::as<game::display::GameTextField>(panel->getChildAt(1));
@@ -87,7 +85,7 @@ TEST_F(SimpleUIUtilTest, ButtonsAreLabelledByTheirTextId) {
                           Case{u"<button name=\"ok\" style=\"button1\"/>", u""},
                           Case{u"<button name=\"ok\" style=\"button1\" labelID=\"404\"/>", u"error id_404"}}) {
         auto box = rt::make<rt::MovieClip>();
-        SimpleUIUtil::takeButton(node(c.xml), box);
+        SimpleUIUtil::takeButton(node(c.xml), *box);
         auto ok = stored<game::components::Button>(box, u"ok");
         ASSERT_TRUE(ok) << rt::String(c.xml).toUtf8();
         EXPECT_EQ(ok->label(), c.label);
@@ -98,8 +96,7 @@ TEST_F(SimpleUIUtilTest, ButtonsAreLabelledByTheirTextId) {
 TEST_F(SimpleUIUtilTest, GameButtonsKeepTheirLabelPropTextWithoutLabelId) {
     SimpleUIUtil::takeGameButton(node(uR"(<gameButton name="g" btn="t.Skin" labelProp='{"text": "Own"}'/>
                                          <gameButton name="h" btn="t.Skin" labelProp='{"text": "Own"}' labelID="100"/>
-                                         <gameButton name="none" btn="t.Nothing"/>)"),
-                                 panel);
+                                         <gameButton name="none" btn="t.Nothing"/>)"), *panel);
     EXPECT_EQ(stored<game::ui::GameButton>(panel, u"g")->label()->text(), u"Own");
     EXPECT_EQ(stored<game::ui::GameButton>(panel, u"h")->label()->text(), u"Label");
     EXPECT_EQ(shown(panel), (std::vector<std::string>{"g", "h"}));  // no skin, no button
@@ -108,8 +105,7 @@ TEST_F(SimpleUIUtilTest, GameButtonsKeepTheirLabelPropTextWithoutLabelId) {
 TEST_F(SimpleUIUtilTest, DisplayObjectsStopOnFrameOneAndAnUnnamedOneIsOnlyShown) {
     SimpleUIUtil::takeDisplayObject(node(uR"(<displayObject view="t.Clip" name="clip" property='{"x": 3}'/>
                                             <displayObject view="t.Sprite"/>
-                                            <displayObject view="t.Nothing" name="missing"/>)"),
-                                    panel);
+                                            <displayObject view="t.Nothing" name="missing"/>)"), *panel);
     auto clip = stored<rt::MovieClip>(panel, u"clip");
     ASSERT_TRUE(clip);
     pulses(5);
@@ -124,8 +120,7 @@ TEST_F(SimpleUIUtilTest, DisplayObjectsStopOnFrameOneAndAnUnnamedOneIsOnlyShown)
 
 TEST_F(SimpleUIUtilTest, PicsWithAndWithoutAFrame) {
     SimpleUIUtil::takePic(node(uR"(<pic name="p" frame="t.Sprite" frameProp='{"x": 2}' picProp='{"x": 4}'/>
-                                   <pic name="q" frame="t.Nothing"/>)"),
-                          panel);
+                                   <pic name="q" frame="t.Nothing"/>)"), *panel);
     auto p = stored<game::ui::Pic>(panel, u"p");
     auto q = stored<game::ui::Pic>(panel, u"q");
     ASSERT_TRUE(p && q);
@@ -137,28 +132,27 @@ TEST_F(SimpleUIUtilTest, PicsWithAndWithoutAFrame) {
 
 TEST_F(SimpleUIUtilTest, AnInnerContainerStoresOnTheReceiverOrOnItself) {
     auto box = rt::make<rt::MovieClip>();
-    SimpleUIUtil::takeText(node(u"<text name=\"a\"/>"), box, panel);
+    SimpleUIUtil::takeText(node(u"<text name=\"a\"/>"), *box, *panel);
     EXPECT_EQ(box->numChildren(), 1);
     EXPECT_TRUE(stored<game::display::GameTextField>(panel, u"a"));
     EXPECT_FALSE(rt::hasProperty(*box, u"a"));
 
-    SimpleUIUtil::takeText(node(u"<text name=\"b\"/>"), box, nullptr);
+    SimpleUIUtil::takeText(node(u"<text name=\"b\"/>"), *box);
     EXPECT_TRUE(stored<game::display::GameTextField>(box, u"b"));
 }
 
 TEST_F(SimpleUIUtilTest, InvalidJsonStopsAtThatElementKeepingTheEarlierOnes) {
-    SimpleUIUtil::takeText(node(uR"(<text name="a"/><text name="b" property="{x:"/><text name="c"/>)"), panel);
+    SimpleUIUtil::takeText(node(uR"(<text name="a"/><text name="b" property="{x:"/><text name="c"/>)"), *panel);
     EXPECT_EQ(shown(panel), (std::vector<std::string>{"a"}));
     EXPECT_TRUE(stored<game::display::GameTextField>(panel, u"a"));
     EXPECT_FALSE(rt::hasProperty(*panel, u"c"));
 }
 
 TEST_F(SimpleUIUtilTest, NothingToBuildOrNowhereToStore) {
-    SimpleUIUtil::takeText(nullptr, panel);
-    SimpleUIUtil::takeButton(node(u"<text name=\"a\"/>"), panel);  // no children of its kind
+    SimpleUIUtil::takeText(nullptr, *panel);
+    SimpleUIUtil::takeButton(node(u"<text name=\"a\"/>"), *panel);  // no children of its kind
     EXPECT_EQ(panel->numChildren(), 0);
-    SimpleUIUtil::takeDisplayObject(node(u"<displayObject view=\"t.Clip\" name=\"c\"/>"));  // built, logged
-    SimpleUIUtil::takeText(node(u"<text name=\"sealed\"/>"), inner);  // a sealed container refuses the name
+    SimpleUIUtil::takeText(node(u"<text name=\"sealed\"/>"), *inner);  // a sealed container refuses the name
     EXPECT_EQ(inner->numChildren(), 1);
     EXPECT_EQ(inner->getChildAt(0)->name(), u"sealed");
 }

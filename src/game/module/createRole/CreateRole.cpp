@@ -18,10 +18,9 @@
 #include "game/events/createRole/RepeatNameEvent.h"
 #include "game/model/CreateRoleModelLocator.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/Initialization.h"
+#include "game/ui/Layout.h"
 #include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
@@ -37,7 +36,6 @@
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
 #include "rt/Weakly.h"
-#include "rt/XML.h"
 
 namespace game::module::createRole {
 
@@ -94,10 +92,9 @@ CreateRole::~CreateRole() {
 void CreateRole::init() {
     rt::DisplayObject::setName(u"createRole");
     _controller = rt::make<controls::CreateRoleController>();
-    if (const Ref<rt::XML>& layout = common::Constants::UIC_CREATE_ROLE()) {
-        utils::Initialization::initJsonString(self<rt::Object>(), layout->attribute(u"property"));
-        utils::SimpleUIUtil::takeDisplayObject(layout, self<rt::DisplayObjectContainer>());
-    }
+    const ui::Layout layout(common::Constants::UIC_CREATE_ROLE());  // the whole document
+    layout.dress(*this);
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     auto* data = common::StaticData::getInstance().get();
     _manSurname = data->maleSurnames();
     _womanSurname = data->femaleSurnames();

@@ -13,14 +13,10 @@
 #include "game/components/TextLink.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/StringUtil.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/TextEvent.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 
@@ -62,29 +58,13 @@ AppAccountPanel::AppAccountPanel(const rt::String& panelName, double width, doub
                                  const rt::String& layoutName)
     : SinglePanel1(common::lang(u"040167"), panelName, width, height, u"singlePanel2") {
     setName(panelName);
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(layoutName) : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
+    layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), layoutName);
     infoText = rt::make<components::TextLink>(true, rt::null, -1);
-    infoText->setName(u"infoText");
     infoText->setTextType(u"htmlText");
-    utils::Initialization::init(infoText, nullptr, rt::null,
-                                config ? config->child(u"infoText")->child(u"property")->toString() : rt::String(u""));
-    addChild(infoText);
-    // The buttons are built in a scratch box and moved over: the dialog has no self reference
-    // while it is made.
-    _parts = rt::make<rt::DynObject>();
-    const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeButton(config, box, _parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    cancelBtn = button(u"cancelBtn");
+    layout.place(infoText, u"infoText", *this);
 }
 
 AppAccountPanel::~AppAccountPanel() = default;
-
-rt::Ref<components::Button> AppAccountPanel::button(const rt::String& name) const {
-    return _parts->get(name).as<components::Button>();
-}
 
 void AppAccountPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);

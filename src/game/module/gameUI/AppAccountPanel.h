@@ -2,7 +2,8 @@
 // The base of the two account dialogs of the app's HUD (AppChangeIdPanel, AppGoToWebGamePanel):
 // a modal SinglePanel1 titled "040167" of the style "singlePanel2", its display name its panel
 // name, laid out from its GameUI.xml element (the information text infoText, a TextLink placed
-// by infoText/property, and the buttons of the element's button entries; cancelBtn closes).
+// by infoText/property, and the buttons of the element's button entries, which each dialog
+// builds into its own fields in its constructor; cancelBtn closes).
 //
 // The information text is a language text of "{0}" user name, "{1}" region, "{2}" server and
 // "{3}" e-mail, read from the launcher's store "selectedBigArea" and CommonNew at every
@@ -15,6 +16,7 @@
 // address only; anything else is logged and nothing opens), "#" does nothing more. Any other
 // link key is ignored. The listeners live from startup to reset; reset empties the text.
 #include "game/module/SinglePanel1.h"
+#include "game/ui/Layout.h"
 
 namespace rt {
 class TextEvent;
@@ -54,16 +56,14 @@ protected:
 
     void startup() override;
     void reset() override;
-    // A button of the layout by its name (null when the layout has none).
-    rt::Ref<components::Button> button(const rt::String& name) const;
-
+    // The dialog's element; the subclass builds its buttons (layout.build(*this, *this,
+    // {ui::Layout::Kind::Button})), so they land in the fields of the whole class.
+    ui::Layout layout;
     rt::Connections _dialogListeners;
 
 private:
     void cancelBtnClickHandler(rt::MouseEvent& e);
     void doTextLink(rt::TextEvent& e);
-
-    rt::Ref<rt::DynObject> _parts;
 };
 
 }  // namespace game::module::gameUI

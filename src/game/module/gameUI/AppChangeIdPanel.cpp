@@ -33,7 +33,7 @@ void AppChangeIdPanel::show(ClassCall) { open<AppChangeIdPanel>(); }
 
 AppChangeIdPanel::AppChangeIdPanel(Token)
     : AppAccountPanel(common::WindowName::APP_CHANGE_IDPANEL, 440, 290, u"appChangeId") {
-    okBtn = button(u"okBtn");
+    layout.build(*this, *this, {ui::Layout::Kind::Button});
 }
 
 AppChangeIdPanel::~AppChangeIdPanel() = default;

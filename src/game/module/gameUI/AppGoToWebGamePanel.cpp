@@ -11,7 +11,9 @@ RT_DEFINE_CLASS(AppGoToWebGamePanel, "game.module.gameUI.AppGoToWebGamePanel") {
 void AppGoToWebGamePanel::show(ClassCall) { open<AppGoToWebGamePanel>(); }
 
 AppGoToWebGamePanel::AppGoToWebGamePanel(Token)
-    : AppAccountPanel(common::WindowName::APP_GOTOWEBGAMEPANEL, 440, 250, u"appGotoWebgame") {}
+    : AppAccountPanel(common::WindowName::APP_GOTOWEBGAMEPANEL, 440, 250, u"appGotoWebgame") {
+    layout.build(*this, *this, {ui::Layout::Kind::Button});
+}
 
 AppGoToWebGamePanel::~AppGoToWebGamePanel() = default;
 

@@ -1,6 +1,7 @@
 #include "game/module/gameUI/BottomBar.h"
 
 #include <cmath>
+#include <utility>
 #include <string>
 
 #include "game/common/AppConfig.h"
@@ -30,7 +31,7 @@
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -63,7 +64,6 @@
 #include "rt/SimpleButton.h"
 #include "rt/Timing.h"
 #include "rt/Weakly.h"
-#include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI {
@@ -111,9 +111,8 @@ rt::Ref<T> placeholder(const rt::String& name) {
 }
 
 template <class T>
-rt::Ref<T> taken(const rt::Ref<rt::DynObject>& parts, const rt::String& name) {
-    auto found = parts->get(name).as<T>();
-    return found ? found : placeholder<T>(name);
+void ensure(rt::Ref<T>& part, const rt::String& name) {
+    if (!part) part = placeholder<T>(name);
 }
 
 // The named child of a group as T; an empty one added to the group when it has none.
@@ -129,13 +128,8 @@ void show(const rt::Ref<rt::DisplayObject>& d, bool v) {
     if (d) d->setVisible(v);
 }
 
-rt::Ref<rt::Object> unowned(rt::Object* o) { return rt::Ref<rt::Object>(std::shared_ptr<rt::Object>(std::shared_ptr<rt::Object>(), o)); }
-
 std::uint32_t taskTint() {
-    const auto& doc = common::Constants::UIC_TASK();
-    const auto item = doc ? doc->child(u"taskItem") : nullptr;
-    const auto config = item && item->length() > 0 ? item->at(0)->child(u"config") : nullptr;
-    const rt::String text = config && config->length() > 0 ? config->at(0)->attribute(u"color") : rt::String();
+    const rt::String text = ui::Layout::of(common::Constants::UIC_TASK(), u"taskItem/config").key(u"color");
     if (text.isEmpty()) return PLAIN_TINT;
     const std::string s = text.toUtf8();
     try {
@@ -172,59 +166,28 @@ BottomBar::~BottomBar() {
 }
 
 void BottomBar::build() {
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"bottomBar") : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
-    if (config) {
-        try {
-            utils::Initialization::initJsonString(unowned(this), config->attribute(u"property"));
-        } catch (const std::exception& e) {
-            utils::Log::print(u"BottomBar", u"property not read", e);
-        }
-    }
-    // Built in a scratch box and moved over: the bar has no self reference while it is made.
-    const auto parts = rt::make<rt::DynObject>();
-    const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeButton(config, box, parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bottomBar");
+    layout.dress(*this);
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button});
 
-    bg = taken<rt::Sprite>(parts, u"bg");
-    rightBackThreeBg = taken<rt::MovieClip>(parts, u"rightBackThreeBg");
-    changeSceneBtn = taken<rt::MovieClip>(parts, u"changeSceneBtn");
+    // A part the layout lacks (or gives of another kind) is an empty one of its kind.
+    ensure(bg, u"bg");
+    ensure(rightBackThreeBg, u"rightBackThreeBg");
+    ensure(changeSceneBtn, u"changeSceneBtn");
     for (const auto& part : {bg, rt::Ref<rt::DisplayObject>(rightBackThreeBg), rt::Ref<rt::DisplayObject>(changeSceneBtn)})
         if (!part->parent()) addChild(part);
-    auto button = [&](const char16_t* name) { return taken<rt::SimpleButton>(parts, name); };
-    churchBtn = button(u"churchBtn");
-    transactionBtn = button(u"transactionBtn");
-    officialBtn = button(u"officialBtn");
-    battleReportBtn = button(u"battleReportBtn");
-    chamberBtn = button(u"chamberBtn");
-    tavernBtn = button(u"tavernBtn");
-    achievementBtn = button(u"achievementBtn");
-    mapBtn = button(u"mapBtn");
-    theaterBtn = button(u"theaterBtn");
-    supplyBtn = button(u"supplyBtn");
-    managedTradeBtn = button(u"managedTradeBtn");
-    corsairBtn = button(u"corsairBtn");
-    lineupBtn = button(u"lineupBtn");
+    const std::pair<rt::Ref<rt::SimpleButton>*, const char16_t*> buttons[] = {
+        {&churchBtn, u"churchBtn"},     {&transactionBtn, u"transactionBtn"}, {&officialBtn, u"officialBtn"},
+        {&battleReportBtn, u"battleReportBtn"}, {&chamberBtn, u"chamberBtn"}, {&tavernBtn, u"tavernBtn"},
+        {&achievementBtn, u"achievementBtn"}, {&mapBtn, u"mapBtn"},         {&theaterBtn, u"theaterBtn"},
+        {&supplyBtn, u"supplyBtn"},       {&managedTradeBtn, u"managedTradeBtn"}, {&corsairBtn, u"corsairBtn"},
+        {&lineupBtn, u"lineupBtn"}};
+    for (const auto& [btn, name] : buttons) ensure(*btn, name);
 
-    // The reputation bar, from its own element.
-    const auto repList = config ? config->child(u"reputation") : nullptr;
-    const auto repConfig = repList && repList->length() > 0 ? repList->at(0) : nullptr;
-    if (repConfig) {
-        reputation = rt::as<rt::MovieClip>(utils::Initialization::getInstance(repConfig->attribute(u"view")));
-        if (reputation) {
-            try {
-                utils::Initialization::init(reputation, nullptr, rt::null, repConfig->attribute(u"property"));
-            } catch (const std::exception& e) {
-                utils::Log::print(u"BottomBar", u"reputation property not read", e);
-            }
-        }
-    }
+    // The reputation bar, from its own entry.
+    reputation = rt::as<rt::MovieClip>(utils::Initialization::getInstance(layout.entry(u"reputation").key(u"view")));
     if (!reputation) reputation = placeholder<rt::MovieClip>(u"reputation");
-    reputation->setName(u"reputation");
-    addChild(reputation);
+    layout.place(reputation, u"reputation", *this);
     if (auto doing = reputation->getChildByName(u"doinggoto")) doing->setAlpha(0.5);
 
     _cityLayer = rt::make<rt::Sprite>();

@@ -37,7 +37,6 @@
 #include "game/utils/BitmapDataArrayCacheManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/main/MainVO.h"
@@ -54,7 +53,6 @@
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/TextEvent.h"
-#include "rt/XML.h"
 #include "rt/kit/GBitmapMovieClip.h"
 #include "rt/tween/TweenMax.h"
 
@@ -68,32 +66,6 @@ namespace {
 
 using common::AppConfig;
 using common::CommonNew;
-
-// A reference to an object not (yet) held by one, for the calls that take a Ref.
-template <class T>
-rt::Ref<T> unowned(T* o) {
-    return rt::Ref<T>(std::shared_ptr<T>(std::shared_ptr<T>(), o));
-}
-
-// The layout element at a path of element names ("chatNew/textGo"); null when one is missing.
-rt::Ref<rt::XML> elementAt(const rt::Ref<rt::XML>& doc, const rt::String& path) {
-    if (!doc) return nullptr;
-    rt::Ref<rt::XML> node = doc;
-    for (const auto& part : path.split(u"/")) {
-        auto list = node->child(part);
-        if (!list || list->empty()) return nullptr;
-        node = list->at(0);
-    }
-    return node;
-}
-
-// The placement text of an element: its `property` child, else its `property` attribute.
-rt::String propertyOf(const rt::Ref<rt::XML>& element) {
-    if (!element) return u"";
-    auto child = element->child(u"property");
-    if (child && !child->empty()) return child->text()->toString();
-    return element->attribute(u"property");
-}
 
 rt::Ref<rt::DynObject> glow(rt::Value color, double alpha, double blur, double strength) {
     auto g = rt::make<rt::DynObject>();
@@ -121,20 +93,14 @@ GameUI::~GameUI() {
 
 void GameUI::place(const rt::Ref<rt::DisplayObject>& part, const rt::String& path, const rt::Value& attribute) {
     if (!part) return;
-    const rt::String config = propertyOf(elementAt(this->config, path));
-    try {
-        utils::Initialization::init(rt::Ref<rt::Object>(part), unowned(this), attribute, config);
-    } catch (const std::exception& e) {
-        utils::Log::print(u"GameUI", rt::String(u"layout not read: ") + path, rt::String::fromUtf8(e.what()));
-        if (!part->parent()) addChild(part);
-    }
+    if (!attribute.isNullish()) utils::Initialization::initObject(part, attribute);
+    _layout.place(part, path, *this, part->name());
 }
 
 rt::Ref<rt::SimpleButton> GameUI::makeButton(const rt::String& entry) {
-    auto element = elementAt(config, entry);
-    if (!element) return nullptr;
-    auto view = element->child(u"view");
-    const rt::String className = view && !view->empty() ? view->text()->toString() : element->attribute(u"view");
+    const auto element = _layout.entry(entry);
+    if (element.empty()) return nullptr;
+    const rt::String className = element.key(u"view");
     auto button = rt::as<rt::SimpleButton>(utils::Initialization::getInstance(className));
     if (!button) {
         utils::Log::print(u"GameUI", u"skin not made", className);
@@ -148,14 +114,9 @@ rt::Ref<rt::SimpleButton> GameUI::makeButton(const rt::String& entry) {
 void GameUI::init() {
     setName(u"gameUI");
     // 1–3: the layout and its generic elements, hidden.
-    config = common::Constants::UIC_GAME_UI();
-    if (config) {
-        rt::Ref<rt::DisplayObjectContainer> self = unowned(this);
-        utils::SimpleUIUtil::takeDisplayObject(config, self);
-        utils::SimpleUIUtil::takeText(config, self);
-        utils::SimpleUIUtil::takeButton(config, self);
-        utils::SimpleUIUtil::takeGameButton(config, self);
-    }
+    using Kind = ui::Layout::Kind;
+    _layout = ui::Layout(common::Constants::UIC_GAME_UI());
+    _layout.build(*this, *this, {Kind::DisplayObject, Kind::Text, Kind::Button, Kind::GameButton});
     setMouseEnabled(false);
     for (std::int32_t i = 0; i < numChildren(); ++i) getChildAt(i)->setVisible(false);
 
@@ -199,7 +160,7 @@ void GameUI::init() {
     _bossInfo->hide();
     _bossBattleArena->hide();
     _cdList = rt::make<cdList::CDList>();
-    utils::Initialization::init(_cdList, unowned(this));
+    utils::Initialization::init(_cdList, this);
     _cdList->setName(u"_cdList");
     _cdList->setVisible(true);
     _main = model::MainModelLocator::getInstance()->main;
@@ -235,7 +196,7 @@ void GameUI::init() {
     auto at = rt::make<rt::DynObject>();
     at->set(u"x", rt::Value(922));
     at->set(u"y", rt::Value(36));
-    utils::Initialization::init(_activityList, unowned(this), rt::Value(at));
+    utils::Initialization::init(_activityList, this, rt::Value(at));
 
     // 20: clicks and tips.
     if (setting)

@@ -14,6 +14,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -171,7 +172,7 @@ private:
     void onComplete(rt::Event& e);
     void guarded(const char16_t* step, const std::function<void()>& fn);
 
-    rt::Ref<rt::XML> config;
+    ui::Layout _layout;  // the whole HUD document
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<chatnew::ChatNew> _chatNew;
     rt::Ref<RoleInfo> roleInfo;

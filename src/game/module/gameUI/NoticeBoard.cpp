@@ -12,9 +12,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/guild/GuildInfoVO.h"
@@ -22,9 +21,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/module/governor/GovernorOpener.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 
@@ -41,43 +38,27 @@ RT_DEFINE_CLASS(NoticeBoard, "game.module.gameUI.NoticeBoard") {
 
 namespace {
 
-rt::Ref<display::GameTextField> textOf(const rt::Ref<rt::DynObject>& parts, const char16_t* name,
-                                        const rt::Ref<rt::Sprite>& box) {
-    if (auto t = parts->get(name).as<display::GameTextField>()) return t;
+// A text the layout did not give: a plain one, so the board still works.
+void ensure(rt::Ref<display::GameTextField>& text, const char16_t* name, rt::DisplayObjectContainer& board) {
+    if (text) return;
     utils::Log::print(u"NoticeBoard", u"missing part", name);
-    auto t = rt::make<display::GameTextField>();
-    t->setName(name);
-    box->addChild(t);
-    return t;
+    text = rt::make<display::GameTextField>();
+    text->setName(name);
+    board.addChild(text);
 }
 
 }  // namespace
 
 NoticeBoard::NoticeBoard() {
     setName(u"noticeBoard");
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"noticeBoard") : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
-    if (config) {
-        try {
-            const rt::Ref<rt::Object> me(std::shared_ptr<rt::Object>(std::shared_ptr<rt::Object>(), this));
-            utils::Initialization::initJsonString(me, config->attribute(u"property"));
-        } catch (const std::exception& e) {
-            utils::Log::print(u"NoticeBoard", u"property not read", e);
-        }
-    }
-    // Built in a scratch box and moved over: the board has no self reference while it is made.
-    const auto parts = rt::make<rt::DynObject>();
-    const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeStaticText(config, box);
-    utils::SimpleUIUtil::takeText(config, box, parts);
-    bgimg = parts->get(u"bgimg").as<rt::DisplayObject>();
-    harborNameText = textOf(parts, u"harborNameText", box);
-    vipLabeText = textOf(parts, u"vipLabeText", box);
-    vipUserText = textOf(parts, u"vipUserText", box);
-    lvText = textOf(parts, u"lvText", box);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
+    using Kind = ui::Layout::Kind;
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"noticeBoard");
+    layout.dress(*this);
+    layout.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text});
+    ensure(harborNameText, u"harborNameText", *this);
+    ensure(vipLabeText, u"vipLabeText", *this);
+    ensure(vipUserText, u"vipUserText", *this);
+    ensure(lvText, u"lvText", *this);
 
     vipLabeText->setText(lang(u"9100002"));
     vipLabeText->setToolTip(lang(u"9100006"));

@@ -5,13 +5,11 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
-#include "game/utils/SimpleUIUtil.h"
-#include "rt/DynObject.h"
+#include "game/ui/Layout.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 
@@ -27,22 +25,9 @@ RT_DEFINE_CLASS(PlayerInfoDialog, "game.module.gameUI.PlayerInfoDialog") {
 
 PlayerInfoDialog::PlayerInfoDialog() {
     setName(u"playerInfoDialog");
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"playerInfoDialog") : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
-    // Built in a scratch box and moved over: the dialog has no self reference while it is made.
-    const auto parts = rt::make<rt::DynObject>();
-    const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeStaticText(config, box);
-    utils::SimpleUIUtil::takeText(config, box, parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    officerText = parts->get(u"officerText").as<display::GameTextField>();
-    legionText = parts->get(u"legionText").as<display::GameTextField>();
-    levelText = parts->get(u"levelText").as<display::GameTextField>();
-    positionText = parts->get(u"positionText").as<display::GameTextField>();
-    nameText = parts->get(u"nameText").as<display::GameTextField>();
-    cityPic = parts->get(u"cityPic").as<rt::MovieClip>();
+    using Kind = ui::Layout::Kind;
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"playerInfoDialog")
+        .build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text});
     _model = model::MainModelLocator::getInstance();
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &PlayerInfoDialog::removedFromStage);
 }

@@ -12,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/QQGiftItem.h"
 #include "game/module/gameUI/QQLayout.h"
+#include "game/ui/Layout.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
@@ -32,6 +33,10 @@ RT_DEFINE_CLASS(QQDailyGiftPanel, "game.module.gameUI.QQDailyGiftPanel") {
         .var(u"titleTxt", &P::titleTxt)
         .var(u"titleTxt2", &P::titleTxt2)
         .var(u"takeGift", &P::takeGift)
+        .var(u"yellowBg", &P::yellowBg)
+        .var(u"blueBg", &P::blueBg)
+        .var(u"yellowBox", &P::yellowBox)
+        .var(u"blueBox", &P::blueBox)
         .var(u"dalyBox", &P::dalyBox)
         .var(u"yearBox", &P::yearBox)
         .var(u"yellowSprit", &P::yellowSprit)
@@ -63,20 +68,13 @@ QQDailyGiftPanel::QQDailyGiftPanel(Token)
                    common::WindowName::GOVERNOR_CERTAIN_WINDOW, 660, 440, u"singlePanel2") {}
 
 void QQDailyGiftPanel::onCreated(Token) {
-    const auto layout = L::element(u"qqDailyGifPanel");
-    const auto parts = L::buildParts(layout, *this, true);
-    takeBtn = L::part<components::Button>(parts, u"takeBtn");
-    titleTxt = L::part<display::GameTextField>(parts, u"titleTxt");
-    titleTxt2 = L::part<display::GameTextField>(parts, u"titleTxt2");
-    takeGift = L::part<display::GameTextField>(parts, u"takeGift");
-    yellowBg = L::part<rt::DisplayObject>(parts, u"yellowBg");
-    blueBg = L::part<rt::DisplayObject>(parts, u"blueBg");
-    yellowBox = L::part<rt::DisplayObject>(parts, u"yellowBox");
-    blueBox = L::part<rt::DisplayObject>(parts, u"blueBox");
+    using Kind = ui::Layout::Kind;
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqDailyGifPanel");
+    layout.build(*this, *this, {Kind::DisplayObject, Kind::Button, Kind::Text, Kind::StaticText});
 
-    dalyBox = L::box(layout, u"dalyBox", *this);
-    yearBox = L::box(layout, u"yearBox", *this);
-    yellowSprit = L::box(layout, u"yellowSprit", *this);
+    dalyBox = layout.place(rt::make<rt::Sprite>(), u"dalyBox", *this);
+    yearBox = layout.place(rt::make<rt::Sprite>(), u"yearBox", *this);
+    yellowSprit = layout.place(rt::make<rt::Sprite>(), u"yellowSprit", *this);
 
     const auto& qq = model::MainModelLocator::getInstance()->qq;
     if (qq) {
@@ -90,12 +88,12 @@ void QQDailyGiftPanel::onCreated(Token) {
     if (takeGift) takeGift->setText(lang(u"010609"));
     if (takeBtn) takeBtn->setLabel(lang(u"1300001"));
 
-    upYellowBtn = L::viewOf(layout, u"UpYellowBtn", u"upYellowBtn", *this);
-    openYearYellowBtn = L::viewOf(layout, u"OpenYearYellowBtn", u"openYearYellowBtn", *this);
-    upYearYellowBtn = L::viewOf(layout, u"upYearYellowBtn", u"upYearYellowBtn", *this);
-    upBlueBtn = L::viewOf(layout, u"UpBlueBtn", u"upBlueBtn", *this);
-    openYearBlueBtn = L::viewOf(layout, u"OpenYearBlueBtn", u"openYearBlueBtn", *this);
-    upYearBlueBtn = L::viewOf(layout, u"upYearBlueBtn", u"upYearBlueBtn", *this);
+    upYellowBtn = layout.view(u"UpYellowBtn", *this, u"upYellowBtn");
+    openYearYellowBtn = layout.view(u"OpenYearYellowBtn", *this, u"openYearYellowBtn");
+    upYearYellowBtn = layout.view(u"upYearYellowBtn", *this);
+    upBlueBtn = layout.view(u"UpBlueBtn", *this, u"upBlueBtn");
+    openYearBlueBtn = layout.view(u"OpenYearBlueBtn", *this, u"openYearBlueBtn");
+    upYearBlueBtn = layout.view(u"upYearBlueBtn", *this);
     for (const auto& b : {upYellowBtn, openYearYellowBtn, upYearYellowBtn, upBlueBtn, openYearBlueBtn, upYearBlueBtn})
         L::show(b, false);
 }
@@ -185,7 +183,7 @@ void QQDailyGiftPanel::qqInfoUpdate(const rt::Value& value) {
     auto icon = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(className));
     if (!icon) return;
     icon->setName(u"levelIcon");
-    utils::Initialization::init(rt::Ref<rt::Object>(icon), yellowSprit);
+    utils::Initialization::init(rt::Ref<rt::Object>(icon), yellowSprit.get());
     utils::ToolTipUtil::getInstance(icon)->setToolTip(StringUtil::substitute(lang(u"010610"), lang(wordId), level));
 }
 

@@ -17,7 +17,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
@@ -66,13 +66,9 @@ rt::String itemKind(const rt::String& type) {
 }  // namespace
 
 QQGiftItem::QQGiftItem() {
-    const auto layout = qqlayout::element(u"qqGiftItem");
-    _numtxtProperty = qqlayout::property(layout, u"numtxt");
-    auto parts = rt::make<rt::DynObject>();
-    auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeText(layout, box, parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    takeGift = qqlayout::part<display::GameTextField>(parts, u"takeGift");
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem");
+    _numtxtProperty = layout.entry(u"numtxt").property();
+    layout.build(*this, *this, {ui::Layout::Kind::Text});
     if (!takeGift) {
         takeGift = rt::make<display::GameTextField>();
         takeGift->setName(u"takeGift");

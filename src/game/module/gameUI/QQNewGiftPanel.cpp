@@ -12,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/QQGiftItem.h"
 #include "game/module/gameUI/QQLayout.h"
+#include "game/ui/Layout.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
@@ -26,7 +27,11 @@ namespace game::module::gameUI {
 
 RT_DEFINE_CLASS(QQNewGiftPanel, "game.module.gameUI.QQNewGiftPanel") {
     using P = QQNewGiftPanel;
-    c.var(u"cancelBtn", &P::cancelBtn).var(u"titleTxt", &P::titleTxt).var(u"infoTxt", &P::infoTxt);
+    c.var(u"cancelBtn", &P::cancelBtn)
+        .var(u"titleTxt", &P::titleTxt)
+        .var(u"infoTxt", &P::infoTxt)
+        .var(u"yellowBox", &P::yellowBox)
+        .var(u"blueBox", &P::blueBox);
 }
 
 using common::lang;
@@ -45,18 +50,14 @@ QQNewGiftPanel::QQNewGiftPanel(Token)
                    common::WindowName::GOVERNOR_CERTAIN_WINDOW, 500, 350, u"singlePanel2") {}
 
 void QQNewGiftPanel::onCreated(Token) {
-    const auto layout = L::element(u"qqNewGifPanel");
-    const auto parts = L::buildParts(layout, *this, false);
-    yellowBox = L::part<rt::DisplayObject>(parts, u"yellowBox");
-    blueBox = L::part<rt::DisplayObject>(parts, u"blueBox");
-    cancelBtn = L::part<components::Button>(parts, u"cancelBtn");
-    titleTxt = L::part<display::GameTextField>(parts, u"titleTxt");
-    infoTxt = L::part<display::GameTextField>(parts, u"infoTxt");
-    _giftSprit = L::box(layout, u"giftSprit", *this);
-    upYellowBtn = L::viewOf(layout, u"UpYellowBtn", u"upYellowBtn", *this);
-    openYellowBtn = L::viewOf(layout, u"OpenYellowBtn", u"openYellowBtn", *this);
-    upBlueBtn = L::viewOf(layout, u"UpBlueBtn", u"upBlueBtn", *this);
-    openBlueBtn = L::viewOf(layout, u"OpenBlueBtn", u"openBlueBtn", *this);
+    using Kind = ui::Layout::Kind;
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqNewGifPanel");
+    layout.build(*this, *this, {Kind::DisplayObject, Kind::Button, Kind::Text});
+    _giftSprit = layout.place(rt::make<rt::Sprite>(), u"giftSprit", *this);
+    upYellowBtn = layout.view(u"UpYellowBtn", *this, u"upYellowBtn");
+    openYellowBtn = layout.view(u"OpenYellowBtn", *this, u"openYellowBtn");
+    upBlueBtn = layout.view(u"UpBlueBtn", *this, u"upBlueBtn");
+    openBlueBtn = layout.view(u"OpenBlueBtn", *this, u"openBlueBtn");
     L::show(infoTxt, false);
 }
 

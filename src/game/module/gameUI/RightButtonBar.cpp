@@ -6,6 +6,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/module/feature/FeatureBasic.h"
 #include "game/module/feature/FeatureViewKey.h"
+#include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
@@ -17,7 +18,6 @@
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/SimpleButton.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 
@@ -31,41 +31,26 @@ namespace {
 
 // The button of one entry: the class of its view, dressed by its property; an empty button
 // under the entry's name when the entry or its class is missing.
-rt::Ref<rt::SimpleButton> entryButton(const rt::Ref<rt::XML>& config, const char16_t* entry) {
-    const auto list = config ? config->child(entry) : nullptr;
-    const auto node = list && list->length() > 0 ? list->at(0) : nullptr;
-    rt::Ref<rt::SimpleButton> btn;
-    if (node) {
-        btn = rt::as<rt::SimpleButton>(utils::Initialization::getInstance(node->child(u"view")->toString()));
-        if (btn) {
-            try {
-                utils::Initialization::init(btn, nullptr, rt::null, node->child(u"property")->toString());
-            } catch (const std::exception& e) {
-                utils::Log::print(u"RightButtonBar", u"property not read", entry, e);
-            }
-        }
-    }
+rt::Ref<rt::SimpleButton> entryButton(const ui::Layout& layout, const char16_t* entry, rt::DisplayObjectContainer& bar) {
+    const auto at = layout.entry(entry);
+    auto btn = at.empty() ? nullptr : rt::as<rt::SimpleButton>(utils::Initialization::getInstance(at.key(u"view")));
     if (!btn) {
         utils::Log::print(u"RightButtonBar", u"missing part", entry);
         btn = rt::make<rt::SimpleButton>();
     }
-    btn->setName(entry);
-    return btn;
+    return layout.place(btn, entry, bar);
 }
 
 }  // namespace
 
 RightButtonBar::RightButtonBar() {
     setName(u"rightButtonBar");
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"rightButtonBar") : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
-    _abilityBtn = entryButton(config, u"ability");
-    _fleetBtn = entryButton(config, u"fleet");
-    _goodsBtn = entryButton(config, u"goods");
-    _partnerBtn = entryButton(config, u"partner");
-    _dockyardBtn = entryButton(config, u"dockyard");
-    for (const auto& b : {_abilityBtn, _fleetBtn, _goodsBtn, _partnerBtn, _dockyardBtn}) addChild(b);
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"rightButtonBar");
+    _abilityBtn = entryButton(layout, u"ability", *this);
+    _fleetBtn = entryButton(layout, u"fleet", *this);
+    _goodsBtn = entryButton(layout, u"goods", *this);
+    _partnerBtn = entryButton(layout, u"partner", *this);
+    _dockyardBtn = entryButton(layout, u"dockyard", *this);
 
     utils::ToolTipUtil::bind(_fleetBtn, lang(u"040104"));
     utils::ToolTipUtil::bind(_abilityBtn, lang(u"040105"));

@@ -36,9 +36,8 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -54,9 +53,7 @@
 #include "game/module/information/InformationOpener.h"
 #include "game/module/inn/InnOpener.h"
 #include "game/module/kuafushop/KuafuShopOpener.h"
-#include "rt/DynObject.h"
 #include "rt/HtmlText.h"
-#include "rt/JSON.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Navigate.h"
@@ -65,11 +62,19 @@
 #include "rt/TextFormat.h"
 #include "rt/URLRequest.h"
 #include "rt/URLVariables.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 
-RT_DEFINE_CLASS(RoleInfo, "game.module.gameUI.RoleInfo") {}
+RT_DEFINE_CLASS(RoleInfo, "game.module.gameUI.RoleInfo") {
+    // The parts of the layout, stored by name.
+    c.var(u"roleInfoView", &RoleInfo::_roleInfoView)
+        .var(u"maxCoinsText", &RoleInfo::maxCoinsText)
+        .var(u"maxMilitaryText", &RoleInfo::maxMilitaryText)
+        .var(u"cutText1", &RoleInfo::cutText1)
+        .var(u"cutText2", &RoleInfo::cutText2)
+        .var(u"addGoldBtn", &RoleInfo::addGoldBtn)
+        .var(u"addCoinsBtn", &RoleInfo::addCoinsBtn);
+}
 
 using common::CommonNew;
 using common::lang;
@@ -78,14 +83,6 @@ using utils::ToolTipUtil;
 
 namespace {
 
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& parent, const rt::String& name) {
-    const auto list = parent ? parent->child(name) : nullptr;
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
-
-rt::String attr(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    return node ? node->attribute(name) : rt::String(u"");
-}
 
 template <class T>
 rt::Ref<T> childOf(const rt::Ref<rt::DisplayObject>& parent, const rt::String& name) {
@@ -101,12 +98,6 @@ void bold(const rt::Ref<rt::TextField>& field, const rt::Value& color = rt::null
 
 void tip(const rt::Ref<rt::DisplayObject>& target, const rt::String& text) {
     if (target) ToolTipUtil::bind(target, text);
-}
-
-void place(const rt::Ref<rt::DisplayObject>& obj, const rt::Ref<rt::DisplayObjectContainer>& parent,
-           const rt::String& property) {
-    utils::Initialization::init(obj, nullptr, rt::null, property);
-    if (parent) parent->addChild(obj);
 }
 
 void gauge(const rt::Ref<rt::MovieClip>& clip, double value, double max) {
@@ -137,36 +128,14 @@ void RoleInfo::quitBtnClick() {
 
 RoleInfo::RoleInfo() {
     setName(u"roleInfo");
-    const auto config = element(common::Constants::UIC_GAME_UI(), u"roleInfo");
-    const auto layout = config ? config->copy() : nullptr;
-    const auto parts = rt::make<rt::DynObject>();
-    auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(layout, box, parts);
-    utils::SimpleUIUtil::takeStaticText(layout, box);
-    utils::SimpleUIUtil::takeText(layout, box, parts);
-    utils::SimpleUIUtil::takeButton(layout, box, parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    // 1. the panel's own property values (no reference of its own yet: set one by one)
-    if (const rt::String property = attr(layout, u"property"); !property.isEmpty()) {
-        try {
-            if (const auto values = rt::JSON::parse(property).as<rt::DynObject>())
-                for (const auto& key : values->keys()) rt::setProperty(*this, key, values->get(key));
-        } catch (const std::exception& e) {
-            utils::Log::print(this, u"roleInfo property:", rt::String::fromUtf8(e.what()));
-        }
-    }
-    maxCoinsText = parts->get(u"maxCoinsText").as<display::GameTextField>();
-    maxMilitaryText = parts->get(u"maxMilitaryText").as<display::GameTextField>();
-    cutText1 = parts->get(u"cutText1").as<display::GameTextField>();
-    cutText2 = parts->get(u"cutText2").as<display::GameTextField>();
-    addGoldBtn = parts->get(u"addGoldBtn").as<components::Button>();
-    addCoinsBtn = parts->get(u"addCoinsBtn").as<components::Button>();
+    using Kind = ui::Layout::Kind;
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"roleInfo");
+    layout.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
+    // 1. the panel's own property values
+    layout.dress(*this);
 
     // 3. the QQ daily gift icon
-    yellowSprit = rt::make<rt::Sprite>();
-    yellowSprit->setName(u"yellowSprit");
-    place(yellowSprit, nullptr, attr(element(layout, u"yellowSprit"), u"property"));
-    addChild(yellowSprit);
+    yellowSprit = layout.place(rt::make<rt::Sprite>(), u"yellowSprit", *this);
     yellowSprit->setButtonMode(true);
     yellowSprit->setUseHandCursor(true);
 
@@ -212,14 +181,15 @@ RoleInfo::RoleInfo() {
 
     // 7. the supply and sailor buttons, inside their bars
     const auto& cfg = CommonNew::config();
-    const auto supplNode = element(layout, u"supplBtn");
-    const auto sailorNode = element(layout, u"sailorBtn");
-    supplBtn = rt::make<components::Button>(cfg ? cfg->getStyle(attr(supplNode, u"style")) : rt::Value(rt::null));
-    supplBtn->setName(u"supplBtn");
-    place(supplBtn, suppliesBar, attr(supplNode, u"property"));
-    sailorBtn = rt::make<components::Button>(cfg ? cfg->getStyle(attr(sailorNode, u"style")) : rt::Value(rt::null));
-    sailorBtn->setName(u"sailorBtn");
-    place(sailorBtn, sailorsBar, attr(sailorNode, u"property"));
+    // (a bar the skin lacks leaves its button unplaced)
+    const auto barButton = [&](const char16_t* name, const rt::Ref<rt::MovieClip>& bar) {
+        auto btn = rt::make<components::Button>(cfg ? cfg->getStyle(layout.entry(name).key(u"style")) : rt::Value(rt::null));
+        btn->setName(name);
+        if (bar) layout.place(btn, name, *bar);
+        return btn;
+    };
+    supplBtn = barButton(u"supplBtn", suppliesBar);
+    sailorBtn = barButton(u"sailorBtn", sailorsBar);
 
     // 8.
     suppliestext = childOf<rt::TextField>(suppliesBar, u"suppliesText");
@@ -249,7 +219,7 @@ RoleInfo::RoleInfo() {
     // 10. the VIP link
     VIPTextLink = rt::make<components::TextLink>(true, rt::null, -1);
     VIPTextLink->setName(u"VIPTextLink");
-    place(VIPTextLink, vipBtn, attr(element(layout, u"VIPLink"), u"property"));
+    if (vipBtn) layout.place(VIPTextLink, u"VIPLink", *vipBtn, u"VIPTextLink");
 
     // 11. the role and the QQ membership
     const auto& model = model::MainModelLocator::getInstance();
@@ -291,10 +261,7 @@ RoleInfo::RoleInfo() {
     if (roleHead) roleHead->addChild(headLoader);
 
     // 14.
-    announcement = rt::make<display::GameTextField>(0, false, false, u"left");
-    announcement->setName(u"announcement");
-    place(announcement, nullptr, attr(element(layout, u"announcement"), u"property"));
-    addChild(announcement);
+    announcement = layout.place(rt::make<display::GameTextField>(0, false, false, u"left"), u"announcement", *this);
 
     // 15. icon tips
     tip(coinsIcon, lang(u"810406") + u"\n" + lang(u"040163"));

@@ -7,32 +7,43 @@
 #include "game/common/Constants.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/debug/Debug.h"
 #include "game/utils/ServerTimeManager.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/monitor/MonitorSocketVO.h"
 #include "rt/Date.h"
-#include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
-#include "rt/XML.h"
 
 namespace game::module::monitor {
 
 RT_DEFINE_CLASS(MonitorItem, "game.module.monitor.MonitorItem") {}
-RT_DEFINE_CLASS(NetItem, "game.module.monitor.NetItem") { c.constructible(); }
-RT_DEFINE_CLASS(SocketItem, "game.module.monitor.SocketItem") { c.constructible(); }
+RT_DEFINE_CLASS(NetItem, "game.module.monitor.NetItem") {
+    using I = NetItem;
+    c.var(u"action", &I::action)
+        .var(u"requestDateTime", &I::requestDateTime)
+        .var(u"serverGetDateTime", &I::serverGetDateTime)
+        .var(u"serverRuningTime", &I::serverRuningTime)
+        .var(u"serverResponeDateTime", &I::serverResponeDateTime)
+        .var(u"responeDateTime", &I::responeDateTime)
+        .var(u"clintRuningTime", &I::clintRuningTime)
+        .constructible();
+}
+RT_DEFINE_CLASS(SocketItem, "game.module.monitor.SocketItem") {
+    using I = SocketItem;
+    c.var(u"action", &I::action)
+        .var(u"code", &I::code)
+        .var(u"type", &I::type)
+        .var(u"param", &I::param)
+        .var(u"serverResponeDateTime", &I::serverResponeDateTime)
+        .var(u"responeDateTime", &I::responeDateTime)
+        .constructible();
+}
 
 namespace {
-
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    auto list = node ? node->child(name) : nullptr;
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
 
 rt::String time(double ms) { return com::norrik::utils::MyDateFormat::getDateStringByTime(rt::make<rt::Date>(ms)); }
 
@@ -43,23 +54,16 @@ rt::String escaped(const rt::String& text) { return com::norrik::utils::MyString
 }  // namespace
 
 MonitorItem::MonitorItem(const rt::String& tab, const rt::String& item) {
-    const auto layout = element(element(common::Constants::UIC_GAME_UI(), tab), item);
-    _fields = rt::make<rt::DynObject>();
-    auto cells = rt::make<rt::Sprite>();  // the row's text fields
-    cells->setName(u"cells");
-    addChild(cells);
-    utils::SimpleUIUtil::takeText(layout, cells, _fields);
+    _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), tab + u"/" + item);
+    _cells = rt::make<rt::Sprite>();  // the row kind builds its text fields here
+    _cells->setName(u"cells");
+    addChild(_cells);
     const char16_t* names[] = {u"requestTextLink", u"responeTextLink"};
     const char16_t* labels[] = {u"请求", u"返回"};
     rt::Ref<components::TextLink>* links[] = {&requestTextLink, &responeTextLink};
     for (int i = 0; i < 2; ++i) {
-        auto link = rt::make<components::TextLink>();
-        link->setName(names[i]);
-        utils::Initialization::init(link, nullptr, rt::null, element(element(layout, names[i]), u"property")
-                                                                 ? element(element(layout, names[i]), u"property")->toString()
-                                                                 : rt::String(u""));
+        auto link = _layout.place(rt::make<components::TextLink>(), names[i], *this);
         link->setText(labels[i]);
-        addChild(link);
         _itemListeners.on(*link, rt::MouseEvent::CLICK, this, &MonitorItem::onClick);
         *links[i] = link;
     }
@@ -72,10 +76,6 @@ MonitorItem::MonitorItem(const rt::String& tab, const rt::String& item) {
 }
 
 MonitorItem::~MonitorItem() = default;
-
-rt::Ref<display::GameTextField> MonitorItem::field(const rt::String& name) const {
-    return _fields->get(name).as<display::GameTextField>();
-}
 
 void MonitorItem::setStrings(const rt::String& request, const rt::String& respone) {
     _requestString = request;
@@ -91,52 +91,55 @@ void MonitorItem::onClick(rt::MouseEvent& e) {
     utils::debug::Debug::trace(text);
 }
 
-NetItem::NetItem() : MonitorItem(u"netTab", u"netItem") {}
+NetItem::NetItem() : MonitorItem(u"netTab", u"netItem") { _layout.build(*_cells, *this, {ui::Layout::Kind::Text}); }
 
 void NetItem::dataChanged() {
     const auto vo = data().as<vo::monitor::MonitorNetVO>();
     if (!vo) return;
     const double gap = utils::ServerTimeManager::getInstance()->getGap();
-    const auto set = [this](const char16_t* name, const rt::String& text, const rt::String& tip, bool html = false) {
-        if (auto f = field(name)) {
+    const auto set = [](const rt::Ref<display::GameTextField>& f, const rt::String& text, const rt::String& tip,
+                        bool html = false) {
+        if (f) {
             html ? f->setHtmlText(text) : f->setText(text);
             f->setToolTip(tip);
         }
     };
-    set(u"action", vo->action, u"业务名称(请求id:" + number(vo->_id) + u")");
-    set(u"requestDateTime", time(vo->requestDateTime), u"请求发出时间");
-    set(u"serverGetDateTime",
+    set(action, vo->action, u"业务名称(请求id:" + number(vo->_id) + u")");
+    set(requestDateTime, time(vo->requestDateTime), u"请求发出时间");
+    set(serverGetDateTime,
         time(vo->serverGetDateTime - gap) + u"(+" + number(vo->requestDateTime - vo->serverGetDateTime + gap) + u")",
         u"服务器接收时间(+网络消耗)");
-    set(u"serverResponeDateTime", time(vo->serverResponeDateTime - gap) + u"(+" + number(vo->serverRuningTime()) + u")",
+    set(serverResponeDateTime, time(vo->serverResponeDateTime - gap) + u"(+" + number(vo->serverRuningTime()) + u")",
         u"服务器返回时间(+业务处理时间)");
-    set(u"responeDateTime",
+    set(responeDateTime,
         time(vo->responeDateTime) + u"(+" + number(vo->responeDateTime - vo->serverResponeDateTime + gap) + u")",
         u"客户端接收到返回的时间(+网络消耗)");
     const double clientTime = vo->netClintTime();
-    set(u"clintRuningTime",
+    set(clintRuningTime,
         rt::String(clientTime <= 1000 ? u"<font color='#999999'>" : u"<font color='#ff0000'>") + number(clientTime) +
             u"(" + number(vo->clintRuningTime) + u")</font>",
         u"客户端统计的请求发出至收到的时间(客户端解析处理业务数据的时间)", true);
     setStrings(vo->request, vo->respone);
 }
 
-SocketItem::SocketItem() : MonitorItem(u"socketTab", u"socketItem") {}
+SocketItem::SocketItem() : MonitorItem(u"socketTab", u"socketItem") {
+    _layout.build(*_cells, *this, {ui::Layout::Kind::Text});
+}
 
 void SocketItem::dataChanged() {
     const auto vo = data().as<vo::monitor::MonitorSocketVO>();
     if (!vo) return;
-    if (auto f = field(u"action")) f->setText(u"Socket");
-    if (auto f = field(u"responeDateTime")) {
+    if (const auto& f = action) f->setText(u"Socket");
+    if (const auto& f = responeDateTime) {
         rt::String shown = u"";
         if (vo->responeDateTime > 0) shown = time(vo->responeDateTime);
         if (vo->requestDateTime > 0) shown = time(vo->requestDateTime);
         f->setText(shown);
     }
     // Received texts are shown as markup: escaped, so a message cannot restyle or link the row.
-    if (auto f = field(u"code")) f->setHtmlText(escaped(vo->code));
-    if (auto f = field(u"type")) f->setHtmlText(escaped(vo->type));
-    if (auto f = field(u"param")) f->setHtmlText(escaped(vo->param));
+    if (const auto& f = code) f->setHtmlText(escaped(vo->code));
+    if (const auto& f = type) f->setHtmlText(escaped(vo->type));
+    if (const auto& f = param) f->setHtmlText(escaped(vo->param));
     setStrings(vo->request, vo->respone);
     requestTextLink->setVisible(!_requestString.isEmpty());
     responeTextLink->setVisible(!_responeString.isEmpty());

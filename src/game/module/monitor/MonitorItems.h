@@ -4,14 +4,15 @@
 // to 1000 ms and red above), SocketItem one socket event or system message (its code, type and
 // parameter, escaped, and its time). Both rows have a "请求" and a "返回" link that print the
 // record's request or reply text into the debug console; a link without text is hidden
-// (SocketItem). The row's text fields come from GameUI.xml netTab.netItem / socketTab.socketItem.
+// (SocketItem). The row's text fields come from GameUI.xml netTab.netItem / socketTab.socketItem,
+// built by each row kind into its fields (in the row's "cells" box).
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
 
 namespace rt {
-class DynObject;
 class MouseEvent;
-class XML;
+class Sprite;
 }  // namespace rt
 
 namespace game::display {
@@ -34,17 +35,17 @@ public:
     rt::Ref<components::TextLink> responeTextLink;
 
 protected:
-    // The text field of that name, or null.
-    rt::Ref<display::GameTextField> field(const rt::String& name) const;
     void setStrings(const rt::String& request, const rt::String& respone);
 
     rt::String _requestString;
     rt::String _responeString;
+    // The row's element and the box of its text fields.
+    ui::Layout _layout;
+    rt::Ref<rt::Sprite> _cells;
 
 private:
     void onClick(rt::MouseEvent& e);
 
-    rt::Ref<rt::DynObject> _fields;
     rt::Connections _itemListeners;  // the last member: it goes first
 };
 
@@ -52,6 +53,9 @@ class NetItem : public MonitorItem {
     RT_CLASS(NetItem, MonitorItem)
 public:
     NetItem();
+
+    rt::Ref<display::GameTextField> action, requestDateTime, serverGetDateTime, serverRuningTime,
+        serverResponeDateTime, responeDateTime, clintRuningTime;
 
 protected:
     void dataChanged() override;
@@ -61,6 +65,8 @@ class SocketItem : public MonitorItem {
     RT_CLASS(SocketItem, MonitorItem)
 public:
     SocketItem();
+
+    rt::Ref<display::GameTextField> action, code, type, param, serverResponeDateTime, responeDateTime;
 
 protected:
     void dataChanged() override;

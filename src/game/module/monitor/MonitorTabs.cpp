@@ -9,54 +9,33 @@
 #include "game/module/monitor/MonitorItems.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Initialization.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/monitor/MonitorVO.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/XML.h"
 
 namespace game::module::monitor {
 
-RT_DEFINE_CLASS(MonitorTab, "game.module.monitor.MonitorTab") {}
+RT_DEFINE_CLASS(MonitorTab, "game.module.monitor.MonitorTab") {
+    c.var(u"bgShape", &MonitorTab::bgShape).var(u"clearText", &MonitorTab::clearText);
+}
 RT_DEFINE_CLASS(NetTab, "game.module.monitor.NetTab") {}
 RT_DEFINE_CLASS(SocketTab, "game.module.monitor.SocketTab") {}
-
-namespace {
-
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    auto list = node ? node->child(name) : nullptr;
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
-
-rt::String text(const rt::Ref<rt::XML>& node) { return node ? node->toString() : rt::String(u""); }
-
-std::int32_t integer(const rt::Ref<rt::XML>& node) { return rt::toInt32(rt::Value(text(node))); }
-
-}  // namespace
 
 MonitorTab::MonitorTab(const rt::String& layoutName, const rt::String& item, const rt::ClassInfo& rowClass,
                        const rt::String& list, const rt::String& flaggedList, bool flag)
     : _rowClass(&rowClass), _listName(list), _flaggedList(flaggedList), _flag(flag) {
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    _config = element(doc, layoutName) ? element(doc, layoutName)->copy() : nullptr;
-    // The named parts land here first (the tab has no reference of its own while it is made).
+    using Kind = ui::Layout::Kind;
+    _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), layoutName);
+    // The tab's parts in its view box, stored in its fields; the column heads from the item's element.
     auto view = rt::make<rt::Sprite>();
     view->setName(u"view");
     addChild(view);
-    const auto parts = rt::make<rt::DynObject>();
-    utils::SimpleUIUtil::takeDisplayObject(_config, view, parts);
-    utils::SimpleUIUtil::takeText(_config, view, parts);
-    utils::SimpleUIUtil::takeStaticText(element(_config, item), view);
-    bgShape = parts->get(u"bgShape").as<rt::DisplayObject>();
-    clearText = parts->get(u"clearText").as<display::GameTextField>();
+    _layout.build(*view, *this, {Kind::DisplayObject, Kind::Text});
+    _layout.entry(item).build(*view, *this, {Kind::StaticText});
     _vo = MonitorManager::getInstance()->monitorVO();
 
-    scrollBar = rt::make<components::MyScrollBar>();
-    scrollBar->setName(u"scrollBar");
-    utils::Initialization::init(scrollBar, nullptr, rt::null, text(element(element(_config, u"scrollBar"), u"property")));
-    addChild(scrollBar);
+    scrollBar = _layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this);
 
     // Both bindings exist for the tab's life; only its own list's is bound, while it is shown.
     const auto setter = [this](const rt::Value& value) { setList(value); };
@@ -73,7 +52,7 @@ MonitorTab::~MonitorTab() {
     if (_flaggedListBind) _flaggedListBind->clear();
 }
 
-void MonitorTab::init() { scrollBar->setHeight(integer(element(element(_config, u"config"), u"scrollHeight")), 20); }
+void MonitorTab::init() { scrollBar->setHeight(_layout.entry(u"config").integer(u"scrollHeight"), 20); }
 
 void MonitorTab::startup() {
     GameSprite::startup();
@@ -100,16 +79,12 @@ void MonitorTab::setList(const rt::Value& value) {
 }
 
 void MonitorTab::buildList(const rt::Ref<utils::HashMap>& map) {
-    const auto listElement = element(_config, u"list");
     auto list = rt::make<components::velmarComponents::List>(map ? map->length() : 0, 1, _rowClass, 0, 0);
-    list->setName(u"list");
-    utils::Initialization::init(list, nullptr, rt::null, text(element(listElement, u"property")));
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
-    _list = list;
-    addChild(list);
+    _list = _layout.place(list, u"list", *this);
     list->setData(map);
-    scrollBar->setSource(list, integer(element(listElement, u"lineHeight")),
-                         integer(element(element(_config, u"config"), u"width")), true);
+    scrollBar->setSource(list, _layout.entry(u"list").integer(u"lineHeight"), _layout.entry(u"config").integer(u"width"),
+                         true);
 }
 
 void MonitorTab::clearClickHandler(rt::MouseEvent&) { rt::setProperty(*_vo, ownList(), rt::Value(rt::make<utils::HashMap>())); }

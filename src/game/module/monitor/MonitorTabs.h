@@ -7,6 +7,7 @@
 // netTab / socketTab (bgShape, clearText, scrollBar.property, config.scrollHeight and width,
 // list.property and lineHeight, the item element's column heads).
 #include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -62,7 +63,7 @@ private:
     void clearClickHandler(rt::MouseEvent& e);
     const rt::String& ownList() const { return _flag ? _flaggedList : _listName; }
 
-    rt::Ref<rt::XML> _config;
+    ui::Layout _layout;
     const rt::ClassInfo* _rowClass;
     rt::String _listName, _flaggedList;
     bool _flag;

@@ -9,6 +9,7 @@
 #include "game/module/IPanel.h"
 #include "game/module/vip/AppPay.h"
 #include "game/module/vip/VipPanel.h"
+#include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
@@ -19,7 +20,6 @@
 #include "rt/Singletons.h"
 #include "rt/TextField.h"
 #include "rt/Weakly.h"
-#include "rt/XML.h"
 
 namespace game::module::vip {
 
@@ -42,22 +42,18 @@ StoredPanel::StoredPanel(Token)
     : SinglePanel1(common::lang(u"2601111"), common::WindowName::STORED_PANEL, 500, 240, u"singlePanel2") {}
 
 void StoredPanel::onCreated(Token) {
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"storedPanel") : nullptr;
-    const auto config = list && list->length() > 0 ? list->at(0) : nullptr;
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"storedPanel");
     for (std::size_t i = 0; i < payBtns.size(); ++i) {
-        const auto nodes = config ? config->child(u"cash" + rt::toString(rt::Value(static_cast<double>(i + 1)))) : nullptr;
-        const auto node = nodes && nodes->length() > 0 ? nodes->at(0) : nullptr;
-        if (!node) continue;
-        auto btn = rt::as<rt::MovieClip>(utils::Initialization::getInstance(node->attribute(u"view")));
+        const rt::String n = rt::toString(rt::Value(static_cast<double>(i + 1)));
+        const auto entry = layout.entry(u"cash" + n);
+        if (entry.empty()) continue;
+        auto btn = rt::as<rt::MovieClip>(utils::Initialization::getInstance(entry.key(u"view")));
         if (!btn) {
-            utils::Log::print(this, u"pay button without its skin:", node->attribute(u"view"));
+            utils::Log::print(this, u"pay button without its skin:", entry.key(u"view"));
             continue;
         }
-        btn->setName(u"pay" + rt::toString(rt::Value(static_cast<double>(i + 1))) + u"Btn");
-        utils::Initialization::init(btn, nullptr, rt::null, node->attribute(u"property"));
-        addChild(btn);
-        _numbs[i] = node->attribute(u"numb");
+        layout.place(btn, u"cash" + n, *this, u"pay" + n + u"Btn");
+        _numbs[i] = entry.key(u"numb");
         if (const auto num = rt::as<rt::TextField>(btn->getChildByName(u"numTxt")))
             num->setText(utils::StringUtil::substitute(common::lang(u"2601112"), _numbs[i]));
         try {

@@ -34,7 +34,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/Logic.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -45,7 +44,6 @@
 #include "game/vo/qq/QQInfoVO.h"
 #include "game/vo/vip/VipTipVO.h"
 #include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
@@ -53,11 +51,24 @@
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
 #include "rt/Weakly.h"
-#include "rt/XML.h"
 
 namespace game::module::vip {
 
-RT_DEFINE_CLASS(VipPanel, "game.module.vip.VipPanel") {}
+RT_DEFINE_CLASS(VipPanel, "game.module.vip.VipPanel") {
+    // The parts of the layout, stored by name.
+    c.var(u"mainbg", &VipPanel::mainbg)
+        .var(u"goldIcon", &VipPanel::goldIcon)
+        .var(u"qqIcon", &VipPanel::qqIcon)
+        .var(u"vipTreasureBox", &VipPanel::vipTreasureBox)
+        .var(u"vipProgressBar", &VipPanel::vipProgressBar)
+        .var(u"cancelBtn", &VipPanel::cancelBtn)
+        .var(u"rechargeBtn", &VipPanel::rechargeBtn)
+        .var(u"qqYellowTxt", &VipPanel::qqYellowTxt)
+        .var(u"vipLevTxt", &VipPanel::vipLevTxt)
+        .var(u"vipNextTxt", &VipPanel::vipNextTxt)
+        .var(u"goldenTxt", &VipPanel::goldenTxt)
+        .var(u"vipShowTxt", &VipPanel::vipShowTxt);
+}
 
 using common::CommonNew;
 using common::lang;
@@ -70,25 +81,6 @@ constexpr std::uint32_t RED = 0xFF3300;
 rt::Ref<vo::main::RoleVO> role() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     return main ? main->role() : nullptr;
-}
-
-rt::Ref<rt::XML> node(const rt::Ref<rt::XML>& parent, const rt::String& name) {
-    const auto list = parent ? parent->child(name) : nullptr;
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
-
-// A key of a layout node: its attribute, else the text of its child element of that name.
-rt::String attr(const rt::Ref<rt::XML>& n, const rt::String& name) {
-    if (!n) return u"";
-    const rt::String a = n->attribute(name);
-    if (!a.isEmpty()) return a;
-    const auto child = n->child(name);
-    return child && child->length() > 0 ? child->at(0)->text()->toString() : rt::String(u"");
-}
-
-std::int32_t intOf(const rt::String& text) {
-    const double d = rt::toNumber(rt::Value(text));
-    return std::isfinite(d) ? static_cast<std::int32_t>(d) : 0;
 }
 
 rt::String red(const rt::String& text) { return u"<font color='#FF3300'>" + text + u"</font>"; }
@@ -143,57 +135,23 @@ void VipPanel::addToLayer() {
 VipPanel::VipPanel(Token) : SinglePanel(lang(u"2600118"), common::WindowName::VI_PPANEL_WINDOW, 526, 447) {}
 
 void VipPanel::onCreated(Token) {
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    _config = node(doc, u"vip");
-    if (_config) _config = _config->copy();
-    const auto parts = rt::make<rt::DynObject>();
-    // Built into a scratch box and moved onto the panel (no reference of its own while it is made).
-    auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(_config, box, parts);
-    utils::SimpleUIUtil::takeStaticText(_config, box);
-    utils::SimpleUIUtil::takeText(_config, box, parts);
-    utils::SimpleUIUtil::takeButton(_config, box, parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    mainbg = parts->get(u"mainbg").as<rt::DisplayObject>();
-    goldIcon = parts->get(u"goldIcon").as<rt::DisplayObject>();
-    qqIcon = parts->get(u"qqIcon").as<rt::DisplayObject>();
-    vipTreasureBox = parts->get(u"vipTreasureBox").as<rt::DisplayObject>();
-    vipProgressBar = parts->get(u"vipProgressBar").as<rt::MovieClip>();
-    cancelBtn = parts->get(u"cancelBtn").as<rt::InteractiveObject>();
-    rechargeBtn = parts->get(u"rechargeBtn").as<rt::InteractiveObject>();
-    qqYellowTxt = parts->get(u"qqYellowTxt").as<display::GameTextField>();
-    vipLevTxt = parts->get(u"vipLevTxt").as<display::GameTextField>();
-    vipNextTxt = parts->get(u"vipNextTxt").as<display::GameTextField>();
-    goldenTxt = parts->get(u"goldenTxt").as<display::GameTextField>();
-    vipShowTxt = parts->get(u"vipShowTxt").as<display::GameTextField>();
+    _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"vip");
+    _layout.build(*this, *this);
     if (const auto bg = rt::as<rt::DisplayObjectContainer>(mainbg))
         showVip = rt::as<rt::InteractiveObject>(bg->getChildByName(u"showVip"));
 
     const bool qq = CommonNew::is_QQ();
     _totVip = qq ? 9 : 13;
 
-    page = rt::make<ui::Page1>(u"page1", 0);
-    page->setName(u"page");
-    utils::Initialization::init(page, nullptr, rt::null, attr(node(_config, u"page"), u"property"));
-    addChild(page);
-    scrollBar = rt::make<components::MyScrollBar>();
-    scrollBar->setName(u"scrollBar");
-    utils::Initialization::init(scrollBar, nullptr, rt::null, attr(node(_config, u"scrollBar"), u"property"));
-    addChild(scrollBar);
-    vipUpLink = rt::make<components::TextLink>(true, rt::null, -1);
-    vipUpLink->setName(u"vipUpLink");
-    utils::Initialization::init(vipUpLink, nullptr, rt::null, attr(node(_config, u"vipUpLink"), u"property"));
-    addChild(vipUpLink);
+    page = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this);
+    scrollBar = _layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this);
+    vipUpLink = _layout.place(rt::make<components::TextLink>(true, rt::null, -1), u"vipUpLink", *this);
     if (vipTreasureBox && vipTreasureBox->parent().get() == this) setChildIndex(vipTreasureBox, numChildren() - 1);
     vipUpLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"2600114"), u"#"));
-    scrollBar->setHeight(intOf(attr(node(_config, u"scrollBar"), u"height")),
-                         static_cast<std::uint32_t>(std::max(0, intOf(attr(node(_config, u"vipTipList"), u"lineHeight")))));
-    const auto cashlay = node(_config, u"cashlay");
-    cashSp = rt::make<rt::Sprite>();
-    cashSp->setName(u"cashSp");
-    utils::Initialization::init(cashSp, nullptr, rt::null, attr(cashlay, u"property"));
-    addChild(cashSp);
-    buildPayButtons(cashlay, node(_config, u"mmcashlay"));
+    scrollBar->setHeight(_layout.entry(u"scrollBar").integer(u"height"),
+                         static_cast<std::uint32_t>(std::max(0, _layout.entry(u"vipTipList").integer(u"lineHeight"))));
+    cashSp = _layout.place(rt::make<rt::Sprite>(), u"cashlay", *this, u"cashSp");
+    buildPayButtons(_layout.entry(u"cashlay"), _layout.entry(u"mmcashlay"));
 
     _myTimer = rt::make<rt::Timer>(50, 0);
     _timerListeners.on(*_myTimer, rt::TimerEvent::TIMER, this, &VipPanel::goToBar);
@@ -233,24 +191,23 @@ VipPanel::~VipPanel() {
     if (_roleBinding) _roleBinding->clear();
 }
 
-void VipPanel::buildPayButtons(const rt::Ref<rt::XML>& cashlay, const rt::Ref<rt::XML>& mmcashlay) {
+void VipPanel::buildPayButtons(const ui::Layout& cashlay, const ui::Layout& mmcashlay) {
     const bool mm = CommonNew::FUID() == CommonNew::FUID_MM;
     const bool is91 = CommonNew::FUID() == CommonNew::FUID_91New;
     static constexpr std::int32_t kFrames[] = {1, 4, 5, 6, 7, 8};
     const std::uint32_t count = mm ? 8 : 6;
     for (std::uint32_t n = 1; n <= count; ++n) {
         const rt::String name = u"cash" + num(n);
-        const auto viewNode = node(cashlay, name);
-        const auto placeNode = mm ? node(mmcashlay, name) : viewNode;
-        auto btn = rt::as<rt::MovieClip>(utils::Initialization::getInstance(attr(viewNode, u"view")));
+        const auto viewEntry = cashlay.entry(name);
+        const auto placeEntry = mm ? mmcashlay : cashlay;
+        auto btn = rt::as<rt::MovieClip>(utils::Initialization::getInstance(viewEntry.key(u"view")));
         if (!btn) {
             utils::Log::print(this, u"pay button without its skin:", name);
             continue;
         }
-        btn->setName(u"pay" + num(n) + u"Btn");
-        utils::Initialization::init(btn, cashSp, rt::null, attr(placeNode, u"property"));
+        placeEntry.place(btn, name, *cashSp, u"pay" + num(n) + u"Btn");
         btn->gotoAndStop(rt::Value(mm ? static_cast<std::int32_t>(n) : kFrames[n - 1]));
-        _payNumbs[n - 1] = attr(placeNode, u"numb");
+        _payNumbs[n - 1] = placeEntry.entry(name).key(u"numb");
         try {
             rt::setProperty(*btn, u"data", rt::Value(_payNumbs[n - 1]));
         } catch (const rt::Error&) {
@@ -261,7 +218,7 @@ void VipPanel::buildPayButtons(const rt::Ref<rt::XML>& cashlay, const rt::Ref<rt
             label->setWidth(btn->width());
             label->setHeight(25);
             label->setColor(0xFF0000);
-            label->setText(u"金额:" + num(intOf(attr(viewNode, u"rmb91"))) + u"元");
+            label->setText(u"金额:" + num(viewEntry.integer(u"rmb91")) + u"元");
             label->setY(75);
             label->setMouseEnabled(false);
             btn->addChild(label);
@@ -469,13 +426,11 @@ void VipPanel::descPage(std::uint32_t index) {
     const auto rows = static_cast<std::int32_t>(map ? map->length() : 0);
     vipTipList = rt::make<components::velmarComponents::List>(rows, 1, &VipTipItem::staticClassInfo(), 0, 0, u"", false);
     vipTipList->setName(u"vipTipList");
-    const auto listNode = node(_config, u"vipTipList");
-    utils::Initialization::init(vipTipList, nullptr, rt::null, attr(listNode, u"property"));
-    addChild(vipTipList);
+    _layout.place(vipTipList, u"vipTipList", *this);
     vipTipList->setData(map);
     scrollBar->source(vipTipList);
-    if (vipTipList->height() > intOf(attr(node(_config, u"scrollBar"), u"height"))) {
-        const double width = intOf(attr(listNode, u"width"));
+    if (vipTipList->height() > _layout.entry(u"scrollBar").integer(u"height")) {
+        const double width = _layout.entry(u"vipTipList").integer(u"width");
         for (std::int32_t i = 0; i < vipTipList->numChildren(); ++i) {
             const auto item = rt::as<VipTipItem>(vipTipList->getChildAt(i));
             if (!item) continue;

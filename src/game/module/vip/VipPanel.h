@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel.h"
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -72,7 +73,8 @@ public:
     void onCreated(Token);
     ~VipPanel() override;
 
-    // The parts of the layout (null when the layout has none).
+    // The parts of the layout (null when the layout has none), stored by name through the class
+    // table.
     rt::Ref<rt::DisplayObject> mainbg, goldIcon, qqIcon, vipTreasureBox;
     rt::Ref<rt::InteractiveObject> showVip, cancelBtn, rechargeBtn;
     rt::Ref<rt::MovieClip> vipProgressBar;
@@ -103,7 +105,7 @@ protected:
     void addToLayer() override;
 
 private:
-    void buildPayButtons(const rt::Ref<rt::XML>& cashlay, const rt::Ref<rt::XML>& mmcashlay);
+    void buildPayButtons(const ui::Layout& cashlay, const ui::Layout& mmcashlay);
     void goToBar(rt::TimerEvent& e);
     void resteTimer(rt::TimerEvent& e);
     void stopBar(std::int32_t frame);
@@ -127,7 +129,7 @@ private:
     std::uint32_t _oldCash = 0;
     std::int32_t _stopInt = 0;
     std::uint32_t _totVip = 13;
-    rt::Ref<rt::XML> _config;
+    ui::Layout _layout;
     rt::Ref<rt::Timer> _myTimer;
     rt::Ref<rt::Array> _vipTips;
     std::array<rt::String, 8> _payNumbs;

@@ -1,3 +1,4 @@
+#include "game/ui/Layout.h"
 #include "game/ui/main/LoadBar.h"
 
 #include <cmath>
@@ -19,7 +20,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "rt/TextField.h"
-#include "rt/XML.h"
 
 namespace game::ui::main {
 
@@ -33,8 +33,7 @@ LoadBar::LoadBar() {
     _transparency = rt::make<components::ModalTransparency>();
     _transparency->setName(u"transparency");
     addChild(_transparency);
-    rt::String view;
-    if (const auto& doc = common::Constants::UIC_MAIN_UI()) view = doc->child(u"loadBar")->child(u"view")->toString();
+    const rt::String view = ui::Layout::of(common::Constants::UIC_MAIN_UI(), u"loadBar").key(u"view");
     if (!view.isEmpty()) _view = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(view));
     if (!_view) throw rt::Error(rt::String(u"LoadBar: the main layout document's loadBar names no view (\"") + view + u"\")");
     _view->setName(u"view");

@@ -1,3 +1,4 @@
+#include "game/ui/Layout.h"
 #include "game/ui/main/RequestModalMovie.h"
 
 #include <cmath>
@@ -23,7 +24,6 @@
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "rt/Timing.h"
-#include "rt/XML.h"
 
 namespace game::ui::main {
 
@@ -36,9 +36,7 @@ namespace {
 
 // requestMovie/<name> of the main layout document ("" when absent).
 rt::String layoutText(const char16_t* name) {
-    const auto& doc = common::Constants::UIC_MAIN_UI();
-    if (!doc) return u"";
-    return doc->child(u"requestMovie")->child(name)->toString();
+    return ui::Layout::of(common::Constants::UIC_MAIN_UI(), u"requestMovie").key(name);
 }
 
 rt::Ref<rt::Stage> uiStage() {

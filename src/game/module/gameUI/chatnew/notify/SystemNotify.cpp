@@ -14,8 +14,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/notify/NotifyItem.h"
 #include "game/module/gameUI/chatnew/notify/NotifySimpleVO.h"
+#include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/NotifyManager.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -25,8 +25,6 @@
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/task/TaskBasicVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
-#include "rt/DynObject.h"
-#include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI::chatnew::notify {
@@ -76,16 +74,9 @@ rt::String taskTab(const NotifySimpleVO& entry) {
 
 SystemNotify::SystemNotify() {
     setName(u"notify");
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto chat = doc ? doc->child(u"chatNew") : nullptr;
-    const auto list = chat ? chat->child(u"notify") : nullptr;
-    config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
     const std::int32_t rows = common::AppConfig::hardType() == common::AppConfig::OTHER ? 2 : 5;
     _list = rt::make<List>(rows, 1, &NotifyItem::staticClassInfo(), 0, 0, u"", false);
-    _list->setName(u"list");
-    utils::Initialization::init(_list, nullptr, rt::null,
-                                config ? config->child(u"list")->child(u"property")->toString() : rt::String(u""));
-    addChild(_list);
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/notify").place(_list, u"list", *this);
     const auto main = model::MainModelLocator::getInstance()->main;
     _sceneBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onSceneChange(v); }, main,
                                                        u"nowScene", false);

@@ -24,7 +24,6 @@
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 
 namespace rt {
-class XML;
 namespace tween {
 class TweenMax;
 }
@@ -71,7 +70,6 @@ private:
     bool isTabOpen(const rt::String& tab) const;
     void stageChange(rt::Event& e);
 
-    rt::Ref<rt::XML> config;
     rt::Ref<components::velmarComponents::List> _list;
     std::vector<rt::Ref<NotifySimpleVO>> _entries;
     rt::Ref<utils::bind::BindUtils> _sceneBinding;

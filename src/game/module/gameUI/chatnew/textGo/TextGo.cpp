@@ -5,23 +5,22 @@
 
 #include "game/common/Constants.h"
 #include "game/display/GameTextField.h"
-#include "game/utils/Initialization.h"
-#include "game/utils/SimpleUIUtil.h"
-#include "rt/DynObject.h"
+#include "game/ui/Layout.h"
 #include "rt/EventLoop.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/Timing.h"
 #include "rt/Weakly.h"
-#include "rt/XML.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI::chatnew::textGo {
 
 RT_DEFINE_CLASS(TextGo, "game.module.gameUI.chatnew.textGo.TextGo") {
-    c.implements<ITextGo>().var(u"textGoBG", &TextGo::textGoBG).var(u"leftFlag", &TextGo::leftFlag).constructible();
+    c.implements<ITextGo>()
+        .var(u"textGoBG", &TextGo::textGoBG)
+        .var(u"_textGo", &TextGo::_textGo).var(u"leftFlag", &TextGo::leftFlag).constructible();
 }
 
 namespace {
@@ -38,19 +37,8 @@ TextGo::TextGo() {
     setName(u"textGo");
     _textGoShape = rt::make<rt::Shape>();
     _textGoShape->setName(u"textGoShape");
-    const auto& doc = common::Constants::UIC_GAME_UI();
-    const auto chat = doc ? doc->child(u"chatNew") : nullptr;
-    const auto list = chat ? chat->child(u"textGo") : nullptr;
-    config = list && list->length() > 0 ? list->at(0)->copy() : nullptr;
-    // The named parts are built in a scratch box and moved over: the marquee has no self
-    // reference while it is made.
-    const auto parts = rt::make<rt::DynObject>();
-    const auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(config, box, parts);
-    utils::SimpleUIUtil::takeText(config, box, parts);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    textGoBG = parts->get(u"textGoBG").as<rt::DisplayObject>();
-    _textGo = parts->get(u"_textGo").as<display::GameTextField>();
+    _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/textGo");
+    _layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     if (!_textGo) {
         // A layout without the text still gives a marquee that works.
         _textGo = rt::make<display::GameTextField>();
@@ -58,9 +46,7 @@ TextGo::TextGo() {
         addChild(_textGo);
     }
     _textGo->setTextType(u"htmlText");
-    utils::Initialization::init(_textGoShape, nullptr, rt::null,
-                                config ? config->child(u"textGoShape")->child(u"property")->toString() : rt::String(u""));
-    addChild(_textGoShape);
+    _layout.place(_textGoShape, u"textGoShape", *this);
     _textGo->setMask(_textGoShape);
     auto g = _textGoShape->graphics();
     g->beginFill(0xFFCC00, 1);
@@ -81,10 +67,8 @@ TextGo::~TextGo() {
 }
 
 double TextGo::layout(const rt::String& key) const {
-    if (!config) return 0;
-    const auto values = config->child(u"textGoConfig");
-    if (!values || values->length() == 0) return 0;
-    const rt::String text = values->at(0)->child(key)->toString();
+    const rt::String text = _layout.entry(u"textGoConfig").key(key);
+    if (text.isEmpty()) return 0;
     const double v = rt::toNumber(rt::Value(text));
     return std::isfinite(v) ? v : 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 
 namespace rt {
@@ -70,7 +71,7 @@ private:
     std::vector<rt::String> _textGoArray;
     rt::Ref<display::GameTextField> _textGo;
     rt::Ref<rt::Shape> _textGoShape;
-    rt::Ref<rt::XML> config;
+    ui::Layout _layout;
     rt::Ref<rt::tween::TweenMax> _removeTextGoTween;
     bool _goStatus = true;
     unsigned _textStopTimeId = 0;

@@ -1,16 +1,13 @@
 #pragma once
 // What the three QQ activity icons share: the icon's element of the HUD layout document
-// (config), its display objects built into it by name (and its texts when asked), the main
+// (layout, which each icon builds into its own fields by name), the main
 // model's QQ state (_qqVO) and the icon's pointer listeners on its parts, attached when made
 // and whenever it comes onto the stage, removed when it leaves the stage and with the icon.
 // An icon is made hidden.
+#include "game/ui/Layout.h"
 #include "rt/Connections.h"
-#include "rt/DynObject.h"
 #include "rt/Sprite.h"
 
-namespace rt {
-class XML;
-}
 namespace game::vo::main {
 class QQVO;
 }
@@ -25,12 +22,10 @@ public:
     virtual void show() = 0;
     void hide() { setVisible(false); }
 
-    rt::Ref<rt::XML> config;
+    ui::Layout layout;
 
 protected:
-    QQActivityIcon(const rt::String& layoutName, bool texts);
-    // The part built under name (null without one).
-    rt::Ref<rt::DisplayObject> part(const rt::String& name) const;
+    explicit QQActivityIcon(const rt::String& layoutName);
     // Attaches the icon's pointer listeners through pointer (called by the subclass's
     // constructor and on every entry onto the stage; attaching again has no effect).
     virtual void attach() = 0;
@@ -44,7 +39,6 @@ private:
     void onAdded(rt::Event& e);
     void onRemoved(rt::Event& e);
 
-    rt::Ref<rt::DynObject> _parts;
     rt::Connections _stage;  // last: goes first
 };
 

@@ -9,13 +9,16 @@
 
 namespace game::module::gameUI::worldActivity::qq {
 
-RT_DEFINE_CLASS(QQDailyGift, "game.module.gameUI.worldActivity.qq.QQDailyGift") { c.constructible(); }
+RT_DEFINE_CLASS(QQDailyGift, "game.module.gameUI.worldActivity.qq.QQDailyGift") {
+    c.var(u"activity", &QQDailyGift::activity)
+        .var(u"openActivity", &QQDailyGift::openActivity)
+        .var(u"activity1", &QQDailyGift::activity1)
+        .var(u"openActivity1", &QQDailyGift::openActivity1)
+        .constructible();
+}
 
-QQDailyGift::QQDailyGift() : QQActivityIcon(u"qqDailyGift", false) {
-    activity = part(u"activity");
-    openActivity = part(u"openActivity");
-    activity1 = part(u"activity1");
-    openActivity1 = part(u"openActivity1");
+QQDailyGift::QQDailyGift() : QQActivityIcon(u"qqDailyGift") {
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     attach();
 }
 

@@ -22,14 +22,17 @@
 
 namespace game::module::gameUI::worldActivity::qq {
 
-RT_DEFINE_CLASS(QQInvite, "game.module.gameUI.worldActivity.qq.QQInvite") { c.constructible(); }
+RT_DEFINE_CLASS(QQInvite, "game.module.gameUI.worldActivity.qq.QQInvite") {
+    c.var(u"activity", &QQInvite::activity)
+        .var(u"titleText", &QQInvite::titleText)
+        .var(u"title2Text", &QQInvite::title2Text)
+        .constructible();
+}
 
 using common::lang;
 
-QQInvite::QQInvite() : QQActivityIcon(u"qqInvite", true) {
-    activity = part(u"activity");
-    titleText = rt::as<display::GameTextField>(part(u"titleText"));
-    title2Text = rt::as<display::GameTextField>(part(u"title2Text"));
+QQInvite::QQInvite() : QQActivityIcon(u"qqInvite") {
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     attach();
     if (activity) utils::ToolTipUtil::getInstance(activity)->setToolTip(lang(u"3000103"));
     if (titleText) titleText->setHtmlText(lang(u"3000104"));

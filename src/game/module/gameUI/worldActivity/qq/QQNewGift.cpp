@@ -9,11 +9,12 @@
 
 namespace game::module::gameUI::worldActivity::qq {
 
-RT_DEFINE_CLASS(QQNewGift, "game.module.gameUI.worldActivity.qq.QQNewGift") { c.constructible(); }
+RT_DEFINE_CLASS(QQNewGift, "game.module.gameUI.worldActivity.qq.QQNewGift") {
+    c.var(u"activity", &QQNewGift::activity).var(u"activity1", &QQNewGift::activity1).constructible();
+}
 
-QQNewGift::QQNewGift() : QQActivityIcon(u"qqNewGift", false) {
-    activity = part(u"activity");
-    activity1 = part(u"activity1");
+QQNewGift::QQNewGift() : QQActivityIcon(u"qqNewGift") {
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     attach();
 }
 

@@ -1,0 +1,100 @@
+#pragma once
+// A view's element of a layout document (content/assets/xml/UIConfigs/*.xml), read one way:
+//
+//   const auto layout = Layout::of(common::Constants::UIC_GAME_UI(), u"vip");
+//   layout.build(*this, *this);                                   // the listed parts, into fields
+//   page = layout.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this);   // a part made in code
+//   scrollBar->setHeight(layout.entry(u"scrollBar").integer(u"height"), ...);
+//
+// `of` takes a copy of the element at a name or a path of names ("chatNew/textGo", each step
+// the first child element of that name); a missing one (or a null document) gives an empty
+// layout, logged once per path until the next registry reset. Everything on an empty layout
+// reads "" and builds nothing, so a view with an incomplete document still builds.
+//
+// The key rule: a key of an element is its attribute of that name, else the text of its first
+// child element of that name, else "" (`<scrollBar height="190"/>` and
+// `<btn><property>{"x": 4}</property></btn>` both read).
+//
+// `build` makes the element's listed parts with the layout builders (game::utils::SimpleUIUtil):
+// for each kind in order (by default display objects, pictures, static texts, texts, buttons,
+// game buttons; a view whose parts stack otherwise passes its kinds), each child element of that
+// kind in document order, added on top of the container and stored on the receiver under its
+// `name` through the receiver's class table (`c.var(u"goldIcon", &VipPanel::goldIcon)`); a name
+// the receiver does not take is built and logged. Neither argument is kept, so a view builds into
+// itself in its constructor. While a base class's constructor runs the class table is the base's:
+// parts kept in a subclass's fields are built by the subclass's constructor.
+//
+// `place` is for parts made in code (pagers, scroll bars, lists, boxes): the part is dressed by
+// its entry's `property` (a text that does not decode is logged and leaves it undressed), named
+// after the entry unless the view gives it its field's name (its display name, so the input
+// driver reaches it) and added on top of the container.
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "rt/DisplayObject.h"
+#include "rt/String.h"
+
+namespace rt {
+class DisplayObjectContainer;
+class XML;
+}  // namespace rt
+
+namespace game::ui {
+
+class Layout {
+public:
+    // The builders' kinds, named by their element names ("displayObject", "pic", "staticText",
+    // "text", "button", "gameButton").
+    enum class Kind { DisplayObject, Pic, StaticText, Text, Button, GameButton };
+
+    // A copy of the element at path of document; empty (logged once) when there is none.
+    static Layout of(const rt::Ref<rt::XML>& document, const rt::String& path);
+
+    Layout() = default;
+    // The element itself (not copied); empty for null.
+    explicit Layout(rt::Ref<rt::XML> element) : _xml(std::move(element)) {}
+
+    bool empty() const { return !_xml; }
+    // The element (null for an empty layout).
+    const rt::Ref<rt::XML>& xml() const { return _xml; }
+
+    // The first child element of that name (or at a path of names, "chatNew/textGo"); empty
+    // when there is none (not logged: entries are often optional).
+    Layout entry(const rt::String& name) const;
+    // The key of the element under the key rule; "" without one.
+    rt::String key(const rt::String& name) const;
+    rt::String property() const { return key(u"property"); }
+    // The key as a whole number, fallback when it is absent or not a finite number.
+    std::int32_t integer(const rt::String& name, std::int32_t fallback = 0) const;
+
+    // Copies the element's own `property` onto target (logged when it does not decode).
+    void dress(rt::Object& target) const;
+
+    // The listed parts, as above; the receiver is the container when none is given.
+    void build(rt::DisplayObjectContainer& container, rt::Object& receiver,
+               std::initializer_list<Kind> kinds = {Kind::DisplayObject, Kind::Pic, Kind::StaticText, Kind::Text,
+                                                    Kind::Button, Kind::GameButton}) const;
+    void build(rt::DisplayObjectContainer& container) const;
+
+    // The part dressed by the entry, named name (the entry's name when none is given) and added
+    // to container; the part itself. A null part is logged and placed nowhere.
+    template <class T>
+    rt::Ref<T> place(rt::Ref<T> part, const rt::String& entry, rt::DisplayObjectContainer& container,
+                     const rt::String& name = u"") const {
+        placePart(part, entry, container, name);
+        return part;
+    }
+    // An instance of the class named by the entry's `view`, placed as above; null (logged) when the
+    // entry names no class that can be made.
+    rt::Ref<rt::DisplayObject> view(const rt::String& entry, rt::DisplayObjectContainer& container,
+                                    const rt::String& name = u"") const;
+
+private:
+    void placePart(const rt::Ref<rt::DisplayObject>& part, const rt::String& entry,
+                   rt::DisplayObjectContainer& container, const rt::String& name) const;
+
+    rt::Ref<rt::XML> _xml;
+};
+
+}  // namespace game::ui
