@@ -11,12 +11,10 @@
 #include "game/components/CheckBox.h"
 #include "game/components/MyScrollBar.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
-#include "game/utils/Initialization.h"
-#include "game/utils/SimpleUIUtil.h"
+#include "game/ui/Layout.h"
 #include "rt/MouseEvent.h"
 #include "rt/Timer.h"
 #include "rt/TimerEvent.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI {
 
@@ -34,37 +32,6 @@ constexpr const char16_t* CD = AutoBuySettingManager::CD;
 constexpr const char16_t* TOKEN = AutoBuySettingManager::TOKEN;
 constexpr const char16_t* FUNCTION = AutoBuySettingManager::FUNCTION;
 constexpr std::int32_t SELECT_ALL = 100;
-
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    if (!node) return nullptr;
-    const auto list = node->child(name);
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
-
-// A key of an element: its attribute of that name, else the text of its child of that name.
-rt::String key(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    if (!node) return u"";
-    const rt::String attribute = node->attribute(name);
-    if (!attribute.isEmpty()) return attribute;
-    const auto child = element(node, name);
-    return child ? child->toString() : rt::String(u"");
-}
-
-std::int32_t integer(const rt::String& text) {
-    const double v = rt::toNumber(rt::Value(text));
-    return std::isfinite(v) ? rt::toInt32(v) : 0;
-}
-
-// Dresses a part by the "property" of its entry; a text that does not decode leaves it as it is.
-void place(const rt::Ref<rt::DisplayObject>& part, const rt::Ref<rt::XML>& layout, const rt::String& entry,
-           const rt::Ref<rt::DisplayObjectContainer>& parent) {
-    part->setName(entry);
-    try {
-        utils::Initialization::init(part, parent, rt::null, key(element(layout, entry), u"property"));
-    } catch (const std::exception&) {
-        parent->addChild(part);
-    }
-}
 
 }  // namespace
 
@@ -128,22 +95,17 @@ AutoSettingPanel::~AutoSettingPanel() {
 
 void AutoSettingPanel::onCreated(Token) {
     _timer = rt::make<rt::Timer>(SELECT_ALL_DELAY, 1);
-    _layout = element(common::Constants::UIC_GAME_UI(), u"autoSettingPanel");
-    const auto me = self<AutoSettingPanel>();
-    utils::SimpleUIUtil::takeDisplayObject(_layout, me, me);
-    utils::SimpleUIUtil::takeText(_layout, me, me);
-    utils::SimpleUIUtil::takeButton(_layout, me, me);
-
-    scrollBar = rt::make<components::MyScrollBar>();
-    place(scrollBar, _layout, u"scrollBar", me);
-    contentsp = rt::make<rt::Sprite>();
-    place(contentsp, _layout, u"contentsp", me);
+    using ui::Layout;
+    const auto layout = Layout::of(common::Constants::UIC_GAME_UI(), u"autoSettingPanel");
+    layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text, Layout::Kind::Button});
+    scrollBar = layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+    contentsp = layout.place(rt::make<rt::Sprite>(), u"contentsp", *this, u"contentsp");
 
     const rt::Value boxStyle = common::CommonNew::config()->getStyle(u"checkBox1");
     for (const BoxRow& row : boxRows()) {
         auto box = rt::make<CheckBox>(boxStyle, u"");
         const rt::String name = u"checkBox" + rt::numberToString(row.number);
-        place(box, _layout, name, row.number == SELECT_ALL ? rt::Ref<rt::DisplayObjectContainer>(me) : contentsp);
+        layout.place(box, name, row.number == SELECT_ALL ? static_cast<rt::DisplayObjectContainer&>(*this) : *contentsp, name);
         _boxes[row.number == SELECT_ALL ? 0 : row.number] = box;
     }
     for (std::int32_t i = 0; i < contentsp->numChildren(); ++i) {
@@ -156,14 +118,14 @@ void AutoSettingPanel::onCreated(Token) {
     for (const BoxRow& row : boxRows())
         if (row.number != SELECT_ALL) box(row.number)->setLabel(lang(row.label));
 
-    init();
+    init(layout);
     scrollBar->source(contentsp);
     if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &AutoSettingPanel::onClick);
 }
 
-void AutoSettingPanel::init() {
-    scrollBar->setHeight(integer(key(element(_layout, u"config"), u"scrollHeight")),
-                         static_cast<std::uint32_t>(std::max(0, integer(key(element(_layout, u"scrollBar"), u"lineHeight")))));
+void AutoSettingPanel::init(const ui::Layout& layout) {
+    scrollBar->setHeight(layout.entry(u"config").integer(u"scrollHeight"),
+                         static_cast<std::uint32_t>(std::max(0, layout.entry(u"scrollBar").integer(u"lineHeight"))));
 }
 
 void AutoSettingPanel::setValue(const rt::Value& value) { SinglePanel1::setValue(value); }

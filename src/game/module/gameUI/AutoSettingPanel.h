@@ -20,9 +20,11 @@
 namespace rt {
 class Timer;
 class TimerEvent;
-class XML;
 class MouseEvent;
 }  // namespace rt
+namespace game::ui {
+class Layout;
+}
 namespace game::components {
 class Button;
 class CheckBox;
@@ -67,14 +69,13 @@ protected:
     void reset() override;
 
 private:
-    void init();
+    void init(const ui::Layout& layout);
     void onChange(rt::MouseEvent& e);
     void selectedAllChange(bool selected);
     void updataAllSelect(rt::TimerEvent& e);
     void onClick(rt::MouseEvent& e);
     const BoxRow* rowOf(const components::CheckBox* box) const;
 
-    rt::Ref<rt::XML> _layout;
     std::array<rt::Ref<components::CheckBox>, 43> _boxes{};  // by number; [0] is select-all (100)
     rt::Ref<rt::Timer> _timer;
     rt::Connections _shownListeners;  // the boxes' clicks and the timer's tick, from startup to reset

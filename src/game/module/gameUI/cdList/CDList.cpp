@@ -23,10 +23,9 @@
 #include "game/module/gameUI/cdList/UpgradeCD.h"
 #include "game/module/gameUI/cdList/VoyageCD.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/MyJson.h"
+#include "game/ui/Layout.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/MovieClip.h"
-#include "rt/XML.h"
 
 namespace game::module::gameUI::cdList {
 
@@ -35,17 +34,7 @@ RT_DEFINE_CLASS(CDList, "game.module.gameUI.cdList.CDList") { c.var(u"rowGap", &
 using feature::FeatureManager;
 
 CDList::CDList() {
-    const auto doc = common::Constants::UIC_GAME_UI();
-    const auto list = doc ? doc->child(u"cdList") : nullptr;
-    const rt::String property = list && list->length() > 0 ? list->at(0)->attribute(u"property") : rt::String(u"");
-    if (!property.isEmpty()) {
-        try {
-            const auto gap = rt::getProperty(utils::MyJson::parse(property), u"rowGap");
-            if (!gap.isNullish()) rowGap = rt::toInt32(gap);
-        } catch (const std::exception&) {
-            // a property text that does not decode leaves the gap at 0
-        }
-    }
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList").dress(*this);
     const std::int32_t step = rowGap + 20;
     auto add = [this](const auto& widget, std::int32_t y) {
         widget->setY(y);

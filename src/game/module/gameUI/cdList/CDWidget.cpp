@@ -14,17 +14,15 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/Initialization.h"
+#include "game/ui/Layout.h"
 #include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/TimerEvent.h"
 #include "rt/XML.h"
@@ -46,16 +44,6 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 
-rt::Ref<rt::XML> element(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    if (!node) return nullptr;
-    const auto list = node->child(name);
-    return list && list->length() > 0 ? list->at(0) : nullptr;
-}
-
-rt::String attr(const rt::Ref<rt::XML>& node, const rt::String& name) {
-    return node ? node->attribute(name) : rt::String(u"");
-}
-
 rt::Value style(const rt::String& text) {
     if (text.isEmpty()) return rt::null;
     try {
@@ -65,44 +53,20 @@ rt::Value style(const rt::String& text) {
     }
 }
 
-void dress(const rt::Ref<rt::Object>& target, const rt::String& property) {
-    try {
-        utils::Initialization::init(target, nullptr, rt::null, property);
-    } catch (const std::exception&) {
-        // a property text that does not decode leaves the part as it is
-    }
-}
-
 rt::Ref<CoolDownSimpleVO> recordOf(const rt::Value& value) { return value.as<CoolDownSimpleVO>(); }
 
 }  // namespace
 
 CDWidget::CDWidget(const Spec& spec) : _spec(spec) {
-    _node = element(element(common::Constants::UIC_GAME_UI(), u"cdList"), spec.node);
-    // The widget is not held yet: its fields are dressed through a stand-in receiver and its parts
-    // built into a scratch box, then moved onto the widget.
-    auto fields = rt::make<rt::DynObject>();
-    try {
-        utils::Initialization::init(fields, nullptr, rt::null, attr(_node, u"property"));
-    } catch (const std::exception&) {
-    }
-    if (fields->hasOwn(u"paddingLeft")) paddingLeft = rt::toInt32(fields->get(u"paddingLeft"));
-    if (fields->hasOwn(u"numChild")) numChild = rt::toInt32(fields->get(u"numChild"));
-    auto box = rt::make<rt::Sprite>();
-    utils::SimpleUIUtil::takeDisplayObject(_node, box, fields);
-    utils::SimpleUIUtil::takeButton(_node, box, fields);
-    while (box->numChildren() > 0) addChild(box->getChildAt(0));
-    for (const auto& [name, field] : {std::pair{u"clearCDBtn", &clearCDBtn}, std::pair{u"clearToken", &clearToken},
-                                      std::pair{u"addTokenBtn", &addTokenBtn}, std::pair{u"skillIcon", &skillIcon}})
-        *field = fields->get(name).as<rt::DisplayObject>();
-
-    const auto text = element(_node, u"cdText");
-    cdText = rt::make<components::TextLink>(true, rt::null, -1);
-    cdText->setName(u"cdText");
-    dress(cdText, attr(text, u"property"));
-    addChild(cdText);
-    _style2 = style(attr(text, u"style2"));
-    _style3 = style(attr(element(element(common::Constants::UIC_GAME_UI(), u"cdList"), u"fullTime"), u"style"));
+    using ui::Layout;
+    const auto& doc = common::Constants::UIC_GAME_UI();
+    _node = Layout::of(doc, rt::String(u"cdList/") + spec.node).xml();
+    const Layout node(_node);
+    node.dress(*this);
+    node.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button});
+    cdText = node.place(rt::make<components::TextLink>(true, rt::null, -1), u"cdText", *this, u"cdText");
+    _style2 = style(node.entry(u"cdText").key(u"style2"));
+    _style3 = style(Layout::of(doc, u"cdList/fullTime").key(u"style"));
 
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
     bindAlso(spec.property, [this](const rt::Value& v) { update(v); });
@@ -125,7 +89,7 @@ void CDWidget::bindAlso(const rt::String& property, std::function<void(const rt:
     _bindings.push_back(utils::bind::BindUtils::bindSetter(std::move(fn), _coolDown, property, false));
 }
 
-rt::String CDWidget::cdTextAttribute(const rt::String& name) const { return attr(element(_node, u"cdText"), name); }
+rt::String CDWidget::cdTextAttribute(const rt::String& name) const { return ui::Layout(_node).entry(u"cdText").key(name); }
 
 rt::Value CDWidget::parseStyle(const rt::String& text) { return style(text); }
 
