@@ -12,7 +12,9 @@
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/cdList/CdlistItem.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/module/gameUI/cdList/EnhanceCD.h"
 #include "game/module/gameUI/cdList/ExchangeCD.h"
 #include "game/module/gameUI/cdList/NavigateCD.h"
@@ -247,6 +249,40 @@ TEST_F(CoolDownWidgetsTest, ASecondWidgetOfAClassGetsNoTickAndAWidgetGoneWhileTi
     tick(3);
     cd(R"({"navigate": {"left_time": 4}})");
     EXPECT_FALSE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(u"NavigateCD"));
+}
+
+TEST_F(CoolDownWidgetsTest, AQueueRowCountsItsSlotAndStopsWithItsTab) {
+    game::common::Constants::UIC_SKILLS() =
+        rt::XML::parse(u"<Skills><maniUI><cdText property='{\"x\": 0}' style2='{\"color\": 65280}' style3='{\"color\": 16711680}'/></maniUI></Skills>");
+    setText("200425", "[study]");
+    cd(R"({"study2": {"queues": [{"ordinal": 3, "left_time": 5, "bound_time": 10}, {"ordinal": 4, "left_time": 0}]}})");
+    auto slot = rt::make<game::vo::main::CoolDownQueuesVO>();
+    slot->ordinal = 3;
+    auto row = rt::make<CdlistItem>();
+    screen->addChild(row);
+    row->setdata(rt::Value(slot), coolDown()->study2(), true);
+    EXPECT_EQ(row->getKey(), u"Study2Cd3");
+    EXPECT_EQ(row->cdText->text().toUtf8(), link("[200440][200400]00:05"));
+    EXPECT_TRUE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(u"Study2Cd3"));
+    row->clearCDBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(game::module::gameUI::BuyCDPanel::existing()->value->cd_name, u"study2");
+    EXPECT_EQ(game::module::gameUI::BuyCDPanel::existing()->value->ordinal, 3u);
+
+    cd(R"({"study2": {"queues": [{"ordinal": 4, "left_time": 9}]}})");
+    EXPECT_EQ(row->_leftTime, 5) << "its slot is not in the record: the state stays";
+    tick(6);
+    EXPECT_EQ(row->cdText->text().toUtf8(), link("[200440][200427]"));
+    row->resetMytimer();
+    EXPECT_FALSE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(u"Study2Cd3"));
+    row->startupMytimer();
+    EXPECT_TRUE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(u"Study2Cd3")) << "whatever the time";
+    row->cdText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(ui->calls("showSkills").size(), 1u);
+
+    screen->removeChild(row);
+    row.reset();
+    EXPECT_FALSE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(u"Study2Cd3"));
+    tick(2);
 }
 
 }  // namespace
