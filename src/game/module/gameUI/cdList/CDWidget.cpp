@@ -181,26 +181,32 @@ void CDWidget::review() { reviewSkeleton(lang(_spec.between), true, true); }
 void CDWidget::reviewSkeleton(const rt::String& between, bool linkBelowBound, bool clearButton) {
     const auto& record = _coolDownSimpleVO;
     const rt::String title = titleLine(countsRecord());
-    if (_leftTime > 0) {
-        cdText->setText(title + between + utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(_leftTime)));
-        if (clearButton) {
-            placeAfterText(clearCDBtn);
-            clearCDTooltipBind();
-        } else if (clearCDBtn) {
-            clearCDBtn->setVisible(false);
-        }
-        cdText->setStyle(_style3);
-        const double bound = record ? record->bound_time : 0;
-        if (!linkBelowBound || _leftTime < bound) {
-            linkText();
-            cdText->setStyle(_style2);
-        }
-    } else {
-        cdText->setText(title + lang(_spec.finished));
-        linkText();
-        if (clearCDBtn) clearCDBtn->setVisible(false);
-        cdText->setStyle(_style2);
+    const bool running = _leftTime > 0;
+    const double bound = record ? record->bound_time : 0;
+    // A link in the normal style, except a running time at or above the bound (plain, full style).
+    const bool asLink = !running || !linkBelowBound || _leftTime < bound;
+    const rt::String line = running ? title + between + utils::GameFormat::getTimeStringBySecond(
+                                                            static_cast<std::int32_t>(_leftTime))
+                                    : title + lang(_spec.finished);
+    applyStyle(asLink ? _style2 : _style3);
+    if (asLink)
+        cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(line, u"#"));
+    else
+        cdText->setText(line);
+    if (running && clearButton) {
+        placeAfterText(clearCDBtn);
+        clearCDTooltipBind();
+    } else if (clearCDBtn) {
+        clearCDBtn->setVisible(false);
     }
+}
+
+void CDWidget::applyStyle(const rt::Value& style) {
+    // The same style again changes nothing: each tick redraws only the text.
+    if (_styleApplied && rt::strictEquals(_appliedStyle, style)) return;
+    _styleApplied = true;
+    _appliedStyle = style;
+    cdText->setStyle(style);
 }
 
 void CDWidget::clearCDTooltipBind() {
@@ -233,6 +239,7 @@ void CDWidget::startup() { GameSprite::startup(); }
 
 void CDWidget::reset() {
     GameSprite::reset();
+    _styleApplied = false;
     cdText->setText(u"");
     if (clearCDBtn) clearCDBtn->setVisible(false);
 }

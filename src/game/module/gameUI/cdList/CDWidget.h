@@ -128,6 +128,8 @@ protected:
     // Puts a button after the text.
     void placeAfterText(const rt::Ref<rt::DisplayObject>& button) const;
     void linkText();
+    // Sets the text's style unless it is the one applied last.
+    void applyStyle(const rt::Value& style);
     void clearCDTooltipBind();
     virtual void click_cdText(rt::MouseEvent& e);
     virtual void click_clearCDBtn(rt::MouseEvent& e);
@@ -160,6 +162,8 @@ private:
     bool _ticking = false;
     rt::String _tickKey;
     bool _shown = false;
+    rt::Value _appliedStyle = rt::null;
+    bool _styleApplied = false;
 };
 
 }  // namespace game::module::gameUI::cdList

@@ -43,7 +43,7 @@ void TokenCDWidget::review() {
     drawLine();
     const auto& r = _coolDownSimpleVO;
     if (r && r->token_total != 0 && r->token_price != 0 && r->tokens == 0) {
-        cdText->setStyle(_style3);
+        applyStyle(_style3);
         placeAfterText(clearToken);
         if (clearCDBtn) clearCDBtn->setVisible(false);
     } else if (clearToken) {
