@@ -105,7 +105,8 @@ void AutoSettingPanel::onCreated(Token) {
     for (const BoxRow& row : boxRows()) {
         auto box = rt::make<CheckBox>(boxStyle, u"");
         const rt::String name = u"checkBox" + rt::numberToString(row.number);
-        layout.place(box, name, row.number == SELECT_ALL ? static_cast<rt::DisplayObjectContainer&>(*this) : *contentsp, name);
+        layout.place(box, name, row.number == SELECT_ALL ? static_cast<rt::DisplayObjectContainer&>(*this) : *contentsp,
+                     name);
         _boxes[row.number == SELECT_ALL ? 0 : row.number] = box;
     }
     for (std::int32_t i = 0; i < contentsp->numChildren(); ++i) {

@@ -36,21 +36,23 @@ using feature::FeatureManager;
 CDList::CDList() {
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList").dress(*this);
     const std::int32_t step = rowGap + 20;
-    auto add = [this](const auto& widget, std::int32_t y) {
+    // Each widget's display name is its field's (the input driver reaches "_cdList.discoverCD").
+    auto add = [this](const auto& widget, std::int32_t y, const char16_t* name) {
+        widget->setName(name);
         widget->setY(y);
         addChild(widget);
         _cdList.push_back(widget);
         _gates.push_back(widget->gate());
         return widget;
     };
-    _discoverCD = add(rt::make<DiscoverCD>(), 0);
-    _navigateCD = add(rt::make<NavigateCD>(), step);
-    _voyageCD = add(rt::make<VoyageCD>(), step * 2);
-    _skillCD = add(rt::make<SkillCD>(), step * 2);
-    _storyCD = add(rt::make<StoryCD>(), step * 3);
-    _upgradeCD = add(rt::make<UpgradeCD>(), step * 4);
-    _exchangeToken = add(rt::make<ExchangeCD>(), step * 5);
-    _enhanceCD = add(rt::make<EnhanceCD>(), step * 6);
+    _discoverCD = add(rt::make<DiscoverCD>(), 0, u"discoverCD");
+    _navigateCD = add(rt::make<NavigateCD>(), step, u"navigateCD");
+    _voyageCD = add(rt::make<VoyageCD>(), step * 2, u"voyageCD");
+    _skillCD = add(rt::make<SkillCD>(), step * 2, u"skillCD");
+    _storyCD = add(rt::make<StoryCD>(), step * 3, u"storyCD");
+    _upgradeCD = add(rt::make<UpgradeCD>(), step * 4, u"upgradeCD");
+    _exchangeToken = add(rt::make<ExchangeCD>(), step * 5, u"exchangeToken");
+    _enhanceCD = add(rt::make<EnhanceCD>(), step * 6, u"enhanceCD");
     _listeners.on(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN),
                   feature::FeatureViewManager::REVIEW_FEATURE_VIEW, this, &CDList::onReview);
     sort();

@@ -55,7 +55,7 @@ private:
     void onReview(rt::Event& e);
 
     std::vector<rt::Ref<feature::FeatureBasic>> _gates;  // one per widget
-    rt::Connections _listeners;                           // "main"
+    rt::Connections _listeners;                          // "main"
 };
 
 }  // namespace game::module::gameUI::cdList

@@ -5,16 +5,16 @@
 #include "com/norrik/utils/MyString.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
+#include "game/components/TextLink.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureBasic.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/gameUI/BuyCDPanel.h"
-#include "game/components/TextLink.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/GameFormat.h"
 #include "game/ui/Layout.h"
+#include "game/utils/GameFormat.h"
 #include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
@@ -89,7 +89,9 @@ void CDWidget::bindAlso(const rt::String& property, std::function<void(const rt:
     _bindings.push_back(utils::bind::BindUtils::bindSetter(std::move(fn), _coolDown, property, false));
 }
 
-rt::String CDWidget::cdTextAttribute(const rt::String& name) const { return ui::Layout(_node).entry(u"cdText").key(name); }
+rt::String CDWidget::cdTextAttribute(const rt::String& name) const {
+    return ui::Layout(_node).entry(u"cdText").key(name);
+}
 
 rt::Value CDWidget::parseStyle(const rt::String& text) { return style(text); }
 
@@ -164,7 +166,8 @@ void CDWidget::setLeftTime(double value) {
 rt::String CDWidget::titleLine(const rt::Ref<CoolDownSimpleVO>& record) const {
     rt::String title = lang(_spec.title);
     if (record && record->token_total != 0)
-        title = title + u" " + rt::numberToString(record->tokens) + u"/" + rt::numberToString(record->token_total) + u" ";
+        title =
+            title + u" " + rt::numberToString(record->tokens) + u"/" + rt::numberToString(record->token_total) + u" ";
     return title;
 }
 
@@ -174,7 +177,9 @@ void CDWidget::placeAfterText(const rt::Ref<rt::DisplayObject>& button) const {
     button->setVisible(true);
 }
 
-void CDWidget::linkText() { cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cdText->text(), u"#")); }
+void CDWidget::linkText() {
+    cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cdText->text(), u"#"));
+}
 
 void CDWidget::review() { reviewSkeleton(lang(_spec.between), true, true); }
 
@@ -185,9 +190,9 @@ void CDWidget::reviewSkeleton(const rt::String& between, bool linkBelowBound, bo
     const double bound = record ? record->bound_time : 0;
     // A link in the normal style, except a running time at or above the bound (plain, full style).
     const bool asLink = !running || !linkBelowBound || _leftTime < bound;
-    const rt::String line = running ? title + between + utils::GameFormat::getTimeStringBySecond(
-                                                            static_cast<std::int32_t>(_leftTime))
-                                    : title + lang(_spec.finished);
+    const rt::String line =
+        running ? title + between + utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(_leftTime))
+                : title + lang(_spec.finished);
     applyStyle(asLink ? _style2 : _style3);
     if (asLink)
         cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(line, u"#"));
@@ -212,8 +217,9 @@ void CDWidget::applyStyle(const rt::Value& style) {
 void CDWidget::clearCDTooltipBind() {
     if (!clearCDBtn) return;
     const rt::String title = lang(*_spec.dialogTitle ? _spec.dialogTitle : _spec.title);
-    utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
-                                             title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), _spec.tipName));
+    utils::ToolTipUtil::bind(clearCDBtn,
+                             model::MainModelLocator::getInstance()->getClearCDTip(
+                                 title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), _spec.tipName));
 }
 
 std::uint32_t CDWidget::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
@@ -224,10 +230,10 @@ std::uint32_t CDWidget::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
 
 void CDWidget::click_clearCDBtn(rt::MouseEvent&) {
     const rt::String title = lang(*_spec.dialogTitle ? _spec.dialogTitle : _spec.title);
-    BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(title, _coolDownSimpleVO,
-                                                                 static_cast<std::int32_t>(_leftTime), _spec.cdName,
-                                                                 firstOrdinal(_coolDownSimpleVO)),
-                          {}, false, false);
+    BuyCDPanel::showPanel(
+        rt::make<events::role::GetCDInfoEvent>(title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime),
+                                               _spec.cdName, firstOrdinal(_coolDownSimpleVO)),
+        {}, false, false);
 }
 
 void CDWidget::click_cdText(rt::MouseEvent&) {

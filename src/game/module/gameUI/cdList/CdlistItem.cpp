@@ -158,9 +158,9 @@ void CdlistItem::review() {
 
 void CdlistItem::clearCDTooltipBind() {
     if (!clearCDBtn) return;
-    utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
-                                             _title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime),
-                                             CoolDownSimpleVO::STUDY_TYPE));
+    utils::ToolTipUtil::bind(
+        clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
+                        _title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), CoolDownSimpleVO::STUDY_TYPE));
 }
 
 void CdlistItem::click_clearCDBtn(rt::MouseEvent&) {

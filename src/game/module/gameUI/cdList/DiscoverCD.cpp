@@ -12,7 +12,19 @@ RT_DEFINE_CLASS(DiscoverCD, "game.module.gameUI.cdList.DiscoverCD") { c.construc
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"discover", u"discover", feature::FeatureViewKey::CD_DISCOVER, CoolDownSimpleVO::DISCOVER_TYPE, u"200418", u"200400", u"200419", u"200418", u"", u"", u"110505", u"200418", 1};
+const CDWidget::Spec kSpec{u"discover",
+                           u"discover",
+                           feature::FeatureViewKey::CD_DISCOVER,
+                           CoolDownSimpleVO::DISCOVER_TYPE,
+                           u"200418",
+                           u"200400",
+                           u"200419",
+                           u"200418",
+                           u"",
+                           u"",
+                           u"110505",
+                           u"200418",
+                           1};
 }  // namespace
 
 DiscoverCD::DiscoverCD() : TokenCDWidget(kSpec) {

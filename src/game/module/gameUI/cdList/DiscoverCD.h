@@ -1,5 +1,6 @@
 #pragma once
-// The discovery voyage cool-down with its tokens. LEFT_TIME is read before a discovery voyage sets sail.
+// The discovery voyage cool-down with its tokens. LEFT_TIME is read before a discovery voyage sets
+// sail.
 #include "game/module/gameUI/cdList/TokenCDWidget.h"
 
 namespace game::module::gameUI::cdList {

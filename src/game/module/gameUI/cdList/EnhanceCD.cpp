@@ -12,7 +12,16 @@ RT_DEFINE_CLASS(EnhanceCD, "game.module.gameUI.cdList.EnhanceCD") { c.constructi
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"enhance", u"enhance", feature::FeatureViewKey::CD_ITEM, CoolDownSimpleVO::ENHANCE_TYPE, u"200421", u"200400", u"200422", u"200420", u"", u"enhanceCDUpdate"};
+const CDWidget::Spec kSpec{u"enhance",
+                           u"enhance",
+                           feature::FeatureViewKey::CD_ITEM,
+                           CoolDownSimpleVO::ENHANCE_TYPE,
+                           u"200421",
+                           u"200400",
+                           u"200422",
+                           u"200420",
+                           u"",
+                           u"enhanceCDUpdate"};
 }  // namespace
 
 EnhanceCD::EnhanceCD() : CDWidget(kSpec) {}

@@ -1,5 +1,6 @@
 #pragma once
-// The equipment strengthening cool-down; announces its seconds ("enhanceCDUpdate") on every update and tick.
+// The equipment strengthening cool-down; announces its seconds ("enhanceCDUpdate") on every update
+// and tick.
 #include "game/module/gameUI/cdList/CDWidget.h"
 
 namespace game::module::gameUI::cdList {

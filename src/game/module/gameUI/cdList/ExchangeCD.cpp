@@ -12,7 +12,20 @@ RT_DEFINE_CLASS(ExchangeCD, "game.module.gameUI.cdList.ExchangeCD") { c.construc
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"exchange", u"exchange", feature::FeatureViewKey::CD_TRADE, CoolDownSimpleVO::TRADE_TYPE, u"1500100", u"1500130", u"1500128", u"1500100", u"", u"exchangeCDUpdate", u"1500100", u"1500100", 2, false};
+const CDWidget::Spec kSpec{u"exchange",
+                           u"exchange",
+                           feature::FeatureViewKey::CD_TRADE,
+                           CoolDownSimpleVO::TRADE_TYPE,
+                           u"1500100",
+                           u"1500130",
+                           u"1500128",
+                           u"1500100",
+                           u"",
+                           u"exchangeCDUpdate",
+                           u"1500100",
+                           u"1500100",
+                           2,
+                           false};
 }  // namespace
 
 ExchangeCD::ExchangeCD() : TokenCDWidget(kSpec) {

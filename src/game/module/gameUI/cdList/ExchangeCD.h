@@ -1,5 +1,7 @@
 #pragma once
-// The exchange cool-down with its tokens: its running time is always a link, it announces its seconds ("exchangeCDUpdate") on every tick, and its clear button stays hidden (it has no clear action).
+// The exchange cool-down with its tokens: its running time is always a link, it announces its
+// seconds
+// ("exchangeCDUpdate") on every tick, and its clear button stays hidden (it has no clear action).
 #include "game/module/gameUI/cdList/TokenCDWidget.h"
 
 namespace game::module::gameUI::cdList {

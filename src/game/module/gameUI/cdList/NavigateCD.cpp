@@ -11,7 +11,14 @@ RT_DEFINE_CLASS(NavigateCD, "game.module.gameUI.cdList.NavigateCD") { c.construc
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"navigate", u"navigate", feature::FeatureViewKey::CD_NAVIGATE, CoolDownSimpleVO::NAVIGATE_TYPE, u"200423", u"200400", u"200424", u"200423"};
+const CDWidget::Spec kSpec{u"navigate",
+                           u"navigate",
+                           feature::FeatureViewKey::CD_NAVIGATE,
+                           CoolDownSimpleVO::NAVIGATE_TYPE,
+                           u"200423",
+                           u"200400",
+                           u"200424",
+                           u"200423"};
 }  // namespace
 
 NavigateCD::NavigateCD() : CDWidget(kSpec) {}

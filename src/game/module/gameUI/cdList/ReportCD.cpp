@@ -12,7 +12,9 @@ RT_DEFINE_CLASS(ReportCD, "game.module.gameUI.cdList.ReportCD") { c.constructibl
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"report", u"report", feature::FeatureViewKey::CD_REPORT, CoolDownSimpleVO::REPORT_TYPE, u"201100", u"200400", u"201123", u"201100"};
+const CDWidget::Spec kSpec{
+    u"report", u"report", feature::FeatureViewKey::CD_REPORT, CoolDownSimpleVO::REPORT_TYPE, u"201100", u"200400",
+    u"201123", u"201100"};
 }  // namespace
 
 ReportCD::ReportCD() : CDWidget(kSpec) {}

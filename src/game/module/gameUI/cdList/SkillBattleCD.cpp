@@ -13,7 +13,16 @@ RT_DEFINE_CLASS(SkillBattleCD, "game.module.gameUI.cdList.SkillBattleCD") { c.co
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"skills", u"study2", feature::FeatureViewKey::CD_SKILL_BATTLE, CoolDownSimpleVO::STUDY_BATTLE_TYPE, u"200440", u"200400", u"200427", u"200441", CoolDownSimpleVO::STUDY_BATTLE_TYPE, u"skillBattleCDUpdate"};
+const CDWidget::Spec kSpec{u"skills",
+                           u"study2",
+                           feature::FeatureViewKey::CD_SKILL_BATTLE,
+                           CoolDownSimpleVO::STUDY_BATTLE_TYPE,
+                           u"200440",
+                           u"200400",
+                           u"200427",
+                           u"200441",
+                           CoolDownSimpleVO::STUDY_BATTLE_TYPE,
+                           u"skillBattleCDUpdate"};
 }  // namespace
 
 SkillBattleCD::SkillBattleCD() : CDWidget(kSpec) {}

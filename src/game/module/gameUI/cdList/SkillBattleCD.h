@@ -1,5 +1,7 @@
 #pragma once
-// The battle-skill study cool-down (not in the HUD list); announces its seconds ("skillBattleCDUpdate"), its tip prices by the study rule.
+// The battle-skill study cool-down (not in the HUD list); announces its seconds
+// ("skillBattleCDUpdate"), its tip prices
+// by the study rule.
 #include "game/module/gameUI/cdList/CDWidget.h"
 
 namespace game::module::gameUI::cdList {

@@ -54,7 +54,8 @@ void SkillCD::update(const rt::Value& value) {
 void SkillCD::update2(const rt::Value& value) {
     const auto record = value.as<CoolDownSimpleVO>();
     studay2TotleQueues = 1;
-    studay2LeftQueues = record && record->left_time > 0 && static_cast<std::uint32_t>(record->left_time) > record->bound_time ? 0 : 1;
+    studay2LeftQueues =
+        record && record->left_time > 0 && static_cast<std::uint32_t>(record->left_time) > record->bound_time ? 0 : 1;
     review();
 }
 

@@ -11,7 +11,19 @@ RT_DEFINE_CLASS(StoryCD, "game.module.gameUI.cdList.StoryCD") { c.constructible(
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"story", u"story", feature::FeatureViewKey::CD_STORY, CoolDownSimpleVO::STORY_TYPE, u"200428", u"200400", u"200429", u"200428", u"", u"", u"200428", u"200428", 0};
+const CDWidget::Spec kSpec{u"story",
+                           u"story",
+                           feature::FeatureViewKey::CD_STORY,
+                           CoolDownSimpleVO::STORY_TYPE,
+                           u"200428",
+                           u"200400",
+                           u"200429",
+                           u"200428",
+                           u"",
+                           u"",
+                           u"200428",
+                           u"200428",
+                           0};
 }  // namespace
 
 StoryCD::StoryCD() : TokenCDWidget(kSpec) {}

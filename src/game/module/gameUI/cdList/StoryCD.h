@@ -1,5 +1,7 @@
 #pragma once
-// The story campaign cool-down with its tokens. LEFT_TIME is read by the story screens before an attack; reset sets it to 0.
+// The story campaign cool-down with its tokens. LEFT_TIME is read by the story screens before an
+// attack; reset sets it
+// to 0.
 #include "game/module/gameUI/cdList/TokenCDWidget.h"
 
 namespace game::module::gameUI::cdList {

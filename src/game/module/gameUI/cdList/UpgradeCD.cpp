@@ -19,9 +19,16 @@ RT_DEFINE_CLASS(UpgradeCD, "game.module.gameUI.cdList.UpgradeCD") { c.constructi
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"upgrade", u"upgrade", feature::FeatureViewKey::CD_FLEET, CoolDownSimpleVO::UPGRADE_TYPE,
-                           u"200432",  u"200400",  u"200433",                          u"200431",
-                           u"",        u"upgradeCDUpdate"};
+const CDWidget::Spec kSpec{u"upgrade",
+                           u"upgrade",
+                           feature::FeatureViewKey::CD_FLEET,
+                           CoolDownSimpleVO::UPGRADE_TYPE,
+                           u"200432",
+                           u"200400",
+                           u"200433",
+                           u"200431",
+                           u"",
+                           u"upgradeCDUpdate"};
 }  // namespace
 
 UpgradeCD::UpgradeCD() : CDWidget(kSpec) {

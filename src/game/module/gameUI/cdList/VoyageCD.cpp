@@ -22,8 +22,8 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 CDWidget::Spec voyageSpec() {
-    CDWidget::Spec s{u"voyage", u"voyage", feature::FeatureViewKey::CD_OTHER_SEA, CoolDownSimpleVO::VOYAGE,
-                     u"200423", u"",       u""};
+    CDWidget::Spec s{u"voyage", u"voyage", feature::FeatureViewKey::CD_OTHER_SEA, CoolDownSimpleVO::VOYAGE, u"200423",
+                     u"",       u""};
     s.clears = false;
     return s;
 }
@@ -52,7 +52,8 @@ void VoyageCD::review() {
     }
     placeAfterText(clearToken);
     if (clearToken)
-        utils::ToolTipUtil::bind(clearToken, model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200423"), r, 0));
+        utils::ToolTipUtil::bind(clearToken,
+                                 model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200423"), r, 0));
     cdText->setStyle(_style3);
 }
 
