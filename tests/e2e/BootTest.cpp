@@ -59,6 +59,16 @@
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
+#include "game/module/gameUI/cdList/CDList.h"
+#include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/gameUI/cdList/NavigateCD.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/components/TextLink.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/components/GameLoader.h"
 #include "rt/Bitmap.h"
 #include "game/module/feature/FeatureManager.h"
@@ -84,6 +94,7 @@
 #include "rt/EventLoop.h"
 #include "rt/Array.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/JSON.h"
 #include "rt/MovieClip.h"
@@ -1181,6 +1192,54 @@ TEST(BootSettings, RefuseBadArguments) {
     }
     // Every milestone is documented in the help text.
     for (const auto& m : client::milestones()) EXPECT_NE(client::usage().find(m.name), std::string::npos) << m.name;
+}
+
+// The cool-downs of the scripted login information count down in the HUD's list; the settings
+// panel opened from the HUD turns on the discovery token box, and the discovery widget's token
+// button then buys a token at once: the reply's cool-down and gold reach the widget and the role.
+TEST_F(RunningClientTest, TheCoolDownListCountsDownAndBuysADiscoveryTokenUnderTheAutoBuySetting) {
+    using game::module::gameUI::GameUI;
+    using namespace game::module::gameUI::cdList;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getCDList());
+    const auto& list = hud->getCDList();
+    const auto& coolDown = game::model::MainModelLocator::getInstance()->coolDown;
+    ASSERT_TRUE(coolDown->navigate());
+    EXPECT_EQ(coolDown->navigate()->left_time, 300);
+    const std::int32_t before = NavigateCD::LEFT_TIME();
+    EXPECT_GT(before, 0);
+    advance(3000);
+    EXPECT_LT(NavigateCD::LEFT_TIME(), before) << "counting down";
+
+    GameUI::settingBtnClick();
+    advance(1000);
+    auto panel = game::module::gameUI::AutoSettingPanel::existing();
+    ASSERT_TRUE(panel && panel->isShow());
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(*panel->box(10));
+    EXPECT_TRUE(game::module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"discover", u"token"));
+    input.clickOn(*panel->cancelBtn);
+    advance(1000);
+
+    const auto& discover = list->_discoverCD;
+    ASSERT_TRUE(discover && discover->clearToken);
+    const auto gold = game::model::MainModelLocator::getInstance()->main->role()->gold;
+    ASSERT_TRUE(discover->clearToken->visible()) << discover->cdText->text().toUtf8();
+    std::string path;
+    for (rt::DisplayObject* d = discover->clearToken.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
+        path = d->name().toUtf8() + (path.empty() ? "" : "." + path);
+    EXPECT_NE(path.find("_cdList.discoverCD.clearToken"), std::string::npos) << path;
+    input.clickOn(rt::String::fromUtf8(path));
+    ASSERT_TRUE(settle([&] { return coolDown->discover()->tokens == 1; }));
+    EXPECT_NE(discover->cdText->text().indexOf(u" 1/3 "), -1) << discover->cdText->text().toUtf8();
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    EXPECT_LT(role->gold, gold);
+    EXPECT_EQ(hud->getRoleInfo()->gold->text(), rt::toString(rt::Value(role->gold)));
 }
 
 // The HUD of the main city: under the UI manager's HUD layer, its role panel showing the

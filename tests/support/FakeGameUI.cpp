@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/module/gameUI/BottomBar.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "rt/Event.h"
 #include "support/FakeChat.h"
@@ -36,7 +36,7 @@ void FakeGameUI::makeParts() {
     bottomBar->haituBtn->setVisible(true);
     roleInfo = rt::make<game::module::gameUI::RoleInfo>();
     named(roleInfo, u"roleInfo");
-    cdList = rt::make<game::module::gameUI::CDList>();
+    cdList = rt::make<game::module::gameUI::cdList::CDList>();
     named(cdList, u"cdList");
     auto notice = rt::make<FakeSystemNotify>();
     named(notice, u"notify");
@@ -208,7 +208,7 @@ rt::Ref<game::module::gameUI::BottomBar> FakeGameUI::getBottomBar() const {
     record("getBottomBar");
     return bottomBar;
 }
-rt::Ref<game::module::gameUI::CDList> FakeGameUI::getCDList() const {
+rt::Ref<game::module::gameUI::cdList::CDList> FakeGameUI::getCDList() const {
     record("getCDList");
     return cdList;
 }

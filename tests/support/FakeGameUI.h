@@ -44,7 +44,7 @@ public:
     rt::Ref<rt::MovieClip> changeBottom;
     rt::Ref<game::components::Button> returnOldScene;
     rt::Ref<game::module::gameUI::BottomBar> bottomBar;
-    rt::Ref<game::module::gameUI::CDList> cdList;
+    rt::Ref<game::module::gameUI::cdList::CDList> cdList;
     rt::Ref<game::module::gameUI::worldActivity::popular::IPopular> popular;
     rt::Ref<rt::kit::GBitmapMovieClip> sea;
     rt::Ref<rt::Point> point;  // every point getter's answer
@@ -98,7 +98,7 @@ public:
     rt::Ref<game::components::Button> returnOldSecneBtn() const override;
     void gameUIEnabled(bool value) override;
     rt::Ref<game::module::gameUI::BottomBar> getBottomBar() const override;
-    rt::Ref<game::module::gameUI::CDList> getCDList() const override;
+    rt::Ref<game::module::gameUI::cdList::CDList> getCDList() const override;
     void setBossBattleDisplay(bool bossInfoVisible, bool bossBattleArenaVisible) override;
     void showDefaultPlaySoundBtn() override;
     rt::Ref<game::module::gameUI::worldActivity::popular::IPopular> iPopular() const override;

@@ -10,7 +10,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "rt/SimpleButton.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/IChat.h"

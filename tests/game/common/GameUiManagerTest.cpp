@@ -12,7 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "rt/SimpleButton.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/TaskTarget.h"
 #include "game/module/mainHarbor/IMainHarbor.h"

@@ -509,7 +509,9 @@ TEST_F(UIManagerTest, ANonzeroStateLeavesTheHUDAlone) {
     hud->calls.clear();
     m->switchScene(rt::make<Scene>(u"a"), SceneName::MAIN_CITY);
     advance(1000);
-    for (const auto& call : hud->calls) EXPECT_EQ(call.rfind("setMouse", 0), 0u) << call;
+    // The cool-down list reads the role panel on every review (the task target's place).
+    for (const auto& call : hud->calls)
+        if (call != "getRoleInfo") EXPECT_EQ(call.rfind("setMouse", 0), 0u) << call;
 }
 
 TEST_F(UIManagerTest, TheSameStorySwitchCompletesAtOnce) {

@@ -83,7 +83,7 @@ TEST_F(ServiceTest, PostsTheParametersWithTheCommonKeysOverThem) {
     EXPECT_EQ(body->getString(u"deviceID"), u"dev-1");
     EXPECT_EQ(body->getString(u"u_uid"), u"u42");
     EXPECT_TRUE(body->get(u"mute").isBoolean());
-    EXPECT_TRUE(body->getBoolean(u"mute"));
+    EXPECT_FALSE(body->getBoolean(u"mute")) << "the broadcast setting reads true while unset";
     // The caller's object is left as it was.
     EXPECT_EQ(params->getString(u"os"), u"mine");
     EXPECT_EQ(params->getString(u"passkey"), u"forged");
@@ -91,7 +91,7 @@ TEST_F(ServiceTest, PostsTheParametersWithTheCommonKeysOverThem) {
 
 TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
     game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"broadcast_consumer_infor",
-                                                                                       u"function", true);
+                                                                                       u"function", false);
     replyTo("role/get", GameReply());
     send(u"role1", u"role/get", "a");
     ASSERT_TRUE(waitForCalls("result"));
@@ -99,7 +99,7 @@ TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
     ASSERT_TRUE(body);
     std::vector<rt::String> expected{u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"};
     EXPECT_EQ(body->keys(), expected);
-    EXPECT_FALSE(body->getBoolean(u"mute"));
+    EXPECT_TRUE(body->getBoolean(u"mute"));
 }
 
 TEST_F(ServiceTest, ALockedModelDropsTheSendAndLeavesThePendingRequest) {

@@ -19,14 +19,14 @@
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/BottomBar.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
-#include "game/module/gameUI/setting/AutoSettingPanel.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
 #include "game/module/gameUI/worldActivity/boss/BossInfo.h"
@@ -159,7 +159,7 @@ void GameUI::init() {
     _popular = popular;
     _bossInfo->hide();
     _bossBattleArena->hide();
-    _cdList = rt::make<CDList>();
+    _cdList = rt::make<cdList::CDList>();
     utils::Initialization::init(_cdList, this);
     _cdList->setName(u"_cdList");
     _cdList->setVisible(true);
@@ -513,7 +513,7 @@ void GameUI::musicOnBtnClick(rt::MouseEvent&) {
 
 // ---- other buttons -----------------------------------------------------------------------
 
-void GameUI::settingBtnClick(rt::MouseEvent*) { setting::AutoSettingPanel::showPanel(); }
+void GameUI::settingBtnClick(rt::MouseEvent*) { AutoSettingPanel::showPanel(); }
 
 void GameUI::changeIDBtnClick(rt::MouseEvent&) {
     mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<mvc::control::MvcEvent>(u"AppClickLogout"));

@@ -91,7 +91,7 @@ public:
     rt::Ref<components::Button> returnOldSecneBtn() const override { return _returnOldSecneBtn; }
     void gameUIEnabled(bool value) override;
     rt::Ref<BottomBar> getBottomBar() const override { return bottomBar; }
-    rt::Ref<CDList> getCDList() const override { return _cdList; }
+    rt::Ref<cdList::CDList> getCDList() const override { return _cdList; }
     void setBossBattleDisplay(bool bossInfoVisible = false, bool bossBattleArenaVisible = false) override;
     void showDefaultPlaySoundBtn() override;
     rt::Ref<worldActivity::popular::IPopular> iPopular() const override { return _popular; }
@@ -184,7 +184,7 @@ private:
     rt::Ref<worldActivity::boss::BossInfo> _bossInfo;
     rt::Ref<worldActivity::boss::BossBattleArena> _bossBattleArena;
     rt::Ref<worldActivity::popular::IPopular> _popular;
-    rt::Ref<CDList> _cdList;
+    rt::Ref<cdList::CDList> _cdList;
     rt::Ref<worldActivity::activity::ActivityList> _activityList;
     mutable rt::Ref<rt::kit::GBitmapMovieClip> _seaBg;
     rt::Ref<rt::SimpleButton> musicOn, musicOff, setting, changeID, APPGmBtn;

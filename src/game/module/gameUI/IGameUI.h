@@ -43,10 +43,13 @@ namespace game::module::gameUI::worldActivity::popular {
 class IPopular;
 }
 
+namespace game::module::gameUI::cdList {
+class CDList;
+}
+
 namespace game::module::gameUI {
 
 class BottomBar;
-class CDList;
 class RightButtonBar;
 class RoleInfo;
 
@@ -82,7 +85,7 @@ public:
     // Pointer input to the HUD's parts on or off.
     virtual void gameUIEnabled(bool value) = 0;
     virtual rt::Ref<BottomBar> getBottomBar() const = 0;
-    virtual rt::Ref<CDList> getCDList() const = 0;
+    virtual rt::Ref<cdList::CDList> getCDList() const = 0;
     virtual void setBossBattleDisplay(bool bossInfoVisible = false, bool bossBattleArenaVisible = false) = 0;
     // The music button that matches the stored choice.
     virtual void showDefaultPlaySoundBtn() = 0;

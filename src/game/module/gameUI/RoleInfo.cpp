@@ -27,7 +27,7 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/TaskTarget.h"
-#include "game/module/gameUI/setting/AutoSettingPanel.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/vip/VipPanel.h"
@@ -109,7 +109,7 @@ const rt::Ref<common::interfaces::IUIManager>& ui() { return common::Common::ui(
 
 }  // namespace
 
-void RoleInfo::settingBtnClick() { setting::AutoSettingPanel::showPanel(); }
+void RoleInfo::settingBtnClick() { AutoSettingPanel::showPanel(); }
 
 void RoleInfo::quitBtnClick() {
     if (common::AppConfig::isApp()) {

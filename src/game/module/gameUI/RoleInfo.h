@@ -64,6 +64,8 @@ public:
     ~RoleInfo() override;
 
     const rt::Ref<TaskTarget>& taskTarget() const { return _taskTarget; }
+    // The panel's view (the cool-down list places the task target under its height).
+    const rt::Ref<rt::MovieClip>& roleInfoView() const { return _roleInfoView; }
     void showTaskTarget(const rt::String& src);
     void hideTaskTarget(const rt::String& src);
     // The panel is expanded.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../WindowSkins.h"
 #include "../feature/FeatureFixture.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -20,14 +21,14 @@
 #include "game/components/TextLink.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
-#include "game/module/gameUI/CDList.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
-#include "game/module/gameUI/setting/AutoSettingPanel.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/boss/IBossBattleArena.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
@@ -422,10 +423,12 @@ TEST_F(GameUITest, TheOwnButtonsPostAndOpen) {
     click("APPGmBtn");
     EXPECT_EQ(posted, (std::vector<std::string>{"AppClickLogout", "AppClickGM"}));
 
-    const auto opens = game::module::gameUI::setting::AutoSettingPanel::opens();
+    EXPECT_FALSE(game::module::gameUI::AutoSettingPanel::existing());
     hud->settingBtn()->setVisible(true);
+    testsupport::defineWindowSkins(*config);  // the panel's frame
     click("setting");
-    EXPECT_EQ(game::module::gameUI::setting::AutoSettingPanel::opens(), opens + 1);
+    ASSERT_TRUE(game::module::gameUI::AutoSettingPanel::existing());
+    EXPECT_TRUE(game::module::gameUI::AutoSettingPanel::existing()->isShow());
 }
 
 TEST_F(GameUITest, TheAppToggleSwapsTheBottomBarAndTheRightHandMenu) {

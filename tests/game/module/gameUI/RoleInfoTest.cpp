@@ -27,7 +27,7 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
-#include "game/module/gameUI/setting/AutoSettingPanel.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/vip/VipPanel.h"
@@ -275,9 +275,10 @@ TEST_F(RoleInfoTest, TheUnwiredClickOperations) {
     panel->forumBtnClick(e);
     panel->bugBtnClick(e);
     panel->onClick(e);
-    const auto settingOpens = game::module::gameUI::setting::AutoSettingPanel::opens();
+    EXPECT_FALSE(game::module::gameUI::AutoSettingPanel::existing());
     game::module::gameUI::RoleInfo::settingBtnClick();
-    EXPECT_EQ(game::module::gameUI::setting::AutoSettingPanel::opens(), settingOpens + 1);
+    ASSERT_TRUE(game::module::gameUI::AutoSettingPanel::existing());
+    EXPECT_TRUE(game::module::gameUI::AutoSettingPanel::existing()->isShow());
     EXPECT_EQ(std::vector<std::string>(ui->opened.begin() + before, ui->opened.end()),
               (std::vector<std::string>{"showAssistent:activityTab|", "showAssistent:giftTab|"}));
     const auto& pages = rt::Navigation::records();

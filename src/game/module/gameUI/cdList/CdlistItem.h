@@ -1,0 +1,81 @@
+#pragma once
+// One queue slot of the skill study cool-down as a row of the skills window: the slot's time
+// left counted down on the shared timer (key "StudyCd" or "Study2Cd" and the slot's ordinal), a
+// clear button for gold, and the finished line once the time is out. The skills window gives
+// each row its slot (setdata) and switches its tick and binding with its tab (startupMytimer,
+// resetMytimer); a click on the row's link opens the skills window (battle rows on "battleTab").
+//
+// Layout: "cdList/skills" of the HUD document (property, clearCDBtn, skillIcon) and
+// "maniUI/cdText" of the skills document (property, style2, style3).
+//
+// Lifetime: the tick is removed by resetMytimer, reset and the destructor; the binding goes with
+// the row.
+#include <cstdint>
+
+#include "game/display/GameSprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class TextLink;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::main {
+class CoolDownQueuesVO;
+class CoolDownSimpleVO;
+class CoolDownVO;
+}  // namespace game::vo::main
+
+namespace game::module::gameUI::cdList {
+
+class CdlistItem : public display::GameSprite {
+    RT_CLASS(CdlistItem, display::GameSprite)
+public:
+    CdlistItem();
+    ~CdlistItem() override;
+
+    std::int32_t paddingLeft = 0;
+    bool _isBattle = false;
+    rt::Value _style3 = rt::null;
+    rt::Value _style2 = rt::null;
+    rt::Ref<components::TextLink> cdText;
+    rt::Ref<vo::main::CoolDownVO> _coolDown;
+    rt::Ref<rt::DisplayObject> clearCDBtn;
+    rt::Ref<rt::DisplayObject> skillIcon;
+    rt::Ref<vo::main::CoolDownQueuesVO> _CoolDownQueuesVO;
+    rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
+    rt::String _title;
+    rt::Ref<vo::main::CoolDownQueuesVO> nowCoolDownQueuesVo;
+    double _leftTime = 0;
+
+    void setdata(const rt::Value& value, const rt::Ref<vo::main::CoolDownSimpleVO>& cdVO, bool isSkillBattle);
+    void startupMytimer();
+    void resetMytimer();
+    rt::String getKey() const;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void update(const rt::Value& value);
+    void review();
+    void onTimer(rt::Event& e);
+    void setLeftTime(double value);
+    void clearCDTooltipBind();
+    void click_clearCDBtn(rt::MouseEvent& e);
+    void click_cdText(rt::MouseEvent& e);
+    void startTick();
+    void stopTick();
+
+    rt::Ref<utils::bind::BindUtils> _BindUtils;
+    rt::String _tickKey;  // the key the tick was added under
+    bool _shown = false;
+    rt::Connections _listeners;
+};
+
+}  // namespace game::module::gameUI::cdList
