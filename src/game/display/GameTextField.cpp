@@ -232,34 +232,44 @@ void GameTextField::pipeline(const rt::String& value) {
 }
 
 // The pass only changes the text: the format was applied by the assignment that started it.
+// The shown text is larger than the box (its height when multi-line, else its width).
+bool GameTextField::overflowsBox() {
+    return multiline() ? textHeight() > _height : textWidth() > _width;
+}
+
+// The shown text lies inside the box and ends with the marker.
+bool GameTextField::fitsBox() {
+    const bool inside = multiline() ? textHeight() < _height : textWidth() < _width;
+    return inside && rt::TextField::text().contains(_moreText);
+}
+
+// One more step of a fitting pass; past the bound the pass is reported and ends.
+void GameTextField::countFitStep(int& steps) {
+    if (steps > kMaxFitSteps) {
+        for (int i = 0; i < 3; ++i) utils::Log::trace(u"GameTextField set text 死循环 请检查！！！" + _originalText);
+        utils::Log::trace(u"=========================！！！");
+        _executeTest = false;
+    }
+    ++steps;
+}
+
 void GameTextField::fit() {
     if (_width == 0 || (multiline() && _height == 0) || !ellipsis) _executeTest = false;
     _ellipsis = false;
     if (_executeTest && _textType == kHtmlText) return fitMarkup();
-    const bool multi = multiline();
-    auto overflows = [&] { return multi ? textHeight() > _height : textWidth() > _width; };
-    auto fits = [&] {
-        bool inside = multi ? textHeight() < _height : textWidth() < _width;
-        return inside && rt::TextField::text().contains(_moreText);
-    };
     rt::String grown = u"";
     rt::String prefix = u"";
     std::size_t charIndex = 0;
     std::size_t removals = 0;
     int steps = 0;
     while (_executeTest) {
-        if (steps > kMaxFitSteps) {
-            for (int i = 0; i < 3; ++i) utils::Log::trace(u"GameTextField set text 死循环 请检查！！！" + _originalText);
-            utils::Log::trace(u"=========================！！！");
-            _executeTest = false;
-        }
-        ++steps;
+        countFitStep(steps);
         if (_ellipsis) {
             ++removals;
             const double end = static_cast<double>(prefix.length()) - static_cast<double>(removals);
             _showText = prefix.slice(0, end) + _moreText;
             assignShown(_showText);
-            if (fits()) {
+            if (fitsBox()) {
                 _executeTest = false;
             } else if (removals > _moreText.length()) {
                 break;
@@ -269,7 +279,7 @@ void GameTextField::fit() {
             _showText = grown;
             assignShown(_showText);
         }
-        if (overflows()) _ellipsis = true;
+        if (overflowsBox()) _ellipsis = true;
         if (_ellipsis && prefix.isEmpty()) prefix = grown;
         if (!_ellipsis) {
             ++charIndex;
@@ -282,13 +292,7 @@ void GameTextField::fit() {
 // attempt written with the tags before the cut and every element open there closed after it.
 // The pipeline has shown the whole text: one that fits stays as it is.
 void GameTextField::fitMarkup() {
-    const bool multi = multiline();
-    auto overflows = [&] { return multi ? textHeight() > _height : textWidth() > _width; };
-    auto fits = [&] {
-        bool inside = multi ? textHeight() < _height : textWidth() < _width;
-        return inside && rt::TextField::text().contains(_moreText);
-    };
-    if (!overflows()) {
+    if (!overflowsBox()) {
         _executeTest = false;
         return;
     }
@@ -299,12 +303,7 @@ void GameTextField::fitMarkup() {
     std::int32_t removals = 0;
     int steps = 0;
     while (_executeTest) {
-        if (steps > kMaxFitSteps) {
-            for (int i = 0; i < 3; ++i) utils::Log::trace(u"GameTextField set text 死循环 请检查！！！" + _originalText);
-            utils::Log::trace(u"=========================！！！");
-            _executeTest = false;
-        }
-        ++steps;
+        countFitStep(steps);
         if (_ellipsis) {
             ++removals;
             // As the plain pass slices: an end below 0 counts from the end of the prefix.
@@ -312,7 +311,7 @@ void GameTextField::fitMarkup() {
             if (end < 0) end = std::max(0, prefix + end);
             _showText = markup.cut(end, _moreText);
             assignShown(_showText);
-            if (fits()) {
+            if (fitsBox()) {
                 _executeTest = false;
             } else if (removals > static_cast<std::int32_t>(_moreText.length())) {
                 break;
@@ -322,7 +321,7 @@ void GameTextField::fitMarkup() {
             _showText = markup.cut(grown, u"");
             assignShown(_showText);
         }
-        if (overflows()) _ellipsis = true;
+        if (overflowsBox()) _ellipsis = true;
         if (_ellipsis && prefix < 0) prefix = grown;
         if (!_ellipsis && grown >= count) _executeTest = false;
     }

@@ -110,6 +110,9 @@ private:
     void pipeline(const rt::String& value);
     void fit();
     void fitMarkup();
+    bool overflowsBox();
+    bool fitsBox();
+    void countFitStep(int& steps);
     // Assigns to the runtime property textType names (not the overriding setters).
     void assignShown(const rt::String& value);
 
