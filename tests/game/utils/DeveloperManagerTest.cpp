@@ -102,7 +102,11 @@ public:
     std::vector<std::function<void()>> completions;
     std::map<rt::String, rt::String> texts;
 
-    rt::Value getJson(const rt::String&, bool) override { return rt::null; }
+    // The harbours' static tables are empty; no other table is there.
+    rt::Value getJson(const rt::String& name, bool) override {
+        if (name == u"CommoditiesStaticData" || name == u"HarborsStaticData") return rt::Value(rt::make<rt::Array>());
+        return rt::null;
+    }
     rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
     void clearRes(const rt::String&) override {}
     rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
@@ -256,7 +260,7 @@ protected:
         harbor->harbor_id = 5;
         locator->main->harbor(harbor);
         locator->main->discoverHarborsVO(game::vo::discover::DiscoverHarborsVO::getInstanceByObject(
-            testsupport::json(R"([{"harbor_id": 2, "specialties": [7, 8]}])")));
+            testsupport::json(R"([{"harbor_id": 2, "specialties": [{"id": 7}, {"id": 8}]}])")));
         Constants::UIC_VERSION() = rt::XML::parse(u"<version><ver>1.2 the sea charts</ver><old>1.1</old></version>");
         locator->qq = rt::make<game::vo::main::QQVO>();
         locator->qq->info(rt::make<game::vo::qq::QQInfoVO>());
@@ -358,7 +362,12 @@ protected:
         });
         effects.value("staticCommodities", [] {
             const auto& harbor = game::model::MainModelLocator::getInstance()->main->harbor();
-            return harbor ? arrayText(harbor->staticCommodities) : "no harbour";
+            if (!harbor) return std::string("no harbour");
+            if (!harbor->staticCommodities) return std::string("null");
+            std::string ids;  // the specialties' ids
+            for (const rt::Value& item : harbor->staticCommodities->items())
+                ids += (ids.empty() ? "" : ",") + rt::toString(rt::getProperty(item, u"id")).toUtf8();
+            return ids;
         });
         effects.mark();
     }
