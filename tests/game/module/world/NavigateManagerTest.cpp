@@ -11,6 +11,8 @@
 #include "rt/Point.h"
 #include "rt/Singletons.h"
 #include "rt/XML.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 #include "support/ManualClockFixture.h"
 
 using game::module::world::NavigateManager;
@@ -154,6 +156,19 @@ TEST_F(NavigateManagerTest, MalformedTextsAndLayoutsNeverThrow) {
     rt::Singletons::drop<NavigateManager>();
     game::common::Constants::UIC_MAIN_CITY() = nullptr;
     EXPECT_EQ(joined(NavigateManager::getInstance()->getLine(1, 2)), "");
+}
+
+// The bundled main city's graph: the cached routes, and the one it leaves to the search.
+TEST_F(NavigateManagerTest, TheBundledGraphJoinsEveryBundledHarbour) {
+    game::common::Constants::UIC_MAIN_CITY() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/MainCity.xml"));
+    const auto& navigate = NavigateManager::getInstance();
+    EXPECT_EQ(navigate->pointNameList->join(u",").toUtf8(), "1,2,3");
+    EXPECT_EQ(joined(navigate->getLine(1, 2)), "harbor1,anchor1,harbor2");
+    EXPECT_EQ(joined(navigate->getLine(3, 1)), "harbor3,anchor3,anchor2,harbor1");
+    EXPECT_EQ(joined(navigate->find(1, 3)), "harbor1,anchor2,anchor3,harbor3");  // the cache agrees with the search
+    EXPECT_EQ(joined(navigate->getLine(2, 3)), "harbor2,anchor1,harbor1,anchor2,anchor3,harbor3");
+    EXPECT_EQ(navigate->getPointLine(2, 3)->length(), 6);
 }
 
 }  // namespace
