@@ -45,14 +45,20 @@ protected:
     static std::string specialties() {
         auto exchange = rt::as<game::vo::exchange::ExchangeInfoVO>(main()->exchangeInfoVO());
         if (!exchange || !exchange->specialties) return "none";
-        return rt::JSON::stringifyUtf8(rt::Value(exchange->specialties));
+        // A harbour's specialties are goods (by id); the reply's own list stays as sent.
+        std::string text;
+        for (const rt::Value& item : exchange->specialties->items())
+            text += (text.empty() ? "" : ",") +
+                    rt::toString(item.isObject() ? rt::getProperty(item, u"id") : item).toUtf8();
+        return "[" + text + "]";
     }
     std::vector<std::string> changes;
 };
 
 TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarboursSpecialties) {
     MainModelLocator::getInstance()->updataAutoTradeData(json(R"({
-        "harbors":[{"harbor_id":3,"specialties":[1]},{"harbor_id":7,"specialties":[5,6]},{"harbor_id":7,"specialties":[9]}],
+        "harbors":[{"harbor_id":3,"specialties":[{"id":1}]},{"harbor_id":7,"specialties":[{"id":5},{"id":6}]},
+                   {"harbor_id":7,"specialties":[{"id":9}]}],
         "ships":[{"role_ship_id":"s1"}],"partners":[{"partner_id":1},{"partner_id":2}],
         "routes":[{"route_id":1}],"cargo_spaces":"40","cargo_total":90,"specialties":[0]})"));
     auto harbors = rt::as<game::vo::harbor::HarborsVO>(main()->harborsVO());
@@ -89,7 +95,7 @@ TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowA
 TEST_F(AutoTradeUpdateTest, WithoutACurrentHarbourTheUpdateStillCompletes) {
     main()->harbor(nullptr);
     MainModelLocator::getInstance()->updataAutoTradeData(
-        json(R"({"harbors":[{"harbor_id":7,"specialties":[5]}],"specialties":[1]})"));
+        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[1]})"));
     EXPECT_EQ(specialties(), "[1]");
     EXPECT_TRUE(main()->discoverHarborsVO());
 }

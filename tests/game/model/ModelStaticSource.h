@@ -16,7 +16,9 @@ namespace modeltest {
 class ModelStaticSource : public FakeShipSource {
 public:
     rt::Value getJson(const rt::String& name, bool) override {
-        if (name == u"ShipsStaticData" || name == u"FormationsStaticData") return parse("[]");
+        if (name == u"ShipsStaticData" || name == u"FormationsStaticData" || name == u"HarborsStaticData" ||
+            name == u"CommoditiesStaticData")
+            return parse("[]");
         if (name == u"SpiritsStaticData") return parse(R"({"cards":[],"groups":[]})");
         if (name == u"StoryStaticData")
             return parse(R"([{"story_id":1,"name":"Open Sea","forts":[]},{"story_id":2,"name":"Raid R12","forts":[]},

@@ -102,7 +102,11 @@ public:
     std::vector<std::function<void()>> completions;
     std::map<rt::String, rt::String> texts;
 
-    rt::Value getJson(const rt::String&, bool) override { return rt::null; }
+    // The harbours' static tables are empty; no other table is there.
+    rt::Value getJson(const rt::String& name, bool) override {
+        if (name == u"CommoditiesStaticData" || name == u"HarborsStaticData") return rt::Value(rt::make<rt::Array>());
+        return rt::null;
+    }
     rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
     void clearRes(const rt::String&) override {}
     rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
@@ -233,6 +237,16 @@ protected:
         testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), sink);
         for (const char16_t* type : {u"getUnchartedEnterEvent", u"GAME_TARGET_UPDATE"}) listenFor(u"main", type);
         listenFor(u"AppMain", u"APP_PAY");
+        // A sea graph of harbours 3 and 9 over anchor 1, and the chain of harbours 10 to 100.
+        std::string chain;
+        for (int id = 10; id < 100; id += 10)
+            chain += "<l name=\"harbor" + std::to_string(id) + "_harbor" + std::to_string(id + 10) + "\"/>";
+        std::string harbours = R"(<h id="3" x="0" y="0" bigX="0" bigY="0"/><h id="9" x="0" y="0" bigX="300" bigY="0"/>)";
+        for (int id = 10; id <= 100; id += 10)
+            harbours += "<h id=\"" + std::to_string(id) + "\" x=\"0\" y=\"0\" bigX=\"" + std::to_string(id) + "\" bigY=\"0\"/>";
+        game::common::Constants::UIC_MAIN_CITY() = rt::XML::parseUtf8(
+            "<MainCity><worldMapNew>" + harbours + R"(</worldMapNew><anchors><a id="1" bigX="150" bigY="50"/></anchors>)"
+            R"(<lines><l name="harbor3_anchor1"/><l name="anchor1_harbor9"/>)" + chain + "</lines></MainCity>");
         DeveloperManager::install();
         watch();
     }
@@ -256,7 +270,7 @@ protected:
         harbor->harbor_id = 5;
         locator->main->harbor(harbor);
         locator->main->discoverHarborsVO(game::vo::discover::DiscoverHarborsVO::getInstanceByObject(
-            testsupport::json(R"([{"harbor_id": 2, "specialties": [7, 8]}])")));
+            testsupport::json(R"([{"harbor_id": 2, "specialties": [{"id": 7}, {"id": 8}]}])")));
         Constants::UIC_VERSION() = rt::XML::parse(u"<version><ver>1.2 the sea charts</ver><old>1.1</old></version>");
         locator->qq = rt::make<game::vo::main::QQVO>();
         locator->qq->info(rt::make<game::vo::qq::QQInfoVO>());
@@ -285,13 +299,6 @@ protected:
         effects.log("story", [] { return texts(story::StoryMovieManager::getInstance()->calls()); });
         effects.log("guide", [] { return texts(guide::GuideManager::getInstance()->calls()); });
         effects.log("taskGuide", [] { return texts(task::TaskGuideManager::getInstance()->asked()); });
-        effects.log("find", [] {
-            Lines out;
-            for (const auto& q : world::NavigateManager::getInstance()->questions())
-                out.push_back(std::to_string(q.from) + "|" + std::to_string(q.to));
-            return out;
-        });
-        effects.log("encoder", [] { return texts(world::WorldPathVO::encoded()); });
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
         effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
         effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
@@ -358,7 +365,12 @@ protected:
         });
         effects.value("staticCommodities", [] {
             const auto& harbor = game::model::MainModelLocator::getInstance()->main->harbor();
-            return harbor ? arrayText(harbor->staticCommodities) : "no harbour";
+            if (!harbor) return std::string("no harbour");
+            if (!harbor->staticCommodities) return std::string("null");
+            std::string ids;  // the specialties' ids
+            for (const rt::Value& item : harbor->staticCommodities->items())
+                ids += (ids.empty() ? "" : ",") + rt::toString(rt::getProperty(item, u"id")).toUtf8();
+            return ids;
         });
         effects.mark();
     }
@@ -423,7 +435,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@ttid@@", {}},
         {"@@fcfg@@{\"battle\":{\"scene\":\"s\"}}", {}},
         {"@@scfd@@", {}},
-        {"@@find@@3|9", {"find:3|9"}},
+        {"@@find@@3|9", {"debug=harbor3,anchor1,harbor9"}},
         {"@@tfin@@", {}},
         {"@@csld@@", {"debug=fleet23,item21,role8,war6"}},
         {"@@qqct@@1", {"debug=login report"}},
@@ -532,8 +544,8 @@ TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
     const auto& qq = game::model::MainModelLocator::getInstance()->qq;
     qq->showPack(3);
     const std::vector<Row> rows = {
-        {"@@find@@", {"find:0|0"}},
-        {"@@find@@x|y", {"find:0|0"}},
+        {"@@find@@", {}},  // harbour 0 to 0: the empty route
+        {"@@find@@x|y", {}},
         {"@@move@@", {}},
         {"@@qnrd@@", {"hud:showGiftBtn"}},
         {"@@urld@@3", {}},
@@ -605,43 +617,38 @@ TEST_F(DeveloperManagerTest, MissingTargetsStopTheCommandWithTheRuntimeError) {
     EXPECT_TRUE(ui->opened.empty());
 }
 
-TEST_F(DeveloperManagerTest, RouteSweepOfTenHarboursRunsInBatchesAndReportsAfterTheLast) {
-    auto& navigate = game::module::world::NavigateManager::getInstance();
-    for (int id = 1; id <= 10; ++id) navigate->pointNameList->push(id * 10);
+TEST_F(DeveloperManagerTest, RouteSweepOfTheGraphRunsInBatchesAndReportsItsRoutesAfterTheLast) {
+    // Twelve harbours (3, 9, 10 ... 100): batches of four at 0, 8 s and 16 s, the report at 24 s.
     EXPECT_TRUE(send("@@tfin@@"));
-    const auto questions = [&] { return navigate->questions().size(); };
-    advance(0);
-    EXPECT_EQ(questions(), 4u * 9);  // harbours 0-3 against the nine others
-    EXPECT_EQ(navigate->questions().front(), (game::module::world::NavigateManager::Question{10, 20}));
-    advance(7999);
-    EXPECT_EQ(questions(), 4u * 9);
-    advance(1);
-    EXPECT_EQ(questions(), 8u * 9);
-    advance(8000);
-    EXPECT_EQ(questions(), 10u * 9);  // the last batch stops at index 10
-    advance(7999);
+    advance(23999);
     EXPECT_EQ(consoleText(), "");
     advance(1);
     const std::string report = consoleText();
-    EXPECT_EQ(report.rfind("---------------\n 0,1,2,3,4,5,6,7,8,9\n-------------------\n harbor10_harbor20  |  \n", 0), 0u)
+    EXPECT_EQ(report.rfind("---------------\n 0,1,2,3,4,5,6,7,8,9,10,11\n-------------------\n harbor3_harbor9  |  "
+                           "harbor3,anchor1,harbor9\nharbor3_harbor10  |  \n",
+                           0),
+              0u)
         << report;
-    EXPECT_NE(report.find("harbor100_harbor90  |  \n"), std::string::npos);
+    EXPECT_NE(report.find("harbor100_harbor90  |  harbor100,harbor90\n"), std::string::npos);
+    EXPECT_NE(report.find("harbor20_harbor60  |  harbor20,harbor30,harbor40,harbor50,harbor60\n"), std::string::npos);
     EXPECT_EQ(report.find("harbor10_harbor10  |"), std::string::npos);  // no pair of one harbour
-    EXPECT_EQ(game::module::world::WorldPathVO::encoded(), (std::vector<std::size_t>{90}));
-    EXPECT_EQ(report.substr(report.size() - 22), "\n-------------------\n ");
+    const std::string marker = "\n-------------------\n ";
+    const std::string text = report.substr(report.rfind(marker) + marker.size());
+    const auto routes = game::module::world::WorldPathVO::decoder(rt::String::fromUtf8(text));
+    EXPECT_EQ(routes->size(), 12u * 11);
+    EXPECT_EQ(routes->get(rt::Value(u"harbor9_harbor3")).as<rt::Array>()->join(u",").toUtf8(), "harbor9,anchor1,harbor3");
 
     // Only the encoded table when the argument is 1.
     EXPECT_TRUE(send("@@tfin@@1"));
     advance(24000);
-    EXPECT_EQ(consoleText(), "-------------------\n ");
-    EXPECT_EQ(game::module::world::WorldPathVO::encoded(), (std::vector<std::size_t>{90, 90}));
+    EXPECT_EQ(consoleText(), "-------------------\n " + text);
 }
 
 TEST_F(DeveloperManagerTest, AnEmptyHarbourListSchedulesNothing) {
+    game::module::world::NavigateManager::getInstance()->pointNameList->splice(0);
     EXPECT_TRUE(send("@@tfin@@"));
     advance(30000);
     EXPECT_EQ(consoleText(), "");
-    EXPECT_TRUE(game::module::world::WorldPathVO::encoded().empty());
 }
 
 TEST_F(DeveloperManagerTest, StoryMovieTestEndsWithEscapeOnceTheUiIsHidden) {

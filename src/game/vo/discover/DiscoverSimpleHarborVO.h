@@ -1,5 +1,6 @@
 #pragma once
 // A harbour with the player's discovery data: the supplies needed and carried, and its cooldown.
+// (the harbour fields filled as every harbour's, then its own by name).
 #include "game/vo/harbor/HarborSimpleVO.h"
 
 namespace game::vo::discover {
