@@ -477,8 +477,13 @@ TEST_F(ToolkitContentTest, ToolTipsFromTheBundledLayout) {
     EXPECT_TRUE(skillTip->tipLine && skillTip->coinsIcon && skillTip->militaryIcon && skillTip->requireLevelText &&
                 skillTip->requireCostText && skillTip->studyTimeText && skillTip->levelText);
     const auto& harbourTip = HarborInforToolTip::getInstance();
-    harbourTip->setData(game::vo::harbor::HarborSimpleVO::getInstanceByObject(
-        testsupport::json(R"({"title": "Lisbon", "scale": "3", "prosperity": 50, "next_scale_prosperity": 100})")));
+    // Made by hand: a harbour built from a row reads the static harbour table, which this test has not.
+    auto harbour = rt::make<game::vo::harbor::HarborSimpleVO>();
+    harbour->title = u"Lisbon";
+    harbour->scale = u"3";
+    harbour->prosperity = 50;
+    harbour->next_scale_prosperity = 100;
+    harbourTip->setData(harbour);
     ASSERT_TRUE(harbourTip->progressbar && harbourTip->harborNameText && harbourTip->nowNumText && harbourTip->harborInfoText);
     EXPECT_EQ(harbourTip->progressbar->totalFrames(), 100);
     EXPECT_EQ(harbourTip->progressbar->currentFrame(), 50);
