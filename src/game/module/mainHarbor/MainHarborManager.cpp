@@ -9,11 +9,13 @@
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/discover/DiscoverOpener.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/guide/GuideExchangeManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/information/report/ReportInfo.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
 #include "game/module/mainHarbor/ShipSprite.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Initialization.h"
@@ -90,7 +92,7 @@ void MainHarborManager::onDisCover() {
                        u"showComplete", [this](rt::Event& e) { onShowComplete(&e); });
         _timers.cancel(_showTimeout);
         _showTimeout = _timers.after(SHOW_TIMEOUT_MS, this, &MainHarborManager::onShowTimeout);
-        if (ui) ui->showMainHarbor();
+        if (ui) showMainHarbor();
         guide::GuideExchangeManager::getInstance()->sailExchangeScene();
         if (ui) ui->setMouseWheelSceneChangeHandler(false, u"onDisCover");
     } else {
@@ -211,15 +213,15 @@ bool MainHarborManager::startReturn(const char16_t* name) {
 
 void MainHarborManager::returnMainHarbor() {
     if (!startReturn(u"returnMainHarbor")) return;
-    if (const auto& ui = Common::ui()) ui->showMainHarbor();
+    if (Common::ui()) showMainHarbor();
 }
 
 void MainHarborManager::returnDiscover(bool, bool isBattle) {
     if (!startReturn(u"returnDiscover")) return;
     if (isBattle) {
         model::MainModelLocator::getInstance()->main->oldScene = common::SceneName::DISCOVER;
-    } else if (const auto& ui = Common::ui()) {
-        ui->showDiscover();
+    } else if (Common::ui()) {
+        discover::showDiscover();
     }
 }
 
