@@ -312,6 +312,13 @@ bool EventDispatcher::dispatchOne(Event& event) {
         return !event.defaultPrevented_;
     }
 
+    // Nobody on the path listens for this type (adding a child to a deep tree, most often): no
+    // phase would run a listener, so the path is not built; the event ends as a walk would leave it.
+    if (!willTrigger(event.type_)) {
+        event.phase_ = event.bubbles_ ? Event::BUBBLING_PHASE : Event::AT_TARGET;
+        return !event.defaultPrevented_;
+    }
+
     struct Hop {
         EventDispatcher* d;
         std::shared_ptr<Object> keep;

@@ -597,7 +597,12 @@ TEST_F(BuiltUrlsTest, TheStaticRowsNameLibrariesOfTheContent) {
     std::vector<rt::String> urls;
     const auto ships = rows("ships"), bosses = rows("boss"), harbours = rows("harbors");
     ASSERT_TRUE(ships && bosses && harbours);
-    for (const rt::Value& ship : ships->items()) urls.push_back(ImgUrlUtil::getFightShip(field(ship, u"name")));
+    std::set<std::string> named;
+    for (const rt::Value& ship : ships->items()) {
+        urls.push_back(ImgUrlUtil::getFightShip(field(ship, u"name")));
+        named.insert(field(ship, u"name").toUtf8());
+    }
+    for (const std::string& model : shipModels()) EXPECT_EQ(named.count(model), 1u) << "no ship row names " << model;
     for (const rt::Value& boss : bosses->items()) {
         urls.push_back(ImgUrlUtil::getBoss(field(boss, u"name")));
         urls.push_back(ImgUrlUtil::getBossFight(field(boss, u"name")));

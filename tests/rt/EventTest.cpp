@@ -230,6 +230,39 @@ TEST(EventDispatcherTest, CaptureTargetBubble) {
     EXPECT_FALSE(lone->willTrigger(u"y"));
 }
 
+// A listener anywhere on the path is reached whatever else listens; with none on the path the
+// event still ends dispatched, with its target and the phase a walk leaves.
+TEST(EventDispatcherTest, OnlyTheListenersOnThePathCount) {
+    struct Case {
+        const char* on;  // "root", "mid" or "" (nobody)
+        bool capture, bubbles, runs;
+        std::uint32_t endPhase;
+    };
+    for (const Case& c : {Case{"root", true, false, true, Event::AT_TARGET},
+                          Case{"root", false, true, true, Event::BUBBLING_PHASE},
+                          Case{"root", false, false, false, Event::AT_TARGET},
+                          Case{"mid", false, true, true, Event::BUBBLING_PHASE},
+                          Case{"", false, true, false, Event::BUBBLING_PHASE},
+                          Case{"", false, false, false, Event::AT_TARGET}}) {
+        SCOPED_TRACE(std::string(c.on) + (c.capture ? " capture" : "") + (c.bubbles ? " bubbles" : ""));
+        auto root = make<Node>("root");
+        auto mid = make<Node>("mid", root.get());
+        auto leaf = make<Node>("leaf", mid.get());
+        auto other = make<Node>("other", root.get());  // off the path: never reached
+        int ran = 0, offPath = 0;
+        other->addEventListener(u"x", [&offPath](Event&) { ++offPath; });
+        if (std::string(c.on) == "root") root->addEventListener(u"x", [&ran](Event&) { ++ran; }, c.capture);
+        if (std::string(c.on) == "mid") mid->addEventListener(u"x", [&ran](Event&) { ++ran; }, c.capture);
+        auto e = make<Event>(u"x", c.bubbles);
+        EXPECT_TRUE(leaf->dispatchEvent(e));
+        EXPECT_EQ(ran, c.runs ? 1 : 0);
+        EXPECT_EQ(offPath, 0);
+        EXPECT_EQ(e->targetAs<Node>(), leaf.get());
+        EXPECT_EQ(e->currentTarget(), nullptr);
+        EXPECT_EQ(e->eventPhase(), c.endPhase);
+    }
+}
+
 TEST(EventDispatcherTest, StopPropagationFinishesTheCurrentObject) {
     auto root = make<Node>("root");
     auto leaf = make<Node>("leaf", root.get());

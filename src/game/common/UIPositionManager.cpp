@@ -90,8 +90,8 @@ void UIPositionManager::initMainHarborHandler(const rt::Ref<rt::Array>& arr) {
     if (auto flagship = at(arr, 2)) place(flagship, 140 + 660, 100 + 330);
     auto bossImg = at(arr, 3);
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    rt::Value simple = battle && battle->bossVO.isObject() ? rt::getProperty(battle->bossVO, u"bossSimpleVO") : rt::Value();
-    if (bossImg && battle && !battle->bossVO.isNullish() && !simple.isNullish()) {
+    rt::Value simple = battle && battle->bossVO().isObject() ? rt::getProperty(battle->bossVO(), u"bossSimpleVO") : rt::Value();
+    if (bossImg && battle && !battle->bossVO().isNullish() && !simple.isNullish()) {
         double d = com::norrik::utils::MyRandom::randBetween(1, 1.2);
         if (auto tween = at<rt::tween::TweenCore>(arr, 4)) tween->kill();
         rt::String name = rt::toString(rt::getProperty(simple, u"name"));

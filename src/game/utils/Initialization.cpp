@@ -1,6 +1,8 @@
 #include "game/utils/Initialization.h"
 
 #include <exception>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,25 @@ std::vector<std::pair<String, Value>> membersOf(const Value& object) {
     return out;
 }
 
+using Members = std::vector<std::pair<String, Value>>;
+
+// The members of a layout's property text, decoded once: the same few texts dress many parts
+// (each ship of a harbour row, each cell of a list). Only flat records are kept (numbers, texts,
+// Booleans, null), so no two parts ever share a decoded list or record; null: any other text,
+// left decoded in `decoded`.
+std::shared_ptr<const Members> flatMembersOf(const String& text, Value& decoded) {
+    static std::unordered_map<String, std::shared_ptr<const Members>> known;  // kept while written
+    constexpr std::size_t kKept = 1024;
+    if (auto it = known.find(text); it != known.end()) return it->second;
+    decoded = MyJson::parse(text, true);  // throws as before on a bad text
+    if (!decoded.isObject() || rt::as<rt::Array>(decoded.asObject())) return nullptr;
+    Members members = membersOf(decoded);
+    for (const auto& member : members)
+        if (member.second.isObject()) return nullptr;
+    if (known.size() >= kKept) known.clear();
+    return known.emplace(text, std::make_shared<const Members>(std::move(members))).first->second;
+}
+
 // Adds a dressed display object to its parent as the top-most child (taking it from any former
 // parent); anything else is left where it is.
 void addToParent(const rt::Ref<rt::Object>& source, rt::DisplayObjectContainer* parent) {
@@ -81,13 +102,23 @@ rt::Ref<rt::Object> Initialization::init(const rt::Ref<rt::Object>& source, rt::
 void Initialization::initJsonString(const rt::Ref<rt::Object>& targetObject, const String& dataString) {
     if (dataString.isNull()) rt::throwNullReference();
     if (dataString.length() == 0) return;
-    copyMembers(targetObject.get(), MyJson::parse(dataString, true));
+    Value decoded;
+    if (const auto flat = flatMembersOf(dataString, decoded)) {
+        writeMembers(targetObject.get(), *flat);
+        return;
+    }
+    copyMembers(targetObject.get(), decoded);
 }
 
 void Initialization::initJsonString(rt::Object& targetObject, const String& dataString) {
     if (dataString.isNull()) rt::throwNullReference();
     if (dataString.length() == 0) return;
-    copyMembers(&targetObject, MyJson::parse(dataString, true));
+    Value decoded;
+    if (const auto flat = flatMembersOf(dataString, decoded)) {
+        writeMembers(&targetObject, *flat);
+        return;
+    }
+    copyMembers(&targetObject, decoded);
 }
 
 void Initialization::initObject(const rt::Ref<rt::Object>& targetObject, const Value& object) {
@@ -96,8 +127,10 @@ void Initialization::initObject(const rt::Ref<rt::Object>& targetObject, const V
 
 void Initialization::initObject(rt::Object& targetObject, const Value& object) { copyMembers(&targetObject, object); }
 
-void Initialization::copyMembers(rt::Object* targetObject, const Value& object) {
-    for (const auto& [name, value] : membersOf(object)) {
+void Initialization::copyMembers(rt::Object* targetObject, const Value& object) { writeMembers(targetObject, membersOf(object)); }
+
+void Initialization::writeMembers(rt::Object* targetObject, const std::vector<std::pair<String, Value>>& members) {
+    for (const auto& [name, value] : members) {
         try {
             if (!targetObject) rt::throwNullReference();
             rt::setProperty(*targetObject, name, value);

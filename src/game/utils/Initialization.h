@@ -5,6 +5,9 @@
 //
 // Note: getInstance makes a new object of the named class on every call; it is not a
 // singleton accessor.
+#include <utility>
+#include <vector>
+
 #include "rt/Reflection.h"
 #include "rt/Value.h"
 
@@ -52,6 +55,7 @@ public:
 
 private:
     static void copyMembers(rt::Object* targetObject, const rt::Value& object);
+    static void writeMembers(rt::Object* targetObject, const std::vector<std::pair<rt::String, rt::Value>>& members);
 };
 
 }  // namespace game::utils

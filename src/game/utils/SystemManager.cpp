@@ -233,11 +233,11 @@ void dispatchMain(const rt::Ref<rt::Event>& event) {
 // leftSeconds, its time) set to 0.
 void endBoss(bool leftSeconds) {
     auto battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    if (!battle || !battle->bossVO.isObject()) return;
-    if (auto boss = battle->bossVO.as<vo::boss::BossVO>()) {
+    if (!battle || !battle->bossVO().isObject()) return;
+    if (auto boss = battle->bossVO().as<vo::boss::BossVO>()) {
         boss->life = 0;
         if (leftSeconds) boss->left_seconds = 0;
-    } else if (auto raw = battle->bossVO.as<rt::DynObject>()) {
+    } else if (auto raw = battle->bossVO().as<rt::DynObject>()) {
         raw->set(u"life", 0);
         if (leftSeconds) raw->set(u"left_seconds", 0);
     }
@@ -445,8 +445,8 @@ void SystemManager::closeWorldGameByCategory(const rt::String& category) {
         const bool boss = category == M::GAME_CATEGORY_BOSS;
         if (boss) {
             endBoss(true);
-            if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO.isObject())
-                battle->bossVO = rt::null;
+            if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO().isObject())
+                battle->bossVO(rt::null);
         }
         if (_main) M::storeByCategory(*_main, category, nullptr);
         if (boss && gameUI) {
@@ -489,8 +489,8 @@ void SystemManager::notifyBossDisappearHandler(const rt::String& value) {
     };
     hideInfo();
     endBoss(true);
-    if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO.isObject())
-        battle->bossVO = rt::null;
+    if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO().isObject())
+        battle->bossVO(rt::null);
     if (_main) _main->bossWorldGameSimpleVO(nullptr);
     hideInfo();
     if (gameUI && gameUI->getRoleInfo()) gameUI->hideBossActivity();
@@ -826,7 +826,7 @@ void SystemManager::addTextGo(const rt::String& str) {
 
 void SystemManager::bossAppearNotify() {
     auto battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    auto boss = battle ? battle->bossVO.as<vo::boss::BossVO>() : nullptr;
+    auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
     if (!boss || boss->boss_id == 0 || !(boss->life > 0) || boss->left_seconds == 0) return;
     auto activity = WorldGameActivityManager::getInstance()->getWorldGameVOByCategory(
         WorldGameActivityManager::GAME_CATEGORY_BOSS);

@@ -174,7 +174,7 @@ TEST_F(UIPositionManagerTest, TheHarbourBossIsPlacedByNameAndBobsWithOneTweenAft
     auto boss = rt::make<rt::DynObject>();
     boss->set(u"bossSimpleVO", simple);
     auto battle = rt::make<game::vo::boss::BossBattleVO>();
-    battle->bossVO = boss;
+    battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
 
     auto harbour = part(u"harbour"), picture = part(u"bossImg"), flagship = part(u"flagship"), nameMc = part(u"nameMc");

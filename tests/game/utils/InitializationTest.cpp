@@ -187,6 +187,33 @@ TEST(Initialization, InitJsonString) {
     EXPECT_EQ(p->a, 3);  // the target keeps what it had
 }
 
+// One text dresses many parts alike, and a failed write is logged on each of them; a list or
+// record in the text is each part's own.
+TEST(Initialization, OneTextDressesManyPartsEachWithItsOwnLists) {
+    const String flat = u"{\"a\":4,\"x\":1.5,\"text\":\"row\",\"width\":-1}";
+    const String nested = u"{\"a\":5,\"rows\":[1,2],\"anything\":{\"k\":1}}";
+    LogCapture log;
+    std::vector<rt::Ref<Panel>> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(rt::make<Panel>());
+        Initialization::initJsonString(parts.back(), flat);
+        EXPECT_EQ(parts.back()->a, 4);
+        EXPECT_EQ(parts.back()->x, 1.5);
+        EXPECT_EQ(parts.back()->text, String(u"row"));
+        EXPECT_EQ(parts.back()->width(), 0);  // the negative width is refused each time
+    }
+    EXPECT_EQ(log.lines.size(), 3 * skippedLines("", "", "", "").size());
+    auto first = rt::make<Panel>(), second = rt::make<Panel>();
+    Initialization::initJsonString(first, nested);
+    Initialization::initJsonString(*second, nested);
+    ASSERT_TRUE(first->rows && second->rows);
+    EXPECT_EQ(second->a, 5);
+    EXPECT_NE(first->rows.get(), second->rows.get());
+    EXPECT_NE(first->anything.asObject().get(), second->anything.asObject().get());
+    first->rows->push(Value(3));
+    EXPECT_EQ(second->rows->length(), 2u);
+}
+
 TEST(Initialization, InitAppliesAttributesThenTheJsonText) {
     auto p = rt::make<Panel>();
     rt::Ref<Panel> same = Initialization::init(p, nullptr, Value(attrs({{u"x", Value(10)}, {u"a", Value(1)}})),

@@ -178,7 +178,7 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckBuildsTheBossOrClearsIt) {
     vo->harbor_id = 28;
     EXPECT_TRUE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
     EXPECT_EQ(main->bossWorldGameSimpleVO(), vo);
-    auto boss = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO.as<game::vo::boss::BossVO>();
+    auto boss = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().as<game::vo::boss::BossVO>();
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->life, 900);
     EXPECT_EQ(boss->total_life, 1000u);
@@ -189,7 +189,7 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckBuildsTheBossOrClearsIt) {
 
     main->worldGameHashMap()->clear();
     EXPECT_FALSE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
-    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO.isNull());
+    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().isNull());
 }
 
 TEST_F(WorldGameActivityManagerTest, LookupsEndAndRemovalActOnTheFirstOfTheCategory) {
@@ -293,7 +293,7 @@ TEST_F(WorldGameActivityManagerTest, SceneChangeSetsTheBossAndPopularDisplays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         main->worldGameHashMap()->clear();
-        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO = rt::null;
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::null);
         main->goldenBoatWorldGameSimpleVO(nullptr);
         auto golden = add(1, M::GAME_CATEGORY_GOLDEN_BOAT);
         add(2, M::GAME_CATEGORY_BOSS, c.bossAlive ? 5 : 0);

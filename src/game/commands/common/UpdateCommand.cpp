@@ -267,7 +267,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         if (is(action, ServiceList::HARBOR_ATTACK_BOSS) && rt::toNumber(vo::VOUtil::member(boss, u"life")) > 0)
             battle->bossDataTempData = rt::Value(data);
         else
-            battle->bossVO = boss;
+            battle->bossVO(boss);
     });
     step(u"bulletin", has(u"bulletin"),
          [&] { locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin"))); });

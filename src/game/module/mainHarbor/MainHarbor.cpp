@@ -171,7 +171,7 @@ void MainHarbor::onCreated(Token) { init(); }
 MainHarbor::~MainHarbor() {
     if (_shipTween) _shipTween->kill();
     if (_bossTweenMax) _bossTweenMax->kill();
-    for (const auto& b : {_updataFlagShipBind, _nearbyHashMapChangeBind})
+    for (const auto& b : {_updataFlagShipBind, _nearbyHashMapChangeBind, _setBattleDataBind})
         if (b) b->unbind();
 }
 
@@ -224,6 +224,8 @@ void MainHarbor::init() {
     _nearbyHashMapChangeBind =
         utils::bind::BindUtils::bindSetter(rt::weakly(this, &MainHarbor::nearbyHashMapChange), _main, u"nearbyHashMap");
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
+    if (_vo)  // for the whole run, also while another scene is shown
+        _setBattleDataBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &MainHarbor::setBattleData), _vo, u"bossVO");
     _updataFlagShipBind->unbind();
     _nearbyHashMapChangeBind->unbind();
 
@@ -392,7 +394,7 @@ void MainHarbor::startup() {
     if (ui) ui->startMapDrag(_bgLayer);
     if (_isShowName && _main->harbor()) showHarborName(_main->harbor()->title);
 
-    const auto boss = _vo ? _vo->bossVO.as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
     if (boss && _main->harbor() && boss->harbor_id == _main->harbor()->harbor_id) {
         queueBoss();
         if (const auto& res = CommonNew::res()) res->load(rt::weakly(this, &MainHarbor::bossHarborHandler));
@@ -435,7 +437,7 @@ void MainHarbor::reset() {
     if (const auto& ui = Common::ui())
         if (const auto hud = ui->iGameUI())
             if (const auto sea = hud->seaBg()) sea->setPaused(true);
-    if (_vo && _vo->bossVO.as<vo::boss::BossVO>() && bossImg) removeBossListeners();
+    if (_vo && _vo->bossVO().as<vo::boss::BossVO>() && bossImg) removeBossListeners();
 }
 
 // ---- nearby ships ----
@@ -558,7 +560,7 @@ void MainHarbor::shipClick(rt::MouseEvent& e) {
 // ---- boss ----
 
 bool MainHarbor::checkCanAddBossRes() const {
-    const auto boss = _vo ? _vo->bossVO.as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
     if (!boss || !boss->bossSimpleVO) return false;
     for (std::size_t i = 0; i < bossRes->length(); ++i)
         if (rt::toString(bossRes->get(i)) == boss->bossSimpleVO->name) return true;
@@ -566,7 +568,7 @@ bool MainHarbor::checkCanAddBossRes() const {
 }
 
 void MainHarbor::queueBoss() {
-    const auto boss = _vo ? _vo->bossVO.as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
     if (!boss || !boss->bossSimpleVO || checkCanAddBossRes()) return;
     const rt::String& name = boss->bossSimpleVO->name;
     if (!model::FightModelLocator::isSafeAssetName(name)) {
@@ -611,7 +613,7 @@ void MainHarbor::bossHarborHandler() {
     const auto& ui = Common::ui();
     if (ui) ui->hideLoadBar();
     guide::GuideManager::getInstance()->checkData();
-    const auto boss = _vo ? _vo->bossVO.as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
     if (!inHarbourScene() || !boss || !boss->bossSimpleVO) return;
     const rt::String name = boss->bossSimpleVO->name;
     if (!checkCanAddBossRes()) bossRes->push(rt::Value(name));
@@ -676,7 +678,7 @@ void MainHarbor::setBossImgVisible(bool flag) {
     }
     if (!bossImg || !contains(bossImg)) return;
     double alpha = 0;
-    const auto boss = _vo ? _vo->bossVO.as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
     const auto& ui = Common::ui();
     const auto hud = ui ? ui->iGameUI() : nullptr;
     const auto info = hud ? hud->bossInfo() : nullptr;
@@ -696,7 +698,7 @@ void MainHarbor::mouseOutHandler(rt::MouseEvent& e) {
 }
 
 void MainHarbor::attackBossHandler(rt::MouseEvent&) {
-    const auto boss = _vo ? _vo->bossVO.as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
     if (!inHarbourScene() || !boss) return;
     const auto& ui = Common::ui();
     const auto hud = ui ? ui->iGameUI() : nullptr;

@@ -170,6 +170,7 @@ private:
     std::map<rt::String, ShipPicture> _shipPictures;
     rt::Ref<utils::bind::BindUtils> _updataFlagShipBind;
     rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind;
+    rt::Ref<utils::bind::BindUtils> _setBattleDataBind;
     rt::Connections _bossListeners;
     rt::Connections _listeners;  // the last member: it goes first
 };

@@ -5,7 +5,7 @@
 namespace game::vo::boss {
 
 RT_DEFINE_CLASS(BossBattleVO, "game.vo.boss.BossBattleVO") {
-    c.var(u"bossVO", &BossBattleVO::bossVO)
+    c GAME_REGISTER_BINDABLE(bossVO)
         .var(u"responseTempData", &BossBattleVO::responseTempData)
         .var(u"bossDataTempData", &BossBattleVO::bossDataTempData)
         .var(u"bossRankHashMap", &BossBattleVO::bossRankHashMap)

@@ -1,6 +1,8 @@
 #pragma once
 // The harbour-boss battle state: the boss of the running battle (the reply's "boss" object as
-// it came), the boss replies parked until the battle is left, and the damage ranking.
+// it came; bindable: the home harbour follows it for the whole run), the boss replies parked
+// until the battle is left, and the damage ranking.
+#include "game/utils/bind/Data.h"
 #include "rt/Reflection.h"
 
 namespace game::utils {
@@ -9,13 +11,13 @@ class HashMap;
 
 namespace game::vo::boss {
 
-class BossBattleVO : public rt::Object {
-    RT_CLASS(BossBattleVO, rt::Object)
+class BossBattleVO : public utils::bind::Data {
+    RT_CLASS(BossBattleVO, utils::bind::Data)
 public:
     BossBattleVO();
     ~BossBattleVO() override;
 
-    rt::Value bossVO = rt::null;
+    GAME_BINDABLE(rt::Value, bossVO, rt::null);
     rt::Value responseTempData = rt::null;
     rt::Value bossDataTempData = rt::null;
     rt::Ref<utils::HashMap> bossRankHashMap;

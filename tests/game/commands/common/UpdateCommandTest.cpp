@@ -513,10 +513,10 @@ TEST_F(UpdateCommandModelsTest, AssistantRewardsAndTheBossReachTheirModels) {
     };
     for (const Case& c : cases) {
         battle->bossDataTempData = rt::null;
-        battle->bossVO = rt::null;
+        battle->bossVO(rt::null);
         reply(c.reply);
         EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply;
-        EXPECT_EQ(battle->bossVO.is<rt::DynObject>(), !c.parked) << c.reply;
+        EXPECT_EQ(battle->bossVO().is<rt::DynObject>(), !c.parked) << c.reply;
     }
 }
 

@@ -329,9 +329,8 @@ TEST_F(MainHarborTest, ABossInAnotherHarbourLeavesAClickableAreaAndNoFigure) {
     boss->life = 100;
     boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
     boss->bossSimpleVO->name = u"B_0001";
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO = rt::Value(boss);
     showAndLoad();
-    harbor->setBattleData(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));
     res->finish();
     ASSERT_TRUE(harbor->bossBg());
     EXPECT_TRUE(harbor->bossBg()->visible());
@@ -386,8 +385,7 @@ protected:
         boss->life = life;
         boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
         boss->bossSimpleVO->name = name;
-        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO = rt::Value(boss);
-        harbor->setBattleData(rt::Value(boss));
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));  // reaches the harbour
         res->finish();
     }
 
@@ -424,6 +422,22 @@ TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
         EXPECT_EQ(tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(attacks, *c.tip ? 0 : 1);
     }
+}
+
+// The harbour follows the boss battle's boss for the whole run: a boss written while another
+// scene is shown is queued and gets its click area; the same boss again, or none, adds nothing.
+TEST_F(MainHarborBossTest, TheBossBindingHoldsWhileTheHarbourIsHidden) {
+    showAndLoad();
+    hideNow();
+    main->nowScene(game::common::SceneName::MAIN_CITY);
+    const auto before = res->queued.size();
+    bossArrives(u"B_0001");
+    EXPECT_EQ(res->queued.size(), before + 1);
+    ASSERT_TRUE(harbor->bossBg());
+    const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+    battle->bossVO(rt::Value(boss));
+    battle->bossVO(rt::null);
+    EXPECT_EQ(res->queued.size(), before + 1);
 }
 
 TEST_F(MainHarborBossTest, TheFigureShowsFadesAndIsQueuedOnce) {
@@ -466,8 +480,8 @@ TEST_F(MainHarborBossTest, AnUnknownBossGetsNoPlaceAndNoListenersAndAMissingOneN
     bossArrives(u"B_0405");
     EXPECT_EQ(logsContaining("no boss figure"), 1u) << "logged once";
     // A boss without its record is skipped.
-    boss->bossSimpleVO = nullptr;
-    EXPECT_NO_THROW(harbor->setBattleData(rt::Value(boss)));
+    auto bare = rt::make<game::vo::boss::BossVO>();
+    EXPECT_NO_THROW(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(bare)));
     EXPECT_NO_THROW(harbor->bossHarborHandler());
 }
 
