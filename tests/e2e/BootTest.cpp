@@ -1045,11 +1045,15 @@ protected:
         return b;
     }
     // Runs the clock and the network until done (at most 30 s of the clock).
+    // The client's time moves on in steps while the bundled servers answer in real time; on a
+    // loaded machine the answers may take longer than the steps, so the last wait is generous
+    // (it ends as soon as the client is there).
     bool settle(const std::function<bool()>& done) {
         for (int i = 0; i < 300 && !done(); ++i) {
             advance(100);
             runUntil(done, 10);
         }
+        if (!done()) runUntil(done, 30000);
         return done();
     }
 };
