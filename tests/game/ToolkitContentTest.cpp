@@ -18,6 +18,7 @@
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "rt/Reflection.h"
+#include "support/JsonResource.h"
 #include "support/UiFixture.h"
 // Check boxes, radio buttons, pager, scroll bars.
 #include "game/common/Constants.h"
@@ -59,6 +60,7 @@
 #include "game/ui/main/LoadBar.h"
 #include "game/ui/main/Loading.h"
 #include "game/ui/main/RequestModalMovie.h"
+#include "rt/JSON.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 // The HUD widgets.
@@ -66,6 +68,7 @@
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/module/gameUI/FCMToolTip.h"
 #include "game/module/gameUI/FCMView.h"
+#include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/TaskTarget.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/NoticeBoard.h"
@@ -436,6 +439,18 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     defineContentLibrary("assets/language/en/swf/LanguageFont.swf", "LanguageFont");
     auto target = rt::make<game::module::gameUI::TaskTarget>();
     EXPECT_TRUE(target->oderText && target->title()->getChildByName(u"titletxt"));
+    defineContentLibrary("assets/swf/PeerageView.swf", "PeerageView");
+    defineContentLibrary("assets/language/en/swf/PeerageLanguage.swf", "PeerageLanguage");
+    testsupport::JsonResource::install()->json[u"PeeragesStaticData"] = rt::JSON::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/peerages.json")));
+    auto knight = rt::make<game::vo::main::RoleVO>();
+    knight->peerage_level = 2;
+    game::model::MainModelLocator::getInstance()->main->role(knight);
+    game::module::gameUI::PeeragesUpdatePanel::showMC();
+    auto peerage = game::module::gameUI::PeeragesUpdatePanel::instance();
+    ASSERT_TRUE(peerage && peerage->closeBtn() && peerage->npcImg() && peerage->peeragesMc());
+    EXPECT_EQ(peerage->speed(), 24);
+    EXPECT_FALSE(peerage->infoText->text().isEmpty()) << "the bundled peerage's introduction";
 
     auto dialog = rt::make<game::module::gameUI::PlayerInfoDialog>();
     EXPECT_TRUE(dialog->cityPic && dialog->nameText && dialog->levelText && dialog->positionText &&
