@@ -55,6 +55,12 @@
 #include "game/module/IWindow.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/vo/monitor/MonitorNetVO.h"
+#include "game/net/Service.h"
+#include "game/vo/main/FCMVO.h"
+#include "game/module/gameUI/worldActivity/activity/Fatigue.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -1430,4 +1436,65 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
     input.move(rt::Stage::getInstance()->stageWidth() - 1, rt::Stage::getInstance()->stageHeight() - 1);
     advance(300);
     EXPECT_FALSE(tip->parent()) << "off its layer once the pointer left the board";
+}
+
+// The anti-addiction form on the running client, booted over login information whose play-time
+// state asks for it: the fatigue indicator opened it; closed, the indicator's button by its name
+// path opens it again; the values typed into both inputs go out with "login/idcard" on submit,
+// and that reply's state (no form asked) closes the form and lands in MainVO.fcm.
+TEST_F(RunningClientTest, TheAntiAddictionFormOpensThroughTheFatigueIndicatorAndSubmits) {
+    using game::module::gameUI::FCMView;
+    ContentCopy content;
+    const std::string reply = "server/replies/login/getlogininfo.json";
+    std::string text = testsupport::readFileBytes(content.dir() / reply);
+    const std::string calm = R"("notify": false)";
+    const auto at = text.find(calm);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, calm.size(), R"("notify": true)");
+    content.write(reply, text);
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto shown = [] {
+        auto form = FCMView::existing();
+        return form && form->parent() && form->isShow();
+    };
+    ASSERT_TRUE(settle(shown)) << "the login information's state opened the form";
+
+    auto pathOf = [](rt::DisplayObject* d) {
+        std::string path;
+        for (; d && d != rt::Stage::getInstance().get(); d = d->parent().get())
+            path = d->name().toUtf8() + (path.empty() ? "" : "." + path);
+        return path;
+    };
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getActivityList() && hud->getActivityList()->fatigue());
+    const std::string button = pathOf(hud->getActivityList()->fatigue()->fcmBtn().get());
+    FCMView::existing()->closePanel();
+    ASSERT_TRUE(settle([&] { return !FCMView::existing()->parent(); }));
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(rt::String::fromUtf8(button));
+    ASSERT_TRUE(settle(shown)) << "the indicator's button opened it again";
+
+    const auto form = FCMView::existing();
+    const std::string formPath = pathOf(form.get());
+    input.clickOn(rt::String::fromUtf8(formPath + ".truename.inputTxet"));
+    input.type(u"Li Lei");
+    input.clickOn(rt::String::fromUtf8(formPath + ".idcard.inputTxet"));
+    input.type(u"110105199001011234");
+    const auto before = game::model::MainModelLocator::getInstance()->main->fcm();
+    ASSERT_TRUE(before && before->notify);
+    input.clickOn(rt::String::fromUtf8(formPath + ".submitBtn"));
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return main->fcm() != before; })) << "the reply's state arrived";
+    EXPECT_FALSE(main->fcm()->notify);
+    EXPECT_EQ(main->fcm()->yield, 100u);
+    EXPECT_FALSE(form->parent());
+    const auto monitor = game::net::Service::getInstance(u"login4")->monitorNetVO();
+    EXPECT_EQ(monitor->action, u"login/idcard");
+    EXPECT_EQ(rt::toString(rt::getProperty(monitor->urlVariablesData, u"truename")), u"***");
+    EXPECT_EQ(rt::toString(rt::getProperty(monitor->urlVariablesData, u"idcard")), u"***");
 }

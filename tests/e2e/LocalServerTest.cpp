@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -369,6 +371,7 @@ TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) 
             R"({"passkey":"fresh","uid":"10005"}],"takenNames":["Taken"]})");
     c.write("server/replies/login/getlogininfo.json", R"({"role":{"uid":"${uid}","nickname":"${nickname}"},"chat_port":"${chatPort}"})");
     c.write("server/replies/login/create.json", R"({"m_id":9,"battle_id":23976})");
+    c.write("server/replies/login/idcard.json", R"({"addicted":{"yield":100,"notify":false}})");
     LocalServer s(c.options());
     auto call = [&](const std::string& action, const std::string& body) {
         return json(post(s.gamePort(), "/" + action + "?1", body).body);
@@ -433,7 +436,15 @@ TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) 
     auto created = call("login/getlogininfo", "{\"uid\":\"" + newUid + "\"}");
     ASSERT_TRUE(created.IsObject()) << "the nickname is written as JSON";
     EXPECT_STREQ(created["role"]["nickname"].GetString(), "New\"comer");
-    EXPECT_TRUE(call("login/idcard", R"({"truename":"a","idcard":"b"})").ObjectEmpty());
+    // The real-name registration answers the scripted state and echoes nothing of the request.
+    auto registered = call("login/idcard", R"({"truename":"Zhang Wei","idcard":"110105199001011234"})");
+    ASSERT_TRUE(registered.IsObject() && registered.HasMember("addicted"));
+    EXPECT_FALSE(registered["addicted"]["notify"].GetBool());
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    registered.Accept(writer);
+    for (const char* echoed : {"Zhang Wei", "110105199001011234"})
+        EXPECT_EQ(std::string(text.GetString()).find(echoed), std::string::npos) << text.GetString();
 }
 
 TEST(LocalServerPlatform, TheSignedWebLoginGivesASessionOfThePasskeysAccount) {

@@ -18,6 +18,7 @@
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "rt/Reflection.h"
+#include "support/JsonResource.h"
 #include "support/UiFixture.h"
 // Check boxes, radio buttons, pager, scroll bars.
 #include "game/common/Constants.h"
@@ -59,11 +60,16 @@
 #include "game/ui/main/LoadBar.h"
 #include "game/ui/main/Loading.h"
 #include "game/ui/main/RequestModalMovie.h"
+#include "rt/JSON.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 // The HUD widgets.
 #include "game/components/velmarComponents/List.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
+#include "game/module/gameUI/FCMToolTip.h"
+#include "game/module/gameUI/FCMView.h"
+#include "game/module/gameUI/PeeragesUpdatePanel.h"
+#include "game/module/gameUI/TaskTarget.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -89,6 +95,7 @@
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/FCMVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/skills/SkillVO.h"
@@ -423,6 +430,28 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     ASSERT_TRUE(web && web->cancelBtn);
     EXPECT_FALSE(web->getChildByName(u"okBtn"));
 
+    game::module::gameUI::FCMView::showPanel();
+    auto fcm = game::module::gameUI::FCMView::existing();
+    ASSERT_TRUE(fcm && fcm->truename && fcm->idcard && fcm->submitBtn);
+    EXPECT_EQ(fcm->truenameText->name(), u"inputTxet");
+    EXPECT_EQ(fcm->submitBtn->label(), u"Submit");
+    defineContentLibrary("assets/swf/MainUI.swf", "MainUI");
+    defineContentLibrary("assets/language/en/swf/LanguageFont.swf", "LanguageFont");
+    auto target = rt::make<game::module::gameUI::TaskTarget>();
+    EXPECT_TRUE(target->oderText && target->title()->getChildByName(u"titletxt"));
+    defineContentLibrary("assets/swf/PeerageView.swf", "PeerageView");
+    defineContentLibrary("assets/language/en/swf/PeerageLanguage.swf", "PeerageLanguage");
+    testsupport::JsonResource::install()->json[u"PeeragesStaticData"] = rt::JSON::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/peerages.json")));
+    auto knight = rt::make<game::vo::main::RoleVO>();
+    knight->peerage_level = 2;
+    game::model::MainModelLocator::getInstance()->main->role(knight);
+    game::module::gameUI::PeeragesUpdatePanel::showMC();
+    auto peerage = game::module::gameUI::PeeragesUpdatePanel::instance();
+    ASSERT_TRUE(peerage && peerage->closeBtn() && peerage->npcImg() && peerage->peeragesMc());
+    EXPECT_EQ(peerage->speed(), 24);
+    EXPECT_FALSE(peerage->infoText->text().isEmpty()) << "the bundled peerage's introduction";
+
     auto dialog = rt::make<game::module::gameUI::PlayerInfoDialog>();
     EXPECT_TRUE(dialog->cityPic && dialog->nameText && dialog->levelText && dialog->positionText &&
                 dialog->officerText && dialog->legionText);
@@ -452,6 +481,13 @@ TEST_F(ToolkitContentTest, ToolTipsFromTheBundledLayout) {
     const std::size_t setUpLogs = logs().size();
 
     ToolTipPanel::getInstance()->setText(u"A styled tip");
+    auto fatigue = rt::make<FCMToolTip>();
+    auto state = rt::make<game::vo::main::FCMVO>();
+    state->yield = 50;
+    game::vo::main::FCMVO::setGameTimeUpdate();
+    fatigue->setData(state);
+    EXPECT_EQ(fatigue->bg()->height(), 78);
+    EXPECT_FALSE(fatigue->yieldTxe->text().isEmpty());
     MouseTipPanel::getInstance()->setString(u"A pointer tip");
     const auto& line = InfoOneLineTipPanel::getInstance();
     line->setString(u"Guild", u"The notice");

@@ -511,7 +511,9 @@ private:
                 else if (path == "login/getlogininfo") reply = accounts_.loginInfo(body, scripted);
                 else if (path == "login/checkname") reply = accounts_.checkName(body);
                 else if (path == "login/create") reply = accounts_.create(body, scripted);
-                else if (path == "login/idcard") reply = "{}";
+                // The scripted play-time state as it stands: nothing of the request (a name, an
+                // identity number) is echoed.
+                else if (path == "login/idcard") reply = scripted;
             } else if (reply.find("${") != std::string::npos) {
                 rapidjson::Document body;
                 body.Parse(req.body.data(), req.body.size());

@@ -33,7 +33,8 @@ RT_DEFINE_CLASS(Config, "game.common.Config") {
         .var(u"forumUrl", &Config::forumUrl)
         .var(u"rechargeUrl", &Config::rechargeUrl)
         .var(u"homeUrl", &Config::homeUrl)
-        .var(u"gm_qq", &Config::gm_qq);
+        .var(u"gm_qq", &Config::gm_qq)
+        .var(u"realNameUrl", &Config::realNameUrl);
 }
 
 namespace {

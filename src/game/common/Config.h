@@ -77,6 +77,8 @@ public:
     rt::String rechargeUrl = u"";
     rt::String homeUrl = u"";
     rt::String gm_qq = u"";
+    // The platform's real-name registration page (login key "real_name_url").
+    rt::String realNameUrl = u"";
 
 private:
     void init() {}

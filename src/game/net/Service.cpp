@@ -67,7 +67,10 @@ struct TestFlag {
 constexpr const char16_t* kPasskey = u"passkey";
 constexpr const char16_t* kMasked = u"***";
 
-bool isSecretKey(const rt::String& key) { return key == kPasskey || key == u"sid" || key == u"sessionid"; }
+// The sign-in secrets and the identity of the real-name registration ("login/idcard").
+bool isSecretKey(const rt::String& key) {
+    return key == kPasskey || key == u"sid" || key == u"sessionid" || key == u"truename" || key == u"idcard";
+}
 
 }  // namespace
 

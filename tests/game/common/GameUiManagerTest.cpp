@@ -147,11 +147,11 @@ TEST_F(GameUiManagerTest, EachSceneTakesAwayItsPartsFromTheFullFrameAndFromTheBa
 TEST_F(GameUiManagerTest, TheBattleAlsoHidesTheButtonBarAndTheCityShowsTheTaskTarget) {
     enter(SceneName::FIGHT);
     EXPECT_NE(std::find(hud->calls.begin(), hud->calls.end(), "hideRightButtonBar"), hud->calls.end());
-    EXPECT_EQ(hud->roleInfo->taskTarget()->calls(), (std::vector<std::string>{"hide"}));
+    EXPECT_FALSE(hud->roleInfo->taskTarget()->visible());
     enter(SceneName::MAIN_CITY);
-    EXPECT_EQ(hud->roleInfo->taskTarget()->calls().back(), "show");
+    EXPECT_TRUE(hud->roleInfo->taskTarget()->visible());
     enter(SceneName::MAIN_HARBOR);
-    EXPECT_EQ(hud->roleInfo->taskTarget()->calls().back(), "hide");
+    EXPECT_FALSE(hud->roleInfo->taskTarget()->visible());
     bossHarbour(true);
     const int guides = ui->hideGuideCalls;
     enter(SceneName::MAIN_HARBOR);

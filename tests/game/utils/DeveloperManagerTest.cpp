@@ -309,7 +309,7 @@ protected:
                 out.push_back("harbour " + testsupport::describeSlotArgument(rt::getProperty(v, u"harbor_id")));
             return out;
         });
-        effects.log("FCMView", openings<gameUI::FCMView>());
+        effects.log("FCMView", showing<gameUI::FCMView>());
         effects.log("GiftPanel", openings<gameUI::worldActivity::activity::GiftPanel>());
         effects.log("chat", [] {
             Lines out;
@@ -466,7 +466,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@smon@@", {"debug=@@smon@@ The game UI document's scrollBar names no scroll bar skin (view \"\")"}},
         {"@@sbbp@@", {"topLayer:game.components::ModalTransparency", "topLayer:game.module::BuyBasicSinglePanel"}},
         {"@@spay@@<b>pay</b>", {"topLayer:game.module::PayPanel"}},
-        {"@@sfcm@@", {"FCMView:null"}},
+        {"@@sfcm@@", {"FCMView:shown"}},
         {"@@dssm@@31", {"story:setMovieIDInTest:31|false", "story:startMovie:true|"}},
         {"@@dsma@@32", {"story:setMovieIDInTest:32|false", "story:startMovie:false|"}},
         {"@@dstm@@44", {"story:getTaskShowMovie:44"}},

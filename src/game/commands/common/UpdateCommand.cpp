@@ -258,7 +258,16 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
                            numbers({rt::Array::DESCENDING, descNumeric, rt::Array::DESCENDING, descNumeric}));
         mainVO->equipments(equipments);
     });
-    step(u"addicted", has(u"addicted"), [&] { mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted"))); });
+    // A play-time state that is not an object is no state: the one held stays (an empty one
+    // would close an open anti-addiction form).
+    step(u"addicted", has(u"addicted"), [&] {
+        const rt::Value addicted = get(u"addicted");
+        if (!addicted.as<rt::DynObject>()) {
+            utils::Log::print(u"UpdateCommand", u"addicted is not an object; skipped");
+            return;
+        }
+        mainVO->fcm(vo::main::FCMVO::getInstanceByObject(addicted));
+    });
     // A boss still alive after an attack waits in the boss model until the battle is left (the
     // HUD's boss panel is the HUD's).
     step(u"boss", has(u"boss"), [&] {

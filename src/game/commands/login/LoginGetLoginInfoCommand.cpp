@@ -72,6 +72,7 @@ void LoginGetLoginInfoCommand::applyLoginInfo(const rt::DynObject& data) {
     text(u"recharge_url", config->rechargeUrl);
     text(u"gm_qq", config->gm_qq);
     text(u"home_url", config->homeUrl);
+    text(u"real_name_url", config->realNameUrl);
     if (data.hasOwn(u"ships")) {
         if (auto list = listOf(data, u"ships")) models->main->ships(models->main->getShipsHashMap(rt::Value(list)));
     }

@@ -1,22 +1,69 @@
 #pragma once
-// The HUD line of the current task target. So far it records its showing and hiding (calls():
-// "show" / "hide", in order); the line comes with the tasks.
-#include <string>
-#include <vector>
-
+// The HUD line of the current game target: a title tab ("110220") and beside it the target's
+// text on a background that stretches to it. "GAME_TARGET_UPDATE" on "main" carries the text: an
+// empty one hides the line, another one is taken over while the line may show and makes the
+// line glow (3 s of yellow pulses, then a fade; a one-shot timer clears the glow 3 s after the
+// update whatever runs then). The title (and in the app build the background) opens the game
+// target list. The role panel calls show / hide as the HUD changes: show hides the line below
+// level 19 and shows it outside the app build and on the app's pads.
+//
+// The "main" listener and the glow timer live while the line is on the stage; both and the
+// glow tweens go with it.
+#include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/Timers.h"
+
+namespace rt {
+class Event;
+class MouseEvent;
+class MovieClip;
+}  // namespace rt
+namespace rt::tween {
+class TweenMax;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::mvc::control {
+class MvcEvent;
+}
 
 namespace game::module::gameUI {
 
 class TaskTarget : public rt::Sprite {
     RT_CLASS(TaskTarget, rt::Sprite)
 public:
-    void show() { _calls.push_back("show"); }
-    void hide() { _calls.push_back("hide"); }
-    const std::vector<std::string>& calls() const { return _calls; }
+    TaskTarget();
+    ~TaskTarget() override;
+
+    void show();
+    void hide();
+
+    rt::Ref<display::GameTextField> oderText;
+    const rt::Ref<rt::Sprite>& bg() const { return _bg; }
+    const rt::Ref<rt::MovieClip>& title() const { return _title; }
+    // Whether a glow tween of the line runs.
+    bool isGlowing() const;
 
 private:
-    std::vector<std::string> _calls;
+    void listenMain();
+    void onStage(rt::Event& e);
+    void onGameTargetUpdate(mvc::control::MvcEvent& e);
+    void taskListHandler(rt::MouseEvent& e);
+    void titleOverHandler(rt::MouseEvent& e);
+    void titleOutHandler(rt::MouseEvent& e);
+    void onTweenComplete();
+    void clearGlowFilter();
+    void glow(double alpha, double duration, int repeat, bool complete);
+    void stopGlow();
+
+    rt::Ref<rt::Sprite> _bg;
+    rt::Ref<rt::MovieClip> _title;
+    rt::Ref<rt::tween::TweenMax> _glowTween;
+    bool _listening = false;
+    rt::Timers _timers;
+    rt::Connections _mainListeners;
+    rt::Connections _listeners;
 };
 
 }  // namespace game::module::gameUI

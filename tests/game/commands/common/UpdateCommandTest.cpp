@@ -34,6 +34,7 @@
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/FCMVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
@@ -474,6 +475,19 @@ TEST_F(UpdateCommandModelsTest, GiftPacksFillTheItemModel) {
     EXPECT_EQ(items->giftListVO->selestGiftSimpleVO()->pack_id, 2u);
     EXPECT_NE(shown->getValueByIndex(0).as<game::vo::item::GiftSimpleVO>(), items->giftListVO->selestGiftSimpleVO())
         << "the selected gift is the one of the second build";
+}
+
+TEST_F(UpdateCommandModelsTest, APlayTimeStateThatIsNoObjectKeepsTheHeldOne) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    reply(R"({"action":"login/idcard","addicted":{"yield":50,"game_time":30,"notify":true}})");
+    const auto held = main->fcm();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->yield, 50u);
+    EXPECT_TRUE(held->notify);
+    for (const char* bad : {R"("yes")", "7", "[1,2]", "null"}) {
+        reply((std::string(R"({"action":"login/idcard","addicted":)") + bad + "}").c_str());
+        EXPECT_EQ(main->fcm(), held) << bad;
+    }
 }
 
 TEST_F(UpdateCommandModelsTest, TheEquipmentReplySetsTheFormationAndTheShips) {

@@ -58,6 +58,7 @@ const std::vector<std::pair<std::string, std::string>> kFull = {
     {"recharge_url", R"("https://pay.example")"},
     {"gm_qq", R"("55555")"},
     {"home_url", R"("https://home.example")"},
+    {"real_name_url", R"("https://realname.example")"},
     {"ships", R"([{"role_ship_id":"s1","ship_id":3},{"role_ship_id":"s2","ship_id":4}])"},
     {"keep_alive_seconds", "60"},
     {"change_nickname_price", "-20"},
@@ -88,6 +89,7 @@ State observed() {
     s["recharge_url"] = u8(config->rechargeUrl);
     s["gm_qq"] = u8(config->gm_qq);
     s["home_url"] = u8(config->homeUrl);
+    s["real_name_url"] = u8(config->realNameUrl);
     std::string ships;
     if (const auto& map = models->main->ships())
         for (int i = 0; i < map->length(); ++i) {
@@ -151,6 +153,7 @@ const State kFullState = {
     {"chat_port", "9300"},             {"vip_url", "https://vip.example"},
     {"forum_url", "https://forum.example"}, {"recharge_url", "https://pay.example"},
     {"gm_qq", "55555"},                {"home_url", "https://home.example"},
+    {"real_name_url", "https://realname.example"},
     {"ships", "s1,s2"},                {"keep_alive_seconds", "60"},
     {"change_nickname_price", "-20"},  {"qq", "Q/1"},
     {"task_closed", "3,7"},
@@ -168,13 +171,13 @@ TEST_F(LoginGetLoginInfoCommandTest, AKeyLeftOutKeepsTheEarlierValue) {
         {"is_goldequip_exists", "0"}, {"finding_categories", R"([{"title":"Wrecks","total":1}])"},
         {"chatkey", R"("K-2")"}, {"chat_host", R"("chat2.example")"}, {"chat_port", "9400"},
         {"vip_url", R"("v2")"}, {"forum_url", R"("f2")"}, {"recharge_url", R"("r2")"}, {"gm_qq", R"("6")"},
-        {"home_url", R"("h2")"}, {"ships", R"([{"role_ship_id":"s9","ship_id":5}])"}, {"keep_alive_seconds", "0"},
+        {"home_url", R"("h2")"}, {"real_name_url", R"("n2")"}, {"ships", R"([{"role_ship_id":"s9","ship_id":5}])"}, {"keep_alive_seconds", "0"},
         {"change_nickname_price", "30"}, {"qq", R"({"info":{"nickname":"R"}})"}, {"task_closed", "[9]"}};
     const State otherState = {
         {"username", "mate"}, {"email", "m@example.org"}, {"is_goldship_exists", "false"},
         {"is_goldequip_exists", "false"}, {"finding_categories", "Wrecks:1"}, {"chatkey", "K-2"},
         {"chat_host", "chat2.example"}, {"chat_port", "9400"}, {"vip_url", "v2"}, {"forum_url", "f2"},
-        {"recharge_url", "r2"}, {"gm_qq", "6"}, {"home_url", "h2"}, {"ships", "s9"}, {"keep_alive_seconds", "0"},
+        {"recharge_url", "r2"}, {"gm_qq", "6"}, {"home_url", "h2"}, {"real_name_url", "n2"}, {"ships", "s9"}, {"keep_alive_seconds", "0"},
         {"change_nickname_price", "30"}, {"qq", "R/0"}, {"task_closed", "3,7,9"}};  // closed targets add up
     for (const auto& [left, unused] : other) {
         SCOPED_TRACE("without " + left);

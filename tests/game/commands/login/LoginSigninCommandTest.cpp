@@ -110,6 +110,19 @@ TEST_F(LoginSigninCommandTest, TheSigninLogLineMasksTheKeyAndTheSessionIdsAndNoL
     EXPECT_EQ(rt::toString(shown->get(u"passkey")).toUtf8(), "***");
 }
 
+TEST_F(LoginSigninCommandTest, TheRealNameAndIdentityNumberAppearInNoLogLineAndAreMaskedInTheMonitor) {
+    exchange("login/idcard", GameReply(), rt::make<LoginFCMEvent>(u"Li Lei", u"110105199001011234"));
+    EXPECT_EQ(sentParameters(), R"({"truename":"Li Lei","idcard":"110105199001011234"})") << "sent as typed";
+    for (const std::string& line : logLines()) {
+        EXPECT_EQ(line.find("Li Lei"), std::string::npos) << line;
+        EXPECT_EQ(line.find("110105199001011234"), std::string::npos) << line;
+    }
+    auto shown = game::net::Service::getInstance(u"login4")->monitorNetVO()->urlVariablesData.as<rt::DynObject>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(rt::toString(shown->get(u"truename")).toUtf8(), "***");
+    EXPECT_EQ(rt::toString(shown->get(u"idcard")).toUtf8(), "***");
+}
+
 TEST_F(LoginSigninCommandTest, EachRequestRunsWithAlertsOffAndCallsBackOnSuccessAndOnFailure) {
     std::vector<std::string> journal;
     auto callback = [&journal](const char* name) {

@@ -2,6 +2,7 @@
 
 #include "game/common/CommonNew.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/qq/QQDailyGift.h"
 #include "game/module/gameUI/worldActivity/qq/QQInvite.h"
 #include "game/module/gameUI/worldActivity/qq/QQNewGift.h"
@@ -11,7 +12,11 @@ namespace game::module::gameUI::worldActivity::activity {
 
 RT_DEFINE_CLASS(ActivityList, "game.module.gameUI.worldActivity.activity.ActivityList") { c.constructible(); }
 
-ActivityList::ActivityList() = default;
+ActivityList::ActivityList() {
+    _fatigue = rt::make<Fatigue>();
+    _fatigue->setName(u"fatigue");
+    addChild(_fatigue);
+}
 ActivityList::~ActivityList() = default;
 
 void ActivityList::initIconHandler() {

@@ -1,5 +1,6 @@
 #pragma once
-// The HUD's column of world-activity icons. So far its QQ part: initIconHandler makes the QQ
+// The HUD's column of world-activity icons. So far the fatigue indicator (made with the column)
+// and its QQ part: initIconHandler makes the QQ
 // new-player, daily and invitation icons once, on the QQ platform with a QQ state; show asks
 // them to show and hides the two gift icons while no pack is offered (showPack 0, or no QQ
 // state for the new-player icon). onReview is recorded (reviews()); the column's other icons and
@@ -17,6 +18,8 @@ class QQNewGift;
 }  // namespace game::module::gameUI::worldActivity::qq
 
 namespace game::module::gameUI::worldActivity::activity {
+
+class Fatigue;
 
 class ActivityList : public rt::Sprite {
     RT_CLASS(ActivityList, rt::Sprite)
@@ -57,12 +60,15 @@ public:
     double giftLeftTime() const { return 0; }
     const std::vector<rt::String>& hides() const { return _hides; }
 
+    // The fatigue indicator (child "fatigue"), made with the column.
+    const rt::Ref<Fatigue>& fatigue() const { return _fatigue; }
     const rt::Ref<qq::QQNewGift>& qqNewGift() const { return _qqNewGift; }
     const rt::Ref<qq::QQDailyGift>& qqDailyGift() const { return _qqDailyGift; }
     const rt::Ref<qq::QQInvite>& qqInvite() const { return _qqInvite; }
     std::int32_t reviews() const { return _reviews; }
 
 private:
+    rt::Ref<Fatigue> _fatigue;
     rt::Ref<qq::QQNewGift> _qqNewGift;
     rt::Ref<qq::QQDailyGift> _qqDailyGift;
     rt::Ref<qq::QQInvite> _qqInvite;

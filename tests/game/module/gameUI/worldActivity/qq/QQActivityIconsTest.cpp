@@ -216,7 +216,7 @@ TEST_F(QQActivityIconsTest, TheColumnMakesTheQQIconsOnceAndHidesTheGiftIconsWith
     auto first = list->qqNewGift();
     list->initIconHandler();
     EXPECT_EQ(list->qqNewGift(), first) << "made once";
-    EXPECT_EQ(list->numChildren(), 3);
+    EXPECT_EQ(list->numChildren(), 4) << "the fatigue indicator and the three QQ icons";
 
     const auto& qqState = game::model::MainModelLocator::getInstance()->qq;
     qqState->showPack(1);

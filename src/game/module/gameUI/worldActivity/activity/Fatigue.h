@@ -1,0 +1,42 @@
+#pragma once
+// The fatigue indicator of the world-activity column: a button ("fcmBtn", the symbol
+// "gameUI.view.FCMbtn") whose pointer-over shows the play-time tip of the held state and whose
+// click opens the anti-addiction form. Bound to MainVO.fcm: a new state that asks for the form
+// (notify) opens it, any other closes it. The binding goes with the indicator.
+#include "rt/Connections.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::module::gameUI {
+class FCMToolTip;
+}
+
+namespace game::module::gameUI::worldActivity::activity {
+
+class Fatigue : public rt::Sprite {
+    RT_CLASS(Fatigue, rt::Sprite)
+public:
+    Fatigue();
+    ~Fatigue() override;
+
+    const rt::Ref<rt::DisplayObject>& fcmBtn() const { return _fcmBtn; }
+    const rt::Ref<FCMToolTip>& tip() const { return _tip; }
+
+private:
+    void onFcm(const rt::Value& value);
+    void overHandler(rt::MouseEvent& e);
+    void outHandler(rt::MouseEvent& e);
+    void clickHandler(rt::MouseEvent& e);
+
+    rt::Ref<rt::DisplayObject> _fcmBtn;
+    rt::Ref<FCMToolTip> _tip;
+    rt::Ref<utils::bind::BindUtils> _fcmBinding;
+    rt::Connections _listeners;  // last: goes first
+};
+
+}  // namespace game::module::gameUI::worldActivity::activity
