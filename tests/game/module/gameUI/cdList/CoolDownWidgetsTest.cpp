@@ -27,7 +27,9 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
+#include "game/utils/SystemManager.h"
 #include "rt/Connections.h"
+#include "rt/EventLoop.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 
@@ -170,6 +172,23 @@ TEST_F(CoolDownWidgetsTest, TheTokenTipTellsWhenTheNextTokenComesBack) {
         ASSERT_TRUE(w->cdText->functionTip());
         EXPECT_EQ(w->cdText->functionTip()().toUtf8(), c.tip);
     }
+}
+
+// A token widget asks the system notices for the token-back notice only while tokens are missing:
+// a full record schedules nothing, a record short of tokens one time-out at its resume time.
+TEST_F(CoolDownWidgetsTest, TheTokenBackNoticeIsScheduledOnlyWhileTokensAreMissing) {
+    (void)game::utils::SystemManager::getInstance();
+    auto w = widget<StoryCD>();
+    auto& loop = rt::EventLoop::current();
+    const double now = game::utils::ServerTimeManager::getInstance()->serverTime();
+    const std::string resume = std::to_string(static_cast<long long>(now + 65000));
+    const std::size_t before = loop.pendingTimers();
+    cd("{\"story\": {\"tokens\": 5, \"token_total\": 5, \"token_resume_secs\": 600, \"token_resume_time\": " +
+       resume + "}}");
+    EXPECT_EQ(loop.pendingTimers(), before) << "full tokens: nothing scheduled";
+    cd("{\"story\": {\"tokens\": 1, \"token_total\": 5, \"token_resume_secs\": 600, \"token_resume_time\": " +
+       resume + "}}");
+    EXPECT_EQ(loop.pendingTimers(), before + 1) << "a token missing: the notice at its resume time";
 }
 
 TEST_F(CoolDownWidgetsTest, TheOtherMembers) {
