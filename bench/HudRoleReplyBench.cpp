@@ -24,6 +24,7 @@
 #include "rt/XML.h"
 #include "support/SourceDir.h"
 #include "support/UiFixture.h"
+#include "FigureReporter.h"
 
 namespace {
 
@@ -98,29 +99,18 @@ BENCHMARK(RoleReplyWithTheWholeHud)->Unit(benchmark::kMicrosecond);
 void RoleReplyWithoutAHud(benchmark::State& state) { run(state, false); }
 BENCHMARK(RoleReplyWithoutAHud)->Unit(benchmark::kMicrosecond);
 
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                perReplyUs[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> perReplyUs;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FigureReporter reporter;
+    benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // The registry (and the HUD it holds) goes before the static state its bindings use.
     rt::Singletons::reset();
     for (const char* name : {"RoleReplyWithTheWholeHud", "RoleReplyWithoutAHud"}) {
-        auto it = reporter.perReplyUs.find(name);
-        if (it != reporter.perReplyUs.end())
+        auto it = reporter.perRunUs.find(name);
+        if (it != reporter.perRunUs.end())
             std::printf("%s: %.3f ms per reply%s\n", name, it->second / 1000.0,
                         std::string(name) == "RoleReplyWithTheWholeHud" ? " (budget 2 ms)" : "");
     }

@@ -22,6 +22,7 @@
 #include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
+#include "FigureReporter.h"
 
 namespace {
 
@@ -123,22 +124,12 @@ void AddTenBareShipSprites(benchmark::State& state) {
 }
 BENCHMARK(AddTenBareShipSprites)->Unit(benchmark::kMicrosecond);
 
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) perRunUs[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> perRunUs;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FigureReporter reporter;
+    benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
     const auto drawn = reporter.perRunUs.find("DrawTenNearbyShips");

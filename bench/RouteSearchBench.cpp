@@ -20,6 +20,7 @@
 #include "rt/Dictionary.h"
 #include "rt/Singletons.h"
 #include "rt/XML.h"
+#include "FigureReporter.h"
 
 namespace {
 
@@ -160,22 +161,12 @@ BENCHMARK(SeaDecodeWholeCache)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LatticeFindPerPair)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LatticeDecodeWholeCache)->Unit(benchmark::kMicrosecond);
 
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) perRunUs[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> perRunUs;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FigureReporter reporter;
+    benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
     for (const char* graph : {"Sea", "Lattice"}) {

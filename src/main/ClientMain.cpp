@@ -57,8 +57,8 @@ int runClient(int argc, char** argv, const MainExtras& extras) {
     }
     // The instances go now, the last made first, while every static they may touch on their way
     // out is still alive (left to the exit handlers, their order is not ours). The decoded
-    // static tables are memory alone: the exit frees them with the process instead of piece by
-    // piece (everything with an effect on its way out, the stores, files and sockets, still goes).
+    // static tables are memory alone: the exit frees them with the process instead of object by
+    // object (everything with an effect on its way out, the stores, files and sockets, still goes).
     if (game::common::StaticData::exists()) rt::keepUntilExit(game::common::StaticData::getInstance());
     rt::Singletons::reset();
     return exitCode;

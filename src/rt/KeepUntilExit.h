@@ -1,7 +1,7 @@
 #pragma once
-// For the process's exit: a piece handed here is never destroyed (neither by a registry reset
+// For the process's exit: an object handed here is never destroyed (neither by a registry reset
 // nor by the exit handlers), so a large structure that is memory alone, such as decoded tables,
-// is not torn down piece by piece when the OS frees the whole process anyway. Only for what
+// is not torn down object by object when the OS frees the whole process anyway. Only for what
 // has no effect when destroyed: files, sockets and stores that must be flushed go as usual.
 //
 //   rt::keepUntilExit(StaticData::getInstance());  // then rt::Singletons::reset() at exit
@@ -11,11 +11,11 @@
 
 namespace rt {
 
-void keepUntilExit(std::shared_ptr<const void> piece);
+void keepUntilExit(std::shared_ptr<const void> object);
 
 template <class T>
-void keepUntilExit(const Ref<T>& piece) {
-    keepUntilExit(std::shared_ptr<const void>(piece.shared()));
+void keepUntilExit(const Ref<T>& object) {
+    keepUntilExit(std::shared_ptr<const void>(object.shared()));
 }
 
 }  // namespace rt

@@ -57,10 +57,10 @@ rt::Ref<CoolDownSimpleVO> recordOf(const rt::Value& value) { return value.as<Coo
 
 }  // namespace
 
-CDWidget::CDWidget(const Spec& spec) : _spec(spec) {
+CDWidget::CDWidget(const Traits& traits) : _traits(traits) {
     using ui::Layout;
     const auto& doc = common::Constants::UIC_GAME_UI();
-    _node = Layout::of(doc, rt::String(u"cdList/") + spec.node).xml();
+    _node = Layout::of(doc, rt::String(u"cdList/") + traits.node).xml();
     const Layout node(_node);
     node.dress(*this);
     node.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button});
@@ -69,9 +69,9 @@ CDWidget::CDWidget(const Spec& spec) : _spec(spec) {
     _style3 = style(Layout::of(doc, u"cdList/fullTime").key(u"style"));
 
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
-    bindAlso(spec.property, [this](const rt::Value& v) { update(v); });
+    bindAlso(traits.property, [this](const rt::Value& v) { update(v); });
     _listeners.on(*cdText, rt::MouseEvent::CLICK, this, &CDWidget::click_cdText);
-    if (clearCDBtn && spec.clears) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CDWidget::click_clearCDBtn);
+    if (clearCDBtn && traits.clears) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CDWidget::click_clearCDBtn);
     // The show waits until the widget is held (its effect keeps a reference): the first "added".
     addEventListener(rt::Event::ADDED, rt::ListenerId::key(this, u"show"), [this](rt::Event& e) {
         if (e.target() != this || _shown) return;
@@ -96,11 +96,11 @@ rt::String CDWidget::cdTextAttribute(const rt::String& name) const {
 rt::Value CDWidget::parseStyle(const rt::String& text) { return style(text); }
 
 rt::Ref<feature::FeatureBasic> CDWidget::gate() {
-    return feature::FeatureBasic::creatFeature(self<rt::DisplayObject>(), _spec.viewKey, true);
+    return feature::FeatureBasic::creatFeature(self<rt::DisplayObject>(), _traits.viewKey, true);
 }
 
 std::uint32_t CDWidget::getFeatureState() const {
-    return feature::FeatureManager::getInstance()->getStateByKey(_spec.viewKey);
+    return feature::FeatureManager::getInstance()->getStateByKey(_traits.viewKey);
 }
 
 rt::String CDWidget::getKey() const {
@@ -155,8 +155,8 @@ void CDWidget::onTick() {
 }
 
 void CDWidget::setLeftTime(double value) {
-    if (*_spec.announce) {
-        auto e = rt::make<mvc::control::MvcEvent>(_spec.announce);
+    if (*_traits.announce) {
+        auto e = rt::make<mvc::control::MvcEvent>(_traits.announce);
         e->data = rt::Value(value);
         mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, e);
     }
@@ -164,7 +164,7 @@ void CDWidget::setLeftTime(double value) {
 }
 
 rt::String CDWidget::titleLine(const rt::Ref<CoolDownSimpleVO>& record) const {
-    rt::String title = lang(_spec.title);
+    rt::String title = lang(_traits.title);
     if (record && record->token_total != 0)
         title =
             title + u" " + rt::numberToString(record->tokens) + u"/" + rt::numberToString(record->token_total) + u" ";
@@ -181,7 +181,7 @@ void CDWidget::linkText() {
     cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cdText->text(), u"#"));
 }
 
-void CDWidget::review() { reviewSkeleton(lang(_spec.between), true, true); }
+void CDWidget::review() { reviewSkeleton(lang(_traits.between), true, true); }
 
 void CDWidget::reviewSkeleton(const rt::String& between, bool linkBelowBound, bool clearButton) {
     const auto& record = _coolDownSimpleVO;
@@ -192,7 +192,7 @@ void CDWidget::reviewSkeleton(const rt::String& between, bool linkBelowBound, bo
     const bool asLink = !running || !linkBelowBound || _leftTime < bound;
     const rt::String line =
         running ? title + between + utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(_leftTime))
-                : title + lang(_spec.finished);
+                : title + lang(_traits.finished);
     applyStyle(asLink ? _style2 : _style3);
     if (asLink)
         cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(line, u"#"));
@@ -216,10 +216,10 @@ void CDWidget::applyStyle(const rt::Value& style) {
 
 void CDWidget::clearCDTooltipBind() {
     if (!clearCDBtn) return;
-    const rt::String title = lang(*_spec.dialogTitle ? _spec.dialogTitle : _spec.title);
+    const rt::String title = lang(*_traits.dialogTitle ? _traits.dialogTitle : _traits.title);
     utils::ToolTipUtil::bind(clearCDBtn,
                              model::MainModelLocator::getInstance()->getClearCDTip(
-                                 title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), _spec.tipName));
+                                 title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), _traits.tipName));
 }
 
 std::uint32_t CDWidget::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
@@ -229,10 +229,10 @@ std::uint32_t CDWidget::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
 }
 
 void CDWidget::click_clearCDBtn(rt::MouseEvent&) {
-    const rt::String title = lang(*_spec.dialogTitle ? _spec.dialogTitle : _spec.title);
+    const rt::String title = lang(*_traits.dialogTitle ? _traits.dialogTitle : _traits.title);
     BuyCDPanel::showPanel(
         rt::make<events::role::GetCDInfoEvent>(title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime),
-                                               _spec.cdName, firstOrdinal(_coolDownSimpleVO)),
+                                               _traits.cdName, firstOrdinal(_coolDownSimpleVO)),
         {}, false, false);
 }
 

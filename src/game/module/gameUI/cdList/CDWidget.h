@@ -3,7 +3,7 @@
 // record of the model's CoolDownVO, a count-down on the shared one-second timer (keyed by the
 // widget's short class name, so a second widget of a class gets no tick), and a clear button
 // after the text that opens the clear-cool-down dialog. A widget class gives its texts and keys
-// (Spec) and overrides what it does differently.
+// (Traits) and overrides what it does differently.
 //
 // The line: the title (with " tokens/total " when the record has a token maximum), then while
 // time is left the time text "200400" and the clock, plain in the full style (_style3) at or
@@ -62,7 +62,7 @@ public:
     // What a widget class is: its layout node, model property, feature view key, cool-down name
     // and text ids (title, between title and time, finished; tip and dialog titles, "" for the
     // title), the name its tip prices by, the type announcing its seconds on "main" ("" none).
-    struct Spec {
+    struct Traits {
         const char16_t* node;
         const char16_t* property;
         const char16_t* viewKey;
@@ -104,12 +104,12 @@ public:
     virtual std::uint32_t getFeatureState() const;
     // The shared timer's key: the short class name.
     rt::String getKey() const;
-    const Spec& spec() const { return _spec; }
+    const Traits& traits() const { return _traits; }
     // The bound setter of the widget's property.
     virtual void update(const rt::Value& value);
 
 protected:
-    explicit CDWidget(const Spec& spec);
+    explicit CDWidget(const Traits& traits);
 
     // The class-wide seconds left the feature screens read (null: the class has none).
     virtual std::int32_t* leftTimeSlot() { return nullptr; }
@@ -156,7 +156,7 @@ private:
     void startTick();
     void stopTick();
 
-    const Spec& _spec;
+    const Traits& _traits;
     rt::Ref<rt::XML> _node;
     std::vector<rt::Ref<utils::bind::BindUtils>> _bindings;
     bool _ticking = false;

@@ -12,7 +12,7 @@ RT_DEFINE_CLASS(DiscoverCD, "game.module.gameUI.cdList.DiscoverCD") { c.construc
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"discover",
+const CDWidget::Traits kTraits{u"discover",
                            u"discover",
                            feature::FeatureViewKey::CD_DISCOVER,
                            CoolDownSimpleVO::DISCOVER_TYPE,
@@ -27,7 +27,7 @@ const CDWidget::Spec kSpec{u"discover",
                            1};
 }  // namespace
 
-DiscoverCD::DiscoverCD() : TokenCDWidget(kSpec) {
+DiscoverCD::DiscoverCD() : TokenCDWidget(kTraits) {
     cdText->defaultToolTip = true;
     cdText->setName(u"discoverCDText");
 }

@@ -12,7 +12,7 @@ RT_DEFINE_CLASS(EnhanceCD, "game.module.gameUI.cdList.EnhanceCD") { c.constructi
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"enhance",
+const CDWidget::Traits kTraits{u"enhance",
                            u"enhance",
                            feature::FeatureViewKey::CD_ITEM,
                            CoolDownSimpleVO::ENHANCE_TYPE,
@@ -24,7 +24,7 @@ const CDWidget::Spec kSpec{u"enhance",
                            u"enhanceCDUpdate"};
 }  // namespace
 
-EnhanceCD::EnhanceCD() : CDWidget(kSpec) {}
+EnhanceCD::EnhanceCD() : CDWidget(kTraits) {}
 
 void EnhanceCD::openWindow() { item::showItem(common::WindowName::ITEM_STRENGTHEN_TAB); }
 

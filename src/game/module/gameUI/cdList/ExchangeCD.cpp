@@ -12,7 +12,7 @@ RT_DEFINE_CLASS(ExchangeCD, "game.module.gameUI.cdList.ExchangeCD") { c.construc
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"exchange",
+const CDWidget::Traits kTraits{u"exchange",
                            u"exchange",
                            feature::FeatureViewKey::CD_TRADE,
                            CoolDownSimpleVO::TRADE_TYPE,
@@ -28,7 +28,7 @@ const CDWidget::Spec kSpec{u"exchange",
                            false};
 }  // namespace
 
-ExchangeCD::ExchangeCD() : TokenCDWidget(kSpec) {
+ExchangeCD::ExchangeCD() : TokenCDWidget(kTraits) {
     if (clearCDBtn) clearCDBtn->setVisible(false);
 }
 
@@ -41,6 +41,6 @@ void ExchangeCD::onTick() {
     review();
 }
 
-void ExchangeCD::drawLine() { reviewSkeleton(common::lang(spec().between), false, false); }
+void ExchangeCD::drawLine() { reviewSkeleton(common::lang(traits().between), false, false); }
 
 }  // namespace game::module::gameUI::cdList

@@ -11,7 +11,7 @@ RT_DEFINE_CLASS(NavigateCD, "game.module.gameUI.cdList.NavigateCD") { c.construc
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"navigate",
+const CDWidget::Traits kTraits{u"navigate",
                            u"navigate",
                            feature::FeatureViewKey::CD_NAVIGATE,
                            CoolDownSimpleVO::NAVIGATE_TYPE,
@@ -21,7 +21,7 @@ const CDWidget::Spec kSpec{u"navigate",
                            u"200423"};
 }  // namespace
 
-NavigateCD::NavigateCD() : CDWidget(kSpec) {}
+NavigateCD::NavigateCD() : CDWidget(kTraits) {}
 
 void NavigateCD::openWindow() { navigate::showNavigate(); }
 

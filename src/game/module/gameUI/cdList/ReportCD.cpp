@@ -12,12 +12,12 @@ RT_DEFINE_CLASS(ReportCD, "game.module.gameUI.cdList.ReportCD") { c.constructibl
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{
+const CDWidget::Traits kTraits{
     u"report", u"report", feature::FeatureViewKey::CD_REPORT, CoolDownSimpleVO::REPORT_TYPE, u"201100", u"200400",
     u"201123", u"201100"};
 }  // namespace
 
-ReportCD::ReportCD() : CDWidget(kSpec) {}
+ReportCD::ReportCD() : CDWidget(kTraits) {}
 
 void ReportCD::openWindow() { governor::showGovernor(common::WindowName::GOVERNOR_PEERAGES_TAB); }
 

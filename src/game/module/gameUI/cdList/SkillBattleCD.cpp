@@ -13,7 +13,7 @@ RT_DEFINE_CLASS(SkillBattleCD, "game.module.gameUI.cdList.SkillBattleCD") { c.co
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"skills",
+const CDWidget::Traits kTraits{u"skills",
                            u"study2",
                            feature::FeatureViewKey::CD_SKILL_BATTLE,
                            CoolDownSimpleVO::STUDY_BATTLE_TYPE,
@@ -25,7 +25,7 @@ const CDWidget::Spec kSpec{u"skills",
                            u"skillBattleCDUpdate"};
 }  // namespace
 
-SkillBattleCD::SkillBattleCD() : CDWidget(kSpec) {}
+SkillBattleCD::SkillBattleCD() : CDWidget(kTraits) {}
 
 void SkillBattleCD::openWindow() { skills::showSkills(common::WindowName::SKILLS_BATTLE_TAB); }
 

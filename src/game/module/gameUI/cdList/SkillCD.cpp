@@ -24,16 +24,16 @@ using common::lang;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-CDWidget::Spec skillSpec() {
-    CDWidget::Spec s{u"skills", CoolDownSimpleVO::STUDY_TYPE, feature::FeatureViewKey::CD_SKILL, u"", u"", u"", u""};
+CDWidget::Traits skillTraits() {
+    CDWidget::Traits s{u"skills", CoolDownSimpleVO::STUDY_TYPE, feature::FeatureViewKey::CD_SKILL, u"", u"", u"", u""};
     s.announce = u"skillCDUpdate";
     s.clears = false;
     return s;
 }
-const CDWidget::Spec kSpec = skillSpec();
+const CDWidget::Traits kTraits = skillTraits();
 }  // namespace
 
-SkillCD::SkillCD() : CDWidget(kSpec) {
+SkillCD::SkillCD() : CDWidget(kTraits) {
     _style2 = parseStyle(cdTextAttribute(u"style3"));
     bindAlso(CoolDownSimpleVO::STUDY_BATTLE_TYPE, [this](const rt::Value& v) { update2(v); });
 }

@@ -11,7 +11,7 @@ RT_DEFINE_CLASS(StoryCD, "game.module.gameUI.cdList.StoryCD") { c.constructible(
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"story",
+const CDWidget::Traits kTraits{u"story",
                            u"story",
                            feature::FeatureViewKey::CD_STORY,
                            CoolDownSimpleVO::STORY_TYPE,
@@ -26,7 +26,7 @@ const CDWidget::Spec kSpec{u"story",
                            0};
 }  // namespace
 
-StoryCD::StoryCD() : TokenCDWidget(kSpec) {}
+StoryCD::StoryCD() : TokenCDWidget(kTraits) {}
 
 void StoryCD::openWindow() { storyWindow::showStoryWindow(); }
 

@@ -23,7 +23,7 @@ using common::lang;
 using utils::StringUtil;
 using vo::main::CoolDownSimpleVO;
 
-TokenCDWidget::TokenCDWidget(const Spec& spec) : CDWidget(spec) {
+TokenCDWidget::TokenCDWidget(const Traits& traits) : CDWidget(traits) {
     if (clearToken) {
         clearToken->setVisible(false);
         _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TokenCDWidget::click_clearToken);
@@ -53,10 +53,10 @@ void TokenCDWidget::review() {
 
 void TokenCDWidget::setTimeFun() {
     const auto& r = _coolDownSimpleVO;
-    if (!r || r->tokens >= r->token_total || spec().noticeId < 0) return;
+    if (!r || r->tokens >= r->token_total || traits().noticeId < 0) return;
     const auto clock = utils::ServerTimeManager::getInstance();
     utils::SystemManager::getInstance()->addCDtime(r->token_resume_time - clock->serverTime() + clock->gap,
-                                                   static_cast<std::uint32_t>(spec().noticeId));
+                                                   static_cast<std::uint32_t>(traits().noticeId));
 }
 
 rt::String TokenCDWidget::setBackTime() {
@@ -78,15 +78,15 @@ rt::String TokenCDWidget::setBackTime() {
 
 void TokenCDWidget::click_clearToken(rt::MouseEvent&) {
     using setting::AutoBuySettingManager;
-    const rt::String name = spec().cdName;
+    const rt::String name = traits().cdName;
     if (AutoBuySettingManager::getInstance()->getAutoSetting(name, AutoBuySettingManager::TOKEN)) {
         mvc::control::MvcEventDispatcher::dispatchEvent(
             common::Constants::MAIN,
-            rt::make<events::role::PurchaseTokenEvent>(lang(spec().tokenAutoTitle), name, _coolDownSimpleVO, 1));
+            rt::make<events::role::PurchaseTokenEvent>(lang(traits().tokenAutoTitle), name, _coolDownSimpleVO, 1));
         return;
     }
     BuyTokenPanel::showPanel(
-        rt::make<events::role::PurchaseTokenEvent>(lang(spec().tokenDialogTitle), name, _coolDownSimpleVO, 1), nullptr);
+        rt::make<events::role::PurchaseTokenEvent>(lang(traits().tokenDialogTitle), name, _coolDownSimpleVO, 1), nullptr);
 }
 
 void TokenCDWidget::reset() {

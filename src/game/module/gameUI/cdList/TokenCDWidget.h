@@ -17,7 +17,7 @@ public:
     rt::String setBackTime();
 
 protected:
-    explicit TokenCDWidget(const Spec& spec);
+    explicit TokenCDWidget(const Traits& traits);
     void review() override;
     void reset() override;
     // The skeleton's line (the exchange widget draws its own).

@@ -19,7 +19,7 @@ RT_DEFINE_CLASS(UpgradeCD, "game.module.gameUI.cdList.UpgradeCD") { c.constructi
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-const CDWidget::Spec kSpec{u"upgrade",
+const CDWidget::Traits kTraits{u"upgrade",
                            u"upgrade",
                            feature::FeatureViewKey::CD_FLEET,
                            CoolDownSimpleVO::UPGRADE_TYPE,
@@ -31,7 +31,7 @@ const CDWidget::Spec kSpec{u"upgrade",
                            u"upgradeCDUpdate"};
 }  // namespace
 
-UpgradeCD::UpgradeCD() : CDWidget(kSpec) {
+UpgradeCD::UpgradeCD() : CDWidget(kTraits) {
     bindAlso(CoolDownSimpleVO::SHIP_TYPE, [this](const rt::Value& v) { updateEnhance(v); });
     if (addTokenBtn) {
         addTokenBtn->setVisible(false);

@@ -21,16 +21,16 @@ using common::lang;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-CDWidget::Spec voyageSpec() {
-    CDWidget::Spec s{u"voyage", u"voyage", feature::FeatureViewKey::CD_OTHER_SEA, CoolDownSimpleVO::VOYAGE, u"200423",
+CDWidget::Traits voyageTraits() {
+    CDWidget::Traits s{u"voyage", u"voyage", feature::FeatureViewKey::CD_OTHER_SEA, CoolDownSimpleVO::VOYAGE, u"200423",
                      u"",       u""};
     s.clears = false;
     return s;
 }
-const CDWidget::Spec kSpec = voyageSpec();
+const CDWidget::Traits kTraits = voyageTraits();
 }  // namespace
 
-VoyageCD::VoyageCD() : CDWidget(kSpec) {
+VoyageCD::VoyageCD() : CDWidget(kTraits) {
     if (clearToken) _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &VoyageCD::click_clearCDBtn);
 }
 
