@@ -1,11 +1,20 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
 
+#include "game/common/AppConfig.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/display/GameTextField.h"
+#include "game/module/gameUI/BottomToolsBar.h"
+#include "game/module/gameUI/chatnew/announcement/Announcement.h"
 #include "game/net/HandlerRegister.h"
+#include "game/ui/Layout.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
 #include "game/utils/SystemManager.h"
 #include "rt/DynObject.h"
 #include "rt/HtmlText.h"
+#include "rt/Sprite.h"
 #include "rt/TextField.h"
 
 namespace game::module::gameUI::chatnew {
@@ -16,9 +25,6 @@ ChatNew::ChatNew(Token) {
     _appSevicetimetext = rt::make<rt::TextField>();
     _appSevicetimetext->setName(u"appSevicetimetext");
     addChild(_appSevicetimetext);
-    _announcement = rt::make<rt::TextField>();
-    _announcement->setName(u"announcement");
-    addChild(_announcement);
     auto info = rt::make<rt::TextField>();
     info->setName(u"seviceInforTxt");
     addChild(info);
@@ -28,9 +34,41 @@ ChatNew::ChatNew(Token) {
 }
 
 void ChatNew::onCreated(Token) {
+    initAnnouncement();
+    if (common::AppConfig::isApp()) takeBarClock();
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
         if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
     };
+}
+
+void ChatNew::initAnnouncement() {
+    _announcement = rt::make<announcement::Announcement>();
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/announcement").dress(*_announcement);
+    _announcement->setName(u"announcement");
+    if (common::AppConfig::isApp()) {
+        _announcement->setX(170);
+        _announcement->setY(239 - 34 * common::Common::game_ui_scale());
+    }
+    addChild(_announcement);
+    _announceY = rt::toInt32(_announcement->y() - 4);
+    _announcement->init();
+}
+
+void ChatNew::takeBarClock() {
+    const auto& main = common::CommonNew::mainMc();
+    for (std::int32_t i = 0; main && i < main->numChildren(); ++i) {
+        auto bar = rt::as<BottomToolsBar>(main->getChildAt(i));
+        if (!bar || !bar->_timeGameTextfield) continue;
+        removeChild(_appSevicetimetext);
+        auto clock = bar->_timeGameTextfield;
+        clock->setName(u"appSevicetimetext");
+        clock->setStroke(0);
+        clock->setSize(14);
+        clock->setVisible(false);
+        addChildAt(clock, 0);
+        _appSevicetimetext = clock;
+        return;
+    }
 }
 
 rt::Value ChatNew::messageOf(const rt::Ref<net::SocketResponseData>& data) {

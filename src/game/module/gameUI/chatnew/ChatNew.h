@@ -2,10 +2,13 @@
 // The chat window. So far it takes every message the chat connection receives (addMsg, which
 // it installs as the chat control's message handler when it is made), keeps the lines shown
 // locally (ShowMsg) in shown(), in order, is shown and hidden (show/hide set isShow and
-// visible), and holds the two texts the HUD layout places (the server time and the
-// announcement line) and the server information text field "seviceInforTxt" as children, with
-// the app build's chat layer "appChatLayer" and whether it was switched to its minimised app
-// layout (appChatMin); the window itself comes with the chat.
+// visible), and holds the server time text, the bulletin strip "announcement" (made, dressed by
+// the layout's "chatNew/announcement" property and placed by initAnnouncement; announceY is
+// where its text rests from) and the server information text field "seviceInforTxt" as
+// children, with the app build's chat layer "appChatLayer" and whether it was switched to its
+// minimised app layout (appChatMin); the window itself comes with the chat. In the app build the
+// time text is the bottom tools bar's clock (`_timeGameTextfield`, moved in, hidden) when the
+// bar is on the main clip.
 #include <vector>
 
 #include "game/module/gameUI/chatnew/IChat.h"
@@ -21,6 +24,9 @@ class SocketResponseData;
 }
 
 namespace game::module::gameUI::chatnew {
+namespace announcement {
+class Announcement;
+}
 
 class ChatNew : public rt::Sprite, public IChat, public rt::Singleton<ChatNew> {
     RT_CLASS(ChatNew, rt::Sprite)
@@ -49,13 +55,19 @@ public:
     rt::Ref<rt::DisplayObject> announcement() const override;
     rt::Ref<rt::Sprite> appChatLayer() const override { return _appChatLayer; }
     void showAppChatMin() override { _appChatMin = true; }
+    // Makes, dresses, names, places and starts the bulletin strip.
+    void initAnnouncement();
+    // The offset of the strip's rest line (stored when the strip is placed, + 2).
+    std::int32_t announceY() const { return _announceY + 2; }
     bool appChatMin() const { return _appChatMin; }
 
 private:
     std::vector<rt::Value> _shown;
     bool _isShow = false;
     rt::Ref<rt::TextField> _appSevicetimetext;
-    rt::Ref<rt::TextField> _announcement;
+    void takeBarClock();
+    rt::Ref<announcement::Announcement> _announcement;
+    std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
 };
