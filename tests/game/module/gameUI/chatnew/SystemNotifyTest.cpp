@@ -90,10 +90,12 @@ class SystemNotifyTest : public FeatureFixture {
 protected:
     void SetUp() override {
         FeatureFixture::SetUp();
-        defineSymbols(R"([{"name": "note.Btn${up,over,down,disabled}", "kind": "MovieClip", "bounds": [0, 0, 60, 60]}])");
-        setStyle("button1", R"({"upSkin": "note.Btn$up", "overSkin": "note.Btn$over", "downSkin": "note.Btn$down"})");
+        defineSymbols(R"([{"name": "note.Icon", "kind": "MovieClip", "bounds": [0, 0, 60, 60]}])");
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><chatNew><notify>
-            <list><property>{"x": 12}</property></list></notify></chatNew></GameUI>)");
+            <list><property>{"x": 12}</property></list>
+            <notifyItem><mail view="note.Icon"/><arena view="note.Icon"/><guild view="note.Icon"/>
+              <report view="note.Icon"/><exchange view="note.Icon"/><task view="note.Icon"/>
+              <donation view="note.Icon"/><motion view="note.Icon"/></notifyItem></notify></chatNew></GameUI>)");
         auto tasks = rt::make<systemnotifytest::TaskTable>();
         for (const auto& [id, category] : {std::pair{12u, u"TASK_CATEGORY_DAILY"}, {5u, u"TASK_CATEGORY_MAIN"},
                                            {1u, u"TASK_CATEGORY_MAIN"}, {30u, u"TASK_CATEGORY_PROF"}}) {
@@ -148,7 +150,7 @@ protected:
         } else if (const auto* c = std::get_if<Click>(&step)) {
             auto item = rt::as<NotifyItem>(notify.list()->getChildAt(c->index));
             ASSERT_TRUE(item);
-            input().clickOn(*item->btn());
+            input().clickOn(*item);
         } else {
             const Look& look = std::get<Look>(step);
             EXPECT_EQ(entries(notify), look.entries);
