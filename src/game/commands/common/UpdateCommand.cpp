@@ -278,8 +278,16 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         else
             battle->bossVO(boss);
     });
-    step(u"bulletin", has(u"bulletin"),
-         [&] { locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(get(u"bulletin"))); });
+    // A bulletin block that is no object with a list of bulletins is none: the block held stays
+    // (an empty one would end the strip's cycle). An empty list is a block without bulletins.
+    step(u"bulletin", has(u"bulletin"), [&] {
+        const rt::Value bulletin = get(u"bulletin");
+        if (!bulletin.as<rt::DynObject>() || !vo::VOUtil::member(bulletin, u"bulletins").as<rt::Array>()) {
+            utils::Log::print(u"UpdateCommand", u"bulletin is not a block of bulletins; skipped");
+            return;
+        }
+        locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(bulletin));
+    });
     step(u"notifies", has(u"notifies"), [&] {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
         if (auto list = get(u"notifies").as<rt::Array>())

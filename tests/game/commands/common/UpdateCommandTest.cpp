@@ -32,6 +32,8 @@
 #include "game/vo/item/GiftListVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemListVO.h"
+#include "game/vo/main/BulletinSimpleVO.h"
+#include "game/vo/main/ChatNewVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/FCMVO.h"
@@ -488,6 +490,22 @@ TEST_F(UpdateCommandModelsTest, APlayTimeStateThatIsNoObjectKeepsTheHeldOne) {
         reply((std::string(R"({"action":"login/idcard","addicted":)") + bad + "}").c_str());
         EXPECT_EQ(main->fcm(), held) << bad;
     }
+}
+
+TEST_F(UpdateCommandModelsTest, ABulletinBlockWithoutItsListKeepsTheHeldOne) {
+    const auto& chat = game::model::MainModelLocator::getInstance()->chatNewVO;
+    reply(R"({"action":"login/getlogininfo","bulletin":{"remain_seconds":5,"bulletins":[{"text":"a"},{"text":"b"}]}})");
+    const auto held = chat->bulletin();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->remain_seconds, 5u);
+    EXPECT_EQ(held->bulletins->length(), 2);
+    for (const char* bad : {R"({"remain_seconds":3})", R"({"bulletins":"x"})", R"("yes")", "7", "[1,2]", "null"}) {
+        reply((std::string(R"({"action":"login/getlogininfo","bulletin":)") + bad + "}").c_str());
+        EXPECT_EQ(chat->bulletin(), held) << bad;
+    }
+    reply(R"({"action":"login/getlogininfo","bulletin":{"remain_seconds":3,"bulletins":[]}})");
+    ASSERT_NE(chat->bulletin(), held) << "an empty list is a block without bulletins";
+    EXPECT_EQ(chat->bulletin()->bulletins->length(), 0);
 }
 
 TEST_F(UpdateCommandModelsTest, TheEquipmentReplySetsTheFormationAndTheShips) {
