@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "assets/SymbolCatalogue.h"
+#include "support/ContentCopy.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppFileManager.h"
@@ -61,6 +62,13 @@
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/FCMView.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/announcement/Announcement.h"
+#include "game/module/gameUI/chatnew/announcement/AnnouncementItem.h"
+#include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/BulletinSimpleVO.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -132,6 +140,7 @@ using testsupport::HttpTestServer;
 using testsupport::LocalServer;
 using testsupport::bundledContent;
 using testsupport::TempDir;
+using testsupport::ContentCopy;
 
 
 std::vector<std::string> milestoneNames() {
@@ -179,33 +188,6 @@ LocalServer::Options bundledOptions() {
     return o;
 }
 
-// A copy of the bundled content to break.
-class ContentCopy {
-public:
-    ContentCopy() { fs::copy(bundledContent(), dir_.path() / "content", fs::copy_options::recursive); }
-    fs::path dir() const { return dir_.path() / "content"; }
-    void remove(const std::string& rel) const { ASSERT_TRUE(fs::remove(dir() / rel)) << rel; }
-    void write(const std::string& rel, const std::string& text) const { testsupport::writeFileBytes(dir() / rel, text); }
-    // Writes a file the application's "Version.xml" lists, with its listed size.
-    void writeListed(const std::string& rel, const std::string& text) const {
-        write(rel, text);
-        pugi::xml_document list;
-        ASSERT_TRUE(list.load_file((dir() / "Version.xml").c_str()));
-        auto item = list.document_element().find_child_by_attribute("item", "url", rel.c_str());
-        ASSERT_TRUE(item) << rel;
-        item.attribute("size").set_value(std::to_string(text.size()).c_str());
-        ASSERT_TRUE(list.save_file((dir() / "Version.xml").c_str()));
-    }
-    LocalServer::Options options() const {
-        LocalServer::Options o;
-        o.contentDir = dir();
-        o.loginSignKey = kSignKey;
-        return o;
-    }
-
-private:
-    TempDir dir_{"boot-content"};
-};
 
 // What the storage folder holds is whole: every store a complete JSON file, the file check's
 // downloads in the "files" folder, no temporary or set-aside file.
@@ -365,7 +347,7 @@ TEST_F(BootTest, StaticTablesOfARealisticSizeLoad) {
     const auto grown = testsupport::growStaticTables(content.dir());
     ASSERT_GE(grown.rows, 20000u);
     ASSERT_GE(grown.bytes, std::size_t(5) << 20);
-    LocalServer server(content.options());
+    LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "staticData";
 
@@ -662,7 +644,7 @@ TEST_F(BootTest, BrokenContentEndsWithAClearError) {
         freshClient();
         ContentCopy content;
         k.breakIt(content);
-        LocalServer server(content.options());
+        LocalServer server(content.options(kSignKey));
         Settings s = settingsFor(content.dir(), server);
         if (std::string(k.name).starts_with("region list")) s.platformUrl = platform.baseUrl();
         if (k.channelFlag) s.channel = "test";
@@ -888,7 +870,7 @@ TEST_F(BootTest, ACutHomeSceneLibraryEndsWithTheAlertNamingIt) {
     const char* files[] = {"assets/swf/MainCityView.swf", "assets/swf/FeatureView.swf", "assets/swf/GuideView.swf",
                            "assets/img/bg/Sea1.swf", "assets/img/city/city1.swf"};
     ContentCopy content;
-    LocalServer server(content.options());
+    LocalServer server(content.options(kSignKey));
     for (const char* file : files) {
         SCOPED_TRACE(file);
         const std::string whole = testsupport::readFileBytes(content.dir() / file);
@@ -978,7 +960,7 @@ std::size_t peakResident() {
 TEST_F(BootTest, ALargeDownloadIsWrittenToItsFileAsItArrives) {
     ContentCopy content;
     {
-        LocalServer server(content.options());
+        LocalServer server(content.options(kSignKey));
         Settings s = settingsFor(content.dir(), server);
         s.until = "fileCheck";
         const Outcome out = boot(s);
@@ -1003,7 +985,7 @@ TEST_F(BootTest, ALargeDownloadIsWrittenToItsFileAsItArrives) {
         ASSERT_TRUE(list.save_file((content.dir() / "Version.xml").c_str()));
     }
     freshClient();
-    LocalServer server(content.options());
+    LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "fileCheck";
     const Outcome out = boot(s);
@@ -1157,7 +1139,7 @@ TEST_F(RunningClientTest, ALoginInformationWithUnchartedEntersTheUnchartedWaters
     std::string text = testsupport::readFileBytes(content.dir() / reply);
     ASSERT_EQ(text.rfind("{", 0), 0u);
     content.write(reply, "{\n  \"uncharted\": {},\n" + text.substr(1));
-    LocalServer server(content.options());
+    LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "homeScene";
     auto client = start(s);
@@ -1445,14 +1427,8 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
 TEST_F(RunningClientTest, TheAntiAddictionFormOpensThroughTheFatigueIndicatorAndSubmits) {
     using game::module::gameUI::FCMView;
     ContentCopy content;
-    const std::string reply = "server/replies/login/getlogininfo.json";
-    std::string text = testsupport::readFileBytes(content.dir() / reply);
-    const std::string calm = R"("notify": false)";
-    const auto at = text.find(calm);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, calm.size(), R"("notify": true)");
-    content.write(reply, text);
-    LocalServer server(content.options());
+    content.replace("server/replies/login/getlogininfo.json", R"("notify": false)", R"("notify": true)");
+    LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "homeScene";
     auto client = start(s);
@@ -1497,4 +1473,43 @@ TEST_F(RunningClientTest, TheAntiAddictionFormOpensThroughTheFatigueIndicatorAnd
     EXPECT_EQ(monitor->action, u"login/idcard");
     EXPECT_EQ(rt::toString(rt::getProperty(monitor->urlVariablesData, u"truename")), u"***");
     EXPECT_EQ(rt::toString(rt::getProperty(monitor->urlVariablesData, u"idcard")), u"***");
+}
+
+// The bulletin strip on the running client (app build): above the chat it shows bulletin 0 of
+// the login information's block; its tip icon, clicked by its name path, opens the bulletin
+// window listing the block's three bulletins.
+TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTheWindow) {
+    using game::module::gameUI::chatnew::announcement::Announcement;
+    using game::module::gameUI::chatnew::announcement::AnnouncementItem;
+    using game::module::gameUI::chatnew::announcement::AnnouncementWindow;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(game::common::AppConfig::isApp());
+    auto reply = rt::JSON::parse(std::string_view(
+        testsupport::readFileBytes(bundledContent() / "server/replies/login/getlogininfo.json")));
+    auto bulletins = rt::getProperty(rt::getProperty(reply, u"bulletin"), u"bulletins").as<rt::Array>();
+    ASSERT_TRUE(bulletins && bulletins->length() == 3);
+    auto text = [&](std::size_t i) { return rt::toString(rt::getProperty(bulletins->get(i), u"text")); };
+
+    auto strip = rt::as<Announcement>(game::module::gameUI::chatnew::ChatNew::getInstance()->announcement());
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(strip->stage()) << "above the chat, on the stage";
+    ASSERT_TRUE(strip->bulletin());
+    EXPECT_EQ(strip->bulletin()->bulletins->length(), 3);
+    EXPECT_EQ(strip->announcementText->htmlText(), text(0));
+
+    std::string path = "announcementTip";
+    for (rt::DisplayObject* d = strip.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
+        path = d->name().toUtf8() + "." + path;
+    rt::Stage::getInstance()->input().clickOn(rt::String::fromUtf8(path));
+    ASSERT_TRUE(settle([] { return AnnouncementWindow::exists() && AnnouncementWindow::getInstance()->parent(); }));
+    const auto window = AnnouncementWindow::getInstance();
+    std::vector<rt::String> listed, expected;
+    for (int i = 0; i < window->list()->numChildren(); ++i)
+        if (auto row = rt::as<AnnouncementItem>(window->list()->getChildAt(i))) listed.push_back(row->titleText->htmlText());
+    for (std::size_t i = 0; i < 3; ++i) expected.push_back(text(i));
+    EXPECT_EQ(listed, expected);
 }

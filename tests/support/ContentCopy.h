@@ -1,0 +1,37 @@
+#pragma once
+// A copy of the bundled content/ in a temporary folder, to break or to change for one test, and
+// the local servers' options over it:
+//
+//   testsupport::ContentCopy content;
+//   content.replace("server/replies/login/getlogininfo.json", R"("notify": false)", R"("notify": true)");
+//   LocalServer server(content.options(signKey));
+//
+// remove and write act on a file under the copy (a failed removal or a missing text fails the
+// test); writeListed also gives the file its new size in the copy's Version.xml. The folder
+// goes with the object.
+#include <filesystem>
+#include <string>
+
+#include "support/LocalServer.h"
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+class ContentCopy {
+public:
+    ContentCopy();
+    std::filesystem::path dir() const { return dir_.path() / "content"; }
+    void remove(const std::string& rel) const;
+    void write(const std::string& rel, const std::string& text) const;
+    // Writes a file the application's "Version.xml" lists, with its listed size.
+    void writeListed(const std::string& rel, const std::string& text) const;
+    // Replaces the first from in the file with to.
+    void replace(const std::string& rel, const std::string& from, const std::string& to) const;
+    // The local servers' options over the copy, signing web logins with signKey.
+    LocalServer::Options options(const std::string& signKey) const;
+
+private:
+    TempDir dir_{"content-copy"};
+};
+
+}  // namespace testsupport
