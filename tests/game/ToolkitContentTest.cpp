@@ -77,6 +77,14 @@
 #include "game/module/gameUI/MovieNumberLabel.h"
 #include "game/module/gameUI/PlayerInfoDialog.h"
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
+#include "game/module/gameUI/BottomToolsBar.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/announcement/Announcement.h"
+#include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
+#include "game/module/gameUI/chatnew/notify/NotifyItem.h"
+#include "game/components/TextLink.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/BulletinVO.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/utils/NotifyManager.h"
 // The tool tips, the icon cell and the rarity mark.
@@ -417,6 +425,23 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     notify->displayButton(game::utils::NotifyManager::NOTIFY_NEW_EMAIL, u"New mail");
     EXPECT_EQ(notify->list()->x(), 8);
     EXPECT_EQ(notify->list()->numChildren(), 1);
+    auto mailButton = rt::as<game::module::gameUI::chatnew::notify::NotifyItem>(notify->list()->getChildAt(0));
+    ASSERT_TRUE(mailButton && mailButton->btnIcon());
+
+    auto strip = rt::as<game::module::gameUI::chatnew::announcement::Announcement>(
+        game::module::gameUI::chatnew::ChatNew::getInstance()->announcement());
+    ASSERT_TRUE(strip && strip->tipLine && strip->announcementTip && strip->announcementText && strip->titleText);
+    EXPECT_EQ(strip->restLine(), strip->announcementText->y()) << "the text rests where the layout puts it";
+    auto bulletins = rt::make<game::utils::HashMap>();
+    bulletins->add(rt::Value(rt::make<game::vo::main::BulletinVO>()));
+    game::module::gameUI::chatnew::announcement::AnnouncementWindow::show(rt::Value(bulletins));
+    auto window = game::module::gameUI::chatnew::announcement::AnnouncementWindow::existing();
+    ASSERT_TRUE(window && window->cancelButton && window->list() && window->page());
+    EXPECT_EQ(window->list()->numChildren(), 1);
+    window->closePanel();
+    auto tools = rt::make<game::module::gameUI::BottomToolsBar>();
+    EXPECT_EQ(tools->_inforTextfield->text(), u"Information:");
+    EXPECT_EQ(tools->toHomeBtn->superText(), u"Home page");
 
     game::common::CommonNew::username() = u"ann";
     game::module::gameUI::AppChangeIdPanel::show();
