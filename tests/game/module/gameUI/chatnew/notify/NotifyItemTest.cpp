@@ -152,6 +152,39 @@ TEST_F(NotifyItemTest, TheIconAndTipOfEachKind) {
     }
 }
 
+TEST_F(NotifyItemTest, TheButtonCategoryAndKeyByFeatureState) {
+    using N = NotifyManager;
+    using game::module::feature::FeatureName;
+    struct Case {
+        const char16_t* category;
+        int feature;  // 0: not gated
+        std::int32_t shown, hidden;
+    };
+    const std::vector<Case> cases{
+        {N::NOTIFY_NEW_EMAIL, 0, 1, 1},
+        {N::NOTIFY_ACHIEVE_COMPLETE, FeatureName::ACHIEVE_TITLE, 7, 0},
+        {N::NOTIFY_GOVERNOR_SALARY, FeatureName::GOVERNOR_PEERAGE, 8, 0},
+        {N::NOTIFY_ACTIVITY_REWARD, FeatureName::ASSISTANT, 10, 0},
+        {N::NOTIFY_GOVERNOR_REPORT, FeatureName::GOVERNOR_REPORT, 11, 0},
+        {N::NOTIFY_NEW_AUTO_TRADE_ROUTE, FeatureName::HARBOR_QUOTATION, 12, 0},
+        {N::NOTIFY_TOKEN_RESUME, 0, 14, 14},
+        {N::NOTIFY_BOSS_APPEAR, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rt::String(c.category).toUtf8());
+        for (const bool shown : {true, false}) {
+            open(shown || !c.feature ? std::vector<int>{c.feature} : std::vector<int>{}, {});
+            const auto vo = rt::make<NotifySimpleVO>(c.category, u"tip");
+            EXPECT_EQ(vo->btnCategory(), shown ? c.shown : c.hidden) << shown;
+            EXPECT_EQ(rt::toInt32(vo->hashMapKey()), vo->btnCategory()) << "keyed by the category without an id";
+            EXPECT_EQ(rt::toInt32(rt::make<NotifySimpleVO>(c.category, u"tip", 40)->hashMapKey()), 40) << "by its id";
+        }
+    }
+    // Two mails without ids share one key (the bar merges them by category in any case).
+    EXPECT_EQ(rt::toInt32(rt::make<NotifySimpleVO>(N::NOTIFY_NEW_EMAIL, u"a")->hashMapKey()),
+              rt::toInt32(rt::make<NotifySimpleVO>(N::NOTIFY_NEW_EMAIL, u"b")->hashMapKey()));
+}
+
 TEST_F(NotifyItemTest, EveryClickReachesItsOpenerAndEndsTheNotice) {
     struct Case {
         const char* what;
