@@ -69,6 +69,7 @@
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/BulletinSimpleVO.h"
+#include "rt/Shape.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -1500,6 +1501,8 @@ TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTh
     ASSERT_TRUE(strip->bulletin());
     EXPECT_EQ(strip->bulletin()->bulletins->length(), 3);
     EXPECT_EQ(strip->announcementText->htmlText(), text(0));
+    EXPECT_GT(strip->announcementTextAPPWidth, 0u) << "the app build's strip is as wide as 0.6 of the game area";
+    EXPECT_EQ(strip->announceShape()->width(), strip->announcementTextAPPWidth) << "and so is its mask";
 
     std::string path = "announcementTip";
     for (rt::DisplayObject* d = strip.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
