@@ -51,12 +51,11 @@ public:
     rt::Ref<components::TextLink> toHomeBtn, gmBtn, bbsBtn, gmQQBtn, qqAdLink, qqFriendLink, qqID;
     rt::Ref<display::GameTextField> _inforTextfield, _timeGameTextfield, _maintainTimeText;
 
+private:
     // The server's wall clock as the bar shows it: "hh:mm:ss MM/DD (+hh:00)".
     static rt::String clockText();
     // One tick of the shared timer.
     void onTimer(rt::Event* e = nullptr);
-
-private:
     void onAddToStage(rt::Event& e);
     void initPositionResize(rt::Event* e = nullptr);
     void onResize(rt::Event& e) { initPositionResize(&e); }
