@@ -88,11 +88,16 @@ void BuyTokenPanel::showPanel(const rt::Ref<events::role::PurchaseTokenEvent>& v
     }
     if (!panel) return;
     if (made) panel->centreOnce();
+    const bool open = panel->isShow();
     panel->data = data;
     panel->value = value;
     // Shown once the offer arrives.
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(panel);
     panel->setVisible(false);
+    // Already open, it starts up no more: the new cool-down's offer is asked for here.
+    if (open && value)
+        mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                        rt::make<events::role::GetTokenInfoEvent>(value->cd_name));
 }
 
 BuyTokenPanel::BuyTokenPanel(Token)

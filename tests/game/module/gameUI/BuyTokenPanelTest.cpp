@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PurchaseDialogFixture.h"
+#include "../vip/VipSkins.h"
+#include "game/module/vip/VipPanel.h"
 #include "game/common/CDRequestManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
@@ -33,6 +35,7 @@ protected:
         PurchaseDialogFixture::SetUp();
         game::common::Common::uid() = u"u42";
         game::common::CommonNew::is_pay() = true;
+        testsupport::defineVipSkins(*config);
     }
     static rt::Ref<game::vo::main::CoolDownSimpleVO> record() {
         auto r = rt::make<game::vo::main::CoolDownSimpleVO>();
@@ -78,6 +81,17 @@ TEST_F(BuyTokenPanelTest, HiddenUntilTheOfferThenTheFirstRowIsBought) {
     EXPECT_TRUE(panel->okBtn->visible());
     EXPECT_TRUE(panel->isShowCheckBox->visible());
     EXPECT_FALSE(panel->vipLinkText->visible());
+    // Opened again while open: the other cool-down's offer is asked for and shown.
+    sent.clear();
+    BuyTokenPanel::showPanel(rt::make<PurchaseTokenEvent>(u"Story", u"story", record()));
+    advance(1000);
+    EXPECT_EQ(sent, std::vector<std::string>{"GetTokenInfoEvent"});
+    EXPECT_FALSE(panel->visible());
+    offer(kOffer);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(panel->tokenName->text(), u"[040136 Story]");
+    BuyTokenPanel::showPanel(rt::make<PurchaseTokenEvent>(u"Voyage", u"discover", record()));
+    offer(kOffer);
     click(panel->okBtn);
     EXPECT_EQ(purchases(), std::vector<std::string>{"discover/2"}) << "the first row's count";
     EXPECT_FALSE(panel->isShow());
@@ -104,6 +118,11 @@ TEST_F(BuyTokenPanelTest, SoldOut) {
             EXPECT_FALSE(panel->isShow()) << "OK closes";
             EXPECT_TRUE(purchases().empty()) << "nothing left to buy";
         } else {
+            click(panel->vipLinkText);
+            ASSERT_TRUE(game::module::vip::VipPanel::existing());
+            EXPECT_TRUE(game::module::vip::VipPanel::existing()->isShow()) << "the recharge link";
+            game::module::vip::VipPanel::hidePanel();
+            advance(1000);
             click(panel->closeBtn());
         }
     }
