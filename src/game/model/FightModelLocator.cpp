@@ -249,6 +249,13 @@ bool FightModelLocator::isSafeAssetName(const rt::String& name) {
     return true;
 }
 
+bool FightModelLocator::isSafePictureKey(const rt::String& key) {
+    if (key.isEmpty()) return false;
+    for (const rt::String& part : key.split(u"/"))
+        if (!isSafeAssetName(part)) return false;
+    return true;
+}
+
 void FightModelLocator::queue(const rt::String& group, const rt::String& name, const rt::String& url,
                               const rt::String& type) {
     const rt::Ref<common::interfaces::IResource>& res = CommonNew::res();
