@@ -146,6 +146,8 @@ void ForceInfo::onResize() {
         _captainInfo->clear();
         _captainInfo->setY(0);
     }
+    _tipWidth = w;
+    _tipHeight = h;
     _bg->setSize(w, h);
 }
 

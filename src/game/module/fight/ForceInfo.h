@@ -63,6 +63,13 @@ public:
     rt::Ref<rt::MovieClip> _sailorsBar, _subplyBar, _mpBar;
     rt::Ref<CaptainInfo> _captainInfo;
     rt::Ref<vo::battle::BattleShipVO> currentShip;
+
+    // The size the last onResize gave the background.
+    std::uint32_t tipWidth() const { return _tipWidth; }
+    std::uint32_t tipHeight() const { return _tipHeight; }
+
+private:
+    std::uint32_t _tipWidth = 0, _tipHeight = 0;
 };
 
 }  // namespace game::module::fight
