@@ -29,6 +29,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/MovieClip.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -205,6 +206,19 @@ TEST_F(ForceInfoTest, TheCaptainPanel) {
     panel->data(rt::make<game::vo::battle::BattleShipVO>());
     EXPECT_FALSE(panel->visible()) << "not a partner";
     EXPECT_EQ(panel->iconImg->numChildren(), 0);
+}
+
+TEST_F(ForceInfoTest, DroppedWhileItFadesIn) {
+    std::weak_ptr<rt::Object> gone = tip.shared();
+    tip->shipOverData(ship(1, 1, 1, 1));
+    advance(350);  // past the delay, into the fade
+    if (auto layer = tip->parent()) layer->removeChild(tip);
+    tip = nullptr;
+    rt::Singletons::drop<ForceInfo>();
+    // The tip base's own closing (its display time and fade) is the last to let it go.
+    advance((ForceInfo::DISPLAY_TIME + 2) * 1000);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(loopErrors().empty());
 }
 
 }  // namespace
