@@ -77,6 +77,8 @@ void AttackNumberText::stopRoll() {
     _fun = nullptr;
 }
 
-void AttackNumberText::removedFromStage(rt::Event&) { stopRoll(); }
+void AttackNumberText::removedFromStage(rt::Event& e) {
+    if (e.target() == this) stopRoll();
+}
 
 }  // namespace game::module::fight
