@@ -142,7 +142,7 @@ TEST_F(BattleSceneryLibrariesTest, TheBattleAndSceneryGroupCountsAsDeclared) {
 TEST_F(BattleSceneryLibrariesTest, TheUiDecorationAndLandLibrariesCountAsDeclared) {
     const std::pair<const char*, Census> cases[] = {
         {"assets/swf/FightView.swf",
-         {.symbols = 34, .kinds = {{u"MovieClip", 30}, {u"SimpleButton", 4}},
+         {.symbols = 36, .kinds = {{u"MovieClip", 32}, {u"SimpleButton", 4}},
           .childrenByType = {{u"MovieClip", 8}, {u"TextField", 1}},
           .declaredChildren = 9, .scriptedClips = 7, .scripts = 8, .scriptsByAction = {{u"stop", 8}}}},
         {"assets/swf/MainCityView.swf", {.symbols = 7, .kinds = {{u"MovieClip", 5}, {u"BitmapData", 2}}}},

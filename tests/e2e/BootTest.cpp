@@ -133,6 +133,15 @@
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/ChangeNamePanel.h"
+#include "assets/Symbols.h"
+#include "game/components/ModalTransparency.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/FightModelLocator.h"
+#include "game/module/fight/FightOpener.h"
+#include "game/vo/battle/BattleOriginalVO.h"
+#include "game/vo/battle/BattlePlayerVO.h"
+#include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/boss/BossBattleVO.h"
 
 namespace {
 
@@ -1567,4 +1576,61 @@ TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
     EXPECT_EQ(game::net::Service::getInstance(u"role9")->monitorNetVO()->action, u"role/change_nickname");
     EXPECT_NE(hud->getRoleInfo()->userName->text().indexOf(u"Anne Bonny"), -1) << hud->getRoleInfo()->userName->text().toUtf8();
     ASSERT_TRUE(settle([&] { return !rename->isShow(); })) << "closed once the name was taken";
+}
+
+// The harbour boss's battle end to end: a living boss in the home harbour (added to the login
+// information), the bottom bar to the harbour, a click on the boss through the input driver,
+// "harbor/attack_boss" with its battle id, "battle/show" with the bundled report, and the battle
+// scene current with that report in the battle model and its libraries loaded from the content.
+TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
+    using game::module::mainHarbor::MainHarbor;
+    using game::vo::battle::BattleReportVO;
+    ContentCopy content;
+    const std::string reply = "server/replies/login/getlogininfo.json";
+    std::string text = testsupport::readFileBytes(content.dir() / reply);
+    ASSERT_EQ(text.rfind("{", 0), 0u);
+    content.write(reply, "{\n  \"boss\": {\"boss_id\": 1, \"level\": 10, \"harbor_id\": 1, \"life\": 4000, "
+                         "\"total_life\": 5000, \"left_seconds\": 600},\n" + text.substr(1));
+    LocalServer server(content.options());
+    Settings s = settingsFor(content.dir(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->inSideBtn());
+    input.clickOn(namePath(*hud->getBottomBar()->inSideBtn()));
+    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && MainHarbor::existing(); }));
+    auto harbour = MainHarbor::existing();
+    ASSERT_TRUE(settle([&] { return harbour->bossBg() && harbour->bossBg()->stage(); })) << "the boss lies here";
+
+    input.clickOn(namePath(*harbour->bossBg()));
+    const auto fightScene = static_cast<std::int32_t>(game::common::SceneName::FIGHT);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == fightScene; })) << "the battle scene comes";
+    EXPECT_TRUE(game::module::fight::isFight(rt::as<rt::Object>(manager->scene()).get()));
+    const auto& report = game::model::FightModelLocator::getInstance()->battleReportData;
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->reportFID, u"boss_battle_1") << "fetched by the attack's battle id";
+    EXPECT_TRUE(report->is_allow_skip);
+    EXPECT_TRUE(report->isBossBattle());
+    EXPECT_EQ(report->battles->length(), 3u);
+    ASSERT_TRUE(report->original() && report->original()->leftPlayer && report->original()->rightPlayer);
+    EXPECT_EQ(report->original()->leftPlayer->nickname, main->role()->nickname);
+    EXPECT_EQ(report->original()->rightPlayer->nickname, u"Kraken");
+    EXPECT_EQ(report->original()->ships->length(), 4u);
+    EXPECT_EQ(BattleReportVO::CURRENT_BATTLE_DATA().get(), report.get());
+    EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->battle_id, u"boss_battle_1");
+    // The report's ship figures and the battle's effects came from the content.
+    for (const char16_t* symbol : {u"battle.ships.M_0001_L", u"battle.ships.S_0001_L", u"battle.ships.M_0007_R",
+                                   u"battle.ships.M_0002_R", u"fight.effect.ShipDeath"})
+        EXPECT_TRUE(assets::Symbols::create<rt::MovieClip>(symbol)) << rt::String(symbol);
+    for (const char16_t* sheet : {u"fight.effect.BaoJi", u"fight.effect.BattleIsSpray"})
+        EXPECT_TRUE(assets::Symbols::createBitmap(sheet)) << rt::String(sheet) << ": the crit and the miss";
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "harbor/attack_boss"), 1);
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "battle/show"), 1);
+    EXPECT_FALSE(manager->lockLayer() && manager->lockLayer()->visible()) << "the input lock is off";
 }

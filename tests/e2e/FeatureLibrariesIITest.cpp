@@ -89,7 +89,7 @@ const char* const kSkinAndFeatureLibrariesI[] = {
     "assets/swf/CorpsView.swf",    "assets/swf/CorsairView.swf",  "assets/swf/DiscoverView.swf",
     "assets/swf/ExchangeView.swf", "assets/swf/FightView.swf",    "assets/swf/FleetView.swf"};
 
-// Together with the battle UI library (assets/swf/FightView.swf: 34 symbols, 30 clips and 4
+// Together with the battle UI library (assets/swf/FightView.swf: 36 symbols, 32 clips and 4
 // buttons, 7 scripted clips with 8 stops, 9 parts).
 TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDeclared) {
     Census total;
@@ -101,8 +101,8 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         ASSERT_GT(n.symbols, 0u);
         total += n;
     }
-    EXPECT_EQ(total, (Census{.symbols = 473,
-                             .kinds = {{u"MovieClip", 422}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
+    EXPECT_EQ(total, (Census{.symbols = 475,
+                             .kinds = {{u"MovieClip", 424}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
                              .childrenByType = {{u"MovieClip", 65},
                                                 {u"TextField", 59},
                                                 {u"SimpleButton", 6},

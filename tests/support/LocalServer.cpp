@@ -509,6 +509,10 @@ public:
 
     int port() const { return port_; }
     Accounts& accounts() { return accounts_; }
+    std::vector<std::string> actions() const {
+        std::lock_guard<std::mutex> lock(actionsMutex_);
+        return actions_;
+    }
 
     void start(GameContent content) {
         content_ = std::move(content);
@@ -544,6 +548,10 @@ private:
                 res.set_content(it->second, "application/json");
             }
         } else if (isAction(path)) {
+            {
+                std::lock_guard<std::mutex> lock(actionsMutex_);
+                actions_.push_back(path);
+            }
             auto it = content_.replies.find(path);
             const std::string scripted = it == content_.replies.end() ? unknownActionReply(path) : withNow(it->second);
             std::string reply = scripted;
@@ -577,6 +585,8 @@ private:
     std::atomic<bool> stopped_{false};
     GameContent content_;  // written before the listening thread starts, read-only after
     Accounts accounts_;    // its own lock
+    mutable std::mutex actionsMutex_;
+    std::vector<std::string> actions_;  // every action asked, in order
 };
 
 // ---- the chat server ----
@@ -979,6 +989,7 @@ void LocalServer::scriptMobageClose(std::vector<std::string> answers) {
 int LocalServer::platformPort() const { return impl_->platform->port(); }
 std::size_t LocalServer::signedLogins() const { return impl_->signedLogins.load(); }
 int LocalServer::gamePort() const { return impl_->game->port(); }
+std::vector<std::string> LocalServer::gameActions() const { return impl_->game->actions(); }
 int LocalServer::chatPort() const { return impl_->chat->port(); }
 std::string LocalServer::contentUrl() const { return impl_->content->baseUrl(); }
 std::vector<std::string> LocalServer::contentRequests() const { return impl_->content->requestedPaths(); }

@@ -116,6 +116,8 @@ public:
     // answers of its next closing requests ("OK", "1001", an error text, "500").
     std::vector<std::string> mobageRequests() const;
     void scriptMobageClose(std::vector<std::string> answers);
+    // Every action asked of the game service so far, in order ("battle/show").
+    std::vector<std::string> gameActions() const;
     // Every path asked of the content service so far, in order (without the leading "/").
     std::vector<std::string> contentRequests() const;
     // The content service itself, for injected failures (failNext, truncateNext, corruptNext).

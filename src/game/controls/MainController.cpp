@@ -1,7 +1,9 @@
 #include "game/controls/MainController.h"
 
+#include "game/commands/boss/HarborAttackBossCommand.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/fight/GetFightReportCommand.h"
 #include "game/commands/harbor/HarborGetCelebrateCommand.h"
 #include "game/commands/harbor/HarborGetInfoCommand.h"
 #include "game/commands/harbor/HarborGetNearbyCommand.h"
@@ -24,7 +26,9 @@
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
 #include "game/common/Constants.h"
+#include "game/events/boss/HarborAttackBossEvent.h"
 #include "game/events/common/UpdateEvent.h"
+#include "game/events/fight/GetFightReportEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 
 namespace game::controls {
@@ -62,6 +66,8 @@ MainController::MainController() {
     addCommand<commands::harbor::HarborGetInfoCommand>(events::harbor::HarborGetInfoEvent::EVENT_ID);
     addCommand<commands::harbor::HarborGetNearbyCommand>(events::harbor::HarborGetNearbyEvent::EVENT_ID);
     addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
+    addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
+    addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -196,13 +196,13 @@ rt::Ref<rt::Array> FightModelLocator::getActionData(const rt::Ref<BattleReportVO
     auto list = rt::make<rt::Array>();
     if (!battleReportVO) return list;  // no report: nothing to play
     appendAll(*list, battleReportVO->dialogs);
-    std::int32_t current = 0;
+    std::uint32_t current = 0;
     if (const rt::Ref<rt::Array>& rounds = battleReportVO->battles) {
         for (const rt::Value& v : rounds->items()) {
             auto round = v.as<BattleRoundVO>();
             if (!round) continue;
             if (round->round != current) {
-                list->push(rt::Value(rt::make<BattleChangeRoundVO>(static_cast<std::uint32_t>(round->round))));
+                list->push(rt::Value(rt::make<BattleChangeRoundVO>(round->round)));
                 current = round->round;
             }
             if (round->lineup) {
@@ -246,6 +246,13 @@ bool FightModelLocator::isSafeAssetName(const rt::String& name) {
         const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
         if (!ok) return false;
     }
+    return true;
+}
+
+bool FightModelLocator::isSafePictureKey(const rt::String& key) {
+    if (key.isEmpty()) return false;
+    for (const rt::String& part : key.split(u"/"))
+        if (!isSafeAssetName(part)) return false;
     return true;
 }
 

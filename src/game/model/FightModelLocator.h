@@ -94,6 +94,9 @@ public:
 
     // Is the name safe as a part of an asset URL (non-empty, only [A-Za-z0-9_])?
     static bool isSafeAssetName(const rt::String& name);
+    // Is the picture key from a report (a head, a captain: "portraits/55/ch_anna") safe as a
+    // part of a URL: non-empty segments of [A-Za-z0-9_] between single "/"?
+    static bool isSafePictureKey(const rt::String& key);
 
 private:
     void init();

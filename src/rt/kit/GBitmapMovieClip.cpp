@@ -64,6 +64,11 @@ void GBitmapMovieClip::setEnabledTick(bool value) {
         listeners_.off(*this, Event::ENTER_FRAME, this, &GBitmapMovieClip::tick);
 }
 
+void GBitmapMovieClip::setLoop(std::int32_t value) {
+    loop_ = std::max(value, 0);
+    loopsLeft_ = loop_;
+}
+
 void GBitmapMovieClip::tick(Event&) {
     if (paused_ || bitmaps_.empty()) return;
     if (currentFrame_ >= totalFrames()) {
@@ -71,7 +76,11 @@ void GBitmapMovieClip::tick(Event&) {
         return;
     }
     setCurrentFrame(currentFrame_ + 1);
-    if (currentFrame_ == totalFrames()) dispatchEvent(make<Event>(Event::COMPLETE));
+    if (currentFrame_ == totalFrames()) {
+        if (loop_ > 0 && --loopsLeft_ <= 0) paused_ = true;
+        auto keep = shared_from_this();  // a listener may drop the last owner
+        dispatchEvent(make<Event>(Event::COMPLETE));
+    }
 }
 
 }  // namespace rt::kit

@@ -10,6 +10,10 @@
 //
 // A frame list without frames shows nothing; its currentFrame stays 1.
 //
+// setLoop(n) with n above 0 plays the frames n times from where the clip stands: on its n-th
+// arrival at the last frame (COMPLETE dispatched) it stays there, paused; 0 (the default) loops
+// for ever. Setting it starts the count anew.
+//
 // createFromMovieClip fills the clip from a movie clip instead, rendered over frame steps by
 // MovieClipCacher (same arguments); when the last frame is in, the rendered frames replace the
 // bitmaps, the current frame (clamped) is shown and Event::COMPLETE is dispatched once:
@@ -57,6 +61,8 @@ public:
     void setPaused(bool value) { paused_ = value; }
     bool enabledTick() const { return enabledTick_; }
     void setEnabledTick(bool value);
+    std::int32_t loop() const { return loop_; }
+    void setLoop(std::int32_t value);
 
 private:
     void tick(Event& e);
@@ -67,6 +73,8 @@ private:
     std::int32_t currentFrame_ = 1;
     bool paused_;
     bool enabledTick_ = false;
+    std::int32_t loop_ = 0;
+    std::int32_t loopsLeft_ = 0;
     Ref<MovieClipCacher> cacher_;
     Connections listeners_;  // the last member: it goes first
 };

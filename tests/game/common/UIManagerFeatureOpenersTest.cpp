@@ -548,13 +548,13 @@ TEST_F(UIManagerFeatureOpenersTest, AFightIdAsksForTheReport) {
     auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
     channel->addEventListener(game::events::fight::GetFightReportEvent::EVENT_ID, [&](rt::Event& e) {
         auto& ev = static_cast<game::events::fight::GetFightReportEvent&>(e);
-        sent.push_back("fight:" + ev.id.toUtf8() + "|" + ev.url.toUtf8() + "|" + (ev.isTipResult ? "tips" : "") + "|" +
+        sent.push_back("fight:" + ev.reportID.toUtf8() + "|" + ev.reportURL.toUtf8() + "|" + (ev.isTipResult ? "tips" : "") + "|" +
                        (ev.is_chest_protected ? "protected" : "") + "|" + (ev.callFun ? "fn" : ""));
     });
     channel->addEventListener(game::events::kuafu::KuafuGetReportEvent::EVENT_ID, [&](rt::Event& e) {
         sent.push_back("kuafu:" + static_cast<game::events::kuafu::KuafuGetReportEvent&>(e).battle_id.toUtf8());
     });
-    for (const Case& c : {Case{u"123_kuafu_7", "kuafu:123"}, Case{u"123", "fight:123|r.xml|tips|protected|fn"},
+    for (const Case& c : {Case{u"123_kuafu_7", "kuafu:123"}, Case{u"123", "fight:123|r.xml||protected|fn"},
                           Case{u"9_kuafu", "kuafu:9"}}) {
         SCOPED_TRACE(rt::String(c.fid).toUtf8());
         sent.clear();

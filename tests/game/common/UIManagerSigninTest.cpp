@@ -194,7 +194,7 @@ TEST_F(UIManagerSigninTest, AStartLinkWithAFightIdReplaysItWithoutSigningIn) {
     game::common::Version::initData()->set(u"fid", rt::Value(u"123"));
     m->initGame();
     settle();
-    EXPECT_TRUE(actions().empty());
+    EXPECT_EQ(actions(), std::vector<std::string>{"battle/show"}) << "only the report is asked for";
     EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|123"}));
     EXPECT_EQ(texts, (std::vector<std::string>{"clear"}));
     EXPECT_EQ(mainVO()->state(), 2);

@@ -472,6 +472,14 @@ TEST_F(FightAssetTest, RefusesReportNamesThatWouldChangeTheAssetPath) {
     EXPECT_EQ(refused, 6);
 }
 
+TEST_F(FightAssetTest, PictureKeysArePlainSegments) {
+    for (auto [key, safe] : std::vector<std::pair<const char16_t*, bool>>{
+             {u"portraits/55/ch_anna", true}, {u"P_01", true}, {u"", false}, {u"portraits//a", false},
+             {u"/a", false}, {u"a/", false}, {u"../a", false}, {u"a/./b", false}, {u"a b", false}, {u"a\\b", false}}) {
+        EXPECT_EQ(FightModelLocator::isSafePictureKey(key), safe) << rt::String(key).toUtf8();
+    }
+}
+
 TEST_F(FightAssetTest, NormalFightEffects) {
     model()->analysisNormalFight();
     EXPECT_EQ(env.resource->queued,

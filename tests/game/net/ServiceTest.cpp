@@ -174,6 +174,26 @@ TEST_F(ServiceTest, CloseAllChannelKeepsTheFourBackgroundLabels) {
     }
 }
 
+// The battle report's result gets the reply's whole text as it came (the fetch keeps it);
+// every other action's result gets the empty text.
+TEST_F(ServiceTest, OnlyTheBattleReportResultGetsTheReplyText) {
+    struct Case {
+        const ServiceList::Record& record;
+        bool withText;
+    };
+    const std::string body = R"({"battle": {"battles": [], "dialogs": []}, "is_allow_skip": true})";
+    for (const Case& c : {Case{ServiceList::FIGHT_GET_REPORT, true}, Case{ServiceList::ROLE_OTHER, false}}) {
+        SCOPED_TRACE(c.record.actionText().toUtf8());
+        replyTo(c.record.actionText().toUtf8(), HttpReply::json(body));
+        std::string text = "not called";
+        auto s = Service::getInstance(c.record.channel);
+        s->resultFun([&](bool, const rt::Ref<rt::DynObject>&, const rt::String& t) { text = t.toUtf8(); });
+        s->send(c.record.action);
+        ASSERT_TRUE(runUntil([&] { return text != "not called"; }));
+        EXPECT_EQ(text, c.withText ? body : "");
+    }
+}
+
 TEST_F(ServiceTest, TheSuccessRule) {
     struct Case {
         const char* reply;

@@ -433,7 +433,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@dtfc@@", {"debug=<Feature>\n  <features/>\n  <tab scaleX=\"1\" scaleY=\"1\"/>\n</Feature>"}},
         {"@@trui@@", {"debug=Show:14,11,9\nactivations:"}},
         {"@@ttid@@", {}},
-        {"@@fcfg@@{\"battle\":{\"scene\":\"s\"}}", {}},
+        {"@@fcfg@@{\"battle\":{\"scene\":\"s\",\"battles\":[],\"dialogs\":[]}}", {}},
         {"@@scfd@@", {}},
         {"@@find@@3|9", {"debug=harbor3,anchor1,harbor9"}},
         {"@@tfin@@", {}},

@@ -75,6 +75,35 @@ TEST_F(GBitmapMovieClipTest, TicksWhileEnabledAndNotPausedAndCompletesAtTheLastF
     EXPECT_EQ(completes, 1);
 }
 
+TEST_F(GBitmapMovieClipTest, ALoopCountStopsOnTheLastFrameAfterThatManyRuns) {
+    struct Case {
+        int loop;
+        int pulses;
+        int frame;
+        int completes;
+    };
+    for (auto c : std::vector<Case>{{1, 2, 3, 1}, {1, 9, 3, 1}, {2, 5, 3, 2}, {2, 9, 3, 2}, {0, 6, 1, 2}, {-3, 6, 1, 2}}) {
+        auto clip = make<GBitmapMovieClip>(frames(3));
+        int completes = 0;
+        clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+        clip->setLoop(c.loop);
+        pulses(c.pulses);
+        EXPECT_EQ(clip->currentFrame(), c.frame) << c.loop << " " << c.pulses;
+        EXPECT_EQ(completes, c.completes) << c.loop << " " << c.pulses;
+        EXPECT_EQ(clip->paused(), c.loop > 0 && completes == c.loop) << c.loop;
+    }
+    auto clip = make<GBitmapMovieClip>(frames(3));
+    clip->setLoop(1);
+    pulses(2);
+    ASSERT_TRUE(clip->paused());
+    clip->setCurrentFrame(1);
+    clip->setPaused(false);
+    clip->setLoop(1);
+    pulses(2);
+    EXPECT_EQ(clip->currentFrame(), 3) << "a new count after a reset";
+    EXPECT_TRUE(clip->paused());
+}
+
 TEST_F(GBitmapMovieClipTest, NoFramesShowsNothing) {
     auto clip = make<GBitmapMovieClip>();
     clip->setCurrentFrame(5);

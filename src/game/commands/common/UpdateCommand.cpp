@@ -23,6 +23,7 @@
 #include "game/vo/VOUtil.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/item/GiftListVO.h"
@@ -276,7 +277,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         if (is(action, ServiceList::HARBOR_ATTACK_BOSS) && rt::toNumber(vo::VOUtil::member(boss, u"life")) > 0)
             battle->bossDataTempData = rt::Value(data);
         else
-            battle->bossVO(boss);
+            battle->bossVO(rt::Value(vo::boss::BossVO::getInstanceByObject(boss)));
     });
     // A bulletin block that is no object with a list of bulletins is none: the block held stays
     // (an empty one would end the strip's cycle). An empty list is a block without bulletins.

@@ -3,20 +3,19 @@
 namespace game::events::fight {
 
 RT_DEFINE_CLASS(GetFightReportEvent, "game.events.fight.GetFightReportEvent") {
-    c.var(u"id", &GetFightReportEvent::id)
-        .var(u"url", &GetFightReportEvent::url)
-        .var(u"is_chest_protected", &GetFightReportEvent::is_chest_protected)
-        .var(u"isTipResult", &GetFightReportEvent::isTipResult);
+    c.var(u"is_chest_protected", &GetFightReportEvent::is_chest_protected)
+        .var(u"isTipResult", &GetFightReportEvent::isTipResult)
+        .var(u"reportURL", &GetFightReportEvent::reportURL)
+        .var(u"reportID", &GetFightReportEvent::reportID);
 }
 
-GetFightReportEvent::GetFightReportEvent(const rt::String& id, const rt::String& url, std::function<void()> callFun,
-                                         bool is_chest_protected, bool isTipResult)
+GetFightReportEvent::GetFightReportEvent(const rt::String& reportID, const rt::String& reportURL,
+                                         std::function<void()> callFun, bool is_chest_protected, bool)
     : MvcEvent(EVENT_ID),
-      id(id),
-      url(url),
-      callFun(std::move(callFun)),
       is_chest_protected(is_chest_protected),
-      isTipResult(isTipResult) {}
+      reportURL(reportURL.isNull() ? rt::String(u"") : reportURL),
+      reportID(reportID),
+      callFun(std::move(callFun)) {}
 GetFightReportEvent::~GetFightReportEvent() = default;
 
 }  // namespace game::events::fight

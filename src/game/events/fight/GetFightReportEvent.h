@@ -1,6 +1,7 @@
 #pragma once
-// Asks for a battle's report by its fight id; its command calls Common::ui()->showFight with the
-// report when the reply arrives. Dispatched on "main" (the command comes with the sea battle).
+// Asks for a battle's report by its report id; its command (GetFightReportCommand) plays the
+// report through the window manager's showFight. Dispatched on "main" by showFight when it is
+// given an id instead of a report.
 #include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
@@ -10,15 +11,19 @@ namespace game::events::fight {
 class GetFightReportEvent : public mvc::control::MvcEvent {
     RT_CLASS(GetFightReportEvent, mvc::control::MvcEvent)
 public:
-    static constexpr const char16_t* EVENT_ID = u"GetFightReportEvent";
+    static constexpr const char16_t* EVENT_ID = u"commonGetFightReportEvent";
 
-    rt::String id = u"";
-    rt::String url = u"";
-    std::function<void()> callFun;
     bool is_chest_protected = false;
+    // Kept false: a report fetched by id always shows its result as tips (its command decides).
     bool isTipResult = false;
+    rt::String reportURL = u"";
+    rt::String reportID = u"";
+    // Called when the battle ends.
+    std::function<void()> callFun;
 
-    explicit GetFightReportEvent(const rt::String& id = u"", const rt::String& url = u"",
+    // The fifth argument is accepted for the callers' sake and has no effect; a null link
+    // becomes the empty text.
+    explicit GetFightReportEvent(const rt::String& reportID = u"", const rt::String& reportURL = u"",
                                  std::function<void()> callFun = nullptr, bool is_chest_protected = false,
                                  bool isTipResult = false);
     ~GetFightReportEvent() override;

@@ -4,6 +4,10 @@
 // notices and the fort picture. The guild battle adds its other members.
 #include "rt/Reflection.h"
 
+namespace rt::tween {
+class TweenMax;
+}
+
 namespace game::module::corps {
 
 class ICorps {
@@ -18,6 +22,9 @@ public:
     virtual void setFortImgVisible(bool value) = 0;
     // Chooses whether the scene shows its inner view.
     virtual void setInner(bool value) = 0;
+    // The idle bob of the guild boss's figure (null while there is none); a battle against the
+    // boss stops it.
+    virtual rt::Ref<rt::tween::TweenMax> bossTweenMax() const { return nullptr; }
 };
 
 }  // namespace game::module::corps

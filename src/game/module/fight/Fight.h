@@ -1,7 +1,7 @@
 #pragma once
 // The sea battle scene: so far the scene module its opener switches to, keeping what the opener
-// hands it (the end function, the update and tips flags, the report); the battle itself comes
-// with the sea battle feature.
+// hands it (the end function, the update and tips flags, the report, which the battle model
+// holds from then on); the playback itself comes with the sea battle feature.
 //
 //   auto m = Fight::instance();   // made on first access, kept for the run
 #include <functional>
@@ -23,10 +23,8 @@ public:
     void update(bool value) override { _update = value; }
     void isTipResult(bool value) override { _isTipResult = value; }
     bool isTipResult() const override { return _isTipResult; }
-    void setReport(const rt::Value& value, bool isRepeat = false) override {
-        _report = value;
-        _isRepeat = isRepeat;
-    }
+    // Keeps the report; a battle report also becomes the one the battle model holds.
+    void setReport(const rt::Value& value, bool isRepeat = false) override;
     const std::function<void()>& callFun() const { return _callFun; }
     bool update() const { return _update; }
     const rt::Value& report() const { return _report; }

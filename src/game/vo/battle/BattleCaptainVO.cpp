@@ -5,9 +5,9 @@
 namespace game::vo::battle {
 
 RT_DEFINE_CLASS(BattleCaptainVO, "game.vo.battle.BattleCaptainVO") {
-    c
-        .var(u"magic", &BattleCaptainVO::magic)
+    c.var(u"magic", &BattleCaptainVO::magic)
         .var(u"magic_name", &BattleCaptainVO::magic_name)
+        .var(u"talk", &BattleCaptainVO::talk)
         .constructible();
 }
 

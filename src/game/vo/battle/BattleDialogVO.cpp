@@ -5,10 +5,10 @@
 namespace game::vo::battle {
 
 RT_DEFINE_CLASS(BattleDialogVO, "game.vo.battle.BattleDialogVO") {
-    c
-        .var(u"name", &BattleDialogVO::name)
+    c.var(u"slot", &BattleDialogVO::slot)
+        .var(u"actor", &BattleDialogVO::actor)
+        .var(u"head", &BattleDialogVO::head)
         .var(u"talk", &BattleDialogVO::talk)
-        .var(u"header", &BattleDialogVO::header)
         .constructible();
 }
 

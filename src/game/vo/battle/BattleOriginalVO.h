@@ -1,26 +1,32 @@
 #pragma once
 // Both sides of a battle report and all ships at the start.
 #include "rt/Reflection.h"
-#include <cstdint>
 
-namespace game::vo::battle {
-class BattlePlayerVO;
-}
 namespace rt {
 class Array;
 }
 
 namespace game::vo::battle {
 
+class BattleKeyPath;
+class BattlePlayerVO;
+
 class BattleOriginalVO : public rt::Object {
     RT_CLASS(BattleOriginalVO, rt::Object)
 public:
-    rt::Ref<game::vo::battle::BattlePlayerVO> leftPlayer;
-    rt::Ref<game::vo::battle::BattlePlayerVO> rightPlayer;
-    rt::Ref<rt::Array> ships;
     // The lists start empty.
     BattleOriginalVO();
     ~BattleOriginalVO() override;
+
+    rt::Ref<BattlePlayerVO> leftPlayer;
+    rt::Ref<BattlePlayerVO> rightPlayer;
+    // Every ship of both sides at the start (BattleShipVO).
+    rt::Ref<rt::Array> ships;
+
+    // Both sides from one decoded object (see BattleReportVO for what fails).
+    static rt::Ref<BattleOriginalVO> getInstanceByObject(const rt::Value& object);
+    // The same at a key path of a report (the path a failure names).
+    static rt::Ref<BattleOriginalVO> read(const rt::Value& object, const BattleKeyPath& path);
 };
 
 }  // namespace game::vo::battle

@@ -5,9 +5,11 @@
 namespace game::vo::battle {
 
 RT_DEFINE_CLASS(BattleRoundStateVO, "game.vo.battle.BattleRoundStateVO") {
-    c
+    c.var(u"sailors", &BattleRoundStateVO::sailors)
+        .var(u"supply", &BattleRoundStateVO::supply)
+        .var(u"mp", &BattleRoundStateVO::mp)
         .var(u"slot", &BattleRoundStateVO::slot)
-        .var(u"effect", &BattleRoundStateVO::effect)
+        .var(u"label", &BattleRoundStateVO::label)
         .constructible();
 }
 

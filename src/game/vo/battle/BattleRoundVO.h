@@ -1,30 +1,36 @@
 #pragma once
-// One round entry of a battle report.
-#include "rt/Reflection.h"
+// One round entry of a battle report: its line-up, its attack and the answering attacks.
 #include <cstdint>
 
-namespace game::vo::battle {
-class BattleRoundAttackVO;
-}
-namespace game::vo::battle {
-class BattleRoundLineUpVO;
-}
+#include "rt/Reflection.h"
+
 namespace rt {
 class Array;
 }
 
 namespace game::vo::battle {
 
+class BattleKeyPath;
+class BattleRoundAttackVO;
+class BattleRoundLineUpVO;
+
 class BattleRoundVO : public rt::Object {
     RT_CLASS(BattleRoundVO, rt::Object)
 public:
-    std::int32_t round = 0;
-    rt::Ref<game::vo::battle::BattleRoundLineUpVO> lineup;
-    rt::Ref<game::vo::battle::BattleRoundAttackVO> attack;
-    rt::Ref<rt::Array> backs;
     // The lists start empty.
     BattleRoundVO();
     ~BattleRoundVO() override;
+
+    std::uint32_t round = 0;
+    rt::Ref<BattleRoundLineUpVO> lineup;
+    rt::Ref<BattleRoundAttackVO> attack;
+    // The answering attacks (BattleRoundAttackVO), in order.
+    rt::Ref<rt::Array> backs;
+
+    // A round from one decoded object (see BattleReportVO for what fails).
+    static rt::Ref<BattleRoundVO> getInstanceByObject(const rt::Value& object);
+    // The same at a key path of a report (the path a failure names).
+    static rt::Ref<BattleRoundVO> read(const rt::Value& object, const BattleKeyPath& path);
 };
 
 }  // namespace game::vo::battle

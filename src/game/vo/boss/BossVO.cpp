@@ -1,5 +1,11 @@
 #include "game/vo/boss/BossVO.h"
 
+#include <exception>
+
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/boss/BossSimpleVO.h"
 
 namespace game::vo::boss {
@@ -17,5 +23,17 @@ RT_DEFINE_CLASS(BossVO, "game.vo.boss.BossVO") {
 
 BossVO::BossVO() = default;
 BossVO::~BossVO() = default;
+
+rt::Ref<BossVO> BossVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<BossVO>();
+    VOUtil::copyRow(*vo, object, {u"bossSimpleVO"});
+    try {
+        if (auto table = common::StaticData::getInstance()->bossStaticData())
+            vo->bossSimpleVO = table->getValueByKey(rt::Value(vo->boss_id)).as<BossSimpleVO>();
+    } catch (const std::exception& e) {
+        utils::Log::print(u"BossVO", u"boss table not readable", e);
+    }
+    return vo;
+}
 
 }  // namespace game::vo::boss

@@ -21,7 +21,12 @@ public:
     std::uint32_t left_seconds = 0;
     double life = 0;
     std::uint32_t total_life = 0;
+    // The static boss of boss_id (null when the static boss table has none).
     rt::Ref<BossSimpleVO> bossSimpleVO;
+
+    // A boss from the reply's "boss" object: its members copied by name, its static boss
+    // looked up by boss_id.
+    static rt::Ref<BossVO> getInstanceByObject(const rt::Value& object);
 };
 
 }  // namespace game::vo::boss

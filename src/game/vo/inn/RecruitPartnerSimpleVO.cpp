@@ -7,6 +7,7 @@ namespace game::vo::inn {
 RT_DEFINE_CLASS(RecruitPartnerSimpleVO, "game.vo.inn.RecruitPartnerSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"candidate_id", &RecruitPartnerSimpleVO::candidate_id)
+        .var(u"header", &RecruitPartnerSimpleVO::header)
         .getter(u"hashMapKey", &RecruitPartnerSimpleVO::hashMapKey)
         .constructible();
 }

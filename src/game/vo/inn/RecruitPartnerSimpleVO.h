@@ -10,6 +10,8 @@ class RecruitPartnerSimpleVO : public game::vo::partners::PartnerBasiceVO,
     RT_CLASS(RecruitPartnerSimpleVO, game::vo::partners::PartnerBasiceVO)
 public:
     rt::String candidate_id = rt::String::empty();
+    // The portrait key.
+    rt::String header = rt::String::empty();
 
     rt::Value hashMapKey() const override;
     // A new RecruitPartnerSimpleVO from one source row (members copied by name).

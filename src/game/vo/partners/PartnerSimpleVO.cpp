@@ -5,7 +5,14 @@
 namespace game::vo::partners {
 
 RT_DEFINE_CLASS(PartnerSimpleVO, "game.vo.partners.PartnerSimpleVO") {
-    c.constructible();
+    c.var(u"role_partner_id", &PartnerSimpleVO::role_partner_id)
+        .var(u"role_ship_id", &PartnerSimpleVO::role_ship_id)
+        .var(u"header", &PartnerSimpleVO::header)
+        .var(u"title", &PartnerSimpleVO::title)
+        .var(u"magic", &PartnerSimpleVO::magic)
+        .var(u"is_superman", &PartnerSimpleVO::is_superman)
+        .var(u"rare", &PartnerSimpleVO::rare)
+        .constructible();
 }
 
 rt::Ref<PartnerSimpleVO> PartnerSimpleVO::getInstanceByObject(const rt::Value& object) {

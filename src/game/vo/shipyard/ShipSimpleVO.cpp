@@ -3,6 +3,7 @@
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "rt/Array.h"
@@ -27,6 +28,8 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"max_sailor_room", &ShipSimpleVO::max_sailor_room)
         .var(u"max_space", &ShipSimpleVO::max_space)
         .var(u"original", &ShipSimpleVO::original)
+        .var(u"role_partner_id", &ShipSimpleVO::role_partner_id)
+        .var(u"partner", &ShipSimpleVO::partner)
         .var(u"shipBase", &ShipSimpleVO::shipBase)
         .var(u"spaces", &ShipSimpleVO::spaces)
         .getter(u"loadNum", &ShipSimpleVO::loadNum)
@@ -48,7 +51,9 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();
-    VOUtil::copyRow(*vo, object, {u"shipBase", u"spaces"});
+    VOUtil::copyRow(*vo, object, {u"shipBase", u"spaces", u"partner"});
+    rt::Value partner = VOUtil::member(object, u"partner");
+    if (partner.is<rt::DynObject>()) vo->partner = partners::PartnerSimpleVO::getInstanceByObject(partner);
     rt::Value base = VOUtil::member(object, u"shipBase");
     if (base.is<rt::DynObject>()) {
         vo->shipBase = rt::make<ShipBaseVO>();

@@ -11,6 +11,11 @@ class HashMap;
 namespace game::vo::shipyard {
 
 class ShipBaseVO;
+}  // namespace game::vo::shipyard
+namespace game::vo::partners {
+class PartnerSimpleVO;
+}
+namespace game::vo::shipyard {
 
 class ShipSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(ShipSimpleVO, rt::Object)
@@ -32,6 +37,9 @@ public:
     std::uint32_t max_sailor_room = 0;
     std::uint32_t max_space = 0;
     rt::Value original = rt::null;
+    // The captain's partner id (null, empty or "0" without a captain) and the captain.
+    rt::String role_partner_id;
+    rt::Ref<game::vo::partners::PartnerSimpleVO> partner;
     rt::Ref<ShipBaseVO> shipBase;
     // The cabins, in the reply's order.
     rt::Ref<utils::HashMap> spaces;
@@ -41,7 +49,8 @@ public:
 
     rt::Value hashMapKey() const override;
     // A new ShipSimpleVO from one source row: members copied by name, the base ("shipBase", an
-    // object) and the cabins ("spaces", a list) as their value objects.
+    // object), the captain ("partner", an object) and the cabins ("spaces", a list) as their
+    // value objects.
     static rt::Ref<ShipSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

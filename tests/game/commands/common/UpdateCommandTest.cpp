@@ -27,6 +27,7 @@
 #include "game/vo/PageData.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/GiftListVO.h"
@@ -548,7 +549,7 @@ TEST_F(UpdateCommandModelsTest, AssistantRewardsAndTheBossReachTheirModels) {
         battle->bossVO(rt::null);
         reply(c.reply);
         EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply;
-        EXPECT_EQ(battle->bossVO().is<rt::DynObject>(), !c.parked) << c.reply;
+        EXPECT_EQ(battle->bossVO().is<game::vo::boss::BossVO>(), !c.parked) << c.reply;
     }
 }
 
