@@ -1591,7 +1591,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     ASSERT_EQ(text.rfind("{", 0), 0u);
     content.write(reply, "{\n  \"boss\": {\"boss_id\": 1, \"level\": 10, \"harbor_id\": 1, \"life\": 4000, "
                          "\"total_life\": 5000, \"left_seconds\": 600},\n" + text.substr(1));
-    LocalServer server(content.options());
+    LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "homeScene";
     auto client = start(s);
