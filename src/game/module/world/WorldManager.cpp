@@ -772,6 +772,7 @@ void WorldManager::onCompleteFun() {
     if (_arrived) return;
     _arrived = true;
     if (_moveTweenMax) _moveTweenMax->kill();
+    _moveTweenMax = nullptr;
     _esc.clear();
     _timers.after(500, this, [] { commands::common::UpdateCommand::showTaskComplete(); });
     const auto& ui = Common::ui();
