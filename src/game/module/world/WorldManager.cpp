@@ -168,6 +168,10 @@ WorldManager::~WorldManager() {
 void WorldManager::init() {
     scale = static_cast<double>(TOP_MAP_WIDTH) / CommonNew::GAME_STAGE_MAX_WIDTH;
     _bigMap = layer(u"bigMap");
+    // The whole big map takes presses, whichever of its pictures and tiles have arrived.
+    _bigMap->graphics()->beginFill(0, 0);
+    _bigMap->graphics()->drawRect(0, 0, TOP_MAP_WIDTH, TOP_MAP_HEIGHT);
+    _bigMap->graphics()->endFill();
     addChild(_bigMap);
     region_id = Common::MEDITERRANEAN_REGION_ID;
     const auto worldClass = ui::Layout::of(Constants::UIC_MAIN_HARBOR(), u"worldMap").key(u"view");
