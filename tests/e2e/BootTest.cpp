@@ -105,6 +105,7 @@
 #include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Point.h"
 #include "rt/Stage.h"
 #include "rt/JSON.h"
 #include "rt/MovieClip.h"
