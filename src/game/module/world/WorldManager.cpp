@@ -55,6 +55,7 @@
 #include "rt/Array.h"
 #include "rt/Bitmap.h"
 #include "rt/Dictionary.h"
+#include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/EventLoop.h"
 #include "rt/Graphics.h"
@@ -668,11 +669,24 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
 }
 
 void WorldManager::startVoyage(const rt::Ref<rt::Array>& line1, double runTime) {
-    rt::tween::TweenVars vars{{u"bezierThrough", rt::Value(line1 ? line1 : rt::make<rt::Array>())},
-                              {u"ease", &utils::easing::NavigateShip::easeOutNoneOut},
+    // The route's places (a point without a numeric x and y is left out); without any the ship
+    // stays where it is for the voyage's time and still arrives.
+    auto path = rt::make<rt::Array>();
+    for (const rt::Value& v : line1 ? line1->items() : std::vector<rt::Value>{}) {
+        const auto o = v.as<rt::Object>();
+        if (!o || !rt::hasProperty(*o, u"x") || !rt::hasProperty(*o, u"y")) continue;
+        const double x = rt::toNumber(rt::getProperty(*o, u"x")), y = rt::toNumber(rt::getProperty(*o, u"y"));
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        auto p = rt::make<rt::DynObject>();
+        p->set(u"x", rt::Value(x));
+        p->set(u"y", rt::Value(y));
+        path->push(rt::Value(p));
+    }
+    rt::tween::TweenVars vars{{u"ease", &utils::easing::NavigateShip::easeOutNoneOut},
                               {u"onInit", rt::weakly(this, &WorldManager::onInitFun)},
                               {u"onUpdate", rt::weakly(this, &WorldManager::onUpdataFun)},
                               {u"onComplete", rt::weakly(this, &WorldManager::onCompleteFun)}};
+    if (path->length() > 0) vars.set(u"bezierThrough", rt::Value(path));
     _moveTweenMax = TweenMax::to(navigateShipSprite, runTime, vars);
 }
 
@@ -834,10 +848,9 @@ void WorldManager::handOver() {
 }
 
 void WorldManager::afterHandOver() {
+    // (The voyage's tween already went with its arrival: a later voyage's tween is not this one's.)
     _timers.after(1000, this, [this] {
         moveToCenter(0);
-        if (_moveTweenMax) _moveTweenMax->kill();
-        _moveTweenMax = nullptr;
         showReport();
     });
     guide::GuideManager::getInstance()->checkData();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -764,6 +765,44 @@ TEST_F(WorldGuideTest, TheTradingAndSailingArrows) {
         EXPECT_TRUE(world()->check) << "true again after the pass";
         fresh();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Bad data never stops the map: a voyage without a route (or with points that are no places), a
+// layout without its pictures and buildings, a guide pass over harbours without numbers.
+TEST_F(WorldManagerTest, BadDataDoesNotStopTheMap) {
+    Constants::UIC_MAIN_HARBOR() = rt::XML::parseUtf8("<MainHarbor/>");
+    Constants::UIC_MAIN_CITY() = rt::XML::parseUtf8("<MainCity/>");
+    const auto& w = world();
+    EXPECT_FALSE(w->worldMc());
+    EXPECT_EQ(w->buildsLayer()->numChildren(), 0);
+    w->showCurrentHarbor(1);
+    advance(1100);
+    EXPECT_TRUE(w->isZoomIn()) << "a fleet's harbour not on the graph: the map stays where it is";
+    chartAt(3, false);
+    w->moveShip(nullptr, nullptr, 1);
+    advance(2000);
+    EXPECT_EQ(openers(), (Strings{"showMainHarbor:|true"}));
+    ui->opened.clear();
+    CommonNew::debug() = true;
+    // (Within a second of the first hand-over: its later steps leave this voyage alone.)
+    w->moveShip(testsupport::json(R"([1, "x", null, {"x": "a"}])").as<rt::Array>(),
+                testsupport::json(R"([1, {"x": 3}, {"x": 4, "y": 5}])").as<rt::Array>(), 1);
+    advance(2000);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "moveOver"), 2) << "both voyages arrived";
+    EXPECT_FALSE(Common::isShipMoveing());
+    mainVO()->nowScene(static_cast<std::int32_t>(SceneName::NAVIGATE));
+    auto t = rt::make<game::vo::guide::GuideTragetVO>();
+    t->scene = u"5";
+    game::module::guide::GuideManager::getInstance()->currentGuideTarget(t);
+    auto list = rt::make<game::vo::discover::DiscoverHarborsVO>();
+    list->harbors = testsupport::json(R"([{"harbor_id": "x"}, 7, null])").as<rt::Array>();
+    mainVO()->discoverHarborsVO(list);
+    w->checkGuide(false);
+    EXPECT_EQ(w->currentGuildHarborId, 0u);
 }
 
 }  // namespace
