@@ -1435,11 +1435,10 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     EXPECT_EQ(world->region_id, game::common::Common::MEDITERRANEAN_REGION_ID);
     EXPECT_TRUE(world->worldMc()) << "the layout's built-in Mediterranean";
 
-    if (!world->isZoomIn()) {
-        ASSERT_TRUE(settle([&] { return manager->mapWheel().armed(); }));
-        input.wheel(640, 400, 3);
-        ASSERT_TRUE(settle([&] { return world->isZoomIn() && !game::common::Common::isZooming(); })) << "a wheel step zooms in";
-    }
+    ASSERT_FALSE(world->isZoomIn()) << "the bar's button opens the zoomed-out map";
+    ASSERT_TRUE(settle([&] { return manager->mapWheel().armed(); }));
+    input.wheel(640, 400, 3);
+    ASSERT_TRUE(settle([&] { return world->isZoomIn() && !game::common::Common::isZooming(); })) << "a wheel step zooms in";
     const auto login = game::module::world::NavigateManager::getInstance()->getBigHarborPoint(main->harbor()->harbor_id);
     ASSERT_TRUE(login) << "the login information's harbour is on the sea graph";
     const auto centre = world->getHarborMovePoint();

@@ -22,6 +22,7 @@
 #include "game/module/mainHarbor/NavigateShipSprite.h"
 #include "game/module/navigate/HarborPointMC.h"
 #include "game/module/navigate/INavigate.h"
+#include "game/module/navigate/Navigate.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/module/world/MapItem.h"
 #include "game/module/world/WorldManager.h"
@@ -803,6 +804,38 @@ TEST_F(WorldManagerTest, BadDataDoesNotStopTheMap) {
     mainVO()->discoverHarborsVO(list);
     w->checkGuide(false);
     EXPECT_EQ(w->currentGuildHarborId, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The sea chart holds the map as "worldManager" once shown: zoomed in on the fleet's harbour when
+// asked (isBig), zoomed out otherwise; its reset ends the map's drag.
+TEST_F(WorldManagerTest, TheSeaChartHostsTheMap) {
+    using game::module::navigate::Navigate;
+    game::module::navigate::NavigateBtnScene::region_id() = 0;
+    const auto chart = Navigate::instance();
+    chart->initBigMap(true, 1, false);
+    ui->sceneLayer->addChild(chart);
+    chart->show();
+    advance(2000);
+    const auto w = WorldManager::existing();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->parent().get(), static_cast<rt::DisplayObjectContainer*>(chart.get()));
+    EXPECT_EQ(w->name(), u"worldManager");
+    EXPECT_EQ(game::module::navigate::NavigateBtnScene::region_id(), 1u) << "the fleet's sea";
+    EXPECT_TRUE(res->queued.empty()) << "the Mediterranean's picture is built in";
+    EXPECT_TRUE(w->isZoomIn());
+    EXPECT_TRUE(rt::kit::DragManager::isRegistered(*w->bigMap()));
+    chart->hide();
+    advance(1000);
+    EXPECT_FALSE(rt::kit::DragManager::isRegistered(*w->bigMap())) << "the chart's reset clears the map";
+    chart->initBigMap(false, 1, false);
+    chart->show();
+    advance(2500);
+    EXPECT_FALSE(w->isZoomIn()) << "shown without isBig: the zoomed-out map";
+    EXPECT_EQ(chart->getChildByName(u"worldManager"), w) << "one map";
 }
 
 }  // namespace
