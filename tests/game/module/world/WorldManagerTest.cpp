@@ -581,6 +581,7 @@ TEST_F(WorldManagerTest, TheArrivalHandsOverByHarbour) {
         {"the bar-girl harbour: the city's bar-girl tab", 2, true, false, {"showMainCity"}, true, false, false},
         {"the gamble harbour, first: the discovery", 4, true, true, {"showDiscover:false"}, false, false, false},
         {"the gamble harbour again: the city's gamble tab", 4, true, false, {"showMainCity"}, false, true, false},
+        {"no current harbour: the city's bar-girl tab", 0, true, false, {"showMainCity"}, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -588,7 +589,9 @@ TEST_F(WorldManagerTest, TheArrivalHandsOverByHarbour) {
         Common::IS_SHOW_BARGIRL_TAB() = false;
         Common::IS_SHOW_GAMBLE_TAB() = false;
         Common::IS_SHOW_DISCOVER_IN_GAMBLE_HARBOR() = c.discoverInGamble;
+        if (!mainVO()->harbor()) mainVO()->harbor(rt::make<game::vo::harbor::HarborSimpleVO>());
         chartAt(c.harbour, c.discover);
+        if (c.harbour == 0) mainVO()->harbor(nullptr);
         world()->moveShip(route(), route(), 1);
         advance(3000);
         EXPECT_EQ(openers(), c.openers);
