@@ -94,6 +94,10 @@
 #include "game/module/mainCity/MainCity.h"
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/mainHarbor/ShipSprite.h"
+#include "game/module/navigate/Navigate.h"
+#include "game/module/world/NavigateManager.h"
+#include "game/module/world/WorldManager.h"
+#include "rt/Connections.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/display/GameTextField.h"
@@ -110,6 +114,7 @@
 #include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Point.h"
 #include "rt/Stage.h"
 #include "rt/JSON.h"
 #include "rt/MovieClip.h"
@@ -1388,6 +1393,89 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().as<game::vo::arena::RoleRankSimpleVO>()->user_id, ship->role->uid);
+}
+
+// The sea chart hosts the world map: from the main city the bottom bar's harbour button opens the
+// home harbour and its sea-chart button the chart, whose map "worldManager" shows the
+// Mediterranean centred on the login information's harbour once the chart has zoomed in; a wheel
+// step zooms it in when it is out, a slow press-move-release on the big map drags it within its
+// bounds, and the application build shows its whole-map picture and asks the content server for
+// no tile.
+TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
+    using game::module::world::WorldManager;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto& bar = hud->getBottomBar();
+    ASSERT_TRUE(bar && bar->inSideBtn());
+    input.clickOn(namePath(*bar->inSideBtn()));
+    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+    ASSERT_TRUE(bar->theaterBtn && bar->theaterBtn->stage()) << "the sea chart's button in the home harbour";
+    input.clickOn(namePath(*bar->theaterBtn));
+    const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
+    ASSERT_TRUE(settle([&] {
+        const auto world = WorldManager::existing();
+        return main->nowScene() == chartScene && world && world->stage() && !game::common::Common::isZooming();
+    }));
+    const auto world = WorldManager::existing();
+    EXPECT_EQ(world->name(), u"worldManager");
+    EXPECT_EQ(world->parent().get(), static_cast<rt::DisplayObjectContainer*>(game::module::navigate::Navigate::instance().get()));
+    EXPECT_EQ(world->region_id, game::common::Common::MEDITERRANEAN_REGION_ID);
+    EXPECT_TRUE(world->worldMc()) << "the layout's built-in Mediterranean";
+    EXPECT_EQ(world->buildsLayer()->numChildren(), 3) << "the main city layout's buildings";
+
+    ASSERT_FALSE(world->isZoomIn()) << "the bar's button opens the zoomed-out map";
+    ASSERT_TRUE(settle([&] { return manager->mapWheel().armed(); }));
+    input.wheel(640, 400, 3);
+    ASSERT_TRUE(settle([&] { return world->isZoomIn() && !game::common::Common::isZooming(); })) << "a wheel step zooms in";
+    const auto login = game::module::world::NavigateManager::getInstance()->getBigHarborPoint(main->harbor()->harbor_id);
+    ASSERT_TRUE(login) << "the login information's harbour is on the sea graph";
+    const auto centre = world->getHarborMovePoint();
+    EXPECT_EQ(world->harborLayer->x(), centre->x) << "centred on the fleet's harbour";
+    EXPECT_EQ(world->bigMap()->x(), centre->x);
+    EXPECT_EQ(world->bigMap()->y(), centre->y);
+
+    const double x0 = world->bigMap()->x(), y0 = world->bigMap()->y();
+    // (Away from the debug console's panel.)
+    // By the big map's name path (the start movie's veil lies over the stage for a new account),
+    // then on from where the press landed.
+    rt::Point pressed;
+    rt::Connections presses;
+    presses.add(*rt::Stage::getInstance(), rt::MouseEvent::MOUSE_DOWN, &presses, u"press", [&](rt::Event& e) {
+        const auto& m = static_cast<rt::MouseEvent&>(e);
+        pressed = rt::Point(m.stageX, m.stageY);
+    });
+    const auto dragBy = [&](double dx, double dy) {
+        input.pressOn(namePath(*world->bigMap()));
+        advance(400);
+        for (int i = 1; i <= 5; ++i) input.move(pressed.x + dx * i / 5, pressed.y + dy * i / 5);
+        input.release(pressed.x + dx, pressed.y + dy);
+    };
+    dragBy(-200, -100);
+    EXPECT_EQ(world->bigMap()->x(), std::max(x0 - 200, -2720.0)) << "dragged by the pointer";
+    EXPECT_EQ(world->bigMap()->y(), std::max(y0 - 100, -1600.0));
+    EXPECT_EQ(world->harborLayer->x(), world->bigMap()->x()) << "the markers move with it";
+    for (int i = 0; i < 6; ++i) dragBy(-500, -300);
+    EXPECT_EQ(world->bigMap()->x(), -2720) << "held at the far corner";
+    EXPECT_EQ(world->bigMap()->y(), -1600);
+    EXPECT_GE(world->bigMap()->x(), -2720);
+    EXPECT_GE(world->bigMap()->y(), -1600);
+    EXPECT_LE(world->bigMap()->x(), 0);
+
+    const auto asked = server.contentRequests();
+    const auto seen = [&](const std::string& part) {
+        return std::any_of(asked.begin(), asked.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(world->bigWorld) << "the whole-map picture, read from the application's own files";
+    EXPECT_FALSE(seen("assets/img/world/world_r")) << "the application build loads no tile";
 }
 
 // The notice board's harbour tip on the running client (the application build, as the headless

@@ -54,7 +54,10 @@ TEST_F(StoryNavigationLibrariesTest, EachLibraryCountsAsDeclared) {
         {"unchartedView",
          {.symbols = 15, .kinds = {{u"Sprite", 10}, {movie, 4}, {button, 1}},
           .childrenByType = {{movie, 3}, {u"symbol", 1}, {button, 4}}, .declaredChildren = 8}},
-        {"navigateView", {.symbols = 50, .kinds = {{movie, 49}, {button, 1}}}},
+        // The harbour marker's view holds its icon and its name.
+        {"navigateView",
+         {.symbols = 51, .kinds = {{movie, 50}, {button, 1}}, .childrenByType = {{button, 1}, {u"TextField", 1}},
+          .declaredChildren = 2}},
     };
     for (const auto& [library, expected] : cases) EXPECT_EQ(census(library), expected) << library;
     EXPECT_TRUE(registry()->disagreements().empty());

@@ -28,6 +28,8 @@
 #include "game/module/navigate/INavigate.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/module/world/WorldManager.h"
+#include "rt/Connections.h"
+#include "rt/Event.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -123,6 +125,7 @@ protected:
         harbour = rt::make<HarbourScene>();
         chart = rt::make<ChartScene>();
         world = WorldManager::getInstance();
+        recordWorld();
         m->modules().mainCity = city;
         m->modules().mainHarbor = harbour;
         m->modules().navigate = chart;
@@ -149,7 +152,7 @@ protected:
         std::vector<std::string> out;
         for (const auto& call : ui->opened)
             if (call.rfind("show", 0) == 0) out.push_back(call);
-        for (std::size_t i = worldMark; i < world->calls().size(); ++i) out.push_back(world->calls()[i]);
+        for (std::size_t i = worldMark; i < worldEvents.size(); ++i) out.push_back(worldEvents[i]);
         for (const auto& call : chart->calls) out.push_back(call);
         return out;
     }
@@ -173,8 +176,17 @@ protected:
     rt::Ref<CityScene> city;
     rt::Ref<HarbourScene> harbour;
     rt::Ref<ChartScene> chart;
+    // The world map's zoom starts, as their event types.
+    void recordWorld() {
+        worldEvents.clear();
+        for (const char16_t* type : {WorldManager::ZOOM_IN_START, WorldManager::ZOOM_OUT_START})
+            worldListeners.add(*world, type, this, type, [this](rt::Event& e) { worldEvents.push_back(e.type().toUtf8()); });
+    }
+
     rt::Ref<WorldManager> world;
-    std::size_t worldMark = 0;  // the world map's calls before it count for effects()
+    std::vector<std::string> worldEvents;
+    std::size_t worldMark = 0;  // the world map's events before it count for effects()
+    rt::Connections worldListeners;
 };
 
 TEST_F(MapWheelTest, OneStepEvery500Milliseconds) {
@@ -195,13 +207,14 @@ TEST_F(MapWheelTest, TheChartZoomsInAndTheNextStepReachesTheHarbour) {
     in(SceneName::NAVIGATE);
     arm();
     turn(3);
+    EXPECT_FALSE(world->isZoomIn()) << "zoomed in once the zoom's second has passed";
+    advance(1100);
     EXPECT_TRUE(world->isZoomIn());
     EXPECT_TRUE(wheel().armed()) << "the world map re-arms the wheel when zoomed in";
-    advance(600);
     turn(3);
     EXPECT_FALSE(wheel().armed());
     advance(400);
-    EXPECT_EQ(effects(), (std::vector<std::string>{"showMainHarbor:|false", "zoomIn:1", "appZoomIn"}));
+    EXPECT_EQ(effects(), (std::vector<std::string>{"showMainHarbor:|false", "zoom_in_start", "appZoomIn"}));
 }
 
 TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
@@ -224,12 +237,12 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         {"harbour, up: the city growing, then the city", SceneName::MAIN_HARBOR, false, 3, {}, city.get(), true,
          {"showMainCity"}},
         {"chart zoomed out, up: the world zooms in, no scene", SceneName::NAVIGATE, false, 3,
-         {"zoomIn:1", "appZoomIn"}, nullptr, false, {"zoomIn:1", "appZoomIn"}},
+         {"zoom_in_start", "appZoomIn"}, nullptr, false, {"zoom_in_start", "appZoomIn"}},
         {"chart zoomed out, down: nothing", SceneName::NAVIGATE, false, -3, {}, nullptr, false, {}},
         {"chart zoomed in, up: the harbour growing, then the harbour", SceneName::NAVIGATE, true, 3, {}, harbour.get(),
          true, {"showMainHarbor:|false"}},
-        {"chart zoomed in, down: the world zooms out", SceneName::NAVIGATE, true, -3, {"zoomOut:1", "appZoomOut"},
-         nullptr, false, {"zoomOut:1", "appZoomOut"}},
+        {"chart zoomed in, down: the world zooms out", SceneName::NAVIGATE, true, -3, {"zoom_out_start", "appZoomOut"},
+         nullptr, false, {"zoom_out_start", "appZoomOut"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,8 +250,12 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         chart->calls.clear();
         rt::Singletons::drop<WorldManager>();
         world = WorldManager::getInstance();
-        if (c.zoomedIn) world->zoomIn(1);
-        worldMark = world->calls().size();
+        recordWorld();
+        if (c.zoomedIn) {
+            world->zoomIn(1);
+            advance(1100);
+        }
+        worldMark = worldEvents.size();
         in(c.scene);
         arm();
         advance(1000);

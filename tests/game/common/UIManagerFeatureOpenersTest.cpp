@@ -477,6 +477,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheSeaChartGetsItsArgumentsAndTheFlagshipIma
                                  "mainHarborView|[0020118]|assets/swf/MainHarborView.swf|class|1",
                                  "mainHarbor|[0020117]|game/module/MainHarbor.swf|class|1",
                                  "navigateView|[0020122]|assets/swf/NavigateView.swf|class|1",
+                                 "worldMapView|worldMapView|assets/swf/WorldMapView.swf|class|1",
                                  "navigateShip|navigateShip|assets/swf/NavigateShip.swf|swf|1",
                                  "navigate|[0020121]|game/module/Navigate.swf|class|1",
                                  "Caravel|Caravel|assets/img/ships/Caravel.swf|class|1"}));

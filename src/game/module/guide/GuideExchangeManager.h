@@ -1,11 +1,17 @@
 #pragma once
-// The new-player guide's exchange steps. So far it counts the calls made to it (calls(), one
-// name per call); the steps come with the guide's exchange part.
+// The new-player guide's exchange steps. So far the figures its trading steps read of the market
+// (exchangeProfit, exchangeSpecial), the sailing arrow, and a record of the other calls made to it
+// (calls(), one name per call); the steps come with the guide's exchange part.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+
+namespace rt {
+class Point;
+}
 
 namespace game::module::guide {
 
@@ -18,6 +24,14 @@ public:
     void hideNavigateGuide() { _calls.push_back("hideNavigateGuide"); }
     // The step that leads the player to sail to the harbour of the exchange information.
     void sailExchangeScene() { _calls.push_back("sailExchangeScene"); }
+    // The sailing arrow at a stage point (the guide's arrow 4 with the text "040258").
+    void guideSailHarborScene(const rt::Ref<rt::Point>& p);
+    // The hold's gain at the current market: the sum of (price - cost) x amount over its goods;
+    // -1 without market data, 0 with an empty hold.
+    std::int32_t exchangeProfit() const;
+    // What is left to buy at the current market: the sum of max_quantity - quantity over its
+    // specialties; -1 without market data.
+    std::int32_t exchangeSpecial() const;
 
     const std::vector<std::string>& calls() const { return _calls; }
 

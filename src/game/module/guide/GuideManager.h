@@ -5,11 +5,16 @@
 // task's target as it is given (currentGuideTarget); the guide itself comes with the tasks and
 // guide.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class Dictionary;
+class Point;
+}
 namespace game::vo::guide {
 class GuideTragetVO;
 }
@@ -36,9 +41,15 @@ public:
     const rt::Ref<vo::guide::GuideTragetVO>& currentGuideTarget() const { return _currentGuideTarget; }
     void currentGuideTarget(const rt::Ref<vo::guide::GuideTragetVO>& value) { _currentGuideTarget = value; }
 
+    // The arrow positions (GuidePositionVO) by key ("2": the way to the city's market).
+    rt::Ref<rt::Dictionary> guidePositionDict;
+    // Shows the guide's arrow with the text at a stage point.
+    void guideOperate(const rt::Ref<rt::Point>& p, const rt::String& textID = u"040202", std::uint32_t arrow = 3,
+                      std::uint32_t arrowType = 1);
+
     std::size_t checkDataCalls() const { return _checkDataCalls; }
     // Every call, in order: "init", "checkData", "clickTargetTabEndGuide:<name>",
-    // "closeTargetTabShowDialogue:<name>".
+    // "closeTargetTabShowDialogue:<name>", "guideOperate:<x>,<y>|<textID>|<arrow>|<arrowType>".
     const std::vector<rt::String>& calls() const { return _calls; }
 
 private:

@@ -9,6 +9,7 @@
 
 namespace rt {
 class DisplayObject;
+class Point;
 }
 namespace game::display {
 class IGameSprite;
@@ -30,6 +31,11 @@ public:
     virtual void appZoomOutHandler() = 0;
     // The text link; null while it is not built.
     virtual rt::Ref<rt::DisplayObject> textLink() const { return nullptr; }
+    // The discovery mode: after a voyage the discovery (or the main city) follows instead of the
+    // home harbour.
+    virtual bool showDiscover() const { return false; }
+    // The stage point of the automatic-trade button; null while it is not built.
+    virtual rt::Ref<rt::Point> getAutoExchangePoint() const { return nullptr; }
     // What the sea chart shows on entry: sailing towards a boss harbour, the zoomed-in view
     // (isBig) for showTime with the discovery shown or not, the exchange information.
     virtual void initBossSailHarbor(std::int32_t harbor_id) = 0;

@@ -1,7 +1,10 @@
 #pragma once
 // The sea chart scene: so far the scene module its opener switches to, keeping what it is told
-// to show on entry and counting the boss's leaving and the wheel zoom's notices; the chart, its
-// ships and harbours come with the sailing feature.
+// to show on entry and counting the boss's leaving and the wheel zoom's notices, and hosting the
+// world map: once shown it holds WorldManager as its child "worldManager", shows the region's
+// picture and either the player's harbour zoomed in (initBigMap's isBig) or the zoomed-out map;
+// its reset clears the map's input. The chart's panels, markers and ships come with the sailing
+// feature.
 //
 //   auto m = Navigate::instance();   // made on first access, kept for the run
 #include <cstdint>
@@ -36,8 +39,12 @@ public:
     std::int32_t bossHarbor() const { return _bossHarbor; }
     bool isBig() const { return _isBig; }
     std::int32_t showTime() const { return _showTime; }
-    bool showDiscover() const { return _showDiscover; }
+    bool showDiscover() const override { return _showDiscover; }
     bool showExchangeInfo() const { return _showExchangeInfo; }
+
+protected:
+    void startup() override;
+    void reset() override;
 
 private:
     std::int32_t _bossHarbor = 0;

@@ -55,6 +55,7 @@ const UIManager::Opener navigateOpener{UIManager::OpenerRow{
     .libraries = {{u"mainHarborView", u"0020118"},
                   {u"mainHarbor", u"0020117"},
                   {u"navigateView", u"0020122"},
+                  {u"worldMapView", nullptr},
                   {u"navigateShip", nullptr},
                   {u"navigate", u"0020121"}},
     .className = common::Constants::MN_NAVIGATE,
@@ -68,7 +69,7 @@ const UIManager::Opener navigateOpener{UIManager::OpenerRow{
             std::vector<UIManager::OpenerLibrary> out{
                 UIManager::libraryOf({u"mainHarborView", u"0020118"}),
                 UIManager::libraryOf({u"mainHarbor", u"0020117"}), UIManager::libraryOf({u"navigateView", u"0020122"}),
-                navigateShipLibrary(), UIManager::libraryOf({u"navigate", u"0020121"})};
+                UIManager::libraryOf({u"worldMapView", nullptr}), navigateShipLibrary(), UIManager::libraryOf({u"navigate", u"0020121"})};
             if (auto flagship = flagshipLibrary()) out.push_back(*flagship);
             return out;
         },

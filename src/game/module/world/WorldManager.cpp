@@ -1,32 +1,1031 @@
 #include "game/module/world/WorldManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/commands/common/UpdateCommand.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
 #include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/MovieManager.h"
+#include "game/common/SceneName.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IResource.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/IModule.h"
+#include "game/module/discover/DiscoverOpener.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/IChat.h"
+#include "game/module/guide/GuideExchangeManager.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/guide/GuideOpener.h"
+#include "game/module/information/report/ReportInfo.h"
+#include "game/module/mainCity/MainCityOpener.h"
+#include "game/module/mainHarbor/IMainHarbor.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/mainHarbor/NavigateShipSprite.h"
+#include "game/module/navigate/HarborPointMC.h"
+#include "game/module/navigate/INavigate.h"
+#include "game/module/navigate/NavigateBtnScene.h"
+#include "game/module/world/MapItem.h"
+#include "game/module/world/NavigateManager.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Layout.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/easing/NavigateShip.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/exchange/ExchangeInfoVO.h"
+#include "game/vo/guide/GuidePositionVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/information/report/ReportSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "rt/Bitmap.h"
+#include "rt/Dictionary.h"
+#include "rt/DynObject.h"
+#include "rt/Event.h"
+#include "rt/EventLoop.h"
+#include "rt/Graphics.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/MouseEvent.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+#include "rt/Stage.h"
+#include "rt/XML.h"
+#include "rt/kit/DragManager.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 
 namespace game::module::world {
 
-RT_DEFINE_CLASS(WorldManager, "game.module.world.WorldManager") {}
+using common::AppConfig;
+using common::Common;
+using common::CommonNew;
+using common::Constants;
+using navigate::HarborPointMC;
+using rt::tween::TweenMax;
+
+RT_DEFINE_CLASS(WorldManager, "game.module.world.WorldManager") {
+    c.var(u"harborLayer", &WorldManager::harborLayer)
+        .var(u"cloudLayer", &WorldManager::cloudLayer)
+        .var(u"region_id", &WorldManager::region_id)
+        .var(u"speed", &WorldManager::speed)
+        .var(u"isInit", &WorldManager::isInit)
+        .var(u"check", &WorldManager::check)
+        .var(u"fromHarborID", &WorldManager::fromHarborID)
+        .var(u"currentGuildHarborId", &WorldManager::currentGuildHarborId)
+        .staticInstance();
+}
 
 namespace {
 
-std::string withTime(const char* name, double time) {
-    std::string t = std::to_string(time);
-    t.erase(t.find_last_not_of('0') + 1);
-    if (!t.empty() && t.back() == '.') t.pop_back();
-    return std::string(name) + ":" + t;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+rt::Ref<rt::Sprite> layer(const char16_t* name, bool mouse = true) {
+    auto s = rt::make<rt::Sprite>();
+    s->setName(name);
+    if (!mouse) {
+        s->setMouseEnabled(false);
+        s->setMouseChildren(false);
+    }
+    return s;
+}
+
+rt::Ref<rt::Stage> stage() {
+    const auto& ui = Common::ui();
+    return ui ? ui->stage() : nullptr;
+}
+
+const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
+
+std::uint32_t fleetHarborId() {
+    const auto& main = mainVO();
+    const auto harbor = main ? main->harbor() : nullptr;
+    return harbor ? harbor->harbor_id : 0;
+}
+
+void hideNavigateGuide() { guide::GuideExchangeManager::getInstance()->hideNavigateGuide(); }
+
+double clampTo(double v, double low, double high) { return v < low ? low : (v > high ? high : v); }
+
+rt::Ref<rt::DisplayObject> makeView(const rt::String& className) {
+    if (className.isEmpty()) return nullptr;
+    return rt::as<rt::DisplayObject>(utils::Initialization::getInstance(className));
+}
+
+// A number member of a row or value object; 0 when it has none.
+double numberOf(const rt::Value& v, const char16_t* name) {
+    const auto o = v.as<rt::Object>();
+    if (!o || !rt::hasProperty(*o, name)) return 0;
+    const double n = rt::toNumber(rt::getProperty(*o, name));
+    return std::isfinite(n) ? n : 0;
+}
+
+// The specialties' room left: the sum of max_quantity - quantity.
+std::int64_t roomOf(const rt::Ref<vo::harbor::HarborSimpleVO>& vo) {
+    if (!vo || !vo->specialties) return 0;
+    std::int64_t room = 0;
+    for (const rt::Value& s : vo->specialties->items())
+        room += static_cast<std::int64_t>(numberOf(s, u"max_quantity")) - static_cast<std::int64_t>(numberOf(s, u"quantity"));
+    return room;
 }
 
 }  // namespace
 
+WorldManager::WorldManager(Token) : _startTime(NaN), _initX1(NaN), _initY1(NaN) {}
+
+void WorldManager::onCreated(Token) {
+    init();
+    _listeners.add(*this, rt::Event::REMOVED_FROM_STAGE, this, u"leftStage", [this](rt::Event&) { clear(); });
+}
+
+WorldManager::~WorldManager() {
+    for (const auto& t : {_bigMap, harborLayer, _shipLayer, cloudLayer})
+        if (t) rt::kit::DragManager::unregister(t);
+    if (_moveTweenMax) _moveTweenMax->kill();
+    for (const rt::Ref<rt::Object>& t : {rt::Ref<rt::Object>(_bigMap), rt::Ref<rt::Object>(_normalMc),
+                                          rt::Ref<rt::Object>(harborLayer), rt::Ref<rt::Object>(navigateShipSprite)})
+        if (t) TweenMax::killTweensOf(t);
+    if (harborLayer)
+        for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i) TweenMax::killTweensOf(harborLayer->getChildAt(i));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scene
+
+void WorldManager::init() {
+    scale = static_cast<double>(TOP_MAP_WIDTH) / CommonNew::GAME_STAGE_MAX_WIDTH;
+    _bigMap = layer(u"bigMap");
+    // The whole big map takes presses, whichever of its pictures and tiles have arrived.
+    _bigMap->graphics()->beginFill(0, 0);
+    _bigMap->graphics()->drawRect(0, 0, TOP_MAP_WIDTH, TOP_MAP_HEIGHT);
+    _bigMap->graphics()->endFill();
+    addChild(_bigMap);
+    region_id = Common::MEDITERRANEAN_REGION_ID;
+    const auto worldClass = ui::Layout::of(Constants::UIC_MAIN_HARBOR(), u"worldMap").key(u"view");
+    _worldMc = makeView(worldClass);
+    if (_worldMc) {
+        _worldMc->setName(u"worldMc");
+        _worldMc->setScaleX(scale);
+        _worldMc->setScaleY(scale);
+        _worldMc->setVisible(true);
+        _bigMap->addChild(_worldMc);
+    }
+    _topLayer = layer(u"topLayer");
+    _buildsLayer = layer(u"buildsLayer");
+    _bigMap->addChild(_topLayer);
+    _bigMap->addChild(_buildsLayer);
+    creatBuilds();
+    _normalMc = makeView(worldClass);
+    if (_normalMc) {
+        _normalMc->setName(u"normalMc");
+        _normalMc->setVisible(true);
+        addChild(_normalMc);
+    }
+    harborLayer = layer(u"harborLayer");
+    _shipLayer = layer(u"shipLayer", false);
+    cloudLayer = layer(u"cloudLayer", false);
+    addChild(harborLayer);
+    addChild(_shipLayer);
+    addChild(cloudLayer);
+    creatShip();
+    zoomOut(0);
+    if (AppConfig::isApp()) {
+        addBigWorldRes();
+        if (const auto& res = CommonNew::res()) res->load(rt::weakly(this, &WorldManager::initBigWorldMapHandler));
+    } else {
+        const std::uint32_t columns = TOP_MAP_WIDTH / static_cast<std::uint32_t>(MAP_GAP_SIZE);
+        const std::uint32_t rows = TOP_MAP_HEIGHT / static_cast<std::uint32_t>(MAP_GAP_SIZE);
+        for (std::uint32_t c = 0; c < columns; ++c)
+            for (std::uint32_t r = 0; r < rows; ++r) {
+                auto tile = rt::make<MapItem>();
+                tile->setName(getMapItemName(r + 1, c + 1));
+                tile->setX(c * MAP_GAP_SIZE);
+                tile->setY(r * MAP_GAP_SIZE);
+                _topLayer->addChild(tile);
+            }
+    }
+    _lineSprite = layer(u"lineSprite", false);
+    _bigMap->addChild(_lineSprite);
+}
+
+void WorldManager::addBigWorldRes() {
+    if (const auto& res = CommonNew::res())
+        res->addRes(bigWorldUrl, bigWorldUrl, Constants::RES_TYPE_IMG, CommonNew::coreVer());
+}
+
+void WorldManager::initBigWorldMapHandler() {
+    const auto& res = CommonNew::res();
+    bigWorld = res ? res->getImage(bigWorldUrl) : nullptr;
+    if (!bigWorld) return;
+    bigWorld->setName(u"bigWorld");
+    _topLayer->addChild(bigWorld);
+}
+
+void WorldManager::initMapHandler() {
+    const std::uint32_t wanted = navigate::NavigateBtnScene::region_id();
+    if (region_id == wanted) return;
+    const auto& res = CommonNew::res();
+    if (!res) return;
+    const rt::String url = utils::ImgUrlUtil::getSeaImage(rt::numberToString(wanted));
+    res->addRes(url, url, Constants::RES_TYPE_IMG, CommonNew::coreVer());
+    if (const auto& ui = Common::ui()) ui->showLoadBar();
+    res->load(rt::weakly(this, [this, url] { loadMapComplete(url); }));
+}
+
+void WorldManager::loadMapComplete(const rt::String& url) {
+    region_id = navigate::NavigateBtnScene::region_id();
+    if (const auto& ui = Common::ui()) ui->hideLoadBar();
+    const auto& res = CommonNew::res();
+    auto big = res ? res->getImage(url) : nullptr;
+    auto normal = res ? res->getImage(url) : nullptr;
+    _bigMap->removeChildren();
+    if (big) {
+        big->setName(u"worldMc");
+        big->setScaleX(scale);
+        big->setScaleY(scale);
+        big->setVisible(true);
+        _bigMap->addChildAt(big, 0);
+    }
+    _worldMc = big;
+    _bigMap->addChild(_topLayer);
+    _bigMap->addChild(_buildsLayer);
+    while (_normalMc && _normalMc->parent()) _normalMc->parent()->removeChild(_normalMc);
+    _normalMc = normal;
+    if (_normalMc) {
+        _normalMc->setName(u"normalMc");
+        _normalMc->setVisible(true);
+        addChildAt(_normalMc, std::min<std::int32_t>(1, numChildren()));
+    }
+}
+
+void WorldManager::creatBuilds() {
+    const auto& doc = Constants::UIC_MAIN_CITY();
+    const auto list = doc ? doc->elements(u"builds") : nullptr;
+    if (!list || list->empty()) return;
+    const auto items = list->at(0)->elements();
+    for (std::size_t i = 0; items && i < items->length(); ++i) {
+        const auto item = items->at(i);
+        auto view = makeView(item->attribute(u"view"));
+        if (!view) continue;
+        view->setX(rt::toNumber(rt::Value(item->attribute(u"x"))));
+        view->setY(rt::toNumber(rt::Value(item->attribute(u"y"))));
+        if (std::isnan(view->x())) view->setX(0);
+        if (std::isnan(view->y())) view->setY(0);
+        _buildsLayer->addChild(view);
+    }
+}
+
+void WorldManager::creatShip() {
+    if (navigateShipSprite) return;
+    navigateShipSprite = rt::make<mainHarbor::NavigateShipSprite>();
+    navigateShipSprite->setName(u"navigateShipSprite");
+    _shipLayer->addChild(navigateShipSprite);
+    navigateShipSprite->setVisible(false);
+}
+
+rt::Ref<rt::Point> WorldManager::getHarborPoint(std::uint32_t harborId) const {
+    const auto p = NavigateManager::getInstance()->getHarborPoint(harborId);
+    return p ? rt::make<rt::Point>(p->x + 8, p->y + 12) : nullptr;
+}
+
+rt::String WorldManager::getMapItemName(std::uint32_t x, std::uint32_t y) const {
+    return utils::StringUtil::substitute(MAP_ITEM_NAME, rt::Value(x), rt::Value(y));
+}
+
+rt::Ref<HarborPointMC> WorldManager::getHarbor(std::uint32_t harborID) const {
+    for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i) {
+        auto mc = rt::as<HarborPointMC>(harborLayer->getChildAt(i));
+        if (mc && mc->harborId() >= 0 && static_cast<std::uint32_t>(mc->harborId()) == harborID) return mc;
+    }
+    return nullptr;
+}
+
+rt::Ref<rt::Point> WorldManager::getHarborCenterPointInWorld(std::uint32_t harborID) const {
+    const auto p = NavigateManager::getInstance()->getBigHarborPoint(harborID);
+    const auto s = stage();
+    if (!p || !s) return nullptr;
+    const rt::Point g = harborLayer->localToGlobal(rt::Point(p->x, p->y));
+    return rt::make<rt::Point>(g.x - s->stageWidth() / 2, g.y - s->stageHeight() / 2);
+}
+
+void WorldManager::clear() {
+    check = true;
+    _presses.clear();
+    _listensForPresses = false;
+    stopCoasting();
+    _timers.cancel(reviewMapItemTimeOut);
+    reviewMapItemTimeOut = 0;
+    stopMapDrag();
+    _esc.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom, drag and centring
+
+void WorldManager::dispatch(const char16_t* type) { dispatchEvent(rt::make<rt::Event>(type)); }
+
 void WorldManager::zoomIn(double time) {
-    _calls.push_back(withTime("zoomIn", time));
+    Common::isZooming() = true;
+    TweenMax::fromTo(_bigMap, time, {{u"scaleX", 1 / scale}, {u"scaleY", 1 / scale}, {u"autoAlpha", 0}},
+                     {{u"scaleX", 1},
+                      {u"scaleY", 1},
+                      {u"autoAlpha", 1},
+                      {u"onComplete", rt::weakly(this, &WorldManager::onZoomInComplete)}});
+    if (_normalMc)
+        TweenMax::fromTo(_normalMc, time, {{u"scaleX", 1}, {u"scaleY", 1}, {u"autoAlpha", 1}},
+                         {{u"scaleX", scale}, {u"scaleY", scale}, {u"autoAlpha", 0}});
+    moveToCenter(time);
+    harborPointMoveing(true, time);
+    navigateShipSprite->setVisible(false);
+    dispatch(ZOOM_IN_START);
+}
+
+void WorldManager::wheelAndGuide(const char16_t* source) {
+    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, source);
+    guide::GuideManager::getInstance()->checkData();
+    checkGuide(false);
+}
+
+void WorldManager::onZoomInComplete() {
+    addEvent();
+    Common::isZooming() = false;
     _isZoomIn = true;
-    if (const auto& ui = common::Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.zoomIn");
+    startMapDrag();
+    reviewMapItem(true);
+    if (isInit) {
+        isInit = false;
+        TweenMax::fromTo(harborLayer, 0.5, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});
+    }
+    dispatch(ZOOM_IN_COMPLETE);
+    if (_isReviewShip) reviewNavigateShip();
+    TweenMax::fromTo(navigateShipSprite, 0.5, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});
+    wheelAndGuide(u"WorldManager.onZoomInComplete");
+    for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i)
+        if (auto m = rt::as<HarborPointMC>(harborLayer->getChildAt(i))) m->zoomInComplete(0.5);
 }
 
 void WorldManager::zoomOut(double time) {
-    _calls.push_back(withTime("zoomOut", time));
+    Common::isZooming() = true;
+    stopMapDrag();
+    TweenMax::to(_bigMap, time,
+                 {{u"scaleX", 1 / scale},
+                  {u"scaleY", 1 / scale},
+                  {u"onComplete", rt::weakly(this, &WorldManager::onZoomOutComplete)}});
+    if (_normalMc)
+        TweenMax::fromTo(_normalMc, time, {{u"scaleX", scale}, {u"scaleY", scale}, {u"autoAlpha", 0}},
+                         {{u"scaleX", 1}, {u"scaleY", 1}, {u"autoAlpha", 1}});
+    moveToTopLeft(time);
+    harborPointMoveing(false, time);
+    TweenMax::to(navigateShipSprite, 0, {{u"autoAlpha", 0}});
+    dispatch(ZOOM_OUT_START);
+    hideNavigateGuide();
+}
+
+void WorldManager::onZoomOutComplete() {
+    Common::isZooming() = false;
     _isZoomIn = false;
+    stopMapDrag();
+    dispatch(ZOOM_OUT_COMPLETE);
+    wheelAndGuide(u"WorldManager.onZoomOutComplete");
+    for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i)
+        if (auto m = rt::as<HarborPointMC>(harborLayer->getChildAt(i))) m->zoomOutComplete(0.5);
+}
+
+void WorldManager::harborPointMoveing(bool isZoomIn, double time) {
+    for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i) {
+        auto m = rt::as<HarborPointMC>(harborLayer->getChildAt(i));
+        if (!m) continue;
+        const double fx = isZoomIn ? m->x1 : m->x2, fy = isZoomIn ? m->y1 : m->y2;
+        const double tx = isZoomIn ? m->x2 : m->x1, ty = isZoomIn ? m->y2 : m->y1;
+        if (isZoomIn) m->zoomIn(time);
+        else m->zoomOut(time, false);
+        // A marker whose places were never given stays where it is.
+        if (std::isnan(fx) || std::isnan(fy) || std::isnan(tx) || std::isnan(ty)) continue;
+        TweenMax::fromTo(m, time, {{u"x", fx}, {u"y", fy}}, {{u"x", tx}, {u"y", ty}});
+    }
+}
+
+void WorldManager::onZoom() {
+    const double x = harborLayer->x(), y = harborLayer->y();
+    for (const auto& d : {rt::Ref<rt::DisplayObject>(_bigMap), _normalMc, rt::Ref<rt::DisplayObject>(_shipLayer)})
+        if (d) {
+            d->setX(x);
+            d->setY(y);
+        }
+    updataCloud();
+}
+
+void WorldManager::updataCloud() {
+    cloudLayer->setX(_bigMap->x());
+    cloudLayer->setY(_bigMap->y());
+}
+
+rt::Ref<rt::Point> WorldManager::getHarborMovePoint(std::uint32_t harborId) const {
+    std::uint32_t id = harborId != 0 ? harborId : (fromHarborID != 0 ? fromHarborID : fleetHarborId());
+    const auto c = getHarborCenterPointInWorld(id);
+    const double s = AppConfig::APP_GOLBA_SCALE() > 0 ? AppConfig::APP_GOLBA_SCALE() : 1;
+    if (!c) return rt::make<rt::Point>(std::floor(harborLayer->x()), std::floor(harborLayer->y()));
+    const double x = clampTo(harborLayer->x() - c->x - 50 * s, CommonNew::gameStageWidth() - s * TOP_MAP_WIDTH, 0);
+    const double y = clampTo(harborLayer->y() - c->y - 50 * s, CommonNew::gameStageHeight() - s * TOP_MAP_HEIGHT, 0);
+    return rt::make<rt::Point>(std::floor(x / s), std::floor(y / s));
+}
+
+void WorldManager::moveToCenter(double time) {
+    check = true;
+    const auto p = getHarborMovePoint();
+    TweenMax::to(harborLayer, time,
+                 {{u"x", p->x},
+                  {u"y", p->y},
+                  {u"onUpdate", rt::weakly(this, &WorldManager::onZoom)},
+                  {u"onComplete", rt::weakly(this, &WorldManager::onZoomCenterComplete)}});
+    hideNavigateGuide();
+}
+
+void WorldManager::moveToTopLeft(double time) {
+    TweenMax::to(harborLayer, time,
+                 {{u"x", 0},
+                  {u"y", 0},
+                  {u"onUpdate", rt::weakly(this, &WorldManager::onZoom)},
+                  {u"onComplete", rt::weakly(this, &WorldManager::onZoomCenterComplete)}});
+    hideNavigateGuide();
+}
+
+void WorldManager::placeShipOnHarbor() {
+    const auto p = NavigateManager::getInstance()->getBigHarborPoint(fleetHarborId());
+    if (!p) return;
+    navigateShipSprite->setX(p->x + harbor_x_gap);
+    navigateShipSprite->setY(p->y + harbor_y_gap);
+}
+
+void WorldManager::onZoomCenterComplete() {
+    if (_isReviewShip) placeShipOnHarbor();
+    checkGuide(true);
+}
+
+void WorldManager::moveGuildHarborToCenter() {
+    if (currentGuildHarborId == 0) return;
+    check = true;
+    const auto p = getHarborMovePoint(currentGuildHarborId);
+    TweenMax::to(harborLayer, 1,
+                 {{u"x", p->x},
+                  {u"y", p->y},
+                  {u"onUpdate", rt::weakly(this, &WorldManager::onZoom)},
+                  {u"onComplete", rt::weakly(this, &WorldManager::onZoomCenterComplete1)}});
+    hideNavigateGuide();
+}
+
+void WorldManager::onZoomCenterComplete1() {
+    timeOutId = 0;
+    checkGuide(false);
+}
+
+void WorldManager::showCurrentHarbor(double time) {
+    _isReviewShip = true;
+    addEvent();
+    if (_isZoomIn) {
+        dispatch(ZOOM_MOVE_START);
+        startMapDrag();
+        moveToCenter(time);
+    } else {
+        if (harborLayer->numChildren() == 0) {
+            harborLayer->setVisible(false);
+            isInit = true;
+        }
+        zoomIn(time);
+    }
+    timeOutId = _timers.after(time * 1000, this, &WorldManager::moveGuildHarborToCenter);
+}
+
+void WorldManager::addEvent() {
+    const auto s = stage();
+    if (!s) return;
+    if (!_listensForPresses) {
+        _listensForPresses = true;
+        _presses.on(*s, rt::MouseEvent::MOUSE_DOWN, this, &WorldManager::onMouseDown);
+        _presses.on(*s, rt::MouseEvent::MOUSE_UP, this, &WorldManager::onMouseUp);
+    }
+    s->setFocus(s);
+}
+
+void WorldManager::startMapDrag() {
+    const double w = static_cast<double>(TOP_MAP_WIDTH) - CommonNew::GAME_STAGE_MAX_WIDTH;
+    const double h = static_cast<double>(TOP_MAP_HEIGHT) - CommonNew::GAME_STAGE_MAX_HEIGHT;
+    rt::kit::DragManager::register_(_bigMap, {.bounds = rt::make<rt::Rectangle>(-w, -h, w, h),
+                                              .onMove = rt::weakly(this, &WorldManager::onWorldMapMove)});
+}
+
+void WorldManager::stopMapDrag() {
+    rt::kit::DragManager::stopDrag(_bigMap);
+    rt::kit::DragManager::unregister(_bigMap);
+}
+
+void WorldManager::onWorldMapMove() {
+    const double x = _bigMap->x(), y = _bigMap->y();
+    for (const auto& d : {harborLayer, cloudLayer, _shipLayer}) {
+        d->setX(x);
+        d->setY(y);
+    }
+    checkGuide(false);
+}
+
+void WorldManager::onMouseDown(rt::MouseEvent& e) {
+    if (!_isZoomIn || Common::isZooming()) return;
+    _nnbX = e.stageX;
+    _nnbY = e.stageY;
+    _startTime = rt::EventLoop::current().now();
+    stopCoasting();
+    hideNavigateGuide();
+}
+
+void WorldManager::onMouseUp(rt::MouseEvent& e) {
+    if (!_isZoomIn || Common::isZooming()) return;
+    if (rt::EventLoop::current().now() - _startTime < _gapTime) {
+        _nnoX = e.stageX;
+        _nnoY = e.stageY;
+        _iX = (_nnoX - _nnbX) / 6;
+        _iY = (_nnoY - _nnbY) / 6;
+        stopCoasting();
+        _timer = _timers.every(20, this, &WorldManager::onTimer);
+    } else {
+        _iX = 0;
+        _iY = 0;
+    }
+    checkGuide(false);
+    reviewMapItem(false);
+}
+
+void WorldManager::stopCoasting() {
+    _timers.cancel(_timer);
+    _timer = 0;
+}
+
+void WorldManager::onTimer() {
+    _iX *= 0.9;
+    _iY *= 0.9;
+    mapMove(_iX, _iY);
+}
+
+void WorldManager::mapMove(double moveX, double moveY) {
+    if (std::abs(moveX) < 1 && std::abs(moveY) < 1) {
+        reviewMapItem(false);
+        return;
+    }
+    double nx = std::floor(_bigMap->x() + moveX), ny = std::floor(_bigMap->y() + moveY);
+    const bool app = AppConfig::isApp();
+    const double w = app ? CommonNew::gameStageWidth() : CommonNew::GAME_STAGE_MAX_WIDTH;
+    const double h = app ? CommonNew::gameStageHeight() : CommonNew::GAME_STAGE_MAX_HEIGHT;
+    const double s = AppConfig::APP_GOLBA_SCALE();
+    nx = clampTo(nx, w - s * TOP_MAP_WIDTH, 0);
+    ny = clampTo(ny, h - s * TOP_MAP_HEIGHT, 0);
+    if (std::isnan(nx) || std::isnan(ny)) return;
+    _bigMap->setX(std::floor(nx));
+    _bigMap->setY(std::floor(ny));
+    onWorldMapMove();
+}
+
+void WorldManager::reviewMapItem(bool isZoomIn) {
+    doReviewMapItem();
+    if (!isZoomIn) return;
+    _timers.cancel(reviewMapItemTimeOut);
+    reviewMapItemTimeOut = _timers.after(2000, this, [this] {
+        reviewMapItemTimeOut = 0;
+        doReviewMapItem();
+    });
+}
+
+void WorldManager::doReviewMapItem() {
+    if (AppConfig::isApp()) return;
+    for (std::int32_t i = 0; i < _topLayer->numChildren(); ++i)
+        if (auto tile = rt::as<MapItem>(_topLayer->getChildAt(i))) tile->loadImage();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The voyage
+
+int WorldManager::headingOf(double dx, double dy) {
+    if (dx < 0) return dy < 0 ? 8 : (dy == 0 ? 7 : 6);
+    if (dx == 0) return dy < 0 ? 1 : (dy == 0 ? 0 : 5);
+    return dy < 0 ? 2 : (dy == 0 ? 3 : 4);
+}
+
+void WorldManager::endVoyage() {
+    if (_moveTweenMax) _moveTweenMax->kill();
+    _moveTweenMax = nullptr;
+    for (auto* id : {&_moveStart, &_mapTimer, &_setTimerOut}) {
+        _timers.cancel(*id);
+        *id = 0;
+    }
+    _esc.clear();
+}
+
+void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::Array>& line2, double runTime) {
+    // A voyage under way ends before the next one starts.
+    endVoyage();
+    _arrived = false;
+    dispatch(MOVE_START);
+    Common::isShipMoveing() = true;
+    _isReviewShip = false;
+    const auto& ui = Common::ui();
+    if (ui) {
+        const auto hud = ui->iGameUI();
+        if (hud) hud->hide();
+        if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
+        if (auto l = ui->guideLayer()) l->setVisible(false);
+        const auto chat = ui->chat();
+        const auto chatView = rt::as<rt::DisplayObject>(chat);
+        if (hud && chat && chatView && chat->isShow() && !common::MovieManager::isGameFirst()) {
+            if (auto s = ui->stage()) s->addChild(chatView);
+            chatView->setX(CommonNew::gameStageX() + 35);
+            chatView->setY(CommonNew::gameStageHeight() - 229 + CommonNew::gameStageY());
+        }
+        if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
+            sea->setMouseChildren(false);
+            sea->setMouseEnabled(false);
+        }
+    }
+    _presses.clear();
+    _listensForPresses = false;
+    stopCoasting();
+    if (ui) ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
+    if (CommonNew::debug()) addLine(line2);
+    _moveStart = _timers.after(0, this, [this, line1, runTime] {
+        _moveStart = 0;
+        startVoyage(line1, runTime);
+    });
+}
+
+void WorldManager::startVoyage(const rt::Ref<rt::Array>& line1, double runTime) {
+    // The route's places (a point without a numeric x and y is left out); without any the ship
+    // stays where it is for the voyage's time and still arrives.
+    auto path = rt::make<rt::Array>();
+    for (const rt::Value& v : line1 ? line1->items() : std::vector<rt::Value>{}) {
+        const auto o = v.as<rt::Object>();
+        if (!o || !rt::hasProperty(*o, u"x") || !rt::hasProperty(*o, u"y")) continue;
+        const double x = rt::toNumber(rt::getProperty(*o, u"x")), y = rt::toNumber(rt::getProperty(*o, u"y"));
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        auto p = rt::make<rt::DynObject>();
+        p->set(u"x", rt::Value(x));
+        p->set(u"y", rt::Value(y));
+        path->push(rt::Value(p));
+    }
+    rt::tween::TweenVars vars{{u"ease", &utils::easing::NavigateShip::easeOutNoneOut},
+                              {u"onInit", rt::weakly(this, &WorldManager::onInitFun)},
+                              {u"onUpdate", rt::weakly(this, &WorldManager::onUpdataFun)},
+                              {u"onComplete", rt::weakly(this, &WorldManager::onCompleteFun)}};
+    if (path->length() > 0) vars.set(u"bezierThrough", rt::Value(path));
+    _moveTweenMax = TweenMax::to(navigateShipSprite, runTime, vars);
+}
+
+void WorldManager::addLine(const rt::Ref<rt::Array>& points) {
+    auto& g = *_lineSprite->graphics();
+    g.clear();
+    g.lineStyle(2, 0xFF0000, 0.3);
+    if (!points) return;
+    bool first = true;
+    for (const rt::Value& v : points->items()) {
+        const auto o = v.as<rt::Object>();
+        if (!o || !rt::hasProperty(*o, u"x") || !rt::hasProperty(*o, u"y")) continue;
+        const double x = numberOf(v, u"x"), y = numberOf(v, u"y");
+        if (first) g.moveTo(x, y);
+        else g.lineTo(x, y);
+        first = false;
+    }
+}
+
+void WorldManager::onInitFun() {
+    _moveFirst = 0;
+    _timers.cancel(_setTimerOut);
+    _setTimerOut = _timers.after(8000, this, &WorldManager::showTextLink);
+    const auto c = getShipCenterPointInWorld();
+    _initX1 = c->x + navigateShipSprite->width();
+    _initY1 = c->y + navigateShipSprite->height();
+    _timers.cancel(_mapTimer);
+    _mapTimerCount = 0;
+    _mapTimer = _timers.every(30, this, &WorldManager::onTimer1);
+    if (const auto& ui = Common::ui())
+        if (auto harbour = ui->iMainHarbor()) {
+            harbour->clearNearbyShips();
+            harbour->setBossImgVisible(false);
+        }
+}
+
+rt::Ref<rt::Point> WorldManager::getShipCenterPointInWorld() const {
+    const rt::Point g = navigateShipSprite->localToGlobal(rt::Point(navigateShipSprite->x(), navigateShipSprite->y()));
+    return rt::make<rt::Point>(g.x - CommonNew::gameStageWidth() / 2, g.y - CommonNew::gameStageHeight() / 2);
+}
+
+void WorldManager::onTimer1() {
+    ++_mapTimerCount;
+    onUpdataFun();
+}
+
+void WorldManager::onUpdataFun() {
+    if (_arrived) return;
+    const auto& ship = navigateShipSprite;
+    const auto parent = ship->parent();
+    const rt::Point local(ship->x(), ship->y());
+    const rt::Point g = parent ? parent->localToGlobal(local) : local;
+    double ox = 0, oy = 0;
+    if (AppConfig::isApp()) {
+        ox = g.x - CommonNew::gameStageWidth() / 2;
+        oy = g.y - CommonNew::gameStageHeight() / 2;
+    } else if (const auto s = stage()) {
+        ox = g.x - s->stageWidth() / 2;
+        oy = g.y - s->stageHeight() / 2;
+    }
+    if (_moveFirst < 4) {
+        ++_moveFirst;
+        return;
+    }
+    mapMove(-ox, -oy);
+    if (_mapTimerCount % 10 != 0) return;
+    const double nx = ship->x() + ship->width(), ny = ship->y() + ship->height();
+    const double dx = nx - _initX1, dy = ny - _initY1;
+    _initX1 = nx;
+    _initY1 = ny;
+    ship->showShip(headingOf(dx, dy));
+}
+
+void WorldManager::showTextLink() {
+    _setTimerOut = 0;
+    common::AppManager::getInstance()->initSkipTextInNavigate();
+    if (!AppConfig::isApp()) addEsc();
+}
+
+void WorldManager::addEsc() {
+    const auto s = stage();
+    if (!s) return;
+    _esc.on(*s, rt::KeyboardEvent::KEY_UP, this, &WorldManager::keyUpHandler);
+    s->setFocus(s);
+    net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"040503")), u"");
+}
+
+void WorldManager::keyUpHandler(rt::KeyboardEvent& e) {
+    if (e.keyCode != rt::Keyboard::ESCAPE) return;
+    _esc.clear();
+    skipMove();
+}
+
+void WorldManager::skipMove() {
+    onCompleteFun();
+    _isZoomIn = true;
+}
+
+void WorldManager::onCompleteFun() {
+    // A voyage arrives once: a skip after the arrival (or the arrival after a skip) does nothing.
+    if (_arrived) return;
+    _arrived = true;
+    if (_moveTweenMax) _moveTweenMax->kill();
+    _moveTweenMax = nullptr;
+    _esc.clear();
+    _timers.after(500, this, [] { commands::common::UpdateCommand::showTaskComplete(); });
+    const auto& ui = Common::ui();
+    const auto sea = ui ? ui->iNavigate() : nullptr;
+    if (sea)
+        if (auto link = sea->textLink()) link->setVisible(false);
+    _timers.cancel(_setTimerOut);
+    _setTimerOut = 0;
+    void (WorldManager::*next)() = &WorldManager::showDiscover;
+    bool cityFlag = true;
+    bool city = false;
+    const auto harbor = mainVO() ? mainVO()->harbor() : nullptr;
+    if (!sea || !sea->showDiscover()) {
+        next = &WorldManager::showMainHarbor;
+    } else if (!harbor) {
+        city = true;
+    } else if (harbor->harbor_id == Common::GAMBLE_HARBOR_ID()) {
+        if (!Common::IS_SHOW_DISCOVER_IN_GAMBLE_HARBOR()) {
+            city = true;
+            cityFlag = false;
+        } else {
+            Common::IS_SHOW_DISCOVER_IN_GAMBLE_HARBOR() = false;
+        }
+    } else if (harbor->harbor_id == Common::BARGIRL_HARBOR_ID()) {
+        city = true;
+    }
+    if (city) _timers.after(300, this, [this, cityFlag] { showMainCity(cityFlag); });
+    else _timers.after(300, this, next);
+}
+
+void WorldManager::handOver() {
+    _timers.cancel(_mapTimer);
+    _mapTimer = 0;
+    if (const auto s = stage(); s && !_listensForPresses) {
+        _listensForPresses = true;
+        _presses.on(*s, rt::MouseEvent::MOUSE_DOWN, this, &WorldManager::onMouseDown);
+        _presses.on(*s, rt::MouseEvent::MOUSE_UP, this, &WorldManager::onMouseUp);
+    }
+    const auto& ui = Common::ui();
+    if (ui) {
+        ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.handOver");
+        if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
+            sea->setMouseChildren(true);
+            sea->setMouseEnabled(true);
+        }
+        if (auto hud = ui->iGameUI()) {
+            hud->resetChat();
+            hud->show();
+        }
+        if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
+        if (auto l = ui->guideLayer()) l->setVisible(true);
+    }
+    Common::isShipMoveing() = false;
+    dispatch(MOVE_OVER);
+}
+
+void WorldManager::afterHandOver() {
+    // (The voyage's tween already went with its arrival: a later voyage's tween is not this one's.)
+    _timers.after(1000, this, [this] {
+        moveToCenter(0);
+        showReport();
+    });
+    guide::GuideManager::getInstance()->checkData();
+}
+
+void WorldManager::showMainHarbor() {
+    handOver();
+    mainHarbor::showMainHarbor(u"", true);
+    afterHandOver();
+}
+
+void WorldManager::showDiscover() {
+    handOver();
+    discover::showDiscover();
+    afterHandOver();
+}
+
+void WorldManager::showMainCity(bool flag) {
+    if (flag) Common::IS_SHOW_BARGIRL_TAB() = true;
+    else Common::IS_SHOW_GAMBLE_TAB() = true;
+    handOver();
+    mainCity::showMainCity();
+    afterHandOver();
+}
+
+void WorldManager::showReport() {
+    auto& data = model::MainModelLocator::getInstance()->navigateReportData;
+    if (data.isNullish()) return;
+    const auto report = vo::information::report::ReportSimpleVO::getInstanceByObject(data);
+    if (report && report->category != vo::information::report::ReportSimpleVO::BATTLE)
+        information::report::ReportInfo::show(report, false);
+    data = rt::null;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The guide
+
+bool WorldManager::isHasGuide() const {
+    const auto& main = mainVO();
+    if (!main || main->nowScene() != static_cast<std::int32_t>(common::SceneName::NAVIGATE)) return false;
+    if (!main->nowWindow().isNullish()) return false;
+    const auto& target = guide::GuideManager::getInstance()->currentGuideTarget();
+    if (!target) return false;
+    return target->tab == common::WindowName::EXCHANGE_TAB ||
+           target->scene == rt::numberToString(common::SceneName::NAVIGATE);
+}
+
+void WorldManager::checkGuide(bool isMoveToCenter) {
+    if (Common::isShipMoveing() || Common::isZooming() || !isHasGuide()) return;
+    const auto discovered = rt::as<vo::discover::DiscoverHarborsVO>(mainVO()->discoverHarborsVO());
+    const auto harbors = discovered ? discovered->harbors : nullptr;
+    if (!harbors || harbors->length() == 0) return;
+    harbors->sortOn(rt::Value(u"harbor_id"), rt::Value(rt::Array::NUMERIC));
+    const std::vector<rt::Value> list = harbors->items();
+    for (const rt::Value& h : list) {
+        const auto id = rt::toUint32(rt::Value(numberOf(h, u"harbor_id")));
+        if (auto marker = getHarbor(id)) {
+            checkExchangeHarbor(marker, _isZoomIn, isMoveToCenter);
+            checkNavigateHarbor(marker, _isZoomIn, isMoveToCenter);
+        }
+    }
+    check = true;
+}
+
+namespace {
+
+bool bossAt(std::uint32_t harborId) {
+    const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
+    const auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    return boss && boss->harbor_id == harborId;
+}
+
+std::uint32_t markerHarbor(const rt::Ref<HarborPointMC>& icon) {
+    return icon->postInfo ? icon->postInfo->harbor_id
+                          : static_cast<std::uint32_t>(std::max<std::int32_t>(0, icon->harborId()));
+}
+
+void showGuideAt(const char16_t* key, const char16_t* source) {
+    const auto& dict = guide::GuideManager::getInstance()->guidePositionDict;
+    const auto position = dict ? dict->get(rt::Value(key)).as<vo::guide::GuidePositionVO>() : nullptr;
+    guide::showGuide(position, source);
+}
+
+}  // namespace
+
+void WorldManager::pointAtMarker(const rt::Ref<HarborPointMC>& icon, bool isZoomIn, bool isMoveToCenter) {
+    showGuideSailHarborScene(getGuideHarborPointByHarbor(icon, isZoomIn, isMoveToCenter), markerHarbor(icon));
+    check = false;
+}
+
+void WorldManager::checkExchangeHarbor(const rt::Ref<HarborPointMC>& icon, bool isZoomIn, bool isMoveToCenter) {
+    if (!check || !icon) return;
+    const auto& vo = icon->postInfo;
+    const std::uint32_t harbourId = markerHarbor(icon);
+    if (bossAt(harbourId)) return;
+    const auto& target = guide::GuideManager::getInstance()->currentGuideTarget();
+    if (!target || target->tab != common::WindowName::EXCHANGE_TAB) return;
+    const auto& exchange = guide::GuideExchangeManager::getInstance();
+    const std::int32_t profit = exchange->exchangeProfit();
+    const std::int32_t special = exchange->exchangeSpecial();
+    if (profit > 0) {
+        showGuideAt(u"2", u"checkExchangeHarbor");
+        return;
+    }
+    const std::int64_t room = roomOf(vo);
+    const auto market = rt::as<vo::exchange::ExchangeInfoVO>(mainVO()->exchangeInfoVO());
+    const auto cargoes = market ? market->cargoes.as<rt::Array>() : nullptr;
+    const bool emptyHold = cargoes && cargoes->length() == 0;
+    const bool atFleet = vo && harbourId == fleetHarborId();
+    if (atFleet && room > 0 && emptyHold) {
+        check = false;
+        showGuideAt(u"2", u"checkExchangeHarbor1");
+        return;
+    }
+    if (!vo || atFleet || !market) return;
+    if (emptyHold && special == 0) {
+        if (room > 0) pointAtMarker(icon, isZoomIn, isMoveToCenter);
+        return;
+    }
+    if (!cargoes) return;
+    for (const rt::Value& good : cargoes->items()) {
+        const auto goodId = rt::toUint32(rt::Value(numberOf(good, u"id")));
+        bool local = false;
+        if (vo->specialties)
+            for (const rt::Value& s : vo->specialties->items())
+                if (rt::toUint32(rt::Value(numberOf(s, u"id"))) == goodId) local = true;
+        if (!local) {
+            pointAtMarker(icon, isZoomIn, isMoveToCenter);
+            return;
+        }
+    }
+}
+
+void WorldManager::checkNavigateHarbor(const rt::Ref<HarborPointMC>& icon, bool isZoomIn, bool isMoveToCenter) {
+    if (Common::IS_GO_TO_NEW_HARBOR() || !check || !icon) return;
+    const std::uint32_t harbourId = markerHarbor(icon);
+    if (bossAt(harbourId)) return;
+    const auto& target = guide::GuideManager::getInstance()->currentGuideTarget();
+    if (!target || target->scene != rt::numberToString(common::SceneName::NAVIGATE)) return;
+    if (!icon->postInfo) return;
+    if (harbourId == fleetHarborId()) return;
+    if (target->tab.isEmpty()) {
+        pointAtMarker(icon, isZoomIn, isMoveToCenter);
+        return;
+    }
+    if (target->tab == common::WindowName::EXCHANGE_TAB) return;
+    const auto& ui = Common::ui();
+    const auto sea = ui ? ui->iNavigate() : nullptr;
+    if (const auto p = sea ? sea->getAutoExchangePoint() : nullptr)
+        guide::GuideManager::getInstance()->guideOperate(p, u"040257", 3, 2);
+}
+
+void WorldManager::showGuideSailHarborScene(const rt::Ref<rt::Point>& p, std::uint32_t harborId) {
+    if (timeOutId == 0) guide::GuideExchangeManager::getInstance()->guideSailHarborScene(p);
+    currentGuildHarborId = harborId;
+}
+
+rt::Ref<rt::Point> WorldManager::getGuideHarborPointByHarbor(const rt::Ref<HarborPointMC>& mc, bool isZoomIn,
+                                                             bool) const {
+    const rt::Point local = isZoomIn ? rt::Point(harborLayer->x() + mc->x() - 20, harborLayer->y() + mc->y() + 20)
+                                     : rt::Point(mc->x() - 20, mc->y() - 20);
+    const rt::Point g = localToGlobal(local);
+    return rt::make<rt::Point>(g.x, g.y);
+}
+
+rt::Ref<rt::Point> WorldManager::getGuideHarborPoint(std::uint32_t harborId) const {
+    const auto p = NavigateManager::getInstance()->getBigHarborPoint(harborId);
+    if (!p) return nullptr;
+    const rt::Point g = harborLayer->localToGlobal(rt::Point(p->x, p->y));
+    return rt::make<rt::Point>(g.x - 20, g.y - 30);
+}
+
+void WorldManager::reviewNavigateShip() {
+    placeShipOnHarbor();
+    checkGuide(false);
 }
 
 }  // namespace game::module::world

@@ -9,6 +9,8 @@ namespace game::vo::exchange {
 RT_DEFINE_CLASS(SpecialItemVO, "game.vo.exchange.SpecialItemVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &SpecialItemVO::id)
+        .var(u"quantity", &SpecialItemVO::quantity)
+        .var(u"max_quantity", &SpecialItemVO::max_quantity)
         .getter(u"hashMapKey", &SpecialItemVO::hashMapKey)
         .constructible();
 }

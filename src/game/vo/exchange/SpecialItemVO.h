@@ -10,6 +10,9 @@ class SpecialItemVO : public rt::Object, public game::components::velmarComponen
     RT_CLASS(SpecialItemVO, rt::Object)
 public:
     std::uint32_t id = 0;
+    // The stock and the most the market holds.
+    std::uint32_t quantity = 0;
+    std::uint32_t max_quantity = 0;
 
     rt::Value hashMapKey() const override;
     // A new SpecialItemVO from one source row (members copied by name).

@@ -3,7 +3,7 @@
 namespace game::vo::guide {
 
 RT_DEFINE_CLASS(GuideTragetVO, "game.vo.guide.GuideTragetVO") {
-    c.var(u"id", &GuideTragetVO::id).var(u"scene", &GuideTragetVO::scene).constructible();
+    c.var(u"id", &GuideTragetVO::id).var(u"scene", &GuideTragetVO::scene).var(u"tab", &GuideTragetVO::tab).constructible();
 }
 
 }  // namespace game::vo::guide

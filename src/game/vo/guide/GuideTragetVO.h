@@ -14,6 +14,8 @@ public:
     std::int32_t id = 0;
     // The target's scene id in decimal text.
     rt::String scene = u"";
+    // The target's window tab name ("" for none).
+    rt::String tab = u"";
 };
 
 }  // namespace game::vo::guide

@@ -1,0 +1,194 @@
+#include "game/module/navigate/HarborPointMC.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "assets/Symbols.h"
+#include "game/common/Constants.h"
+#include "game/model/MainModelLocator.h"
+#include "game/ui/Layout.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "rt/TextField.h"
+#include "rt/TextFormat.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
+
+namespace game::module::navigate {
+
+using rt::tween::TweenMax;
+using utils::Log;
+
+RT_DEFINE_CLASS(HarborPointMC, "game.module.navigate.HarborPointMC") {
+    c.var(u"postInfo", &HarborPointMC::postInfo)
+        .var(u"target", &HarborPointMC::target)
+        .var(u"x1", &HarborPointMC::x1)
+        .var(u"y1", &HarborPointMC::y1)
+        .var(u"x2", &HarborPointMC::x2)
+        .var(u"y2", &HarborPointMC::y2)
+        .constructible();
+}
+
+namespace {
+
+constexpr double NAME_SCALE = 1.3;
+
+void completeTween(const rt::Ref<TweenMax>& tween) {
+    if (tween && tween->active()) tween->complete();
+}
+
+}  // namespace
+
+HarborPointMC::HarborPointMC()
+    : x1(std::numeric_limits<double>::quiet_NaN()),
+      y1(std::numeric_limits<double>::quiet_NaN()),
+      x2(std::numeric_limits<double>::quiet_NaN()),
+      y2(std::numeric_limits<double>::quiet_NaN()) {
+    const auto className = ui::Layout::of(common::Constants::UIC_MAIN_HARBOR(), u"harborPoint").key(u"view");
+    target = rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
+    if (!target) target = rt::make<rt::MovieClip>();
+    target->setName(u"target");
+    addChild(target);
+    _postName = rt::as<rt::TextField>(target->getChildByName(u"postName"));
+    if (!_postName) {
+        // A view without its name label still gets one, so the marker never works on nothing.
+        _postName = rt::make<rt::TextField>();
+        _postName->setName(u"postName");
+        target->addChild(_postName);
+    }
+    _btnIcon = target->getChildByName(u"btnIcon");
+    if (!_btnIcon) {
+        _btnIcon = rt::make<rt::Sprite>();
+        _btnIcon->setName(u"btnIcon");
+        target->addChild(_btnIcon);
+    }
+    _postName->setSelectable(false);
+    nameY = _postName->y();
+    nameX = _postName->x();
+    btnIconX = _btnIcon->x();
+    btnIconY = _btnIcon->y();
+    setButtonMode(true);
+    _btnIcon->setVisible(false);
+    _newMc = rt::make<rt::MovieClip>();
+    _newMc->setName(u"newMc");
+    addChild(_newMc);
+}
+
+HarborPointMC::~HarborPointMC() {
+    for (const auto& t : {_btnTween, _newTween, _postNameTween, yoyoTweenMaxGl, yoyoTweenMaxCl, yoyoTweenMaxUD})
+        if (t) t->kill();
+}
+
+void HarborPointMC::harborId(std::int32_t value) {
+    if (value == _harborID) return;
+    _harborID = value;
+    setName(u"harbor" + rt::numberToString(value));
+}
+
+bool HarborPointMC::isBossMc() const { return rt::as<rt::Sprite>(getChildByName(u"bossMc")) != nullptr; }
+
+rt::Ref<vo::discover::DiscoverSimpleHarborVO> HarborPointMC::discoverSimpleHarborVO() const {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (!main || _harborID < 0) return nullptr;
+    return main->getHarborById(static_cast<std::uint32_t>(_harborID)).as<vo::discover::DiscoverSimpleHarborVO>();
+}
+
+double HarborPointMC::centredNameX() const { return (_newMc->width() - _postName->width() * NAME_SCALE) / 2; }
+
+void HarborPointMC::setNewMc() {
+    if (_harborID == 28 || _harborID == 31) {
+        if (auto parent = _btnIcon->parent()) parent->removeChild(_btnIcon);
+    } else {
+        if (_newMc && _newMc->parent()) _newMc->parent()->removeChild(_newMc);
+        _newMc = assets::Symbols::createFromData<rt::MovieClip>(
+            assets::Symbols::idName(u"navigate.Harbor_", rt::Value(_harborID)));
+        if (_newMc) {
+            _newMc->setName(u"newMc");
+            addChild(_newMc);
+            addChild(_postName);
+        } else if (!hasNoPicture(_harborID)) {
+            Log::print(this, u"no picture for the harbour", _harborID);
+        }
+    }
+    if (_newMc)
+        TweenMax::to(_postName, 0, {{u"x", centredNameX()}, {u"y", -20}, {u"scaleX", NAME_SCALE}, {u"scaleY", NAME_SCALE}});
+    else
+        TweenMax::to(_postName, 0, {{u"x", nameX - 15}, {u"scaleX", NAME_SCALE}, {u"scaleY", NAME_SCALE}});
+}
+
+void HarborPointMC::completeTweens() {
+    completeTween(_btnTween);
+    completeTween(_newTween);
+    completeTween(_postNameTween);
+}
+
+void HarborPointMC::zoomIn(double time) {
+    if (_newMc) {
+        completeTweens();
+        _btnTween = TweenMax::to(_btnIcon, 0,
+                                 {{u"autoAlpha", 0}, {u"x", _newMc->width() / 2}, {u"y", _newMc->height() / 2}});
+        _newTween = TweenMax::to(_newMc, 0, {{u"autoAlpha", 0}, {u"x", 0}, {u"y", 0}});
+        _postNameTween = TweenMax::to(_postName, time,
+                                      {{u"x", centredNameX()}, {u"y", -20}, {u"scaleX", NAME_SCALE}, {u"scaleY", NAME_SCALE}});
+        _postName->setDefaultTextFormat(rt::make<rt::TextFormat>(rt::null, 18, rt::null, true));
+    } else {
+        _btnIcon->setVisible(false);
+        _postNameTween = TweenMax::to(_postName, time, {{u"x", nameX - 15}, {u"scaleX", 1}, {u"scaleY", 1}});
+        _postNameTween = TweenMax::to(_postName, time, {{u"scaleX", NAME_SCALE}, {u"scaleY", NAME_SCALE}});
+    }
+}
+
+void HarborPointMC::zoomInComplete(double time) {
+    _btnIcon->setVisible(false);
+    if (!_newMc) return;
+    completeTween(_newTween);
+    _newTween = TweenMax::to(_newMc, time, {{u"autoAlpha", 1}, {u"x", 0}, {u"y", 0}});
+}
+
+void HarborPointMC::zoomOut(double time, bool isShowBtn) {
+    if (_newMc) {
+        completeTweens();
+        if (isShowBtn) _btnTween = TweenMax::to(_btnIcon, 0, {{u"autoAlpha", 1}});
+        else _btnTween = TweenMax::to(_btnIcon, 0, {{u"autoAlpha", 0}, {u"x", btnIconX}, {u"y", btnIconY}});
+        _newTween = TweenMax::to(_newMc, 0,
+                                 {{u"autoAlpha", 0}, {u"x", -_newMc->width() / 2}, {u"y", -_newMc->height() / 2}});
+        _postNameTween = TweenMax::to(_postName, time, {{u"x", nameX}, {u"y", nameY}, {u"scaleX", 1}, {u"scaleY", 1}});
+    } else {
+        _postNameTween =
+            TweenMax::to(_postName, time, {{u"x", nameX}, {u"y", nameY + 5}, {u"scaleX", 1}, {u"scaleY", 1}});
+        _btnIcon->setVisible(false);
+    }
+}
+
+void HarborPointMC::zoomOutComplete(double time) {
+    if (!_newMc) return;
+    _newMc->setVisible(false);
+    completeTween(_btnTween);
+    _btnTween = TweenMax::to(_btnIcon, time, {{u"autoAlpha", 1}});
+}
+
+void HarborPointMC::clear() {
+    try {
+        if (yoyoTweenMaxGl) {
+            yoyoTweenMaxGl->kill();
+            yoyoTweenMaxGl = TweenMax::to(
+                _btnIcon, 1,
+                {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 0}, {u"blurX", 30}, {u"blurY", 30}}))},
+                 {u"yoyo", false},
+                 {u"repeat", 0}});
+        }
+        if (yoyoTweenMaxCl) yoyoTweenMaxCl->kill();
+        if (yoyoTweenMaxUD) yoyoTweenMaxUD->kill();
+        setFilters(rt::make<rt::Array>());
+        TweenMax::to(_btnIcon, 0,
+                     {{u"colorTransform", rt::Value(rt::tween::props({{u"tint", 0xE04E05}, {u"tintAmount", 0}}))}});
+    } catch (const std::exception& e) {
+        Log::print(this, rt::String::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace game::module::navigate
