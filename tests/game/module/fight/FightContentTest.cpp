@@ -114,7 +114,9 @@ TEST_F(FightContentTest, TheStageViewsBuildFromTheBundledLayout) {
     EXPECT_TRUE(dialog->_dialogBg);
     auto bg = rt::make<game::module::fight::FightBg>();
     bg->setBg(u"Sea1", u"Floor1");
-    for (int i = 0; i < 20; ++i) advance(50);
+    // Each frame renders as much of a half as its time budget allows (at least one frame), so a
+    // loaded machine needs more frames: step until both halves are there.
+    for (int i = 0; i < 1000 && bg->bgLayer()->numChildren() < 2; ++i) advance(50);
     EXPECT_EQ(bg->bgLayer()->numChildren(), 2);
     EXPECT_TRUE(bg->topLayer()->visible());
 
