@@ -276,6 +276,7 @@ TEST_F(AppPayWebTest, AFinishedPageRefreshesTheRoleAndTipsOnlyOnMoreGold) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.language);
+        advance(600);  // the feedback queue's pace: the last row's tip is over
         clearCalls();
         completions = 0;
         CommonNew::setLanguage(rt::String::fromUtf8(r.language));

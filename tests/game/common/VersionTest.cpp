@@ -31,7 +31,7 @@ TEST(VersionTest, FidLaunchParameter) {
         EXPECT_EQ(Version::hasFid(), r.has) << rt::toString(r.fid);
     }
     Version::initData() = nullptr;
-    EXPECT_THROW(Version::hasFid(), rt::TypeError);
+    EXPECT_FALSE(Version::hasFid()) << "no start parameters: no fid";
 }
 
 TEST(VersionTest, RootUrlOfAnAddress) {

@@ -531,7 +531,7 @@ protected:
     static bool bannerPlays() {
         auto manager = game::net::ResultManager::existing();
         auto banner = manager ? manager->taskCompleteView() : nullptr;
-        return banner && rt::tween::TweenMax::isTweening(banner);
+        return banner && !rt::tween::TweenMax::getTweensOf(banner).empty();
     }
     static rt::Value parse(const char* text) { return game::utils::MyJson::parse(rt::String::fromUtf8(text)); }
     rt::Ref<game::vo::boss::BossBattleVO> boss() { return game::model::BossModelLocator::getInstance()->bossBattleVO; }

@@ -204,6 +204,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         e->set(u"payid", 17);
         auto obj = rt::make<rt::DynObject>();
         obj->set(u"error", rt::Value(e));
+        advance(600);  // the feedback queue's pace: the last case's tip is over
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
         for (std::uint32_t i = 0; i < 3; ++i)
             if (games->getValueByKey(rt::Value(i + 1)).isNull())

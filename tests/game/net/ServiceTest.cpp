@@ -237,6 +237,7 @@ TEST_F(ServiceTest, NetworkFailuresAreRecordedAndTippedOnlyWhereAlertsAreOn) {
     cases.push_back({HttpReply::closeBeforeHeaders(), true, ""});
     int n = 0;
     for (auto& c : cases) {
+        advance(600);  // the feedback queue's pace: the last case's tip is over
         clearCalls();
         replyTo("login/keep_alive", std::move(c.reply));
         send(u"login5", u"login/keep_alive", "a", rt::null, c.alert);

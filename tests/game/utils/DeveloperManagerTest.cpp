@@ -388,6 +388,7 @@ protected:
     // Each row's line on an empty console is a command and does exactly what the row says.
     void expectRows(const std::vector<Row>& rows) {
         for (const Row& row : rows) {
+            advance(600);  // the feedback queue's pace: the last row's tip is over
             Debug::clear();
             effects.mark();
             EXPECT_TRUE(send(row.line)) << row.line;
@@ -484,7 +485,9 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@urld@@1", {"update:doLevelUpdate"}},
         {"@@rwrd@@7",
          {"slot:feedback:{\"amount\":1,\"is_add\":true,\"key\":0,\"type\":\"CHEST\",\"title\":\"宝箱\","
-          "\"action\":\"\",\"id\":279}|"}},
+          "\"action\":\"\",\"id\":279}|",
+          "chat:{\"channel\":11,\"body\":\"宝箱\",\"name\":null,\"to\":null,\"mine\":true,\"sid\":null,\"tip\":\"TIP\"}",
+          "topLayer:game.module.gameUI.result::FlyResultItemPanel"}},
         {"@@tkov@@", {"banner=shown"}},
         {"@@tgat@@101", {"taskGuide:101|2f70b4"}},
         {"@@guss@@1.5", {"hud:setScale:1.5"}},
