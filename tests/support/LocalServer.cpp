@@ -267,6 +267,42 @@ std::string jsonEscaped(const std::string& s) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
+}  // namespace
+
+std::string echoParams(const std::string& reply, const std::string& requestBody) {
+    static const std::string open = "${param:";
+    if (reply.find(open) == std::string::npos) return reply;
+    rapidjson::Document body;
+    body.Parse(requestBody.data(), requestBody.size());
+    const bool members = !body.HasParseError() && body.IsObject();
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = reply.find(open, from)) != std::string::npos;) {
+        const std::size_t close = reply.find('}', at + open.size());
+        if (close == std::string::npos) break;
+        out.append(reply, from, at - from);
+        const std::string name = reply.substr(at + open.size(), close - at - open.size());
+        std::string value;
+        if (members) {
+            const auto it = body.FindMember(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
+            if (it != body.MemberEnd() && it->value.IsString()) {
+                value.assign(it->value.GetString(), it->value.GetStringLength());
+            } else if (it != body.MemberEnd() && !it->value.IsNull()) {
+                rapidjson::StringBuffer buf;
+                rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+                it->value.Accept(w);
+                value.assign(buf.GetString(), buf.GetSize());
+            }
+        }
+        out += jsonEscaped(value);
+        from = close + 1;
+    }
+    out.append(reply, from, std::string::npos);
+    return out;
+}
+
+namespace {
+
 // UTF-16 code units of a UTF-8 text (four-byte sequences count two).
 std::size_t codeUnits(const std::string& s) {
     std::size_t n = 0;
@@ -518,7 +554,7 @@ private:
                 rapidjson::Document body;
                 body.Parse(req.body.data(), req.body.size());
                 if (body.HasParseError() || !body.IsObject()) body.SetObject();
-                reply = accounts_.withAccount(body, reply);
+                reply = echoParams(accounts_.withAccount(body, reply), req.body);
             }
             res.set_content(reply, "application/json");
         } else {

@@ -31,8 +31,6 @@ public:
 
     struct Panels {
         rt::Slot<void()> showDockSupplyPanel{"net.panels.showDockSupplyPanel", rt::WaitsFor{"dock"}};
-        rt::Slot<void()> showSupplementCoinsPanel{"net.panels.showSupplementCoinsPanel",
-                                                  rt::WaitsFor{"coin supplement panel"}};
         // Closes the story's quick-attack panel when it is open.
         rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
         rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};

@@ -135,7 +135,7 @@ const ActionRule kActionRules[] = {
      }},
     {u"COIN",
      [](const Context& c) {
-         c.n.panels.showSupplementCoinsPanel();
+         module::gameUI::showSupplementCoinsPanel();
          c.tip();
          c.shortage();
      }},

@@ -23,6 +23,7 @@
 #include "rt/Date.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/vo/main/QQVO.h"
 #include "support/FakeGameUI.h"
@@ -160,7 +161,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "SUPPLY", false, false, {tip, "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
         {"", "GOLD", false, false, {alert}},
         {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
-        {"", "COIN", false, false, {"net.panels.showSupplementCoinsPanel:", tip}},
+        {"", "COIN", false, false, {tip, "coin dialog asked"}},
         {"", "REPUTATION", false, false, {tip}},
         {"", "MILITARY", false, false, {tip}},
         {"", "SAILOR", false, false, {tip, "net.panels.closeQuickAttackPanel:", "net.panels.showInn:sailorsTab"}},
@@ -205,7 +206,14 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         auto obj = rt::make<rt::DynObject>();
         obj->set(u"error", rt::Value(e));
         advance(600);  // the feedback queue's pace: the last case's tip is over
+        const std::size_t logsBefore = logLines().size();
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        // The coin dialog is opened directly (without the window skins here it is asked for
+        // and logged as not made).
+        const auto logs = logLines();
+        for (std::size_t i = logsBefore; i < logs.size(); ++i)
+            if (logs[i].find("SupplementCoinsPanel") != std::string::npos && logs[i].find("cannot be made") != std::string::npos)
+                got.push_back("coin dialog asked");
         for (std::uint32_t i = 0; i < 3; ++i)
             if (games->getValueByKey(rt::Value(i + 1)).isNull())
                 got.insert(got.begin(), "closed:" + rt::String(categories[i]).toUtf8());

@@ -245,7 +245,10 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
     EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"u42");
     click(panel->addCoinsBtn);
-    EXPECT_EQ(game::module::gameUI::SupplementCoinsPanel::shown().size(), 1u);
+    ASSERT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing());
+    EXPECT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing()->parent());
+    game::module::gameUI::SupplementCoinsPanel::existing()->closePanel();
+    advance(1000);
     click(panel->supplBtn);
     EXPECT_EQ(game::module::dock::DockSupplyPanel::shown().size(), 1u);
     click(panel->addGoldBtn);
