@@ -63,6 +63,9 @@ rt::String miracleTitle(const rt::Value& entry) {
 void ResultItemMiracleNotifyTipPanel::onCreated(Token) {
     initData();
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<ResultItemMiracleNotifyTipPanel>());
+    // There it sits invisible until it is shown.
+    setVisible(false);
+    setAlpha(0);
 }
 
 void ResultItemMiracleNotifyTipPanel::initData() {

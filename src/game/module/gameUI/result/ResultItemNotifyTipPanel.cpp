@@ -42,6 +42,9 @@ bool integrateShown() {
 void ResultItemNotifyTipPanel::onCreated(Token) {
     initData();
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<ResultItemNotifyTipPanel>());
+    // There it sits invisible until it is shown.
+    setVisible(false);
+    setAlpha(0);
 }
 
 void ResultItemNotifyTipPanel::initData() {
