@@ -2,7 +2,10 @@
 // The reward feedback's tests: a 960 x 640 web stage with the real UI manager, a HUD with its
 // real role panel and right button bar, the result views' layout (padding 5, gap 4), their
 // skins and texts, and the started entries as "feedback:..." lines (support/FeedbackLog.h).
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/common/Common.h"
