@@ -40,7 +40,6 @@ rt::String Version::getRootUrl(const rt::String& pageURL) {
 }
 
 bool Version::hasFid() {
-    if (!initData()) return false;  // no start parameters at all
     rt::Value fid = initData()->get(u"fid");
     if (fid.isNullish()) return false;
     return !(fid.isString() && fid.asString().isEmpty());

@@ -440,7 +440,8 @@ void ResultManager::displayFragment() {
 }
 
 void ResultManager::taskComplete() {
-    if (common::Version::hasFid()) return;
+    // A shared report's start (a fid among the start parameters) shows no banner.
+    if (common::Version::initData() && common::Version::hasFid()) return;
     if (!_taskCompleteView) {
         _taskCompleteView = rt::as<rt::MovieClip>(utils::Initialization::getInstance(u"gameUI.view.TaskOver"));
         if (!_taskCompleteView) return;

@@ -31,7 +31,7 @@ TEST(VersionTest, FidLaunchParameter) {
         EXPECT_EQ(Version::hasFid(), r.has) << rt::toString(r.fid);
     }
     Version::initData() = nullptr;
-    EXPECT_FALSE(Version::hasFid()) << "no start parameters: no fid";
+    EXPECT_THROW(Version::hasFid(), rt::TypeError);
 }
 
 TEST(VersionTest, RootUrlOfAnAddress) {

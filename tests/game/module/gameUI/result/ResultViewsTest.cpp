@@ -27,6 +27,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "rt/kit/ObjectPool.h"
 #include "game/net/ResultFixture.h"
@@ -278,6 +279,20 @@ TEST_F(ResultViewsTest, TheTitledFrameSizesItsBarToTheTitle) {
     frame->setBgSize(300, 0);
     EXPECT_EQ(frame->bg->width(), 300);
     EXPECT_EQ(frame->bg->height(), 200);
+}
+
+// The notices and the manager listen to the stage resize for the run; gone, they leave nothing
+// behind that a resize could reach.
+TEST_F(ResultViewsTest, ANoticeOrTheManagerGoneLeavesNoListener) {
+    showFeatures({31, 55});
+    game::net::ResultManager::getInstance()->addSingleData(rt::Value(change(u"CHEST", true, 1)));
+    ResultItemMiracleNotifyTipPanel::getInstance()->setData(rt::Value(change(u"MIRACLE", true, 3)));
+    ResultItemNotifyTipPanel::getInstance()->setData(rt::Value(rt::make<game::vo::item::ItemFragmentVO>()));
+    rt::Singletons::drop<ResultItemMiracleNotifyTipPanel>();
+    rt::Singletons::drop<ResultItemNotifyTipPanel>();
+    rt::Singletons::drop<game::net::ResultManager>();
+    EXPECT_NO_THROW(setStageSize(1100, 700));
+    EXPECT_NO_THROW(advance(10000));
 }
 
 }  // namespace
