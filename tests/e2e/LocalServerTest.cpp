@@ -382,6 +382,7 @@ TEST(LocalServerGame, ScriptedRepliesEchoRequestParameters) {
         // What a value brings in is not replaced again.
         {R"({"n":"${param:a}"})", R"({"a":"${param:b}","b":"no"})", R"({"n":"${param:b}"})"},
         {R"({"n":"${param:a"})", R"({"a":"x"})", R"({"n":"${param:a"})"},
+        {R"({"n":"${param:}${param:a b}"})", R"({"":"x","a b":"y"})", R"({"n":"${param:}${param:a b}"})"},
         {R"({"n":"plain"})", R"({"a":"x"})", R"({"n":"plain"})"},
     };
     for (const Case& k : cases) EXPECT_EQ(testsupport::echoParams(k.reply, k.body), k.echoed) << k.reply << " " << k.body;

@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -278,9 +279,16 @@ std::string echoParams(const std::string& reply, const std::string& requestBody)
     std::string out;
     std::size_t from = 0;
     for (std::size_t at; (at = reply.find(open, from)) != std::string::npos;) {
-        const std::size_t close = reply.find('}', at + open.size());
-        if (close == std::string::npos) break;
+        // A name of letters, digits and underscores closed by "}"; anything else stays as it is.
+        std::size_t close = at + open.size();
+        while (close < reply.size() && (std::isalnum(static_cast<unsigned char>(reply[close])) || reply[close] == '_'))
+            ++close;
         out.append(reply, from, at - from);
+        if (close >= reply.size() || reply[close] != '}' || close == at + open.size()) {
+            out += open;
+            from = at + open.size();
+            continue;
+        }
         const std::string name = reply.substr(at + open.size(), close - at - open.size());
         std::string value;
         if (members) {

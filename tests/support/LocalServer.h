@@ -138,7 +138,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The reply text with each "${param:NAME}" replaced by the request body's member NAME: a text
+// The reply text with each "${param:NAME}" (NAME of letters, digits and "_") replaced by the
+// request body's member NAME: a text
 // as it is, a number, Boolean, list or object as its JSON text, null or a missing member as "";
 // JSON-escaped. One pass: what a value brings in is never replaced again. A body that is no
 // JSON object has no members.

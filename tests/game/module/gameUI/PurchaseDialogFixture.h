@@ -8,6 +8,7 @@
 
 #include "../BuyPanelFixture.h"
 #include "game/components/Alert.h"
+#include "game/components/CheckBox.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/mvc/control/MvcEvent.h"
