@@ -147,6 +147,13 @@
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/boss/BossBattleVO.h"
+#include "game/common/CommonNew.h"
+#include "game/common/OpenerCall.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/gameUI/result/FlyResultItemPanel.h"
+#include "game/module/gameUI/result/ResultItem.h"
+#include "game/net/ResultManager.h"
+#include "rt/kit/ObjectPool.h"
 
 namespace {
 
@@ -1721,4 +1728,75 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "harbor/attack_boss"), 1);
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "battle/show"), 1);
     EXPECT_FALSE(manager->lockLayer() && manager->lockLayer()->visible()) << "the input lock is off";
+}
+
+// The reward feedback of a coin purchase: the role panel's add-coins button opens the coin dialog
+// and its OK buys; the reply's coins and gold land in the model and the role panel, its result
+// items start on the rim layer (the coins item flies to the coin icon and goes back to the pool,
+// the gold loss rises), and the chest's panel in the lower right opens the inventory and goes.
+TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheInventory) {
+    using game::module::gameUI::GameUI;
+    using game::module::gameUI::result::ResultItem;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    std::vector<std::string> opened;
+    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
+    const auto& rolePanel = hud->getRoleInfo();
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); })) << "the coin purchase's feature shows it";
+    input.clickOn(namePath(*rolePanel->addCoinsBtn));
+    using game::module::gameUI::SupplementCoinsPanel;
+    ASSERT_TRUE(settle([] {
+        auto dialog = SupplementCoinsPanel::existing();
+        return dialog && dialog->parent() && dialog->okBtn && dialog->okBtn->visible() && dialog->selectnum != 0;
+    })) << "the coin dialog with its offer";
+
+    // The rim layer's strips as they start.
+    std::vector<rt::Ref<ResultItem>> started;
+    rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* item = dynamic_cast<ResultItem*>(e.target())) started.push_back(item->self<ResultItem>());
+    });
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([&] { return main->role()->coins == 13500; })) << "the purchase's reply";
+    EXPECT_EQ(main->role()->gold, 498u);
+    EXPECT_EQ(rolePanel->gold->text(), u"498");
+    EXPECT_EQ(game::net::Service::getInstance(u"role6")->monitorNetVO()->action, u"role/coins_purchase");
+    // The gold loss first (by its key): it rises and fades.
+    ASSERT_TRUE(settle([&] { return !started.empty(); }));
+    const auto gold = started[0];
+    EXPECT_EQ(gold->_type, u"GOLD");
+    EXPECT_FALSE(gold->_isAdd);
+    EXPECT_EQ(gold->parent()->name(), u"rimLayer");
+    const double goldY = gold->y();
+    ASSERT_TRUE(settle([&] { return gold->y() < goldY - 100; })) << "risen";
+    // Then the coins, the chest and the tip; the coins fly to the role panel's coin icon.
+    ASSERT_TRUE(settle([&] { return started.size() >= 4; })) << "gold, coins, the chest and the tip";
+    const auto coins = started[1];
+    EXPECT_EQ(coins->_type, u"COINS");
+    const auto coinIcon = rolePanel->getCoinIconPoint();
+    ASSERT_TRUE(settle([&] { return !coins->parent(); })) << "the coins' flight ends";
+    EXPECT_NEAR(coins->x(), coinIcon->x, 2);
+    EXPECT_NEAR(coins->y(), coinIcon->y, 2);
+    EXPECT_GE(rt::kit::ObjectPool::pooled(ResultItem::staticClassInfo().qualifiedName()), 1u) << "back in the pool";
+
+    // The chest's panel in the lower right; its link opens the inventory and takes it away.
+    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(settle([&] { return chest->visible() && chest->alpha() == 1; }));
+    const double W = game::common::CommonNew::gameStageWidth(), H = game::common::CommonNew::gameStageHeight();
+    EXPECT_NEAR(chest->x() + chest->width(), W - 10, 1) << "the app build: 10 from the right edge";
+    EXPECT_NEAR(chest->y() + chest->height(), H - 10, 1);
+    EXPECT_EQ(chest->parent()->name(), u"topLayer");
+    input.clickOn(namePath(*chest->toUseTxt()));
+    EXPECT_FALSE(chest->parent());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "showItem:itemsTab||false"), opened.end())
+        << (opened.empty() ? "" : opened.back());
+    game::common::opener::recorder() = nullptr;
 }

@@ -63,7 +63,6 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {"rewards and tips", {u"game.module.gameUI.result.ResultItem"}},
         {"dock", {u"game.module.dock.DockSupplyPanel"}},
         {"story", {u"game.module.story.QuickAttackPanel"}},
         {"inn", {u"game.module.inn.SailorsTab"}},
