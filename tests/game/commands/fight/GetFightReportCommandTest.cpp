@@ -159,13 +159,14 @@ TEST_F(GetFightReportCommandTest, AReportThatDoesNotParseLeavesTheLockOffAndTheM
         EXPECT_EQ(BattleReportVO::CURRENT_BATTLE_DATA().get(), last.get()) << id;
         EXPECT_EQ(GetFightReportCommand::cachedReport(c.id), nullptr) << id << ": nothing kept";
     }
-    EXPECT_EQ(callsNamed("net.feedback.addSingleData"),
-              std::vector<std::string>(3, "net.feedback.addSingleData:[0504990]|"))
+    advance(1200);  // the feedback lines start one by one
+    EXPECT_EQ(callsNamed("feedback"), std::vector<std::string>(3, "feedback:[0504990]|"))
         << "one floating message per reply";
     // A reply without a report at all.
     exchange(u"11", GameReply());
     EXPECT_FALSE(ui->locked);
-    EXPECT_EQ(callsNamed("net.feedback.addSingleData").size(), 4u);
+    advance(600);
+    EXPECT_EQ(callsNamed("feedback").size(), 4u);
 }
 
 TEST_F(GetFightReportCommandTest, ASecondFetchWhileTheFirstIsPendingShowsOnlyTheSecond) {
