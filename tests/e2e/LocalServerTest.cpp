@@ -60,6 +60,13 @@ rapidjson::Document json(const std::string& text) {
     return d;
 }
 
+std::string serialize(const rapidjson::Value& v) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    v.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
 struct Reply {
     int status = -1;
     std::string body;
@@ -393,6 +400,48 @@ TEST(LocalServerGame, ScriptedRepliesEchoRequestParameters) {
     const auto reply = json(post(s.gamePort(), "/role/change_nickname?9", R"({"nickname":"Anne \"B\""})").body);
     ASSERT_TRUE(reply.IsObject());
     EXPECT_STREQ(reply["role"]["nickname"].GetString(), "Anne \"B\"");
+}
+
+// A sequence answers an account's requests of one action in turn, the last one repeating; each
+// account (and a request without one) has its own turn, and other actions are not counted.
+TEST(LocalServerGame, ASequenceAnswersEachAccountInTurnAndRepeatsItsLast) {
+    TempContent c;
+    c.write("server/replies/navigate/sail.json",
+            R"({"sequence": [{"harbor": {"harbor_id": 2}}, {"harbor": {"harbor_id": "${param:harbor_id}"}}]})");
+    c.write("server/replies/harbor/get.json", R"({"harbor": {"harbor_id": 9}})");
+    LocalServer s(c.options());
+    auto sail = [&](const char* body) {
+        const auto r = json(post(s.gamePort(), "/navigate/sail?1", body).body);
+        return r.IsObject() && r.HasMember("harbor") ? serialize(r["harbor"]["harbor_id"]) : std::string("-");
+    };
+    struct Turn {
+        const char* body;
+        const char* harbour;
+    };
+    const Turn turns[] = {
+        {R"({"u_uid": "10001", "harbor_id": 7})", "2"},
+        {R"({"u_uid": "10002", "harbor_id": 8})", "2"},   // another account starts at the first
+        {R"({"u_uid": "10001", "harbor_id": 7})", "\"7\""},  // the second, with its echo
+        {R"({"u_uid": "10001", "harbor_id": 5})", "\"5\""},  // the last one repeats
+        {"{}", "2"},                                       // no account: a turn of its own
+        {"not json", "\"\""},
+    };
+    for (const Turn& t : turns) {
+        EXPECT_EQ(sail(t.body), t.harbour) << t.body;
+        EXPECT_EQ(serialize(json(post(s.gamePort(), "/harbor/get?1", t.body).body)["harbor"]["harbor_id"]), "9");
+    }
+
+    for (const char* bad : {R"({"sequence": []})", R"({"sequence": [{}, 3]})", R"({"sequence": {}})",
+                            R"({"sequence": [{}], "role": {}})"}) {
+        TempContent b;
+        b.write("server/replies/navigate/sail.json", bad);
+        try {
+            LocalServer failed(b.options());
+            ADD_FAILURE() << bad << " started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("sail.json"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) {

@@ -210,6 +210,13 @@ std::map<std::string, rapidjson::Document> loadReplies(const fs::path& dir, cons
         if (out.size() >= o.maxReplies) fail(dir.string() + " holds more than " + std::to_string(o.maxReplies) + " replies");
         auto doc = parseJson(readFile(f, o.maxFileBytes), f);
         if (!doc.IsObject()) fail(f.string() + ": a reply is a JSON object");
+        if (doc.HasMember("sequence")) {
+            const auto& seq = doc["sequence"];
+            bool replies = doc.MemberCount() == 1 && seq.IsArray() && !seq.Empty();
+            if (replies)
+                for (const auto& r : seq.GetArray()) replies = replies && r.IsObject();
+            if (!replies) fail(f.string() + ": a sequence is {\"sequence\": [reply, ...]}, one or more reply objects alone");
+        }
         out.emplace(action, std::move(doc));
     }
     if (ec) fail("cannot list " + dir.string() + ": " + ec.message());
@@ -475,7 +482,8 @@ struct GameContent {
     std::string version;
     std::string archive;
     std::map<std::string, std::string> tables;
-    std::map<std::string, std::string> replies;  // action -> JSON text (may hold "${now}")
+    // action -> its replies as JSON texts (may hold "${now}"): one, or a sequence's in turn
+    std::map<std::string, std::vector<std::string>> replies;
     AccountsSeed accounts;
 };
 
@@ -553,7 +561,8 @@ private:
                 actions_.push_back(path);
             }
             auto it = content_.replies.find(path);
-            const std::string scripted = it == content_.replies.end() ? unknownActionReply(path) : withNow(it->second);
+            const std::string scripted =
+                it == content_.replies.end() ? unknownActionReply(path) : withNow(inTurn(path, req.body, it->second));
             std::string reply = scripted;
             if (path.starts_with("login/") && path != "login/time" && path != "login/keep_alive") {
                 rapidjson::Document body;
@@ -579,10 +588,29 @@ private:
         }
     }
 
+    // The reply of a sequence whose turn it is for the requesting account (its "u_uid"; none is
+    // an account of its own) and action; the last one repeats.
+    const std::string& inTurn(const std::string& action, const std::string& requestBody,
+                              const std::vector<std::string>& replies) {
+        if (replies.size() == 1) return replies.front();
+        rapidjson::Document body;
+        body.Parse(requestBody.data(), requestBody.size());
+        std::string uid;
+        if (!body.HasParseError() && body.IsObject() && body.HasMember("u_uid") && body["u_uid"].IsString())
+            uid = body["u_uid"].GetString();
+        std::lock_guard lock(turnsMutex_);
+        std::size_t& turn = turns_[{uid, action}];
+        const std::size_t at = std::min(turn, replies.size() - 1);
+        ++turn;
+        return replies[at];
+    }
+
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
     std::atomic<bool> stopped_{false};
+    std::mutex turnsMutex_;
+    std::map<std::pair<std::string, std::string>, std::size_t> turns_;  // (uid, action) -> replies served
     GameContent content_;  // written before the listening thread starts, read-only after
     Accounts accounts_;    // its own lock
     mutable std::mutex actionsMutex_;
@@ -862,7 +890,19 @@ struct LocalServer::Impl {
         gc.version = staticVersion;
         gc.archive = std::move(t.archive);
         gc.tables = std::move(t.json);
-        for (auto& [action, doc] : replyDocs) gc.replies.emplace(action, ph.render(doc));
+        for (auto& [action, doc] : replyDocs) {
+            std::vector<std::string> texts;
+            if (doc.HasMember("sequence")) {
+                for (auto& r : doc["sequence"].GetArray()) {
+                    rapidjson::Document one;
+                    one.CopyFrom(r, one.GetAllocator());
+                    texts.push_back(ph.render(one));
+                }
+            } else {
+                texts.push_back(ph.render(doc));
+            }
+            gc.replies.emplace(action, std::move(texts));
+        }
         gc.accounts = std::move(accounts);
         tables = gc.tables.size();
         replies = gc.replies.size();

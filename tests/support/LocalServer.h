@@ -49,6 +49,8 @@
 //             It may also hold "${param:NAME}" inside a text: the request's parameter NAME
 //             (a text as it is, any other value as its JSON text), JSON-escaped; a missing
 //             parameter gives "" (echoParams).
+//             A reply file may instead be {"sequence": [reply, reply, ...]}: the replies are
+//             served in turn per account (its "u_uid") and action, and the last one repeats.
 //   chat      TCP: the chat key first; then the server writes its own messages of
 //             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",
 //             and echoes chat messages (JSON objects with "type" and "body") back one object per
