@@ -333,6 +333,55 @@ TEST_F(RunTimeClasses, LastUntilTheNextResetWhileCppClassesStay) {
     EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Flag"), nullptr);
 }
 
+// The lookup by name sees what the class table says at the time of the lookup: a member added
+// or a base set after an earlier lookup, a derived member over an inherited one of its name, the
+// later of two declarations of one name, names that differ only in length, and the empty name.
+TEST_F(RunTimeClasses, MembersByNameFollowTheTables) {
+    const rt::ClassInfo& symbol = make(u"lib.symbols.Named");
+    auto& editable = const_cast<rt::ClassInfo&>(symbol);
+    auto named = [](const rt::ClassInfo& c, const char16_t* n) -> const rt::MemberInfo* { return c.findMember(n); };
+    ASSERT_TRUE(named(symbol, u"label"));
+    EXPECT_EQ(named(symbol, u"id"), testvo::BaseVO::staticClassInfo().findMember(u"id"));  // inherited
+    EXPECT_FALSE(named(symbol, u"later"));
+    EXPECT_FALSE(named(symbol, u"labe"));
+    EXPECT_FALSE(named(symbol, u"labels"));
+    EXPECT_FALSE(named(symbol, u""));
+    EXPECT_FALSE(symbol.findMember(String()));
+
+    rt::MemberInfo later;
+    later.name = u"later";
+    const rt::MemberInfo* added = &editable.addMember(std::move(later));
+    EXPECT_EQ(named(symbol, u"later"), added);
+    rt::MemberInfo id;  // over the inherited "id"
+    id.name = u"id";
+    const rt::MemberInfo* own = &editable.addMember(std::move(id));
+    EXPECT_EQ(named(symbol, u"id"), own);
+    rt::MemberInfo second;  // a second "label": the later declaration is the one found
+    second.name = u"label";
+    const rt::MemberInfo* secondLabel = &editable.addMember(std::move(second));
+    EXPECT_EQ(named(symbol, u"label"), secondLabel);
+    rt::MemberInfo empty;
+    empty.name = String::empty();
+    const rt::MemberInfo* emptyNamed = &editable.addMember(std::move(empty));
+    EXPECT_EQ(named(symbol, u""), emptyNamed);
+    EXPECT_FALSE(symbol.findMember(String()));
+
+    EXPECT_FALSE(named(symbol, u"ship_id"));
+    editable.setBase(&ShipVO::staticClassInfo());  // a base set after the lookups
+    EXPECT_EQ(named(symbol, u"ship_id"), ShipVO::staticClassInfo().findMember(u"ship_id"));
+    EXPECT_EQ(named(symbol, u"id"), own);
+
+    // Many members: each found under its own name only.
+    std::vector<const rt::MemberInfo*> many;
+    for (int i = 0; i < 200; ++i) {
+        rt::MemberInfo m;
+        m.name = String(u"m") + rt::numberToString(i);
+        many.push_back(&editable.addMember(std::move(m)));
+    }
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(symbol.findMember(String(u"m") + rt::numberToString(i)), many[i]) << i;
+    EXPECT_FALSE(named(symbol, u"m200"));
+}
+
 TEST_F(RunTimeClasses, TheFirstDefinitionWinsAndOnlyADisagreeingOneIsLogged) {
     struct Case {
         const char* what;
