@@ -368,8 +368,14 @@ public:
         return *this;
     }
 
-    static T& cast(Object& o) { return dynamic_cast<T&>(o); }
-    static const T& cast(const Object& o) { return dynamic_cast<const T&>(o); }
+    static T& cast(Object& o) {
+        if (T* p = detail::exactly<T>(&o)) return *p;
+        return dynamic_cast<T&>(o);
+    }
+    static const T& cast(const Object& o) {
+        if (T* p = detail::exactly<T>(const_cast<Object*>(&o))) return *p;
+        return dynamic_cast<const T&>(o);
+    }
 
 private:
     ClassInfo& info_;

@@ -117,6 +117,37 @@ TEST(Reflection, NamesAndRelations) {
     EXPECT_EQ(rt::getQualifiedClassName(Value(ship)), String(u"testvo.ships::ShipVO"));
 }
 
+// "as" and "is" take an object of exactly the class asked for, of a class derived from it and
+// through an interface alike, and refuse one of another class; by-name writes reach members
+// declared by the object's own class and by its base.
+TEST(Reflection, CastsTakeTheClassItsBasesAndItsInterfaces) {
+    rt::Ref<rt::Object> ship = rt::make<ShipVO>();
+    rt::Ref<rt::Object> base = rt::make<testvo::BaseVO>();
+    EXPECT_EQ(rt::as<ShipVO>(ship).get(), ship.get());
+    EXPECT_EQ(rt::as<testvo::BaseVO>(ship).get(), ship.get());
+    EXPECT_EQ(static_cast<rt::Object*>(rt::as<testvo::BaseVO>(base).get()), base.get());
+    EXPECT_TRUE(rt::as<testvo::IKeyed>(ship));
+    EXPECT_FALSE(rt::as<ShipVO>(base));
+    EXPECT_FALSE(rt::as<testvo::IKeyed>(base));
+    EXPECT_FALSE(rt::as<testvo::Bag>(ship));
+    EXPECT_FALSE(rt::as<ShipVO>(rt::Ref<rt::Object>()));
+    EXPECT_TRUE(rt::is<ShipVO>(ship));
+    EXPECT_TRUE(rt::is<testvo::BaseVO>(ship));
+    EXPECT_TRUE(rt::is<testvo::IKeyed>(ship));
+    EXPECT_FALSE(rt::is<ShipVO>(base));
+    EXPECT_FALSE(rt::is<ShipVO>(rt::Ref<rt::Object>()));
+    EXPECT_TRUE(Value(ship).is<rt::Object>());
+    EXPECT_FALSE(Value(ship).is<rt::DynObject>());
+
+    rt::setProperty(*ship, u"id", Value(7));       // the base's member
+    rt::setProperty(*ship, u"ship_id", Value(8));  // the class's own
+    rt::setProperty(*base, u"id", Value(9));
+    EXPECT_EQ(rt::as<ShipVO>(ship)->id, 7);
+    EXPECT_EQ(rt::as<ShipVO>(ship)->ship_id, 8u);
+    EXPECT_EQ(rt::as<testvo::BaseVO>(base)->id, 9);
+    EXPECT_EQ(rt::toNumber(rt::getProperty(*ship, u"id")), 7);
+}
+
 TEST(Reflection, QualifiedNameOfPrimitives) {
     struct Case { Value v; const char16_t* name; };
     const Case cases[] = {
