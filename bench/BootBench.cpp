@@ -218,7 +218,7 @@ void BM_BootVsRawRatio(benchmark::State& state) {
     Fixture& f = fixture();
     using Clock = std::chrono::steady_clock;
     Clock::duration boot{}, raw{};
-    double bootCpu = 0, rawCpu = 0, versionCpu = 0, rss = 0, faults = 0;
+    double bootCpu = 0, rawCpu = 0, versionCpu = 0, versionFaults = 0, rss = 0, faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         testsupport::TempDir local("boot-bench-state");
@@ -242,7 +242,10 @@ void BM_BootVsRawRatio(benchmark::State& state) {
         state.PauseTiming();
         testsupport::TempDir before("boot-bench-state");
         ChildUsage beforeStep;
-        if (bootTo(f, before.path(), "staticVersion", &beforeStep)) versionCpu += beforeStep.cpuMs;
+        if (bootTo(f, before.path(), "staticVersion", &beforeStep)) {
+            versionCpu += beforeStep.cpuMs;
+            versionFaults += beforeStep.faults;
+        }
         state.ResumeTiming();
     }
     state.counters["boot/raw"] = raw.count() ? static_cast<double>(boot.count()) / raw.count() : 0;
@@ -252,6 +255,7 @@ void BM_BootVsRawRatio(benchmark::State& state) {
     state.counters["to staticVersion cpuMs"] = versionCpu / std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["boot maxRssMB"] = rss;
     state.counters["boot faults"] = faults / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["to staticVersion faults"] = versionFaults / std::max<double>(1, static_cast<double>(state.iterations()));
     describe(state, f);
 }
 
