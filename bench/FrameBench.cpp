@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     const double city = figure("MainCityFrame");
     if (display > 0) std::printf("display list (5,000 objects): %.1f us per frame\n", display);
     if (display > 0 && city > 0)
-        std::printf("main city: %.1f us per frame, %.2fx the display-list frame (bound 3x)\n", city, city / display);
+        std::printf("main city: %.3f us per frame, %.4fx the display-list frame (bound 3x)\n", city, city / display);
     std::printf("battle: skipped (%s; bound 5x once measured)\n", kBattleSkipped);
     benchmark::Shutdown();
     return 0;
