@@ -27,6 +27,11 @@
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "StaticDataStandIns.h"
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/common/StaticData.h"
+#include "game/utils/Log.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/EventLoop.h"
@@ -69,9 +74,15 @@ Fixture& fixture() {
     return f;
 }
 
-// One start-up in a child process; true when it reached the milestone. cpuMs, when given, gets
-// the CPU time the child spent (user and system, all its threads).
-bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "staticData", double* cpuMs = nullptr) {
+// One start-up in a child process; true when it reached the milestone. use, when given, gets
+// what the child used.
+struct ChildUsage {
+    double cpuMs = 0;    // user and system, all its threads
+    double maxRssMB = 0; // the largest resident set
+    double faults = 0;   // page faults served without I/O (first touches of fresh memory)
+};
+
+bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "staticData", ChildUsage* use = nullptr) {
     std::vector<std::string> args = {f.client.string(), "--content",  f.content.string(),
                                      "--storage",       state.string(), "--platform",
                                      f.server->platformUrl(), "--game", f.server->gameUrl(),
@@ -91,9 +102,12 @@ bool bootTo(const Fixture& f, const fs::path& state, const char* milestone = "st
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
-    if (cpuMs)
-        *cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    if (use) {
+        use->cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        use->maxRssMB = static_cast<double>(usage.ru_maxrss) / 1024;
+        use->faults = static_cast<double>(usage.ru_minflt);
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -148,23 +162,70 @@ void BM_InflateAndDecodeArchive(benchmark::State& state) {
 
 double threadCpuMs();
 
+// The static-data step alone, in process, on the same archive: the archive opened and the app
+// build's start-up tables built from it, as the client's step does (a fresh registry each time,
+// no local cache). "step/raw" compares its CPU time with the raw inflate and decode of every
+// entry, taken in turns in the same run.
+void BM_StaticDataStepVsRaw(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (f.archive.empty()) state.SkipWithError("the local game server gave no archive");
+    double stepCpu = 0, rawCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt::Singletons::reset();
+        auto& loop = rt::EventLoop::installManual();
+        game::utils::Log::setVerbose(false);
+        auto res = rt::make<benchsupport::ArchiveResource>();
+        game::common::CommonNew::res() = res;
+        game::common::CommonNew::config() = rt::make<benchsupport::PlainConfig>();
+        game::common::AppConfig::isApp() = true;
+        auto data = game::common::StaticData::getInstance();
+        bool done = false;
+        data->addEventListener(game::common::StaticData::INIT_STATIC_DATA_COMPLETE, [&](rt::Event&) { done = true; });
+        state.ResumeTiming();
+        const double c0 = threadCpuMs();
+        res->zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(f.archive));
+        data->initStaticData();
+        loop.advance(0);
+        const double c1 = threadCpuMs();
+        inflateAndDecodeAll(f);
+        const double c2 = threadCpuMs();
+        stepCpu += c1 - c0;
+        rawCpu += c2 - c1;
+        if (!done) {
+            state.SkipWithError("the static-data step did not complete");
+            break;
+        }
+        state.PauseTiming();
+        rt::Singletons::reset();
+        state.ResumeTiming();
+    }
+    const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["step cpuMs"] = stepCpu / n;
+    state.counters["raw cpuMs"] = rawCpu / n;
+    state.counters["step/raw"] = rawCpu > 0 ? stepCpu / rawCpu : 0;
+    describe(state, f);
+}
+
 // "boot/raw": the start-up's wall time to static data against the wall time of the raw inflate
 // and decode (the start-up's own waits included: the launcher's enter movie plays its frames on
 // the real clock, and the answers of the servers are awaited). "cpu boot/raw": the CPU time the
 // client process spent on its way there against the CPU time of the raw work, which a load on
 // the machine barely moves. Both raw figures come from this process, between the start-ups.
+// "to staticVersion cpuMs": the CPU time of a start-up that stops before the static data (taken
+// outside the timing), so that the static-data step's share shows.
 void BM_BootVsRawRatio(benchmark::State& state) {
     Fixture& f = fixture();
     using Clock = std::chrono::steady_clock;
     Clock::duration boot{}, raw{};
-    double bootCpu = 0, rawCpu = 0;
+    double bootCpu = 0, rawCpu = 0, versionCpu = 0, versionFaults = 0, rss = 0, faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         testsupport::TempDir local("boot-bench-state");
         state.ResumeTiming();
         auto t0 = Clock::now();
-        double childCpu = 0;
-        if (!bootTo(f, local.path(), "staticData", &childCpu)) {
+        ChildUsage child;
+        if (!bootTo(f, local.path(), "staticData", &child)) {
             state.SkipWithError("the client did not reach staticData");
             break;
         }
@@ -175,12 +236,26 @@ void BM_BootVsRawRatio(benchmark::State& state) {
         auto t2 = Clock::now();
         boot += t1 - t0;
         raw += t2 - t1;
-        bootCpu += childCpu;
+        bootCpu += child.cpuMs;
+        rss = std::max(rss, child.maxRssMB);
+        faults += child.faults;
+        state.PauseTiming();
+        testsupport::TempDir before("boot-bench-state");
+        ChildUsage beforeStep;
+        if (bootTo(f, before.path(), "staticVersion", &beforeStep)) {
+            versionCpu += beforeStep.cpuMs;
+            versionFaults += beforeStep.faults;
+        }
+        state.ResumeTiming();
     }
     state.counters["boot/raw"] = raw.count() ? static_cast<double>(boot.count()) / raw.count() : 0;
     state.counters["cpu boot/raw"] = rawCpu > 0 ? bootCpu / rawCpu : 0;
     state.counters["boot cpuMs"] = bootCpu / std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["raw cpuMs"] = rawCpu / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["to staticVersion cpuMs"] = versionCpu / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["boot maxRssMB"] = rss;
+    state.counters["boot faults"] = faults / std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["to staticVersion faults"] = versionFaults / std::max<double>(1, static_cast<double>(state.iterations()));
     describe(state, f);
 }
 
@@ -254,6 +329,7 @@ BENCHMARK(BM_BootToStaticData)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BootToStaticVersion)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InflateAndDecodeArchive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BootVsRawRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StaticDataStepVsRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -8,8 +8,6 @@
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/StaticData.h"
-#include "game/common/interfaces/IConfig.h"
-#include "game/common/interfaces/IResource.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/zip/ZipReader.h"
@@ -17,6 +15,7 @@
 #include "rt/ByteArray.h"
 #include "rt/EventLoop.h"
 #include "rt/Singletons.h"
+#include "StaticDataStandIns.h"
 
 namespace {
 
@@ -24,32 +23,8 @@ using rt::Ref;
 using rt::String;
 using rt::Value;
 
-// A queue that holds only the archive.
-class ArchiveResource : public game::common::interfaces::IResource {
-public:
-    Ref<game::utils::zip::ZipReader> zip;
-    Value getJson(const String&, bool) override { return rt::null; }
-    Ref<rt::XML> getXML(const String&, bool) override { return nullptr; }
-    void clearRes(const String&) override {}
-    Ref<rt::Bitmap> getImage(const String&, bool) override { return nullptr; }
-    bool load(std::function<void()>, bool) override { return false; }
-    Ref<game::utils::zip::ZipReader> getZIP(const String&, bool) override { return zip; }
-    String getText(const String&, bool) override { return String(); }
-    Ref<rt::DisplayObject> getSWF(const String&, bool) override { return nullptr; }
-    bool addRes(const String&, const String&, const String&, const String&, const String&) override { return false; }
-    bool hasRes(const String&) override { return false; }
-};
-
-class PlainConfig : public game::common::interfaces::IConfig {
-public:
-    void initUIConfig() override {}
-    void loadXmlUIConfig() override {}
-    void initLanguage() override {}
-    Ref<rt::XMLList> getResConfig(const String&) override { return nullptr; }
-    String getLanguage(const String&) override { return u"{0}/{1}"; }
-    void initResConfig() override {}
-    Value getStyle(const String&) override { return rt::null; }
-};
+using benchsupport::ArchiveResource;
+using benchsupport::PlainConfig;
 
 std::string rows(int n, const std::string& idName, const std::string& extra) {
     std::string s = "[";

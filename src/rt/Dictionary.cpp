@@ -1,6 +1,7 @@
 #include "rt/Dictionary.h"
 
-#include <functional>
+#include <algorithm>
+#include <cmath>
 
 #include "rt/Reflection.h"
 
@@ -10,44 +11,138 @@ RT_DEFINE_CLASS(Dictionary, "flash.utils.Dictionary") { c.constructible(); }
 
 const ClassInfo& Dictionary::classInfo() const { return staticClassInfo(); }
 
+namespace {
+
+// Below this magnitude a whole number's text form is its plain digits (at most 15 of them).
+constexpr double kIntegerKeyBound = 1e15;
+constexpr std::size_t kIntegerKeyDigits = 15;
+
+// The integer a text is the text form of: "0", or an optional '-' and digits without a leading
+// zero, at most kIntegerKeyDigits of them.
+bool integerText(std::u16string_view s, std::int64_t& out) {
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == u'-';
+    if (negative) i = 1;
+    const std::size_t digits = s.size() - i;
+    if (digits == 0 || digits > kIntegerKeyDigits) return false;
+    if (s[i] == u'0' && (digits > 1 || negative)) return false;  // "01", "-0"
+    std::int64_t n = 0;
+    for (; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        if (c < u'0' || c > u'9') return false;
+        n = n * 10 + (c - u'0');
+    }
+    out = negative ? -n : n;
+    return true;
+}
+
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    x ^= x >> 33;
+    return x;
+}
+
+}  // namespace
+
 DictKey DictKey::from(const Value& v) {
     DictKey k;
-    if (v.isObject())
+    if (v.isObject()) {
+        k.form_ = Form::Object;
         k.obj_ = v.asObject().get();
-    else
-        k.text_ = rt::toString(v);  // 1001 and "1001" -> "1001"; null -> "null"
+        return k;
+    }
+    if (v.isNumber()) {
+        const double d = v.asNumber();
+        if (d == std::trunc(d) && std::fabs(d) < kIntegerKeyBound) {  // -0 is 0, as its text "0"
+            k.form_ = Form::Integer;
+            k.int_ = static_cast<std::int64_t>(d);
+            return k;
+        }
+    } else if (v.isString() && integerText(v.asString().view(), k.int_)) {
+        k.form_ = Form::Integer;
+        return k;
+    }
+    k.text_ = rt::toString(v);  // 0.1 -> "0.1"; null -> "null"
     return k;
 }
 
 std::size_t DictKey::hash() const {
-    return obj_ ? std::hash<const Object*>()(obj_) : text_.hash();
+    switch (form_) {
+        case Form::Integer: return mix(static_cast<std::uint64_t>(int_));
+        case Form::Object: return mix(reinterpret_cast<std::uintptr_t>(obj_));
+        case Form::Text: break;
+    }
+    return text_.hash();
+}
+
+std::size_t Dictionary::findSlot(const DictKey& k, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.entry == 0) return i;
+        if (s.hash == hash && entries_[s.entry - 1].dk == k) return i;
+    }
+}
+
+const Dictionary::Entry* Dictionary::find(const Value& key) const {
+    if (live_ == 0) return nullptr;
+    DictKey k = DictKey::from(key);
+    const Slot& s = slots_[findSlot(k, static_cast<std::uint32_t>(k.hash()))];
+    return s.entry ? &entries_[s.entry - 1] : nullptr;
 }
 
 Value Dictionary::get(const Value& key) const {
-    auto it = index_.find(DictKey::from(key));
-    return it == index_.end() ? Value() : entries_[it->second].value;
+    const Entry* e = find(key);
+    return e ? e->value : Value();
 }
 
 void Dictionary::set(const Value& key, const Value& v) {
     DictKey k = DictKey::from(key);
-    auto it = index_.find(k);
-    if (it != index_.end()) {
-        entries_[it->second].value = v;
-        return;
+    const auto hash = static_cast<std::uint32_t>(k.hash());
+    if (!slots_.empty()) {
+        Slot& s = slots_[findSlot(k, hash)];
+        if (s.entry) {
+            entries_[s.entry - 1].value = v;
+            return;
+        }
     }
-    index_.emplace(std::move(k), entries_.size());
-    entries_.push_back(Entry{key, v, true});
+    // A new entry: the table stays at most half full (every slot, live or not, counts).
+    if ((entries_.size() + 1) * 2 > slots_.size()) {
+        if (entries_.size() - live_ > live_) compact();
+        if ((entries_.size() + 1) * 2 > slots_.size()) rebuildIndex(std::max<std::size_t>(8, slots_.size() * 2));
+    }
+    Slot& s = slots_[findSlot(k, hash)];
+    entries_.push_back(Entry{std::move(k), key, v, true});
+    s.hash = hash;
+    s.entry = static_cast<std::uint32_t>(entries_.size());
     ++live_;
 }
 
-bool Dictionary::has(const Value& key) const { return index_.count(DictKey::from(key)) != 0; }
+bool Dictionary::has(const Value& key) const { return find(key) != nullptr; }
 
 bool Dictionary::remove(const Value& key) {
-    auto it = index_.find(DictKey::from(key));
-    if (it == index_.end()) return false;
-    Entry& e = entries_[it->second];
-    index_.erase(it);  // before the key is released: an object key's identity lives in it
+    if (live_ == 0) return false;
+    DictKey k = DictKey::from(key);
+    std::size_t i = findSlot(k, static_cast<std::uint32_t>(k.hash()));
+    if (slots_[i].entry == 0) return false;
+    Entry& e = entries_[slots_[i].entry - 1];
+    // The slot goes first, while the key's identity is still held; the slots after it in its
+    // run move back so that no lookup stops short at the hole.
+    const std::size_t mask = slots_.size() - 1;
+    slots_[i] = Slot{};
+    for (std::size_t j = (i + 1) & mask; slots_[j].entry != 0; j = (j + 1) & mask) {
+        const std::size_t home = slots_[j].hash & mask;
+        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+        if (stays) continue;
+        slots_[i] = slots_[j];
+        slots_[j] = Slot{};
+        i = j;
+    }
     e.live = false;
+    e.dk = DictKey();
     e.key = Value();
     e.value = Value();
     --live_;
@@ -60,8 +155,20 @@ std::size_t Dictionary::size() const { return live_; }
 
 void Dictionary::clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
     live_ = 0;
+}
+
+void Dictionary::rebuildIndex(std::size_t capacity) {
+    slots_.assign(capacity, Slot{});
+    const std::size_t mask = capacity - 1;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        if (!entries_[e].live) continue;
+        const auto hash = static_cast<std::uint32_t>(entries_[e].dk.hash());
+        std::size_t i = hash & mask;
+        while (slots_[i].entry != 0) i = (i + 1) & mask;
+        slots_[i] = Slot{hash, static_cast<std::uint32_t>(e + 1)};
+    }
 }
 
 void Dictionary::compact() {
@@ -70,9 +177,9 @@ void Dictionary::compact() {
     for (Entry& e : entries_)
         if (e.live) kept.push_back(std::move(e));
     entries_ = std::move(kept);
-    index_.clear();
-    index_.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(DictKey::from(entries_[i].key), i);
+    std::size_t capacity = 8;
+    while (capacity < entries_.size() * 2) capacity *= 2;
+    rebuildIndex(capacity);
 }
 
 std::vector<Value> Dictionary::keys() const {

@@ -1,31 +1,42 @@
 #pragma once
 // A map keyed by the text form of primitives (1001, 1001.0 and "1001" are one key) and by
 // identity for objects; insertion-ordered.
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "rt/Value.h"
 
 namespace rt {
 
+// A key as the dictionary compares it. Whole numbers below 10^15 in magnitude, and the texts that
+// are exactly such a number's text form ("1001", "-7"; not "01", "+1" or "-0"), are held as
+// that integer, so an id never becomes a text; other primitives as their text form, objects by
+// identity.
 class DictKey {
 public:
+    DictKey() : int_(0) {}
     static DictKey from(const Value& v);
-    bool isObject() const { return obj_ != nullptr; }
-    const String& text() const { return text_; }
-    const Object* object() const { return obj_; }
+    bool isObject() const { return form_ == Form::Object; }
+    const Object* object() const { return form_ == Form::Object ? obj_ : nullptr; }
     friend bool operator==(const DictKey& a, const DictKey& b) {
-        return a.obj_ == b.obj_ && (a.obj_ || a.text_ == b.text_);
+        if (a.form_ != b.form_) return false;
+        switch (a.form_) {
+            case Form::Integer: return a.int_ == b.int_;
+            case Form::Object: return a.obj_ == b.obj_;
+            case Form::Text: break;
+        }
+        return a.text_ == b.text_;
     }
     std::size_t hash() const;
 
 private:
+    enum class Form : std::uint8_t { Text, Integer, Object };
     String text_;
-    const Object* obj_ = nullptr;
-};
-
-struct DictKeyHash {
-    std::size_t operator()(const DictKey& k) const { return k.hash(); }
+    union {
+        std::int64_t int_;
+        const Object* obj_;
+    };
+    Form form_ = Form::Text;
 };
 
 class Dictionary : public Object {
@@ -49,13 +60,24 @@ public:
 
 private:
     struct Entry {
+        DictKey dk;    // what lookups compare
         Value key;     // keeps object keys alive
         Value value;
         bool live = true;
     };
+    // The index: open addressing with linear probing over a power-of-two table. A slot holds
+    // the key's hash (its low 32 bits) and its entry's place + 1 (0: the slot is free).
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0;
+    };
     std::vector<Entry> entries_;
-    std::unordered_map<DictKey, std::size_t, DictKeyHash> index_;
+    std::vector<Slot> slots_;
     std::size_t live_ = 0;
+    // The slot holding k, or the free slot where it would go; the table must not be empty.
+    std::size_t findSlot(const DictKey& k, std::uint32_t hash) const;
+    const Entry* find(const Value& key) const;
+    void rebuildIndex(std::size_t capacity);
     void compact();
 };
 

@@ -114,8 +114,10 @@ private:
     // Small objects are searched linearly; above kLinearMax members, index_ maps each name to
     // its place. The index is built on the first lookup that needs it (not while an object is
     // being filled), and kept in step from then on; most objects never need one, so it costs
-    // them a pointer.
-    static constexpr std::size_t kLinearMax = 16;
+    // them a pointer. The bound lies above the width of the widest rows of the game's tables
+    // (a row is read a few times when it becomes a value object, and then dropped: an index
+    // would cost it more than it saves), and a linear search compares the names' buffers first.
+    static constexpr std::size_t kLinearMax = 32;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t find(const String& name) const;
     void dropIndex() const;

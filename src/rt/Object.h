@@ -3,6 +3,7 @@
 // and Object, the base of every runtime and game class.
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "rt/String.h"
@@ -56,16 +57,35 @@ Ref<T> make(Args&&... args) {
     return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
 }
 
+namespace detail {
+// T can be reached from a U* by a plain static_cast (T is U or derived from it, not through a
+// virtual base), and U has a dynamic type to ask.
+template <class T, class U>
+concept PlainDowncast = std::is_polymorphic_v<U> && requires(U* u) { static_cast<T*>(u); };
+
+// The object p points to, when its dynamic type is exactly T (the usual case of a cast): found
+// without a search of its class hierarchy. Null otherwise, which tells nothing: the caller then
+// casts as usual. (The comparison is by address: a type described twice only takes the usual way.)
+template <class T, class U>
+T* exactly(U* p) {
+    if constexpr (PlainDowncast<T, U>) {
+        if (p && &typeid(*p) == &typeid(T)) return static_cast<T*>(p);
+    }
+    return nullptr;
+}
+}  // namespace detail
+
 // "x as T": the object taken as T, or null when it is not one.
 template <class T, class U>
 Ref<T> as(const Ref<U>& r) {
+    if (T* p = detail::exactly<T>(r.get())) return Ref<T>(std::shared_ptr<T>(r.shared(), p));
     return Ref<T>(std::dynamic_pointer_cast<T>(r.shared()));
 }
 
 // "x is T".
 template <class T, class U>
 bool is(const Ref<U>& r) {
-    return r && dynamic_cast<T*>(r.get()) != nullptr;
+    return r && (detail::exactly<T>(r.get()) || dynamic_cast<T*>(r.get()) != nullptr);
 }
 
 class Object : public std::enable_shared_from_this<Object> {

@@ -61,10 +61,77 @@ bool ClassInfo::isA(const ClassInfo& other) const {
     return false;
 }
 
+namespace {
+// Raised whenever any class gains a member or a base: a class's name table, which holds its
+// bases' members too, is made again when it is older.
+std::uint64_t membersGeneration = 1;
+}  // namespace
+
 MemberInfo& ClassInfo::addMember(MemberInfo m) {
     own_.push_back(std::make_unique<MemberInfo>(std::move(m)));
     allBuilt_ = false;
+    ++membersGeneration;
     return *own_.back();
+}
+
+void ClassInfo::setBase(const ClassInfo* base) {
+    base_ = base;
+    ++membersGeneration;
+}
+
+// Open addressing with linear probing over a power-of-two table at most half full; a slot
+// holds the name's hash and its member (null: free).
+struct ClassInfo::NameIndex {
+    struct Slot {
+        std::size_t hash = 0;
+        const MemberInfo* member = nullptr;
+    };
+    std::vector<Slot> slots;
+    const MemberInfo* nullNamed = nullptr;  // a member whose name is the null text
+
+    const MemberInfo* find(const String& name) const {
+        if (name.isNull()) return nullNamed;
+        if (slots.empty()) return nullptr;
+        const std::u16string_view v = name.view();
+        const std::size_t hash = name.hash(), mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots[i];
+            if (!s.member) return nullptr;
+            if (s.hash == hash && s.member->name.view() == v && !s.member->name.isNull()) return s.member;
+        }
+    }
+    // Adds m unless a member of its name is there already (the first one added wins).
+    void add(const MemberInfo* m) {
+        if (m->name.isNull()) {
+            if (!nullNamed) nullNamed = m;
+            return;
+        }
+        if (find(m->name)) return;
+        const std::size_t hash = m->name.hash(), mask = slots.size() - 1;
+        std::size_t i = hash & mask;
+        while (slots[i].member) i = (i + 1) & mask;
+        slots[i] = Slot{hash, m};
+    }
+};
+
+void ClassInfo::NameIndexDeleter::operator()(NameIndex* index) const noexcept { delete index; }
+
+const ClassInfo::NameIndex& ClassInfo::nameIndex() const {
+    if (!index_ || indexGeneration_ != membersGeneration) {
+        std::size_t count = 0;
+        for (const ClassInfo* c = this; c; c = c->base_) count += c->own_.size();
+        std::size_t capacity = 8;
+        while (capacity < count * 2) capacity *= 2;
+        std::unique_ptr<NameIndex, NameIndexDeleter> index(new NameIndex);
+        index->slots.resize(capacity);
+        // The order of the search by hand: the class before its bases, a later declaration
+        // before an earlier one.
+        for (const ClassInfo* c = this; c; c = c->base_)
+            for (auto it = c->own_.rbegin(); it != c->own_.rend(); ++it) index->add(it->get());
+        index_ = std::move(index);
+        indexGeneration_ = membersGeneration;
+    }
+    return *index_;
 }
 
 const std::vector<const MemberInfo*>& ClassInfo::members() const {
@@ -97,12 +164,7 @@ const std::vector<const MemberInfo*>& ClassInfo::members() const {
     return all_;
 }
 
-const MemberInfo* ClassInfo::findMember(const String& name) const {
-    for (const ClassInfo* c = this; c; c = c->base_)
-        for (auto it = c->own_.rbegin(); it != c->own_.rend(); ++it)
-            if ((*it)->name == name) return it->get();
-    return nullptr;
-}
+const MemberInfo* ClassInfo::findMember(const String& name) const { return nameIndex().find(name); }
 
 namespace {
 // What a factory makes; null without one or when it throws.

@@ -84,7 +84,9 @@ public:
     // Inherited then own members: variables first, then accessors, each in declaration order.
     // Hidden members are left out.
     const std::vector<const MemberInfo*>& members() const;
-    // Any member by name, hidden ones included; null when there is none.
+    // Any member by name, hidden ones included; null when there is none. A derived class's
+    // member hides an inherited one of the same name. Looked up in a table by name, made on
+    // first use and made again after any class gains a member or a base.
     const MemberInfo* findMember(const String& name) const;
 
     bool constructible() const { return static_cast<bool>(factory_); }
@@ -104,7 +106,7 @@ public:
     bool isNativeInstance(const Object& o) const { return nativeCheck_ && nativeCheck_(o); }
 
     // Used by ClassBuilder and by runtime-defined classes (asset symbols).
-    void setBase(const ClassInfo* base) { base_ = base; }
+    void setBase(const ClassInfo* base);
     void addInterface(const ClassInfo* i) { interfaces_.push_back(i); }
     void setDynamic(bool d) { dynamic_ = d; }
     void setInterface(bool i) { interface_ = i; }
@@ -138,6 +140,14 @@ private:
     std::vector<std::unique_ptr<MemberInfo>> own_;
     mutable std::vector<const MemberInfo*> all_;
     mutable bool allBuilt_ = false;
+    // findMember's table: every member of the class and its bases by name.
+    struct NameIndex;
+    struct NameIndexDeleter {
+        void operator()(NameIndex* index) const noexcept;
+    };
+    mutable std::unique_ptr<NameIndex, NameIndexDeleter> index_;
+    mutable std::uint64_t indexGeneration_ = 0;
+    const NameIndex& nameIndex() const;
 };
 
 // The process-wide table of classes by name. Names are dotted ("a.b.C"); "a.b::C" is accepted
@@ -358,8 +368,14 @@ public:
         return *this;
     }
 
-    static T& cast(Object& o) { return dynamic_cast<T&>(o); }
-    static const T& cast(const Object& o) { return dynamic_cast<const T&>(o); }
+    static T& cast(Object& o) {
+        if (T* p = detail::exactly<T>(&o)) return *p;
+        return dynamic_cast<T&>(o);
+    }
+    static const T& cast(const Object& o) {
+        if (T* p = detail::exactly<T>(const_cast<Object*>(&o))) return *p;
+        return dynamic_cast<const T&>(o);
+    }
 
 private:
     ClassInfo& info_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
@@ -36,6 +37,19 @@ TEST(DictionaryTest, PrimitiveKeysMatchByTheirTextForm) {
         {"null and undefined", rt::null, rt::undefined, false},
         {"NaN and \"NaN\"", NAN, u"NaN", true},
         {"\"\" and null", u"", rt::null, false},
+        {"-7 and \"-7\"", -7, u"-7", true},
+        {"0 and \"-0\"", 0, u"-0", false},
+        {"7 and \"+7\"", 7, u"+7", false},
+        {"7 and \" 7\"", 7, u" 7", false},
+        {"\"-\" and \"0\"", u"-", u"0", false},
+        {"15 digits and their text", 999999999999999.0, u"999999999999999", true},
+        {"-15 digits and their text", -999999999999999.0, u"-999999999999999", true},
+        {"16 digits and their text", 1e15, u"1000000000000000", true},
+        {"2^53 and its text", 9007199254740992.0, u"9007199254740992", true},
+        {"1e21 and its text", 1e21, u"1e+21", true},
+        {"1.5 and \"1.5\"", 1.5, u"1.5", true},
+        {"an id and its neighbour", 1000001, 1000002, false},
+        {"Infinity and \"Infinity\"", INFINITY, u"Infinity", true},
     };
     for (const auto& c : cases) {
         Dictionary d;
@@ -112,6 +126,37 @@ TEST(DictionaryTest, RemovalKeepsTheOrderOfTheRest) {
     EXPECT_EQ(rt::toString(d.values().back()).toUtf8(), "again");
     EXPECT_FALSE(d.has(1));
     EXPECT_EQ(d.size(), want.size() + 1);
+}
+
+// Many keys of every form, removed and put back in an order that leaves holes in the index's
+// runs: each lookup still finds what is there and nothing else.
+TEST(DictionaryTest, ManyKeysSurviveRemovalsAndGrowth) {
+    Dictionary d;
+    std::vector<rt::Ref<DynObject>> objects;
+    auto keyOf = [&](int i) -> Value {
+        switch (i % 4) {
+            case 0: return i * 1000000.0;
+            case 1: return rt::numberToString(i) + rt::String(u"x");
+            case 2: return rt::numberToString(-i);
+            default: return objects[static_cast<std::size_t>(i / 4)];
+        }
+    };
+    constexpr int kKeys = 4000;
+    for (int i = 0; i < kKeys / 4; ++i) objects.push_back(make<DynObject>());
+    for (int i = 0; i < kKeys; ++i) d.set(keyOf(i), i);
+    for (int i = 0; i < kKeys; i += 3) ASSERT_TRUE(d.remove(keyOf(i))) << i;
+    for (int i = 0; i < kKeys; ++i) {
+        const bool removed = i % 3 == 0;
+        ASSERT_EQ(d.has(keyOf(i)), !removed) << i;
+        if (!removed) ASSERT_EQ(rt::toNumber(d.get(keyOf(i))), i) << i;
+    }
+    std::size_t present = 0;
+    for (int i = 0; i < kKeys; ++i) present += i % 3 != 0 || i % 6 == 0;
+    for (int i = 0; i < kKeys; i += 6) d.set(keyOf(i), -i);
+    EXPECT_EQ(d.size(), present);
+    for (int i = 0; i < kKeys; i += 6) ASSERT_EQ(rt::toNumber(d.get(keyOf(i))), -i) << i;
+    EXPECT_FALSE(d.has(3 * 1000000.0 + 1));
+    EXPECT_FALSE(d.has(u"-1x"));
 }
 
 TEST(DictionaryTest, ClearAndRegistration) {

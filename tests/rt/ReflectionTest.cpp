@@ -117,6 +117,37 @@ TEST(Reflection, NamesAndRelations) {
     EXPECT_EQ(rt::getQualifiedClassName(Value(ship)), String(u"testvo.ships::ShipVO"));
 }
 
+// "as" and "is" take an object of exactly the class asked for, of a class derived from it and
+// through an interface alike, and refuse one of another class; by-name writes reach members
+// declared by the object's own class and by its base.
+TEST(Reflection, CastsTakeTheClassItsBasesAndItsInterfaces) {
+    rt::Ref<rt::Object> ship = rt::make<ShipVO>();
+    rt::Ref<rt::Object> base = rt::make<testvo::BaseVO>();
+    EXPECT_EQ(rt::as<ShipVO>(ship).get(), ship.get());
+    EXPECT_EQ(rt::as<testvo::BaseVO>(ship).get(), ship.get());
+    EXPECT_EQ(static_cast<rt::Object*>(rt::as<testvo::BaseVO>(base).get()), base.get());
+    EXPECT_TRUE(rt::as<testvo::IKeyed>(ship));
+    EXPECT_FALSE(rt::as<ShipVO>(base));
+    EXPECT_FALSE(rt::as<testvo::IKeyed>(base));
+    EXPECT_FALSE(rt::as<testvo::Bag>(ship));
+    EXPECT_FALSE(rt::as<ShipVO>(rt::Ref<rt::Object>()));
+    EXPECT_TRUE(rt::is<ShipVO>(ship));
+    EXPECT_TRUE(rt::is<testvo::BaseVO>(ship));
+    EXPECT_TRUE(rt::is<testvo::IKeyed>(ship));
+    EXPECT_FALSE(rt::is<ShipVO>(base));
+    EXPECT_FALSE(rt::is<ShipVO>(rt::Ref<rt::Object>()));
+    EXPECT_TRUE(Value(ship).is<rt::Object>());
+    EXPECT_FALSE(Value(ship).is<rt::DynObject>());
+
+    rt::setProperty(*ship, u"id", Value(7));       // the base's member
+    rt::setProperty(*ship, u"ship_id", Value(8));  // the class's own
+    rt::setProperty(*base, u"id", Value(9));
+    EXPECT_EQ(rt::as<ShipVO>(ship)->id, 7);
+    EXPECT_EQ(rt::as<ShipVO>(ship)->ship_id, 8u);
+    EXPECT_EQ(rt::as<testvo::BaseVO>(base)->id, 9);
+    EXPECT_EQ(rt::toNumber(rt::getProperty(*ship, u"id")), 7);
+}
+
 TEST(Reflection, QualifiedNameOfPrimitives) {
     struct Case { Value v; const char16_t* name; };
     const Case cases[] = {
@@ -331,6 +362,55 @@ TEST_F(RunTimeClasses, LastUntilTheNextResetWhileCppClassesStay) {
     EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Flag"), &again);
     rt::Singletons::reset();
     EXPECT_EQ(rt::ClassRegistry::find(u"lib.symbols.Flag"), nullptr);
+}
+
+// The lookup by name sees what the class table says at the time of the lookup: a member added
+// or a base set after an earlier lookup, a derived member over an inherited one of its name, the
+// later of two declarations of one name, names that differ only in length, and the empty name.
+TEST_F(RunTimeClasses, MembersByNameFollowTheTables) {
+    const rt::ClassInfo& symbol = make(u"lib.symbols.Named");
+    auto& editable = const_cast<rt::ClassInfo&>(symbol);
+    auto named = [](const rt::ClassInfo& c, const char16_t* n) -> const rt::MemberInfo* { return c.findMember(n); };
+    ASSERT_TRUE(named(symbol, u"label"));
+    EXPECT_EQ(named(symbol, u"id"), testvo::BaseVO::staticClassInfo().findMember(u"id"));  // inherited
+    EXPECT_FALSE(named(symbol, u"later"));
+    EXPECT_FALSE(named(symbol, u"labe"));
+    EXPECT_FALSE(named(symbol, u"labels"));
+    EXPECT_FALSE(named(symbol, u""));
+    EXPECT_FALSE(symbol.findMember(String()));
+
+    rt::MemberInfo later;
+    later.name = u"later";
+    const rt::MemberInfo* added = &editable.addMember(std::move(later));
+    EXPECT_EQ(named(symbol, u"later"), added);
+    rt::MemberInfo id;  // over the inherited "id"
+    id.name = u"id";
+    const rt::MemberInfo* own = &editable.addMember(std::move(id));
+    EXPECT_EQ(named(symbol, u"id"), own);
+    rt::MemberInfo second;  // a second "label": the later declaration is the one found
+    second.name = u"label";
+    const rt::MemberInfo* secondLabel = &editable.addMember(std::move(second));
+    EXPECT_EQ(named(symbol, u"label"), secondLabel);
+    rt::MemberInfo empty;
+    empty.name = String::empty();
+    const rt::MemberInfo* emptyNamed = &editable.addMember(std::move(empty));
+    EXPECT_EQ(named(symbol, u""), emptyNamed);
+    EXPECT_FALSE(symbol.findMember(String()));
+
+    EXPECT_FALSE(named(symbol, u"ship_id"));
+    editable.setBase(&ShipVO::staticClassInfo());  // a base set after the lookups
+    EXPECT_EQ(named(symbol, u"ship_id"), ShipVO::staticClassInfo().findMember(u"ship_id"));
+    EXPECT_EQ(named(symbol, u"id"), own);
+
+    // Many members: each found under its own name only.
+    std::vector<const rt::MemberInfo*> many;
+    for (int i = 0; i < 200; ++i) {
+        rt::MemberInfo m;
+        m.name = String(u"m") + rt::numberToString(i);
+        many.push_back(&editable.addMember(std::move(m)));
+    }
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(symbol.findMember(String(u"m") + rt::numberToString(i)), many[i]) << i;
+    EXPECT_FALSE(named(symbol, u"m200"));
 }
 
 TEST_F(RunTimeClasses, TheFirstDefinitionWinsAndOnlyADisagreeingOneIsLogged) {

@@ -12,7 +12,7 @@ void VOUtil::copyRowByName(rt::Object& target, const rt::Value& row, std::initia
     for (const auto& [name, value] : o->members()) {
         bool skipped = false;
         for (const char16_t* s : skip)
-            if (name == rt::String(s)) skipped = true;
+            if (name == s) skipped = true;
         if (skipped) continue;
         const rt::MemberInfo* m = ci.findMember(name);
         if (!m || !m->writable || !m->set) continue;
@@ -39,6 +39,13 @@ void VOUtil::completeFromByName(rt::Object& target, const rt::Value& entry, cons
 rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     auto o = row.as<rt::DynObject>();
     return o ? o->get(name) : rt::Value();
+}
+
+rt::Value VOUtil::member(const rt::Value& row, const char16_t* name) {
+    if (!name) return member(row, rt::String());
+    const auto* o = row.isObject() ? dynamic_cast<const rt::DynObject*>(row.asObject().get()) : nullptr;
+    const rt::Value* v = o ? o->peek(name) : nullptr;
+    return v ? *v : rt::Value();
 }
 
 }  // namespace game::vo

@@ -34,6 +34,8 @@ public:
     }
     // The member name of row when row is a plain object; undefined otherwise.
     static rt::Value member(const rt::Value& row, const rt::String& name);
+    // The same by a literal name, without making a text of it.
+    static rt::Value member(const rt::Value& row, const char16_t* name);
 
 private:
     // The copies, on the object's own class table.
