@@ -72,19 +72,21 @@ GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multilin
 
 void GameTextField::showCurrentText() {
     try {
-        auto format = rt::make<rt::TextFormat>();
-        format->color = _color;
-        format->bold = _bold;
-        format->size = _size;
-        format->align = _align;
-        format->underline = _underline;
-        format->leading = _leading;
-        format->letterSpacing = _letterSpacing;
+        if (!_format) _format = rt::make<rt::TextFormat>();
+        rt::TextFormat& format = *_format;
+        format.color = _color;
+        format.bold = _bold;
+        format.size = _size;
+        format.align = _align;
+        format.underline = _underline;
+        format.leading = _leading;
+        format.letterSpacing = _letterSpacing;
+        format.font = rt::String();  // unset: the field keeps its font
         if (!_font.isEmpty()) {
-            format->font = _font;
+            format.font = _font;
             utils::Log::print(this, u"=============================", _font);
         }
-        setDefaultTextFormat(format);
+        setDefaultTextFormat(_format);
     } catch (const std::exception& e) {
         utils::Log::print(this, this, e);
     }

@@ -121,14 +121,21 @@ rt::Ref<rt::Sprite> hitSprite() {
     return hit;
 }
 
+// The layout properties of a ship's two labels (read once for all the ships of a scene).
+struct LabelLayout {
+    rt::String name, peerage;
+    explicit LabelLayout(const ui::Layout& block)
+        : name(block.entry(u"name").property()), peerage(block.entry(u"peerage").property()) {}
+};
+
 // The name and title line of a ship, under the picture's wake marker.
-void addLabels(ShipSprite& sprite, double tx, double ty, const ui::Layout& block, const rt::Ref<RoleVO>& role) {
+void addLabels(ShipSprite& sprite, double tx, double ty, const LabelLayout& block, const rt::Ref<RoleVO>& role) {
     auto name = rt::make<display::GameTextField>(0, false, false, u"left");
     name->setName(u"name");
     auto peerage = rt::make<display::GameTextField>(0, false, false, u"left");
     peerage->setName(u"peerage");
-    Initialization::init(name, sprite.textSprit.get(), rt::null, block.entry(u"name").property());
-    Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.entry(u"peerage").property());
+    Initialization::init(name, sprite.textSprit.get(), rt::null, block.name);
+    Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.peerage);
     name->setText(role ? role->nickname : rt::String(u""));
     peerage->setHtmlText(MainHarbor::getTitleStr(role ? role->tag_id : 0) + u" <font color='" +
                          MainHarbor::rareColor(1) + u"'>Lv" + rt::toString(rt::Value(role ? role->level : 0u)) +
@@ -287,7 +294,8 @@ void MainHarbor::addShip() {
     ship.setButtonMode(true);
     if (!_roleVO) _roleVO = _main->role();
     const auto tailingMarker = picture->getChildByName(u"tailing");
-    addLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, block, _roleVO);
+    addLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, LabelLayout(block),
+              _roleVO);
 
     const ui::Layout tailing = ui::Layout::of(Constants::UIC_FIGHT(), u"rightTailing");
     const auto marker = rt::as<rt::DisplayObjectContainer>(picture->getChildByName(u"tailing"));
@@ -495,7 +503,7 @@ void MainHarbor::addOtherShip() {
     } else {
         slots = _layout.entry(u"shipsLayer");
     }
-    const ui::Layout labels = _layout.entry(u"otherShip");
+    const LabelLayout labels(_layout.entry(u"otherShip"));
     const auto& own = _main->role();
     for (std::size_t i = 0; i < count; ++i) {
         const auto role = roles->get(i).as<RoleVO>();
