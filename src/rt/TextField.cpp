@@ -113,7 +113,28 @@ void applyParagraphOnly(const TextFormat& f, FormatSpec& to) {
 
 }  // namespace
 
-TextField::TextField() = default;
+namespace {
+
+// What a new field starts with, made once: copies share the texts' buffers.
+struct FirstState {
+    FormatSpec format;
+    String autoSize = TextFieldAutoSize::NONE;
+    String type = TextFieldType::DYNAMIC;
+    String antiAliasType = u"normal";
+};
+
+const FirstState& firstState() {
+    static const FirstState state;
+    return state;
+}
+
+}  // namespace
+
+TextField::TextField()
+    : default_(firstState().format),
+      autoSize_(firstState().autoSize),
+      type_(firstState().type),
+      antiAliasType_(firstState().antiAliasType) {}
 
 TextField::~TextField() = default;
 
