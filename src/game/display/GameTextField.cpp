@@ -59,13 +59,32 @@ RT_DEFINE_CLASS(GameTextField, "game.display.GameTextField") {
         .constructible();
 }
 
-GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multiline, const rt::String& autoSize) {
-    setBlendMode(u"layer");
+namespace {
+
+// The texts every new field starts with, made once (copies share a text's buffer).
+struct FirstTexts {
+    rt::String moreText = u"...";
+    rt::String align = u"left";
+    rt::String textType = u"text";
+    rt::String blendMode = u"layer";
+    rt::String style = u"gameTextField";
+};
+
+const FirstTexts& firstTexts() {
+    static const FirstTexts texts;
+    return texts;
+}
+
+}  // namespace
+
+GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multiline, const rt::String& autoSize)
+    : _moreText(firstTexts().moreText), _align(firstTexts().align), _textType(firstTexts().textType) {
+    setBlendMode(firstTexts().blendMode);
     setSelectable(selectable);
     setMultiline(multiline);
     setAutoSize(autoSize);
     setColor(color);
-    setStyle(common::style(u"gameTextField"));
+    setStyle(common::style(firstTexts().style));
 }
 
 // ---- format ----------------------------------------------------------------------------
