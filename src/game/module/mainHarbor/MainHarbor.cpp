@@ -68,6 +68,7 @@
 #include "rt/kit/GBitmapMovieClip.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 
 namespace game::module::mainHarbor {
 
@@ -504,11 +505,16 @@ void MainHarbor::addOtherShip() {
         slots = _layout.entry(u"shipsLayer");
     }
     const LabelLayout labels(_layout.entry(u"otherShip"));
+    // The bobbing of every ship (each with its own duration).
+    const rt::tween::TweenVars bobbing{
+        {u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1}, {u"ease", rt::tween::Sine::easeInOut}};
+    const rt::String click = rt::MouseEvent::CLICK, over = rt::MouseEvent::MOUSE_OVER, out = rt::MouseEvent::MOUSE_OUT;
     const auto& own = _main->role();
     for (std::size_t i = 0; i < count; ++i) {
         const auto role = roles->get(i).as<RoleVO>();
         if (!role || (own && role->uid == own->uid)) continue;
-        const ui::Layout slot = slots.entry(u"ship" + rt::toString(rt::Value(static_cast<double>(i))));
+        const rt::String slotName = u"ship" + rt::toString(rt::Value(static_cast<double>(i)));
+        const ui::Layout slot = slots.entry(slotName);
         if (slot.empty()) break;  // more roles than slots: the last slot is the last ship
         const auto record = shipRecord(role->flagship_id);
         if (!record) continue;
@@ -525,7 +531,7 @@ void MainHarbor::addOtherShip() {
                         .first;
         }
         auto sprite = rt::make<ShipSprite>();
-        sprite->setName(u"ship" + rt::toString(rt::Value(static_cast<double>(i))));
+        sprite->setName(slotName);
         Initialization::init(sprite, otherShipLayer.get(), rt::null, slot.property());
         addLabels(*sprite, known->second.tailingX, known->second.tailingY, labels, role);
         auto pictureSprite = rt::make<rt::Sprite>();
@@ -536,15 +542,13 @@ void MainHarbor::addOtherShip() {
         sprite->setHitArea(hit);
         sprite->setButtonMode(true);
         sprite->setMouseChildren(false);
-        sprite->listeners.on(*sprite, rt::MouseEvent::CLICK, this, &MainHarbor::shipClick);
-        sprite->listeners.on(*sprite, rt::MouseEvent::MOUSE_OVER, this, &MainHarbor::shipOverHandler);
-        sprite->listeners.on(*sprite, rt::MouseEvent::MOUSE_OUT, this, &MainHarbor::shipOutHandler);
+        sprite->listeners.on(*sprite, click, this, &MainHarbor::shipClick);
+        sprite->listeners.on(*sprite, over, this, &MainHarbor::shipOverHandler);
+        sprite->listeners.on(*sprite, out, this, &MainHarbor::shipOutHandler);
         sprite->role = role;
         const double duration = com::norrik::utils::MyRandom::randBetween(1, 1.2);
         if (!common::AppConfig::isApp())
-            sprite->tweenMax = TweenMax::to(sprite->shipLayer, duration,
-                                            {{u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1},
-                                             {u"ease", rt::tween::Sine::easeInOut}});
+            sprite->tweenMax = TweenMax::to(sprite->shipLayer, duration, bobbing);
     }
     if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"addOtherShip");
 }
