@@ -1,6 +1,8 @@
 #include "game/module/mainHarbor/MainHarbor.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "com/norrik/utils/MyDrawUtil.h"
 #include "com/norrik/utils/MyRandom.h"
@@ -122,6 +124,22 @@ rt::Ref<rt::Sprite> hitSprite() {
     return hit;
 }
 
+// Appends "<font color='COLOR'>TEXT</font>".
+void appendFont(std::u16string& out, std::u16string_view color, std::u16string_view text) {
+    out += u"<font color='";
+    out += color;
+    out += u"'>";
+    out += text;
+    out += u"</font>";
+}
+
+rt::String fontText(const rt::String& color, const rt::String& text) {
+    std::u16string out;
+    out.reserve(26 + color.length() + text.length());
+    appendFont(out, color.view(), text.view());
+    return rt::String(std::move(out));
+}
+
 // The layout properties of a ship's two labels (read once for all the ships of a scene).
 struct LabelLayout {
     rt::String name, peerage;
@@ -138,9 +156,12 @@ void addLabels(ShipSprite& sprite, double tx, double ty, const LabelLayout& bloc
     Initialization::init(name, sprite.textSprit.get(), rt::null, block.name);
     Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.peerage);
     name->setText(role ? role->nickname : rt::String(u""));
-    peerage->setHtmlText(MainHarbor::getTitleStr(role ? role->tag_id : 0) + u" <font color='" +
-                         MainHarbor::rareColor(1) + u"'>Lv" + rt::toString(rt::Value(role ? role->level : 0u)) +
-                         u"</font>");
+    // The title, then the level in white.
+    std::u16string line(MainHarbor::getTitleStr(role ? role->tag_id : 0).view());
+    line += u" ";
+    appendFont(line, MainHarbor::rareColor(1).view(),
+               std::u16string(u"Lv") + std::u16string(rt::toString(rt::Value(role ? role->level : 0u)).view()));
+    peerage->setHtmlText(rt::String(std::move(line)));
     name->setX(tx);
     name->setY(ty + 60);
     peerage->setX(tx);
@@ -317,13 +338,15 @@ void MainHarbor::dispatchShowComplete() {
 }
 
 rt::String MainHarbor::rareColor(std::int32_t rare) {
+    static const rt::String green = u"#36c411", blue = u"#00a2ff", purple = u"#cd91ff", red = u"#f01f73",
+                            gold = u"#d2ba6b", white = u"#FFFFFF";
     switch (rare) {
-        case 2: return u"#36c411";
-        case 3: return u"#00a2ff";
-        case 4: return u"#cd91ff";
-        case 5: return u"#f01f73";
-        case 10: return u"#d2ba6b";
-        default: return u"#FFFFFF";
+        case 2: return green;
+        case 3: return blue;
+        case 4: return purple;
+        case 5: return red;
+        case 10: return gold;
+        default: return white;
     }
 }
 
@@ -331,10 +354,9 @@ rt::String MainHarbor::getTitleStr(std::uint32_t tid) {
     if (tid != 0) {
         const auto table = common::StaticData::getInstance()->achievementStaticData();
         if (auto a = table ? table->getValueByKey(rt::Value(tid)).as<vo::achievement::AchievementVO>() : nullptr)
-            return u"<font color='" + rareColor(static_cast<std::int32_t>(a->achieve_rare)) + u"'>" + a->title +
-                   u"</font>";
+            return fontText(rareColor(static_cast<std::int32_t>(a->achieve_rare)), a->title);
     }
-    return u"<font color='" + rareColor(1) + u"'>" + common::lang(u"201329") + u"</font>";
+    return fontText(rareColor(1), common::lang(u"201329"));
 }
 
 void MainHarbor::shipOverHandler(rt::MouseEvent& e) {
