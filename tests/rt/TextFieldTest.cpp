@@ -87,6 +87,20 @@ TEST(TextFieldMetrics, DefaultFormatIsTheDefaultOfThePlatform) {
     EXPECT_EQ(f->color, 0u);
     EXPECT_EQ(f->bold, false);
     EXPECT_EQ(f->align, String(u"left"));
+    // Every new field starts from the same state, whatever an earlier field was given.
+    auto changed = make<TextField>();
+    auto big = make<TextFormat>();
+    big->font = u"Arial";
+    big->size = 30;
+    changed->setDefaultTextFormat(big);
+    changed->setAutoSize(TextFieldAutoSize::RIGHT);
+    changed->setType(TextFieldType::INPUT);
+    auto fresh = make<TextField>();
+    EXPECT_EQ(fresh->defaultTextFormat()->font, String(u"Times New Roman"));
+    EXPECT_EQ(fresh->defaultTextFormat()->size, 12);
+    EXPECT_EQ(fresh->autoSize(), String(TextFieldAutoSize::NONE));
+    EXPECT_EQ(fresh->type(), String(TextFieldType::DYNAMIC));
+    EXPECT_EQ(fresh->antiAliasType(), String(u"normal"));
 }
 
 TEST(TextFieldMetrics, CharBoundariesAndLineQueries) {
