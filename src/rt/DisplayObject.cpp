@@ -52,6 +52,17 @@ struct DisplayObject::Extra {
 };
 
 namespace {
+
+// The display list's event types, made once (an event shares its type's buffer).
+const String& addedToStageType() {
+    static const String type = Event::ADDED_TO_STAGE;
+    return type;
+}
+const String& removedFromStageType() {
+    static const String type = Event::REMOVED_FROM_STAGE;
+    return type;
+}
+
 unsigned& instanceCounter() {
     static unsigned n = 0;
     return n;
@@ -413,10 +424,10 @@ void DisplayObject::setStageRecursive(Stage* s) {
     if (stage_ == s) return;
     if (s) {
         stage_ = s;
-        Event e(Event::ADDED_TO_STAGE);
+        Event e(addedToStageType());
         dispatchEvent(e);
     } else {
-        Event e(Event::REMOVED_FROM_STAGE);
+        Event e(removedFromStageType());
         dispatchEvent(e);
         if (stage_) stage_->dropFocusIfWithin(*this);
         stage_ = nullptr;

@@ -15,6 +15,25 @@ RT_DEFINE_CLASS(DisplayObjectContainer, "flash.display.DisplayObjectContainer") 
 }
 
 namespace {
+
+// The display list's event types, made once (an event shares its type's buffer).
+const String& addedType() {
+    static const String type = Event::ADDED;
+    return type;
+}
+const String& removedType() {
+    static const String type = Event::REMOVED;
+    return type;
+}
+const String& addedToStageType() {
+    static const String type = Event::ADDED_TO_STAGE;
+    return type;
+}
+const String& removedFromStageType() {
+    static const String type = Event::REMOVED_FROM_STAGE;
+    return type;
+}
+
 [[noreturn]] void notAChild() {
     throw ArgumentError(u"Error #2025: The supplied DisplayObject must be a child of the caller.", 2025);
 }
@@ -87,14 +106,14 @@ void DisplayObjectContainer::attachAt(const Ref<DisplayObject>& child, std::size
         if (stage_->mainDocument_.expired()) stage_->mainDocument_ = child.shared();
     }
     Ref<DisplayObject> keep = child;
-    Event added(Event::ADDED, true);
+    Event added(addedType(), true);
     child->dispatchEvent(added);
     if (stage_ && child->parent_ == this) child->setStageRecursive(stage_);
 }
 
 Ref<DisplayObject> DisplayObjectContainer::detachAt(std::size_t index) {
     Ref<DisplayObject> child = children_[index];
-    Event removed(Event::REMOVED, true);
+    Event removed(removedType(), true);
     child->dispatchEvent(removed);
     if (child->parent_ != this) return child;  // a listener moved it already
     if (child->stage_) child->setStageRecursive(nullptr);
@@ -199,12 +218,12 @@ void DisplayObjectContainer::setStageRecursive(Stage* s) {
     std::vector<Ref<DisplayObject>> kids = children_;  // listeners may change the list
     if (s) {
         stage_ = s;
-        Event e(Event::ADDED_TO_STAGE);
+        Event e(addedToStageType());
         dispatchEvent(e);
         for (const Ref<DisplayObject>& c : kids)
             if (c->parent_ == this && stage_) c->setStageRecursive(stage_);
     } else {
-        Event e(Event::REMOVED_FROM_STAGE);
+        Event e(removedFromStageType());
         dispatchEvent(e);
         for (const Ref<DisplayObject>& c : kids)
             if (c->parent_ == this) c->setStageRecursive(nullptr);

@@ -229,6 +229,21 @@ bool EventDispatcher::hasEventListener(const String& type) const {
     return false;
 }
 
+bool EventDispatcher::hasListenerIn(const String& type, bool capture) const {
+    if (!table_) return false;
+    for (const Entry& e : table_->entries)
+        if (e.capture == capture && sameType(e.type, type) && !e.dead()) return true;
+    return false;
+}
+
+bool EventDispatcher::reachesAnyListener(const Event& event) const {
+    if (hasListenerIn(event.type_, false)) return true;
+    for (const EventDispatcher* d = eventParent(); d; d = d->eventParent()) {
+        if (event.bubbles_ ? d->hasEventListener(event.type_) : d->hasListenerIn(event.type_, true)) return true;
+    }
+    return false;
+}
+
 bool EventDispatcher::willTrigger(const String& type) const {
     for (const EventDispatcher* d = this; d; d = d->eventParent())
         if (d->hasEventListener(type)) return true;
@@ -312,24 +327,38 @@ bool EventDispatcher::dispatchOne(Event& event) {
         return !event.defaultPrevented_;
     }
 
-    // Nobody on the path listens for this type (adding a child to a deep tree, most often): no
-    // phase would run a listener, so the path is not built; the event ends as a walk would leave it.
-    if (!willTrigger(event.type_)) {
+    // No phase would run a listener (adding a child to a deep tree, most often; or a stage
+    // event that does not bubble, whose ancestors listen for it only at themselves): the path
+    // is not built; the event ends as a walk would leave it.
+    if (!reachesAnyListener(event)) {
         event.phase_ = event.bubbles_ ? Event::BUBBLING_PHASE : Event::AT_TARGET;
         return !event.defaultPrevented_;
     }
 
+    // The path, parent first, in place for the usual depths of a display list.
     struct Hop {
-        EventDispatcher* d;
+        EventDispatcher* d = nullptr;
         std::shared_ptr<Object> keep;
     };
-    std::vector<Hop> path;
-    for (EventDispatcher* p = parent; p; p = p->eventParent()) path.push_back(Hop{p, p->weak_from_this().lock()});
+    struct Path {
+        std::array<Hop, 16> near;
+        std::vector<Hop> far;
+        std::size_t n = 0;
+        void push(EventDispatcher* d) {
+            Hop h{d, d->weak_from_this().lock()};
+            if (n < near.size()) near[n] = std::move(h);
+            else far.push_back(std::move(h));
+            ++n;
+        }
+        Hop& operator[](std::size_t i) { return i < near.size() ? near[i] : far[i - near.size()]; }
+    } path;
+    for (EventDispatcher* p = parent; p; p = p->eventParent()) path.push(p);
 
     event.phase_ = Event::CAPTURING_PHASE;
-    for (auto it = path.rbegin(); it != path.rend() && !event.stopped_; ++it) {
-        event.currentTarget_ = it->d->eventTarget();
-        it->d->runListeners(event, true);
+    for (std::size_t i = path.n; i-- > 0 && !event.stopped_;) {
+        EventDispatcher* d = path[i].d;
+        event.currentTarget_ = d->eventTarget();
+        d->runListeners(event, true);
     }
     if (!event.stopped_) {
         event.phase_ = Event::AT_TARGET;
@@ -338,9 +367,10 @@ bool EventDispatcher::dispatchOne(Event& event) {
     }
     if (event.bubbles_) {
         event.phase_ = Event::BUBBLING_PHASE;
-        for (auto it = path.begin(); it != path.end() && !event.stopped_; ++it) {
-            event.currentTarget_ = it->d->eventTarget();
-            it->d->runListeners(event, false);
+        for (std::size_t i = 0; i < path.n && !event.stopped_; ++i) {
+            EventDispatcher* d = path[i].d;
+            event.currentTarget_ = d->eventTarget();
+            d->runListeners(event, false);
         }
     }
     event.currentTarget_ = nullptr;

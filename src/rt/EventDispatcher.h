@@ -209,6 +209,11 @@ protected:
 private:
     friend class EventLoop;
     friend class Connections;
+    // A live listener for type in one phase (capture or not) on this object.
+    bool hasListenerIn(const String& type, bool capture) const;
+    // Whether a dispatch of event from here would run any listener: the target's own
+    // non-capture listeners, the ancestors' capture listeners and, when it bubbles, theirs.
+    bool reachesAnyListener(const Event& event) const;
     // Runs the virtual add with the owner's tie in force.
     ListenerId addTied(const String& type, const ListenerId& id, Handler fn, bool useCapture,
                        int priority, Life life);

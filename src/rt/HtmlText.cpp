@@ -208,8 +208,11 @@ public:
                 ++i;
                 continue;
             }
-            text(std::u16string_view(&s[i], 1));
-            ++i;
+            // This unit and the plain ones after it, in one piece.
+            std::size_t j = i + 1;
+            while (j < s.size() && s[j] != u'<' && s[j] != u'&' && s[j] != u'\r' && s[j] != u'\n') ++j;
+            text(s.substr(i, j - i));
+            i = j;
         }
         return std::move(out_);
     }

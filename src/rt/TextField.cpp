@@ -113,7 +113,28 @@ void applyParagraphOnly(const TextFormat& f, FormatSpec& to) {
 
 }  // namespace
 
-TextField::TextField() = default;
+namespace {
+
+// What a new field starts with, made once: copies share the texts' buffers.
+struct FirstState {
+    FormatSpec format;
+    String autoSize = TextFieldAutoSize::NONE;
+    String type = TextFieldType::DYNAMIC;
+    String antiAliasType = u"normal";
+};
+
+const FirstState& firstState() {
+    static const FirstState state;
+    return state;
+}
+
+}  // namespace
+
+TextField::TextField()
+    : default_(firstState().format),
+      autoSize_(firstState().autoSize),
+      type_(firstState().type),
+      antiAliasType_(firstState().antiAliasType) {}
 
 TextField::~TextField() = default;
 
@@ -183,6 +204,20 @@ void TextField::clampSelection() {
 
 void TextField::applyAutoSize() {
     if (autoSize_ == TextFieldAutoSize::NONE) return;
+    if (autoSize_ == TextFieldAutoSize::LEFT) {
+        fitOwed_ = true;  // the left edge stays: nothing but the box depends on the fit
+        return;
+    }
+    fitOwed_ = false;
+    fitBox();
+}
+
+void TextField::payFit() {
+    fitOwed_ = false;
+    fitBox();
+}
+
+void TextField::fitBox() {
     const TextLayout& l = layout();
     double newH = l.textHeight + 2 * textmetrics::kGutter;
     if (!wordWrap_) {
@@ -318,6 +353,7 @@ void TextField::setTextColor(std::uint32_t c) {
 
 void TextField::setWidth(double w) {
     if (std::isnan(w)) return;
+    settleBox();  // the fit owed to an earlier text comes before this width
     double s = std::fabs(scaleX());
     boxW_ = std::max(0.0, s > 0 ? w / s : w);
     layoutDirty_ = true;
@@ -326,6 +362,7 @@ void TextField::setWidth(double w) {
 
 void TextField::setHeight(double h) {
     if (std::isnan(h)) return;
+    settleBox();
     double s = std::fabs(scaleY());
     boxH_ = std::max(0.0, s > 0 ? h / s : h);
 }
@@ -334,12 +371,14 @@ void TextField::setAutoSize(const String& a) {
     if (a != TextFieldAutoSize::NONE && a != TextFieldAutoSize::LEFT &&
         a != TextFieldAutoSize::CENTER && a != TextFieldAutoSize::RIGHT)
         throwBadValue(u"autoSize");
+    settleBox();  // owed under the old mode
     autoSize_ = a;
     applyAutoSize();
 }
 
 void TextField::setWordWrap(bool v) {
     if (wordWrap_ == v) return;
+    settleBox();  // owed under the old wrapping
     wordWrap_ = v;
     layoutDirty_ = true;
     applyAutoSize();
@@ -407,6 +446,7 @@ bool TextField::allowedByRestrict(char16_t c) const {
 // ---- measures --------------------------------------------------------------------------
 
 const TextLayout& TextField::layout() const {
+    settleBox();  // lines are placed in the fitted box
     if (layoutDirty_) {
         layout_ = layoutText(text_, default_, LayoutOptions{boxW_, wordWrap_, password_});
         layoutDirty_ = false;
@@ -419,7 +459,7 @@ double TextField::lineTop(std::size_t line) const {
 }
 
 std::int32_t TextField::maxScrollV() const {
-    const TextLayout& l = layout();
+    const TextLayout& l = layout();  // settles the box
     const double visible = boxH_ - 2 * textmetrics::kGutter;
     const std::size_t n = l.lines.size();
     double sum = 0;
@@ -439,7 +479,7 @@ std::int32_t TextField::scrollV() const { return std::clamp(scrollV_, 1, maxScro
 void TextField::setScrollV(std::int32_t v) { scrollV_ = std::clamp(v, 1, maxScrollV()); }
 
 std::int32_t TextField::bottomScrollV() const {
-    const TextLayout& l = layout();
+    const TextLayout& l = layout();  // settles the box
     const double visible = boxH_ - 2 * textmetrics::kGutter;
     const std::size_t n = l.lines.size();
     std::size_t top = static_cast<std::size_t>(scrollV() - 1);
@@ -456,7 +496,8 @@ std::int32_t TextField::bottomScrollV() const {
 
 double TextField::maxScrollH() const {
     if (wordWrap_) return 0;
-    return std::max(0.0, textWidth() - (boxW_ - 2 * textmetrics::kGutter));
+    const double w = textWidth();  // settles the box
+    return std::max(0.0, w - (boxW_ - 2 * textmetrics::kGutter));
 }
 
 double TextField::scrollH() const { return std::clamp(scrollH_, 0.0, maxScrollH()); }
@@ -581,9 +622,13 @@ void TextField::onClick(Event& e) {
 
 // ---- display object seams ----------------------------------------------------------------
 
-Rectangle TextField::contentBounds() const { return Rectangle(0, 0, boxW_, boxH_); }
+Rectangle TextField::contentBounds() const {
+    settleBox();
+    return Rectangle(0, 0, boxW_, boxH_);
+}
 
 bool TextField::contentHit(double x, double y) const {
+    settleBox();
     return x >= 0 && y >= 0 && x < boxW_ && y < boxH_;
 }
 

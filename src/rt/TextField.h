@@ -14,6 +14,13 @@
 // the left edge ("left"), the centre ("center") or the right edge ("right") where it was.
 // An empty text measures 0, so an auto-sized empty field is 4 x 4.
 //
+// Measuring is done on demand: the text is laid out when a measure, a line, a character box or
+// the box is first read after a change of the text, its formats, the box or the wrapping, and
+// that layout is kept until the next such change. A "left" (or "none") field fits its box at
+// that first read too, so a text set several times before anyone looks is measured once; the
+// result is the one fitting at every change would give. "center" and "right" move the field
+// (its x) and so still fit at each change.
+//
 // Links. Clicking a unit inside <a href="event:KEY"> dispatches TextEvent.LINK (bubbling) with
 // text "KEY" (clickLinkAt drives it from tests and the client's driver). Other hrefs are left
 // alone (nothing is opened).
@@ -75,8 +82,14 @@ public:
     void setWidth(double w) override;
     void setHeight(double h) override;
     // The unscaled box.
-    double boxWidth() const { return boxW_; }
-    double boxHeight() const { return boxH_; }
+    double boxWidth() const {
+        settleBox();
+        return boxW_;
+    }
+    double boxHeight() const {
+        settleBox();
+        return boxH_;
+    }
     const String& autoSize() const { return autoSize_; }
     // One of TextFieldAutoSize; anything else: ArgumentError 2008.
     void setAutoSize(const String& a);
@@ -169,7 +182,16 @@ public:
 
 private:
     void textChanged();
+    // After a change the fit depends on: fits now ("center", "right": they move the field) or
+    // leaves the fit owed to the next read ("left").
     void applyAutoSize();
+    // Fits the box to the text (the auto-size rule above).
+    void fitBox();
+    // Pays an owed fit before the box is read or changed.
+    void settleBox() const {
+        if (fitOwed_) const_cast<TextField*>(this)->payFit();
+    }
+    void payFit();
     void updateListeners();
     void checkRange(std::int32_t& begin, std::int32_t& end) const;
     void clampSelection();
@@ -191,6 +213,7 @@ private:
     FormatSpec default_;
     mutable TextLayout layout_;
     mutable bool layoutDirty_ = true;
+    bool fitOwed_ = false;  // a "left" field's fit to its changed text (see settleBox)
     double boxW_ = 100, boxH_ = 100;
     String autoSize_ = u"none";
     String type_ = u"dynamic";

@@ -154,9 +154,14 @@ void placeInBox(TextLayout& layout, const StyledText& text, const FormatSpec& em
         const FormatSpec& pf = line.begin < n ? text.formatAt(line.begin) : (n > 0 ? text.formatAt(n - 1) : emptyFormat);
         const double before = line.x;
         placeLine(line, Para{&pf}, boxWidth, true);
-        const double dx = line.x - before;
-        if (dx == 0) continue;
-        for (std::size_t i = line.begin; i < line.end && i < layout.unitX.size(); ++i) layout.unitX[i] += dx;
+        if (line.x == before) continue;
+        // From the line's start, as layoutText places them (so the units land exactly where a
+        // fresh layout in this box puts them, whatever box the layout was made in).
+        double x = line.x;
+        for (std::size_t i = line.begin; i < line.end && i < layout.unitX.size(); ++i) {
+            layout.unitX[i] = x;
+            x += layout.unitAdvance[i];
+        }
     }
 }
 

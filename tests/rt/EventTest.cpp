@@ -243,7 +243,10 @@ TEST(EventDispatcherTest, OnlyTheListenersOnThePathCount) {
                           Case{"root", false, false, false, Event::AT_TARGET},
                           Case{"mid", false, true, true, Event::BUBBLING_PHASE},
                           Case{"", false, true, false, Event::BUBBLING_PHASE},
-                          Case{"", false, false, false, Event::AT_TARGET}}) {
+                          Case{"", false, false, false, Event::AT_TARGET},
+                          // the target's own capture listener is not run at the target
+                          Case{"leaf", true, true, false, Event::BUBBLING_PHASE},
+                          Case{"leaf", false, false, true, Event::AT_TARGET}}) {
         SCOPED_TRACE(std::string(c.on) + (c.capture ? " capture" : "") + (c.bubbles ? " bubbles" : ""));
         auto root = make<Node>("root");
         auto mid = make<Node>("mid", root.get());
@@ -253,6 +256,7 @@ TEST(EventDispatcherTest, OnlyTheListenersOnThePathCount) {
         other->addEventListener(u"x", [&offPath](Event&) { ++offPath; });
         if (std::string(c.on) == "root") root->addEventListener(u"x", [&ran](Event&) { ++ran; }, c.capture);
         if (std::string(c.on) == "mid") mid->addEventListener(u"x", [&ran](Event&) { ++ran; }, c.capture);
+        if (std::string(c.on) == "leaf") leaf->addEventListener(u"x", [&ran](Event&) { ++ran; }, c.capture);
         auto e = make<Event>(u"x", c.bubbles);
         EXPECT_TRUE(leaf->dispatchEvent(e));
         EXPECT_EQ(ran, c.runs ? 1 : 0);
@@ -260,6 +264,27 @@ TEST(EventDispatcherTest, OnlyTheListenersOnThePathCount) {
         EXPECT_EQ(e->targetAs<Node>(), leaf.get());
         EXPECT_EQ(e->currentTarget(), nullptr);
         EXPECT_EQ(e->eventPhase(), c.endPhase);
+    }
+}
+
+// Paths longer than the dispatcher keeps in place: every ancestor is still visited, root first
+// for capture and parent first for bubbling.
+TEST(EventDispatcherTest, DeepPathsReachEveryAncestorInOrder) {
+    for (int depth : {3, 16, 17, 40}) {
+        SCOPED_TRACE(depth);
+        std::vector<Ref<Node>> chain{make<Node>("n0")};
+        for (int i = 1; i < depth; ++i) chain.push_back(make<Node>("n" + std::to_string(i), chain.back().get()));
+        std::vector<std::string> log;
+        for (const Ref<Node>& n : chain)
+            for (bool capture : {true, false})
+                n->addEventListener(u"x", [&log, n = n.get(), capture](Event&) {
+                    log.push_back(n->name + (capture ? ":c" : ":b"));
+                }, capture);
+        chain.back()->dispatchEvent(make<Event>(u"x", true));
+        std::vector<std::string> expected;
+        for (int i = 0; i + 1 < depth; ++i) expected.push_back("n" + std::to_string(i) + ":c");
+        for (int i = depth - 1; i >= 0; --i) expected.push_back("n" + std::to_string(i) + ":b");
+        EXPECT_EQ(log, expected);
     }
 }
 

@@ -2,6 +2,9 @@
 // links and input editing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "rt/HtmlText.h"
@@ -84,6 +87,20 @@ TEST(TextFieldMetrics, DefaultFormatIsTheDefaultOfThePlatform) {
     EXPECT_EQ(f->color, 0u);
     EXPECT_EQ(f->bold, false);
     EXPECT_EQ(f->align, String(u"left"));
+    // Every new field starts from the same state, whatever an earlier field was given.
+    auto changed = make<TextField>();
+    auto big = make<TextFormat>();
+    big->font = u"Arial";
+    big->size = 30;
+    changed->setDefaultTextFormat(big);
+    changed->setAutoSize(TextFieldAutoSize::RIGHT);
+    changed->setType(TextFieldType::INPUT);
+    auto fresh = make<TextField>();
+    EXPECT_EQ(fresh->defaultTextFormat()->font, String(u"Times New Roman"));
+    EXPECT_EQ(fresh->defaultTextFormat()->size, 12);
+    EXPECT_EQ(fresh->autoSize(), String(TextFieldAutoSize::NONE));
+    EXPECT_EQ(fresh->type(), String(TextFieldType::DYNAMIC));
+    EXPECT_EQ(fresh->antiAliasType(), String(u"normal"));
 }
 
 TEST(TextFieldMetrics, CharBoundariesAndLineQueries) {
@@ -238,6 +255,9 @@ TEST(TextFieldLayout, LinesMovedToANewBoxMatchAFreshLayout) {
             for (std::size_t i = 0; i < fresh.lines.size(); ++i) EXPECT_DOUBLE_EQ(moved.lines[i].x, fresh.lines[i].x) << i;
             EXPECT_EQ(moved.unitX, fresh.unitX);
             EXPECT_DOUBLE_EQ(moved.textWidth, fresh.textWidth);
+            // Moved again (whatever boxes it passed through): exactly a fresh layout there.
+            placeInBox(moved, text, f, 53.3);
+            EXPECT_EQ(moved.unitX, layoutText(text, f, LayoutOptions{53.3}).unitX);
         }
     }
     // Through the field: a centred, auto-sized field places its characters as a fresh one does.
@@ -254,6 +274,131 @@ TEST(TextFieldLayout, LinesMovedToANewBoxMatchAFreshLayout) {
     fresh->setWidth(grown->width());
     for (int i : {0, 1, 3, 8})  // 2 is the paragraph break, which has no box
         EXPECT_EQ(grown->getCharBoundaries(i)->x, fresh->getCharBoundaries(i)->x) << i;
+}
+
+// Measuring on demand: a field read after every step (each change measured at once) and one
+// read only at the end give the same box, position, measures, lines and character boxes.
+struct MeasureStep {
+    const char* what;
+    std::function<void(TextField&)> apply;
+};
+
+struct Measures {
+    double x, width, height, boxWidth, boxHeight, textWidth, textHeight, maxScrollH;
+    std::int32_t numLines, maxScrollV, bottomScrollV;
+    std::vector<double> lineX, charX, charY;
+    bool operator==(const Measures&) const = default;
+};
+
+Measures measuresOf(const TextField& tf) {
+    Measures m{tf.x(), tf.width(), tf.height(), tf.boxWidth(), tf.boxHeight(), tf.textWidth(),
+               tf.textHeight(), tf.maxScrollH(), tf.numLines(), tf.maxScrollV(), tf.bottomScrollV(), {}, {}, {}};
+    for (std::int32_t i = 0; i < tf.numLines(); ++i) m.lineX.push_back(tf.getLineMetrics(i)->x);
+    for (std::int32_t i = 0; i < tf.length(); ++i)
+        if (auto r = tf.getCharBoundaries(i)) {
+            m.charX.push_back(r->x);
+            m.charY.push_back(r->y);
+        }
+    return m;
+}
+
+std::function<void(TextField&)> format(double size, const char16_t* align) {
+    return [size, align](TextField& tf) {
+        auto f = make<TextFormat>();
+        f->size = size;
+        f->align = align;
+        tf.setDefaultTextFormat(f);
+    };
+}
+
+TEST(TextFieldLayout, MeasuringOnDemandGivesWhatMeasuringAtEveryChangeGives) {
+    using S = MeasureStep;
+    const S left{"left", [](TextField& tf) { tf.setAutoSize(TextFieldAutoSize::LEFT); }};
+    const S text{"text", [](TextField& tf) { tf.setText(u"abc def"); }};
+    const S longer{"longer", [](TextField& tf) { tf.setText(u"abcdefgh ijk\rlm"); }};
+    const S html{"html", [](TextField& tf) { tf.setHtmlText(u"<font size='20'>ab</font> cd<br/>e"); }};
+    const S big{"format 16 right", format(16, u"right")};
+    const S centred{"format 10 center", format(10, u"center")};
+    const S width{"width 30", [](TextField& tf) { tf.setWidth(30); }};
+    const S height{"height 20", [](TextField& tf) { tf.setHeight(20); }};
+    const S wrap{"wrap", [](TextField& tf) { tf.setWordWrap(true); }};
+    const S unwrap{"unwrap", [](TextField& tf) { tf.setWordWrap(false); }};
+    const S x{"x 40", [](TextField& tf) { tf.setX(40); }};
+    const S scale{"scale 2", [](TextField& tf) { tf.setScaleX(2); }};
+    const S append{"append", [](TextField& tf) { tf.appendText(u" more words"); }};
+    const S range{"range", [](TextField& tf) {
+        auto f = make<TextFormat>();
+        f->size = 30;
+        tf.setTextFormat(f, 0, std::min(2, tf.length()));
+    }};
+    const S password{"password", [](TextField& tf) { tf.setDisplayAsPassword(true); }};
+    const S none{"none", [](TextField& tf) { tf.setAutoSize(TextFieldAutoSize::NONE); }};
+    const S centre{"center", [](TextField& tf) { tf.setAutoSize(TextFieldAutoSize::CENTER); }};
+    const S right{"right", [](TextField& tf) { tf.setAutoSize(TextFieldAutoSize::RIGHT); }};
+    const S empty{"empty", [](TextField& tf) { tf.setText(u""); }};
+    const std::vector<std::vector<S>> sequences = {
+        {left, text, longer, html},
+        {left, big, text, centred, longer},
+        {text, left, width},  // a width set after an unread text: the fit comes before it
+        {text, left, width, longer},
+        {left, text, height},
+        {left, text, height, longer},
+        {left, wrap, width, longer, unwrap, text},
+        {left, text, wrap},  // wrapping keeps the width the unwrapped fit gave
+        {left, text, wrap, longer},
+        {left, x, scale, text, longer, width, append},
+        {left, longer, range, password, append},
+        {left, longer, none},  // the fit owed under "left" is made before "none"
+        {left, longer, none, text},
+        {left, text, centre, longer, right, html},
+        {centre, text, left, longer, empty},
+        {wrap, width, left, html, append, centred},
+        {left, empty, big, empty},
+    };
+    for (const std::vector<S>& steps : sequences) {
+        std::string trace;
+        for (const S& step : steps) trace += std::string(step.what) + " ";
+        SCOPED_TRACE(trace);
+        auto eager = make<TextField>();
+        auto lazy = make<TextField>();
+        for (const S& step : steps) {
+            step.apply(*eager);
+            (void)measuresOf(*eager);
+            step.apply(*lazy);
+        }
+        EXPECT_TRUE(measuresOf(*lazy) == measuresOf(*eager));
+        EXPECT_TRUE(measuresOf(*lazy) == measuresOf(*eager));  // a second read measures nothing new
+    }
+}
+
+// What is measured follows the latest change: the text, a format, the width and the wrapping.
+TEST(TextFieldLayout, MeasuresFollowEachChange) {
+    auto tf = make<TextField>();
+    tf->setAutoSize(TextFieldAutoSize::LEFT);
+    tf->setText(u"abcd");
+    tf->setText(u"abcdefgh");
+    EXPECT_EQ(tf->textWidth(), 48);
+    EXPECT_EQ(tf->width(), 52);
+    EXPECT_EQ(tf->height(), 19);
+    format(20, u"left")(*tf);  // the default format: not the text already there
+    EXPECT_EQ(tf->textWidth(), 48);
+    tf->setText(u"ab");
+    EXPECT_EQ(tf->textWidth(), 20);
+    EXPECT_EQ(tf->height(), 29);
+    tf->setWordWrap(true);
+    tf->setWidth(30);
+    tf->setText(u"ab ab");
+    EXPECT_EQ(tf->numLines(), 2);
+    EXPECT_EQ(tf->height(), 2 * 25 + 4);
+    tf->setWidth(100);
+    EXPECT_EQ(tf->numLines(), 1);
+    EXPECT_EQ(tf->height(), 29);
+    // Hit testing reads the fitted box too.
+    auto hit = make<TextField>();
+    hit->setAutoSize(TextFieldAutoSize::LEFT);
+    hit->setText(u"ab");
+    EXPECT_TRUE(hit->hitTestPoint(10, 10, true));
+    EXPECT_FALSE(hit->hitTestPoint(30, 10, true));  // inside the 100-pixel box it had before
 }
 
 TEST(TextFieldLayout, AutoSizeWithWordWrapKeepsTheWidthAndGrowsTheHeight) {

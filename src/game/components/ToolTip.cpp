@@ -32,6 +32,19 @@ namespace {
 // The identity of the panel's listeners on its clients (one registration each).
 const char kTipListener = 0;
 
+// The texts a client's registration names, made once (every label of the client is a client).
+struct ClientTexts {
+    rt::String style = ToolTip::DEFAULT_STYLE;
+    rt::String rollOver = rt::MouseEvent::ROLL_OVER, rollOut = rt::MouseEvent::ROLL_OUT;
+    rt::String mouseUp = rt::MouseEvent::MOUSE_UP;
+    rt::String over = u"over", out = u"out", up = u"up";
+};
+
+const ClientTexts& clientTexts() {
+    static const ClientTexts texts;
+    return texts;
+}
+
 struct PanelState : rt::Object {
     double showDelay = 0.4;
     bool isShow = false;
@@ -91,7 +104,8 @@ void ToolTip::setTarget(IToolTip* t) {
 }
 
 void ToolTip::addTarget(IToolTip& client) {
-    if (client.toolTipStyle().isNull()) client.setToolTipStyle(DEFAULT_STYLE);
+    const ClientTexts& t = clientTexts();
+    if (client.toolTipStyle().isNull()) client.setToolTipStyle(t.style);
     // The panel's own label is a client too, while the panel is being made.
     if (const auto panel = existing()) {
         if (target() == &client) {
@@ -109,19 +123,19 @@ void ToolTip::addTarget(IToolTip& client) {
     const rt::String tip = client.toolTip();
     const bool hasTip = static_cast<bool>(client.functionTip()) || tip.isNull() || tip != u"";
     if (hasTip) {
-        if (!d.hasEventListener(rt::MouseEvent::ROLL_OVER)) {
-            d.addEventListener(rt::MouseEvent::ROLL_OVER, &kTipListener, u"over",
+        if (!d.hasEventListener(t.rollOver)) {
+            d.addEventListener(t.rollOver, &kTipListener, t.over,
                                [](rt::Event& e) { mouseOverHandler(static_cast<rt::MouseEvent&>(e)); });
-            d.addEventListener(rt::MouseEvent::ROLL_OUT, &kTipListener, u"out",
+            d.addEventListener(t.rollOut, &kTipListener, t.out,
                                [](rt::Event& e) { mouseOutHandler(static_cast<rt::MouseEvent&>(e)); });
         }
-        if (!d.hasEventListener(rt::MouseEvent::MOUSE_UP) && common::AppConfig::isApp())
-            d.addEventListener(rt::MouseEvent::MOUSE_UP, &kTipListener, u"up",
+        if (!d.hasEventListener(t.mouseUp) && common::AppConfig::isApp())
+            d.addEventListener(t.mouseUp, &kTipListener, t.up,
                                [](rt::Event& e) { mouseUpHandler(static_cast<rt::MouseEvent&>(e)); });
     } else {
-        d.removeEventListener(rt::MouseEvent::ROLL_OVER, &kTipListener, u"over");
-        d.removeEventListener(rt::MouseEvent::ROLL_OUT, &kTipListener, u"out");
-        d.removeEventListener(rt::MouseEvent::MOUSE_UP, &kTipListener, u"up");
+        d.removeEventListener(t.rollOver, &kTipListener, t.over);
+        d.removeEventListener(t.rollOut, &kTipListener, t.out);
+        d.removeEventListener(t.mouseUp, &kTipListener, t.up);
     }
 }
 

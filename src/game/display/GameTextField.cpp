@@ -59,32 +59,53 @@ RT_DEFINE_CLASS(GameTextField, "game.display.GameTextField") {
         .constructible();
 }
 
-GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multiline, const rt::String& autoSize) {
-    setBlendMode(u"layer");
+namespace {
+
+// The texts every new field starts with, made once (copies share a text's buffer).
+struct FirstTexts {
+    rt::String moreText = u"...";
+    rt::String align = u"left";
+    rt::String textType = u"text";
+    rt::String blendMode = u"layer";
+    rt::String style = u"gameTextField";
+};
+
+const FirstTexts& firstTexts() {
+    static const FirstTexts texts;
+    return texts;
+}
+
+}  // namespace
+
+GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multiline, const rt::String& autoSize)
+    : _moreText(firstTexts().moreText), _align(firstTexts().align), _textType(firstTexts().textType) {
+    setBlendMode(firstTexts().blendMode);
     setSelectable(selectable);
     setMultiline(multiline);
     setAutoSize(autoSize);
     setColor(color);
-    setStyle(common::style(u"gameTextField"));
+    setStyle(common::style(firstTexts().style));
 }
 
 // ---- format ----------------------------------------------------------------------------
 
 void GameTextField::showCurrentText() {
     try {
-        auto format = rt::make<rt::TextFormat>();
-        format->color = _color;
-        format->bold = _bold;
-        format->size = _size;
-        format->align = _align;
-        format->underline = _underline;
-        format->leading = _leading;
-        format->letterSpacing = _letterSpacing;
+        if (!_format) _format = rt::make<rt::TextFormat>();
+        rt::TextFormat& format = *_format;
+        format.color = _color;
+        format.bold = _bold;
+        format.size = _size;
+        format.align = _align;
+        format.underline = _underline;
+        format.leading = _leading;
+        format.letterSpacing = _letterSpacing;
+        format.font = rt::String();  // unset: the field keeps its font
         if (!_font.isEmpty()) {
-            format->font = _font;
+            format.font = _font;
             utils::Log::print(this, u"=============================", _font);
         }
-        setDefaultTextFormat(format);
+        setDefaultTextFormat(_format);
     } catch (const std::exception& e) {
         utils::Log::print(this, this, e);
     }

@@ -136,6 +136,8 @@ private:
     rt::String _toolTipID = u"";
     rt::String _toolTip;
     TipFunction _functionTip;
+    // The format showCurrentText applies, kept between applications (refilled each time).
+    rt::Ref<rt::TextFormat> _format;
 };
 
 }  // namespace game::display

@@ -48,7 +48,7 @@ Ref<T> TweenLite::create(const Ref<Object>& target, double duration, const Tween
     Ref<T> t = make<T>(target, duration, vars);
     t->runBackwards_ = kind == Kind::From;
     if (kind == Kind::FromTo && fromVars) {
-        t->startVars_ = *fromVars;
+        t->startVars_ = std::make_unique<TweenVars>(*fromVars);
         t->hasStartVars_ = true;
     }
     try {
@@ -209,7 +209,7 @@ void TweenLite::init(bool suppressEvents) {
         // fromTo: the start values are set first, then the tween runs from them.
         std::vector<Prop> props;
         std::vector<Plugin> plugins;
-        for (const auto& [name, value] : startVars_.props) addEntry(obj, name, value, props, plugins);
+        for (const auto& [name, value] : startVars_->props) addEntry(obj, name, value, props, plugins);
         for (Prop& p : props) {
             Value v(p.start + p.change);
             if (p.member) p.member->set(obj, v);

@@ -116,7 +116,8 @@ protected:
     std::vector<Prop> props_;
     std::vector<Plugin> plugins_;
     std::vector<String> names_;
-    TweenVars startVars_;
+    // A fromTo tween's start values (held apart: most tweens have none, and a tween stays small).
+    std::unique_ptr<TweenVars> startVars_;
     bool hasStartVars_ = false;
     bool runBackwards_ = false;
     bool initialized_ = false;

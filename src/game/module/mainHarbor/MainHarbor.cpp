@@ -1,6 +1,8 @@
 #include "game/module/mainHarbor/MainHarbor.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "com/norrik/utils/MyDrawUtil.h"
 #include "com/norrik/utils/MyRandom.h"
@@ -68,6 +70,7 @@
 #include "rt/kit/GBitmapMovieClip.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 
 namespace game::module::mainHarbor {
 
@@ -121,18 +124,44 @@ rt::Ref<rt::Sprite> hitSprite() {
     return hit;
 }
 
+// Appends "<font color='COLOR'>TEXT</font>".
+void appendFont(std::u16string& out, std::u16string_view color, std::u16string_view text) {
+    out += u"<font color='";
+    out += color;
+    out += u"'>";
+    out += text;
+    out += u"</font>";
+}
+
+rt::String fontText(const rt::String& color, const rt::String& text) {
+    std::u16string out;
+    out.reserve(26 + color.length() + text.length());
+    appendFont(out, color.view(), text.view());
+    return rt::String(std::move(out));
+}
+
+// The layout properties of a ship's two labels (read once for all the ships of a scene).
+struct LabelLayout {
+    rt::String name, peerage;
+    explicit LabelLayout(const ui::Layout& block)
+        : name(block.entry(u"name").property()), peerage(block.entry(u"peerage").property()) {}
+};
+
 // The name and title line of a ship, under the picture's wake marker.
-void addLabels(ShipSprite& sprite, double tx, double ty, const ui::Layout& block, const rt::Ref<RoleVO>& role) {
+void addLabels(ShipSprite& sprite, double tx, double ty, const LabelLayout& block, const rt::Ref<RoleVO>& role) {
     auto name = rt::make<display::GameTextField>(0, false, false, u"left");
     name->setName(u"name");
     auto peerage = rt::make<display::GameTextField>(0, false, false, u"left");
     peerage->setName(u"peerage");
-    Initialization::init(name, sprite.textSprit.get(), rt::null, block.entry(u"name").property());
-    Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.entry(u"peerage").property());
+    Initialization::init(name, sprite.textSprit.get(), rt::null, block.name);
+    Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.peerage);
     name->setText(role ? role->nickname : rt::String(u""));
-    peerage->setHtmlText(MainHarbor::getTitleStr(role ? role->tag_id : 0) + u" <font color='" +
-                         MainHarbor::rareColor(1) + u"'>Lv" + rt::toString(rt::Value(role ? role->level : 0u)) +
-                         u"</font>");
+    // The title, then the level in white.
+    std::u16string line(MainHarbor::getTitleStr(role ? role->tag_id : 0).view());
+    line += u" ";
+    appendFont(line, MainHarbor::rareColor(1).view(),
+               std::u16string(u"Lv") + std::u16string(rt::toString(rt::Value(role ? role->level : 0u)).view()));
+    peerage->setHtmlText(rt::String(std::move(line)));
     name->setX(tx);
     name->setY(ty + 60);
     peerage->setX(tx);
@@ -287,7 +316,8 @@ void MainHarbor::addShip() {
     ship.setButtonMode(true);
     if (!_roleVO) _roleVO = _main->role();
     const auto tailingMarker = picture->getChildByName(u"tailing");
-    addLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, block, _roleVO);
+    addLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, LabelLayout(block),
+              _roleVO);
 
     const ui::Layout tailing = ui::Layout::of(Constants::UIC_FIGHT(), u"rightTailing");
     const auto marker = rt::as<rt::DisplayObjectContainer>(picture->getChildByName(u"tailing"));
@@ -308,13 +338,15 @@ void MainHarbor::dispatchShowComplete() {
 }
 
 rt::String MainHarbor::rareColor(std::int32_t rare) {
+    static const rt::String green = u"#36c411", blue = u"#00a2ff", purple = u"#cd91ff", red = u"#f01f73",
+                            gold = u"#d2ba6b", white = u"#FFFFFF";
     switch (rare) {
-        case 2: return u"#36c411";
-        case 3: return u"#00a2ff";
-        case 4: return u"#cd91ff";
-        case 5: return u"#f01f73";
-        case 10: return u"#d2ba6b";
-        default: return u"#FFFFFF";
+        case 2: return green;
+        case 3: return blue;
+        case 4: return purple;
+        case 5: return red;
+        case 10: return gold;
+        default: return white;
     }
 }
 
@@ -322,10 +354,9 @@ rt::String MainHarbor::getTitleStr(std::uint32_t tid) {
     if (tid != 0) {
         const auto table = common::StaticData::getInstance()->achievementStaticData();
         if (auto a = table ? table->getValueByKey(rt::Value(tid)).as<vo::achievement::AchievementVO>() : nullptr)
-            return u"<font color='" + rareColor(static_cast<std::int32_t>(a->achieve_rare)) + u"'>" + a->title +
-                   u"</font>";
+            return fontText(rareColor(static_cast<std::int32_t>(a->achieve_rare)), a->title);
     }
-    return u"<font color='" + rareColor(1) + u"'>" + common::lang(u"201329") + u"</font>";
+    return fontText(rareColor(1), common::lang(u"201329"));
 }
 
 void MainHarbor::shipOverHandler(rt::MouseEvent& e) {
@@ -495,12 +526,17 @@ void MainHarbor::addOtherShip() {
     } else {
         slots = _layout.entry(u"shipsLayer");
     }
-    const ui::Layout labels = _layout.entry(u"otherShip");
+    const LabelLayout labels(_layout.entry(u"otherShip"));
+    // The bobbing of every ship (each with its own duration).
+    const rt::tween::TweenVars bobbing{
+        {u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1}, {u"ease", rt::tween::Sine::easeInOut}};
+    const rt::String click = rt::MouseEvent::CLICK, over = rt::MouseEvent::MOUSE_OVER, out = rt::MouseEvent::MOUSE_OUT;
     const auto& own = _main->role();
     for (std::size_t i = 0; i < count; ++i) {
         const auto role = roles->get(i).as<RoleVO>();
         if (!role || (own && role->uid == own->uid)) continue;
-        const ui::Layout slot = slots.entry(u"ship" + rt::toString(rt::Value(static_cast<double>(i))));
+        const rt::String slotName = u"ship" + rt::toString(rt::Value(static_cast<double>(i)));
+        const ui::Layout slot = slots.entry(slotName);
         if (slot.empty()) break;  // more roles than slots: the last slot is the last ship
         const auto record = shipRecord(role->flagship_id);
         if (!record) continue;
@@ -517,7 +553,7 @@ void MainHarbor::addOtherShip() {
                         .first;
         }
         auto sprite = rt::make<ShipSprite>();
-        sprite->setName(u"ship" + rt::toString(rt::Value(static_cast<double>(i))));
+        sprite->setName(slotName);
         Initialization::init(sprite, otherShipLayer.get(), rt::null, slot.property());
         addLabels(*sprite, known->second.tailingX, known->second.tailingY, labels, role);
         auto pictureSprite = rt::make<rt::Sprite>();
@@ -528,15 +564,13 @@ void MainHarbor::addOtherShip() {
         sprite->setHitArea(hit);
         sprite->setButtonMode(true);
         sprite->setMouseChildren(false);
-        sprite->listeners.on(*sprite, rt::MouseEvent::CLICK, this, &MainHarbor::shipClick);
-        sprite->listeners.on(*sprite, rt::MouseEvent::MOUSE_OVER, this, &MainHarbor::shipOverHandler);
-        sprite->listeners.on(*sprite, rt::MouseEvent::MOUSE_OUT, this, &MainHarbor::shipOutHandler);
+        sprite->listeners.on(*sprite, click, this, &MainHarbor::shipClick);
+        sprite->listeners.on(*sprite, over, this, &MainHarbor::shipOverHandler);
+        sprite->listeners.on(*sprite, out, this, &MainHarbor::shipOutHandler);
         sprite->role = role;
         const double duration = com::norrik::utils::MyRandom::randBetween(1, 1.2);
         if (!common::AppConfig::isApp())
-            sprite->tweenMax = TweenMax::to(sprite->shipLayer, duration,
-                                            {{u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1},
-                                             {u"ease", rt::tween::Sine::easeInOut}});
+            sprite->tweenMax = TweenMax::to(sprite->shipLayer, duration, bobbing);
     }
     if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"addOtherShip");
 }
