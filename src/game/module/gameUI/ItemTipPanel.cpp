@@ -306,7 +306,7 @@ void ItemTipPanel::levelOnTop() {
 
 void ItemTipPanel::onResize() {
     if (!effectsText || !titleText || !introductionText) return;
-    newWidth = static_cast<std::uint32_t>(ItemTip::layoutWidth(effectsText->textWidth(), titleText->textWidth()));
+    newWidth = rt::toUint32(ItemTip::layoutWidth(effectsText->textWidth(), titleText->textWidth()));
     const double lineY = effectsText->y() + effectsText->textHeight() + 10;
     if (tipLine) {
         tipLine->setY(lineY);
