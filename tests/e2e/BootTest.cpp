@@ -48,6 +48,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/net/NetNeighbours.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/utils/Log.h"
@@ -78,6 +79,10 @@
 #include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
 #include "game/module/gameUI/cdList/NavigateCD.h"
+#include "game/module/gameUI/cdList/StoryCD.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/ChangeNamePanel.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
@@ -86,7 +91,6 @@
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/components/GameLoader.h"
 #include "rt/Bitmap.h"
-#include "game/module/feature/FeatureManager.h"
 #include "game/module/fleet/IFleet.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
@@ -102,6 +106,15 @@
 #include "rt/MovieClip.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/module/fleet/FleetOpener.h"
+#include "game/common/CommonNew.h"
+#include "game/common/OpenerCall.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/gameUI/result/FlyResultItemPanel.h"
+#include "game/module/gameUI/result/ResultItem.h"
+#include "game/net/ResultManager.h"
+#include "rt/kit/ObjectPool.h"
+#include "game/module/feature/FeatureManager.h"
 #include "main/Launch.h"
 #include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
@@ -1515,4 +1528,170 @@ TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTh
         if (auto row = rt::as<AnnouncementItem>(window->list()->getChildAt(i))) listed.push_back(row->titleText->htmlText());
     for (std::size_t i = 0; i < 3; ++i) expected.push_back(text(i));
     EXPECT_EQ(listed, expected);
+}
+
+// The reward feedback of a coin purchase: the role panel's add-coins button opens the coin dialog
+// and its OK buys; the reply's coins and gold land in the model and the role panel, its result
+// items start on the rim layer (the coins item flies to the coin icon and goes back to the pool,
+// the gold loss rises), and the chest's panel in the lower right opens the inventory and goes.
+TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheInventory) {
+    using game::module::gameUI::GameUI;
+    using game::module::gameUI::result::ResultItem;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    std::vector<std::string> opened;
+    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
+    const auto& rolePanel = hud->getRoleInfo();
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); })) << "the coin purchase's feature shows it";
+    input.clickOn(namePath(*rolePanel->addCoinsBtn));
+    using game::module::gameUI::SupplementCoinsPanel;
+    ASSERT_TRUE(settle([] {
+        auto dialog = SupplementCoinsPanel::existing();
+        return dialog && dialog->parent() && dialog->okBtn && dialog->okBtn->visible() && dialog->selectnum != 0;
+    })) << "the coin dialog with its offer";
+
+    // The rim layer's strips as they start.
+    std::vector<rt::Ref<ResultItem>> started;
+    rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* item = dynamic_cast<ResultItem*>(e.target())) started.push_back(item->self<ResultItem>());
+    });
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([&] { return main->role()->coins == 13500; })) << "the purchase's reply";
+    EXPECT_EQ(main->role()->gold, 498u);
+    EXPECT_EQ(rolePanel->gold->text(), u"498");
+    EXPECT_EQ(game::net::Service::getInstance(u"role6")->monitorNetVO()->action, u"role/coins_purchase");
+    // The gold loss first (by its key): it rises and fades.
+    ASSERT_TRUE(settle([&] { return !started.empty(); }));
+    const auto gold = started[0];
+    EXPECT_EQ(gold->_type, u"GOLD");
+    EXPECT_FALSE(gold->_isAdd);
+    EXPECT_EQ(gold->parent()->name(), u"rimLayer");
+    const double goldY = gold->y();
+    ASSERT_TRUE(settle([&] { return gold->y() < goldY - 100; })) << "risen";
+    // Then the coins, the chest and the tip; the coins fly to the role panel's coin icon.
+    ASSERT_TRUE(settle([&] { return started.size() >= 4; })) << "gold, coins, the chest and the tip";
+    const auto coins = started[1];
+    EXPECT_EQ(coins->_type, u"COINS");
+    const auto coinIcon = rolePanel->getCoinIconPoint();
+    ASSERT_TRUE(settle([&] { return !coins->parent(); })) << "the coins' flight ends";
+    EXPECT_NEAR(coins->x(), coinIcon->x, 2);
+    EXPECT_NEAR(coins->y(), coinIcon->y, 2);
+    EXPECT_GE(rt::kit::ObjectPool::pooled(ResultItem::staticClassInfo().qualifiedName()), 1u) << "back in the pool";
+
+    // The chest's panel in the lower right; its link opens the inventory and takes it away.
+    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(settle([&] { return chest->visible() && chest->alpha() == 1; }));
+    const double W = game::common::CommonNew::gameStageWidth(), H = game::common::CommonNew::gameStageHeight();
+    EXPECT_NEAR(chest->x() + chest->width(), W - 10, 1) << "the app build: 10 from the right edge";
+    EXPECT_NEAR(chest->y() + chest->height(), H - 10, 1);
+    EXPECT_EQ(chest->parent()->name(), u"topLayer");
+    input.clickOn(namePath(*chest->toUseTxt()));
+    EXPECT_FALSE(chest->parent());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), "showItem:itemsTab||false"), opened.end())
+        << (opened.empty() ? "" : opened.back());
+    game::common::opener::recorder() = nullptr;
+}
+
+// Two purchases end to end: the HUD story widget's clear button, clicked by its name path, opens
+// the clear dialog with the price; OK sends "role/clear_cd", whose reply readies the widget and
+// lowers the role panel's gold. Then the role's name opens the rename dialog, a typed name and
+// OK send "role/change_nickname", and the reply's role carries the typed name to the model and
+// the role panel.
+TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
+    using game::module::gameUI::GameUI;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getCDList() && hud->getRoleInfo());
+    const auto& story = hud->getCDList()->_storyCD;
+    ASSERT_TRUE(story && story->clearCDBtn && story->clearCDBtn->visible()) << story->cdText->text().toUtf8();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const auto gold = main->role()->gold;
+    auto& input = rt::Stage::getInstance()->input();
+
+    const rt::String clearPath = namePath(*story->clearCDBtn);
+    EXPECT_NE(clearPath.indexOf(u"_cdList.storyCD.clearCDBtn"), -1) << clearPath.toUtf8();
+    input.clickOn(clearPath);
+    auto clear = game::module::gameUI::BuyCDPanel::existing();
+    ASSERT_TRUE(settle([&] { return clear && clear->isShow(); }));
+    EXPECT_EQ(clear->value->cd_name, u"story");
+    EXPECT_EQ(clear->goldText1->text(), u"1") << "ceil(1 / 10^7 x the seconds left)";
+    input.clickOn(namePath(*clear->okBtn));
+    ASSERT_TRUE(settle([&] { return main->role()->gold < gold; }));
+    EXPECT_EQ(game::net::Service::getInstance(u"role3")->monitorNetVO()->action, u"role/clear_cd");
+    EXPECT_EQ(main->role()->gold, gold - 1);
+    EXPECT_EQ(hud->getRoleInfo()->gold->text(), rt::toString(rt::Value(main->role()->gold)));
+    ASSERT_TRUE(settle([&] { return story->cdText->text().indexOf(u"ready") != -1; })) << story->cdText->text().toUtf8();
+    EXPECT_FALSE(clear->isShow());
+
+    input.clickOn(namePath(*hud->getRoleInfo()->userName));
+    auto rename = game::module::gameUI::ChangeNamePanel::existing();
+    ASSERT_TRUE(settle([&] { return rename && rename->isShow(); }));
+    ASSERT_TRUE(rename->nameText());
+    input.clickOn(namePath(*rename->nameText()));
+    input.type(u"Anne Bonny");
+    input.clickOn(namePath(*rename->okBtn));
+    ASSERT_TRUE(settle([&] { return main->role()->nickname == u"Anne Bonny"; }));
+    EXPECT_EQ(game::net::Service::getInstance(u"role9")->monitorNetVO()->action, u"role/change_nickname");
+    EXPECT_NE(hud->getRoleInfo()->userName->text().indexOf(u"Anne Bonny"), -1) << hud->getRoleInfo()->userName->text().toUtf8();
+    ASSERT_TRUE(settle([&] { return !rename->isShow(); })) << "closed once the name was taken";
+}
+
+// The chest of a coin purchase shows its item tip: the pointer over the chest panel's picture,
+// moved there by its name path, brings the item tip onto the top layer with the chest's name in
+// its rarity colour, its kind line and its source line; moving off takes it away.
+TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
+    using game::module::gameUI::GameUI;
+    using game::module::gameUI::ItemTipPanel;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
+    const auto& rolePanel = hud->getRoleInfo();
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); }));
+    input.clickOn(namePath(*rolePanel->addCoinsBtn));
+    using game::module::gameUI::SupplementCoinsPanel;
+    ASSERT_TRUE(settle([] {
+        auto dialog = SupplementCoinsPanel::existing();
+        return dialog && dialog->parent() && dialog->okBtn && dialog->okBtn->visible() && dialog->selectnum != 0;
+    }));
+    input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([] {
+        const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+        return chest && chest->parent() && chest->visible() && chest->alpha() == 1 && chest->_gameLoader->width() > 0;
+    })) << "the chest's panel with its picture";
+    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+
+    input.moveOn(namePath(*chest->_gameLoader));
+    const auto& tip = ItemTipPanel::getInstance();
+    ASSERT_TRUE(settle([&] { return tip->isShow() && tip->alpha() == 1; })) << "the hover tip after its delay";
+    ASSERT_TRUE(tip->parent());
+    EXPECT_EQ(tip->parent()->name(), u"topLayer");
+    EXPECT_EQ(tip->titleText->text(), u"Wooden chest");
+    EXPECT_EQ(tip->titleText->textColor(), game::vo::item::ItemBasicVO::rareColor(1));
+    EXPECT_EQ(tip->placeText->htmlText(), u"Chest") << "the kind line of a chest";
+    EXPECT_EQ(tip->introductionText->htmlText(),
+              u"Holds a few coins.\n<font color='#dfcc94'>" + game::common::lang(u"710123") +
+                  u"Coin purchases and story chests</font>");
+    EXPECT_FALSE(tip->closeBtn()->visible()) << "a hover tip carries no close button";
+
+    input.move(1, 1);
+    ASSERT_TRUE(settle([&] { return !tip->isShow() && !tip->parent(); })) << "moving off takes it away";
 }

@@ -364,6 +364,37 @@ TEST(LocalServerGame, RoutesAndScriptedReplies) {
     EXPECT_EQ(post(s.gamePort(), "/login/time", "{}").status, 200);  // still serving
 }
 
+TEST(LocalServerGame, ScriptedRepliesEchoRequestParameters) {
+    struct Case {
+        const char* reply;
+        const char* body;
+        const char* echoed;
+    };
+    const Case cases[] = {
+        {R"({"n":"${param:nickname}"})", R"({"nickname":"Mary Read"})", R"({"n":"Mary Read"})"},
+        {R"({"n":"${param:nickname}"})", R"({"nickname":"a\"b\\c"})", R"({"n":"a\"b\\c"})"},
+        {R"({"n":"${param:nickname}"})", R"({"nickname":"</a>\n\u00e9"})", R"({"n":"</a>\né"})"},
+        {R"({"n":"${param:nickname}"})", R"({})", R"({"n":""})"},
+        {R"({"n":"${param:nickname}"})", R"({"nickname":null})", R"({"n":""})"},
+        {R"({"n":"${param:nickname}"})", "not json", R"({"n":""})"},
+        {R"({"n":"${param:n}|${param:on}"})", R"({"n":3,"on":true})", R"({"n":"3|true"})"},
+        {R"({"n":"${param:o}"})", R"({"o":{"k":[1,"x"]}})", R"({"n":"{\"k\":[1,\"x\"]}"})"},
+        // What a value brings in is not replaced again.
+        {R"({"n":"${param:a}"})", R"({"a":"${param:b}","b":"no"})", R"({"n":"${param:b}"})"},
+        {R"({"n":"${param:a"})", R"({"a":"x"})", R"({"n":"${param:a"})"},
+        {R"({"n":"${param:}${param:a b}"})", R"({"":"x","a b":"y"})", R"({"n":"${param:}${param:a b}"})"},
+        {R"({"n":"plain"})", R"({"a":"x"})", R"({"n":"plain"})"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(testsupport::echoParams(k.reply, k.body), k.echoed) << k.reply << " " << k.body;
+
+    TempContent c;
+    c.write("server/replies/role/change_nickname.json", R"({"role":{"nickname":"${param:nickname}"}})");
+    LocalServer s(c.options());
+    const auto reply = json(post(s.gamePort(), "/role/change_nickname?9", R"({"nickname":"Anne \"B\""})").body);
+    ASSERT_TRUE(reply.IsObject());
+    EXPECT_STREQ(reply["role"]["nickname"].GetString(), "Anne \"B\"");
+}
+
 TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) {
     TempContent c;
     c.write("server/accounts.json",

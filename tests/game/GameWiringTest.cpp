@@ -63,9 +63,7 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {"rewards and tips", {u"game.module.gameUI.result.ResultItem"}},
         {"dock", {u"game.module.dock.DockSupplyPanel"}},
-        {"coin supplement panel", {u"game.module.gameUI.SupplementCoinsPanel"}},
         {"story", {u"game.module.story.QuickAttackPanel"}},
         {"inn", {u"game.module.inn.SailorsTab"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},

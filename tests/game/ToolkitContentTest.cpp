@@ -52,6 +52,19 @@
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/module/PayPanel.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/events/role/PurchaseTokenEvent.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/BuyCoinStarPanel.h"
+#include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/ChangeNamePanel.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/main/CartsVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/StarsItemSimpleVO.h"
+#include "rt/TextField.h"
 #include "game/module/monitor/MonitorItems.h"
 #include "game/module/monitor/MonitorTabs.h"
 #include "game/module/monitor/MonitorWindow.h"
@@ -389,6 +402,68 @@ TEST_F(ToolkitContentTest, PurchaseQuestionsFromTheBundledLayout) {
     EXPECT_EQ(pay->okBtn->label(), u"OK");
     EXPECT_EQ(pay->goldText1->text(), u"120K");
     EXPECT_EQ(pay->isShowCheckBox->label(), u"Don't ask again");
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+// The purchase dialogs from the bundled GameUI.xml and Discover.xml blocks with the English
+// texts: every part the dialogs fill is there, and nothing is missing or logged.
+TEST_F(ToolkitContentTest, PurchaseDialogsFromTheBundledLayout) {
+    using namespace game::module::gameUI;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    game::common::Constants::UIC_DISCOVER() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Discover.xml"));
+    game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+    game::common::Common::uid() = u"u42";
+    setStageSize(1000, 600);
+    auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->role(rt::make<game::vo::main::RoleVO>());
+    const std::size_t setUpLogs = logs().size();
+
+    auto record = rt::make<game::vo::main::CoolDownSimpleVO>();
+    record->second_price = 10000000;
+    BuyCDPanel::showPanel(rt::make<game::events::role::GetCDInfoEvent>(u"Story", record, 30, u"story", 0));
+    auto clear = BuyCDPanel::existing();
+    ASSERT_TRUE(clear && clear->topTitle && clear->goldText && clear->woringtxt);
+    EXPECT_EQ(clear->goldText1->text(), u"30");
+
+    BuyTokenPanel::showPanel(rt::make<game::events::role::PurchaseTokenEvent>(u"Story", u"story", record));
+    advance(1000);
+    auto token = BuyTokenPanel::existing();
+    ASSERT_TRUE(token && token->leveText && token->cdText && token->topTitle && token->tokenName && token->vipLabeTxt &&
+                token->vipLinkText && token->coinsCombo);
+    main->cartsVO(game::vo::main::CartsVO::getInstanceByObject(testsupport::json(testsupport::readFileBytes(
+        testsupport::bundledContent() / "server/replies/role/purchase_token_dialog.json"))));
+
+    SupplementCoinsPanel::showPanel();
+    advance(1000);
+    auto coins = SupplementCoinsPanel::existing();
+    ASSERT_TRUE(coins && coins->leveText && coins->cdText && coins->getCoinsText && coins->goldText && coins->vipLinkText &&
+                coins->labe1 && coins->labe2 && coins->coinsIcon2 && coins->coinsCombo && coins->startSp());
+    main->cartsVO(game::vo::main::CartsVO::getInstanceByObject(testsupport::json(testsupport::readFileBytes(
+        testsupport::bundledContent() / "server/replies/role/coins_dialog.json"))));
+    EXPECT_EQ(coins->getCoinsText->text(), u"Coins: 1500");
+
+    auto star = rt::make<game::vo::main::StarsItemSimpleVO>();
+    star->star = 2;
+    star->multiply = 100;
+    BuyCoinStarPanel::showPanel(rt::Value(star), 1000);
+    auto starPanel = BuyCoinStarPanel::existing();
+    ASSERT_TRUE(starPanel && starPanel->labe1 && starPanel->oldCoins && starPanel->newCoins);
+
+    ChangeNamePanel::showPanel();
+    auto rename = ChangeNamePanel::existing();
+    ASSERT_TRUE(rename && rename->nameInput && rename->nameText() && rename->woringText);
+    EXPECT_EQ(rename->nameText()->type(), u"input");
+
+    auto map = rt::make<game::vo::item::ItemMapVO>();
+    map->probability = 40;
+    TreasureMapCertainPanel::showPanel(rt::Value(map));
+    auto treasure = TreasureMapCertainPanel::existing();
+    ASSERT_TRUE(treasure && treasure->ratioText && treasure->checkBox());
+    EXPECT_EQ(treasure->ratioText->text(), u"40%");
+    EXPECT_EQ(treasure->checkBox()->label(), u"Make it certain");
+
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }

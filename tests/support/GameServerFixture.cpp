@@ -1,3 +1,4 @@
+#include "support/FeedbackLog.h"
 #include "support/GameServerFixture.h"
 
 #include <algorithm>
@@ -128,6 +129,8 @@ void GameServerFixture::SetUp() {
         record("alert.show:" + u8(alert->message()) + "|" + flags + "|" + (alert->closeHandler ? "true" : "false") + "|" +
                u8(alert->styleName()));
     });
+    // The reward feedback's entries as they start (support/FeedbackLog.h).
+    watchFeedback([this](const std::string& line) { record(line); });
 }
 
 void GameServerFixture::TearDown() {

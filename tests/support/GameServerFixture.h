@@ -8,7 +8,7 @@
 //   TEST_F(MyTest, X) {
 //       replyTo("guilds/get_info", GameReply().result(R"({"tips":["a"]})"));
 //       Service::getInstance("guild4")->send("guilds/get_info");
-//       ASSERT_TRUE(waitForCalls("net.feedback.addResultData"));
+//       ASSERT_TRUE(waitForCalls("feedback"));
 //   }
 //
 // calls() lists what the neighbours were asked, in order, one text each: "slot name:arg|arg"

@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -267,6 +268,49 @@ std::string jsonEscaped(const std::string& s) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
+}  // namespace
+
+std::string echoParams(const std::string& reply, const std::string& requestBody) {
+    static const std::string open = "${param:";
+    if (reply.find(open) == std::string::npos) return reply;
+    rapidjson::Document body;
+    body.Parse(requestBody.data(), requestBody.size());
+    const bool members = !body.HasParseError() && body.IsObject();
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = reply.find(open, from)) != std::string::npos;) {
+        // A name of letters, digits and underscores closed by "}"; anything else stays as it is.
+        std::size_t close = at + open.size();
+        while (close < reply.size() && (std::isalnum(static_cast<unsigned char>(reply[close])) || reply[close] == '_'))
+            ++close;
+        out.append(reply, from, at - from);
+        if (close >= reply.size() || reply[close] != '}' || close == at + open.size()) {
+            out += open;
+            from = at + open.size();
+            continue;
+        }
+        const std::string name = reply.substr(at + open.size(), close - at - open.size());
+        std::string value;
+        if (members) {
+            const auto it = body.FindMember(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
+            if (it != body.MemberEnd() && it->value.IsString()) {
+                value.assign(it->value.GetString(), it->value.GetStringLength());
+            } else if (it != body.MemberEnd() && !it->value.IsNull()) {
+                rapidjson::StringBuffer buf;
+                rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+                it->value.Accept(w);
+                value.assign(buf.GetString(), buf.GetSize());
+            }
+        }
+        out += jsonEscaped(value);
+        from = close + 1;
+    }
+    out.append(reply, from, std::string::npos);
+    return out;
+}
+
+namespace {
+
 // UTF-16 code units of a UTF-8 text (four-byte sequences count two).
 std::size_t codeUnits(const std::string& s) {
     std::size_t n = 0;
@@ -518,7 +562,7 @@ private:
                 rapidjson::Document body;
                 body.Parse(req.body.data(), req.body.size());
                 if (body.HasParseError() || !body.IsObject()) body.SetObject();
-                reply = accounts_.withAccount(body, reply);
+                reply = echoParams(accounts_.withAccount(body, reply), req.body);
             }
             res.set_content(reply, "application/json");
         } else {

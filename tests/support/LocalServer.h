@@ -46,6 +46,9 @@
 //               login/idcard        {}
 //             Any other action's script may hold the same four placeholders: they are filled
 //             for the signed-in account of the request (its "u_uid"), else left as they are.
+//             It may also hold "${param:NAME}" inside a text: the request's parameter NAME
+//             (a text as it is, any other value as its JSON text), JSON-escaped; a missing
+//             parameter gives "" (echoParams).
 //   chat      TCP: the chat key first; then the server writes its own messages of
 //             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",
 //             and echoes chat messages (JSON objects with "type" and "body") back one object per
@@ -134,5 +137,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The reply text with each "${param:NAME}" (NAME of letters, digits and "_") replaced by the
+// request body's member NAME: a text
+// as it is, a number, Boolean, list or object as its JSON text, null or a missing member as "";
+// JSON-escaped. One pass: what a value brings in is never replaced again. A body that is no
+// JSON object has no members.
+std::string echoParams(const std::string& reply, const std::string& requestBody);
 
 }  // namespace testsupport

@@ -1,6 +1,6 @@
 #include "game/components/Button.h"
 
-#include "game/net/NetNeighbours.h"
+#include "game/net/ResultManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
 #include "rt/DynObject.h"
@@ -153,7 +153,7 @@ void Button::clickHandler(rt::Event& e) {
     auto me = self<rt::DisplayObject>();
     if (!me) return;
     rt::String tip = utils::ToolTipUtil::getInstance(me)->toolTip();
-    if (!tip.isEmpty()) net::NetNeighbours::get().feedback.addSingleData(rt::String(u"3@@") + tip, u"");
+    if (!tip.isEmpty()) net::ResultManager::getInstance()->addSingleData(rt::String(u"3@@") + tip, u"");
 }
 
 void Button::setWidth(double w) {

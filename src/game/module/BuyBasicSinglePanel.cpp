@@ -106,6 +106,8 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     const auto checkStyle = CommonNew::config()->getStyle(line2.entry(u"isShowCheckBox").key(u"style"));
     isShowCheckBox = line2.place(rt::make<components::CheckBox>(checkStyle, u"", -1), u"isShowCheckBox", *line2HBox);
     isShowCheckBox->setLabel(lang(u"040137"));
+    // Shown only for a request with an auto-buy key, as after every close.
+    isShowCheckBox->setVisible(false);
     line2.build(*line2HBox, *this, {Kind::Text});
     if (tipTextField) {
         tipTextField->setHtmlText(lang(u"010615"));

@@ -1,6 +1,6 @@
 #pragma once
-// What the request layer and the reply handling still reach through slots: the reward pop-ups
-// and tips, and the panels of subsystems not built yet. Each is a named slot (rt/Slot.h) that
+// What the request layer and the reply handling still reach through slots: the panels of
+// subsystems not built yet. Each is a named slot (rt/Slot.h) that
 // says which subsystem it waits for and does the harmless default written beside it until that
 // subsystem's work replaces the slot with a direct call. Tests install recording stand-ins
 // (slots() lists them).
@@ -29,19 +29,8 @@ public:
     // Every slot of the table, in declaration order.
     std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
-    struct Feedback {
-        // One result message (a text; "digit@@text" is a tip of that kind).
-        rt::Slot<void(const rt::Value& value, const rt::String& action)> addSingleData{
-            "net.feedback.addSingleData", rt::WaitsFor{"rewards and tips"}};
-        // A reply's reward block.
-        rt::Slot<void(const rt::Value& result, const rt::String& action)> addResultData{
-            "net.feedback.addResultData", rt::WaitsFor{"rewards and tips"}};
-    } feedback;
-
     struct Panels {
         rt::Slot<void()> showDockSupplyPanel{"net.panels.showDockSupplyPanel", rt::WaitsFor{"dock"}};
-        rt::Slot<void()> showSupplementCoinsPanel{"net.panels.showSupplementCoinsPanel",
-                                                  rt::WaitsFor{"coin supplement panel"}};
         // Closes the story's quick-attack panel when it is open.
         rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
         rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};

@@ -17,6 +17,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
+#include "game/net/ResultManager.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/JSManager.h"
 #include "game/utils/Log.h"
@@ -54,7 +55,7 @@ struct Context {
     const ResultFun& resultFun;
     bool isAlertError;
 
-    void tip() const { n.feedback.addSingleData(rt::Value(error.text(u"message")), monitor->action); }
+    void tip() const { ResultManager::getInstance()->addSingleData(rt::Value(error.text(u"message")), monitor->action); }
     void shortage() const { common::GameUpdateManager::getInstance()->enoughDo(error.text(u"action")); }
     void alert(const rt::String& text, components::Alert::CloseHandler handler = nullptr) const {
         components::Alert::show(text, std::nullopt, std::move(handler), true, 0, u"alert3");
@@ -134,7 +135,7 @@ const ActionRule kActionRules[] = {
      }},
     {u"COIN",
      [](const Context& c) {
-         c.n.panels.showSupplementCoinsPanel();
+         module::gameUI::showSupplementCoinsPanel();
          c.tip();
          c.shortage();
      }},
@@ -184,7 +185,6 @@ void ResponseManager::onResponse(bool isSuccess, const rt::Ref<rt::DynObject>& d
 
 void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data, const ResultFun& resultFun,
                              const rt::Ref<MonitorNetVO>& monitor, bool isAlertError) {
-    NetNeighbours& n = NetNeighbours::get();
     data->set(u"action", monitor->action);
     if (data->hasOwn(u"in")) monitor->serverGetDateTime = data->getNumber(u"in");
     if (data->hasOwn(u"out")) {
@@ -219,7 +219,7 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
     if (data->hasOwn(u"error")) {
         onError(data->get(u"error"), monitor, resultFun, isAlertError);
     } else if (data->hasOwn(u"result")) {
-        n.feedback.addResultData(data->get(u"result"), monitor->action);
+        ResultManager::getInstance()->addResultData(data->get(u"result"), monitor->action);
     }
 }
 

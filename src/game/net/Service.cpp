@@ -15,7 +15,7 @@
 #include "game/model/RequestPointManager.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/monitor/MonitorManager.h"
-#include "game/net/NetNeighbours.h"
+#include "game/net/ResultManager.h"
 #include "game/net/ResponseManager.h"
 #include "game/ui/main/IRequestModalMovie.h"
 #include "game/utils/GoogleManager.h"
@@ -267,12 +267,11 @@ void Service::errorHandler(rt::Event& e) {
 }
 
 void Service::failed(Pending& p, const rt::String& errorType) {
-    NetNeighbours& n = NetNeighbours::get();
     const rt::Ref<MonitorNetVO>& monitor = p.monitor;
     hideOverlay(monitor->action);
     if (p.isAlertError) {
         rt::String tip = utils::StringUtil::substitute(common::lang(u"010505"), monitor->action);
-        n.feedback.addSingleData(rt::String(u"3@@") + tip, u"");
+        ResultManager::getInstance()->addSingleData(rt::String(u"3@@") + tip, u"");
     }
     // The loader keeps the body of its last reply: it is this request's only when a reply came.
     if (p.status != 0 && !_loader->data.isNullish()) monitor->respone = rt::toString(_loader->data);

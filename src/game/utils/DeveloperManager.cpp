@@ -552,7 +552,7 @@ void DeveloperManager::doUpdateRoleLevel(const rt::String& arg) { onTestUpdateMo
 
 void DeveloperManager::doGetRewards(const rt::String& arg) { onTestGetReward(unsignedInteger(arg), u""); }
 
-void DeveloperManager::doTaskOver(const rt::String&) { commands::common::UpdateCommand::neighbours().taskCompleteBanner(); }
+void DeveloperManager::doTaskOver(const rt::String&) { net::ResultManager::getInstance()->taskComplete(); }
 
 void DeveloperManager::doTaskGuideTitle(const rt::String& arg) {
     const rt::String text = module::task::TaskGuideManager::getInstance()->getTransferString(arg, u"2f70b4");

@@ -209,7 +209,8 @@ Value ComboBox::selectedItem() const {
 
 String ComboBox::selectedLabel() const { return getItemLabelAt(selectedIndex_); }
 
-void ComboBox::showSelection() { textField->setText(selectedLabel()); }
+// No selection (an emptied box, selectedIndex -1) shows an empty text.
+void ComboBox::showSelection() { textField->setText(selectedIndex_ < 0 ? String(u"") : selectedLabel()); }
 
 void ComboBox::open() {
     auto st = stage();

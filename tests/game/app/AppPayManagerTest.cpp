@@ -258,7 +258,7 @@ protected:
     void choose(const std::string& payURL) {
         testsupport::chooseServer(R"("gameID":1,"payURL":")" + payURL + "\"", "", 1);
     }
-    std::vector<std::string> tips() const { return callsNamed("net.feedback.addSingleData"); }
+    std::vector<std::string> tips() const { return callsNamed("feedback"); }
     std::unique_ptr<testsupport::LocalServer> platform;
 };
 
@@ -276,6 +276,7 @@ TEST_F(AppPayWebTest, AFinishedPageRefreshesTheRoleAndTipsOnlyOnMoreGold) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.language);
+        advance(600);  // the feedback queue's pace: the last row's tip is over
         clearCalls();
         completions = 0;
         CommonNew::setLanguage(rt::String::fromUtf8(r.language));
@@ -287,7 +288,7 @@ TEST_F(AppPayWebTest, AFinishedPageRefreshesTheRoleAndTipsOnlyOnMoreGold) {
         ASSERT_TRUE(runUntil([&] { return completions > 0; }));
         EXPECT_EQ(server.requests().back().path, "/role/get");
         EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->role()->gold, r.goldAfter);
-        EXPECT_EQ(tips(), *r.tip ? std::vector<std::string>{std::string("net.feedback.addSingleData:") + r.tip + "|"}
+        EXPECT_EQ(tips(), *r.tip ? std::vector<std::string>{std::string("feedback:") + r.tip + "|"}
                                  : std::vector<std::string>{});
         runUntil([] { return false; }, 1000);
         EXPECT_EQ(manager()->panel(), nullptr);
@@ -318,7 +319,7 @@ TEST_F(AppPayWebTest, OnlyALaterReturnAddressOnThePayHostFinishes) {
     panel->webView()->simulateNavigation(rt::String::fromUtf8(page.url("/pay/done") + "?back=W_Y_B_PAY"));
     ASSERT_TRUE(runUntil([&] { return completions > 0; }));
     EXPECT_EQ(server.requests().back().path, "/role/get");
-    EXPECT_EQ(tips(), std::vector<std::string>{"net.feedback.addSingleData:Payment submitted. Your gold is updated when it arrives.|"});
+    EXPECT_EQ(tips(), std::vector<std::string>{"feedback:Payment submitted. Your gold is updated when it arrives.|"});
     runUntil([] { return false; }, 1000);
     EXPECT_EQ(manager()->panel(), nullptr);
 }

@@ -41,6 +41,9 @@
 #include "game/module/fleet/Fleet.h"
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
+#include "rt/Array.h"
+#include "game/vo/item/ItemFragmentVO.h"
+#include "game/model/FeatureModelLocator.h"
 #include "game/module/governor/Governor.h"
 #include "game/module/guide/Guide.h"
 #include "game/module/guild/Guild.h"
@@ -592,6 +595,13 @@ TEST_F(UIManagerFeatureOpenersTest, TheFirstBattleOfANewRoleOnlyPreloads) {
     EXPECT_FALSE(mgr->iFight());
     EXPECT_NE(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::FIGHT));
 
+    // A fragment notice on the screen when the battle starts.
+    const auto& notice = m::gameUI::result::ResultItemNotifyTipPanel::getInstance();
+    auto shows = rt::make<rt::Array>();
+    shows->push(rt::Value(55));
+    game::model::FeatureModelLocator::getInstance()->shows = shows;
+    notice->setData(rt::Value(rt::make<game::vo::item::ItemFragmentVO>()));
+    ASSERT_TRUE(notice->isShow());
     bool ended = false;
     game::module::fight::showFight(rt::Value(rt::as<rt::Object>(report)), u"", [&] { ended = true; }, false, true);
     EXPECT_TRUE(ui->loading);
@@ -608,7 +618,8 @@ TEST_F(UIManagerFeatureOpenersTest, TheFirstBattleOfANewRoleOnlyPreloads) {
     ASSERT_TRUE(fight->callFun());
     fight->callFun()();
     EXPECT_TRUE(ended);
-    EXPECT_EQ(m::gameUI::result::ResultItemNotifyTipPanel::getInstance()->removeEvents(), 1u);
+    EXPECT_FALSE(notice->isShow()) << "the battle's start closes the fragment notice";
+    EXPECT_TRUE(notice->held().isNull());
 }
 
 TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {

@@ -24,6 +24,9 @@
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fight/IFight.h"
 #include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
+#include "rt/Array.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/model/FeatureModelLocator.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/story/IStory.h"
@@ -542,6 +545,15 @@ TEST_F(UIManagerTest, AfterTheSwitchTheHeldNoticesAndTabsShow) {
                           Case{false, true, true, {"BargirlTab", "BargirlTab"}, 0}}) {
         SCOPED_TRACE(std::to_string(c.miracle) + std::to_string(c.bargirl) + std::to_string(c.gamble));
         fresh();
+        // A found miracle held for the switch, its catalogue open.
+        const auto& panel = game::module::gameUI::result::ResultItemMiracleNotifyTipPanel::getInstance();
+        auto shows = rt::make<rt::Array>();
+        shows->push(rt::Value(31));
+        game::model::FeatureModelLocator::getInstance()->shows = shows;
+        auto found = rt::make<game::vo::common::ResourceResultVO>();
+        found->type = u"MIRACLE";
+        found->id = 3;
+        if (c.miracle) panel->setValue(rt::Value(found));
         Common::isExitUnchartedShowMiracle() = c.miracle;
         Common::IS_SHOW_BARGIRL_TAB() = c.bargirl;
         Common::IS_SHOW_GAMBLE_TAB() = c.gamble;
@@ -549,10 +561,9 @@ TEST_F(UIManagerTest, AfterTheSwitchTheHeldNoticesAndTabsShow) {
         EXPECT_TRUE(recorded("showInn").empty()) << "only once the effect has finished";
         advance(1000);
         EXPECT_EQ(recorded("showInn"), c.inn);
-        const auto& panel = game::module::gameUI::result::ResultItemMiracleNotifyTipPanel::getInstance();
-        EXPECT_EQ(panel->calls().size(), c.miracles);
-        if (c.miracles) EXPECT_EQ(panel->calls()[0], "setData:null");
-        EXPECT_EQ(Common::isExitUnchartedShowMiracle(), c.miracle) << "the flag stays";
+        EXPECT_EQ(panel->shown(), c.miracles == 1);
+        EXPECT_TRUE(panel->getValue().isNull()) << "nothing is held any more";
+        EXPECT_FALSE(Common::isExitUnchartedShowMiracle()) << "a shown notice clears the flag";
         EXPECT_FALSE(Common::IS_SHOW_BARGIRL_TAB());
         EXPECT_FALSE(Common::IS_SHOW_GAMBLE_TAB());
     }

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "game/components/Button.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/ToolTipUtil.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
-#include "support/SlotStandIns.h"
+#include "support/FeedbackLog.h"
 #include "support/UiFixture.h"
 
 using game::components::Button;
@@ -29,9 +28,7 @@ protected:
                           {"name": "btn.Over", "kind": "Sprite", "bounds": [0, 0, 80, 30]},
                           {"name": "btn.Down", "kind": "Sprite", "bounds": [0, 0, 80, 30]}])");
         setStageSize(1000, 600);
-        auto slots = game::net::NetNeighbours::get().slots();
-        testsupport::recordSlots(slots, [this](const std::string& line) { calls.push_back(line); },
-                                 testsupport::slotsNamed({"net.feedback.addSingleData"}));
+        testsupport::watchFeedback([this](const std::string& line) { calls.push_back(line); });
     }
     rt::Ref<Button> make(const std::string& style, const rt::String& label = u"OK") {
         setStyle("btn", style);
@@ -136,7 +133,8 @@ TEST_F(ButtonTest, ClicksGoToTheLastListenerWhileEnabledAndShowTheTipWhileDisabl
     game::utils::ToolTipUtil::getInstance(b)->setToolTip(u"Locked");
     input().click(110, 110);
     input().click(110, 110);
-    EXPECT_EQ(calls, (std::vector<std::string>(2, "net.feedback.addSingleData:3@@Locked|")));
+    advance(600);  // the second tip starts one pace after the first
+    EXPECT_EQ(calls, (std::vector<std::string>(2, "feedback:3@@Locked|")));
 
     b->setEnabled(true);
     b->removeEventListener(rt::MouseEvent::CLICK, rt::ListenerId::token());  // one never added

@@ -1,3 +1,5 @@
+#include "assets/SymbolRegistry.h"
+#include "game/net/ResultManager.h"
 #include "game/common/UIManager.h"
 #include "game/model/FightModelLocator.h"
 
@@ -19,7 +21,9 @@
 #include "game/vo/main/MainVO.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/tween/TweenMax.h"
 #include "rt/DynObject.h"
+#include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
@@ -519,10 +523,15 @@ protected:
         ui = testsupport::TestUI::install();
         window = rt::make<TipWindow>();
         ui->fight = window;
-        // The task banner is recorded; everything else that leaving reaches is the model itself.
-        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
-                                 [this](const std::string& line) { calls.push_back(line); },
-                                 testsupport::slotsNamed({"update.taskCompleteBanner"}));
+        // The task banner plays; everything else that leaving reaches is the model itself.
+        assets::SymbolRegistry::install();
+        testsupport::defineSymbols(R"([{"name": "gameUI.view.TaskOver", "kind": "MovieClip", "frames": 30}])");
+    }
+    // The task banner is playing (its play lasts 3 s).
+    static bool bannerPlays() {
+        auto manager = game::net::ResultManager::existing();
+        auto banner = manager ? manager->taskCompleteView() : nullptr;
+        return banner && !rt::tween::TweenMax::getTweensOf(banner).empty();
     }
     static rt::Value parse(const char* text) { return game::utils::MyJson::parse(rt::String::fromUtf8(text)); }
     rt::Ref<game::vo::boss::BossBattleVO> boss() { return game::model::BossModelLocator::getInstance()->bossBattleVO; }
@@ -531,24 +540,24 @@ protected:
 
     rt::Ref<testsupport::TestUI> ui;
     rt::Ref<TipWindow> window;
-    std::vector<std::string> calls;
 };
 
 TEST_F(FightExitTest, WithNothingParkedOnlySchedulesTheTaskPopUps) {
     // The banner a battle reply armed is shown 500 ms after the battle is left.
     game::commands::common::UpdateCommand::isShowTaskComplete() = true;
     model()->exitfight();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(bannerPlays());
     advance(499);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(bannerPlays());
     advance(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"update.taskCompleteBanner:"});
+    EXPECT_TRUE(bannerPlays());
     EXPECT_FALSE(game::commands::common::UpdateCommand::isShowTaskComplete());
 
-    calls.clear();
+    advance(3000);  // its play is over
+    ASSERT_FALSE(bannerPlays());
     model()->exitfight();  // nothing armed: nothing shown
     advance(500);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(bannerPlays());
 }
 
 TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
@@ -586,7 +595,8 @@ TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
 TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
     struct Case { bool debug; bool withUi; };
     for (const Case& c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
-        calls.clear();
+        advance(3000);  // the previous case's banner is over
+        ASSERT_FALSE(bannerPlays());
         game::common::CommonNew::debug() = c.debug;
         game::common::Common::ui() = c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui->manager) : nullptr;
         auto notices = rt::make<rt::Array>();
@@ -598,7 +608,7 @@ TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
         model()->exitfight();
         EXPECT_TRUE(story().isNull()) << c.debug;
         advance(500);
-        EXPECT_EQ(calls, std::vector<std::string>{"update.taskCompleteBanner:"}) << "leaving goes on after the failure";
+        EXPECT_TRUE(bannerPlays()) << "leaving goes on after the failure";
     }
 }
 

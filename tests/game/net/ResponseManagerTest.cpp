@@ -23,6 +23,7 @@
 #include "rt/Date.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/vo/main/QQVO.h"
 #include "support/FakeGameUI.h"
@@ -81,7 +82,7 @@ TEST_F(ResponseManagerTest, StepsRunInTheirOrder) {
     auto c = handle(GameReply().in(10).out(20).time(1234).result(R"({"tips":["t"]})").text());
     std::vector<std::string> expected{"update:guilds/x",     "result:true|guilds/x",
                                       "reply:guilds/x",
-                                      R"(net.feedback.addResultData:{"tips":["t"]}|guilds/x)"};
+                                      "feedback:t|guilds/x"};
     EXPECT_EQ(c, expected);
     EXPECT_EQ(gapAtUpdate, rt::Date::now() - 1234 + clock()->zoneGap());
     EXPECT_EQ(lastMonitor->serverGetDateTime, 10);
@@ -116,9 +117,8 @@ TEST_F(ResponseManagerTest, TheFightReportGetsTheReplyText) {
 }
 
 TEST_F(ResponseManagerTest, ABothErrorAndResultReplyReachesTheErrorsAndShowsNoRewards) {
-    handle(GameReply().result().error("", "TIP", "m").text(), true);
-    EXPECT_TRUE(callsNamed("net.feedback.addResultData").empty());
-    EXPECT_EQ(callsNamed("net.feedback.addSingleData"), std::vector<std::string>{"net.feedback.addSingleData:m|guilds/x"});
+    handle(GameReply().result(R"({"tips":["reward"]})").error("", "TIP", "m").text(), true);
+    EXPECT_EQ(callsNamed("feedback"), std::vector<std::string>{"feedback:m|guilds/x"});
 }
 
 TEST_F(ResponseManagerTest, TheCompassBlockAndTheTradeReportsReachTheCompassOnTheQQPlatform) {
@@ -152,7 +152,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         bool app;
         std::vector<std::string> expected;
     };
-    const std::string tip = "net.feedback.addSingleData:msg|guilds/x";
+    const std::string tip = "feedback:msg|guilds/x";
     const std::string alert = "alert.show:msg|OK|false|alert3";
     const std::vector<Case> cases = {
         {"", "TIP", false, false, {tip}},
@@ -161,7 +161,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "SUPPLY", false, false, {tip, "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
         {"", "GOLD", false, false, {alert}},
         {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
-        {"", "COIN", false, false, {"net.panels.showSupplementCoinsPanel:", tip}},
+        {"", "COIN", false, false, {tip, "coin dialog asked"}},
         {"", "REPUTATION", false, false, {tip}},
         {"", "MILITARY", false, false, {tip}},
         {"", "SAILOR", false, false, {tip, "net.panels.closeQuickAttackPanel:", "net.panels.showInn:sailorsTab"}},
@@ -205,7 +205,15 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         e->set(u"payid", 17);
         auto obj = rt::make<rt::DynObject>();
         obj->set(u"error", rt::Value(e));
+        advance(600);  // the feedback queue's pace: the last case's tip is over
+        const std::size_t logsBefore = logLines().size();
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        // The coin dialog is opened directly (without the window skins here it is asked for
+        // and logged as not made).
+        const auto logs = logLines();
+        for (std::size_t i = logsBefore; i < logs.size(); ++i)
+            if (logs[i].find("SupplementCoinsPanel") != std::string::npos && logs[i].find("cannot be made") != std::string::npos)
+                got.push_back("coin dialog asked");
         for (std::uint32_t i = 0; i < 3; ++i)
             if (games->getValueByKey(rt::Value(i + 1)).isNull())
                 got.insert(got.begin(), "closed:" + rt::String(categories[i]).toUtf8());
@@ -315,7 +323,7 @@ TEST_F(ResponseManagerTest, EveryReplyRefreshesTheHudItFinds) {
         }
         ui->gameUI = hud;
         auto got = handle(GameReply().result().text());
-        EXPECT_EQ(got.back(), "net.feedback.addResultData:{}|guilds/x") << c.name << ": the reply is handled";
+        EXPECT_EQ(got.back(), "reply:guilds/x") << c.name << ": the reply is handled";
         if (hud) {
             EXPECT_EQ(hud->calls, c.hudCalls) << c.name;
         }

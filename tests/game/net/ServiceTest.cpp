@@ -237,13 +237,14 @@ TEST_F(ServiceTest, NetworkFailuresAreRecordedAndTippedOnlyWhereAlertsAreOn) {
     cases.push_back({HttpReply::closeBeforeHeaders(), true, ""});
     int n = 0;
     for (auto& c : cases) {
+        advance(600);  // the feedback queue's pace: the last case's tip is over
         clearCalls();
         replyTo("login/keep_alive", std::move(c.reply));
         send(u"login5", u"login/keep_alive", "a", rt::null, c.alert);
         ASSERT_TRUE(waitForPageviews()) << n;
         EXPECT_TRUE(callsNamed("result").empty());
-        EXPECT_EQ(callsNamed("net.feedback.addSingleData"),
-                  c.alert ? std::vector<std::string>{"net.feedback.addSingleData:3@@net fail login/keep_alive|"}
+        EXPECT_EQ(callsNamed("feedback"),
+                  c.alert ? std::vector<std::string>{"feedback:3@@net fail login/keep_alive|"}
                           : std::vector<std::string>{});
         EXPECT_EQ(errorListLength(), ++n);
         auto monitor = Service::getInstance(u"login5")->monitorNetVO();
@@ -290,7 +291,7 @@ TEST_F(ServiceTest, TheResultFunctionIsBoundToItsRequest) {
 }
 
 TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLogged) {
-    replyTo("role/get", GameReply().result());
+    replyTo("role/get", GameReply().result(R"({"tips":["reward"]})"));
     auto s = Service::getInstance(u"role1");
     s->resultFun([](bool, const rt::Ref<rt::DynObject>&, const rt::String&) { throw rt::RangeError(u"boom"); });
     s->send(u"role/get");
@@ -301,7 +302,7 @@ TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLo
     EXPECT_TRUE(logged);
     EXPECT_TRUE(loopErrors().empty());
     // The handling ended at the result function: no rewards.
-    EXPECT_TRUE(callsNamed("net.feedback.addResultData").empty());
+    EXPECT_TRUE(callsNamed("feedback").empty());
 
     replyTo("role/get", HttpReply::text("garbage"));
     send(u"role1", u"role/get", "a");
@@ -328,7 +329,7 @@ TEST_F(ServiceTest, OneRequesterPerLabelThatGettingItNeverChanges) {
     first->resultFun(recorder("a"));
     first->send(u"login/keep_alive");
     ASSERT_TRUE(waitForPageviews());
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());
+    EXPECT_TRUE(callsNamed("feedback").empty());
 }
 
 TEST_F(ServiceTest, ARequestCarriesItsOwnReplyAndOptionsAndLeavesTheLabelAlone) {
@@ -338,7 +339,7 @@ TEST_F(ServiceTest, ARequestCarriesItsOwnReplyAndOptionsAndLeavesTheLabelAlone) 
     replyTo("role/get", HttpReply::error(500, "down"));
     Service::request(ServiceList::ROLE_GET, rt::null, recorder("request"), {.isAlertError = false});
     ASSERT_TRUE(waitForPageviews());
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());  // no tip: the request said so
+    EXPECT_TRUE(callsNamed("feedback").empty());  // no tip: the request said so
     EXPECT_TRUE(label->isAlertError);                   // the label's flag is untouched
 
     replyTo("role/get", GameReply());

@@ -19,6 +19,7 @@
 #include "game/common/QQCompassManager.h"
 #include "game/common/UIManager.h"
 #include "game/utils/debug/DebugManager.h"
+#include "rt/MovieClip.h"
 #include "rt/Dictionary.h"
 #include "game/common/interfaces/IResource.h"
 #include "game/model/FeatureModelLocator.h"
@@ -40,6 +41,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/NetNeighbours.h"
+#include "game/net/ResultManager.h"
 #include "game/net/Service.h"
 #include "game/utils/DeveloperConsole.h"
 #include "game/utils/DeveloperManager.h"
@@ -64,6 +66,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FakeGameUI.h"
+#include "support/FeedbackLog.h"
 #include "support/HttpTestServer.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
@@ -221,6 +224,7 @@ class DeveloperManagerTest : public BuyPanelFixture {
 protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
+        defineSymbols(R"([{"name": "gameUI.view.TaskOver", "kind": "MovieClip", "frames": 30}])");
         auto giftDay = rt::make<GiftDayConfig>();
         giftDay->styles = config->styles;
         giftDay->texts = config->texts;
@@ -234,6 +238,7 @@ protected:
         const auto sink = [this](const std::string& line) { slotCalls.push_back(line); };
         testsupport::recordSlots(game::net::NetNeighbours::get().slots(), sink);
         testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(), sink);
+        testsupport::watchFeedback(sink);
         testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), sink);
         for (const char16_t* type : {u"getUnchartedEnterEvent", u"GAME_TARGET_UPDATE"}) listenFor(u"main", type);
         listenFor(u"AppMain", u"APP_PAY");
@@ -334,6 +339,11 @@ protected:
         });
         effects.value("debug", [] { return consoleText(); });
         effects.value("taskID", [] { return std::to_string(game::model::MainModelLocator::getInstance()->main->taskID()); });
+        effects.value("banner", [] {
+            auto manager = game::net::ResultManager::existing();
+            auto banner = manager ? manager->taskCompleteView() : nullptr;
+            return std::string(banner && banner->parent() ? "shown" : "none");
+        });
         effects.value("resultSpeed", [] { return utf8(rt::numberToString(Common::resultSpeed())); });
         effects.value("isTraceBattle", [] { return CommonNew::isTraceBattle() ? "true" : "false"; });
         effects.value("isTest", [] { return game::net::Service::isTest() ? "true" : "false"; });
@@ -378,6 +388,7 @@ protected:
     // Each row's line on an empty console is a command and does exactly what the row says.
     void expectRows(const std::vector<Row>& rows) {
         for (const Row& row : rows) {
+            advance(600);  // the feedback queue's pace: the last row's tip is over
             Debug::clear();
             effects.mark();
             EXPECT_TRUE(send(row.line)) << row.line;
@@ -473,14 +484,16 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@fmst@@3", {}},
         {"@@urld@@1", {"update:doLevelUpdate"}},
         {"@@rwrd@@7",
-         {"slot:net.feedback.addSingleData:{\"amount\":1,\"is_add\":true,\"key\":0,\"type\":\"CHEST\",\"title\":\"宝箱\","
-          "\"action\":\"\",\"id\":279}|"}},
-        {"@@tkov@@", {"slot:update.taskCompleteBanner:"}},
+         {"slot:feedback:{\"amount\":1,\"is_add\":true,\"key\":0,\"type\":\"CHEST\",\"title\":\"宝箱\","
+          "\"action\":\"\",\"id\":279}|",
+          "chat:{\"channel\":11,\"body\":\"宝箱\",\"name\":null,\"to\":null,\"mine\":true,\"sid\":null,\"tip\":\"TIP\"}",
+          "topLayer:game.module.gameUI.result::FlyResultItemPanel"}},
+        {"@@tkov@@", {"banner=shown"}},
         {"@@tgat@@101", {"taskGuide:101|2f70b4"}},
         {"@@guss@@1.5", {"hud:setScale:1.5"}},
         {"@@gus1@@0.5", {"hud:setLeftTopScale:0.5"}},
         {"@@gus2@@2", {"hud:setStoryTargetScale:2"}},
-        {"@@wami@@", {"slot:net.feedback.addSingleData:2@@已经成功复制昵称至剪贴板 | Quill|", "clipboard=Quill"}},
+        {"@@wami@@", {"slot:feedback:2@@已经成功复制昵称至剪贴板 | Quill|", "clipboard=Quill"}},
         // Events, requests and platform tests.
         {"@@noti@@SYSTEM03Fleet sighted",
          {"hud:textGo", "chat:{\"channel\":0,\"body\":\"Fleet sighted\",\"name\":null,\"to\":null,\"mine\":true,\"sid\":null,"
@@ -664,7 +677,7 @@ TEST_F(DeveloperManagerTest, StoryMovieTestEndsWithEscapeOnceTheUiIsHidden) {
     key(27);  // before the UI is hidden: nothing
     EXPECT_EQ(movies->calls().size(), 2u);
     main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));
-    EXPECT_EQ(slotCalls, (Lines{"net.feedback.addSingleData:Press Esc to end the movie|"}));
+    EXPECT_EQ(slotCalls, (Lines{"feedback:Press Esc to end the movie|"}));
     main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));  // heard once
     EXPECT_EQ(slotCalls.size(), 1u);
     key(13);
@@ -714,7 +727,7 @@ TEST_F(DeveloperManagerTest, WriteTestStoresTheDownloadUnderItsAddressWithoutThe
     ASSERT_TRUE(runUntil([&] { return !written.empty(); }));
     const std::string path = url.substr(std::string("http://").size());
     EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{path, "cargo"}}));
-    EXPECT_EQ(slotCalls, (Lines{"net.feedback.addSingleData:2@@复制成功| " + path + "|"}));
+    EXPECT_EQ(slotCalls, (Lines{"feedback:2@@复制成功| " + path + "|"}));
 }
 
 }  // namespace

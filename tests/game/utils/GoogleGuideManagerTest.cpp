@@ -10,14 +10,13 @@
 #include "game/common/CommonNew.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/guide/GuideManager.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/GoogleManager.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Singletons.h"
 #include "support/Analytics.h"
-#include "support/SlotStandIns.h"
+#include "support/FeedbackLog.h"
 #include "support/TempDir.h"
 
 using game::common::Common;
@@ -175,17 +174,15 @@ TEST_F(GoogleGuideManagerTest, TheDiscoveryFunnel) {
 }
 
 TEST_F(GoogleGuideManagerTest, TheSaleTypeAndTheDebugEcho) {
-    std::vector<std::string> echoes;
-    auto& n = game::net::NetNeighbours::get();
-    testsupport::recordSlots(n.slots(), [&](const std::string& l) { echoes.push_back(l); },
-                             testsupport::slotsNamed({"net.feedback.addSingleData"}));
+    testsupport::FeedbackLog feedback;
+    const std::vector<std::string>& echoes = feedback.lines;
     gg()->roleOperateSellShipType(GoogleGuideManager::SELL_SHIP_IN_SHIPDETAILTAB);
     gg()->roleOperateSellShipType(GoogleGuideManager::SELL_SHIP_BY_TIP);
     EXPECT_EQ(sent(), (Steps{"newbie_sellship/sellShipInShipDetailTab", "newbie_sellship/sellShipByTip"}));
     EXPECT_TRUE(echoes.empty());
     CommonNew::debug() = true;
     gg()->roleOperateSellShipType(GoogleGuideManager::SELL_SHIP_BY_TIP);
-    EXPECT_EQ(echoes, Steps{"net.feedback.addSingleData:1@@/game.example/newbie_sellship/sellShipByTip/u7|"});
+    EXPECT_EQ(echoes, Steps{"feedback:1@@/game.example/newbie_sellship/sellShipByTip/u7|"});
 }
 
 TEST_F(GoogleGuideManagerTest, NothingWithoutTheTrackerOrAUser) {

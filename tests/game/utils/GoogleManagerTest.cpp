@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/model/MainModelLocator.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/ServerTimeManager.h"
@@ -18,7 +18,7 @@
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "support/Analytics.h"
-#include "support/SlotStandIns.h"
+#include "support/FeedbackLog.h"
 #include "support/ManualClockFixture.h"
 
 using game::common::Common;
@@ -132,35 +132,33 @@ TEST_F(GoogleManagerTest, OffSendsNothingButTheListsFill) {
 }
 
 TEST_F(GoogleManagerTest, DebugModeEchoesTheDevelopersReports) {
-    std::vector<std::string> echoes;
-    testsupport::recordSlots(game::net::NetNeighbours::get().slots(), [&](const std::string& l) { echoes.push_back(l); },
-                             testsupport::slotsNamed({"net.feedback.addSingleData"}));
+    auto feedback = std::make_unique<testsupport::FeedbackLog>();
+    const std::vector<std::string>* echoes = &feedback->lines;
     role(3);
     gm()->sendNewBieStep(GoogleManager::NEWBIE_START_TALK);
     gm()->navigateSailByType(u"1");
-    EXPECT_TRUE(echoes.empty()) << "not outside debug mode";
+    EXPECT_TRUE(echoes->empty()) << "not outside debug mode";
 
     CommonNew::debug() = true;
     const std::string T = gm()->serverTimeString().toUtf8();
     gm()->sendNewBieStep(GoogleManager::NEWBIE_START_TALK);
     gm()->sendNetError(u"a", u"ioError");  // not echoed
     gm()->navigateSailByType(u"3");
-    EXPECT_EQ(echoes, (std::vector<std::string>{
-                          "net.feedback.addSingleData:1@@/game.example/newbie/030_StartTalk/u7/" + T + "/3|",
-                          "net.feedback.addSingleData:1@@/game.example/navigateSailBySuperLink/u7/" + T + "/3|"}));
+    advance(600);  // the second echo starts one pace after the first
+    EXPECT_EQ(*echoes, (std::vector<std::string>{"feedback:1@@/game.example/newbie/030_StartTalk/u7/" + T + "/3|",
+                                                 "feedback:1@@/game.example/navigateSailBySuperLink/u7/" + T + "/3|"}));
 
     // A tracker that cannot be made says so, and reporting stays off.
     rt::Singletons::reset();
     ManualClockFixture::SetUp();
-    testsupport::recordSlots(game::net::NetNeighbours::get().slots(), [&](const std::string& l) { echoes.push_back(l); },
-                             testsupport::slotsNamed({"net.feedback.addSingleData"}));
-    echoes.clear();
+    feedback = std::make_unique<testsupport::FeedbackLog>();
+    echoes = &feedback->lines;
     CommonNew::debug() = true;
     CommonNew::isGoogle() = true;
     gm()->GOOGLE_ID = u"";
     gm()->start(rt::make<rt::Sprite>());
     EXPECT_FALSE(gm()->tracker());
-    EXPECT_EQ(echoes, std::vector<std::string>{"net.feedback.addSingleData:3@@Google Error|"});
+    EXPECT_EQ(*echoes, std::vector<std::string>{"feedback:3@@Google Error|"});
 }
 
 TEST_F(GoogleManagerTest, TheListsKeepTwentyAndPrint) {

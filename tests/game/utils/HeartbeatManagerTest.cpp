@@ -65,7 +65,7 @@ TEST_F(HeartbeatManagerTest, BeatsOnEveryIntervalTickEachFollowedByItsMilestone)
         untilTick(300 * n);
         EXPECT_EQ(beats(), times(n)) << "tick " << 300 * n;
     }
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "failures stay silent";
+    EXPECT_TRUE(callsNamed("feedback").empty()) << "failures stay silent";
 }
 
 TEST_F(HeartbeatManagerTest, AnIntervalOfZeroRemovesTheListenerAtTheFirstTick) {

@@ -208,7 +208,7 @@ TEST_F(JSManagerTest, AQQLogoutErrorAsksThePageToLogInAgain) {
     game::net::Service::getInstance(u"guild4")->send(u"guilds/get_info");
     ASSERT_TRUE(waitForCalls("reply"));  // the error reactions follow at once
     EXPECT_EQ(pageCalls(), std::vector<std::string>{"relogin()"});
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "the re-login is all";
+    EXPECT_TRUE(callsNamed("feedback").empty()) << "the re-login is all";
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_F(ServerTimeManagerTest, AFailedCheckLeavesTheGapAndShowsNothing) {
     EXPECT_EQ(clock()->timeZone(), u"(-03:00)") << "a refusal still brings the zone";
     EXPECT_EQ(continued, 1);
 
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "no failure tip";
+    EXPECT_TRUE(callsNamed("feedback").empty()) << "no failure tip";
     EXPECT_TRUE(callsNamed("alert.show").empty());
     for (const std::string& shown : callsNamed("overlay.show"))
         EXPECT_EQ(shown, "overlay.show:login/time") << "the overlay leaves this action out";
@@ -318,7 +318,7 @@ TEST_F(ServerTimeManagerTest, TheHourlyRefreshFiresAtTheDrawnSecondAndDrawsAgain
     EXPECT_EQ(sends("role/cd"), 1u) << "nothing drawn before 01:06";
     until(2, second.minutes, second.seconds);
     EXPECT_EQ(sends("role/cd"), 2u) << "the second draw";
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty()) << "silent";
+    EXPECT_TRUE(callsNamed("feedback").empty()) << "silent";
 }
 
 TEST_F(ServerTimeManagerTest, DestroyedWhileItsTimerListenersAreRegisteredLeavesNothingBehind) {

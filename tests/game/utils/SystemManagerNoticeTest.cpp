@@ -289,13 +289,13 @@ TEST_F(SystemManagerNoticeTest, PopularHarbourEndsAndEquipmentAndTaskNotices) {
     EXPECT_EQ(popular->left_seconds, 0u);
     EXPECT_EQ(lines(), Lines{"The popular harbour is over channel=0"});
 
-    // No fragment table loaded: the notice gets no item.
+    // No fragment table loaded: the notice gets no item and shows nothing.
     system().initEvent(u"NOTIFY_EQUIP_INTEGRATABLE@77");
-    const auto& shown = game::module::gameUI::result::ResultItemNotifyTipPanel::getInstance()->shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].isNullish());
+    const auto& notice = game::module::gameUI::result::ResultItemNotifyTipPanel::getInstance();
+    EXPECT_FALSE(notice->isShow());
+    EXPECT_TRUE(notice->held().isNullish());
     system().initEvent(u"NOTIFY_EQUIP_INTEGRATABLE");
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(notice->isShow());
 
     // A task id that is not a number is task 0, which is no task.
     system().initEvent(u"NOTIFY_TASK_COMPLETE@abc");

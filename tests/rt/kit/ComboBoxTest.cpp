@@ -69,6 +69,20 @@ TEST_F(ComboBoxTest, AClickOpensTheListUnderTheBoxAndAPickSelectsAndAnnounces) {
     EXPECT_FALSE(box->isOpen());
 }
 
+TEST_F(ComboBoxTest, EmptiedAndRefilledTheBoxShowsNothingThenTheFirstItem) {
+    box->setSelectedIndex(2);
+    box->removeAll();
+    EXPECT_EQ(box->length(), 0);
+    EXPECT_EQ(box->selectedIndex(), -1);
+    EXPECT_EQ(box->textField->text(), u"");
+    box->setSelectedIndex(-1);
+    EXPECT_EQ(box->textField->text(), u"");
+    box->addItem(u"Tunis", 4);
+    EXPECT_EQ(box->selectedIndex(), 0);
+    EXPECT_EQ(box->textField->text(), u"Tunis");
+    EXPECT_EQ(changes, 0) << "no announcement without a pick";
+}
+
 TEST_F(ComboBoxTest, SizesLayThePartsOutAndStylesReachTheTextAndTheRows) {
     EXPECT_EQ(toNumber(box->getStyle(u"buttonWidth")), 24);
     box->setWidth(200);

@@ -16,6 +16,7 @@
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
+#include "game/net/ResultManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
@@ -128,7 +129,7 @@ UpdateCommand::~UpdateCommand() = default;
 
 void UpdateCommand::showTaskComplete() {
     if (!state().isShowTaskComplete) return;
-    state().neighbours.taskCompleteBanner();
+    net::ResultManager::getInstance()->taskComplete();
     state().isShowTaskComplete = false;
 }
 

@@ -38,8 +38,6 @@ public:
         // The feed-sharing panel with a reply's "task_feed".
         rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
                                                                 rt::WaitsFor{"tasks and guide"}};
-        // The task-completed banner (ResultManager.taskComplete).
-        rt::Slot<void()> taskCompleteBanner{"update.taskCompleteBanner", rt::WaitsFor{"rewards and tips"}};
         // The discovery guide step, and the guide stopped at the end of its story task.
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};

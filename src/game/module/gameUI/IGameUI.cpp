@@ -4,6 +4,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "rt/SimpleButton.h"
 
@@ -38,5 +39,7 @@ void showHomeRegionButtons(bool visible) {
 }
 
 void quitGame() { RoleInfo::quitBtnClick(); }
+
+void showSupplementCoinsPanel() { SupplementCoinsPanel::showPanel(); }
 
 }  // namespace game::module::gameUI

@@ -150,5 +150,7 @@ void showHomeRegionButtons(bool visible);
 // Leaves the game as the role panel's quit button does (RoleInfo::quitBtnClick): the app asks
 // the launcher to log out, the web build posts the log-out page.
 void quitGame();
+// Opens the coin purchase dialog (SupplementCoinsPanel), as a reply short of coins asks.
+void showSupplementCoinsPanel();
 
 }  // namespace game::module::gameUI

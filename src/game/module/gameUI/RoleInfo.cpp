@@ -202,8 +202,8 @@ RoleInfo::RoleInfo() {
 
     // 9. feature gating
     using feature::FeatureBasic;
-    const auto gate = [](const rt::Ref<rt::DisplayObject>& target, const char16_t* key) {
-        if (target) FeatureBasic::creatFeature(target, key, true);
+    const auto gate = [this](const rt::Ref<rt::DisplayObject>& target, const char16_t* key) {
+        if (target) _gates.push_back(FeatureBasic::creatFeature(target, key, true));
     };
     gate(achieveBtn, u"roleinfo_icon_achieve");
     gate(addCoinsBtn, u"left_top_buy_coin");

@@ -45,6 +45,10 @@ namespace game::vo::qq {
 class QQInfoVO;
 }
 
+namespace game::module::feature {
+class FeatureBasic;
+}
+
 namespace game::module::gameUI {
 
 class TaskTarget;
@@ -135,6 +139,9 @@ private:
     rt::Ref<TaskTarget> _taskTarget;
     rt::Ref<utils::bind::BindUtils> _roleBinding;
     rt::Ref<utils::bind::BindUtils> _qqBinding;
+    // The gates of its buttons and bars: a gate made before sign-in waits for it and is held by
+    // nothing else until then.
+    std::vector<rt::Ref<feature::FeatureBasic>> _gates;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -15,7 +15,7 @@
 #include "game/events/core/LoadResEvent.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/IChat.h"
-#include "game/net/NetNeighbours.h"
+#include "game/net/ResultManager.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
@@ -104,7 +104,7 @@ void LoadBar::errorHandler(LoadResEvent& e) {
         ui->hideLoadBar();
         ui->lock(false);
     }
-    net::NetNeighbours::get().feedback.addSingleData(rt::Value(u"2@@" + message), u"");
+    net::ResultManager::getInstance()->addSingleData(rt::Value(u"2@@" + message), u"");
     utils::GoogleManager::getInstance()->sendLoadResError(e.name);
 }
 

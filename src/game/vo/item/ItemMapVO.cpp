@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemMapVO, "game.vo.item.ItemMapVO") {
-    c.constructible();
+    c.var(u"probability", &ItemMapVO::probability).var(u"certain_price", &ItemMapVO::certain_price).constructible();
 }
 
 rt::Ref<ItemMapVO> ItemMapVO::getInstanceByObject(const rt::Value& object) {

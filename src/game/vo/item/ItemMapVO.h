@@ -1,5 +1,6 @@
 #pragma once
-// An item of the kind "maps" of the item source, keyed by item_id.
+// An item of the kind "maps" of the item source, keyed by item_id: a treasure map with its
+// chance of success in per cent and the gold price of a certain result.
 #include "game/vo/item/ItemBasicVO.h"
 
 namespace game::vo::item {
@@ -7,6 +8,9 @@ namespace game::vo::item {
 class ItemMapVO : public ItemBasicVO {
     RT_CLASS(ItemMapVO, ItemBasicVO)
 public:
+    std::uint32_t probability = 0;
+    std::uint32_t certain_price = 0;
+
     // A new ItemMapVO from one source row (members copied by name).
     static rt::Ref<ItemMapVO> getInstanceByObject(const rt::Value& object);
 };

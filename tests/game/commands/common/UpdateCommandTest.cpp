@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/SymbolRegistry.h"
+#include "game/net/ResultManager.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
@@ -51,6 +53,7 @@
 #include "game/model/TaskModelLocator.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/task/ProfessionTaskVO.h"
+#include "support/SymbolFixture.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
@@ -85,6 +88,8 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
+        assets::SymbolRegistry::install();
+        testsupport::defineSymbols(R"([{"name": "gameUI.view.TaskOver", "kind": "MovieClip", "frames": 30}])");
         // The HUD's notice buttons, and the daily list's refresh on "main".
         hud = rt::make<testsupport::FakeGameUI>();
         buttons = rt::make<testsupport::FakeSystemNotify>();
@@ -120,6 +125,12 @@ protected:
         ASSERT_TRUE(waitForCalls("result", ++results));
     }
     std::vector<std::string> named(const std::string& n) const { return callsNamed(n); }
+    // The task banner is on the screen (it takes itself off after its 3 s play).
+    static bool bannerShown() {
+        auto manager = game::net::ResultManager::existing();
+        auto banner = manager ? manager->taskCompleteView() : nullptr;
+        return banner && banner->parent();
+    }
 
 public:
     rt::Ref<game::vo::main::MainVO> main;
@@ -177,7 +188,7 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
     ASSERT_EQ(main->worldGameHashMap()->length(), 1);
     EXPECT_EQ(main->worldGameHashMap()->getValueByKey(rt::Value(7)).as<game::vo::main::WorldGameVO>()->ranks->length(), 0);
     // login marks the completed tasks without a banner; the guide's task is done.
-    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    EXPECT_FALSE(bannerShown());
     // Task 5 is announced (its button on the HUD); the login reply refreshes no daily tab.
     EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Harbour|5|"}));
     EXPECT_TRUE(events.empty());
@@ -287,33 +298,36 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     game::common::Common::dailyTaskTabIsOpen() = true;
     game::model::TaskModelLocator::getInstance()->profession = rt::make<game::vo::task::ProfessionTaskVO>();
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12,13]"));
-    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
+    EXPECT_TRUE(bannerShown());
     EXPECT_EQ(raised(), (std::vector<std::string>{"displayButton:NOTIFY_TASK_COMPLETE|Done: Daily|12|",
                                                         "displayButton:NOTIFY_TASK_COMPLETE|Done: Prof|13|"}));
     // The completed daily task refreshes the open daily tab.
     advance(500);
     EXPECT_EQ(events, std::vector<std::string>{"getDailyTaskListEvent"});
+    advance(3000);  // the banner's play is over: it has taken itself off
+    ASSERT_FALSE(bannerShown());
     exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[12]"));
-    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
+    EXPECT_FALSE(bannerShown());
     exchange("story/attack", "story1", GameReply().raw("task_completes", "[5]"));
-    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
+    EXPECT_FALSE(bannerShown());
     EXPECT_TRUE(UpdateCommand::isShowTaskComplete());
     UpdateCommand::showTaskComplete();
-    EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
+    EXPECT_TRUE(bannerShown());
+    advance(3100);
     UpdateCommand::showTaskComplete();
-    EXPECT_EQ(named("update.taskCompleteBanner").size(), 2u);
+    EXPECT_FALSE(bannerShown());
 }
 
 TEST_F(UpdateCommandTest, ABattleReplyArmsTheBannerAndLeavingTheBattleShowsIt500msLater) {
     testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), [this](const std::string& l) { record(l); },
                              testsupport::notInstalled);
     exchange("story/attack", "story1", GameReply().raw("task_completes", "[12]"));
-    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    EXPECT_FALSE(bannerShown());
     game::model::FightModelLocator::getInstance()->exitfight();
     advance(499);
-    EXPECT_TRUE(named("update.taskCompleteBanner").empty());
+    EXPECT_FALSE(bannerShown());
     advance(1);
-    EXPECT_EQ(named("update.taskCompleteBanner").size(), 1u);
+    EXPECT_TRUE(bannerShown());
 }
 
 TEST_F(UpdateCommandTest, FeatureSwitchesAreComparedByContent) {

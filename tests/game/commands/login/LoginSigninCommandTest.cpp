@@ -160,7 +160,7 @@ TEST_F(LoginSigninCommandTest, EachRequestRunsWithAlertsOffAndCallsBackOnSuccess
         MvcEventDispatcher::dispatchEvent(u"main", event);
         ASSERT_TRUE(waitForPageviews(++n)) << action;
     }
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());
+    EXPECT_TRUE(callsNamed("feedback").empty());
 }
 
 }  // namespace

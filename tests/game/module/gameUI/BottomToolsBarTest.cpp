@@ -17,7 +17,6 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/BottomToolsBar.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "rt/Clipboard.h"
@@ -28,7 +27,7 @@
 #include "rt/Navigate.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
-#include "support/SlotStandIns.h"
+#include "support/FeedbackLog.h"
 #include "support/UiFixture.h"
 
 using game::common::CommonNew;
@@ -57,9 +56,7 @@ protected:
             <gmQQBtn property='{"y":4}'/><qqAd property='{"x":10,"y":4}'/><qqFriend property='{"y":4}'/>
             <qqID property='{"y":4}'/><infor property='{"y":4}'/><timerList property='{"y":4}'/>
             <maintainTimerList property='{"x":10,"y":4}'/></bottomToolsBar></GameUI>)");
-        auto slots = game::net::NetNeighbours::get().slots();
-        testsupport::recordSlots(slots, [this](const std::string& line) { floats.push_back(line); },
-                                 testsupport::slotsNamed({"net.feedback.addSingleData"}));
+        testsupport::watchFeedback([this](const std::string& line) { floats.push_back(line); });
         rt::Navigation::clearRecords();
         wall(MARCH_5 + 9 * HOUR);
     }
@@ -140,7 +137,7 @@ TEST_F(BottomToolsBarTest, TheBackgroundAndTheQQElementsByPlatform) {
     EXPECT_EQ(bar->qqFriendLink->x(), CommonNew::totalGameStageWidth() - (bar->qqFriendLink->width() + 10));
     input().clickOn(*bar->qqID);
     EXPECT_EQ(clipboard(), "12345");
-    EXPECT_EQ(floats, std::vector<std::string>{"net.feedback.addSingleData:Copied|"});
+    EXPECT_EQ(floats, std::vector<std::string>{"feedback:Copied|"});
 }
 
 TEST_F(BottomToolsBarTest, TheTokenNoticeFiresOncePerCrossingOfNoonOrSix) {

@@ -240,12 +240,18 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
               (std::vector<std::string>{"showInn:sailorsTab", "showAchievement:titleAchievementTab|0",
                                         "showInformation:reportTab|", "showKuafuShop:kuafuChampionShopTab"}));
     click(panel->userName);
-    EXPECT_EQ(game::module::gameUI::ChangeNamePanel::shown().size(), 1u);
+    ASSERT_TRUE(game::module::gameUI::ChangeNamePanel::existing());
+    EXPECT_TRUE(game::module::gameUI::ChangeNamePanel::existing()->parent());
+    game::module::gameUI::ChangeNamePanel::existing()->closePanel();
+    advance(1000);
     click(panel->roleInfoBtn);
     ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
     EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"u42");
     click(panel->addCoinsBtn);
-    EXPECT_EQ(game::module::gameUI::SupplementCoinsPanel::shown().size(), 1u);
+    ASSERT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing());
+    EXPECT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing()->parent());
+    game::module::gameUI::SupplementCoinsPanel::existing()->closePanel();
+    advance(1000);
     click(panel->supplBtn);
     EXPECT_EQ(game::module::dock::DockSupplyPanel::shown().size(), 1u);
     click(panel->addGoldBtn);
@@ -294,7 +300,7 @@ TEST_F(RoleInfoTest, LanguageRulesOfTheNameAndTheChampionShop) {
     make();
     show(role());
     click(panel->userName);
-    EXPECT_TRUE(game::module::gameUI::ChangeNamePanel::shown().empty()) << "no renaming in Japanese";
+    EXPECT_FALSE(game::module::gameUI::ChangeNamePanel::exists()) << "no renaming in Japanese";
     EXPECT_TRUE(panel->pointBtn->visible());
     CommonNew::setLanguage(u"en");
     make();

@@ -34,11 +34,10 @@
 #include "rt/tween/TweenMax.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
-#include "game/net/NetNeighbours.h"
 #include "game/common/Common.h"
 #include "support/FakeGameUI.h"
 #include "support/Json.h"
-#include "support/SlotStandIns.h"
+#include "support/FeedbackLog.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -366,9 +365,7 @@ protected:
         hud->bossInfoPart = info;
         hud->bossBattleArenaPart = arena;
         ui->gameUI = hud;
-        testsupport::recordSlots(game::net::NetNeighbours::get().slots(),
-                                 [this](const std::string& line) { tips.push_back(line); },
-                                 testsupport::slotsNamed({"net.feedback.addSingleData"}));
+        testsupport::watchFeedback([this](const std::string& line) { tips.push_back(line); });
         setText("2501016", "cooling");
         setText("2501018", "defeated");
         channelListeners.add(*game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN),
@@ -407,8 +404,8 @@ TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
     };
     const std::vector<Case> cases = {
         {"a living boss", 100, 0, ""},
-        {"a defeated boss", 0, 0, "net.feedback.addSingleData:defeated|"},
-        {"the fixed cool-down first", 0, 30, "net.feedback.addSingleData:cooling|"},
+        {"a defeated boss", 0, 0, "feedback:defeated|"},
+        {"the fixed cool-down first", 0, 30, "feedback:cooling|"},
     };
     showAndLoad();
     for (const Case& c : cases) {
@@ -421,6 +418,7 @@ TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
         input().clickOn(*harbor->bossBg());
         EXPECT_EQ(tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(attacks, *c.tip ? 0 : 1);
+        advance(600);  // the queue's pace, before the next case's tip
     }
 }
 

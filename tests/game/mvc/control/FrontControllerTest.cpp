@@ -143,7 +143,7 @@ TEST_F(FrontControllerTest, AcquireExceedAsksAndSendsAgainWithTheFlag) {
     ASSERT_TRUE(waitForCalls("alert.show"));
     EXPECT_EQ(log, std::vector<std::string>{"result:failed:r7"});
     EXPECT_EQ(callsNamed("alert.show"), std::vector<std::string>{"alert.show:Too much. take anyway?|OK,Cancel|true|alert3"});
-    EXPECT_TRUE(callsNamed("net.feedback.addSingleData").empty());  // the common handling adds nothing
+    EXPECT_TRUE(callsNamed("feedback").empty());  // the common handling adds nothing
 
     pressAlertButton("Cancel");
     settle();

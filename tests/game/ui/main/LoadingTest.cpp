@@ -13,7 +13,6 @@
 #include "game/common/MovieManager.h"
 #include "game/events/core/LoadResEvent.h"
 #include "game/module/gameUI/chatnew/IChat.h"
-#include "game/net/NetNeighbours.h"
 #include "game/ui/main/LoadBar.h"
 #include "game/ui/main/Loading.h"
 #include "game/utils/GoogleManager.h"
@@ -26,6 +25,7 @@
 #include "support/Analytics.h"
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
+#include "support/FeedbackLog.h"
 #include "support/JsonResource.h"
 #include "support/UiFixture.h"
 
@@ -182,8 +182,7 @@ protected:
         chat->setName(u"chat");
         stage()->addChild(chat);
         ui->chatWindow = chat;
-        game::net::NetNeighbours::get().feedback.addSingleData.install(
-            [this](const rt::Value& v, const rt::String& action) { messages.push_back(rt::toString(v).toUtf8() + "|" + action.toUtf8()); });
+        testsupport::watchFeedback([this](const std::string& line) { messages.push_back(line); });
         bar = rt::make<LoadBar>();
         ui->loadBar = bar;
     }
@@ -224,7 +223,7 @@ TEST_F(LoadBarTest, AnErrorTakesTheBarDownUnlocksAndReports) {
     EXPECT_FALSE(bar->parent());
     EXPECT_FALSE(ui->locked);
     EXPECT_FALSE(game::common::Common::IS_SHOW_LOAD_BAR());
-    EXPECT_EQ(messages, std::vector<std::string>{"2@@churchView failed|"});
+    EXPECT_EQ(messages, std::vector<std::string>{"feedback:2@@churchView failed|"});
     ASSERT_EQ(testsupport::pageviewsOf("loadResError").size(), 1u);
     EXPECT_EQ(testsupport::pageviewsOf("loadResError")[0].rfind("loadResError/churchView/", 0), 0u);
     dispatch(LoadResEvent::ERROR, 0, u"again");
@@ -242,7 +241,7 @@ TEST_F(LoadBarTest, TheBarNamesItemsByTheirCaptionAndReportsTheirKey) {
     EXPECT_EQ(shown(LoadResEvent::PROGRESS), "Church interface 50% 120 KB/s (1/2)");
     EXPECT_EQ(shown(LoadResEvent::FINISH), "Church interface done");
     shown(LoadResEvent::ERROR);
-    EXPECT_EQ(messages, std::vector<std::string>{"2@@Church interface failed|"});
+    EXPECT_EQ(messages, std::vector<std::string>{"feedback:2@@Church interface failed|"});
     ASSERT_EQ(testsupport::pageviewsOf("loadResError").size(), 1u);
     EXPECT_EQ(testsupport::pageviewsOf("loadResError")[0].rfind("loadResError/churchView/", 0), 0u);
 }

@@ -9,6 +9,7 @@ namespace game::vo::information::finding {
 RT_DEFINE_CLASS(FindingSimpleVO, "game.vo.information.finding.FindingSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &FindingSimpleVO::id)
+        .var(u"title", &FindingSimpleVO::title)
         .getter(u"hashMapKey", &FindingSimpleVO::hashMapKey)
         .constructible();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A discovery (miracle), keyed by its id.
+// A discovery (miracle), keyed by its id, with its display name.
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
@@ -10,6 +10,7 @@ class FindingSimpleVO : public rt::Object, public game::components::velmarCompon
     RT_CLASS(FindingSimpleVO, rt::Object)
 public:
     std::uint32_t id = 0;
+    rt::String title = u"";
 
     rt::Value hashMapKey() const override;
     // A new FindingSimpleVO from one source row (members copied by name).

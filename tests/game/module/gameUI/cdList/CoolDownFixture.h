@@ -2,10 +2,11 @@
 // The cool-down list's tests: the feature fixture with a small "cdList" layout (every widget a
 // clear button of 20 x 20, a token button of 30 x 20, a text; the full style red, the normal
 // style green), the texts the lines use ("[id]" for each), and records written into the model
-// as a reply's "cd" would.
+// as a reply's "cd" would; the window skins for the purchase dialogs the widgets open.
 #include <string>
 
 #include "../../feature/FeatureFixture.h"
+#include "../../WindowSkins.h"
 #include "game/common/Constants.h"
 #include "game/components/TextLink.h"
 #include "game/model/MainModelLocator.h"
@@ -24,6 +25,7 @@ protected:
 
     void SetUp() override {
         FeatureFixture::SetUp();
+        testsupport::defineWindowSkins(*config);  // the purchase dialogs the widgets open
         defineSymbols(R"([{"name": "cd.Clear", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]},
                           {"name": "cd.Token${up,over,down}", "kind": "MovieClip", "bounds": [0, 0, 30, 20]}])");
         setStyle("cdToken", R"({"upSkin": "cd.Token$up", "overSkin": "cd.Token$over", "downSkin": "cd.Token$down"})");

@@ -1,0 +1,18 @@
+#include "game/module/church/BlessTab.h"
+
+#include "rt/Object.h"
+#include "rt/Singletons.h"
+
+namespace game::module::church {
+
+namespace {
+struct BlessTabState : rt::Object {
+    bool isSikpChurchMc = false;
+};
+}  // namespace
+
+bool& BlessTab::isSikpChurchMc() {
+    return rt::Singletons::instance<BlessTabState>([] { return rt::make<BlessTabState>(); })->isSikpChurchMc;
+}
+
+}  // namespace game::module::church

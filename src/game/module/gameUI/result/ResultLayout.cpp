@@ -1,0 +1,40 @@
+#include "game/module/gameUI/result/ResultLayout.h"
+
+#include "game/ui/Layout.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/MyJson.h"
+#include "rt/BitmapData.h"
+#include "rt/DynObject.h"
+#include "rt/Error.h"
+#include "rt/Graphics.h"
+#include "rt/Sprite.h"
+#include "rt/kit/BitmapGrid9Util.h"
+
+namespace game::module::gameUI::result {
+
+rt::Value jsonOf(const rt::String& text) {
+    if (text.isEmpty()) return rt::null;
+    try {
+        rt::Value v = utils::MyJson::parse(text);
+        return v.as<rt::DynObject>() ? v : rt::Value(rt::null);
+    } catch (const rt::Error&) {
+        return rt::null;
+    }
+}
+
+void dressFrom(rt::Object& target, const rt::String& text) {
+    if (rt::Value v = jsonOf(text); !v.isNullish()) utils::Initialization::initObject(target, v);
+}
+
+void drawGrid9(rt::Sprite& layer, const ui::Layout& bg, double w, double h) {
+    layer.graphics()->clear();
+    const rt::String data = bg.key(u"data");
+    auto skin = data.isEmpty() ? nullptr : rt::as<rt::BitmapData>(utils::Initialization::getInstance(data));
+    if (!skin) return;
+    auto inner = jsonOf(bg.property()).as<rt::DynObject>();
+    rt::Rectangle grid;
+    if (inner) grid = rt::Rectangle(inner->getNumber(u"x"), inner->getNumber(u"y"), inner->getNumber(u"w"), inner->getNumber(u"h"));
+    rt::kit::BitmapGrid9Util::renderGrid9Shape(*layer.graphics(), skin, grid, rt::Rectangle(0, 0, w, h));
+}
+
+}  // namespace game::module::gameUI::result
