@@ -154,6 +154,8 @@
 #include "game/module/gameUI/result/ResultItem.h"
 #include "game/net/ResultManager.h"
 #include "rt/kit/ObjectPool.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 
 namespace {
 
@@ -1799,4 +1801,51 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     EXPECT_NE(std::find(opened.begin(), opened.end(), "showItem:itemsTab||false"), opened.end())
         << (opened.empty() ? "" : opened.back());
     game::common::opener::recorder() = nullptr;
+}
+
+// The chest of a coin purchase shows its item tip: the pointer over the chest panel's picture,
+// moved there by its name path, brings the item tip onto the top layer with the chest's name in
+// its rarity colour, its kind line and its source line; moving off takes it away.
+TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
+    using game::module::gameUI::GameUI;
+    using game::module::gameUI::ItemTipPanel;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
+    const auto& rolePanel = hud->getRoleInfo();
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); }));
+    input.clickOn(namePath(*rolePanel->addCoinsBtn));
+    using game::module::gameUI::SupplementCoinsPanel;
+    ASSERT_TRUE(settle([] {
+        auto dialog = SupplementCoinsPanel::existing();
+        return dialog && dialog->parent() && dialog->okBtn && dialog->okBtn->visible() && dialog->selectnum != 0;
+    }));
+    input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([] {
+        const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+        return chest && chest->parent() && chest->visible() && chest->alpha() == 1 && chest->_gameLoader->width() > 0;
+    })) << "the chest's panel with its picture";
+    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+
+    input.moveOn(namePath(*chest->_gameLoader));
+    const auto& tip = ItemTipPanel::getInstance();
+    ASSERT_TRUE(settle([&] { return tip->isShow() && tip->alpha() == 1; })) << "the hover tip after its delay";
+    ASSERT_TRUE(tip->parent());
+    EXPECT_EQ(tip->parent()->name(), u"topLayer");
+    EXPECT_EQ(tip->titleText->text(), u"Wooden chest");
+    EXPECT_EQ(tip->titleText->textColor(), game::vo::item::ItemBasicVO::rareColor(1));
+    EXPECT_EQ(tip->placeText->htmlText(), u"Chest") << "the kind line of a chest";
+    EXPECT_EQ(tip->introductionText->htmlText(),
+              u"Holds a few coins.\n<font color='#dfcc94'>" + game::common::lang(u"710123") +
+                  u"Coin purchases and story chests</font>");
+    EXPECT_FALSE(tip->closeBtn()->visible()) << "a hover tip carries no close button";
+
+    input.move(1, 1);
+    ASSERT_TRUE(settle([&] { return !tip->isShow() && !tip->parent(); })) << "moving off takes it away";
 }
