@@ -6,6 +6,8 @@
 //   VOUtil::completeFrom(*vo, ships->getValueByKey(vo->hashMapKey()), row);
 #include <initializer_list>
 
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
 
@@ -31,6 +33,19 @@ public:
     static void completeFrom(T& target, const rt::Value& entry, const rt::Value& row) {
         static_assert(rt::Registered<T>, "a class copied by name needs its own RT_CLASS(T, Base)");
         completeFromByName(target, entry, row);
+    }
+    // A new list of T from a list of rows: an entry that is a T is kept, a plain object becomes
+    // T::getInstanceByObject of it, anything else is left out; null when rows is not a list.
+    template <class T>
+    static rt::Ref<rt::Array> listOf(const rt::Value& rows) {
+        auto list = rows.as<rt::Array>();
+        if (!list) return nullptr;
+        auto out = rt::make<rt::Array>();
+        for (const rt::Value& row : list->items()) {
+            if (row.as<T>()) out->push(row);
+            else if (row.as<rt::DynObject>()) out->push(rt::Value(T::getInstanceByObject(row)));
+        }
+        return out;
     }
     // The member name of row when row is a plain object; undefined otherwise.
     static rt::Value member(const rt::Value& row, const rt::String& name);

@@ -1,35 +1,136 @@
 #pragma once
-// The item tip panel. So far it records what it is asked to show and to take away (calls(),
-// in order: "equipment:<name>", "item:<name>|<category>|<isSkill>", "remove"); the panel itself
-// comes with the tool tips.
-#include <string>
-#include <vector>
+// The one tip of every item: picture, name in its rarity colour, level mark, kind or place line,
+// effect rows, a separator, the introduction with the source line and a blessing's level, and for
+// equipment a second body (ItemTip) showing the compared item beside it. Built from the element
+// "ItemTipPanel" (the six text fields, tipLine, iconImg).
+//
+// Entry points (each empties the panel first; a null item shows nothing):
+//   setItemData(item, category, isSkill)   any kind (stuff, design, prop, spirit, book, map,
+//                                          chest, fragment, static blessing; else category)
+//   setData(equipment, compareVO)          owned equipment, the worn one beside it
+//   setEquipmentDataForRewards(equipment)  its unstrengthened values (null: nothing at all)
+//   initBlessData(bless)                   a blessing (null: nothing at all)
+//   setGuildSkillData(skill)               a guild skill and its donation progress
+//   setFramgmentTitle(fragment)            marks the title just filled as the fragment's
+// show as hover tips and hide the application's close button; selectChange, selectChangeBless
+// and selectChangeStuff show pinned (the first two as the application's modal tip in the
+// application build), selectChangeApp and selectChangeBlessApp centred with the close button;
+// initBless fills without showing.
+//
+// The bindings on MainVO.selectedEquipments and selectBless (the chat's share links) are off
+// except between chatDisplayInfoBind and clearBind. The equipment fillers sort the item's effect
+// lists in place. Names of rarity 10 (the trade goods) take d2ba6b.
+#include <cstdint>
 
-#include "rt/Reflection.h"
+#include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class InteractiveObject;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::module {
+class TipBg;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::church {
+class BlessVO;
+}
 namespace game::vo::fleet {
 class EquipmentRoleSimpleVO;
 }
+namespace game::vo::guild {
+class GuildSkillSimpleVO;
+}
 namespace game::vo::item {
 class ItemBasicVO;
+class ItemStuffVO;
+}  // namespace game::vo::item
+namespace game::vo::main {
+class MainVO;
 }
 
 namespace game::module::gameUI {
 
-class ItemTipPanel : public rt::Object, public rt::Singleton<ItemTipPanel> {
-    RT_CLASS(ItemTipPanel, rt::Object)
+class ItemTip;
+
+class ItemTipPanel : public ToolTipInfo, public rt::Singleton<ItemTipPanel> {
+    RT_CLASS(ItemTipPanel, ToolTipInfo)
 public:
-    explicit ItemTipPanel(Token);
+    // The separator after each value of a ship design's line.
+    static constexpr const char16_t* SPACE_STRING = u"    ";
 
-    void setEquipmentDataForRewards(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& value);
-    void setItemData(const rt::Ref<vo::item::ItemBasicVO>& value, const rt::String& category = u"", bool isSkill = false);
-    void removeEvent(const rt::Value& value = rt::null);
+    explicit ItemTipPanel(Token) {}
+    void onCreated(Token);
 
-    const std::vector<std::string>& calls() const { return _calls; }
+    void setItemData(const rt::Ref<vo::item::ItemBasicVO>& info, const rt::String& category = u"", bool isSkill = false);
+    void setData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info,
+                 const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& compareVO = nullptr);
+    void setEquipmentDataForRewards(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
+    void initBlessData(const rt::Ref<vo::church::BlessVO>& info);
+    void setGuildSkillData(const rt::Ref<vo::guild::GuildSkillSimpleVO>& vo);
+    void setFramgmentTitle(const rt::Ref<vo::item::ItemBasicVO>& obj);
+    void selectChange(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
+    void selectChangeBless(const rt::Ref<vo::church::BlessVO>& info);
+    void selectChangeStuff(const rt::Ref<vo::item::ItemStuffVO>& info);
+    void selectChangeApp(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
+    void selectChangeBlessApp(const rt::Ref<vo::church::BlessVO>& info);
+    // Fills the panel for a blessing and lays it out; shows nothing.
+    void initBless(const rt::Ref<vo::church::BlessVO>& info);
+    // Fills the panel for an item of any kind and lays it out; shows nothing.
+    void initItemData(const rt::Ref<vo::item::ItemBasicVO>& info, const rt::String& category = u"", bool isSkill = false);
+    // Fills the panel for owned equipment and lays it out; shows nothing.
+    void initData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
+    void chatDisplayInfoBind();
+    void clearBind();
+    void closeBtnClickHandler(rt::Event& e);
+    void removeEvent(const rt::Value& obj = rt::null) override;
+    void clear();
+    void onResize();
+
+    // The colour of the numbers in effect rows: 2 "36c411", 3 "00a2ff", 4 "cd91ff", 5 "f01f73",
+    // any other "FFFFFF".
+    static rt::String rareColor(std::int32_t rare);
+    // "<font color='#" + color + "'>" + str + "</font>".
+    static rt::String getColor(const rt::String& str, const rt::String& color = u"ffc600");
+    // The label of a blessing effect kind: its name text and its family's suffix; empty for
+    // the kinds without one.
+    static rt::String blessEffectLabel(const rt::String& effect);
+
+    std::uint32_t newWidth = 210;
+    rt::Ref<display::GameTextField> titleText, levelText, placeText, effectsText, introductionText, blessLVText;
+    rt::Ref<rt::DisplayObject> tipLine;
+    rt::Ref<rt::Sprite> iconImg;
+    rt::Ref<ItemTip> itemTip;
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> currentEquip;
+    rt::Ref<vo::church::BlessVO> currentBless;
+    // The item last given to initItemData.
+    rt::Value obj = rt::null;
+    const rt::Ref<TipBg>& bg() const { return _bg; }
+    // The application build's close button (null in the web build).
+    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
 
 private:
-    std::vector<std::string> _calls;
+    void selectedEquipmentsChanged(const rt::Value& v);
+    void selectBlessChanged(const rt::Value& v);
+    void hideCloseBtn();
+    void showApp();
+    void setPicture(const rt::String& url, bool isFragment = false);
+    void setTitle(const rt::String& title, std::int32_t rare);
+    void levelOnTop();
+    void fillRewardEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
+    rt::String getStuffEffectsString() const;
+    rt::String getDesignEffectString() const;
+    rt::String getCorpsEffectString() const;
+
+    rt::Ref<TipBg> _bg;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<utils::bind::BindUtils> setSelectEquipBind, setSelectBlessBind;
+    rt::Ref<rt::InteractiveObject> _closeBtn;
 };
 
 }  // namespace game::module::gameUI

@@ -3,11 +3,17 @@
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/corps/ItemCorpsEffectVO.h"
+#include "rt/Array.h"
 
 namespace game::vo::corps {
 
 RT_DEFINE_CLASS(ItemCorpsVO, "game.vo.corps.ItemCorpsVO") {
-    c.constructible();
+    c.var(u"level", &ItemCorpsVO::level)
+        .var(u"effects", &ItemCorpsVO::effects)
+        .var(u"effect_times", &ItemCorpsVO::effect_times)
+        .var(u"direct_use", &ItemCorpsVO::direct_use)
+        .constructible();
 }
 
 rt::Value ItemCorpsVO::hashMapKey() const {
@@ -16,8 +22,11 @@ rt::Value ItemCorpsVO::hashMapKey() const {
 
 rt::Ref<ItemCorpsVO> ItemCorpsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemCorpsVO>();
-    VOUtil::copyRow(*vo, object);
+    VOUtil::copyRow(*vo, object, {u"effects"});
+    vo->effects = VOUtil::listOf<ItemCorpsEffectVO>(VOUtil::member(object, u"effects"));
+    const rt::Ref<rt::Array> own = vo->effects;
     VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->corpsPropsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    if (own) vo->effects = own;
     return vo;
 }
 

@@ -9,6 +9,12 @@ namespace game::vo::guild {
 RT_DEFINE_CLASS(GuildSkillSimpleVO, "game.vo.guild.GuildSkillSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"guild_skill_id", &GuildSkillSimpleVO::guild_skill_id)
+        .var(u"name", &GuildSkillSimpleVO::name)
+        .var(u"title", &GuildSkillSimpleVO::title)
+        .var(u"introduction", &GuildSkillSimpleVO::introduction)
+        .var(u"level", &GuildSkillSimpleVO::level)
+        .var(u"require_coins", &GuildSkillSimpleVO::require_coins)
+        .var(u"donations", &GuildSkillSimpleVO::donations)
         .getter(u"hashMapKey", &GuildSkillSimpleVO::hashMapKey)
         .constructible();
 }

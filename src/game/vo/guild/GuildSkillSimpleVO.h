@@ -10,6 +10,12 @@ class GuildSkillSimpleVO : public rt::Object, public game::components::velmarCom
     RT_CLASS(GuildSkillSimpleVO, rt::Object)
 public:
     std::uint32_t guild_skill_id = 0;
+    rt::String name = rt::String::empty();  // the picture
+    rt::String title = rt::String::empty();
+    rt::String introduction = rt::String::empty();
+    std::uint32_t level = 0;
+    std::uint32_t require_coins = 0;
+    double donations = 0;
 
     rt::Value hashMapKey() const override;
     // A new GuildSkillSimpleVO from one source row (members copied by name).

@@ -12,6 +12,7 @@ RT_DEFINE_CLASS(ItemBasicVO, "game.vo.item.ItemBasicVO") {
         .var(u"introduction", &ItemBasicVO::introduction)
         .var(u"rare", &ItemBasicVO::rare)
         .var(u"title", &ItemBasicVO::title)
+        .var(u"source", &ItemBasicVO::source)
         .getter(u"hashMapKey", &ItemBasicVO::hashMapKey)
         .constructible();
 }
@@ -29,6 +30,19 @@ std::uint32_t ItemBasicVO::rareColor(std::int32_t rare) {
         case 6: return 0xFFA500;
         case 10: return 0x000000;
         default: return 0xFFFFFF;
+    }
+}
+
+rt::String ItemBasicVO::rareColorString(std::int32_t rare) {
+    switch (rare) {
+        case 2: return u"36c411";
+        case 3: return u"00a2ff";
+        case 4: return u"cd91ff";
+        case 5: return u"f01f73";
+        case 6: return u"ffa500";
+        case 10: return u"d2ba6b";
+        case 11: return u"000000";
+        default: return u"FFFFFF";
     }
 }
 

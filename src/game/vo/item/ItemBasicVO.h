@@ -28,6 +28,8 @@ public:
     rt::String introduction = rt::String::empty();
     std::int32_t rare = 0;
     rt::String title = rt::String::empty();
+    // Where the item is found (the tips' source line; empty when the static item names none).
+    rt::String source = rt::String::empty();
 
     rt::Value hashMapKey() const override;
 
@@ -36,6 +38,9 @@ public:
     // The text colour of a rarity (24-bit RGB): 2 36C411, 3 00A2FF, 4 CD91FF, 5 F01F73,
     // 6 FFA500, 10 000000, any other FFFFFF.
     static std::uint32_t rareColor(std::int32_t rare);
+    // The colour of a rarity as six hex digits: 2 "36c411", 3 "00a2ff", 4 "cd91ff", 5 "f01f73",
+    // 6 "ffa500", 10 "d2ba6b", 11 "000000", any other "FFFFFF".
+    static rt::String rareColorString(std::int32_t rare);
     static rt::String getColor(const rt::String& str, const rt::String& color = u"ffc600", bool isBold = false);
     // The display text of one effect: the language text of the effect kind `category` (a
     // BlessEffectVO kind) followed by num, the name in `color` and the number in numColor

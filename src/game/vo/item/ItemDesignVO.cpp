@@ -7,7 +7,13 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemDesignVO, "game.vo.item.ItemDesignVO") {
-    c.constructible();
+    c.var(u"ship_id", &ItemDesignVO::ship_id)
+        .var(u"max_rare", &ItemDesignVO::max_rare)
+        .var(u"sails", &ItemDesignVO::sails)
+        .var(u"deck", &ItemDesignVO::deck)
+        .var(u"cannon", &ItemDesignVO::cannon)
+        .var(u"space", &ItemDesignVO::space)
+        .constructible();
 }
 
 rt::Ref<ItemDesignVO> ItemDesignVO::getInstanceByObject(const rt::Value& object) {

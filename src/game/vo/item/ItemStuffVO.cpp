@@ -7,7 +7,20 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO") {
-    c.constructible();
+    c.var(u"design_set", &ItemStuffVO::design_set)
+        .var(u"attack", &ItemStuffVO::attack)
+        .var(u"defence", &ItemStuffVO::defence)
+        .var(u"speed", &ItemStuffVO::speed)
+        .var(u"space", &ItemStuffVO::space)
+        .var(u"sailors", &ItemStuffVO::sailors)
+        .var(u"supplies", &ItemStuffVO::supplies)
+        .var(u"dodge_rate", &ItemStuffVO::dodge_rate)
+        .var(u"crit_rate", &ItemStuffVO::crit_rate)
+        .var(u"hit_rate", &ItemStuffVO::hit_rate)
+        .var(u"trick_attack_multiply", &ItemStuffVO::trick_attack_multiply)
+        .var(u"weight", &ItemStuffVO::weight)
+        .var(u"anti_crit_rate", &ItemStuffVO::anti_crit_rate)
+        .constructible();
 }
 
 rt::Ref<ItemStuffVO> ItemStuffVO::getInstanceByObject(const rt::Value& object) {

@@ -1,5 +1,8 @@
 #pragma once
-// An item of the kind "stuffs" of the item source, keyed by item_id.
+// An item of the kind "stuffs" of the item source, keyed by item_id: a ship construction stuff,
+// the part of a ship it builds (design_set, one of the kind constants) and what it adds.
+#include <cstdint>
+
 #include "game/vo/item/ItemBasicVO.h"
 
 namespace game::vo::item {
@@ -7,6 +10,28 @@ namespace game::vo::item {
 class ItemStuffVO : public ItemBasicVO {
     RT_CLASS(ItemStuffVO, ItemBasicVO)
 public:
+    static constexpr const char16_t* SAILS = u"SAILS";
+    static constexpr const char16_t* DECK = u"DECK";
+    static constexpr const char16_t* CANNON = u"CANNON";
+    static constexpr const char16_t* SPACE = u"SPACE";
+    static constexpr const char16_t* SAILORS = u"SAILORS";
+    static constexpr const char16_t* SUPPLIES = u"SUPPLIES";
+    static constexpr const char16_t* ALL = u"ALL";
+
+    rt::String design_set = rt::String::empty();
+    std::uint32_t attack = 0;
+    std::uint32_t defence = 0;
+    std::uint32_t speed = 0;
+    std::uint32_t space = 0;
+    std::uint32_t sailors = 0;
+    std::uint32_t supplies = 0;
+    std::uint32_t dodge_rate = 0;
+    std::uint32_t crit_rate = 0;
+    std::uint32_t hit_rate = 0;
+    std::uint32_t trick_attack_multiply = 0;  // a percentage
+    std::uint32_t weight = 0;
+    std::int32_t anti_crit_rate = 0;
+
     // A new ItemStuffVO from one source row (members copied by name).
     static rt::Ref<ItemStuffVO> getInstanceByObject(const rt::Value& object);
 };

@@ -14,6 +14,9 @@ public:
     static constexpr const char16_t* SALE = u"SALE";
 
     rt::String category = rt::String::empty();
+
+    // A new cabin from one raw cabin object (members copied by name).
+    static rt::Ref<ShipSpaceVO> getInstanceByObject(const rt::Value& object);
 };
 
 }  // namespace game::vo::shipyard

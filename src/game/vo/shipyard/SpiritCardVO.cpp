@@ -10,6 +10,12 @@ RT_DEFINE_CLASS(SpiritCardVO, "game.vo.shipyard.SpiritCardVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &SpiritCardVO::id)
         .var(u"card_id", &SpiritCardVO::card_id)
+        .var(u"spirit", &SpiritCardVO::spirit)
+        .var(u"amount", &SpiritCardVO::amount)
+        .var(u"name", &SpiritCardVO::name)
+        .var(u"title", &SpiritCardVO::title)
+        .var(u"introduction", &SpiritCardVO::introduction)
+        .var(u"take_time", &SpiritCardVO::take_time)
         .getter(u"hashMapKey", &SpiritCardVO::hashMapKey)
         .constructible();
 }

@@ -11,6 +11,12 @@ class SpiritCardVO : public rt::Object, public game::components::velmarComponent
 public:
     rt::String id = rt::String::empty();
     std::uint32_t card_id = 0;
+    std::uint32_t spirit = 0;
+    std::uint32_t amount = 0;
+    rt::String name = rt::String::empty();  // the system name
+    rt::String title = rt::String::empty();
+    rt::String introduction = rt::String::empty();
+    rt::String take_time = rt::String::empty();
 
     rt::Value hashMapKey() const override;
     // A new SpiritCardVO from one source row (members copied by name).

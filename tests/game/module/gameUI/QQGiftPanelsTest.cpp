@@ -332,10 +332,12 @@ TEST_F(QQGiftPanelsTest, RewardTilesOfResourcesAndItems) {
     EXPECT_EQ(game::utils::ToolTipUtil::getInstance(icon)->toolTip().toUtf8(), "Gold：500");
     // The item's cell opens the item tip on hover and takes it away after.
     auto pic = rt::as<Pic50>(layer->getChildAt(4));
-    auto& tips = game::module::gameUI::ItemTipPanel::getInstance()->calls();
+    const auto& tip = game::module::gameUI::ItemTipPanel::getInstance();
     pic->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    advance(700);
+    EXPECT_FALSE(tip->isShow()) << "no static chest 7 here: nothing to show";
     pic->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
-    EXPECT_EQ(tips, (std::vector<std::string>{"item:null||false", "remove"})) << "no static chest 7 here";
+    EXPECT_FALSE(tip->isShow());
 
     // No rewards: no tiles; level 0: no level icon; another type: no tile, logged.
     auto plain = rt::make<QQGiftItem>();
