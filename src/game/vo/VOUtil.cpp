@@ -1,5 +1,6 @@
 #include "game/vo/VOUtil.h"
 
+#include "game/utils/debug/Debug.h"
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
@@ -39,6 +40,14 @@ void VOUtil::completeFromByName(rt::Object& target, const rt::Value& entry, cons
 rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     auto o = row.as<rt::DynObject>();
     return o ? o->get(name) : rt::Value();
+}
+
+rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const rt::String& name, const char16_t* owner) {
+    auto o = row.as<rt::DynObject>();
+    if (!o || !o->hasOwn(name)) return nullptr;
+    if (auto list = o->get(name).as<rt::Array>()) return list;
+    utils::debug::Debug::trace(rt::String(owner) + u": \"" + name + u"\" is not a list");
+    return rt::make<rt::Array>();
 }
 
 }  // namespace game::vo

@@ -43,7 +43,7 @@ protected:
     static rt::Ref<game::vo::main::MainVO> main() { return MainModelLocator::getInstance()->main; }
     static rt::Ref<game::vo::autotrade::AutoTradeVO> trade() { return AutoTradeModelLocator::getInstance()->autoTrade; }
     static std::string specialties() {
-        auto exchange = rt::as<game::vo::exchange::ExchangeInfoVO>(main()->exchangeInfoVO());
+        auto exchange = main()->exchangeInfoVO();
         if (!exchange || !exchange->specialties) return "none";
         // A harbour's specialties are goods (by id); the reply's own list stays as sent.
         std::string text;
