@@ -79,7 +79,7 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
 TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowAndTheExchange) {
     trade()->browswState(2);
     auto ships = main()->ships();
-    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[8]})"));
+    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[{"id":8}]})"));
     EXPECT_EQ(main()->ships(), ships);
     EXPECT_FALSE(trade()->routes());
     EXPECT_EQ(trade()->browswState(), 0u);
@@ -95,7 +95,7 @@ TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowA
 TEST_F(AutoTradeUpdateTest, WithoutACurrentHarbourTheUpdateStillCompletes) {
     main()->harbor(nullptr);
     MainModelLocator::getInstance()->updataAutoTradeData(
-        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[1]})"));
+        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[{"id":1}]})"));
     EXPECT_EQ(specialties(), "[1]");
     EXPECT_TRUE(main()->discoverHarborsVO());
 }

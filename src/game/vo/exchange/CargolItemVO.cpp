@@ -1,5 +1,7 @@
 #include "game/vo/exchange/CargolItemVO.h"
 
+#include <exception>
+
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/exchange/SpecialItemVO.h"
@@ -37,7 +39,12 @@ rt::Ref<CargolItemVO> CargolItemVO::getInstanceByObject(const rt::Value& object)
     VOUtil::copyRow(*vo, object);
     // The static commodity's texts replace the reply's. While the table itself is being built it
     // holds only the rows added so far, so a static row keeps its own values.
-    const auto& table = game::common::StaticData::getInstance()->commoditiesStaticData();
+    // A table that cannot be built (logged by the static data) completes nothing.
+    rt::Ref<game::utils::HashMap> table;
+    try {
+        table = game::common::StaticData::getInstance()->commoditiesStaticData();
+    } catch (const std::exception&) {
+    }
     if (auto row = table ? table->getValueByKey(vo->hashMapKey()).as<SpecialItemVO>() : nullptr) {
         vo->category = row->category;
         vo->title = row->title;

@@ -78,7 +78,7 @@ protected:
                   const rt::Ref<MvcEvent>& event) {
         replyTo(action, r);
         MvcEventDispatcher::dispatchEvent(channel, event);
-        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action;
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action << " " << [this] { std::string s; for (auto& l : logLines()) s += l + "\n"; for (auto& c : calls()) s += c + "\n"; return s; }();
     }
 
     static rt::Ref<ExchangeTradeItemVO> item(std::uint32_t id, std::uint32_t price, std::uint32_t amount, std::int32_t cost) {

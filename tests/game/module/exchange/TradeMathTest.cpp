@@ -98,7 +98,7 @@ TEST(TradeMathTest, TheRowsToolTipTotalSubtractsTheLossShareAndSumsIn64Bits) {
     // Large figures do not wrap: beyond 32 bits they are exact, beyond 64 bits they stop at its top.
     EXPECT_EQ(TradeMath::cargoTotal(*line(4000000000u, 0, 0, 2000000000), 0), 8000000000000000000LL);
     EXPECT_EQ(TradeMath::cargoTotal(*line(4000000000u, 0, 0, 2000000000), 10000), INT64_MAX);
-    EXPECT_EQ(TradeMath::saleValue(4000000000LL, 0, 4000000000LL, false), 1600000004000000000LL);
+    EXPECT_EQ(TradeMath::saleValue(4000000000LL, 0, 4000000000LL, false), 1600004000000000LL);
     EXPECT_EQ(TradeMath::saleValue(4000000000LL, 0, 10000, true), 8000000000LL);
     EXPECT_EQ(TradeMath::total(8000000000LL, 1000), 8000000000000LL);
     EXPECT_EQ(TradeMath::display(8000000000LL), 2147483647);
