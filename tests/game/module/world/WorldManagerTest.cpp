@@ -657,7 +657,8 @@ protected:
     void market(const char* cargoes, const char* specialties = "[]") {
         auto m = rt::make<game::vo::exchange::ExchangeInfoVO>();
         m->cargoesHashMap = rt::make<game::utils::HashMap>();
-        for (const rt::Value& row : testsupport::json(cargoes).as<rt::Array>()->items()) {
+        const auto rows = testsupport::json(cargoes).as<rt::Array>();
+        for (const rt::Value& row : rows->items()) {
             auto line = rt::make<game::vo::exchange::CargolItemVO>();
             game::vo::VOUtil::copyRow(*line, row);
             m->cargoesHashMap->add(rt::Value(line));
