@@ -3,6 +3,10 @@
 #include "game/commands/boss/HarborAttackBossCommand.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/exchange/ExchangeGetMarketCommand.h"
+#include "game/commands/exchange/ExchangeGetShopCommand.h"
+#include "game/commands/exchange/ExchangeShopPurchaseCommand.h"
+#include "game/commands/exchange/ExchangeShopRefreshCommand.h"
 #include "game/commands/fight/GetFightReportCommand.h"
 #include "game/commands/harbor/HarborGetCelebrateCommand.h"
 #include "game/commands/harbor/HarborGetInfoCommand.h"
@@ -68,6 +72,12 @@ MainController::MainController() {
     addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
+
+    // The market trends and the shop (which works without the exchange window).
+    addCommand<commands::exchange::ExchangeGetMarketCommand>(events::exchange::ExchangeGetMarketEvent::EVENT_ID);
+    addCommand<commands::exchange::ExchangeGetShopCommand>(events::exchange::ExchangeGetShopEvent::EVENT_ID);
+    addCommand<commands::exchange::ExchangeShopRefreshCommand>(events::exchange::ExchangeShopRefreshEvent::EVENT_ID);
+    addCommand<commands::exchange::ExchangeShopPurchaseCommand>(events::exchange::ExchangeShopPurchaseEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

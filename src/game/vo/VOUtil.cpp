@@ -1,5 +1,6 @@
 #include "game/vo/VOUtil.h"
 
+#include "game/utils/debug/Debug.h"
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
@@ -46,6 +47,14 @@ rt::Value VOUtil::member(const rt::Value& row, const char16_t* name) {
     const auto* o = row.isObject() ? dynamic_cast<const rt::DynObject*>(row.asObject().get()) : nullptr;
     const rt::Value* v = o ? o->peek(name) : nullptr;
     return v ? *v : rt::Value();
+}
+
+rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const rt::String& name, const char16_t* owner) {
+    auto o = row.as<rt::DynObject>();
+    if (!o || !o->hasOwn(name)) return nullptr;
+    if (auto list = o->get(name).as<rt::Array>()) return list;
+    utils::debug::Debug::trace(rt::String(owner) + u": \"" + name + u"\" is not a list");
+    return rt::make<rt::Array>();
 }
 
 }  // namespace game::vo

@@ -43,7 +43,7 @@ protected:
     static rt::Ref<game::vo::main::MainVO> main() { return MainModelLocator::getInstance()->main; }
     static rt::Ref<game::vo::autotrade::AutoTradeVO> trade() { return AutoTradeModelLocator::getInstance()->autoTrade; }
     static std::string specialties() {
-        auto exchange = rt::as<game::vo::exchange::ExchangeInfoVO>(main()->exchangeInfoVO());
+        auto exchange = main()->exchangeInfoVO();
         if (!exchange || !exchange->specialties) return "none";
         // A harbour's specialties are goods (by id); the reply's own list stays as sent.
         std::string text;
@@ -79,7 +79,7 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
 TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowAndTheExchange) {
     trade()->browswState(2);
     auto ships = main()->ships();
-    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[8]})"));
+    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[{"id":8}]})"));
     EXPECT_EQ(main()->ships(), ships);
     EXPECT_FALSE(trade()->routes());
     EXPECT_EQ(trade()->browswState(), 0u);
@@ -95,7 +95,7 @@ TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowA
 TEST_F(AutoTradeUpdateTest, WithoutACurrentHarbourTheUpdateStillCompletes) {
     main()->harbor(nullptr);
     MainModelLocator::getInstance()->updataAutoTradeData(
-        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[1]})"));
+        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[{"id":1}]})"));
     EXPECT_EQ(specialties(), "[1]");
     EXPECT_TRUE(main()->discoverHarborsVO());
 }

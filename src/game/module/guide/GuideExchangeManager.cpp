@@ -17,7 +17,7 @@ namespace {
 
 rt::Ref<vo::exchange::ExchangeInfoVO> market() {
     const auto& main = model::MainModelLocator::getInstance()->main;
-    return main ? rt::as<vo::exchange::ExchangeInfoVO>(main->exchangeInfoVO()) : nullptr;
+    return main ? main->exchangeInfoVO() : nullptr;
 }
 
 // A number member of a row or value object; 0 when it has none or it is not finite.
@@ -43,7 +43,7 @@ void GuideExchangeManager::guideSailHarborScene(const rt::Ref<rt::Point>& p) {
 std::int32_t GuideExchangeManager::exchangeProfit() const {
     const auto info = market();
     if (!info) return -1;
-    const auto cargoes = info->cargoes.as<rt::Array>();
+    const auto cargoes = info->cargoes();
     if (!cargoes) return -1;
     double sum = 0;
     for (const rt::Value& good : cargoes->items())

@@ -956,8 +956,8 @@ void WorldManager::checkExchangeHarbor(const rt::Ref<HarborPointMC>& icon, bool 
         return;
     }
     const std::int64_t room = roomOf(vo);
-    const auto market = rt::as<vo::exchange::ExchangeInfoVO>(mainVO()->exchangeInfoVO());
-    const auto cargoes = market ? market->cargoes.as<rt::Array>() : nullptr;
+    const auto market = mainVO()->exchangeInfoVO();
+    const auto cargoes = market ? market->cargoes() : nullptr;
     const bool emptyHold = cargoes && cargoes->length() == 0;
     const bool atFleet = vo && harbourId == fleetHarborId();
     if (atFleet && room > 0 && emptyHold) {

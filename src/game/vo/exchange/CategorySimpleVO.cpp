@@ -7,6 +7,9 @@ namespace game::vo::exchange {
 RT_DEFINE_CLASS(CategorySimpleVO, "game.vo.exchange.CategorySimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &CategorySimpleVO::id)
+        .var(u"name", &CategorySimpleVO::name)
+        .var(u"title", &CategorySimpleVO::title)
+        .var(u"introduction", &CategorySimpleVO::introduction)
         .getter(u"hashMapKey", &CategorySimpleVO::hashMapKey)
         .constructible();
 }

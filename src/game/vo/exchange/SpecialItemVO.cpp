@@ -1,5 +1,7 @@
 #include "game/vo/exchange/SpecialItemVO.h"
 
+#include <exception>
+
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -9,8 +11,19 @@ namespace game::vo::exchange {
 RT_DEFINE_CLASS(SpecialItemVO, "game.vo.exchange.SpecialItemVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &SpecialItemVO::id)
+        .var(u"title", &SpecialItemVO::title)
+        .var(u"name", &SpecialItemVO::name)
+        .var(u"category_id", &SpecialItemVO::category_id)
+        .var(u"category", &SpecialItemVO::category)
+        .var(u"price", &SpecialItemVO::price)
         .var(u"quantity", &SpecialItemVO::quantity)
         .var(u"max_quantity", &SpecialItemVO::max_quantity)
+        .var(u"introduction", &SpecialItemVO::introduction)
+        .var(u"limit", &SpecialItemVO::limit)
+        .var(u"scale", &SpecialItemVO::scale)
+        .var(u"tax", &SpecialItemVO::tax)
+        .var(u"tax_rate", &SpecialItemVO::tax_rate)
+        .var(u"demands", &SpecialItemVO::demands)
         .getter(u"hashMapKey", &SpecialItemVO::hashMapKey)
         .constructible();
 }
@@ -22,7 +35,21 @@ rt::Value SpecialItemVO::hashMapKey() const {
 rt::Ref<SpecialItemVO> SpecialItemVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<SpecialItemVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->commoditiesStaticData()->getValueByKey(vo->hashMapKey()), object);
+    // The static commodity's texts replace the reply's. While the table itself is being built it
+    // holds only the rows added so far, so a static row keeps its own values.
+    // A table that cannot be built (logged by the static data) completes nothing.
+    rt::Ref<game::utils::HashMap> table;
+    try {
+        table = game::common::StaticData::getInstance()->commoditiesStaticData();
+    } catch (const std::exception&) {
+    }
+    if (auto row = table ? table->getValueByKey(vo->hashMapKey()).as<SpecialItemVO>() : nullptr) {
+        vo->category = row->category;
+        vo->title = row->title;
+        vo->name = row->name;
+        vo->introduction = row->introduction;
+        vo->category_id = row->category_id;
+    }
     return vo;
 }
 

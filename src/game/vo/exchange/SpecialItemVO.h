@@ -1,8 +1,9 @@
 #pragma once
-// A commodity of the exchange, keyed by its id.
+// One goods item of a harbour's market; also the row of the static commodity table, keyed by its id.
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
+#include "rt/String.h"
 
 namespace game::vo::exchange {
 
@@ -10,12 +11,21 @@ class SpecialItemVO : public rt::Object, public game::components::velmarComponen
     RT_CLASS(SpecialItemVO, rt::Object)
 public:
     std::uint32_t id = 0;
-    // The stock and the most the market holds.
+    rt::String title = rt::String::empty();
+    rt::String name = rt::String::empty();
+    std::uint32_t category_id = 0;
+    rt::String category = rt::String::empty();
+    std::uint32_t price = 0;
     std::uint32_t quantity = 0;
-    std::uint32_t max_quantity = 0;
-
+    std::int32_t max_quantity = 0;
+    rt::String introduction = rt::String::empty();
+    rt::String limit = rt::String::empty();
+    std::uint32_t scale = 0;
+    std::uint32_t tax = 0;
+    std::uint32_t tax_rate = 0;
+    std::uint32_t demands = 0;
     rt::Value hashMapKey() const override;
-    // A new SpecialItemVO from one source row (members copied by name).
+    // A new SpecialItemVO from a reply object (members copied by name, then completed from the static commodity).
     static rt::Ref<SpecialItemVO> getInstanceByObject(const rt::Value& object);
 };
 

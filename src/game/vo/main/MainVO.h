@@ -20,6 +20,12 @@ class UnchartedSimpleVO;
 namespace game::vo::harbor {
 class HarborSimpleVO;
 }
+namespace game::vo::exchange {
+class ExchangeInfoVO;
+class ExchangeInformationVO;
+class MarketMainVO;
+class ShopInfoVO;
+}  // namespace game::vo::exchange
 namespace game::vo::shipyard {
 class ShipSimpleVO;
 class ShipSpaceVO;
@@ -53,9 +59,9 @@ class CartsVO;
     X(rt::Ref<harbor::HarborSimpleVO>, harbor) X(rt::Ref<rt::Array>, role_harbors)             \
     X(rt::Ref<rt::Object>, harborsVO) X(rt::Ref<rt::Object>, discoverHarborsVO)                \
     X(rt::Ref<rt::Object>, discoverScopesVO) X(rt::Ref<rt::Object>, tradesVO)                  \
-    X(rt::Ref<rt::Object>, validTradesVO) X(rt::Ref<rt::Object>, exchangeInfoVO)               \
-    X(rt::Ref<rt::Object>, exchangeInformationVO) X(rt::Ref<rt::Object>, exchangeMarkets)      \
-    X(rt::Ref<rt::Object>, shopInfoVO) X(std::int32_t, refreshLeftSeconds)                     \
+    X(rt::Ref<rt::Object>, validTradesVO) X(rt::Ref<exchange::ExchangeInfoVO>, exchangeInfoVO)               \
+    X(rt::Ref<exchange::ExchangeInformationVO>, exchangeInformationVO) X(rt::Ref<exchange::MarketMainVO>, exchangeMarkets)      \
+    X(rt::Ref<exchange::ShopInfoVO>, shopInfoVO) X(std::int32_t, refreshLeftSeconds)                     \
     X(rt::Ref<rt::Object>, champion) X(rt::Ref<utils::HashMap>, nearbyHashMap)                 \
     X(rt::Ref<utils::HashMap>, guildBattleNearbyHashMap) X(rt::Ref<utils::HashMap>, ships)     \
     X(rt::Ref<shipyard::ShipSimpleVO>, selectShip) X(rt::Ref<shipyard::ShipSpaceVO>, selectedSpaces) \

@@ -32,6 +32,9 @@
 #include "game/model/BossModelLocator.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/guide/GuidePositionVO.h"
@@ -653,7 +656,13 @@ protected:
     }
     void market(const char* cargoes, const char* specialties = "[]") {
         auto m = rt::make<game::vo::exchange::ExchangeInfoVO>();
-        m->cargoes = testsupport::json(cargoes);
+        m->cargoesHashMap = rt::make<game::utils::HashMap>();
+        const auto rows = testsupport::json(cargoes).as<rt::Array>();
+        for (const rt::Value& row : rows->items()) {
+            auto line = rt::make<game::vo::exchange::CargolItemVO>();
+            game::vo::VOUtil::copyRow(*line, row);
+            m->cargoesHashMap->add(rt::Value(line));
+        }
         m->specialties = testsupport::json(specialties).as<rt::Array>();
         mainVO()->exchangeInfoVO(m);
     }

@@ -1,0 +1,34 @@
+#pragma once
+// What the exchange and shop commands store from their replies into the main model, shared by
+// the commands that store the same keys.
+#include "rt/Reflection.h"
+#include "rt/String.h"
+
+namespace rt {
+class DynObject;
+}
+
+namespace game::commands::exchange {
+
+class ExchangeReplyStore {
+public:
+    ExchangeReplyStore() = delete;
+
+    // MainVO.exchangeInfoVO = the reply's state; then refreshLeftSeconds when the reply has
+    // "refresh_left_seconds"; then, with markets, the market trends when it has "markets".
+    static void storeExchange(const rt::Ref<rt::DynObject>& data, bool markets);
+    // MainVO.exchangeInformationVO from "harbors" with the reply's profit_multiply (0 without).
+    static void storeInformation(const rt::Ref<rt::DynObject>& data);
+    // MainVO.exchangeMarkets when the reply has "markets"; nothing otherwise.
+    static void storeMarkets(const rt::Ref<rt::DynObject>& data);
+    // MainVO.shopInfoVO = the reply's shop.
+    static void storeShop(const rt::Ref<rt::DynObject>& data);
+    // A purchase or refresh: the reply's shop becomes the held one. The lists the reply lacks are
+    // the held state's (a reply without "shelf" keeps the shelf on show rather than emptying it);
+    // the lists it has also replace those of the state it supersedes.
+    static void storeShopChange(const rt::Ref<rt::DynObject>& data);
+    // The reply's error.type; empty when there is none.
+    static rt::String errorType(const rt::Ref<rt::DynObject>& data);
+};
+
+}  // namespace game::commands::exchange

@@ -1,0 +1,12 @@
+#include "game/events/exchange/ExchangeInformationEvent.h"
+
+#include <utility>
+
+namespace game::events::exchange {
+
+RT_DEFINE_CLASS(ExchangeInformationEvent, "game.events.exchange.ExchangeInformationEvent") {}
+
+ExchangeInformationEvent::ExchangeInformationEvent(const CallFun&) : MvcEvent(EVENT_ID) {}
+ExchangeInformationEvent::~ExchangeInformationEvent() = default;
+
+}  // namespace game::events::exchange
