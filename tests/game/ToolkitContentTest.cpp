@@ -606,6 +606,9 @@ TEST_F(ToolkitContentTest, ToolTipsFromTheBundledLayout) {
     auto role = rt::make<game::vo::main::RoleVO>();
     role->level = 1;
     game::model::MainModelLocator::getInstance()->main->role(role);
+    // A skill of a reply is completed from the static skill table.
+    testsupport::JsonResource::install()->json[u"SkillsStaticData"] = rt::JSON::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/skills.json")));
     const auto& skillTip = SkillToolTip::getInstance();
     skillTip->setData(game::vo::skills::SkillVO::getInstanceByObject(testsupport::json(
         R"({"name": "Gun", "title": "Gunnery", "level": 1, "condition": {"require_role_level": 5, "require_coins": 10,
