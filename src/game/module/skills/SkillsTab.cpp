@@ -558,7 +558,7 @@ void SkillsTab::study1CDChange(const rt::Value& value) {
         if (static_cast<std::uint32_t>(n) < cd->max_queues) {
             if (!_buyQueue) {
                 _buyQueue = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"buyQueue", *study1);
-                _listeners.on(*_buyQueue, rt::MouseEvent::CLICK, this, &SkillsTab::buyQueueHandler);
+                _buyListeners.on(*_buyQueue, rt::MouseEvent::CLICK, this, &SkillsTab::buyQueueHandler);
             } else if (!_buyQueue->parent()) {
                 study1->addChild(_buyQueue);
             }

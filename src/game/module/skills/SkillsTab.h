@@ -138,6 +138,7 @@ private:
     rt::Ref<vo::main::CoolDownSimpleVO> study1CooldwonSimpleVo, study2CooldwonSimpleVo;
     rt::Ref<utils::bind::BindUtils> _bindSelectSkill, _bindSelectList, study1BindUtils, study2BindUtils;
     rt::Connections _itemListeners;  // on the items
+    rt::Connections _buyListeners;   // on the buy link, for the tab's life
     rt::Timers _timers;
     rt::Connections _listeners;  // the last member: it goes first
 };

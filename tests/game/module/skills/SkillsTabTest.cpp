@@ -345,6 +345,19 @@ TEST_F(SkillsTabTest, TheStudyQueueRowsAndTheLinkThatBuysAFurtherQueue) {
     advance(1000);
     EXPECT_EQ(text(pay->infoText), "[gold 3]");
     EXPECT_TRUE(pay->goldIcon->visible());
+    pay->closePanel();
+    advance(1000);
+
+    // Shown again, the link still offers the purchase.
+    t->hide();
+    advance(1000);
+    t->show();
+    advance(1000);
+    ASSERT_TRUE(t->_buyQueue->parent());
+    click(t->_buyQueue);
+    advance(1000);
+    ASSERT_TRUE(pay->parent());
+    EXPECT_EQ(text(pay->infoText), "[gold 3]");
 
     // The last one: no link, the new row below the others.
     study(R"({"bound_time": 1800, "max_queues": 3,
