@@ -48,7 +48,7 @@ using game::vo::skills::SkillVO;
 // A skill row of a reply.
 std::string skill(int id, int level, const std::string& extra = "", const std::string& condition = R"("require_coins":500)") {
     return "{\"skill_id\":" + std::to_string(id) + ",\"name\":\"s" + std::to_string(id) + "\",\"title\":\"S" +
-           std::to_string(id) + "\",\"level\":" + std::to_string(level) +
+           std::to_string(id) + "\",\"category\":\"SN\",\"level\":" + std::to_string(level) +
            ",\"max_level\":10,\"upgradable\":true" + (extra.empty() ? "" : "," + extra) +
            (condition.empty() ? "" : ",\"condition\":{" + condition + "}") + "}";
 }
@@ -393,6 +393,29 @@ TEST_F(SkillsTabTest, ATabGoneWhileItsTimersArePendingIsHarmless) {
         advance(3000);
         EXPECT_EQ(studies.size(), 1u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkillsTabTest, TheGuidePointsAtAnItemOrAtTheStudyButtonOfTheShownSkill) {
+    auto t = shown(u"navigationTab");
+    list(skill(26, 1) + "," + skill(27, 1));
+    ASSERT_EQ(t->skillVo()->skill_id, 26u);
+    auto button = t->getUpgradeBtnPoint();
+    ASSERT_TRUE(button);
+    auto same = t->getSkillItemPointById(26);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->x, button->x);
+    EXPECT_EQ(same->y, button->y);
+    auto other = t->getSkillItemPointById(27);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->y, 10);  // the item's place in the layout
+    EXPECT_FALSE(t->getSkillItemPointById(99));
+    t->upgradeBtn->setVisible(false);
+    EXPECT_FALSE(t->getUpgradeBtnPoint());
+    EXPECT_FALSE(t->getSkillItemPointById(26));
 }
 
 }  // namespace
