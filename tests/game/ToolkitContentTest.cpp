@@ -132,6 +132,11 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/skills/SkillVO.h"
+#include "game/module/skills/SkillIconTip.h"
+#include "game/module/skills/Skills.h"
+#include "game/module/skills/SkillsTab.h"
+#include "game/components/CheckBox.h"
+#include "game/module/TipBg.h"
 #include "support/Json.h"
 // The QQ platform's gift panels and activity icons.
 #include "game/module/gameUI/QQDailyGiftPanel.h"
@@ -492,6 +497,33 @@ TEST_F(ToolkitContentTest, MonitorWindowFromTheBundledLayout) {
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
+TEST_F(ToolkitContentTest, SkillsWindowFromTheBundledLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    defineContentLibrary("assets/swf/SkillsView.swf", "SkillsView");
+    game::common::Constants::UIC_SKILLS() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Skills.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = game::module::skills::Skills::getInstance();
+    for (const char16_t* name : {u"navigationTab", u"commanderTab", u"tradeTab", u"battleTab", u"skillFormationTab"}) {
+        SCOPED_TRACE(rt::String(name).toUtf8());
+        auto tab = window->tab(name);
+        ASSERT_TRUE(tab);
+        EXPECT_TRUE(tab->upgradeBtn && tab->backUpBtn && tab->cancleAutoBtn && tab->nameText && tab->lvText &&
+                    tab->explainText && tab->demandTitleText && tab->demandCoinsText && tab->demandMilitaryText &&
+                    tab->demandCdText && tab->woringText && tab->taskSkillInfo && tab->coinsIcon && tab->militaryIcon);
+        EXPECT_EQ(tab->_checkBox->label(), u"Study automatically");
+    }
+    const auto& tip = game::module::skills::SkillIconTip::getInstance();
+    ASSERT_TRUE(tip->tooltip());
+    tip->setData(u"Speed +2%", u"Sailing");
+    EXPECT_EQ(tip->tooltip()->x(), 6);
+    EXPECT_EQ(tip->bg()->width(), tip->tooltip()->width() + 12);
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
 // ---- The HUD widgets of the bundled layout ----
 
 
@@ -618,6 +650,9 @@ TEST_F(ToolkitContentTest, ToolTipsFromTheBundledLayout) {
     auto role = rt::make<game::vo::main::RoleVO>();
     role->level = 1;
     game::model::MainModelLocator::getInstance()->main->role(role);
+    // A skill of a reply is completed from the static skill table.
+    testsupport::JsonResource::install()->json[u"SkillsStaticData"] = rt::JSON::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/skills.json")));
     const auto& skillTip = SkillToolTip::getInstance();
     skillTip->setData(game::vo::skills::SkillVO::getInstanceByObject(testsupport::json(
         R"({"name": "Gun", "title": "Gunnery", "level": 1, "condition": {"require_role_level": 5, "require_coins": 10,

@@ -55,6 +55,7 @@
 #include "game/module/partners/Partners.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/module/skills/Skills.h"
+#include "game/module/skills/SkillsTab.h"
 #include "game/module/story/Story.h"
 #include "game/module/storyWindow/StoryWindow.h"
 #include "game/module/task/Task.h"
@@ -344,16 +345,17 @@ TEST_F(UIManagerFeatureOpenersTest, TheOpenersThatHandTheirModuleMore) {
     queue->finish();
     EXPECT_EQ(m::achievement::Achievement::instance()->miracle_id(), 12u);
 
-    // The skills: initSkillVO also without a skill.
+    // The skills: initSkillVO gives the skill to the tab of that name; without a skill, or for
+    // another name, nothing changes.
     game::module::skills::showSkills(u"navigationTab");
     queue->finish();
     auto skills = m::skills::Skills::instance();
-    EXPECT_FALSE(skills->skillVO());
-    EXPECT_EQ(skills->skillTab(), u"navigationTab");
+    EXPECT_FALSE(skills->tab(u"navigationTab")->skillVo());
     auto skill = rt::make<game::vo::skills::SkillVO>();
     game::module::skills::showSkills(u"otherTab", skill);
-    EXPECT_EQ(skills->skillVO().get(), skill.get());
-    EXPECT_EQ(skills->skillTab(), u"otherTab");
+    EXPECT_FALSE(skills->tab(u"navigationTab")->skillVo());
+    game::module::skills::showSkills(u"battleTab", skill);
+    EXPECT_EQ(skills->tab(u"battleTab")->skillVo().get(), skill.get());
 
     // The mailbox with a name: only the write-mail panel; without: the window.
     mgr->closeAllWindow();

@@ -34,4 +34,18 @@ void GuideManager::closeTargetTabShowDialogue(const rt::String& name) {
     _calls.push_back(rt::String(u"closeTargetTabShowDialogue:") + name);
 }
 
+std::uint32_t GuideManager::getSkillTargetIDByTaskID(std::int32_t taskID) const {
+    auto it = _skillTargets.find(taskID);
+    return it == _skillTargets.end() ? 0 : it->second.skillID;
+}
+
+std::uint32_t GuideManager::getSkillLevelByTaskID(std::int32_t taskID) const {
+    auto it = _skillTargets.find(taskID);
+    return it == _skillTargets.end() ? 0 : it->second.levels;
+}
+
+void GuideManager::skillTarget(std::int32_t taskID, std::uint32_t skillID, std::uint32_t levels) {
+    _skillTargets[taskID] = {skillID, levels};
+}
+
 }  // namespace game::module::guide

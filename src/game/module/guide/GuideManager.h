@@ -6,6 +6,7 @@
 // guide.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -47,6 +48,13 @@ public:
     void guideOperate(const rt::Ref<rt::Point>& p, const rt::String& textID = u"040202", std::uint32_t arrow = 3,
                       std::uint32_t arrowType = 1);
 
+    // The skill the guide's task of that id wants studied (0 when none), and the number of
+    // levels it studies at once. The guide's skill steps come with the guide; until then they
+    // are the ones given to skillTarget.
+    std::uint32_t getSkillTargetIDByTaskID(std::int32_t taskID) const;
+    std::uint32_t getSkillLevelByTaskID(std::int32_t taskID) const;
+    void skillTarget(std::int32_t taskID, std::uint32_t skillID, std::uint32_t levels);
+
     std::size_t checkDataCalls() const { return _checkDataCalls; }
     // Every call, in order: "init", "checkData", "clickTargetTabEndGuide:<name>",
     // "closeTargetTabShowDialogue:<name>", "guideOperate:<x>,<y>|<textID>|<arrow>|<arrowType>".
@@ -56,6 +64,10 @@ private:
     std::size_t _checkDataCalls = 0;
     std::vector<rt::String> _calls;
     rt::Ref<vo::guide::GuideTragetVO> _currentGuideTarget;
+    struct SkillTarget {
+        std::uint32_t skillID = 0, levels = 0;
+    };
+    std::map<std::int32_t, SkillTarget> _skillTargets;
 };
 
 }  // namespace game::module::guide

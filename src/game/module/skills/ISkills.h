@@ -1,7 +1,12 @@
 #pragma once
-// The skills window as the UI manager keeps it (its opener fills the field on first opening).
+// The skills window as the guide and the UI manager reach it.
+#include <cstdint>
+
 #include "rt/Reflection.h"
 
+namespace rt {
+class Point;
+}
 namespace game::vo::skills {
 class SkillVO;
 }
@@ -13,7 +18,14 @@ class ISkills {
 public:
     virtual ~ISkills() = default;
 
-    // Selects that skill (none for null) on the tab of that name.
+    // The stage point of the shown tab's item of that skill (its study button when it is the
+    // shown skill); null when there is none.
+    virtual rt::Ref<rt::Point> getItemPointById(std::uint32_t skillId) = 0;
+    // The stage point of the shown tab's study button; null while it is hidden.
+    virtual rt::Ref<rt::Point> getUpgradeBtnPoint() = 0;
+    // The tab of that name shows that skill (a null skill changes nothing).
+    virtual void selectSkill(const rt::Ref<vo::skills::SkillVO>& skillVO, const rt::String& tabName) = 0;
+    // The same, called by the UI manager when it opens the window on a tab.
     virtual void initSkillVO(const rt::Ref<vo::skills::SkillVO>& skillVO, const rt::String& tabName) = 0;
 };
 

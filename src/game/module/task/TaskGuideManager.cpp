@@ -1,5 +1,7 @@
 #include "game/module/task/TaskGuideManager.h"
 
+#include "game/vo/skills/SkillVO.h"
+
 namespace game::module::task {
 
 RT_DEFINE_CLASS(TaskGuideManager, "game.module.task.TaskGuideManager") {}

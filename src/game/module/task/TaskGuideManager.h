@@ -1,10 +1,15 @@
 #pragma once
 // The task guide's links in game texts. So far it records the texts asked for (asked(), the
-// ids in order) and answers an empty text; the links come with the tasks and guide.
+// ids in order) and answers an empty text, and holds the skill a task link asked to show; the
+// links come with the tasks and guide.
 #include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+
+namespace game::vo::skills {
+class SkillVO;
+}
 
 namespace game::module::task {
 
@@ -16,6 +21,12 @@ public:
     // The task guide's description text of the id value, coloured.
     rt::String getTransferString(const rt::String& value, const rt::String& color = u"2f70b4");
     const std::vector<rt::String>& asked() const { return _asked; }
+
+    // The skill a task link asked the skills window to show (null when none) and the task
+    // target's title; clearSkillTabLinkGuideHandler forgets the skill.
+    rt::Ref<vo::skills::SkillVO> skillVO;
+    rt::String targetTitle = rt::String::empty();
+    void clearSkillTabLinkGuideHandler() { skillVO = nullptr; }
 
 private:
     std::vector<rt::String> _asked;

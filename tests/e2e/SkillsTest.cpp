@@ -1,0 +1,116 @@
+// The captain's skills end to end: the bundled client reaches the main city, the HUD's right-hand
+// menu opens the skills window on its navigation tab with the bundled server's skills, and a
+// study passes the cool-down check and raises the shown level with the server's answer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/common/Common.h"
+#include "game/common/UIManager.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/skills/Skills.h"
+#include "game/module/skills/SkillsItem.h"
+#include "game/module/skills/SkillsTab.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/skills/SkillVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using client::Launch;
+using client::Settings;
+using testsupport::LocalServer;
+
+// A placeholder signing key, the same for the client and the local platform service.
+constexpr const char* kSignKey = "E2EPLACE";
+
+rt::String namePath(const rt::DisplayObject& d) {
+    std::string path;
+    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return rt::String::fromUtf8(path);
+}
+
+class SkillsTest : public ManualClockFixture {
+protected:
+    std::unique_ptr<Launch> start(const LocalServer& server) {
+        Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        s.deviceId = "e2e-device";
+        s.loginSignKey = kSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "homeScene";
+        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    // The clock and the network until done (the bundled servers answer in real time).
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done, 30000);
+        return done();
+    }
+    testsupport::TempDir storage{"skills-storage"};
+};
+
+TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = kSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".ability");
+
+    using game::module::skills::Skills;
+    ASSERT_TRUE(settle([&] { return Skills::exists() && Skills::existing()->panel(); }));
+    const auto tab = Skills::existing()->tab(u"navigationTab");
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(Skills::existing()->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return tab->items().size() == 6u && main->selectedSkill(); }));
+    EXPECT_EQ(tab->items()[0]->name(), u"sailing");
+    EXPECT_EQ(main->selectedSkill()->skill_id, 26u);
+    EXPECT_EQ(main->selectedSkill()->title, u"Sailing");
+    EXPECT_EQ(tab->lvText->text(), u"Level 3");
+    ASSERT_TRUE(tab->upgradeBtn->visible() && tab->upgradeBtn->enabled());
+
+    input.clickOn(namePath(*tab->upgradeBtn));
+    ASSERT_TRUE(settle([&] { return main->selectedSkill() && main->selectedSkill()->level == 4u; }));
+    EXPECT_EQ(main->selectedSkill()->skill_id, 26u);
+    EXPECT_EQ(tab->lvText->text(), u"Level 4");
+    EXPECT_TRUE(tab->getChildByName(u"upview")) << "the success mark";
+}
+
+}  // namespace
