@@ -171,6 +171,8 @@ void FinishView::setValue(const rt::Value& value) {
     setX((common::CommonNew::gameStageWidth() - w) / 2);
     setY((common::CommonNew::gameStageHeight() - h) / 2);
     SinglePanel1::setValue(value);
+    SinglePanel1::show();
+    setVisible(true);  // the battle screen hides it by its visibility between playbacks
     resultChanged(value);
 }
 

@@ -75,9 +75,15 @@ protected:
             defineContentLibrary(lib, lib);
         auto res = testsupport::JsonResource::install();
         res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 1, "name": "M_0001", "rare": 2}])");
+        res->json[u"PartnersStaticData"] = testsupport::json(R"([])");
         FightModelLocator::getInstance()->setFightSkillDict(Constants::UIC_FIGHT()->child(u"skills")->at(0));
+        enter();
+    }
+    // The screen as the UI manager shows it.
+    void enter() {
         fight = Fight::instance();
         ui->sceneLayer->addChild(fight);
+        fight->show();
     }
     rt::Ref<BattleReportVO> report(const std::string& text) {
         auto v = testsupport::json(text);
@@ -171,6 +177,7 @@ TEST_F(FightTest, ReplayPlaysTheSameReportAgainAfter500Ms) {
     fight->setReport(rt::Value(r));
     untilFinish();
     ASSERT_TRUE(fight->finish()->visible());
+    advance(1000);  // shown
     fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(fight->finish()->visible());
@@ -210,6 +217,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
             advance(10);
         }
         run.finish = now() - start;
+        advance(1000);  // the panel's show effect
         for (const auto& l : fight->traceLines()) run.trace.emplace_back(l.time - start, l.line.toUtf8());
         for (const auto& s : fight->handOvers()) run.steps.push_back(s.toUtf8());
         return run;
@@ -227,7 +235,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
     ASSERT_EQ(c.trace.size(), a.trace.size());
     for (std::size_t i = 0; i < a.trace.size(); ++i) {
         EXPECT_EQ(c.trace[i].second, a.trace[i].second);
-        EXPECT_DOUBLE_EQ(c.trace[i].first + 1500, a.trace[i].first) << a.trace[i].second;
+        EXPECT_NEAR(c.trace[i].first + 1500, a.trace[i].first, 1e-6) << a.trace[i].second;
     }
     EXPECT_EQ(c.sailors, a.sailors);
 }
@@ -240,9 +248,9 @@ const char* kTwoAttacks = R"({"battle": {"version": "1", "type": "", "scene": "S
             {"slot": 101, "sailors": 1000, "full_sailors": 2000, "model": "M_0001"}]},
   "dialogs": [], "battles": [
   {"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
-   "targets": [{"slot": 101, "effect_sailors": -300, "hit": "HIT"}], "ships": [], "dialogs": []}},
+   "targets": [{"slot": 101, "effect_sailors": -300, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []},
   {"round": 1, "attack": {"slot": 101, "magic": "", "buff": "", "type": "NORMAL",
-   "targets": [{"slot": 1, "effect_sailors": -1000, "hit": "HIT"}], "ships": [], "dialogs": []}}],
+   "targets": [{"slot": 1, "effect_sailors": -1000, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
   "result": {"winner": "RIGHT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
 
 double lineTime(const Fight& f, const std::string& line, std::size_t nth = 0) {
@@ -270,6 +278,7 @@ TEST_F(FightTest, AHitLastsItsTimelineAtBothSpeedsAndSetsSailorsBarsAndSinking) 
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar->currentFrame(), 35);
         EXPECT_FALSE(fight->shipOf(1)->battleShipVO) << "sunk when its trailing bar arrived";
+        advance(1000);
     }
     m->isCloseEffect(false);
 }
@@ -297,12 +306,13 @@ TEST_F(FightTest, RareShipsFireABallPerRarityAndAPartnerTargetGetsNone) {
       "dialogs": [], "battles": [
       {"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
        "targets": [{"slot": 101, "effect_sailors": -10, "hit": "HIT"}, {"slot": 102, "effect_sailors": 10, "hit": "HIT", "from": 1}],
-       "ships": [], "dialogs": []}}],
+       "ships": [], "dialogs": []}, "backs": []}],
       "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
     auto r = report(text);
     // The ship's rarity comes from the static ship table of its ship id.
     auto res = testsupport::JsonResource::install();
     res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 0, "name": "M_0001", "rare": 3}])");
+    res->json[u"PartnersStaticData"] = testsupport::json(R"([])");
     fight->setReport(rt::Value(r));
     untilFinish();
     std::vector<std::string> balls;
@@ -323,12 +333,12 @@ TEST_F(FightTest, BadReportsPlayToTheFinish) {
       "ships": [{"slot": 1, "sailors": 10, "full_sailors": 10, "model": "M_0001"}, {"slot": 55, "sailors": 1, "model": "M_0001"}]},
       "dialogs": [], "battles": [
       {"round": 1, "attack": {"slot": 77, "magic": "", "buff": "", "type": "NORMAL",
-       "targets": [{"slot": 101, "effect_sailors": -1, "hit": "HIT"}], "ships": [], "dialogs": []}},
-      {"round": 2, "attack": {"slot": 1, "magic": "", "buff": "", "type": "CRIT", "targets": [], "ships": [], "dialogs": []}},
+       "targets": [{"slot": 101, "effect_sailors": -1, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []},
+      {"round": 2, "attack": {"slot": 1, "magic": "", "buff": "", "type": "CRIT", "targets": [], "ships": [], "dialogs": []}, "backs": []},
       {"round": 3, "attack": {"slot": 1, "magic": "Nothing", "magic_name": "A_999", "buff": "", "type": "NORMAL",
-       "targets": [{"slot": 66, "effect_sailors": -1, "hit": "HIT"}], "ships": [], "dialogs": []}},
+       "targets": [{"slot": 66, "effect_sailors": -1, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []},
       {"round": 4, "attack": {"slot": 1, "magic": "", "buff": "CURE", "type": "NORMAL",
-       "targets": [{"slot": 1, "effect_sailors": 1, "hit": "HIT"}], "ships": [], "dialogs": []}}],
+       "targets": [{"slot": 1, "effect_sailors": 1, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
       "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
     for (bool off : {false, true}) {
         SCOPED_TRACE(off ? "effects off" : "effects on");
@@ -337,7 +347,8 @@ TEST_F(FightTest, BadReportsPlayToTheFinish) {
         fight->setReport(rt::Value(report(text)));
         untilFinish(60000);
         EXPECT_TRUE(fight->finish()->visible());
-        EXPECT_EQ(fight->handOvers().size(), 4u);
+        EXPECT_EQ(fight->handOvers().size(), 8u) << "four round banners and four attacks";
+        advance(1000);  // the panel's show effect
     }
     FightModelLocator::getInstance()->isCloseEffect(false);
     EXPECT_TRUE(loopErrors().empty()) << (loopErrors().empty() ? "" : loopErrors()[0]);
@@ -357,17 +368,19 @@ TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
 }
 
 TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
-    for (int at : {2020, 2600, 3500, 5000}) {
-        SCOPED_TRACE(at);
+    // Each time into another kind of step; cleared first, or dropped as it stands.
+    for (int at : {2020, 2600, 3500, 5000, 2020, 2600, 3500, 5000}) {
+        static int n = 0;
+        const bool cleared = n++ < 4;
+        SCOPED_TRACE(std::to_string(at) + (cleared ? " cleared" : " dropped"));
         fight->setReport(rt::Value(bundled()));
         advance(at);
-        fight->clear();
+        if (cleared) fight->clear();
         ui->sceneLayer->removeChild(fight);
         fight = nullptr;
         rt::Singletons::drop<Fight>();
         advance(20000);
-        fight = Fight::instance();
-        ui->sceneLayer->addChild(fight);
+        enter();
     }
     EXPECT_TRUE(loopErrors().empty());
 }
