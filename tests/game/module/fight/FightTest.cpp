@@ -337,6 +337,56 @@ TEST_F(FightTest, RareShipsFireABallPerRarityAndAPartnerTargetGetsNone) {
     EXPECT_EQ(fight->shipOf(102)->nowSailors, 1010) << "the partner's heal still played";
 }
 
+// A report of one attack by ship 1 on ship 101 with add targets on ship 102.
+std::string skillReport(const std::string& attack) {
+    return R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A"}, "right": {"nickname": "B"},
+      "ships": [{"slot": 1, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                {"slot": 101, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                {"slot": 102, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"}]},
+      "dialogs": [], "battles": [{"round": 1, "attack": {"slot": 1, "buff": "", "type": "NORMAL", )" +
+           attack + R"(, "targets": [{"slot": 101, "effect_sailors": -100, "hit": "HIT"}],
+       "addTargets": [{"slot": 102, "effect_sailors": -50, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+}
+
+TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
+    // A skill of placement 4 on a right-side target is drawn at the centre slot 105.
+    fight->setReport(rt::Value(report(skillReport(R"("magic": "Storm", "magic_name": "A_011")"))));
+    const rt::Point centre = fight->pointOf(105);
+    bool drawnAtCentre = false;
+    while (!fight->finish()->visible() && now() < 60000) {
+        for (std::int32_t i = 0; i < fight->effects()->numChildren(); ++i) {
+            auto c = fight->effects()->getChildAt(i);
+            drawnAtCentre = drawnAtCentre || (c->x() == centre.x - 270 && c->y() == centre.y - 270 && c->scaleX() == 1);
+        }
+        advance(10);
+    }
+    EXPECT_TRUE(drawnAtCentre);
+    EXPECT_EQ(fight->shipOf(101)->nowSailors, 900);
+    EXPECT_EQ(fight->shipOf(102)->nowSailors, 1000) << "a skill attack's add targets fly no ball";
+    advance(1000);
+
+    struct Case {
+        const char* captain;
+        std::int32_t addTarget;  // ship 102's sailors at the end
+        const char* line;        // a trace line of the add-target phase, or ""
+    };
+    for (const Case& c : {Case{"C_026", 1000, ""}, Case{"C_030", 950, "onBattleTargetDo C_030"}, Case{"", 950, ""}}) {
+        SCOPED_TRACE(c.captain);
+        fight->clear();
+        fight->setReport(rt::Value(report(skillReport(std::string(R"("magic": "", "captain": {"magic": "Volley", "magic_name": ")") +
+                                                      c.captain + R"(", "talk": "Fire!"})"))));
+        untilFinish();
+        EXPECT_TRUE(fight->finish()->visible());
+        EXPECT_EQ(fight->shipOf(102)->nowSailors, c.addTarget);
+        bool found = std::string(c.line).empty();
+        for (const auto& l : fight->traceLines()) found = found || l.line.toUtf8() == c.line;
+        EXPECT_TRUE(found) << c.line;
+        advance(1000);
+    }
+}
+
 TEST_F(FightTest, BadReportsPlayToTheFinish) {
     const char* text = R"({"battle": {"version": "1", "type": "", "scene": "Sea1", "original": {
       "left": {"nickname": "A"}, "right": {"nickname": "B"},
