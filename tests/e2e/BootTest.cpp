@@ -145,6 +145,7 @@
 #include "game/module/fight/Fight.h"
 #include "game/module/fight/FightOpener.h"
 #include "game/module/fight/FinishView.h"
+#include "game/module/fight/ResultView.h"
 #include "game/ui/GameButton.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
