@@ -387,6 +387,28 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
     }
 }
 
+// Twenty thousand ship states after one attack: instant steps, handed over in the same turn one
+// after the other by the loop that plays (no nesting), all in order.
+TEST_F(FightTest, LongRunsOfInstantStepsDoNotNest) {
+    std::string states;
+    for (int i = 0; i < 20000; ++i)
+        states += std::string(i ? "," : "") + R"({"slot": )" + (i % 2 ? "1" : "101") + R"(, "mp": )" + std::to_string(i % 100) +
+                  R"(, "sailors": 10, "supply": 10, "effects": []})";
+    FightModelLocator::getInstance()->isCloseEffect(true);
+    fight->setReport(rt::Value(report(R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A"}, "right": {"nickname": "B"},
+      "ships": [{"slot": 1, "sailors": 10, "model": "M_0001"}, {"slot": 101, "sailors": 10, "model": "M_0001"}]},
+      "dialogs": [], "battles": [{"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
+       "targets": [], "ships": [)" + states + R"(], "dialogs": []}, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})")));
+    untilFinish();
+    FightModelLocator::getInstance()->isCloseEffect(false);
+    EXPECT_TRUE(fight->finish()->visible());
+    ASSERT_EQ(fight->handOvers().size(), 20002u) << "the banner, the attack and every state";
+    EXPECT_EQ(fight->handOvers()[1], u"battleRoundAttackDo");
+    EXPECT_EQ(fight->handOvers().back(), u"battleShipStateDo");
+}
+
 TEST_F(FightTest, BadReportsPlayToTheFinish) {
     const char* text = R"({"battle": {"version": "1", "type": "", "scene": "Sea1", "original": {
       "left": {"nickname": "A"}, "right": {"nickname": "B"},
