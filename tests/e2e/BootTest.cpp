@@ -142,7 +142,11 @@
 #include "game/components/ModalTransparency.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/FightModelLocator.h"
+#include "game/module/fight/Fight.h"
 #include "game/module/fight/FightOpener.h"
+#include "game/module/fight/FinishView.h"
+#include "game/module/fight/ResultView.h"
+#include "game/ui/GameButton.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/battle/BattleReportVO.h"
@@ -1730,6 +1734,24 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "harbor/attack_boss"), 1);
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "battle/show"), 1);
     EXPECT_FALSE(manager->lockLayer() && manager->lockLayer()->visible()) << "the input lock is off";
+
+    // The battle plays; the end button skips to the finish panel with the scripted result, replay
+    // plays it again without a second fetch, and back returns to the home harbour.
+    auto fight = game::module::fight::Fight::instance();
+    ASSERT_TRUE(settle([&] { return !fight->handOvers().empty(); })) << "the playback starts";
+    input.clickOn(namePath(*fight->endBtn));
+    auto finish = fight->finish();
+    ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); })) << "the finish panel shows";
+    EXPECT_EQ(finish->finishImg->numChildren(), 1) << "the win icon";
+    EXPECT_EQ(finish->_resultView->resultLayer()->numChildren(), 4) << "gold and military, each with its amount";
+    input.clickOn(namePath(*finish->replayBtn));
+    ASSERT_TRUE(settle([&] { return !fight->handOvers().empty() && !finish->visible(); })) << "played again";
+    input.clickOn(namePath(*fight->endBtn));
+    ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); }));
+    input.clickOn(namePath(*finish->backBtn));
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene; })) << "back in the home harbour";
+    const auto after = server.gameActions();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "battle/show"), 1) << "the replay fetched nothing";
 }
 
 // The reward feedback of a coin purchase: the role panel's add-coins button opens the coin dialog

@@ -186,7 +186,10 @@ protected:
             {"name": "mainUI.LoadBar", "kind": "MovieClip"}])",
                       "parts");
         const rt::Value window = testsupport::json(R"({"closeBtn": {"view": "win.Close", "property": {"x": 720, "y": 8}}})");
-        config->styles = {{"singleWindow", window}, {"appSingleWindow", window}};
+        config->styles = {{"singleWindow", window}, {"appSingleWindow", window},
+                          // the battle screen's finish panel
+                          {"singlePanel2", testsupport::json(R"({"topTitle": {"view": "font.panel.TopTitle"},
+                              "closeBtn": {"view": "win.Close", "property": {}}})")}};
         CommonNew::config() = config;
         // Every tab counts as open.
         auto opener = testsupport::installOpenerStage(

@@ -86,6 +86,8 @@ class Fight : public Scene, public game::module::fight::IFight {
     RT_CLASS(Fight, Scene)
 public:
     Fight() : Scene(u"fight") {}
+    const rt::Ref<game::module::fight::FinishView>& finish() const override { return _finish; }
+    rt::Ref<game::module::fight::FinishView> _finish;
     bool isTipResult() const override { return false; }
     void callFun(const std::function<void()>&) override {}
     void update(bool) override {}

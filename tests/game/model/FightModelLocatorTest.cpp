@@ -16,6 +16,7 @@
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/StoryModelLocator.h"
+#include "game/module/Module.h"
 #include "game/module/fight/IFight.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -497,10 +498,12 @@ TEST_F(FightAssetTest, NormalFightEffects) {
 // ---- leaving a battle -------------------------------------------------------------------
 
 // A battle window that says whether its opener asked for the result as tips.
-class TipWindow : public rt::Object, public game::module::fight::IFight {
-    RT_CLASS(TipWindow, rt::Object)
+class TipWindow : public game::module::Module, public game::module::fight::IFight {
+    RT_CLASS(TipWindow, game::module::Module)
 public:
     bool tips = false;
+    const rt::Ref<game::module::fight::FinishView>& finish() const override { return _finish; }
+    rt::Ref<game::module::fight::FinishView> _finish;
     bool isTipResult() const override { return tips; }
     void callFun(const std::function<void()>&) override {}
     void update(bool) override {}

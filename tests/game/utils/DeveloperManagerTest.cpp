@@ -479,7 +479,9 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@spay@@<b>pay</b>", {"topLayer:game.module::PayPanel"}},
         {"@@sfcm@@", {"FCMView:shown"}},
         {"@@dssm@@31", {"story:setMovieIDInTest:31|false", "story:startMovie:true|"}},
-        {"@@dsma@@32", {"story:setMovieIDInTest:32|false", "story:startMovie:false|"}},
+        // The after-battle movie ends the battle: the scene before it returns (the main city).
+        {"@@dsma@@32", {"ui:showMainCity", "res:addRes:Sea1|assets/img/bg/Sea1.swf|class|", "res:load",
+                        "story:setMovieIDInTest:32|false", "story:startMovie:false|"}},
         {"@@dstm@@44", {"story:getTaskShowMovie:44"}},
         {"@@fmst@@3", {}},
         {"@@urld@@1", {"update:doLevelUpdate"}},

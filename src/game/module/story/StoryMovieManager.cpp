@@ -1,5 +1,9 @@
 #include "game/module/story/StoryMovieManager.h"
 
+#include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/model/FightModelLocator.h"
+
 namespace game::module::story {
 
 RT_DEFINE_CLASS(StoryMovieManager, "game.module.story.StoryMovieManager") {}
@@ -20,6 +24,10 @@ void StoryMovieManager::setMovieIDInTest(std::uint32_t id, bool isBegin) {
 
 void StoryMovieManager::startMovie(bool isBegin, const rt::String& type) {
     _calls.push_back(rt::String(u"startMovie:") + flag(isBegin) + u"|" + type);
+    if (isBegin) return;
+    // The end of a battle: the battle model's leaving, then the scene before the battle.
+    model::FightModelLocator::getInstance()->exitfight();
+    if (auto ui = common::Common::ui()) ui->returnOldSecne();
 }
 
 void StoryMovieManager::hideMovie() { _calls.emplace_back(u"hideMovie"); }

@@ -1,7 +1,8 @@
 #pragma once
 // The story movie player. So far it takes the first-battle record the opening movie hands over
-// (onStoryMovieResponse keeps each call in order); playing the dialogue comes with the story
-// campaign.
+// (onStoryMovieResponse keeps each call in order) and ends a battle (startMovie with isBegin
+// false: the battle model's exitfight, then the scene before the battle); playing the dialogue
+// comes with the story campaign.
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,34 @@
+#pragma once
+// The chat's option panel (ships, partners, chat users, send channels). So far only what the
+// battle's finish panel calls when a battle is shared: the send-channel options dropped, the
+// battle-share channel chooser opened (both recorded in calls(), in order), its visibility and
+// its close.
+//
+//   auto options = ChatUserOptionTipPanel::getInstance();
+//   options->clearChatSendChannelOption();
+//   options->initBattleShareChannelOption();   // visible from here on
+//   options->removeEvent();                    // closed
+#include <vector>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+#include "rt/Value.h"
+
+namespace game::module::gameUI::chatnew {
+
+class ChatUserOptionTipPanel : public rt::Object, public rt::Singleton<ChatUserOptionTipPanel> {
+    RT_CLASS(ChatUserOptionTipPanel, rt::Object)
+public:
+    explicit ChatUserOptionTipPanel(Token) {}
+    void clearChatSendChannelOption();
+    void initBattleShareChannelOption();
+    bool visible() const { return _visible; }
+    void removeEvent(const rt::Value& obj = rt::null);
+    const std::vector<rt::String>& calls() const { return _calls; }
+
+private:
+    bool _visible = false;
+    std::vector<rt::String> _calls;
+};
+
+}  // namespace game::module::gameUI::chatnew

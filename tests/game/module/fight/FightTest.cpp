@@ -1,0 +1,470 @@
+// The battle screen's playback on the manual clock with the bundled battle report and the
+// bundled battle libraries: the driver (start delays, finish, end button, replay, speeds, the
+// effects switch, the opening battle), the determinism of a playback, the steps' timings and
+// numbers, bad reports, and the screen dropped in the middle of a playback.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/common/Constants.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/FightModelLocator.h"
+#include "game/module/fight/Fight.h"
+#include "game/module/fight/FinishView.h"
+#include "game/module/fight/FightBg.h"
+#include "game/module/fight/ship/Ship.h"
+#include "game/ui/GameButton.h"
+#include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/battle/BattleShipVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
+#include "rt/Array.h"
+#include "rt/DataEvent.h"
+#include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
+#include "rt/Singletons.h"
+#include "rt/XML.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+#include "support/UiFixture.h"
+
+namespace {
+
+using game::model::FightModelLocator;
+using game::module::fight::Fight;
+using game::module::fight::ship::Ship;
+using game::vo::battle::BattleReportVO;
+
+std::string bundledReport() {
+    std::string text = testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/battle/show.json");
+    for (auto [from, to] : {std::pair{"${nickname}", "Captain"}, std::pair{"${header}", "head_1"}}) {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from))
+            text.replace(at, std::string(from).size(), to);
+    }
+    return text;
+}
+
+class FightTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        web();
+        loadContentStyles();
+        defineContentLibrary("assets/swf/UI.swf", "UI");
+        defineStartUpLibraries();
+        pugi::xml_document language;
+        ASSERT_TRUE(language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str()));
+        for (auto item : language.document_element().children("item"))
+            setText(item.attribute("id").value(), item.text().get());
+        using game::common::Constants;
+        for (auto [slot, file] : {std::pair{&Constants::UIC_GAME_UI(), "GameUI.xml"}, {&Constants::UIC_FIGHT(), "Fight.xml"},
+                                  {&Constants::UIC_MAIN_HARBOR(), "MainHarbor.xml"}})
+            *slot = rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs" / file));
+        for (const char* lib :
+             {"assets/swf/FightView.swf", "assets/language/en/swf/FightLanguage.swf", "assets/img/fight/effect/Shipdeath.swf",
+              "assets/img/fight/effect/Ball.swf", "assets/img/fight/effect/Baoji.swf", "assets/img/fight/effect/Battlebombard.swf",
+              "assets/img/fight/effect/Battleisbombard.swf", "assets/img/fight/effect/Battleisspray.swf",
+              "assets/img/fight/effect/Skill.swf", "assets/img/fight/effect/Supply.swf", "assets/img/fight/skill/Skill8.swf",
+              "assets/img/fight/skill/Skill11.swf", "assets/img/fight/state/Full.swf", "assets/img/fight/state/Fire.swf",
+              "assets/img/ships/M_0001.swf", "assets/img/bg/Sea1.swf", "assets/img/bg/Floor1.swf"})
+            defineContentLibrary(lib, lib);
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 1, "name": "M_0001", "rare": 2}])");
+        res->json[u"PartnersStaticData"] = testsupport::json(R"([])");
+        FightModelLocator::getInstance()->setFightSkillDict(Constants::UIC_FIGHT()->child(u"skills")->at(0));
+        enter();
+    }
+    // The screen as the UI manager shows it.
+    void enter() {
+        fight = Fight::instance();
+        ui->sceneLayer->addChild(fight);
+        fight->show();
+    }
+    rt::Ref<BattleReportVO> report(const std::string& text) {
+        auto v = testsupport::json(text);
+        return BattleReportVO::getInstanceByObject(rt::getProperty(v, u"battle"), true);
+    }
+    rt::Ref<BattleReportVO> bundled() { return report(bundledReport()); }
+    // Advances until the finish panel shows (at most limit ms); the time it took.
+    double untilFinish(double limit = 120000) {
+        const double start = now();
+        while (!fight->finish()->visible() && now() - start < limit) advance(10);
+        return now() - start;
+    }
+    rt::Ref<Fight> fight;
+};
+
+// A report without rounds, dialogue or ships: nothing to play.
+const char* kEmpty = R"({"battle": {"version": "1", "type": "", "scene": "", "original": {"left": {"nickname": "A"},
+  "right": {"nickname": "B"}, "ships": []}, "dialogs": [], "battles": [],
+  "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+
+TEST_F(FightTest, DriverStartsFinishesAndCallsItsCallbackOncePerReport) {
+    int calls = 0;
+    fight->callFun([&] { ++calls; });
+    fight->setReport(rt::Value(report(kEmpty)));
+    EXPECT_EQ(calls, 1) << "called when the report is set";
+    EXPECT_EQ(fight->fightBg()->leftName(), u"Sea1") << "an empty scene plays on the default sea";
+    EXPECT_EQ(fight->fightBg()->rightName(), u"Sea1");
+    // 2000 ms start, the 0 ms first tick and its 10 ms tick, then 2000 ms to the finish.
+    advance(4005);
+    EXPECT_FALSE(fight->finish()->visible());
+    advance(10);
+    EXPECT_TRUE(fight->finish()->visible());
+    EXPECT_EQ(fight->pendingTimeouts(), 0u);
+    EXPECT_FALSE(fight->isShowFinishTimeOut());
+    advance(5000);
+    EXPECT_EQ(calls, 1);
+
+    // Not a report: logged, nothing starts.
+    fight->clear();
+    fight->setReport(rt::Value(u"not a report"));
+    EXPECT_EQ(fight->pendingTimeouts(), 0u);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(FightTest, SpeedButtonsAndTheEffectsSwitch) {
+    auto m = FightModelLocator::getInstance();
+    EXPECT_FALSE(fight->speed1Btn->enabled()) << "a run starts at the fast speed";
+    EXPECT_TRUE(fight->speed2Btn->enabled());
+    EXPECT_DOUBLE_EQ(m->time505, 0.3);
+    input().clickOn(u"ui.sceneLayer.fight.speed2Btn");
+    EXPECT_DOUBLE_EQ(m->time505, 0.6) << "speed2Btn selects the normal speed";
+    EXPECT_FALSE(fight->speed2Btn->enabled());
+    EXPECT_TRUE(fight->speed1Btn->enabled());
+    fight->setReport(rt::Value(report(kEmpty)));
+    EXPECT_DOUBLE_EQ(m->time505, 0.6) << "kept for the next battle";
+    input().clickOn(u"ui.sceneLayer.fight.speed1Btn");
+    EXPECT_DOUBLE_EQ(m->time505, 0.3);
+
+    const bool before = m->isCloseEffect();
+    input().clickOn(u"ui.sceneLayer.fight.closeEffBtn");
+    EXPECT_NE(m->isCloseEffect(), before);
+    EXPECT_EQ(fight->closeEffBtn->filters()->length(), m->isCloseEffect() ? 1u : 0u) << "grey while effects are off";
+    input().clickOn(u"ui.sceneLayer.fight.closeEffBtn");
+    EXPECT_EQ(m->isCloseEffect(), before);
+}
+
+TEST_F(FightTest, EndButtonMidPlaybackLeavesNothingPendingAndALateCompletionRestartsNothing) {
+    fight->setReport(rt::Value(bundled()));
+    advance(2600);  // into the first steps
+    ASSERT_FALSE(fight->finish()->visible());
+    ASSERT_TRUE(fight->endBtn->visible());
+    const auto generation = fight->generation();
+    input().clickOn(u"ui.sceneLayer.fight.endBtn");
+    EXPECT_TRUE(fight->finish()->visible());
+    EXPECT_GT(fight->generation(), generation);
+    EXPECT_EQ(fight->pendingTimeouts(), 0u);
+    EXPECT_EQ(fight->queued(), 0u);
+    EXPECT_EQ(fight->effects()->numChildren(), 0);
+    const auto steps = fight->handOvers().size();
+    advance(20000);
+    EXPECT_TRUE(fight->finish()->visible());
+    EXPECT_EQ(fight->handOvers().size(), steps) << "nothing of the cleared playback plays on";
+    EXPECT_EQ(fight->pendingTimeouts(), 0u) << "no second finish";
+}
+
+TEST_F(FightTest, ReplayPlaysTheSameReportAgainAfter500Ms) {
+    int calls = 0;
+    fight->callFun([&] { ++calls; });
+    auto r = bundled();
+    r->is_allow_skip = false;
+    fight->setReport(rt::Value(r));
+    untilFinish();
+    ASSERT_TRUE(fight->finish()->visible());
+    advance(1000);  // shown
+    fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(fight->finish()->visible());
+    EXPECT_TRUE(fight->endBtn->visible()) << "until the playback starts";
+    advance(490);
+    EXPECT_TRUE(fight->handOvers().empty());
+    advance(30);
+    EXPECT_FALSE(fight->endBtn->visible()) << "then as the report allows";
+    EXPECT_FALSE(fight->handOvers().empty());
+}
+
+TEST_F(FightTest, PlaybackIsDeterministic) {
+    struct Run {
+        std::vector<std::pair<double, std::string>> trace;
+        std::vector<std::string> steps;
+        std::vector<std::int32_t> sailors;
+        std::vector<bool> sunk;
+        double finish = 0;
+    };
+    auto play = [&](bool replay) {
+        Run run;
+        // Each run starts on a frame (tweens advance on the 20 fps frame pulse).
+        if (const double phase = std::fmod(now(), 50); phase != 0) advance(50 - phase);
+        if (replay) {
+            fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
+        } else {
+            fight->clear();
+            fight->setReport(rt::Value(bundled()));
+        }
+        const double start = now();
+        std::vector<std::int32_t> lastSailors;
+        while (!fight->finish()->visible() && now() - start < 120000) {
+            if (fight->queued() == 0 && run.sailors.empty()) {
+                for (std::int32_t slot : Fight::slots()) {
+                    run.sailors.push_back(fight->shipOf(slot)->nowSailors);
+                    run.sunk.push_back(!fight->shipOf(slot)->battleShipVO);
+                }
+            }
+            advance(10);
+        }
+        run.finish = now() - start;
+        advance(1000);  // the panel's show effect
+        for (const auto& l : fight->traceLines()) run.trace.emplace_back(l.time - start, l.line.toUtf8());
+        for (const auto& s : fight->handOvers()) run.steps.push_back(s.toUtf8());
+        return run;
+    };
+    const Run a = play(false), b = play(false);
+    const Run c = play(true);
+    ASSERT_FALSE(a.trace.empty());
+    ASSERT_EQ(a.trace.size(), b.trace.size());
+    for (std::size_t i = 0; i < a.trace.size(); ++i) {
+        EXPECT_EQ(a.trace[i].second, b.trace[i].second);
+        EXPECT_NEAR(a.trace[i].first, b.trace[i].first, 1e-6) << a.trace[i].second;
+    }
+    EXPECT_EQ(a.steps, b.steps);
+    EXPECT_EQ(a.sailors, b.sailors);
+    EXPECT_EQ(a.sunk, b.sunk);
+    // The first playback of the screen may end one frame apart from the later ones.
+    EXPECT_NEAR(a.finish, b.finish, 50);
+    // The replay starts 1500 ms sooner; the rest is the same.
+    EXPECT_EQ(c.steps, a.steps);
+    ASSERT_EQ(c.trace.size(), a.trace.size());
+    for (std::size_t i = 0; i < a.trace.size(); ++i) {
+        EXPECT_EQ(c.trace[i].second, a.trace[i].second);
+        EXPECT_NEAR(c.trace[i].first + 1500, a.trace[i].first, 1e-6) << a.trace[i].second;
+    }
+    EXPECT_EQ(c.sailors, a.sailors);
+}
+
+// One plain attack of ship 1 on ship 101 (no balls with effects off), then a second attack whose
+// fire marks when the first one ended.
+const char* kTwoAttacks = R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+  "left": {"nickname": "A"}, "right": {"nickname": "B"},
+  "ships": [{"slot": 1, "sailors": 1000, "full_sailors": 2000, "model": "M_0001", "rare": 3},
+            {"slot": 101, "sailors": 1000, "full_sailors": 2000, "model": "M_0001"}]},
+  "dialogs": [], "battles": [
+  {"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
+   "targets": [{"slot": 101, "effect_sailors": -300, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []},
+  {"round": 1, "attack": {"slot": 101, "magic": "", "buff": "", "type": "NORMAL",
+   "targets": [{"slot": 1, "effect_sailors": -1000, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
+  "result": {"winner": "RIGHT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+
+double lineTime(const Fight& f, const std::string& line, std::size_t nth = 0) {
+    for (const auto& l : f.traceLines())
+        if (l.line.toUtf8() == line && nth-- == 0) return l.time;
+    ADD_FAILURE() << "no line " << line;
+    return 0;
+}
+
+TEST_F(FightTest, AHitLastsItsTimelineAtBothSpeedsAndSetsSailorsBarsAndSinking) {
+    auto m = FightModelLocator::getInstance();
+    m->isCloseEffect(true);
+    for (auto [speedBtn, expected] : {std::pair{u"ui.sceneLayer.fight.speed1Btn", 760.0}, std::pair{u"ui.sceneLayer.fight.speed2Btn", 1520.0}}) {
+        SCOPED_TRACE(rt::String(speedBtn).toUtf8());
+        input().clickOn(speedBtn);
+        fight->clear();
+        fight->setReport(rt::Value(report(kTwoAttacks)));
+        untilFinish();
+        const double start = lineTime(*fight, "      slot:各自损伤动画播放_attackDo1");
+        const double next = lineTime(*fight, "slot:101发出攻击");
+        // The timeline ends on the first frame after its length (frames are 50 ms apart).
+        EXPECT_GE(next - start, expected);
+        EXPECT_LT(next - start, expected + 50);
+        auto target = fight->shipOf(101);
+        EXPECT_EQ(target->nowSailors, 700);
+        auto bar = rt::as<rt::MovieClip>(target->flagView()->getChildByName(u"doingBar"));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->currentFrame(), 35);
+        EXPECT_FALSE(fight->shipOf(1)->battleShipVO) << "sunk when its trailing bar arrived";
+        advance(1000);
+    }
+    m->isCloseEffect(false);
+}
+
+TEST_F(FightTest, TheHarbourBossLifeSetsTheBars) {
+    auto boss = rt::make<game::vo::boss::BossVO>();
+    boss->total_life = 1400;
+    auto battle = rt::make<game::vo::boss::BossBattleVO>();
+    battle->bossVO(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
+    FightModelLocator::getInstance()->isCloseEffect(true);
+    fight->setReport(rt::Value(report(kTwoAttacks)));
+    untilFinish();
+    auto bar = rt::as<rt::MovieClip>(fight->shipOf(101)->flagView()->getChildByName(u"doingBar"));
+    EXPECT_EQ(bar->currentFrame(), 50) << "700 of the boss's 1400";
+    FightModelLocator::getInstance()->isCloseEffect(false);
+}
+
+TEST_F(FightTest, RareShipsFireABallPerRarityAndAPartnerTargetGetsNone) {
+    const char* text = R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A"}, "right": {"nickname": "B"},
+      "ships": [{"slot": 1, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                {"slot": 101, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                {"slot": 102, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"}]},
+      "dialogs": [], "battles": [
+      {"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
+       "targets": [{"slot": 101, "effect_sailors": -10, "hit": "HIT"}, {"slot": 102, "effect_sailors": 10, "hit": "HIT", "from": 1}],
+       "ships": [], "dialogs": []}, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+    auto r = report(text);
+    // The ship's rarity comes from the static ship table of its ship id.
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 0, "name": "M_0001", "rare": 3}])");
+    res->json[u"PartnersStaticData"] = testsupport::json(R"([])");
+    fight->setReport(rt::Value(r));
+    untilFinish();
+    std::vector<std::string> balls;
+    for (const auto& l : fight->traceLines())
+        if (l.line.toUtf8().find("炮弹") != std::string::npos) balls.push_back(l.line.toUtf8());
+    const auto rare = std::max(fight->shipOf(1)->battleShipVO ? fight->shipOf(1)->battleShipVO->rare() : 1, 1);
+    EXPECT_EQ(balls.size(), static_cast<std::size_t>(rare)) << "balls to the first target only";
+    if (balls.size() == 3) {
+        EXPECT_NE(balls[0], balls[1]);
+        EXPECT_NE(balls[1], balls[2]);
+    }
+    EXPECT_EQ(fight->shipOf(102)->nowSailors, 1010) << "the partner's heal still played";
+}
+
+// A report of one attack by ship 1 on ship 101 with add targets on ship 102.
+std::string skillReport(const std::string& attack) {
+    return R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A"}, "right": {"nickname": "B"},
+      "ships": [{"slot": 1, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                {"slot": 101, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                {"slot": 102, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"}]},
+      "dialogs": [], "battles": [{"round": 1, "attack": {"slot": 1, "buff": "", "type": "NORMAL", )" +
+           attack + R"(, "targets": [{"slot": 101, "effect_sailors": -100, "hit": "HIT"}],
+       "addTargets": [{"slot": 102, "effect_sailors": -50, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+}
+
+TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
+    // A skill of placement 4 on a right-side target is drawn at the centre slot 105.
+    fight->setReport(rt::Value(report(skillReport(R"("magic": "Storm", "magic_name": "A_011")"))));
+    const rt::Point centre = fight->pointOf(105);
+    bool drawnAtCentre = false;
+    while (!fight->finish()->visible() && now() < 60000) {
+        for (std::int32_t i = 0; i < fight->effects()->numChildren(); ++i) {
+            auto c = fight->effects()->getChildAt(i);
+            drawnAtCentre = drawnAtCentre || (c->x() == centre.x - 270 && c->y() == centre.y - 270 && c->scaleX() == 1);
+        }
+        advance(10);
+    }
+    EXPECT_TRUE(drawnAtCentre);
+    EXPECT_EQ(fight->shipOf(101)->nowSailors, 900);
+    EXPECT_EQ(fight->shipOf(102)->nowSailors, 1000) << "a skill attack's add targets fly no ball";
+    advance(1000);
+
+    struct Case {
+        const char* captain;
+        std::int32_t addTarget;  // ship 102's sailors at the end
+        const char* line;        // a trace line of the add-target phase, or ""
+    };
+    for (const Case& c : {Case{"C_026", 1000, ""}, Case{"C_030", 950, "onBattleTargetDo C_030"}, Case{"", 950, ""}}) {
+        SCOPED_TRACE(c.captain);
+        fight->clear();
+        fight->setReport(rt::Value(report(skillReport(std::string(R"("magic": "", "captain": {"magic": "Volley", "magic_name": ")") +
+                                                      c.captain + R"(", "talk": "Fire!"})"))));
+        untilFinish();
+        EXPECT_TRUE(fight->finish()->visible());
+        EXPECT_EQ(fight->shipOf(102)->nowSailors, c.addTarget);
+        bool found = std::string(c.line).empty();
+        for (const auto& l : fight->traceLines()) found = found || l.line.toUtf8() == c.line;
+        EXPECT_TRUE(found) << c.line;
+        advance(1000);
+    }
+}
+
+// Twenty thousand ship states after one attack: instant steps, handed over in the same turn one
+// after the other by the loop that plays (no nesting), all in order.
+TEST_F(FightTest, LongRunsOfInstantStepsDoNotNest) {
+    std::string states;
+    for (int i = 0; i < 20000; ++i)
+        states += std::string(i ? "," : "") + R"({"slot": )" + (i % 2 ? "1" : "101") + R"(, "mp": )" + std::to_string(i % 100) +
+                  R"(, "sailors": 10, "supply": 10, "effects": []})";
+    FightModelLocator::getInstance()->isCloseEffect(true);
+    fight->setReport(rt::Value(report(R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A"}, "right": {"nickname": "B"},
+      "ships": [{"slot": 1, "sailors": 10, "model": "M_0001"}, {"slot": 101, "sailors": 10, "model": "M_0001"}]},
+      "dialogs": [], "battles": [{"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
+       "targets": [], "ships": [)" + states + R"(], "dialogs": []}, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})")));
+    untilFinish();
+    FightModelLocator::getInstance()->isCloseEffect(false);
+    EXPECT_TRUE(fight->finish()->visible());
+    ASSERT_EQ(fight->handOvers().size(), 20002u) << "the banner, the attack and every state";
+    EXPECT_EQ(fight->handOvers()[1], u"battleRoundAttackDo");
+    EXPECT_EQ(fight->handOvers().back(), u"battleShipStateDo");
+}
+
+TEST_F(FightTest, BadReportsPlayToTheFinish) {
+    const char* text = R"({"battle": {"version": "1", "type": "", "scene": "Sea1", "original": {
+      "left": {"nickname": "A"}, "right": {"nickname": "B"},
+      "ships": [{"slot": 1, "sailors": 10, "full_sailors": 10, "model": "M_0001"}, {"slot": 55, "sailors": 1, "model": "M_0001"}]},
+      "dialogs": [], "battles": [
+      {"round": 1, "attack": {"slot": 77, "magic": "", "buff": "", "type": "NORMAL",
+       "targets": [{"slot": 101, "effect_sailors": -1, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []},
+      {"round": 2, "attack": {"slot": 1, "magic": "", "buff": "", "type": "CRIT", "targets": [], "ships": [], "dialogs": []}, "backs": []},
+      {"round": 3, "attack": {"slot": 1, "magic": "Nothing", "magic_name": "A_999", "buff": "", "type": "NORMAL",
+       "targets": [{"slot": 66, "effect_sailors": -1, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []},
+      {"round": 4, "attack": {"slot": 1, "magic": "", "buff": "CURE", "type": "NORMAL",
+       "targets": [{"slot": 1, "effect_sailors": 1, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+    for (bool off : {false, true}) {
+        SCOPED_TRACE(off ? "effects off" : "effects on");
+        FightModelLocator::getInstance()->isCloseEffect(off);
+        fight->clear();
+        fight->setReport(rt::Value(report(text)));
+        untilFinish(60000);
+        EXPECT_TRUE(fight->finish()->visible());
+        EXPECT_EQ(fight->handOvers().size(), 8u) << "four round banners and four attacks";
+        advance(1000);  // the panel's show effect
+    }
+    FightModelLocator::getInstance()->isCloseEffect(false);
+    EXPECT_TRUE(loopErrors().empty()) << (loopErrors().empty() ? "" : loopErrors()[0]);
+}
+
+TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
+    auto r = bundled();
+    r->type = BattleReportVO::CG_TYPE;
+    fight->setReport(rt::Value(r));
+    EXPECT_FALSE(fight->ships()->visible());
+    EXPECT_FALSE(fight->endBtn->visible());
+    advance(990);
+    EXPECT_TRUE(fight->handOvers().empty());
+    untilFinish();
+    EXPECT_TRUE(fight->finish()->visible()) << "the entrance called the playback on";
+    EXPECT_FALSE(fight->handOvers().empty());
+}
+
+TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
+    // Each time into another kind of step; cleared first, or dropped as it stands.
+    for (int at : {2020, 2600, 3500, 5000, 2020, 2600, 3500, 5000}) {
+        static int n = 0;
+        const bool cleared = n++ < 4;
+        SCOPED_TRACE(std::to_string(at) + (cleared ? " cleared" : " dropped"));
+        fight->setReport(rt::Value(bundled()));
+        advance(at);
+        if (cleared) fight->clear();
+        ui->sceneLayer->removeChild(fight);
+        fight = nullptr;
+        rt::Singletons::drop<Fight>();
+        advance(20000);
+        enter();
+    }
+    EXPECT_TRUE(loopErrors().empty());
+}
+
+}  // namespace
