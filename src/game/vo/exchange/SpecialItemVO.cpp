@@ -11,6 +11,8 @@ RT_DEFINE_CLASS(SpecialItemVO, "game.vo.exchange.SpecialItemVO") {
         .var(u"id", &SpecialItemVO::id)
         .var(u"quantity", &SpecialItemVO::quantity)
         .var(u"max_quantity", &SpecialItemVO::max_quantity)
+        .var(u"title", &SpecialItemVO::title)
+        .var(u"name", &SpecialItemVO::name)
         .getter(u"hashMapKey", &SpecialItemVO::hashMapKey)
         .constructible();
 }

@@ -13,6 +13,9 @@ public:
     // The stock and the most the market holds.
     std::uint32_t quantity = 0;
     std::uint32_t max_quantity = 0;
+    // The goods' shown name and its picture's name (the static goods table's).
+    rt::String title = rt::String::empty();
+    rt::String name = rt::String::empty();
 
     rt::Value hashMapKey() const override;
     // A new SpecialItemVO from one source row (members copied by name).
