@@ -1434,7 +1434,7 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     }));
     const auto world = WorldManager::existing();
     EXPECT_EQ(world->name(), u"worldManager");
-    EXPECT_EQ(world->parent().get(), static_cast<rt::DisplayObjectContainer*>(game::module::navigate::Navigate::instance().get()));
+    EXPECT_EQ(world->parent().get(), game::module::navigate::Navigate::instance()->getChildByName(u"worldLayer").get());
     EXPECT_EQ(world->region_id, game::common::Common::MEDITERRANEAN_REGION_ID);
     EXPECT_TRUE(world->worldMc()) << "the layout's built-in Mediterranean";
     EXPECT_EQ(world->buildsLayer()->numChildren(), 3) << "the main city layout's buildings";

@@ -6,8 +6,12 @@
 #include "game/module/navigate/INavigate.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/exchange/ExchangeInfoVO.h"
+#include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
 #include "rt/Date.h"
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
@@ -44,8 +48,21 @@ void DiscoverGetHarborsCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
         data->set(u"requestDataTime", rt::Date::now());
         const auto& main = model::MainModelLocator::getInstance()->main;
         auto harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors"));
+        if (data->hasOwn(u"cargoes")) {
+            // The market of the fleet's harbour, with that harbour's specialties.
+            auto info = vo::exchange::ExchangeInfoVO::getInstanceByObject(data->get(u"cargoes"));
+            if (const auto& harbor = main->harbor())
+                for (const rt::Value& entry : harbors->harbors->items())
+                    if (auto h = entry.as<vo::discover::DiscoverSimpleHarborVO>(); h && h->harbor_id == harbor->harbor_id) {
+                        info->specialties = h->specialties;
+                        break;
+                    }
+            main->exchangeInfoVO(info);
+        }
         if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
         main->discoverHarborsVO(harbors);
+        if (data->hasOwn(u"champion") && !data->get(u"champion").isNull())
+            main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion")));
         const auto& ui = game::common::Common::ui();
         if (event().ignoreCache && ui)
             if (const auto chart = ui->iNavigate()) chart->setUpdateHarbor();

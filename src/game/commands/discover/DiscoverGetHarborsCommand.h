@@ -1,8 +1,9 @@
 #pragma once
 // "navigate/get_harbors" (with is_include_scope): a successful reply is kept whole as cacheData
 // (stamped with the device time as "requestDataTime"), its "harbors" become the main model's
-// discoverHarborsVO and the chart's region is the fleet's harbour's; a request that ignored the
-// cache tells the sea chart (setUpdateHarbor). The event's callFun runs after the reply, failed
+// discoverHarborsVO (its "cargoes" the exchange information with the fleet's harbour's
+// specialties, its "champion" the champion guild) and the chart's region is the fleet's
+// harbour's; a request that ignored the cache tells the sea chart (setUpdateHarbor). The event's callFun runs after the reply, failed
 // or not. setNewDataTime refreshes the kept reply with the harbour list of an arrival. Answering
 // from the kept reply comes with the discovery.
 #include "game/events/discover/DiscoverGetHarborsEvent.h"

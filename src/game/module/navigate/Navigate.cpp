@@ -149,10 +149,12 @@ rt::Ref<vo::exchange::SpecialItemVO> goodsOf(std::uint32_t id) {
 // A fresh record of the static harbour table's row for the id (null without a row).
 rt::Ref<DiscoverSimpleHarborVO> staticRecord(std::uint32_t id) {
     const auto table = common::StaticData::getInstance()->harborsStaticData();
-    const rt::Value row = table ? table->getValueByKey(rt::Value(id)) : rt::Value();
-    if (!row.isObject()) return nullptr;
+    const auto row = table ? table->getValueByKey(rt::Value(id)).as<vo::harbor::HarborSimpleVO>() : nullptr;
+    if (!row) return nullptr;
+    // Every harbour field of the static record, copied by name.
     auto record = rt::make<DiscoverSimpleHarborVO>();
-    vo::harbor::HarborSimpleVO::upDataInstanceByObject(row, record);
+    for (const rt::MemberInfo* m : vo::harbor::HarborSimpleVO::staticClassInfo().members())
+        if (m->get && m->set) m->set(*record, m->get(*row));
     return record;
 }
 
@@ -1056,7 +1058,9 @@ void Navigate::hideHotOnMarkers() {
 }
 
 void Navigate::zoomInStart(rt::Event&) {
-    removeZoomInBtnAndOutBtnClickEvent();
+    // A zoom of no duration has completed before its start is told: its completion switched the
+    // clicks on again, and they stay on.
+    if (Common::isZooming()) removeZoomInBtnAndOutBtnClickEvent();
     com::norrik::utils::MyDisplayObject::removeAllChildren(cloudSp);
     if (auto parent = cloudSp->parent()) TweenMax::killChildTweensOf(parent);
     TweenMax::fromTo(_zoomInBtn, 0.5, {{u"autoAlpha", 1}}, {{u"autoAlpha", 0}});
@@ -1066,7 +1070,9 @@ void Navigate::zoomInStart(rt::Event&) {
 }
 
 void Navigate::zoomOutStart(rt::Event&) {
-    removeZoomInBtnAndOutBtnClickEvent();
+    // A zoom of no duration has completed before its start is told: its completion switched the
+    // clicks on again, and they stay on.
+    if (Common::isZooming()) removeZoomInBtnAndOutBtnClickEvent();
     com::norrik::utils::MyDisplayObject::removeAllChildren(cloudSp);
     world()->checkGuide(false);
     TweenMax::fromTo(_zoomInBtn, 0.5, {{u"autoAlpha", 0}},
