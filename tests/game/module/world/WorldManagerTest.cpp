@@ -838,7 +838,7 @@ TEST_F(WorldManagerTest, TheSeaChartHostsTheMap) {
     chart->show();
     advance(2500);
     EXPECT_FALSE(w->isZoomIn()) << "shown without isBig: the zoomed-out map";
-    EXPECT_EQ(chart->getChildByName(u"worldManager"), w) << "one map";
+    EXPECT_EQ(rt::as<rt::DisplayObjectContainer>(chart->getChildByName(u"worldLayer"))->getChildByName(u"worldManager"), w) << "one map";
 }
 
 }  // namespace
