@@ -539,6 +539,7 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
 
     for (const auto& vo : list) {
         auto hp = getHarbor(vo->harbor_id);
+        const bool reused = hp != nullptr;
         if (!hp) {
             hp = rt::make<HarborPointMC>();
             hp->harborId(static_cast<std::int32_t>(vo->harbor_id));
@@ -584,7 +585,8 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
             bossHarborPoint = hp;
             bossFlag = false;
         }
-        hp->clear();
+        // A marker made just now has no highlight, filter or tint to clear.
+        if (reused) hp->clear();
         if (own && vo->harbor_id == own->harbor_id) {
             const auto& icon = hp->btnIcon();
             hp->yoyoTweenMaxGl = TweenMax::to(icon, 1, {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 1}, {u"blurX", 30}, {u"blurY", 30}}))},
