@@ -515,11 +515,16 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
     // harbour are not harbours.
     std::vector<rt::Ref<DiscoverSimpleHarborVO>> list;
     if (harbors && harbors->harbors) {
-        for (const rt::Value& entry : harbors->harbors->items())
+        std::vector<rt::Value> others;
+        for (const rt::Value& entry : harbors->harbors->items()) {
             if (auto vo = entry.as<DiscoverSimpleHarborVO>(); vo && vo->harbor_id != 0) list.push_back(vo);
+            else others.push_back(entry);
+        }
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->harbor_id < b->harbor_id; });
+        // The model's list sorted as well; what is no harbour is kept, after the harbours.
         auto sorted = rt::make<rt::Array>();
         for (const auto& vo : list) sorted->push(vo);
+        for (const auto& other : others) sorted->push(other);
         harbors->harbors = sorted;
     }
     const auto map = world();
