@@ -95,6 +95,12 @@
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/mainHarbor/ShipSprite.h"
 #include "game/module/navigate/Navigate.h"
+#include "game/module/navigate/HarborPointMC.h"
+#include "game/module/navigate/NavigateGuildInfo.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/guild/GuildInfoVO.h"
 #include "game/module/world/NavigateManager.h"
 #include "game/module/world/WorldManager.h"
 #include "rt/Connections.h"
@@ -1440,7 +1446,7 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     }));
     const auto world = WorldManager::existing();
     EXPECT_EQ(world->name(), u"worldManager");
-    EXPECT_EQ(world->parent().get(), static_cast<rt::DisplayObjectContainer*>(game::module::navigate::Navigate::instance().get()));
+    EXPECT_EQ(world->parent().get(), game::module::navigate::Navigate::instance()->getChildByName(u"worldLayer").get());
     EXPECT_EQ(world->region_id, game::common::Common::MEDITERRANEAN_REGION_ID);
     EXPECT_TRUE(world->worldMc()) << "the layout's built-in Mediterranean";
     EXPECT_EQ(world->buildsLayer()->numChildren(), 3) << "the main city layout's buildings";
@@ -1489,6 +1495,69 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     };
     EXPECT_TRUE(world->bigWorld) << "the whole-map picture, read from the application's own files";
     EXPECT_FALSE(seen("assets/img/world/world_r")) << "the application build loads no tile";
+}
+
+// The sea chart's harbour markers: from the home harbour the bottom bar's sea-chart button opens
+// the chart, which asks for the harbour list; the markers stand on the harbour layer in harbour
+// order with the fleet's own highlighted, and a click on another harbour's marker hands that
+// harbour to the voyage panel as a fresh record of the static table with the list's own fields.
+TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
+    using game::module::navigate::HarborPointMC;
+    using game::module::world::WorldManager;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto& bar = hud->getBottomBar();
+    input.clickOn(namePath(*bar->inSideBtn()));
+    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+    input.clickOn(namePath(*bar->theaterBtn));
+    const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
+    ASSERT_TRUE(settle([&] {
+        const auto world = WorldManager::existing();
+        return main->nowScene() == chartScene && world && world->harborLayer->numChildren() == 3 &&
+               !game::common::Common::isZooming();
+    })) << "the harbour list's markers";
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/get_harbors"), 1);
+    const auto list = rt::as<game::vo::discover::DiscoverHarborsVO>(main->discoverHarborsVO());
+    ASSERT_TRUE(list && list->harbors);
+    EXPECT_EQ(list->harbors->length(), 3u) << "the reply's harbours in the model";
+    const auto world = WorldManager::existing();
+    std::vector<std::string> names;
+    for (int i = 0; i < world->harborLayer->numChildren(); ++i)
+        names.push_back(world->harborLayer->getChildAt(i)->name().toUtf8());
+    EXPECT_EQ(names, (std::vector<std::string>{"harbor1", "harbor2", "harbor4"})) << "in harbour order";
+    const auto own = rt::as<HarborPointMC>(world->harborLayer->getChildByName(u"harbor1"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(world->currentHarbor, own);
+    EXPECT_TRUE(own->yoyoTweenMaxGl && own->yoyoTweenMaxUD) << "the fleet's harbour glows and bobs";
+    const auto chart = game::module::navigate::Navigate::instance();
+    EXPECT_EQ(chart->ngi()->data.as<game::vo::guild::GuildInfoVO>()->title, u"Tide Wardens") << "the champion guild";
+
+    const auto seville = rt::as<HarborPointMC>(world->harborLayer->getChildByName(u"harbor2"));
+    ASSERT_TRUE(seville);
+    input.clickOn(namePath(*seville));
+    const auto& shown = game::module::navigate::ToNavigatePanel::shown();
+    ASSERT_EQ(shown.size(), 1u);
+    const auto record = shown.back().as<game::vo::discover::DiscoverSimpleHarborVO>();
+    ASSERT_TRUE(record);
+    EXPECT_NE(record.get(), list->harbors->get(1).as<game::vo::discover::DiscoverSimpleHarborVO>().get()) << "a fresh record";
+    EXPECT_EQ(record->harbor_id, 2u);
+    EXPECT_EQ(record->title, u"Seville");
+    EXPECT_EQ(record->type, u"1") << "chosen on the small map";
+    EXPECT_EQ(record->scale, u"MEDIUM");
+    EXPECT_EQ(record->investments, u"local-11");
+    EXPECT_EQ(record->invest_equity, 1500u);
+    ASSERT_TRUE(record->specialties);
+    EXPECT_EQ(record->specialties->length(), 1u);
 }
 
 // The notice board's harbour tip on the running client (the application build, as the headless

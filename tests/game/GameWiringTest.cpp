@@ -68,7 +68,6 @@ const std::vector<Awaited>& awaited() {
         {"inn", {u"game.module.inn.SailorsTab"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
         {"tasks and guide", {u"game.module.task.ShareFeedPanel", u"game.module.guide.GuideFleetManager"}},
-        {"navigation", {u"game.commands.navigate.NavigateSailCommand"}},
         {"fleet", {u"game.module.fleet.enhance.EnhanceTab", u"game.module.shipyard.ShowNewShipNotifyPanel"}},
         {"discovery voyages", {u"game.commands.discover.DiscoverGetHarborsCommand"}},
     };

@@ -3,6 +3,7 @@
 #include "game/commands/boss/HarborAttackBossCommand.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/commands/exchange/ExchangeGetMarketCommand.h"
 #include "game/commands/exchange/ExchangeGetShopCommand.h"
 #include "game/commands/exchange/ExchangeShopPurchaseCommand.h"
@@ -70,6 +71,8 @@ MainController::MainController() {
     addCommand<commands::harbor::HarborGetInfoCommand>(events::harbor::HarborGetInfoEvent::EVENT_ID);
     addCommand<commands::harbor::HarborGetNearbyCommand>(events::harbor::HarborGetNearbyEvent::EVENT_ID);
     addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
+    // The discovered harbours of the fleet's region.
+    addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
 

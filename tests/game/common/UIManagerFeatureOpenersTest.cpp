@@ -495,18 +495,18 @@ TEST_F(UIManagerFeatureOpenersTest, TheSeaChartGetsItsArgumentsAndTheFlagshipIma
     EXPECT_TRUE(mgr->isBig());
     EXPECT_TRUE(chart->isBig());
     EXPECT_EQ(chart->showTime(), 1);
-    EXPECT_EQ(chart->bossHarbor(), 0) << "no boss harbour for 0";
+    EXPECT_EQ(chart->sailBossHarborId, 0) << "no boss harbour for 0";
     settle();
     game::module::mainHarbor::showMainHarbor();
     queue->finish();
     settle();
     game::module::navigate::showNavigate(5, false, true, 2, true);
     EXPECT_TRUE(takeQueued().empty());
-    EXPECT_EQ(chart->bossHarbor(), 5);
+    EXPECT_EQ(chart->sailBossHarborId, 5);
     EXPECT_FALSE(mgr->isBig());
     EXPECT_EQ(chart->showTime(), 2);
     EXPECT_TRUE(chart->showDiscover());
-    EXPECT_TRUE(chart->showExchangeInfo());
+    EXPECT_TRUE(chart->showExchangeInfo);
 }
 
 // The story loads its background every time: without the bar when asked so.

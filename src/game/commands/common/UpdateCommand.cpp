@@ -3,9 +3,11 @@
 #include <exception>
 #include <functional>
 
+#include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/ServiceList.h"
+#include "game/module/navigate/INavigate.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/AssistentModelLocator.h"
 #include "game/model/BossModelLocator.h"
@@ -220,7 +222,12 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"harbor", has(u"harbor"), [&] {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
         mainVO->harbor(harbor);
-        if (is(action, ServiceList::NAVIGATE_SAIL)) nb.navigateSailed(has(u"harbors") ? get(u"harbors") : rt::Value());
+        if (is(action, ServiceList::NAVIGATE_SAIL)) {
+            // The voyage has arrived: the sea chart's boss target is spent, the kept harbour list is the arrival's.
+            const auto& ui = game::common::Common::ui();
+            if (const auto chart = ui ? ui->iNavigate() : nullptr) chart->initBossSailHarbor(0);
+            if (has(u"harbors")) commands::discover::DiscoverGetHarborsCommand::setNewDataTime(get(u"harbors"));
+        }
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
     });
     step(u"role", has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD),

@@ -41,8 +41,6 @@ public:
         // The discovery guide step, and the guide stopped at the end of its story task.
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
-        // A sailing reply: the navigation screen's boss target and the new harbour list.
-        rt::Slot<void(const rt::Value& harbors)> navigateSailed{"update.navigateSailed", rt::WaitsFor{"navigation"}};
         // A bought ship: the new-ship panel.
         rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"fleet"}};
         // The formation and enhancement tabs and the HUD's gift button after "ship_briefs".

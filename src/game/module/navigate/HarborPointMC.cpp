@@ -13,6 +13,7 @@
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "rt/ColorTransform.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
 #include "rt/tween/TweenMax.h"
@@ -184,8 +185,12 @@ void HarborPointMC::clear() {
         if (yoyoTweenMaxCl) yoyoTweenMaxCl->kill();
         if (yoyoTweenMaxUD) yoyoTweenMaxUD->kill();
         setFilters(rt::make<rt::Array>());
-        TweenMax::to(_btnIcon, 0,
-                     {{u"colorTransform", rt::Value(rt::tween::props({{u"tint", 0xE04E05}, {u"tintAmount", 0}}))}});
+        // The tint taken off at once (its tween is killed above): the colours as they are drawn,
+        // the opacity kept.
+        auto untinted = _btnIcon->colorTransform();
+        untinted.redMultiplier = untinted.greenMultiplier = untinted.blueMultiplier = 1;
+        untinted.redOffset = untinted.greenOffset = untinted.blueOffset = 0;
+        _btnIcon->setColorTransform(untinted);
     } catch (const std::exception& e) {
         Log::print(this, rt::String::fromUtf8(e.what()));
     }

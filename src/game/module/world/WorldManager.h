@@ -93,6 +93,8 @@ public:
     // The harbour the guide's sailing arrow points at, and the pending centring on it (0: none).
     std::uint32_t currentGuildHarborId = 0;
     rt::Timers::Id timeOutId = 0;
+    // The marker of the fleet's harbour, set by the sea chart when it lays the markers.
+    rt::Ref<navigate::HarborPointMC> currentHarbor;
 
     bool isZoomIn() const { return _isZoomIn; }
     const rt::Ref<rt::Sprite>& bigMap() const { return _bigMap; }

@@ -8,6 +8,7 @@ RT_DEFINE_CLASS(DiscoverSimpleHarborVO, "game.vo.discover.DiscoverSimpleHarborVO
     c.var(u"need_supplies", &DiscoverSimpleHarborVO::need_supplies)
         .var(u"carry_supplies", &DiscoverSimpleHarborVO::carry_supplies)
         .var(u"cooldown", &DiscoverSimpleHarborVO::cooldown)
+        .var(u"type", &DiscoverSimpleHarborVO::type)
         .constructible();
 }
 

@@ -11,6 +11,9 @@ public:
     std::uint32_t need_supplies = 0;
     std::uint32_t carry_supplies = 0;
     rt::String cooldown = rt::String::empty();
+    // How the sailing choice was made ("1" a marker on the small map, "2" on the big map, "3" the
+    // boss harbour's automatic choice).
+    rt::String type = rt::String::empty();
 
     // A new DiscoverSimpleHarborVO copied by name from one reply object.
     static rt::Ref<DiscoverSimpleHarborVO> getInstanceByObject(const rt::Value& object);

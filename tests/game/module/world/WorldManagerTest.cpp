@@ -822,7 +822,7 @@ TEST_F(WorldManagerTest, BadDataDoesNotStopTheMap) {
 
 namespace {
 
-// The sea chart holds the map as "worldManager" once shown: zoomed in on the fleet's harbour when
+// The sea chart holds the map as "worldManager" in its "worldLayer": zoomed in on the fleet's harbour when
 // asked (isBig), zoomed out otherwise; its reset ends the map's drag.
 TEST_F(WorldManagerTest, TheSeaChartHostsTheMap) {
     using game::module::navigate::Navigate;
@@ -834,7 +834,7 @@ TEST_F(WorldManagerTest, TheSeaChartHostsTheMap) {
     advance(2000);
     const auto w = WorldManager::existing();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->parent().get(), static_cast<rt::DisplayObjectContainer*>(chart.get()));
+    EXPECT_EQ(w->parent().get(), chart->getChildByName(u"worldLayer").get()) << "in the chart's world layer";
     EXPECT_EQ(w->name(), u"worldManager");
     EXPECT_EQ(game::module::navigate::NavigateBtnScene::region_id(), 1u) << "the fleet's sea";
     EXPECT_TRUE(res->queued.empty()) << "the Mediterranean's picture is built in";
@@ -847,7 +847,7 @@ TEST_F(WorldManagerTest, TheSeaChartHostsTheMap) {
     chart->show();
     advance(2500);
     EXPECT_FALSE(w->isZoomIn()) << "shown without isBig: the zoomed-out map";
-    EXPECT_EQ(chart->getChildByName(u"worldManager"), w) << "one map";
+    EXPECT_EQ(rt::as<rt::DisplayObjectContainer>(chart->getChildByName(u"worldLayer"))->getChildByName(u"worldManager"), w) << "one map";
 }
 
 }  // namespace
