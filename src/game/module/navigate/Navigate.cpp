@@ -66,6 +66,8 @@
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/exchange/ExchangeInfoVO.h"
+#include "game/vo/exchange/MarketMainVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"

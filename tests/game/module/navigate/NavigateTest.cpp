@@ -33,6 +33,7 @@
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
+#include "game/vo/exchange/MarketMainVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
@@ -365,8 +366,11 @@ TEST_F(NavigateTest, TheHotGoodsTipAndItsSources) {
                 if (hp->getChildByName(u"hotImg")) out.push_back(m);
         return out;
     };
-    auto exchange = rt::make<game::vo::exchange::ExchangeInfoVO>();
-    exchange->hots = testsupport::json(R"([{"id": 103, "harbor_id": 2}])");
+    using game::vo::exchange::ExchangeInfoVO;
+    using game::vo::exchange::MarketMainVO;
+    auto hots = [](const char* list) { return ExchangeInfoVO::getInstanceByObject(testsupport::json(list))->hots; };
+    auto exchange = rt::make<ExchangeInfoVO>();
+    exchange->hots = hots(R"({"hots": [{"id": 103, "harbor_id": 2}]})");
     mainVO()->exchangeInfoVO(exchange);
     mainVO()->discoverHarborsVO(list(kThree));
     EXPECT_EQ(tipOn(), Strings{"harbor2"});
@@ -377,13 +381,14 @@ TEST_F(NavigateTest, TheHotGoodsTipAndItsSources) {
 
     // Two soaring prices: the later one keeps the tip.
     mainVO()->exchangeInfoVO(nullptr);
-    mainVO()->exchangeMarkets(testsupport::json(R"({"soareds": [{"id": 101, "harbor_id": 4}, {"id": 103, "harbor_id": 1}]})").as<rt::Object>());
+    mainVO()->exchangeMarkets(
+        MarketMainVO::getInstanceByObject(testsupport::json(R"({"soareds": [{"id": 101, "harbor_id": 4}, {"id": 103, "harbor_id": 1}]})")));
     mainVO()->discoverHarborsVO(list(kThree));
     EXPECT_EQ(tipOn(), Strings{"harbor1"});
     EXPECT_EQ(c->harborHotTxt->text(), u"Soaring Oil");
 
     // An unknown goods id leaves the tip as it was.
-    exchange->hots = testsupport::json(R"([{"id": 999, "harbor_id": 2}])");
+    exchange->hots = hots(R"({"hots": [{"id": 999, "harbor_id": 2}]})");
     mainVO()->exchangeMarkets(nullptr);
     mainVO()->exchangeInfoVO(exchange);
     mainVO()->discoverHarborsVO(list(kThree));
@@ -391,7 +396,7 @@ TEST_F(NavigateTest, TheHotGoodsTipAndItsSources) {
     EXPECT_EQ(c->harborHotTxt->text(), u"Soaring Oil");
 
     // Outside the Mediterranean the exchange and market sources leave the tip alone.
-    exchange->hots = testsupport::json(R"([{"id": 101, "harbor_id": 4}])");
+    exchange->hots = hots(R"({"hots": [{"id": 101, "harbor_id": 4}]})");
     NavigateBtnScene::region_id() = 2;
     mainVO()->discoverHarborsVO(list(kThree));
     EXPECT_TRUE(tipOn().empty());
