@@ -22,6 +22,7 @@
 #include "game/commands/role/PurchaseTokenCommand.h"
 #include "game/commands/role/RoleChangeNameEventCommand.h"
 #include "game/commands/role/RoleGetFormationEventCommand.h"
+#include "game/commands/fleet/FleetGetShipInfoCommand.h"
 #include "game/commands/role/RoleGetInfoCommand.h"
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
@@ -68,6 +69,7 @@ MainController::MainController() {
     addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 
