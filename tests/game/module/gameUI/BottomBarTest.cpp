@@ -369,13 +369,14 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
         SCOPED_TRACE(r.path);
         enter(r.scene);
         clearOpened();
-        const auto supplies = game::module::dock::DockSupplyPanel::shown().size();
         const auto before = testsupport::pageviews().size();
         click(r.path);
         if (*r.opened) EXPECT_EQ(opened(), (std::vector<std::string>{r.opened}));
         else {
-            ASSERT_EQ(game::module::dock::DockSupplyPanel::shown().size(), supplies + 1);
-            EXPECT_TRUE(game::module::dock::DockSupplyPanel::shown().back().isNull());
+            auto dock = game::module::dock::DockSupplyPanel::existing();
+            ASSERT_TRUE(dock);
+            EXPECT_TRUE(dock->isShow());
+            dock->closePanel();
         }
         const auto views = testsupport::pageviews();
         if (*r.report) {
