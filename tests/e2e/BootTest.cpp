@@ -48,6 +48,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/net/NetNeighbours.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/utils/Log.h"
@@ -106,6 +107,15 @@
 #include "rt/MovieClip.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/module/fleet/FleetOpener.h"
+#include "game/common/CommonNew.h"
+#include "game/common/OpenerCall.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/gameUI/result/FlyResultItemPanel.h"
+#include "game/module/gameUI/result/ResultItem.h"
+#include "game/net/ResultManager.h"
+#include "rt/kit/ObjectPool.h"
+#include "game/module/feature/FeatureManager.h"
 #include "main/Launch.h"
 #include "main/CreateRoleDriver.h"
 #include "main/Settings.h"
@@ -1799,4 +1809,99 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     EXPECT_NE(std::find(opened.begin(), opened.end(), "showItem:itemsTab||false"), opened.end())
         << (opened.empty() ? "" : opened.back());
     game::common::opener::recorder() = nullptr;
+}
+
+// Two purchases end to end: the HUD story widget's clear button, clicked by its name path, opens
+// the clear dialog with the price; OK sends "role/clear_cd", whose reply readies the widget and
+// lowers the role panel's gold. Then the role's name opens the rename dialog, a typed name and
+// OK send "role/change_nickname", and the reply's role carries the typed name to the model and
+// the role panel.
+TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
+    using game::module::gameUI::GameUI;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getCDList() && hud->getRoleInfo());
+    const auto& story = hud->getCDList()->_storyCD;
+    ASSERT_TRUE(story && story->clearCDBtn && story->clearCDBtn->visible()) << story->cdText->text().toUtf8();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const auto gold = main->role()->gold;
+    auto& input = rt::Stage::getInstance()->input();
+
+    const rt::String clearPath = namePath(*story->clearCDBtn);
+    EXPECT_NE(clearPath.indexOf(u"_cdList.storyCD.clearCDBtn"), -1) << clearPath.toUtf8();
+    input.clickOn(clearPath);
+    auto clear = game::module::gameUI::BuyCDPanel::existing();
+    ASSERT_TRUE(settle([&] { return clear && clear->isShow(); }));
+    EXPECT_EQ(clear->value->cd_name, u"story");
+    EXPECT_EQ(clear->goldText1->text(), u"1") << "ceil(1 / 10^7 x the seconds left)";
+    input.clickOn(namePath(*clear->okBtn));
+    ASSERT_TRUE(settle([&] { return main->role()->gold < gold; }));
+    EXPECT_EQ(game::net::Service::getInstance(u"role3")->monitorNetVO()->action, u"role/clear_cd");
+    EXPECT_EQ(main->role()->gold, gold - 1);
+    EXPECT_EQ(hud->getRoleInfo()->gold->text(), rt::toString(rt::Value(main->role()->gold)));
+    ASSERT_TRUE(settle([&] { return story->cdText->text().indexOf(u"ready") != -1; })) << story->cdText->text().toUtf8();
+    EXPECT_FALSE(clear->isShow());
+
+    input.clickOn(namePath(*hud->getRoleInfo()->userName));
+    auto rename = game::module::gameUI::ChangeNamePanel::existing();
+    ASSERT_TRUE(settle([&] { return rename && rename->isShow(); }));
+    ASSERT_TRUE(rename->nameText());
+    input.clickOn(namePath(*rename->nameText()));
+    input.type(u"Anne Bonny");
+    input.clickOn(namePath(*rename->okBtn));
+    ASSERT_TRUE(settle([&] { return main->role()->nickname == u"Anne Bonny"; }));
+    EXPECT_EQ(game::net::Service::getInstance(u"role9")->monitorNetVO()->action, u"role/change_nickname");
+    EXPECT_NE(hud->getRoleInfo()->userName->text().indexOf(u"Anne Bonny"), -1) << hud->getRoleInfo()->userName->text().toUtf8();
+    ASSERT_TRUE(settle([&] { return !rename->isShow(); })) << "closed once the name was taken";
+}
+
+// The chest of a coin purchase shows its item tip: the pointer over the chest panel's picture,
+// moved there by its name path, brings the item tip onto the top layer with the chest's name in
+// its rarity colour, its kind line and its source line; moving off takes it away.
+TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
+    using game::module::gameUI::GameUI;
+    using game::module::gameUI::ItemTipPanel;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
+    const auto& rolePanel = hud->getRoleInfo();
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); }));
+    input.clickOn(namePath(*rolePanel->addCoinsBtn));
+    using game::module::gameUI::SupplementCoinsPanel;
+    ASSERT_TRUE(settle([] {
+        auto dialog = SupplementCoinsPanel::existing();
+        return dialog && dialog->parent() && dialog->okBtn && dialog->okBtn->visible() && dialog->selectnum != 0;
+    }));
+    input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([] {
+        const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+        return chest && chest->parent() && chest->visible() && chest->alpha() == 1 && chest->_gameLoader->width() > 0;
+    })) << "the chest's panel with its picture";
+    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+
+    input.moveOn(namePath(*chest->_gameLoader));
+    const auto& tip = ItemTipPanel::getInstance();
+    ASSERT_TRUE(settle([&] { return tip->isShow() && tip->alpha() == 1; })) << "the hover tip after its delay";
+    ASSERT_TRUE(tip->parent());
+    EXPECT_EQ(tip->parent()->name(), u"topLayer");
+    EXPECT_EQ(tip->titleText->text(), u"Wooden chest");
+    EXPECT_EQ(tip->titleText->textColor(), game::vo::item::ItemBasicVO::rareColor(1));
+    EXPECT_EQ(tip->placeText->htmlText(), u"Chest") << "the kind line of a chest";
+    EXPECT_EQ(tip->introductionText->htmlText(),
+              u"Holds a few coins.\n<font color='#dfcc94'>" + game::common::lang(u"710123") +
+                  u"Coin purchases and story chests</font>");
+    EXPECT_FALSE(tip->closeBtn()->visible()) << "a hover tip carries no close button";
+
+    input.move(1, 1);
+    ASSERT_TRUE(settle([&] { return !tip->isShow() && !tip->parent(); })) << "moving off takes it away";
 }

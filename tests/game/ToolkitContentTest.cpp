@@ -110,7 +110,19 @@
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/RewardTipPanel.h"
 #include "game/module/gameUI/ShipTipPanel.h"
+#include "game/module/gameUI/BlessChangeTipPanel.h"
+#include "game/module/gameUI/ItemBlessTipPanel.h"
+#include "game/module/gameUI/ItemTip.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/ShipSpaceItem.h"
 #include "game/module/gameUI/SkillToolTip.h"
+#include "game/module/gameUI/SpiritCardToolTip.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/fleet/EquipmentEffectVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/shipyard/ShipBaseVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/ToolTipPanel.h"
 #include "game/vo/common/ResultVO.h"
@@ -694,6 +706,67 @@ TEST_F(ToolkitContentTest, QQGiftPanelsAndIconsFromTheBundledLayout) {
         }
         EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
     }
+}
+
+}  // namespace
+
+// ---- The item tips of the bundled layout ----
+
+namespace {
+
+TEST_F(ToolkitContentTest, ItemTipsFromTheBundledLayout) {
+    using namespace game::module::gameUI;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    game::common::Constants::UIC_SHIPYARD() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Shipyard.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+
+    const auto& panel = ItemTipPanel::getInstance();
+    ASSERT_TRUE(panel->titleText && panel->levelText && panel->placeText && panel->effectsText &&
+                panel->introductionText && panel->blessLVText && panel->tipLine);
+    // Made by hand: an item from a row reads the static item tables, which this test has not.
+    auto item = rt::make<game::vo::fleet::EquipmentRoleSimpleVO>();
+    item->title = u"Gun";
+    item->place = u"WEAPON";
+    item->level = 2;
+    item->effects = game::vo::VOUtil::listOf<game::vo::fleet::EquipmentEffectVO>(
+        testsupport::json(R"([{"effect": "EFFECT_ATTACK_ADD", "add": 5, "next_add": 1}])"));
+    panel->setData(item, item);
+    EXPECT_EQ(panel->bg()->width(), 210);
+    EXPECT_TRUE(panel->itemTip->placeText);
+
+    const auto& ship = ShipInfoToolTip::getInstance();
+    for (const auto* bar : {&ship->sailorBar, &ship->supplyBar, &ship->speedBar, &ship->attackBar, &ship->defenceBar}) {
+        ASSERT_TRUE(*bar);
+        EXPECT_EQ((*bar)->totalFrames(), 100);
+    }
+    auto vo = rt::make<game::vo::shipyard::ShipSimpleVO>();
+    vo->title = u"Brig";
+    vo->star = 2;
+    vo->shipBase = rt::make<game::vo::shipyard::ShipBaseVO>();
+    vo->shipBase->speed = 17;
+    ship->setData(vo);
+    EXPECT_EQ(ship->starContainer->numChildren(), 2);
+    EXPECT_EQ(ship->speedBar->currentFrame(), 50);
+    for (const char16_t* category : {u"SAILOR", u"CARGO", u"SUPPLY", u"ARTILLERY", u"SALE"}) {
+        auto cell = rt::make<ShipSpaceItem>();
+        auto space = rt::make<game::vo::shipyard::ShipSpaceVO>();
+        space->category = category;
+        cell->setData(rt::Value(space));
+        EXPECT_EQ(cell->numChildren(), 1);
+    }
+
+    ItemBlessTipPanel::getInstance()->setString(u"A blessing");
+    const auto& change = BlessChangeTipPanel::getInstance();
+    change->setData(testsupport::json(R"({"title": "Price", "label": "Gold", "introduction": "5", "type": "GOLD"})"));
+    ASSERT_TRUE(change->titleText && change->labelText && change->introductionText);
+    const auto& card = SpiritCardToolTip::getInstance();
+    ASSERT_TRUE(card->titleText && card->spiritValueText && card->introductionText && card->spiritIcon);
+
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
 }  // namespace

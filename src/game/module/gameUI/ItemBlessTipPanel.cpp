@@ -63,7 +63,8 @@ void ItemBlessTipPanel::setData(const rt::Value& value) {
     for (const rt::Value& v : map->arr()->items()) {
         auto bless = v.as<vo::church::BlessVO>();
         if (!bless) continue;
-        total += static_cast<std::int32_t>(bless->experience);
+        // A 32-bit total as the tip has always shown it, wrapping rather than overflowing.
+        total = static_cast<std::int32_t>(static_cast<std::uint32_t>(total) + bless->experience);
         auto basic = blessings->getValueByKey(rt::Value(bless->item_id)).as<vo::church::BlessBasicVO>();
         if (!basic) continue;
         lines = lines +

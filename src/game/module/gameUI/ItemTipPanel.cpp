@@ -147,8 +147,8 @@ void ItemTipPanel::hideCloseBtn() {
 
 void ItemTipPanel::showApp() {
     onResize();
-    const auto w = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->height())));
+    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
+    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
     if (_closeBtn) {
         _closeBtn->setX(w);
         _closeBtn->setY(0);
@@ -306,7 +306,7 @@ void ItemTipPanel::levelOnTop() {
 
 void ItemTipPanel::onResize() {
     if (!effectsText || !titleText || !introductionText) return;
-    newWidth = static_cast<std::uint32_t>(ItemTip::layoutWidth(effectsText->textWidth(), titleText->textWidth()));
+    newWidth = rt::toUint32(ItemTip::layoutWidth(effectsText->textWidth(), titleText->textWidth()));
     const double lineY = effectsText->y() + effectsText->textHeight() + 10;
     if (tipLine) {
         tipLine->setY(lineY);

@@ -208,8 +208,8 @@ void ShipInfoToolTip::selectChangeApp(const rt::Ref<ShipSimpleVO>& obj) {
     if (!obj) return;
     initData(obj, false);
     onResize();
-    const auto w = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->height())));
+    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
+    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
     if (_closeBtn) {
         _closeBtn->setX(w);
         _closeBtn->setY(0);

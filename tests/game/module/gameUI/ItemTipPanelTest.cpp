@@ -238,6 +238,26 @@ TEST_F(ItemTipPanelTest, EquipmentRowsSortedAgainstTheirBaseWithTheWornItemBesid
     EXPECT_TRUE(shown());
 }
 
+// The compare body on its own: empty after a null item with its last size, 210 x 100 after clearInit.
+TEST_F(ItemTipPanelTest, TheEquipmentBodyEmptiesAndKeepsItsSize) {
+    auto body = rt::make<ItemTip>();
+    body->setData(equipment(R"({"item_id": 9, "title": "Sword", "rare": 6, "level": 3, "introduction": "Sharp.",
+        "effects": [{"effect": "EFFECT_ATTACK_ADD", "add": 5, "next_add": 1}]})"));
+    EXPECT_FALSE(body->blessLVText->visible());
+    EXPECT_EQ(body->levelText->htmlText(), u"+3");
+    EXPECT_EQ(body->getChildIndex(body->levelText), body->numChildren() - 1);
+    EXPECT_EQ(body->effectsText->htmlText().toUtf8(), "[ship level 0]\n" + row("[710042]", 5, "ffa500", "0", 1))
+        << "the body's bonus colour is the item model's";
+    const double h = body->bg()->height();
+    body->setData(nullptr);
+    EXPECT_EQ(body->titleText->text(), u"");
+    EXPECT_EQ(body->iconImg->numChildren(), 0);
+    EXPECT_EQ(body->bg()->height(), h);
+    body->clearInit();
+    EXPECT_EQ(body->bg()->width(), 210);
+    EXPECT_EQ(body->bg()->height(), 100);
+}
+
 TEST_F(ItemTipPanelTest, BlessingPlaceRewardsAndShortBaseLists) {
     const char* bless = R"({"item_id": 9, "title": "Charm", "rare": 2, "place": "BLESS", "require_ship_level": 3,
         "effects": [{"effect": "EFFECT_DEFENCE_ADD", "add": 5, "next_add": 1}]})";
