@@ -47,8 +47,12 @@ void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (data->hasOwn(u"skills")) main->selectSkillsList(main->getSelectSkillsList(data->get(u"skills"), u"SF"));
     if (data->hasOwn(u"formation_id")) vo->formation_id = rt::toUint32(data->get(u"formation_id"));
-    if (data->hasOwn(u"formations") && data->get(u"formations").as<rt::Array>())
-        vo->formationList(fleetModel->getShowList(data->get(u"formations")));
+    if (auto formations = data->get(u"formations").as<rt::Array>(); formations && data->hasOwn(u"formations")) {
+        auto rows = rt::make<rt::Array>();  // an entry that is no object is no formation
+        for (const rt::Value& f : formations->items())
+            if (f.as<rt::DynObject>()) rows->push(f);
+        vo->formationList(fleetModel->getShowList(rt::Value(rows)));
+    }
     if (data->hasOwn(u"ship_briefs")) {
         auto ships = formationShips(data->get(u"ship_briefs"));
         if (ships->length() > 0) {

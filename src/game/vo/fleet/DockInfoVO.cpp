@@ -25,7 +25,8 @@ rt::Ref<skills::SkillVO> DockInfoVO::skill2() { return skillOf(skill2_id, skill2
 rt::Ref<skills::SkillVO> DockInfoVO::skillOf(std::uint32_t id, std::uint32_t level) {
     auto& own = _skills[id];
     if (!own) {
-        auto known = common::StaticData::getInstance()->skillsStaticData()->getValueByKey(rt::Value(id)).as<skills::SkillVO>();
+        const auto table = common::StaticData::getInstance()->skillsStaticData();
+        auto known = table ? table->getValueByKey(rt::Value(id)).as<skills::SkillVO>() : nullptr;
         if (!known) {
             _skills.erase(id);
             return nullptr;

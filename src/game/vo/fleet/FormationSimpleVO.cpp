@@ -41,10 +41,12 @@ rt::Ref<FormationSimpleVO> FormationSimpleVO::getInstanceByObject(const rt::Valu
     auto vo = rt::make<FormationSimpleVO>();
     VOUtil::copyRow(*vo, object, {u"slots", u"slotsHashMap"});
     auto& statics = game::common::StaticData::getInstance();
-    if (auto known = statics->formationsStaticData()->getValueByKey(vo->hashMapKey()).as<FormationSimpleVO>();
+    const auto formations = statics->formationsStaticData();
+    if (auto known = formations ? formations->getValueByKey(vo->hashMapKey()).as<FormationSimpleVO>() : nullptr;
         known && known.get() != vo.get()) {
         vo->skill_id = known->skill_id;
-        if (auto skill = statics->skillsStaticData()->getValueByKey(rt::Value(vo->skill_id)).as<skills::SkillVO>()) {
+        const auto skillTable = statics->skillsStaticData();
+        if (auto skill = skillTable ? skillTable->getValueByKey(rt::Value(vo->skill_id)).as<skills::SkillVO>() : nullptr) {
             vo->name = vo->skill_name = skill->name;
             vo->title = vo->skill_title = skill->title;
             vo->introduction = skill->introduction;

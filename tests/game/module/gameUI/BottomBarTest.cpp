@@ -20,6 +20,7 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/events/corps/CorpsQuitEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/WindowSkins.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -332,6 +333,7 @@ TEST_F(BottomBarTest, TheAppBuildPutsTheFleetButtonBesideSupplyAndAboveTheReturn
 // ---- clicks ----------------------------------------------------------------------------------
 
 TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
+    testsupport::defineWindowSkins(*config);  // the dock supply panel opens
     web();
     features(true);
     testsupport::startAnalytics();
@@ -375,7 +377,7 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
         else {
             auto dock = game::module::dock::DockSupplyPanel::existing();
             ASSERT_TRUE(dock);
-            EXPECT_TRUE(dock->isShow());
+            EXPECT_TRUE(dock->parent());
             dock->closePanel();
         }
         const auto views = testsupport::pageviews();

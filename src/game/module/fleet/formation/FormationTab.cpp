@@ -1,6 +1,7 @@
 #include "game/module/fleet/formation/FormationTab.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Point.h"
 #include "rt/Singletons.h"
 
@@ -25,6 +26,17 @@ RT_DEFINE_CLASS(FormationTab, "game.module.fleet.formation.FormationTab") {}
 
 rt::Ref<utils::HashMap>& FormationTab::tempData() { return shared().tempData; }
 rt::Ref<utils::HashMap>& FormationTab::startData() { return shared().startData; }
+
+rt::Ref<utils::HashMap> FormationTab::placeable(const rt::Ref<utils::HashMap>& ships) {
+    auto out = rt::make<utils::HashMap>();
+    if (!ships) return out;
+    for (int i = 0; i < ships->length(); ++i) {
+        const rt::Value v = ships->getValueByIndex(i);
+        auto ship = v.as<vo::shipyard::ShipSimpleVO>();
+        if (ship && !ship->role_ship_id.isEmpty()) out->add(v);
+    }
+    return out;
+}
 
 FormationTab::FormationTab() { setName(u"formationTab"); }
 FormationTab::~FormationTab() = default;

@@ -22,6 +22,8 @@ public:
 
     static rt::Ref<utils::HashMap>& tempData();
     static rt::Ref<utils::HashMap>& startData();
+    // A new map of the ships that can stand on a slot (those with a role_ship_id), in order.
+    static rt::Ref<utils::HashMap> placeable(const rt::Ref<utils::HashMap>& ships);
 
     // The guide's points: the first list ship (while an open slot is free) and the accept
     // button (once none is free); null otherwise.
