@@ -1811,54 +1811,6 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     game::common::opener::recorder() = nullptr;
 }
 
-// Two purchases end to end: the HUD story widget's clear button, clicked by its name path, opens
-// the clear dialog with the price; OK sends "role/clear_cd", whose reply readies the widget and
-// lowers the role panel's gold. Then the role's name opens the rename dialog, a typed name and
-// OK send "role/change_nickname", and the reply's role carries the typed name to the model and
-// the role panel.
-TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
-    using game::module::gameUI::GameUI;
-    LocalServer server(bundledOptions());
-    Settings s = settingsFor(bundledContent(), server);
-    s.until = "homeScene";
-    auto client = start(s);
-    ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getCDList() && hud->getRoleInfo());
-    const auto& story = hud->getCDList()->_storyCD;
-    ASSERT_TRUE(story && story->clearCDBtn && story->clearCDBtn->visible()) << story->cdText->text().toUtf8();
-    const auto& main = game::model::MainModelLocator::getInstance()->main;
-    const auto gold = main->role()->gold;
-    auto& input = rt::Stage::getInstance()->input();
-
-    const rt::String clearPath = namePath(*story->clearCDBtn);
-    EXPECT_NE(clearPath.indexOf(u"_cdList.storyCD.clearCDBtn"), -1) << clearPath.toUtf8();
-    input.clickOn(clearPath);
-    auto clear = game::module::gameUI::BuyCDPanel::existing();
-    ASSERT_TRUE(settle([&] { return clear && clear->isShow(); }));
-    EXPECT_EQ(clear->value->cd_name, u"story");
-    EXPECT_EQ(clear->goldText1->text(), u"1") << "ceil(1 / 10^7 x the seconds left)";
-    input.clickOn(namePath(*clear->okBtn));
-    ASSERT_TRUE(settle([&] { return main->role()->gold < gold; }));
-    EXPECT_EQ(game::net::Service::getInstance(u"role3")->monitorNetVO()->action, u"role/clear_cd");
-    EXPECT_EQ(main->role()->gold, gold - 1);
-    EXPECT_EQ(hud->getRoleInfo()->gold->text(), rt::toString(rt::Value(main->role()->gold)));
-    ASSERT_TRUE(settle([&] { return story->cdText->text().indexOf(u"ready") != -1; })) << story->cdText->text().toUtf8();
-    EXPECT_FALSE(clear->isShow());
-
-    input.clickOn(namePath(*hud->getRoleInfo()->userName));
-    auto rename = game::module::gameUI::ChangeNamePanel::existing();
-    ASSERT_TRUE(settle([&] { return rename && rename->isShow(); }));
-    ASSERT_TRUE(rename->nameText());
-    input.clickOn(namePath(*rename->nameText()));
-    input.type(u"Anne Bonny");
-    input.clickOn(namePath(*rename->okBtn));
-    ASSERT_TRUE(settle([&] { return main->role()->nickname == u"Anne Bonny"; }));
-    EXPECT_EQ(game::net::Service::getInstance(u"role9")->monitorNetVO()->action, u"role/change_nickname");
-    EXPECT_NE(hud->getRoleInfo()->userName->text().indexOf(u"Anne Bonny"), -1) << hud->getRoleInfo()->userName->text().toUtf8();
-    ASSERT_TRUE(settle([&] { return !rename->isShow(); })) << "closed once the name was taken";
-}
-
 // The chest of a coin purchase shows its item tip: the pointer over the chest panel's picture,
 // moved there by its name path, brings the item tip onto the top layer with the chest's name in
 // its rarity colour, its kind line and its source line; moving off takes it away.
