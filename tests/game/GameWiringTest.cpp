@@ -63,12 +63,11 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {"dock", {u"game.module.dock.DockSupplyPanel"}},
         {"story", {u"game.module.story.QuickAttackPanel"}},
         {"inn", {u"game.module.inn.SailorsTab"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
         {"tasks and guide", {u"game.module.task.ShareFeedPanel", u"game.module.guide.GuideFleetManager"}},
-        {"fleet", {u"game.module.fleet.enhance.EnhanceTab", u"game.module.shipyard.ShowNewShipNotifyPanel"}},
+        {"fleet", {u"game.module.fleet.enhance.AdvanceEnhance", u"game.module.shipyard.ShowNewShipNotifyPanel"}},
         {"discovery voyages", {u"game.commands.discover.DiscoverGetHarborsCommand"}},
     };
     return rows;

@@ -4,7 +4,7 @@
 //
 //   auto slots = game::net::NetNeighbours::get().slots();
 //   recordSlots(slots, [this](const std::string& line) { calls.push_back(line); });    // every slot
-//   recordSlots(slots, sink, slotsNamed({"net.panels.showInn", "net.panels.showDockSupplyPanel"}));
+//   recordSlots(slots, sink, slotsNamed({"net.panels.showInn", "net.panels.closeQuickAttackPanel"}));
 //   game::wireClient();
 //   recordSlots(slots, sink, notInstalled);            // the subsystems the wiring left out
 //

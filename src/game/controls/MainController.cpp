@@ -27,6 +27,7 @@
 #include "game/commands/role/PurchaseTokenCommand.h"
 #include "game/commands/role/RoleChangeNameEventCommand.h"
 #include "game/commands/role/RoleGetFormationEventCommand.h"
+#include "game/commands/fleet/FleetGetShipInfoCommand.h"
 #include "game/commands/role/RoleGetInfoCommand.h"
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
@@ -75,6 +76,7 @@ MainController::MainController() {
     addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
 
     // The market trends and the shop (which works without the exchange window).
     addCommand<commands::exchange::ExchangeGetMarketCommand>(events::exchange::ExchangeGetMarketEvent::EVENT_ID);

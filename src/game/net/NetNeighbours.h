@@ -30,7 +30,6 @@ public:
     std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
     struct Panels {
-        rt::Slot<void()> showDockSupplyPanel{"net.panels.showDockSupplyPanel", rt::WaitsFor{"dock"}};
         // Closes the story's quick-attack panel when it is open.
         rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
         rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};

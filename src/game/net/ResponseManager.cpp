@@ -10,6 +10,7 @@
 #include "game/common/ServiceList.h"
 #include "game/components/Alert.h"
 #include "game/events/common/UpdateEvent.h"
+#include "game/module/dock/DockSupplyPanel.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/monitor/MonitorManager.h"
@@ -121,7 +122,7 @@ const ActionRule kActionRules[] = {
          c.tip();
          c.shortage();
          c.n.panels.closeQuickAttackPanel();
-         c.n.panels.showDockSupplyPanel();
+         module::dock::DockSupplyPanel::showPanel();
      }},
     {u"GOLD",
      [](const Context& c) {

@@ -13,6 +13,7 @@
 #include "game/net/Service.h"
 #include "game/common/ServiceList.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/dock/DockSupplyPanel.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/WorldGameActivityManager.h"
@@ -158,7 +159,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "TIP", false, false, {tip}},
         {"", "EXIT", false, false, {"alert.show:msg|OK|true|alert3"}},
         {"", "IGNORE", false, false, {}},
-        {"", "SUPPLY", false, false, {tip, "net.panels.closeQuickAttackPanel:", "net.panels.showDockSupplyPanel:"}},
+        {"", "SUPPLY", false, false, {tip, "net.panels.closeQuickAttackPanel:", "dock supply panel asked"}},
         {"", "GOLD", false, false, {alert}},
         {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
         {"", "COIN", false, false, {tip, "coin dialog asked"}},
@@ -214,6 +215,11 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         for (std::size_t i = logsBefore; i < logs.size(); ++i)
             if (logs[i].find("SupplementCoinsPanel") != std::string::npos && logs[i].find("cannot be made") != std::string::npos)
                 got.push_back("coin dialog asked");
+        // The dock supply panel is opened directly (without the panel skins here it is asked
+        // for and logged as not made).
+        for (std::size_t i = logsBefore; i < logs.size(); ++i)
+            if (logs[i].find("DockSupplyPanel") != std::string::npos && logs[i].find("cannot be made") != std::string::npos)
+                got.push_back("dock supply panel asked");
         for (std::uint32_t i = 0; i < 3; ++i)
             if (games->getValueByKey(rt::Value(i + 1)).isNull())
                 got.insert(got.begin(), "closed:" + rt::String(categories[i]).toUtf8());

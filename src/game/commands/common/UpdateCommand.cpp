@@ -15,6 +15,7 @@
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/fleet/formation/FormationTab.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
@@ -252,12 +253,21 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
                           numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, descNumeric, descNumeric}));
             mainVO->ships(ships);
         }
+        // The formation tab's working copy and its start (copies share the records).
+        using module::fleet::formation::FormationTab;
+        if (ships && is(action, ServiceList::GET_FORMATION)) {
+            auto placeable = FormationTab::placeable(ships);
+            FormationTab::tempData() = rt::as<utils::HashMap>(placeable->clone());
+            FormationTab::startData() = placeable;
+        } else if (ships && is(action, ServiceList::SET_FORMATION)) {
+            FormationTab::tempData() = FormationTab::placeable(ships);
+        }
         nb.shipBriefs(rt::Value(data), action);
     });
     step(u"formation", (has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP),
          [&] {
              auto& equips = model::ItemModelLocator::getInstance()->equipsItemList;
-             if (has(u"formation"))
+             if (has(u"formation") && get(u"formation").as<rt::DynObject>())
                  equips->formation = vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation"));
              if (has(u"ships")) equips->ships = mainVO->getShipSimpledHashMap(get(u"ships"));
          });

@@ -1,19 +1,96 @@
 #pragma once
-// The dock supply panel. So far it records what it is asked to open (shown(), in order: the
-// values handed to showPanel); the panel itself comes with its own subsystem.
-#include <vector>
+// The dock supply panel: what the dock can load now and its coin price, the fleet's supplies
+// against their maximum, the two supply skills (links to the skills window), the supply tokens
+// and the supply cool-down's count-down, with the load button (through the cool-down check),
+// cancel, a token purchase and the cool-down's clearing. One panel for the run, opened by the
+// HUD, the task guide and a reply that lacks supplies, always through showPanel; it stays
+// horizontally centred, 130 px from the top.
+//
+//   DockSupplyPanel::showPanel();
+//
+// Layout: MainCity.xml "dock" (canSuppleyText, needMemoyText, leftTimesText, leverText,
+// upSuppleyText, holdText, supplyBtn, cancelBtn, clearCDBtn, clearToken; "cdText" places the
+// count-down); the count-down's styles are GameUI.xml "cdList/normal" style1..style3.
+// The count-down ticks on the shared one-second timer under the panel's class name while the
+// supply cool-down has time left (also while the panel is closed). Without a queue in the
+// supply cool-down the load and clear buttons do nothing (logged).
+#include <cstdint>
 
-#include "rt/Value.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class DisplayObject;
+class MouseEvent;
+class TimerEvent;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
+}
+namespace game::components {
+class Button;
+class TextLink;
+}  // namespace game::components
+namespace game::utils::bind {
+class BindUtils;
+}
 
 namespace game::module::dock {
 
-class DockSupplyPanel {
+class DockSupplyPanel : public SinglePanel1, public rt::Singleton<DockSupplyPanel> {
+    RT_CLASS(DockSupplyPanel, SinglePanel1)
 public:
-    DockSupplyPanel() = delete;
-
     static void showPanel(const rt::Value& value = rt::null);
-    // Every value handed to showPanel since the last registry reset.
-    static const std::vector<rt::Value>& shown();
+
+    explicit DockSupplyPanel(Token);
+    void onCreated(Token);
+    ~DockSupplyPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+    // The key of the panel's listener on the shared timer: its class name.
+    rt::String getKey() const;
+
+    rt::Ref<display::GameTextField> canSuppleyText, needMemoyText, leftTimesText, leverText, upSuppleyText, holdText;
+    rt::Ref<components::Button> supplyBtn, cancelBtn, clearToken;
+    rt::Ref<rt::DisplayObject> clearCDBtn;
+    rt::Ref<components::TextLink> cdText;
+    std::int32_t paddingLeft = 10;
+    // Which count-down style is on (1, 2 or 3; 0 before the first).
+    std::int32_t cdStyle() const { return _cdStyle; }
+    double leftTime() const { return _leftTime; }
+
+protected:
+    void startup() override;
+    void reset() override;
+    void initPositionResize() override;
+    void centreOnce() override;
+    void addToLayer() override;
+
+private:
+    void onResize(rt::Event& e);
+    void click_clearCDBtn(rt::MouseEvent& e);
+    void clearCDTooltipBind();
+    void click_clearToken(rt::MouseEvent& e);
+    void click_lever(rt::MouseEvent& e);
+    void click_lever2(rt::MouseEvent& e);
+    void review();
+    void suppliesChanged(const rt::Value& value);
+    void coinsChanged(const rt::Value& value);
+    void supplyCDChange(const rt::Value& value);
+    void onTimer(rt::TimerEvent& e);
+    void onClick(rt::MouseEvent& e);
+    void requestFun(bool autoCD);
+    void stopTimer();
+    void setCdStyle(std::int32_t which);
+
+    rt::Value _style1 = rt::null, _style2 = rt::null, _style3 = rt::null;
+    double _leftTime = 0;  // not yet known: no count-down
+    std::int32_t _cdStyle = 0;
+    rt::String _timerKey;
+    rt::Ref<utils::bind::BindUtils> _suppliesBind, _coinsBind, _supplyCDBind;
+    rt::Connections _buttonListeners;  // supply and cancel, for the run
+    rt::Connections _shownListeners;   // from startup to reset
+    rt::Connections _resizeListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::dock

@@ -22,6 +22,8 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"name", &ShipSimpleVO::name)
         .var(u"sort_slot", &ShipSimpleVO::sort_slot)
         .var(u"sort_route", &ShipSimpleVO::sort_route)
+        .var(u"slot", &ShipSimpleVO::slot)
+        .var(u"route_id", &ShipSimpleVO::route_id)
         .var(u"rare", &ShipSimpleVO::rare)
         .var(u"level", &ShipSimpleVO::level)
         .var(u"introduction", &ShipSimpleVO::introduction)

@@ -38,6 +38,9 @@ public:
     // The ship list's sort keys.
     std::uint32_t sort_slot = 0;
     rt::String sort_route = rt::String::empty();
+    // The formation slot the ship stands on (0: none) and its trade route (0: none).
+    std::uint32_t slot = 0;
+    std::uint32_t route_id = 0;
     std::uint32_t rare = 0;
     std::uint32_t level = 0;
     // What the static ship of ship_id describes (the main model copies it into the player's ships).

@@ -20,6 +20,7 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/events/corps/CorpsQuitEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/WindowSkins.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -332,6 +333,7 @@ TEST_F(BottomBarTest, TheAppBuildPutsTheFleetButtonBesideSupplyAndAboveTheReturn
 // ---- clicks ----------------------------------------------------------------------------------
 
 TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
+    testsupport::defineWindowSkins(*config);  // the dock supply panel opens
     web();
     features(true);
     testsupport::startAnalytics();
@@ -369,13 +371,14 @@ TEST_F(BottomBarTest, EachButtonOpensItsWindowOrSceneWithItsGuideReport) {
         SCOPED_TRACE(r.path);
         enter(r.scene);
         clearOpened();
-        const auto supplies = game::module::dock::DockSupplyPanel::shown().size();
         const auto before = testsupport::pageviews().size();
         click(r.path);
         if (*r.opened) EXPECT_EQ(opened(), (std::vector<std::string>{r.opened}));
         else {
-            ASSERT_EQ(game::module::dock::DockSupplyPanel::shown().size(), supplies + 1);
-            EXPECT_TRUE(game::module::dock::DockSupplyPanel::shown().back().isNull());
+            auto dock = game::module::dock::DockSupplyPanel::existing();
+            ASSERT_TRUE(dock);
+            EXPECT_TRUE(dock->parent());
+            dock->closePanel();
         }
         const auto views = testsupport::pageviews();
         if (*r.report) {

@@ -253,7 +253,10 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     game::module::gameUI::SupplementCoinsPanel::existing()->closePanel();
     advance(1000);
     click(panel->supplBtn);
-    EXPECT_EQ(game::module::dock::DockSupplyPanel::shown().size(), 1u);
+    ASSERT_TRUE(game::module::dock::DockSupplyPanel::existing());
+    EXPECT_TRUE(game::module::dock::DockSupplyPanel::existing()->isShow());
+    game::module::dock::DockSupplyPanel::existing()->closePanel();
+    advance(1000);
     click(panel->addGoldBtn);
     ASSERT_TRUE(game::module::vip::VipPanel::existing());
     EXPECT_TRUE(game::module::vip::VipPanel::existing()->isShow());

@@ -60,8 +60,13 @@ public:
     // The offset of the strip's rest line (stored when the strip is placed, + 2).
     std::int32_t announceY() const { return _announceY + 2; }
     bool appChatMin() const { return _appChatMin; }
+    // The value object of an item shared in a chat line (a ship from "fleet/get_info"), for the
+    // line being shown; so far the chat keeps the latest.
+    void setChatItemData(const rt::Value& value) { _chatItemData = value; }
+    const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
+    rt::Value _chatItemData;
     std::vector<rt::Value> _shown;
     bool _isShow = false;
     rt::Ref<rt::TextField> _appSevicetimetext;

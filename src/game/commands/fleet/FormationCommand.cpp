@@ -1,0 +1,65 @@
+#include "game/commands/fleet/FormationCommand.h"
+
+#include "game/model/FleetModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fleet/formation/FormationTab.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/fleet/FormationVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::fleet {
+
+namespace {
+
+rt::Value list(std::initializer_list<rt::Value> values) {
+    auto a = rt::make<rt::Array>();
+    for (const rt::Value& v : values) a->push(v);
+    return rt::Value(a);
+}
+
+}  // namespace
+
+rt::Ref<utils::HashMap> FormationCommand::formationShips(const rt::Value& shipBriefs) {
+    auto briefs = shipBriefs.as<rt::Array>();
+    auto kept = rt::make<rt::Array>();
+    if (briefs)
+        for (const rt::Value& b : briefs->items()) {
+            auto row = b.as<rt::DynObject>();
+            if (row && !rt::toString(row->get(u"role_ship_id")).isEmpty() && !row->get(u"role_ship_id").isNullish())
+                kept->push(b);
+        }
+    auto ships = model::MainModelLocator::getInstance()->main->getShipsHashMap(rt::Value(kept));
+    if (!ships) ships = rt::make<utils::HashMap>();
+    const double descNumeric = rt::Array::DESCENDING | rt::Array::NUMERIC;
+    ships->sortOn(list({rt::Value(u"sort_slot"), rt::Value(u"sort_route"), rt::Value(u"rare"), rt::Value(u"level")}),
+                  list({rt::Value(double(rt::Array::DESCENDING)), rt::Value(double(rt::Array::NUMERIC)),
+                        rt::Value(descNumeric), rt::Value(descNumeric)}));
+    return ships;
+}
+
+void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    auto& fleetModel = model::FleetModelLocator::getInstance();
+    const auto& vo = fleetModel->formationVO;
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (data->hasOwn(u"skills")) main->selectSkillsList(main->getSelectSkillsList(data->get(u"skills"), u"SF"));
+    if (data->hasOwn(u"formation_id")) vo->formation_id = rt::toUint32(data->get(u"formation_id"));
+    if (auto formations = data->get(u"formations").as<rt::Array>(); formations && data->hasOwn(u"formations")) {
+        auto rows = rt::make<rt::Array>();  // an entry that is no object is no formation
+        for (const rt::Value& f : formations->items())
+            if (f.as<rt::DynObject>()) rows->push(f);
+        vo->formationList(fleetModel->getShowList(rt::Value(rows)));
+    }
+    if (data->hasOwn(u"ship_briefs")) {
+        auto ships = formationShips(data->get(u"ship_briefs"));
+        if (ships->length() > 0) {
+            module::fleet::formation::FormationTab::tempData() = rt::as<utils::HashMap>(ships->clone());
+            main->ships(rt::as<utils::HashMap>(ships->clone()));
+        }
+    }
+}
+
+}  // namespace game::commands::fleet

@@ -1,0 +1,28 @@
+#pragma once
+// "fleet/formation": the player's formations, the current formation and the ship briefs. The
+// result sets the formation skills, formation_id, the formation list (views hear of it after
+// formation_id is set) and, when the briefs hold a ship, the formation tab's working copy and
+// the main model's ships (two copies of the sorted map; briefs without role_ship_id are left
+// out). A key that is absent or of the wrong shape leaves its part of the model.
+#include "game/events/fleet/FormationEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::utils {
+class HashMap;
+}
+
+namespace game::commands::fleet {
+
+class FormationCommand
+    : public mvc::commands::RequestCommand<events::fleet::FormationEvent, game::common::ServiceList::GET_FORMATION> {
+public:
+    // The ships of a "ship_briefs" list for the formation (those with a role_ship_id), in the
+    // ship-brief order: sort_slot descending, then sort_route ascending by number, then rarity
+    // and level descending.
+    static rt::Ref<utils::HashMap> formationShips(const rt::Value& shipBriefs);
+
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::fleet
