@@ -26,11 +26,6 @@ NavigationState& state() {
     return s;
 }
 
-bool webAddress(const String& url) {
-    const String lower = url.toLowerCase();
-    return lower.startsWith(u"http://") || lower.startsWith(u"https://");
-}
-
 // Control characters and spaces have no place in an address handed to the system.
 bool badText(const String& url) {
     for (char16_t c : url.view())
@@ -40,6 +35,11 @@ bool badText(const String& url) {
 
 }  // namespace
 
+bool isWebAddress(const String& url) {
+    const String lower = url.toLowerCase();
+    return lower.startsWith(u"http://") || lower.startsWith(u"https://");
+}
+
 void navigateToURL(const Ref<URLRequest>& request, const String& window) {
     if (!request) throw TypeError(u"Parameter request must be non-null.", 2007);
     NavigationRecord rec;
@@ -47,7 +47,7 @@ void navigateToURL(const Ref<URLRequest>& request, const String& window) {
     rec.window = window;
     rec.method = request->method();
     if (request->sendsBody()) rec.body = request->bodyBytes();
-    rec.opened = webAddress(rec.url) && !badText(rec.url);
+    rec.opened = isWebAddress(rec.url) && !badText(rec.url);
     NavigationState& s = state();
     s.records.push_back(rec);
     if (rec.opened && s.opener) s.opener(rec.url.toUtf8(), window);

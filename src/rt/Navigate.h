@@ -12,6 +12,10 @@ namespace rt {
 
 class URLRequest;
 
+// Whether url is an http or https address (the scheme in any case): the only pages the client
+// hands to the system or fetches into a page view.
+bool isWebAddress(const String& url);
+
 // A null request throws TypeError 2007.
 void navigateToURL(const Ref<URLRequest>& request, const String& window = String::null());
 

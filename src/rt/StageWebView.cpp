@@ -7,6 +7,7 @@
 #include "rt/HTTPStatusEvent.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/LocationChangeEvent.h"
+#include "rt/Navigate.h"
 #include "rt/Rectangle.h"
 #include "rt/SecurityErrorEvent.h"
 #include "rt/Stage.h"
@@ -25,11 +26,6 @@ RT_DEFINE_CLASS(StageWebView, "flash.media.StageWebView") {
 namespace {
 
 constexpr const char16_t* kBlank = u"about:blank";
-
-bool fetchable(const String& url) {
-    String lower = url.toLowerCase();
-    return lower.startsWith(u"http://") || lower.startsWith(u"https://");
-}
 
 String decodeEntities(const String& s) {
     static const std::pair<const char16_t*, const char16_t*> kEntities[] = {
@@ -111,7 +107,7 @@ void StageWebView::fetch(const String& url, int target) {
     std::uint64_t id = ++nav_;
     if (loader_ && loader_->loading()) loader_->close();
     loader_ = nullptr;
-    if (!fetchable(url)) {
+    if (!isWebAddress(url)) {
         post([this, id, url] {
             if (id == nav_) fail(u"Error #2032: Stream Error. URL: " + url + u" (only http and https are loaded)", 2032);
         });

@@ -534,6 +534,16 @@ TEST(NavigateTest, RecordsEveryCallAndOpensOnlyWebAddresses) {
     EXPECT_THROW(rt::navigateToURL(nullptr), rt::TypeError);
 }
 
+TEST(NavigateTest, AWebAddressIsHttpOrHttpsInAnyCase) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.test/", true}, {"HtTp://example.test", true}, {"http://", true},
+        {"http:/example.test", false},   {"ftp://example.test", false}, {" http://example.test", false},
+        {"httpx://example.test", false}, {"", false},
+    };
+    for (const auto& [url, web] : cases) EXPECT_EQ(rt::isWebAddress(u8(url)), web) << url;
+    EXPECT_FALSE(rt::isWebAddress(String::null()));
+}
+
 TEST(NavigateTest, APostKeepsItsDataInTheRecordedBodyAndOutOfTheAddress) {
     rt::Navigation::clearRecords();
     auto vars = rt::make<rt::URLVariables>();

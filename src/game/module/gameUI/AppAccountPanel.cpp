@@ -16,6 +16,7 @@
 #include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
 #include "rt/MouseEvent.h"
+#include "rt/Navigate.h"
 #include "rt/TextEvent.h"
 
 namespace game::module::gameUI {
@@ -41,11 +42,6 @@ rt::Value memberOf(const rt::Value& record, const rt::String& name) {
 rt::String textOf(const rt::Value& record, const rt::String& name) {
     const rt::Value v = memberOf(record, name);
     return v.isNullish() ? rt::String(u"") : rt::toString(v);
-}
-
-bool webAddress(const rt::String& url) {
-    const rt::String lower = url.toLowerCase();
-    return lower.startsWith(u"http://") || lower.startsWith(u"https://");
 }
 
 void post(const rt::String& type) {
@@ -95,7 +91,7 @@ void AppAccountPanel::doTextLink(rt::TextEvent& e) {
         post(u"bindEmail");
     } else if (key == u"webGame") {
         const rt::String url = textOf(common::AppConfig::regionalSimpleVO(), u"homeURL");
-        if (webAddress(url)) com::norrik::utils::MyAction::gotoWebPage(url, u"_blank");
+        if (rt::isWebAddress(url)) com::norrik::utils::MyAction::gotoWebPage(url, u"_blank");
         else utils::Log::print(this, u"not a web page, not opened:", utils::Log::excerpt(url));
     }
 }

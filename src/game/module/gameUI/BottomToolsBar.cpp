@@ -25,6 +25,7 @@
 #include "rt/EventDispatcher.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
+#include "rt/Navigate.h"
 #include "rt/System.h"
 #include "rt/TimerEvent.h"
 
@@ -39,14 +40,9 @@ using com::norrik::utils::MyString;
 constexpr double DAY_SECONDS = 24 * 3600;
 constexpr double RESUME_SECONDS[] = {12 * 3600, 18 * 3600};
 
-bool webAddress(const rt::String& url) {
-    const rt::String lower = url.toLowerCase();
-    return lower.startsWith(u"http://") || lower.startsWith(u"https://");
-}
-
 // Opens a page address from the settings only when it is a web address.
 void openSetting(const char16_t* what, const rt::String& url) {
-    if (url.isEmpty() || !webAddress(url)) {
+    if (url.isEmpty() || !rt::isWebAddress(url)) {
         utils::Log::print(u"BottomToolsBar", what, u"is not a web address; not opened:", url);
         return;
     }

@@ -12,6 +12,7 @@
 #include "game/utils/Log.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/MouseEvent.h"
+#include "rt/Navigate.h"
 #include "rt/TextField.h"
 
 namespace game::module::gameUI {
@@ -21,11 +22,6 @@ RT_DEFINE_CLASS(FCMView, "game.module.gameUI.FCMView") {
 }
 
 namespace {
-
-bool webAddress(const rt::String& url) {
-    const rt::String lower = url.toLowerCase();
-    return lower.startsWith(u"http://") || lower.startsWith(u"https://");
-}
 
 // The box's input, or a plain one when the box has none (logged), so the form still sends.
 rt::Ref<rt::TextField> inputOf(const rt::Ref<rt::DisplayObject>& box, const char16_t* name) {
@@ -65,7 +61,7 @@ FCMView::~FCMView() = default;
 void FCMView::showPanel(const rt::Value& value) {
     if (common::CommonNew::platform_name() == common::CommonNew::PLATFORM_BAIDU) {
         const rt::String url = common::Config::getInstance()->realNameUrl;
-        if (url.isEmpty() || !webAddress(url)) {
+        if (url.isEmpty() || !rt::isWebAddress(url)) {
             utils::Log::print(u"FCMView", u"the real-name page is not a web address; not opened:", url);
             return;
         }
