@@ -11,7 +11,6 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
-#include "game/common/interfaces/IResource.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/navigate/HarborPointMC.h"
 #include "game/module/navigate/Navigate.h"
@@ -24,31 +23,12 @@
 #include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
+#include "ReadyResource.h"
 #include "FigureReporter.h"
 
 namespace {
 
 constexpr int kHarbours = 60;
-
-// A queue whose every resource is in: a load completes at once; no static tables.
-class ReadyResource : public game::common::interfaces::IResource {
-public:
-    rt::Value getJson(const rt::String&, bool) override { return rt::null; }
-    rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
-    void clearRes(const rt::String&) override {}
-    rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
-    bool load(std::function<void()> fn, bool) override {
-        if (fn) fn();
-        return true;
-    }
-    rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
-    rt::String getText(const rt::String&, bool) override { return u""; }
-    rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&, const rt::String&) override {
-        return true;
-    }
-    bool hasRes(const rt::String&) override { return true; }
-};
 
 // The chart opened zoomed out in the web build over a graph of 60 harbours.
 class Chart : public UiFixture {
@@ -76,7 +56,7 @@ public:
             list += (i > 1 ? "," : "") + std::string(R"({"harbor_id": )") + rid + R"(, "region_id": 1, "title": "H)" + rid + "\"}";
         }
         Constants::UIC_MAIN_CITY() = rt::XML::parseUtf8(graph + "</worldMapNew><anchors/><lines/><builds/></MainCity>");
-        game::common::CommonNew::res() = rt::make<ReadyResource>();
+        game::common::CommonNew::res() = rt::make<benchsupport::ReadyResource>();
         main = game::model::MainModelLocator::getInstance()->main;
         auto harbour = rt::make<game::vo::harbor::HarborSimpleVO>();
         harbour->harbor_id = 7;

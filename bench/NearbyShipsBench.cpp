@@ -10,7 +10,6 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
-#include "game/common/interfaces/IResource.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/mainHarbor/ShipSprite.h"
@@ -23,33 +22,9 @@
 #include "rt/XML.h"
 #include "support/UiFixture.h"
 #include "FigureReporter.h"
+#include "ReadyResource.h"
 
 namespace {
-
-// A queue whose every resource is in: a load completes at once.
-class ReadyResource : public game::common::interfaces::IResource {
-public:
-    rt::Value ships = rt::JSON::parse(std::string_view(R"([{"ship_id": 1, "name": "S_0001"}])"));
-    rt::Value getJson(const rt::String& name, bool) override {
-        if (name == u"ShipsStaticData") return ships;
-        if (name == u"TaskStaticData") return rt::JSON::parse(std::string_view("[]"));
-        return rt::null;
-    }
-    rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
-    void clearRes(const rt::String&) override {}
-    rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
-    bool load(std::function<void()> fn, bool) override {
-        if (fn) fn();
-        return true;
-    }
-    rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
-    rt::String getText(const rt::String&, bool) override { return u""; }
-    rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&, const rt::String&) override {
-        return true;
-    }
-    bool hasRes(const rt::String&) override { return true; }
-};
 
 // The harbour shown in the web build (the ships bob), with the bundled layout and a ship class.
 class Harbour : public UiFixture {
@@ -70,7 +45,9 @@ public:
             "<MainHarbor><mainCity4 view=\"test.Harbour\"/><otherShip><name property='{}'/><peerage "
             "property='{}'/></otherShip><shipsLayer>" +
             slots + "</shipsLayer></MainHarbor>");
-        auto res = rt::make<ReadyResource>();
+        auto res = rt::make<benchsupport::ReadyResource>();
+        res->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view(R"([{"ship_id": 1, "name": "S_0001"}])"));
+        res->json[u"TaskStaticData"] = rt::JSON::parse(std::string_view("[]"));
         game::common::CommonNew::res() = res;
         game::common::CommonNew::res2() = res;
         main = game::model::MainModelLocator::getInstance()->main;

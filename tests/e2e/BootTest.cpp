@@ -1580,11 +1580,8 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
         bundledContent() / "server/replies/login/getlogininfo.json")));
     rt::Value harbour = rt::getProperty(reply, u"harbor");
 
-    std::string path = "harborNameText";
-    for (rt::DisplayObject* d = board.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
-        path = d->name().toUtf8() + "." + path;
     auto& input = rt::Stage::getInstance()->input();
-    input.moveOn(rt::String::fromUtf8(path));
+    input.moveOn(namePath(*board) + u".harborNameText");
     advance(300);
     auto tip = HarborInforToolTip::existing();
     ASSERT_TRUE(tip);
@@ -1687,10 +1684,7 @@ TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTh
     EXPECT_GT(strip->announcementTextAPPWidth, 0u) << "the app build's strip is as wide as 0.6 of the game area";
     EXPECT_EQ(strip->announceShape()->width(), strip->announcementTextAPPWidth) << "and so is its mask";
 
-    std::string path = "announcementTip";
-    for (rt::DisplayObject* d = strip.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
-        path = d->name().toUtf8() + "." + path;
-    rt::Stage::getInstance()->input().clickOn(rt::String::fromUtf8(path));
+    rt::Stage::getInstance()->input().clickOn(namePath(*strip) + u".announcementTip");
     ASSERT_TRUE(settle([] { return AnnouncementWindow::exists() && AnnouncementWindow::getInstance()->parent(); }));
     const auto window = AnnouncementWindow::getInstance();
     std::vector<rt::String> listed, expected;

@@ -144,8 +144,7 @@ rt::Ref<rt::DisplayObject> viewOf(const ui::Layout& entry, rt::DisplayObjectCont
 }
 
 rt::Ref<vo::exchange::SpecialItemVO> goodsOf(std::uint32_t id) {
-    const auto table = common::StaticData::getInstance()->commoditiesStaticData();
-    return table ? table->getValueByKey(rt::Value(id)).as<vo::exchange::SpecialItemVO>() : nullptr;
+    return vo::exchange::SpecialItemVO::staticCommodity(rt::Value(id));
 }
 
 // A fresh record of the static harbour table's row for the id (null without a row).

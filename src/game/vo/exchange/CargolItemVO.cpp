@@ -1,9 +1,5 @@
 #include "game/vo/exchange/CargolItemVO.h"
 
-#include <exception>
-
-#include "game/common/StaticData.h"
-#include "game/utils/HashMap.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/VOUtil.h"
 
@@ -37,15 +33,8 @@ rt::Value CargolItemVO::hashMapKey() const {
 rt::Ref<CargolItemVO> CargolItemVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CargolItemVO>();
     VOUtil::copyRow(*vo, object);
-    // The static commodity's texts replace the reply's. While the table itself is being built it
-    // holds only the rows added so far, so a static row keeps its own values.
-    // A table that cannot be built (logged by the static data) completes nothing.
-    rt::Ref<game::utils::HashMap> table;
-    try {
-        table = game::common::StaticData::getInstance()->commoditiesStaticData();
-    } catch (const std::exception&) {
-    }
-    if (auto row = table ? table->getValueByKey(vo->hashMapKey()).as<SpecialItemVO>() : nullptr) {
+    // The static commodity's texts replace the reply's.
+    if (auto row = SpecialItemVO::staticCommodity(vo->hashMapKey())) {
         vo->category = row->category;
         vo->title = row->title;
         vo->name = row->name;

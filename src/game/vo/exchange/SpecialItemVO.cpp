@@ -35,15 +35,7 @@ rt::Value SpecialItemVO::hashMapKey() const {
 rt::Ref<SpecialItemVO> SpecialItemVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<SpecialItemVO>();
     VOUtil::copyRow(*vo, object);
-    // The static commodity's texts replace the reply's. While the table itself is being built it
-    // holds only the rows added so far, so a static row keeps its own values.
-    // A table that cannot be built (logged by the static data) completes nothing.
-    rt::Ref<game::utils::HashMap> table;
-    try {
-        table = game::common::StaticData::getInstance()->commoditiesStaticData();
-    } catch (const std::exception&) {
-    }
-    if (auto row = table ? table->getValueByKey(vo->hashMapKey()).as<SpecialItemVO>() : nullptr) {
+    if (auto row = staticCommodity(vo->hashMapKey())) {
         vo->category = row->category;
         vo->title = row->title;
         vo->name = row->name;
@@ -51,6 +43,15 @@ rt::Ref<SpecialItemVO> SpecialItemVO::getInstanceByObject(const rt::Value& objec
         vo->category_id = row->category_id;
     }
     return vo;
+}
+
+rt::Ref<SpecialItemVO> SpecialItemVO::staticCommodity(const rt::Value& id) {
+    rt::Ref<game::utils::HashMap> table;
+    try {
+        table = game::common::StaticData::getInstance()->commoditiesStaticData();
+    } catch (const std::exception&) {
+    }
+    return table ? table->getValueByKey(id).as<SpecialItemVO>() : nullptr;
 }
 
 }  // namespace game::vo::exchange

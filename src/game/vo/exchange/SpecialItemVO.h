@@ -27,6 +27,11 @@ public:
     rt::Value hashMapKey() const override;
     // A new SpecialItemVO from a reply object (members copied by name, then completed from the static commodity).
     static rt::Ref<SpecialItemVO> getInstanceByObject(const rt::Value& object);
+    // The static commodity of that id, whose texts replace a reply's; null when there is none.
+    // While the table itself is being built it holds only the rows added so far (so a static row
+    // keeps its own values), and a table that cannot be built (logged by the static data) gives
+    // null.
+    static rt::Ref<SpecialItemVO> staticCommodity(const rt::Value& id);
 };
 
 }  // namespace game::vo::exchange
