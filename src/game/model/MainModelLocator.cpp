@@ -56,7 +56,12 @@ RT_DEFINE_CLASS(MainModelLocator, "game.model.MainModelLocator") {
 MainModelLocator::MainModelLocator(Token) : discoverHarborList(rt::make<rt::Array>()) {
     init();
 }
-MainModelLocator::~MainModelLocator() = default;
+// The current-window record names an open window, and windows bind to the main state: left
+// in place, the record and the window's bindings would keep each other alive after the model
+// is gone. The record is let go quietly (nothing observes a model that is going).
+MainModelLocator::~MainModelLocator() {
+    if (main) main->_nowWindow = rt::null;
+}
 
 void MainModelLocator::init() {
     main = rt::make<vo::main::MainVO>();

@@ -102,8 +102,7 @@ void PanelBase::show() {
     if (!mainVo) return;
     const rt::Value me(rt::Ref<rt::Object>(self<rt::Object>()));
     if (auto now = mainVo->nowWindow().as<rt::DynObject>(); now && panelNameOf(mainVo->nowWindow()) != _panelName) {
-        _oldWindow = record(0, now->get(u"instance"), mainVo->nowPanelName(), false);
-        _oldWindow.as<rt::DynObject>()->set(u"type", now->get(u"type"));
+        rememberOldWindow(now->get(u"instance"), mainVo->nowPanelName(), now->get(u"type"));
         if (mainVo->nowPanelName() != _panelName) {
             mainVo->nowPanelName(_panelName);
             mainVo->nowWindow(record(0, me, _panelName, false));
@@ -121,7 +120,39 @@ void PanelBase::showEffectsDone(rt::Event&) {
 
 void PanelBase::hide() {
     Module::hide();
-    _oldWindow = rt::null;
+    rememberOldWindow(rt::null, rt::String(), rt::null, false);
+}
+
+// Windows open over one another in any order and may name each other as their old window, and a
+// window binds to the main state: a strong reference here would let two open windows, or a
+// window and the state, keep each other alive for good. The old window is held weakly.
+void PanelBase::rememberOldWindow(const rt::Value& instance, const rt::String& panelName, const rt::Value& type,
+                                  bool keep) {
+    _oldInstance.reset();
+    _oldHasInstance = false;
+    if (!keep) {
+        _oldWindow = rt::null;
+        return;
+    }
+    if (auto object = instance.as<rt::Object>()) {
+        _oldInstance = object.shared();
+        _oldHasInstance = true;
+    }
+    _oldWindow = record(0, _oldHasInstance ? rt::Value(rt::null) : instance, panelName, false);
+    _oldWindow.as<rt::DynObject>()->set(u"type", type);
+}
+
+rt::Value PanelBase::oldWindow() const {
+    const auto kept = _oldWindow.as<rt::DynObject>();
+    if (!kept) return rt::null;
+    if (!_oldHasInstance) return _oldWindow;
+    rt::Ref<rt::Object> instance(_oldInstance.lock());
+    if (!instance) return rt::null;
+    auto r = rt::make<rt::DynObject>();
+    r->set(u"instance", rt::Value(instance));
+    r->set(u"panelName", kept->get(u"panelName"));
+    r->set(u"type", kept->get(u"type"));
+    return rt::Value(r);
 }
 
 void PanelBase::startup() {
@@ -147,9 +178,9 @@ void PanelBase::click_closeBtn(rt::MouseEvent*) {
     if (ui) ui->hideGuide();
     const auto mainVo = mainVO();
     if (mainVo && !mainVo->nowWindow().isNullish() && mainVo->nowPanelName() == _panelName) {
-        if (!_oldWindow.isNullish() && panelNameOf(_oldWindow) != _panelName) {
-            mainVo->nowWindow(_oldWindow);
-            mainVo->nowPanelName(panelNameOf(_oldWindow));
+        if (const rt::Value old = oldWindow(); !old.isNullish() && panelNameOf(old) != _panelName) {
+            mainVo->nowWindow(old);
+            mainVo->nowPanelName(panelNameOf(old));
         } else {
             mainVo->nowWindow(rt::null);
             mainVo->nowPanelName(rt::String());

@@ -21,6 +21,8 @@
 #include <exception>
 #include <functional>
 
+#include <memory>
+
 #include "game/module/IPanel.h"
 #include "game/module/Module.h"
 #include "rt/Singleton.h"
@@ -59,7 +61,9 @@ public:
     const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
     const rt::Ref<rt::Sprite>& bgLayer() const { return _bgLayer; }
     const rt::Ref<rt::MovieClip>& topTitle() const { return _topTitle; }
-    const rt::Value& oldWindow() const { return _oldWindow; }
+    // The window this panel opened over, as its current-window record, to be current again when
+    // this one closes; null without one, or once that window is gone (the panel does not keep it).
+    rt::Value oldWindow() const;
     // The snapshot of the last refusal blink, and whether one runs.
     const rt::Ref<rt::Sprite>& showSp() const { return _showSp; }
     bool isBlinking() const;
@@ -121,10 +125,14 @@ protected:
     rt::Ref<rt::MovieClip> _topTitle;
     rt::String _titleName = u"titleTxt";
     rt::Ref<rt::Sprite> _bgLayer;
-    rt::Value _oldWindow = rt::null;
+    rt::Value _oldWindow = rt::null;  // the record without its instance (see oldWindow)
+    std::weak_ptr<rt::Object> _oldInstance;
+    bool _oldHasInstance = false;
     rt::String _panelName = u"";
 
 private:
+    void rememberOldWindow(const rt::Value& instance, const rt::String& panelName, const rt::Value& type,
+                           bool keep = true);
     static void cannotMake(const rt::ClassInfo& panel, const std::exception& e);
     void transparencyMouseClickHandler(rt::MouseEvent& e);
     void tweenComplete();

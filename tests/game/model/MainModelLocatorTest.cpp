@@ -9,6 +9,9 @@
 #include "game/module/story/StoryMovieManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/bind/BindUtils.h"
+#include "rt/DynObject.h"
+#include "rt/Singleton.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
@@ -44,6 +47,25 @@ TEST(MainModelLocatorTest, NewSeaByTheHarboursRegionAndByTheNavigationScenesRegi
         EXPECT_EQ(locator->isNewSea(), c.newSea) << c.harborRegion << "/" << c.sceneRegion;
         EXPECT_EQ(locator->isNewSea2(), c.newSea2) << c.harborRegion << "/" << c.sceneRegion;
     }
+}
+
+// An open window is named by the current-window record and binds to the main state; when the
+// model goes, neither may keep the other alive.
+TEST(MainModelLocatorTest, AnOpenWindowBoundToTheStateGoesWithTheModel) {
+    using game::model::MainModelLocator;
+    std::weak_ptr<rt::Object> window;
+    {
+        const auto& locator = MainModelLocator::getInstance();
+        auto w = rt::make<rt::DynObject>();
+        w->set(u"binding", rt::Value(rt::Ref<rt::Object>(game::utils::bind::BindUtils::bindSetter(
+                               [](const rt::Value&) {}, locator->main, u"role", false))));
+        auto record = rt::make<rt::DynObject>();
+        record->set(u"instance", rt::Value(rt::Ref<rt::Object>(w)));
+        locator->main->nowWindow(rt::Value(rt::Ref<rt::Object>(record)));
+        window = w.shared();
+    }
+    rt::Singletons::drop<MainModelLocator>();
+    EXPECT_TRUE(window.expired());
 }
 
 TEST(MainModelLocatorTest, UpdataShipReplacesTheListEntryAndTheKeyIndexAndSelectsTheShip) {

@@ -276,6 +276,40 @@ TEST_F(SinglePanelTest, TheApplicationBuildShowsAndHidesAtOnceAndStillBlinks) {
     }
 }
 
+// Two open panels shown over each other in turn name each other as their old window: neither
+// keeps the other alive, and a panel over a window that is gone closes to no current window.
+TEST_F(SinglePanelTest, OldWindowsDoNotKeepEachOtherAlive) {
+    std::weak_ptr<rt::Object> watchA, watchB;
+    {
+        auto a = panel1(u"panelA");
+        auto b = panel1(u"panelB");
+        opened(a);
+        opened(b);
+        opened(a);
+        EXPECT_EQ(a->oldWindow().as<rt::DynObject>()->get(u"instance").as<rt::Object>().get(), b.get());
+        EXPECT_EQ(b->oldWindow().as<rt::DynObject>()->get(u"instance").as<rt::Object>().get(), a.get());
+        watchA = a.shared();
+        watchB = b.shared();
+        ui->topLayer->removeChild(a);
+        ui->topLayer->removeChild(b);
+        mainVO()->nowWindow(rt::null);
+    }
+    EXPECT_TRUE(watchA.expired());
+    EXPECT_TRUE(watchB.expired());
+
+    auto over = panel1(u"panelC");
+    {
+        auto under = panel1(u"panelD");
+        opened(under);
+        opened(over);
+        ui->topLayer->removeChild(under);
+    }
+    EXPECT_TRUE(over->oldWindow().isNullish()) << "the window it opened over is gone";
+    close(over);
+    EXPECT_TRUE(mainVO()->nowWindow().isNullish());
+    EXPECT_TRUE(mainVO()->nowPanelName().isNull());
+}
+
 TEST_F(SinglePanelTest, APanelGoneWhileRegisteredIsHarmless) {
     std::weak_ptr<rt::Object> watch;
     {
