@@ -1545,9 +1545,9 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     const auto seville = rt::as<HarborPointMC>(world->harborLayer->getChildByName(u"harbor2"));
     ASSERT_TRUE(seville);
     input.clickOn(namePath(*seville));
-    const auto& shown = game::module::navigate::ToNavigatePanel::shown();
-    ASSERT_EQ(shown.size(), 1u);
-    const auto record = shown.back().as<game::vo::discover::DiscoverSimpleHarborVO>();
+    const auto panel = game::module::navigate::ToNavigatePanel::existing();
+    ASSERT_TRUE(panel);
+    const auto record = panel->discoverSimpleHarborVO();
     ASSERT_TRUE(record);
     EXPECT_NE(record.get(), list->harbors->get(1).as<game::vo::discover::DiscoverSimpleHarborVO>().get()) << "a fresh record";
     EXPECT_EQ(record->harbor_id, 2u);
@@ -1558,6 +1558,80 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     EXPECT_EQ(record->invest_equity, 1500u);
     ASSERT_TRUE(record->specialties);
     EXPECT_EQ(record->specialties->length(), 1u);
+}
+
+// Two voyages end to end (the application build): from the home harbour the bottom bar's sea
+// chart button, a click on another discovered harbour's marker, the skip box ticked and okBtn:
+// the "navigate/sail" reply lands at once, the target's home harbour shows and the role panel
+// the spent supplies. A second voyage without the skip box sails the zoomed-in map and hands
+// over once.
+TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
+    using game::module::navigate::HarborPointMC;
+    using game::module::navigate::ToNavigatePanel;
+    using game::module::world::WorldManager;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+    const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
+    const auto& bar = hud->getBottomBar();
+    // Home harbour, sea chart, the marker of harbour `to`, the skip box as wanted, okBtn.
+    const auto sailTo = [&](const char16_t* marker, bool skip) {
+        ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+        ASSERT_TRUE(bar->theaterBtn && bar->theaterBtn->stage());
+        input.clickOn(namePath(*bar->theaterBtn));
+        ASSERT_TRUE(settle([&] {
+            const auto world = WorldManager::existing();
+            return main->nowScene() == chartScene && world && world->harborLayer->getChildByName(marker) &&
+                   !game::common::Common::isZooming();
+        })) << "the chart's markers";
+        const auto target = rt::as<HarborPointMC>(WorldManager::existing()->harborLayer->getChildByName(marker));
+        ASSERT_TRUE(target);
+        input.clickOn(namePath(*target));
+        ASSERT_TRUE(settle([&] {
+            const auto p = ToNavigatePanel::existing();
+            return p && p->stage() && p->okBtn && p->okBtn->stage();
+        })) << "the voyage panel";
+        const auto panel = ToNavigatePanel::existing();
+        EXPECT_EQ(namePath(*panel), u"topLayer.toNavigatePanel");
+        if (panel->checkBox()->selected() != skip) input.clickOn(u"topLayer.toNavigatePanel.checkBox");
+        EXPECT_EQ(panel->checkBox()->selected(), skip);
+        input.clickOn(u"topLayer.toNavigatePanel.okBtn");
+    };
+
+    input.clickOn(namePath(*bar->inSideBtn()));
+    sailTo(u"harbor2", true);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && main->harbor()->harbor_id == 2; }))
+        << "the target's home harbour";
+    EXPECT_EQ(main->role()->harbor_id, 2u);
+    EXPECT_NE(hud->getRoleInfo()->suppliestext->text().indexOf(u"170"), -1)
+        << hud->getRoleInfo()->suppliestext->text().toUtf8();
+    auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/sail"), 1);
+
+    std::vector<std::string> voyage;
+    rt::Connections listeners;
+    const auto& world = WorldManager::getInstance();
+    for (const char16_t* type : {WorldManager::MOVE_START, WorldManager::MOVE_OVER})
+        listeners.add(*world, type, this, type, [&voyage](rt::Event& e) { voyage.push_back(e.type().toUtf8()); });
+    sailTo(u"harbor4", false);
+    ASSERT_TRUE(settle([&] { return world->moveTweenMax() != nullptr; })) << "the ship sails";
+    EXPECT_TRUE(world->isZoomIn()) << "on the zoomed-in map";
+    EXPECT_NE(main->nowScene(), harbourScene);
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && main->harbor()->harbor_id == 4; }))
+        << "the second target's home harbour";
+    advance(20000);
+    EXPECT_EQ(voyage, (std::vector<std::string>{"moveStart", "moveOver"})) << "one voyage, one hand-over";
+    EXPECT_NE(hud->getRoleInfo()->suppliestext->text().indexOf(u"150"), -1);
+    actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/sail"), 2);
 }
 
 // The notice board's harbour tip on the running client (the application build, as the headless

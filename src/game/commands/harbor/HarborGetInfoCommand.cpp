@@ -14,8 +14,8 @@ rt::Ref<rt::DynObject> HarborGetInfoCommand::params() {
     return p;
 }
 
-void HarborGetInfoCommand::result(bool, const rt::Ref<rt::DynObject>&) {
-    if (event().callback) event().callback();
+void HarborGetInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (const auto callFun = event().callFun) callFun(isSuccessful, data);
 }
 
 }  // namespace game::commands::harbor

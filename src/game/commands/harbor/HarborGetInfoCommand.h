@@ -1,6 +1,6 @@
 #pragma once
 // "harbor/get": the current harbour (harbor_id, the role's harbour); the reply's "harbor" is applied by the
-// common update. The event's callback (may be empty) runs after the reply, success or not.
+// common update. The event's callFun (may be empty) gets the success flag and the reply, success or not.
 #include "game/events/harbor/HarborGetInfoEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,7 +1,11 @@
 #include "game/commands/navigate/NavigateDeleteHistoryCommand.h"
 
+#include "game/commands/navigate/NavigateAutoTradeCommand.h"
+
 namespace game::commands::navigate {
 
-void NavigateDeleteHistoryCommand::result(bool, const rt::Ref<rt::DynObject>&) {}
+void NavigateDeleteHistoryCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    NavigateAutoTradeCommand::storeTrades(isSuccessful, data);
+}
 
 }  // namespace game::commands::navigate

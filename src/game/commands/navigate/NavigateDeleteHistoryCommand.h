@@ -1,6 +1,6 @@
 #pragma once
-// "navigate/delete_history": the removal of a trade record. What the reply stores comes with the
-// sailing; for now the command only posts its action.
+// "navigate/delete_history": the removal of a trade record. A successful reply stores the cargo
+// spaces and the two route lists as the automatic trade's does.
 #include "game/events/navigate/NavigateDeleteHistoryEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,10 +1,12 @@
 #include "game/events/harbor/HarborGetInfoEvent.h"
 
+#include <utility>
+
 namespace game::events::harbor {
 
 RT_DEFINE_CLASS(HarborGetInfoEvent, "game.events.harbor.HarborGetInfoEvent") {}
 
-HarborGetInfoEvent::HarborGetInfoEvent(std::function<void()> callback) : MvcEvent(EVENT_ID), callback(std::move(callback)) {}
+HarborGetInfoEvent::HarborGetInfoEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
 HarborGetInfoEvent::~HarborGetInfoEvent() = default;
 
 }  // namespace game::events::harbor

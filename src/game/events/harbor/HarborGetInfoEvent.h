@@ -1,9 +1,13 @@
 #pragma once
-// The request for the current harbour's information; dispatched on "main" (with a callback, or
-// none). Its command comes with the harbour.
+// The request for the current harbour's information ("harbor/get" with the role's harbor_id),
+// dispatched on "main". callFun (may be empty, not sent) gets the success flag and the reply.
 #include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
+
+namespace rt {
+class DynObject;
+}
 
 namespace game::events::harbor {
 
@@ -12,10 +16,12 @@ class HarborGetInfoEvent : public mvc::control::MvcEvent {
 public:
     static constexpr const char16_t* EVENT_ID = u"harborGetInfoEvent";
 
-    explicit HarborGetInfoEvent(std::function<void()> callback = nullptr);
+    using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
+
+    explicit HarborGetInfoEvent(CallFun fun = nullptr);
     ~HarborGetInfoEvent() override;
 
-    std::function<void()> callback;
+    CallFun callFun;
 };
 
 }  // namespace game::events::harbor

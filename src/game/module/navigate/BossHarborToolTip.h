@@ -1,23 +1,44 @@
 #pragma once
-// The boss harbour's tool tip on the sea chart: setData shows it for a harbour record, removeEvent takes it away. So far it
-// keeps the record it shows (null when taken away); its panel comes with the sailing feature.
-#include "rt/Reflection.h"
+// The tip of the harbour where the harbour boss lies: the harbour's name and the boss's title,
+// level, rank and life (HTML texts), always 210 x 90. Asked for a harbour that is not the boss's
+// (or with no boss), its texts stay empty. Built from "bossHarborToolTip" of the navigation
+// layout; one tip for the run, on the view-3 layer. setData, setDataApp and removeEvent as the
+// harbour tip's.
+#include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
+
+namespace game::display {
+class GameTextField;
+}
+namespace game::module {
+class TipBg;
+}
+namespace game::vo::harbor {
+class HarborSimpleVO;
+}
 
 namespace game::module::navigate {
 
-class BossHarborToolTip : public rt::Object, public rt::Singleton<BossHarborToolTip> {
-    RT_CLASS(BossHarborToolTip, rt::Object)
+class BossHarborToolTip : public gameUI::ToolTipInfo, public rt::Singleton<BossHarborToolTip> {
+    RT_CLASS(BossHarborToolTip, gameUI::ToolTipInfo)
 public:
     explicit BossHarborToolTip(Token) {}
+    void onCreated(Token);
 
-    void setData(const rt::Value& value);
-    void removeEvent(const rt::Value& value = rt::null);
-    // The record shown; null while none is.
-    const rt::Value& data() const { return _data; }
+    void setData(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+    void setDataApp(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+
+    rt::Ref<display::GameTextField> nameText, titleText, levelText, rankText, lifeText;
+    const rt::Ref<TipBg>& bg() const { return _bg; }
+    const rt::Ref<rt::DisplayObject>& closeBtn() const { return _closeBtn; }
 
 private:
-    rt::Value _data = rt::null;
+    void initDataHandler(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+    void closeBtnClickHandler(rt::Event& e);
+
+    const double _padding = 10;
+    rt::Ref<TipBg> _bg;
+    rt::Ref<rt::DisplayObject> _closeBtn;
 };
 
 }  // namespace game::module::navigate

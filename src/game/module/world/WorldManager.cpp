@@ -780,7 +780,12 @@ void WorldManager::keyUpHandler(rt::KeyboardEvent& e) {
     skipMove();
 }
 
-void WorldManager::skipMove() {
+void WorldManager::skipMove(bool startsVoyage) {
+    if (startsVoyage && _arrived) {
+        // A voyage without the animation: it starts and arrives at once.
+        endVoyage();
+        _arrived = false;
+    }
     onCompleteFun();
     _isZoomIn = true;
 }

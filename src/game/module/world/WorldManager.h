@@ -147,7 +147,10 @@ public:
     // line1: the route's big-map points (objects with x and y); line2: the same as points, drawn
     // in the debug build; runTime in seconds.
     void moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::Array>& line2, double runTime);
-    void skipMove();
+    // Ends the voyage under way at once (its arrival and hand-over run once). startsVoyage: the
+    // skip is itself a voyage (a sail reply without the animation), so it arrives also when no
+    // voyage was under way.
+    void skipMove(bool startsVoyage = false);
     void reviewNavigateShip();
     // The heading code of a step (0 standing, 1 up, then clockwise to 8 up-left).
     static int headingOf(double dx, double dy);

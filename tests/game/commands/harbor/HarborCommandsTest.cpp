@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameWiring.h"
@@ -24,10 +25,19 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
+#include "game/model/BossModelLocator.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/discover/TradesVO.h"
+#include "game/vo/exchange/ExchangeInfoVO.h"
+#include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
+#include "rt/Array.h"
 #include "support/GameServerFixture.h"
 
 namespace {
@@ -35,6 +45,7 @@ namespace {
 using namespace game::events::harbor;
 using namespace game::events::navigate;
 using game::common::Constants;
+using game::vo::discover::TradesVO;
 using game::model::MainModelLocator;
 using game::mvc::control::FrontController;
 using game::mvc::control::MvcEvent;
@@ -133,8 +144,8 @@ TEST_F(HarborCommandsTest, EachEventPostsItsActionOnItsRequesterWithItsParameter
     };
     const std::vector<Case> cases = {
         {"harbour", Constants::MAIN,
-         [&journal] { return rt::make<HarborGetInfoEvent>([&journal] { journal.push_back("info"); }); },
-         "harbor/get", u"harbor1", R"({"harbor_id":5})", "info"},
+         [&] { return rt::make<HarborGetInfoEvent>(record("info")); }, "harbor/get", u"harbor1",
+         R"({"harbor_id":5})", "info:ok"},
         {"nearby", Constants::MAIN, [] { return rt::make<HarborGetNearbyEvent>(); }, "harbor/get_nearby", u"harbor2",
          "{}", ""},
         {"celebration", Constants::MAIN, [] { return rt::make<HarborCelebrateEvent>(); }, "harbor/celebrate",
@@ -151,6 +162,9 @@ TEST_F(HarborCommandsTest, EachEventPostsItsActionOnItsRequesterWithItsParameter
         {"auto trade", Constants::MN_NAVIGATE, [] { return rt::make<NavigateAutoTradeEvent>(3, 4, true, false); },
          "navigate/auto_trade", u"navigate4",
          R"({"purchase_harbor_id":3,"sell_harbor_id":4,"auto_cd":true,"auto_token":false})", ""},
+        {"auto trade, token only", Constants::MN_NAVIGATE,
+         [] { return rt::make<NavigateAutoTradeEvent>(6, 2, false, true); }, "navigate/auto_trade", u"navigate4",
+         R"({"purchase_harbor_id":6,"sell_harbor_id":2,"auto_cd":false,"auto_token":true})", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,11 +177,64 @@ TEST_F(HarborCommandsTest, EachEventPostsItsActionOnItsRequesterWithItsParameter
         for (const auto& j : journal) seen += (seen.empty() ? "" : " ") + j;
         EXPECT_EQ(seen, c.journalAfterSuccess);
     }
-    // A failed voyage calls its function too.
+    // A failed request calls its function too.
+    const std::vector<std::pair<const char*, std::function<rt::Ref<MvcEvent>()>>> failing = {
+        {"sail", [&] { return rt::make<NavigateSailEvent>(9, false, record("sail")); }},
+        {"north", [&] { return rt::make<NavigateSailNorthSeaEvent>(9, false, record("north")); }},
+    };
+    for (const auto& [name, make] : failing) {
+        SCOPED_TRACE(name);
+        journal.clear();
+        exchange("navigate/sail", GameReply().error("ERROR_TEST", "TIP", "no"), Constants::MN_NAVIGATE, make());
+        EXPECT_EQ(journal, std::vector<std::string>{std::string(name) + ":failed"});
+    }
     journal.clear();
-    exchange("navigate/sail", GameReply().error("ERROR_TEST", "TIP", "no"), Constants::MN_NAVIGATE,
-             rt::make<NavigateSailEvent>(9, false, record("sail")));
-    EXPECT_EQ(journal, std::vector<std::string>{"sail:failed"});
+    exchange("harbor/get", GameReply().error("ERROR_TEST", "TIP", "no"), Constants::MAIN,
+             rt::make<HarborGetInfoEvent>(record("info")));
+    EXPECT_EQ(journal, std::vector<std::string>{"info:failed"});
+}
+
+// The two trade-record replies store the cargo spaces and both route lists, each only when its
+// key is there; a failure stores nothing.
+TEST_F(HarborCommandsTest, TheTradeRecordRepliesStoreTheirRouteLists) {
+    const std::string twoRoutes = R"([{"purchase_harbor_id":3,"sell_harbor_id":4},{"purchase_harbor_id":4,"sell_harbor_id":7}])";
+    struct Case {
+        const char* name;
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> make;
+        GameReply reply;
+        std::uint32_t spaces;
+        int trades, valid;  // -1: left as it was
+    };
+    const auto autoTrade = [] { return rt::make<NavigateAutoTradeEvent>(3, 4, false, false); };
+    const auto remove = [] { return rt::make<NavigateDeleteHistoryEvent>(3, 4); };
+    const std::vector<Case> cases = {
+        {"auto trade, all keys", "navigate/auto_trade", autoTrade,
+         GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).raw("valid_trades", "[{\"purchase_harbor_id\":3}]"),
+         12, 2, 1},
+        {"delete, all keys", "navigate/delete_history", remove,
+         GameReply().raw("cargo_spaces", "5").raw("trades", "[]").raw("valid_trades", "[]"), 5, 0, 0},
+        {"delete, trades only", "navigate/delete_history", remove, GameReply().raw("trades", twoRoutes), 99, 2, -1},
+        {"auto trade, a list that is no list", "navigate/auto_trade", autoTrade,
+         GameReply().raw("trades", R"({"purchase_harbor_id":3})"), 99, 0, -1},
+        {"auto trade, no keys", "navigate/auto_trade", autoTrade, GameReply(), 99, -1, -1},
+        {"auto trade, a failure", "navigate/auto_trade", autoTrade,
+         GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).error("ERROR_TEST", "TIP", "no"), 99, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->cargo_spaces = 99;
+        main->tradesVO(nullptr);
+        main->validTradesVO(nullptr);
+        exchange(c.action, c.reply, Constants::MN_NAVIGATE, c.make());
+        EXPECT_EQ(main->cargo_spaces, c.spaces);
+        const auto count = [](const rt::Ref<rt::Object>& o) {
+            const auto vo = rt::as<TradesVO>(o);
+            return vo ? static_cast<int>(vo->trades->length()) : -1;
+        };
+        EXPECT_EQ(count(main->tradesVO()), c.trades);
+        EXPECT_EQ(count(main->validTradesVO()), c.valid);
+    }
 }
 
 TEST_F(HarborCommandsTest, TheNearbyReplyStoresItsRolesForTheCurrentHarbour) {
@@ -196,6 +263,93 @@ TEST_F(HarborCommandsTest, TheNearbyReplyStoresItsRolesForTheCurrentHarbour) {
             EXPECT_EQ(main->nearbyHashMap()->length(), c.ships);
         }
         EXPECT_EQ(main->nowHarborID, c.harbour);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The voyage keys of both sail replies: each is read only when it is there and well formed, the
+// others still are, and the callback is called in every case.
+TEST_F(HarborCommandsTest, BothSailRepliesReadTheirVoyageKeys) {
+    using game::vo::exchange::ExchangeInfoVO;
+    using game::vo::exchange::SpecialItemVO;
+    auto discovered = rt::make<game::vo::discover::DiscoverHarborsVO>();
+    auto other = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
+    other->harbor_id = 8;
+    auto target = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
+    target->harbor_id = 9;
+    auto silk = rt::make<SpecialItemVO>();
+    silk->title = u"silk";
+    target->specialties = rt::make<rt::Array>();
+    target->specialties->push(rt::Value(silk));
+    discovered->harbors->push(rt::Value(u"not a harbour"));
+    discovered->harbors->push(rt::Value(other));
+    discovered->harbors->push(rt::Value(target));
+    main->discoverHarborsVO(discovered);
+
+    const std::string report = R"({"type":"plain","text":"calm sea"})";
+    const std::string ranks = R"([{"uid":"a","rank":1},{"uid":"b","rank":2}])";
+    const std::string cargoes = R"([{"id":1,"title":"wine","amount":3}])";
+    const std::string wine = R"([{"id":4,"title":"wine"}])";
+    struct Case {
+        const char* name;
+        std::uint32_t target;
+        GameReply reply;
+        bool report;       // navigateReportData replaced
+        int ranks;         // -1: ranking left as it was
+        const char* specialty;  // first specialty of the new exchange state; null: state left as it was
+        const char* journal;
+    };
+    const std::vector<Case> cases = {
+        {"all keys, the target discovered", 9,
+         GameReply().raw("report", report).raw("ranks", ranks).raw("cargoes", cargoes).raw("specialties", wine), true,
+         2, "silk", "ok"},
+        {"the target not discovered", 10, GameReply().raw("cargoes", cargoes).raw("specialties", wine), false, -1,
+         "wine", "ok"},
+        {"a discovered target without specialties", 8, GameReply().raw("cargoes", cargoes).raw("specialties", wine),
+         false, -1, "", "ok"},
+        {"no report, ranks no list", 9, GameReply().raw("ranks", R"({"uid":"a"})").raw("cargoes", cargoes), false, -1,
+         "silk", "ok"},
+        {"a report that is no object, cargoes no list", 9,
+         GameReply().raw("report", "\"text\"").raw("ranks", ranks).raw("cargoes", R"({"id":1})"), false, 2, nullptr,
+         "ok"},
+        {"a failure", 9, GameReply().raw("report", report).raw("ranks", ranks).raw("cargoes", cargoes).error("ERROR_TEST", "TIP", "no"),
+         false, -1, nullptr, "failed"},
+    };
+    for (const bool northSea : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (northSea ? " (another sea)" : " (skipped voyage)"));
+            auto& locator = *MainModelLocator::getInstance();
+            locator.navigateReportData = rt::Value(u"before");
+            const auto& boss = game::model::BossModelLocator::getInstance();
+            boss->bossBattleVO = nullptr;
+            auto before = rt::make<ExchangeInfoVO>();
+            main->exchangeInfoVO(before);
+            std::string journal;
+            auto fun = [&journal](bool ok, const rt::Ref<rt::DynObject>&) { journal += ok ? "ok" : "failed"; };
+            rt::Ref<MvcEvent> event;
+            if (northSea) event = rt::make<NavigateSailNorthSeaEvent>(c.target, false, fun);
+            else event = rt::make<NavigateSailEvent>(c.target, false, fun, true);
+            exchange("navigate/sail", c.reply, Constants::MN_NAVIGATE, event);
+            EXPECT_EQ(journal, c.journal);
+            EXPECT_EQ(rt::toString(locator.navigateReportData) != u"before", c.report);
+            const auto& battle = boss->bossBattleVO;
+            EXPECT_EQ(battle && battle->bossRankHashMap ? battle->bossRankHashMap->length() : -1, c.ranks);
+            if (!c.specialty) {
+                EXPECT_EQ(main->exchangeInfoVO(), before);
+            } else {
+                ASSERT_NE(main->exchangeInfoVO(), before);
+                const auto& list = main->exchangeInfoVO()->specialties;
+                const auto first = list && list->length() > 0 ? list->get(0).as<SpecialItemVO>() : nullptr;
+                EXPECT_EQ(first ? first->title.toUtf8() : std::string(), c.specialty);
+                EXPECT_EQ(main->exchangeInfoVO()->cargoes()->length(), 1u);
+            }
+            EXPECT_EQ(locator.discoverEvent == game::module::discover::DiscoverInfoPanel::EVENT_OTHER_SEA,
+                      northSea && std::string(c.journal) == "ok");
+            locator.discoverEvent = rt::String::empty();
+        }
     }
 }
 

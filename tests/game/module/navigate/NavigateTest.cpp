@@ -69,6 +69,12 @@ using Strings = std::vector<std::string>;
 
 const rt::Ref<game::vo::main::MainVO>& mainVO() { return game::model::MainModelLocator::getInstance()->main; }
 
+// The harbour the voyage panel was last given; null when it was never opened.
+rt::Ref<game::vo::discover::DiscoverSimpleHarborVO> offered() {
+    const auto panel = game::module::navigate::ToNavigatePanel::existing();
+    return panel ? panel->discoverSimpleHarborVO() : nullptr;
+}
+
 class NavigateTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -435,16 +441,22 @@ TEST_F(NavigateTest, TheRefreshLinkAndTheKeptListsRegion) {
 }
 
 TEST_F(NavigateTest, NoHoverInTheApplicationBuild) {
+    using game::module::navigate::HarborToolTip;
     open(false);
     mainVO()->discoverHarborsVO(list(kThree));
     const auto hp = marker(2);
     hp->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
-    EXPECT_TRUE(game::module::navigate::HarborToolTip::getInstance()->data().isObject());
+    ASSERT_TRUE(HarborToolTip::getInstance()->harborVO());
+    EXPECT_EQ(HarborToolTip::getInstance()->harborVO()->harbor_id, 2u);
+    advance(400);
+    EXPECT_TRUE(HarborToolTip::getInstance()->isShow());
     hp->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
-    EXPECT_FALSE(game::module::navigate::HarborToolTip::getInstance()->data().isObject());
+    advance(400);
+    EXPECT_FALSE(HarborToolTip::getInstance()->isShow());
+    rt::Singletons::drop<HarborToolTip>();
     game::common::AppConfig::isApp() = true;
     hp->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
-    EXPECT_FALSE(game::module::navigate::HarborToolTip::getInstance()->data().isObject());
+    EXPECT_FALSE(HarborToolTip::exists());
     game::common::AppConfig::isApp() = false;
 }
 
@@ -454,8 +466,7 @@ TEST_F(NavigateTest, AMarkersClickHandsTheHarbourToTheVoyagePanel) {
     open(false);
     mainVO()->discoverHarborsVO(list(kThree));
     input().clickOn(u"sceneLayer.navigate.worldLayer.worldManager.harborLayer.harbor4");
-    ASSERT_EQ(ToNavigatePanel::shown().size(), 1u);
-    const auto record = ToNavigatePanel::shown()[0].as<DiscoverSimpleHarborVO>();
+    const auto record = offered();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->harbor_id, 4u);
     EXPECT_EQ(record->type, u"1");
@@ -483,7 +494,7 @@ TEST_F(NavigateTest, TheOwnHarbourOpensTheCityOrTheHomeHarbour) {
         chart->onSailHandler(vo);
         ASSERT_FALSE(ui->opened.empty());
         EXPECT_EQ(ui->opened.back().substr(0, std::string(k.opener).size()), k.opener);
-        EXPECT_TRUE(ToNavigatePanel::shown().empty());
+        EXPECT_FALSE(offered());
         close();
     }
 }
@@ -497,7 +508,7 @@ TEST_F(NavigateTest, TheBossGateAndTheAutomaticBossChoice) {
     auto vo = rt::make<DiscoverSimpleHarborVO>();
     vo->harbor_id = 4;
     c->onSailHandler(vo);
-    EXPECT_TRUE(ToNavigatePanel::shown().empty()) << "the boss feature is locked";
+    EXPECT_FALSE(offered()) << "the boss feature is locked";
     advance(600);
     EXPECT_EQ(feedback.lines, Strings{"feedback:Boss closed|"});
 
@@ -505,15 +516,15 @@ TEST_F(NavigateTest, TheBossGateAndTheAutomaticBossChoice) {
     c->type = u"2";
     c->initBossSailHarbor(4);
     mainVO()->discoverHarborsVO(list(kThree));
-    ASSERT_EQ(ToNavigatePanel::shown().size(), 1u);
-    EXPECT_EQ(ToNavigatePanel::shown()[0].as<DiscoverSimpleHarborVO>()->type, u"2") << "the type before the choice";
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(offered()->type, u"2") << "the type before the choice";
     EXPECT_EQ(c->type, u"3");
 
     c->initBossSailHarbor(3);
     mainVO()->discoverHarborsVO(list(kThree));
     advance(600);
     EXPECT_EQ(feedback.lines.back(), "feedback:Not found: London|");
-    EXPECT_EQ(ToNavigatePanel::shown().size(), 1u);
+    EXPECT_EQ(offered()->harbor_id, 4u) << "not offered again";
     game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::null);
 }
 

@@ -1,0 +1,19 @@
+#include "game/vo/discover/TradesVO.h"
+
+#include "rt/Array.h"
+
+namespace game::vo::discover {
+
+RT_DEFINE_CLASS(TradesVO, "game.vo.discover.TradesVO") { c.var(u"trades", &TradesVO::trades).constructible(); }
+
+TradesVO::TradesVO() : trades(rt::make<rt::Array>()) {}
+TradesVO::~TradesVO() = default;
+
+rt::Ref<TradesVO> TradesVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<TradesVO>();
+    if (auto list = object.as<rt::Array>())
+        for (const rt::Value& record : list->items()) vo->trades->push(record);
+    return vo;
+}
+
+}  // namespace game::vo::discover
