@@ -60,7 +60,9 @@ void BossHarborToolTip::initDataHandler(const rt::Ref<vo::harbor::HarborSimpleVO
     titleText->setHtmlText(html(boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String(u"")));
     levelText->setHtmlText(u"Level." + rt::numberToString(boss->level));
     lifeText->setHtmlText(rt::numberToString(boss->life));
-    const rt::Value rank = rt::getProperty(bossValue, u"rank");
+    // The rank comes with the reply's boss object when it carries one.
+    const auto object = bossValue.as<rt::Object>();
+    const rt::Value rank = object && rt::hasProperty(*object, u"rank") ? rt::getProperty(*object, u"rank") : rt::null;
     rankText->setHtmlText(rank.isNullish() ? rt::String(u"") : html(rt::toString(rank)));
 }
 

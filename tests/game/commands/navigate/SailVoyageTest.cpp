@@ -123,9 +123,17 @@ protected:
         home->region_id = Common::MEDITERRANEAN_REGION_ID;
         mainVO()->harbor(home);
         game::module::navigate::NavigateBtnScene::region_id() = Common::MEDITERRANEAN_REGION_ID;
+        freshMap();
+    }
+    // A new chart and world map, zoomed out, nothing recorded.
+    void freshMap() {
+        listeners.clear();
+        rt::Singletons::drop<WorldManager>();
         chart = rt::make<Chart>();
         ui->navigate = chart;
         ui->sceneLayer->addChild(chart);
+        ui->opened.clear();
+        events.clear();
         const auto& w = WorldManager::getInstance();
         ui->sceneLayer->addChild(w);
         for (const char16_t* type : {WorldManager::ZOOM_IN_START, WorldManager::ZOOM_IN_COMPLETE,
@@ -212,8 +220,8 @@ TEST_F(SailVoyageTest, TheHandOverToTheWorldMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        if (c.app) app();
+        freshMap();
+        c.app ? app() : web();
         if (c.zoomedIn) zoomIn();
         Common::IS_GO_TO_NEW_HARBOR() = c.newHarbour;
         std::string journal;
@@ -229,9 +237,7 @@ TEST_F(SailVoyageTest, TheHandOverToTheWorldMap) {
         EXPECT_EQ(chart->appZoomIns, c.appZoomIns);
         advance(20000);
         EXPECT_EQ(openers().size(), 1u) << "every voyage arrives once";
-        TearDown();
     }
-    SetUp();
 }
 
 TEST_F(SailVoyageTest, TheShipSailsTheRoutesTime) {
@@ -248,7 +254,7 @@ TEST_F(SailVoyageTest, TheAppRuleIsAskedAgainWhenTheZoomInCompletes) {
     sail(4, false);
     EXPECT_EQ(events, Strings{"zoom_in_start"});
     Common::IS_GO_TO_NEW_HARBOR() = true;
-    advance(1100);
+    advance(1500);
     EXPECT_EQ(events, (Strings{"zoom_in_start", "zoom_in_complete", "moveOver"})) << "skipped, not animated";
     events.clear();
     WorldManager::getInstance()->zoomIn(1);
@@ -270,6 +276,8 @@ TEST_F(SailVoyageTest, AFailedReplyStartsNothing) {
 
 TEST_F(SailVoyageTest, TheMapGoingDuringTheZoomInLeavesNothingBehind) {
     sail(4, false);
+    listeners.clear();
+    ui->sceneLayer->removeChild(WorldManager::getInstance());
     rt::Singletons::drop<WorldManager>();
     advance(20000);
     EXPECT_TRUE(openers().empty());

@@ -31,7 +31,7 @@
 #include "rt/Array.h"
 #include "rt/Singletons.h"
 #include "rt/XML.h"
-#include "support/UiFixture.h"
+#include "game/module/WindowFixture.h"
 
 namespace {
 
@@ -53,11 +53,10 @@ rt::Ref<game::vo::exchange::SpecialItemVO> specialty(const char16_t* title, std:
     return s;
 }
 
-class HarborToolTipsTest : public UiFixture {
+class HarborToolTipsTest : public WindowFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        web();
+        WindowFixture::SetUp();
         Constants::UIC_NAVIGATE() = rt::XML::parseUtf8(R"(<Navigate><harborToolTip>
             <text style="gameTextField" name="nameText" property='{"x": 10, "y": 8}'/>
             <text style="gameTextField" name="scaleText" property='{"x": 160, "y": 8}'/>
@@ -202,7 +201,7 @@ TEST_F(HarborToolTipsTest, TheBossTipShowsOnlyTheBosssHarbour) {
     const auto& tip = BossHarborToolTip::getInstance();
     tip->setData(harbour(28, {}));
     EXPECT_EQ(tip->nameText->text(), u"Lisbon");
-    EXPECT_EQ(tip->titleText->text(), u"Kraken <big>") << "shown as text, not markup";
+    EXPECT_EQ(tip->titleText->htmlText(), u"Kraken &lt;big&gt;") << "the title is text, not markup";
     EXPECT_EQ(tip->levelText->text(), u"Level.3");
     EXPECT_EQ(tip->lifeText->text(), u"1500");
     tip->setData(harbour(7, {}));

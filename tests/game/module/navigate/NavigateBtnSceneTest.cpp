@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -111,9 +112,10 @@ protected:
     }
     // "up:North down:Africa" with the hidden halves left out.
     std::string shown() const {
+        const auto plain = [](const rt::String& html) { return std::regex_replace(html.toUtf8(), std::regex("<[^>]*>"), ""); };
         std::string out;
-        if (scene->upBtn->visible()) out += "up:" + scene->upText->text().toUtf8();
-        if (scene->downBtn->visible()) out += std::string(out.empty() ? "" : " ") + "down:" + scene->downText->text().toUtf8();
+        if (scene->upBtn->visible()) out += "up:" + plain(scene->upText->text());
+        if (scene->downBtn->visible()) out += std::string(out.empty() ? "" : " ") + "down:" + plain(scene->downText->text());
         return out;
     }
 

@@ -49,6 +49,7 @@
 #include "rt/tween/TweenMax.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
+#include "game/module/WindowSkins.h"
 #include "support/UiFixture.h"
 
 using game::common::Common;
@@ -80,6 +81,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         web();
+        testsupport::defineWindowSkins(*config);
         setStageSize(1280, 800);
         CommonNew::gameStageWidth() = 1280;
         CommonNew::gameStageHeight() = 800;
