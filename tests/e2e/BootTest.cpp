@@ -1600,10 +1600,11 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
             return p && p->stage() && p->okBtn && p->okBtn->stage();
         })) << "the voyage panel";
         const auto panel = ToNavigatePanel::existing();
-        EXPECT_EQ(namePath(*panel), u"topLayer.toNavigatePanel");
-        if (panel->checkBox()->selected() != skip) input.clickOn(u"topLayer.toNavigatePanel.checkBox");
+        const rt::String path = namePath(*panel);
+        EXPECT_NE(path.indexOf(u".topLayer.toNavigatePanel"), -1) << path.toUtf8();
+        if (panel->checkBox()->selected() != skip) input.clickOn(path + u".checkBox");
         EXPECT_EQ(panel->checkBox()->selected(), skip);
-        input.clickOn(u"topLayer.toNavigatePanel.okBtn");
+        input.clickOn(path + u".okBtn");
     };
 
     input.clickOn(namePath(*bar->inSideBtn()));
