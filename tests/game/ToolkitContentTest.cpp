@@ -2,6 +2,12 @@
 // libraries' symbol catalogues, with no missing skin, style key or "error id_" text.
 #include <gtest/gtest.h>
 
+#include "game/module/navigate/BossHarborToolTip.h"
+#include "game/module/navigate/HarborToolTip.h"
+#include "game/module/navigate/NavigateBtnScene.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/components/TextTime.h"
@@ -520,6 +526,37 @@ TEST_F(ToolkitContentTest, SkillsWindowFromTheBundledLayout) {
     tip->setData(u"Speed +2%", u"Sailing");
     EXPECT_EQ(tip->tooltip()->x(), 6);
     EXPECT_EQ(tip->bg()->width(), tip->tooltip()->width() + 12);
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+// ---- The sailing views of the bundled navigation layout ----
+
+TEST_F(ToolkitContentTest, SailingViewsFromTheBundledNavigationLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    defineContentLibrary("assets/swf/NavigateView.swf", "NavigateView");
+    game::common::Constants::UIC_NAVIGATE() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Navigate.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto target = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
+    target->harbor_id = 2;
+    target->region_id = 1;
+    target->title = u"Seville";
+    game::module::navigate::ToNavigatePanel::showPanel(rt::Value(target));
+    const auto panel = game::module::navigate::ToNavigatePanel::existing();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->supplyIcon && panel->RudderImg && panel->nowharbor && panel->toharbor && panel->supplyTxt &&
+                panel->timesTxt && panel->okBtn && panel->cancelBtn && panel->checkBox());
+    EXPECT_EQ(panel->checkBox()->label(), u"Skip the voyage");
+    auto scene = rt::make<game::module::navigate::NavigateBtnScene>();
+    EXPECT_TRUE(scene->upBtn->totalFrames() >= 1 && scene->upBtn->parent() && scene->downBtn->parent());
+    auto harbour = rt::make<game::vo::harbor::HarborSimpleVO>();
+    harbour->title = u"Seville";
+    game::module::navigate::HarborToolTip::getInstance()->setData(harbour);
+    EXPECT_EQ(game::module::navigate::HarborToolTip::getInstance()->scaleText->text(), u"Scale： ");
+    game::module::navigate::BossHarborToolTip::getInstance()->setData(harbour);
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }

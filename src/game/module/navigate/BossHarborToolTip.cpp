@@ -37,6 +37,7 @@ rt::String html(const rt::String& text) { return com::norrik::utils::MyStringUti
 }  // namespace
 
 void BossHarborToolTip::onCreated(Token) {
+    setName(u"BossHarborToolTip");
     _bg = rt::make<TipBg>();
     _bg->setName(u"bg");
     addChild(_bg);

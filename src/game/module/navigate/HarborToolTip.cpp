@@ -66,6 +66,7 @@ void setText(const rt::Ref<GameTextField>& field, const rt::String& text) {
 }  // namespace
 
 void HarborToolTip::onCreated(Token) {
+    setName(u"HarborToolTip");
     _bg = rt::make<TipBg>();
     _bg->setName(u"bg");
     addChild(_bg);
