@@ -54,9 +54,10 @@ TEST_F(StoryNavigationLibrariesTest, EachLibraryCountsAsDeclared) {
         {"unchartedView",
          {.symbols = 15, .kinds = {{u"Sprite", 10}, {movie, 4}, {button, 1}},
           .childrenByType = {{movie, 3}, {u"symbol", 1}, {button, 4}}, .declaredChildren = 8}},
-        // The harbour marker's view holds its icon and its name.
+        // The harbour marker's view holds its icon and its name; the voyage panel's supply icon
+        // and rudder.
         {"navigateView",
-         {.symbols = 51, .kinds = {{movie, 50}, {button, 1}}, .childrenByType = {{button, 1}, {u"TextField", 1}},
+         {.symbols = 53, .kinds = {{movie, 52}, {button, 1}}, .childrenByType = {{button, 1}, {u"TextField", 1}},
           .declaredChildren = 2}},
     };
     for (const auto& [library, expected] : cases) EXPECT_EQ(census(library), expected) << library;
