@@ -128,6 +128,7 @@ void ToNavigatePanel::onCreated(Token) {
     auto& app = *common::AppManager::getInstance();
     increaseBtn = app.addIncreaseBtnHandler(*this, 36, 3, rt::weakly(this, &ToNavigatePanel::increaseBtnClickHandler));
     increaseBtn2 = app.addIncreaseBtnHandler(*this, 36, 3, rt::weakly(this, &ToNavigatePanel::increaseBtnClickHandler2));
+    if (increaseBtn2) increaseBtn2->setName(u"increaseBtn2");
 }
 
 ToNavigatePanel::~ToNavigatePanel() {

@@ -17,7 +17,9 @@
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/module/gameUI/cdList/NavigateCD.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/module/navigate/HarborToolTip.h"
 #include "game/module/navigate/ToNavigatePanel.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/events/role/PurchaseTokenEvent.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -308,6 +310,32 @@ TEST_F(ToNavigatePanelTest, CancelAndHidingClearTheirFlags) {
     const auto p = ToNavigatePanel::existing();
     p->okBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_TRUE(sent.empty());
+}
+
+// The application build's info buttons stand after both harbour names and open the tip of the
+// harbour they follow.
+TEST_F(ToNavigatePanelTest, TheInfoButtonsOpenTheHarbourTips) {
+    app();
+    defineSymbols(R"([{"name": "gameUI.button.increaseBtn", "kind": "Sprite", "bounds": [0, 0, 16, 16]}])");
+    auto here = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
+    here->harbor_id = 1;
+    here->title = u"Lisbon";
+    auto discovered = rt::make<game::vo::discover::DiscoverHarborsVO>();
+    discovered->harbors->push(rt::Value(here));
+    mainVO()->discoverHarborsVO(discovered);
+    ToNavigatePanel::showPanel(rt::Value(target(7, 1)));
+    advance(600);
+    const auto p = ToNavigatePanel::existing();
+    ASSERT_TRUE(p->increaseBtn && p->increaseBtn2);
+    EXPECT_EQ(p->increaseBtn->x(), p->nowharbor->x() + p->nowharbor->width() + 2);
+    EXPECT_EQ(p->increaseBtn2->y(), p->toharbor->y());
+    using game::module::navigate::HarborToolTip;
+    p->increaseBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    ASSERT_TRUE(HarborToolTip::getInstance()->harborVO());
+    EXPECT_EQ(HarborToolTip::getInstance()->harborVO()->harbor_id, 1u) << "the fleet's harbour";
+    p->increaseBtn2->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(HarborToolTip::getInstance()->harborVO()->harbor_id, 7u) << "the target";
+    EXPECT_TRUE(HarborToolTip::getInstance()->closeBtn()->visible());
 }
 
 TEST_F(ToNavigatePanelTest, GoingAwayDuringTheSelfConfirmationSendsNothing) {
