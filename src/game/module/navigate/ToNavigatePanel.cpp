@@ -91,11 +91,8 @@ std::uint32_t regionOf(const rt::Ref<vo::main::MainVO>& main) {
 }  // namespace
 
 void ToNavigatePanel::showPanel(const rt::Value& value) {
-    const bool made = !exists();
-    const auto panel = open<ToNavigatePanel>(value, [made](ToNavigatePanel& p) {
-        if (made && Common::ui()) Common::ui()->centerToStage(p.self<rt::DisplayObject>());
-        p.setAlpha(0);
-    });
+    // Made (and centred) on first use; it fades in from nothing.
+    const auto panel = open<ToNavigatePanel>(value, [](ToNavigatePanel& p) { p.setAlpha(0); });
     if (!panel) return;
     const auto& main = panel->_main;
     const auto& role = main ? main->role() : nullptr;
