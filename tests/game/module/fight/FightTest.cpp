@@ -196,6 +196,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         std::vector<std::string> steps;
         std::vector<std::int32_t> sailors;
         std::vector<bool> sunk;
+        std::vector<std::int32_t> bars;
         double finish = 0;
     };
     auto play = [&](bool replay) {
@@ -215,6 +216,9 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
                 for (std::int32_t slot : Fight::slots()) {
                     run.sailors.push_back(fight->shipOf(slot)->nowSailors);
                     run.sunk.push_back(!fight->shipOf(slot)->battleShipVO);
+                    auto flag = fight->shipOf(slot)->flagView();
+                    auto bar = flag ? rt::as<rt::MovieClip>(flag->getChildByName(u"doingBar")) : nullptr;
+                    run.bars.push_back(bar ? bar->currentFrame() : -1);
                 }
             }
             advance(10);
@@ -236,6 +240,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.sailors, b.sailors);
     EXPECT_EQ(a.sunk, b.sunk);
+    EXPECT_EQ(a.bars, b.bars);
     // The first playback of the screen may end one frame apart from the later ones.
     EXPECT_NEAR(a.finish, b.finish, 50);
     // The replay starts 1500 ms sooner; the rest is the same.
@@ -246,6 +251,9 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         EXPECT_NEAR(c.trace[i].first + 1500, a.trace[i].first, 1e-6) << a.trace[i].second;
     }
     EXPECT_EQ(c.sailors, a.sailors);
+    EXPECT_EQ(c.sunk, a.sunk);
+    EXPECT_EQ(c.bars, a.bars);
+    EXPECT_NEAR(c.finish + 1500, a.finish, 50);
 }
 
 // One plain attack of ship 1 on ship 101 (no balls with effects off), then a second attack whose
