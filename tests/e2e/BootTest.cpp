@@ -1830,7 +1830,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     std::vector<rt::String> tips;
     auto listener = rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
         if (auto* item = dynamic_cast<game::module::gameUI::result::ResultItem*>(e.target()))
-            tips.push_back(item->_leftGameTextField->text());
+            tips.push_back(item->leftGameTextField() ? item->leftGameTextField()->text() : rt::String(u""));
     });
     input.clickOn(namePath(*harbour->bossBg()));
     const rt::String defeated = game::common::lang(u"2501018");

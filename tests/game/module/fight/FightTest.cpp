@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/FightModelLocator.h"
 #include "game/module/fight/Fight.h"
+#include "game/module/fight/BattleDialogView.h"
+#include "game/module/fight/FightBigNumberText.h"
 #include "game/module/fight/FinishView.h"
 #include "game/module/fight/FightBg.h"
 #include "game/module/fight/ship/Ship.h"
 #include "game/ui/GameButton.h"
+#include "game/display/GameTextField.h"
+#include "game/vo/battle/BattleMovieVO.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleShipVO.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -26,6 +31,7 @@
 #include "rt/DataEvent.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
+#include "rt/Sprite.h"
 #include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/Json.h"
@@ -473,6 +479,138 @@ TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
         enter();
     }
     EXPECT_TRUE(loopErrors().empty());
+}
+
+// A report of two rounds: the first with a line-up of round states and the report's dialogue,
+// the second only a banner (round `second`).
+std::string roundsReport(const std::string& states, const std::string& rightHeader, int second = 2) {
+    return R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A", "header": "h1", "portrait": "ch_left"},
+      "right": {"nickname": "B", "header": ")" + rightHeader + R"(", "portrait": "ch_right"},
+      "ships": [{"slot": 1, "sailors": 100, "full_sailors": 100, "model": "M_0001"},
+                {"slot": 101, "sailors": 100, "full_sailors": 100, "model": "M_0001"}]},
+      "dialogs": [{"slot": 1, "actor": "A", "head": "h1", "talk": "Hoist the colours."}], "battles": [
+      {"round": 1, "lineup": {"slot": 1, "sailors": 0, "supply": 0, "mp": 0, "effects": [)" + states +
+           R"(], "dialogs": []}, "backs": []},
+      {"round": )" + std::to_string(second) + R"(, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+}
+
+TEST_F(FightTest, RoundStatesDialogueBannersAndTheClosingMovie) {
+    auto m = FightModelLocator::getInstance();
+    std::vector<rt::String> markers;
+    auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* text = dynamic_cast<game::display::GameTextField*>(e.target())) markers.push_back(text->text());
+    });
+    // Round states: the markers and how long the step lasts (from the first banner's end to the
+    // second banner); the dialogue's portrait (the right player's wins when both headers match).
+    const rt::String morale = game::common::lang(u"050422");
+    struct Case {
+        const char* name;
+        std::string states;
+        const char* rightHeader;
+        std::vector<rt::String> markers;
+        double steps;  // the round state's length in time505 units
+        const char* head;
+    } cases[] = {
+        {"only mp, negative", R"({"slot": 1, "sailors": 0, "supply": 0, "mp": -5})", "h1", {morale + u"-5"}, 2, "ch_right"},
+        {"all zero", R"({"slot": 1, "sailors": 0, "supply": 0, "mp": 0})", "h2", {}, 0, "ch_left"},
+        {"mp up, after sailors and supply", R"({"slot": 1, "sailors": 10, "supply": -3, "mp": 7})", "", {morale + u"+7"}, 4, "ch_left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        markers.clear();
+        fight->clear();
+        fight->setReport(rt::Value(report(roundsReport(c.states, c.rightHeader))));
+        untilFinish();
+        ASSERT_TRUE(fight->finish()->visible());
+        EXPECT_EQ(markers, c.markers);
+        const double length = lineTime(*fight, "第2回合") - lineTime(*fight, "第1回合") - m->time601 * 1000;
+        EXPECT_NEAR(length, c.steps * m->time505 * 1000, 60);
+        EXPECT_EQ(fight->battleDialog()->headString(), rt::String::fromUtf8(c.head));
+        advance(1000);
+    }
+
+    // Round 10: the second image follows the wider number.
+    std::vector<rt::Ref<rt::Sprite>> boxes;
+    auto banner = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* box = dynamic_cast<rt::Sprite*>(e.target()); box && box->parent().get() == fight->effects().get())
+            boxes.push_back(box->self<rt::Sprite>());
+    });
+    fight->clear();
+    fight->setReport(rt::Value(report(roundsReport("", "h2", 10))));
+    untilFinish();
+    rt::Ref<game::module::fight::FightBigNumberText> ten;
+    for (const auto& b : boxes)
+        for (std::int32_t i = 0; i < b->numChildren(); ++i)
+            if (auto n = rt::as<game::module::fight::FightBigNumberText>(b->getChildAt(i)); n && n->numChildren() == 2) ten = n;
+    ASSERT_TRUE(ten) << "the two-digit banner";
+    bool placed = false;
+    auto box = ten->parent();
+    for (std::int32_t i = 0; i < box->numChildren(); ++i)
+        placed = placed || std::abs(box->getChildAt(i)->x() - (ten->x() + ten->width() + 15)) < 1e-9;
+    EXPECT_TRUE(placed);
+    EXPECT_GT(ten->width(), 0);
+    fight->effects()->removeEventListener(rt::Event::ADDED, banner);
+    advance(1000);
+
+    // With effects off the dialogue is skipped.
+    m->isCloseEffect(true);
+    fight->clear();
+    fight->battleDialog()->clear();
+    auto r = report(roundsReport("", "h2"));
+    fight->setReport(rt::Value(r));
+    const rt::String before = fight->battleDialog()->headString();
+    untilFinish();
+    EXPECT_EQ(fight->battleDialog()->headString(), before);
+    EXPECT_EQ(fight->handOvers().front(), u"battleDialogDo");
+    m->isCloseEffect(false);
+    fight->effects()->removeEventListener(rt::Event::ADDED, watch);
+}
+
+TEST_F(FightTest, TheClosingMovieOfTheOpeningBattleAndOfARaiderBattle) {
+    auto m = FightModelLocator::getInstance();
+    using game::vo::battle::BattleMovieVO;
+    std::vector<rt::Ref<rt::MovieClip>> movies;
+    auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* clip = dynamic_cast<rt::MovieClip*>(e.target()); clip && clip->parent().get() == fight->effects().get())
+            movies.push_back(clip->self<rt::MovieClip>());
+    });
+    struct Case {
+        const char* type;
+        bool raider;
+        const char16_t* movie;  // the step's class
+        bool shown;             // a clip plays
+        bool visible;
+    } cases[] = {
+        {"CG", false, u"fight.view.NoSuchMovie", true, true},  // the opening battle's own movie, whatever is named
+        {"", false, u"fight.view.NoSuchMovie", false, false},  // a movie the libraries lack: straight on
+        {"", true, BattleMovieVO::LOST, true, false},          // a raider battle's movie plays unseen
+        {"", false, BattleMovieVO::LOST, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.raider ? " raider " : " ") + rt::String(c.movie).toUtf8());
+        movies.clear();
+        fight->clear();
+        auto r = report(kEmpty);
+        r->type = rt::String::fromUtf8(c.type);
+        r->isRaiderBattle = c.raider;
+        fight->setReport(rt::Value(r));
+        untilFinish();
+        ASSERT_TRUE(fight->finish()->visible());
+        advance(1000);  // the panel's show effect
+        fight->clear();
+        const double start = now();
+        fight->BattleMovieDo(rt::make<BattleMovieVO>(c.movie));
+        ASSERT_EQ(movies.size(), c.shown ? 1u : 0u);
+        if (c.shown) EXPECT_EQ(movies[0]->visible(), c.visible);
+        // The movie lasts time701, then the empty queue brings the finish 2000 ms later.
+        while (!fight->finish()->visible() && now() - start < 20000) advance(10);
+        const double expected = (c.shown ? m->time701 * 1000 : 0) + 2010;
+        EXPECT_NEAR(now() - start, expected, 60);
+        advance(1000);
+    }
+    fight->effects()->removeEventListener(rt::Event::ADDED, watch);
 }
 
 }  // namespace
