@@ -3,13 +3,15 @@
 // (FightModelLocator::getActionData). Both sides start from the reply text: it is decoded and
 // read into the report tree, then either played or turned into its queue. A second report of
 // twice the rounds (the bundled rounds, then the same again as later rounds) is played the same
-// way. Printed after the runs: both figures and their ratio (bound 30x), and the longer report's
-// playback against the bundled one's (bound 2.2x).
+// way. Each is measured alone, and the three in turns (InTurns); printed after the runs from the
+// turns: the playback against its queue (bound 30x) and the longer report's playback against the
+// bundled one's (bound 2.2x).
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "FigureReporter.h"
@@ -128,6 +130,8 @@ private:
 
 void playback(benchmark::State& state, const std::string& text) {
     PlaybackClient client;
+    // A first playback outside the figures: the screen's first drawing of each figure and clip.
+    if (!client.play(read(text))) state.SkipWithError("the playback did not reach the finish");
     std::size_t steps = 0;
     for (auto _ : state) {
         auto report = read(text);
@@ -158,6 +162,41 @@ void BuildTheStepQueue(benchmark::State& state) {
 }
 BENCHMARK(BuildTheStepQueue)->Unit(benchmark::kMicrosecond);
 
+// The three in turns within each iteration (thread CPU time of each side), so a load that moves
+// during the run moves all of them alike; the ratios printed come from here.
+double cpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+struct Turns {
+    double play = 0, twice = 0, queue = 0;
+    std::int64_t runs = 0;
+} turns;
+
+void InTurns(benchmark::State& state) {
+    PlaybackClient client;
+    if (!client.play(read(bundled())) || !client.play(read(doubled()))) state.SkipWithError("no finish");
+    turns = {};
+    for (auto _ : state) {
+        const double t0 = cpuUs();
+        if (!client.play(read(bundled()))) state.SkipWithError("no finish");
+        const double t1 = cpuUs();
+        auto queue = FightModelLocator::getInstance()->getActionData(read(bundled()));
+        benchmark::DoNotOptimize(queue);
+        const double t2 = cpuUs();
+        if (!client.play(read(doubled()))) state.SkipWithError("no finish");
+        const double t3 = cpuUs();
+        turns.play += t1 - t0;
+        turns.queue += t2 - t1;
+        turns.twice += t3 - t2;
+        ++turns.runs;
+    }
+    if (turns.queue > 0) state.counters["play/queue"] = turns.play / turns.queue;
+    if (turns.play > 0) state.counters["twice/play"] = turns.twice / turns.play;
+}
+BENCHMARK(InTurns)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,15 +209,16 @@ int main(int argc, char** argv) {
         auto it = reporter.perRunUs.find(name);
         return it == reporter.perRunUs.end() ? -1.0 : it->second;
     };
-    const double play = figure("PlayToTheFinish"), twice = figure("PlayTwiceTheRoundsToTheFinish"),
-                 queue = figure("BuildTheStepQueue");
-    if (play > 0 && queue > 0)
-        std::printf("bundled report, effects off, from the reply text: played to the finish %.1f us, its step queue alone "
-                    "%.1f us: %.2fx (bound 30x)\n",
-                    play, queue, play / queue);
-    if (play > 0 && twice > 0)
-        std::printf("twice the rounds played to the finish %.1f us: %.2fx the bundled report (bound 2.2x)\n", twice,
-                    twice / play);
+    std::printf("alone: played to the finish %.1f us, twice the rounds %.1f us, the step queue %.1f us\n",
+                figure("PlayToTheFinish"), figure("PlayTwiceTheRoundsToTheFinish"), figure("BuildTheStepQueue"));
+    if (turns.runs > 0 && turns.queue > 0 && turns.play > 0) {
+        const double n = static_cast<double>(turns.runs);
+        std::printf("in turns (%lld runs), effects off, each from the reply text: the bundled report played to the finish "
+                    "%.1f us, its step queue alone %.1f us: %.2fx (bound 30x)\n",
+                    static_cast<long long>(turns.runs), turns.play / n, turns.queue / n, turns.play / turns.queue);
+        std::printf("twice the rounds played to the finish %.1f us: %.2fx the bundled report (bound 2.2x)\n",
+                    turns.twice / n, turns.twice / turns.play);
+    }
     benchmark::Shutdown();
     return 0;
 }
