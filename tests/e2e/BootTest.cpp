@@ -1807,6 +1807,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     auto finish = fight->finish();
     ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); })) << "the finish panel shows";
     EXPECT_EQ(finish->finishImg->numChildren(), 1) << "the win icon";
+    EXPECT_EQ(game::common::lang(u" "), u" ") << "the panel's title text is a blank";
     EXPECT_EQ(finish->_resultView->resultLayer()->numChildren(), 4) << "gold and military, each with its amount";
     input.clickOn(namePath(*finish->replayBtn));
     ASSERT_TRUE(settle([&] { return !fight->handOvers().empty() && !finish->visible(); })) << "played again";

@@ -10,30 +10,35 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
+#include "game/display/GameTextField.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/FightModelLocator.h"
-#include "game/module/fight/Fight.h"
+#include "game/model/MainModelLocator.h"
 #include "game/module/fight/BattleDialogView.h"
+#include "game/module/fight/Fight.h"
+#include "game/module/fight/FightBg.h"
 #include "game/module/fight/FightBigNumberText.h"
 #include "game/module/fight/FinishView.h"
-#include "game/module/fight/FightBg.h"
 #include "game/module/fight/ship/Ship.h"
 #include "game/ui/GameButton.h"
-#include "game/display/GameTextField.h"
 #include "game/vo/battle/BattleMovieVO.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleShipVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/DataEvent.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
-#include "rt/Sprite.h"
 #include "rt/Singletons.h"
+#include "rt/Sprite.h"
 #include "rt/XML.h"
+#include "support/Analytics.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
@@ -451,6 +456,11 @@ TEST_F(FightTest, BadReportsPlayToTheFinish) {
 }
 
 TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
+    testsupport::startAnalytics();
+    game::common::Common::uid() = u"u7";
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->nickname = u"Captain";
+    game::model::MainModelLocator::getInstance()->main->role(role);
     auto r = bundled();
     r->type = BattleReportVO::CG_TYPE;
     fight->setReport(rt::Value(r));
@@ -461,6 +471,17 @@ TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
     untilFinish();
     EXPECT_TRUE(fight->finish()->visible()) << "the entrance called the playback on";
     EXPECT_FALSE(fight->handOvers().empty());
+    advance(1000);
+    // Replayed and played again: the analytics step of joining it goes once in the client's run.
+    fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
+    untilFinish();
+    advance(1000);
+    fight->clear();
+    fight->setReport(rt::Value(r));
+    untilFinish();
+    advance(1000);
+    fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"back"));
+    EXPECT_EQ(testsupport::newbieSteps(), (std::vector<std::string>{"040_JoinBattle", "050_CloseBattle"}));
 }
 
 TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
