@@ -485,10 +485,14 @@ TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
 }
 
 TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
-    // Each time into another kind of step; cleared first, or dropped as it stands.
-    for (int at : {2020, 2600, 3500, 5000, 2020, 2600, 3500, 5000}) {
-        static int n = 0;
-        const bool cleared = n++ < 4;
+    // Each time into another kind of step of the bundled report (the dialogue, a banner, balls in
+    // flight, a hit's timeline, a skill's name and its time-out, a captain's replay, the boss's
+    // wait, a captain before a plain attack, a partner's heal, a captain's own-ship replay);
+    // cleared first, or dropped as it stands.
+    for (int n = 0; n < 24; ++n) {
+        static constexpr int kAt[] = {2020, 3500, 6000, 6200, 8500, 9800, 10900, 15500, 17300, 25200, 28400, 32000};
+        const int at = kAt[n % 12];
+        const bool cleared = n < 12;
         SCOPED_TRACE(std::to_string(at) + (cleared ? " cleared" : " dropped"));
         fight->setReport(rt::Value(bundled()));
         advance(at);
