@@ -406,6 +406,50 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
     }
 }
 
+// Where each placement draws a skill's animation, for a target on either side: at each target
+// (1), at the first target's column (2) or row (3), at the centre of its side (4) or at the
+// first target (5); mirrored for a target on the left.
+TEST_F(FightTest, SkillPlacementsOnBothSides) {
+    struct Case {
+        const char* skill;
+        std::int32_t target;
+        double x, y, scaleX, scaleY;
+    } cases[] = {
+        {"A_008", 101, 440 - 100, 130 - 200, 1, 1},      {"A_008", 1, 260 - 100 + 300, 240 - 200, -1, 1},
+        {"A_002", 105, 540 - 270 + 180, 190 - 180 - 105, 1, 1}, {"A_002", 5, 360 - 270 + 540, 300 - 180 + 360, -1, -1},
+        {"A_003", 105, 540 - 150, 70 - 200, 1, 1},       {"A_011", 1, 260 - 270 + 540, 360 - 270, -1, 1},
+        {"A_014", 1, 260 - 60 + 180, 240 - 120, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skill) + " on " + std::to_string(c.target));
+        const std::int32_t attacker = Fight::isLeft(c.target) ? 101 : 1;
+        fight->clear();
+        fight->setReport(rt::Value(report(R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+          "left": {"nickname": "A"}, "right": {"nickname": "B"},
+          "ships": [{"slot": 1, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                    {"slot": 5, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                    {"slot": 101, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                    {"slot": 105, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"}]},
+          "dialogs": [], "battles": [{"round": 1, "attack": {"slot": )" + std::to_string(attacker) +
+                                          R"(, "magic": "Storm", "magic_name": ")" + c.skill + R"(", "buff": "", "type": "1",
+           "targets": [{"slot": )" + std::to_string(c.target) + R"(, "effect_sailors": -100, "hit": "HIT"}],
+           "ships": [], "dialogs": []}, "backs": []}],
+          "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})")));
+        bool drawn = false;
+        const double start = now();
+        while (!fight->finish()->visible() && now() - start < 60000) {
+            for (std::int32_t i = 0; i < fight->effects()->numChildren(); ++i) {
+                auto d = fight->effects()->getChildAt(i);
+                drawn = drawn || (d->x() == c.x && d->y() == c.y && d->scaleX() == c.scaleX && d->scaleY() == c.scaleY);
+            }
+            advance(10);
+        }
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(fight->shipOf(c.target)->nowSailors, 900);
+        advance(1000);
+    }
+}
+
 // Twenty thousand ship states after one attack: instant steps, handed over in the same turn one
 // after the other by the loop that plays (no nesting), all in order.
 TEST_F(FightTest, LongRunsOfInstantStepsDoNotNest) {
