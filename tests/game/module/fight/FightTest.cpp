@@ -390,8 +390,10 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
         const char* captain;
         std::int32_t addTarget;  // ship 102's sailors at the end
         const char* line;        // a trace line of the add-target phase, or ""
+        bool shownFirst;         // the captain shows before the plain attack
     };
-    for (const Case& c : {Case{"C_026", 1000, ""}, Case{"C_030", 950, "onBattleTargetDo C_030"}, Case{"", 950, ""}}) {
+    for (const Case& c : {Case{"C_026", 1000, "", true}, Case{"C_030", 950, "onBattleTargetDo C_030", false},
+                          Case{"C_032", 950, "onBattleTargetDo C_032 播放自己打自己的动画", false}, Case{"", 950, "", true}}) {
         SCOPED_TRACE(c.captain);
         fight->clear();
         fight->setReport(rt::Value(report(skillReport(std::string(R"("magic": "", "captain": {"magic": "Volley", "magic_name": ")") +
@@ -402,6 +404,10 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
         bool found = std::string(c.line).empty();
         for (const auto& l : fight->traceLines()) found = found || l.line.toUtf8() == c.line;
         EXPECT_TRUE(found) << c.line;
+        const std::string shown = std::string("  船长show") + c.captain + "_Volley";
+        bool before = false;
+        for (const auto& l : fight->traceLines()) before = before || l.line.toUtf8() == shown;
+        EXPECT_EQ(before, c.shownFirst);
         advance(1000);
     }
 }
