@@ -157,6 +157,7 @@
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/common/CommonNew.h"
 #include "game/common/OpenerCall.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
@@ -1855,11 +1856,11 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(report->reportFID, u"boss_battle_1") << "fetched by the attack's battle id";
     EXPECT_TRUE(report->is_allow_skip);
     EXPECT_TRUE(report->isBossBattle());
-    EXPECT_EQ(report->battles->length(), 3u);
+    EXPECT_EQ(report->battles->length(), 5u);
     ASSERT_TRUE(report->original() && report->original()->leftPlayer && report->original()->rightPlayer);
     EXPECT_EQ(report->original()->leftPlayer->nickname, main->role()->nickname);
     EXPECT_EQ(report->original()->rightPlayer->nickname, u"Kraken");
-    EXPECT_EQ(report->original()->ships->length(), 4u);
+    EXPECT_EQ(report->original()->ships->length(), 5u);
     EXPECT_EQ(BattleReportVO::CURRENT_BATTLE_DATA().get(), report.get());
     EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->battle_id, u"boss_battle_1");
     // The report's ship figures and the battle's effects came from the content.
@@ -1881,6 +1882,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     auto finish = fight->finish();
     ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); })) << "the finish panel shows";
     EXPECT_EQ(finish->finishImg->numChildren(), 1) << "the win icon";
+    EXPECT_EQ(game::common::lang(u" "), u" ") << "the panel's title text is a blank";
     EXPECT_EQ(finish->_resultView->resultLayer()->numChildren(), 4) << "gold and military, each with its amount";
     input.clickOn(namePath(*finish->replayBtn));
     ASSERT_TRUE(settle([&] { return !fight->handOvers().empty() && !finish->visible(); })) << "played again";
@@ -1890,6 +1892,31 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene; })) << "back in the home harbour";
     const auto after = server.gameActions();
     EXPECT_EQ(std::count(after.begin(), after.end(), "battle/show"), 1) << "the replay fetched nothing";
+
+    // The attack's reply left the boss beaten: the harbour builds no figure, and a click on the
+    // boss's place tells that the boss is beaten instead of attacking again.
+    const auto& beaten = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().as<game::vo::boss::BossVO>();
+    ASSERT_TRUE(beaten);
+    EXPECT_EQ(beaten->life, 0);
+    EXPECT_EQ(beaten->total_life, 5000u);
+    ASSERT_TRUE(settle([&] { return MainHarbor::existing() && MainHarbor::existing()->bossBg() &&
+                                    MainHarbor::existing()->bossBg()->stage(); }));
+    harbour = MainHarbor::existing();
+    EXPECT_FALSE(harbour->bossImg && harbour->bossImg->stage() && harbour->bossImg->alpha() > 0) << "no living boss shown";
+    std::vector<rt::String> tips;
+    auto listener = rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* item = dynamic_cast<game::module::gameUI::result::ResultItem*>(e.target()))
+            tips.push_back(item->leftGameTextField() ? item->leftGameTextField()->text() : rt::String(u""));
+    });
+    input.clickOn(namePath(*harbour->bossBg()));
+    const rt::String defeated = game::common::lang(u"2501018");
+    EXPECT_NE(defeated.indexOf(u"defeated"), -1) << defeated.toUtf8();
+    ASSERT_TRUE(settle([&] {
+        return std::any_of(tips.begin(), tips.end(), [&](const rt::String& t) { return t.indexOf(defeated) != -1; });
+    })) << (tips.empty() ? "no tip" : tips.back().toUtf8());
+    rt::Stage::getInstance()->removeEventListener(rt::Event::ADDED, listener);
+    const auto last = server.gameActions();
+    EXPECT_EQ(std::count(last.begin(), last.end(), "harbor/attack_boss"), 1) << "no second attack";
 }
 
 // The reward feedback of a coin purchase: the role panel's add-coins button opens the coin dialog

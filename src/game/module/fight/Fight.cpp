@@ -1268,7 +1268,11 @@ void Fight::doCaptain(const rt::Ref<Ship>& masterShip, const rt::String& magic, 
 }
 
 void Fight::addTargetPhase() {
-    auto a = _addBattleRoundTargetBattleRoundAttackVO;
+    // The phase plays a copy of the attack: the report's own record stays as it was parsed, so a
+    // replay plays the same attack again.
+    auto a = rt::make<BattleRoundAttackVO>();
+    *a = *_addBattleRoundTargetBattleRoundAttackVO;
+    _addBattleRoundTargetBattleRoundAttackVO = a;
     auto s = _addBattleRoundTargetBattleMasterShip;
     a->isAddTargetDone = true;
     auto first = a->addTargets->get(0).as<BattleRoundTargetVO>();

@@ -1,14 +1,21 @@
 // The battle stage's views built from content/: the fight layout, the battle UI library and the
 // effect, state, ship and background libraries, with the English texts; no missing skin, style
-// key, symbol or "error id_" text.
+// key, symbol or "error id_" text. And the bundled battle report (the harbour boss's) played on
+// the battle screen with every library it asks for: it reaches every kind of step and the finish.
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
 #include "game/common/Constants.h"
+#include "game/common/CommonNew.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
+#include "game/model/BossModelLocator.h"
 #include "game/model/FightModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fight/EffectManager.h"
+#include "game/module/fight/Fight.h"
+#include "game/module/fight/FinishView.h"
 #include "game/module/fight/BattleDialogView.h"
 #include "game/module/fight/FightBg.h"
 #include "game/module/fight/FightBigNumberText.h"
@@ -19,10 +26,17 @@
 #include "game/vo/battle/BattleDialogVO.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
+#include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/battle/BattleRoundAttackVO.h"
 #include "game/vo/battle/BattleShipStateVO.h"
 #include "game/vo/battle/BattleShipVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/fight/FightSkillVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
+#include "rt/JSON.h"
 #include "rt/MovieClip.h"
 #include "rt/XML.h"
 #include "rt/kit/GBitmapMovieClip.h"
@@ -31,6 +45,9 @@
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
+
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -135,6 +152,101 @@ TEST_F(FightContentTest, TheStageViewsBuildFromTheBundledLayout) {
         EXPECT_GT(vo->width, 0u);
     }
     expectClean();
+}
+
+// The resource queue of the report's libraries: what the battle model asks for, by address.
+class RecordingResource : public testsupport::JsonResource {
+public:
+    bool addRes(const rt::String&, const rt::String& url, const rt::String&, const rt::String&, const rt::String&) override {
+        urls.insert(url.toUtf8());
+        return true;
+    }
+    std::set<std::string> urls;
+};
+
+TEST_F(FightContentTest, TheBundledReportPlaysEveryStepToTheFinish) {
+    web();
+    using game::model::FightModelLocator;
+    using game::module::fight::Fight;
+    auto res = rt::make<RecordingResource>();
+    game::common::CommonNew::res() = res;
+    for (auto [name, file] : {std::pair{u"ShipsStaticData", "ships.json"}, std::pair{u"PartnersStaticData", "partners.json"}})
+        res->json[name] = rt::JSON::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "static" / file)));
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->nickname = u"Captain";
+    game::model::MainModelLocator::getInstance()->main->role(role);
+    // The harbour boss the report fights (its life as the attack reply leaves it).
+    auto boss = rt::make<game::vo::boss::BossVO>();
+    boss->total_life = 5000;
+    auto bossBattle = rt::make<game::vo::boss::BossBattleVO>();
+    bossBattle->bossVO(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO = bossBattle;
+
+    std::string text = testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/battle/show.json");
+    for (auto [from, to] : {std::pair{"${nickname}", "Captain"}, std::pair{"${header}", "head_1"}})
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from)) text.replace(at, std::string(from).size(), to);
+    auto report = game::vo::battle::BattleReportVO::getInstanceByObject(
+        rt::getProperty(testsupport::json(text), u"battle"), true);
+    ASSERT_TRUE(report);
+    auto fight = FightModelLocator::getInstance();
+    fight->setFightSkillDict(Constants::UIC_FIGHT()->child(u"skills")->at(0));
+
+    // Every library the report asks for is in the content.
+    fight->analysisFightResource(report);
+    ASSERT_FALSE(res->urls.empty());
+    for (const std::string& url : res->urls) {
+        ASSERT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url;
+        if (url.find("/boss/") == std::string::npos) defineContentLibrary(url, url);
+    }
+    defineContentLibrary("assets/language/en/swf/FightLanguage.swf", "FightLanguage");
+
+    // The report reaches every placement of a skill animation, itself or through a captain's replay.
+    std::set<std::uint32_t> types;
+    for (const rt::Value& v : fight->getActionData(report)->items()) {
+        auto attack = v.as<game::vo::battle::BattleRoundAttackVO>();
+        if (!attack) continue;
+        if (auto skill = fight->getFightSkillVO(attack->magic_name)) types.insert(skill->type);
+    }
+    for (const char16_t* replayed : {u"A_008", u"A_014"}) types.insert(fight->getFightSkillVO(replayed)->type);
+    EXPECT_EQ(types, (std::set<std::uint32_t>{1, 2, 3, 4, 5}));
+
+    auto screen = Fight::instance();
+    ui->sceneLayer->addChild(screen);
+    screen->show();
+    screen->setReport(rt::Value(report));
+    std::vector<bool> sunk;
+    const double start = now();
+    while (!screen->finish()->visible() && now() - start < 180000) {
+        advance(10);
+        const auto& steps = screen->handOvers();
+        if (sunk.empty() && !steps.empty() && steps.back() == u"BattleMovieDo")
+            for (std::int32_t slot : {1, 2, 101, 102, 105}) sunk.push_back(!screen->shipOf(slot)->battleShipVO);
+    }
+    ASSERT_TRUE(screen->finish()->visible()) << "the finish after " << now() - start << " ms";
+    std::set<std::string> kinds;
+    for (const auto& step : screen->handOvers()) kinds.insert(step.toUtf8());
+    EXPECT_EQ(kinds, (std::set<std::string>{"battleChangeRoundDo", "battleDialogDo", "battleRoundStateDo", "battleRoundAttackDo",
+                                            "battleShipStateDo", "BattleMovieDo"}));
+    EXPECT_EQ(sunk, (std::vector<bool>{false, false, true, true, true})) << "the guard, the scout and the boss sink";
+    // What the steps left in the trace: balls, a miss, the boss's attack, a heal without a skill,
+    // the captains (on an attack, on a target, and the replays of the add-target phase) and the
+    // partner's heal after a skill.
+    auto traced = [&](const std::string& part) {
+        for (const auto& l : screen->traceLines())
+            if (l.line.toUtf8().find(part) != std::string::npos) return true;
+        return false;
+    };
+    for (const char* part : {"炮弹", "MISS!", "各自损伤动画播放_bossFight", "各自损伤动画播放_addAttackTweenMax", "各自损伤动画播放_doFightSkill1",
+                             "船长showC_012_Quick Load", "船长showIron Hull", "onBattleTargetDo C_030", "onBattleTargetDo C_032",
+                             "技能造成伤害后回血", "第5回合", "magic: buff:CURE"})
+        EXPECT_TRUE(traced(part)) << part;
+    // Each placement's animation was drawn (and went back to its pool).
+    for (const char16_t* sheet : {u"fight.skill.Skill2", u"fight.skill.Skill3", u"fight.skill.Skill8", u"fight.skill.Skill11",
+                                  u"fight.skill.Skill13"})
+        EXPECT_TRUE(game::module::fight::EffectManager::knows(sheet)) << rt::String(sheet);
+    EXPECT_TRUE(loopErrors().empty()) << (loopErrors().empty() ? "" : loopErrors()[0]);
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+    ui->sceneLayer->removeChild(screen);
 }
 
 }  // namespace

@@ -10,24 +10,35 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/display/GameTextField.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/FightModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fight/BattleDialogView.h"
 #include "game/module/fight/Fight.h"
-#include "game/module/fight/FinishView.h"
 #include "game/module/fight/FightBg.h"
+#include "game/module/fight/FightBigNumberText.h"
+#include "game/module/fight/FinishView.h"
 #include "game/module/fight/ship/Ship.h"
 #include "game/ui/GameButton.h"
+#include "game/vo/battle/BattleMovieVO.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleShipVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/DataEvent.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
+#include "rt/Sprite.h"
 #include "rt/XML.h"
+#include "support/Analytics.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
@@ -196,6 +207,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         std::vector<std::string> steps;
         std::vector<std::int32_t> sailors;
         std::vector<bool> sunk;
+        std::vector<std::int32_t> bars;
         double finish = 0;
     };
     auto play = [&](bool replay) {
@@ -215,6 +227,9 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
                 for (std::int32_t slot : Fight::slots()) {
                     run.sailors.push_back(fight->shipOf(slot)->nowSailors);
                     run.sunk.push_back(!fight->shipOf(slot)->battleShipVO);
+                    auto flag = fight->shipOf(slot)->flagView();
+                    auto bar = flag ? rt::as<rt::MovieClip>(flag->getChildByName(u"doingBar")) : nullptr;
+                    run.bars.push_back(bar ? bar->currentFrame() : -1);
                 }
             }
             advance(10);
@@ -236,6 +251,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.sailors, b.sailors);
     EXPECT_EQ(a.sunk, b.sunk);
+    EXPECT_EQ(a.bars, b.bars);
     // The first playback of the screen may end one frame apart from the later ones.
     EXPECT_NEAR(a.finish, b.finish, 50);
     // The replay starts 1500 ms sooner; the rest is the same.
@@ -246,6 +262,9 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         EXPECT_NEAR(c.trace[i].first + 1500, a.trace[i].first, 1e-6) << a.trace[i].second;
     }
     EXPECT_EQ(c.sailors, a.sailors);
+    EXPECT_EQ(c.sunk, a.sunk);
+    EXPECT_EQ(c.bars, a.bars);
+    EXPECT_NEAR(c.finish + 1500, a.finish, 50);
 }
 
 // One plain attack of ship 1 on ship 101 (no balls with effects off), then a second attack whose
@@ -371,8 +390,10 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
         const char* captain;
         std::int32_t addTarget;  // ship 102's sailors at the end
         const char* line;        // a trace line of the add-target phase, or ""
+        bool shownFirst;         // the captain shows before the plain attack
     };
-    for (const Case& c : {Case{"C_026", 1000, ""}, Case{"C_030", 950, "onBattleTargetDo C_030"}, Case{"", 950, ""}}) {
+    for (const Case& c : {Case{"C_026", 1000, "", true}, Case{"C_030", 950, "onBattleTargetDo C_030", false},
+                          Case{"C_032", 950, "onBattleTargetDo C_032 播放自己打自己的动画", false}, Case{"", 950, "", true}}) {
         SCOPED_TRACE(c.captain);
         fight->clear();
         fight->setReport(rt::Value(report(skillReport(std::string(R"("magic": "", "captain": {"magic": "Volley", "magic_name": ")") +
@@ -383,6 +404,54 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
         bool found = std::string(c.line).empty();
         for (const auto& l : fight->traceLines()) found = found || l.line.toUtf8() == c.line;
         EXPECT_TRUE(found) << c.line;
+        const std::string shown = std::string("  船长show") + c.captain + "_Volley";
+        bool before = false;
+        for (const auto& l : fight->traceLines()) before = before || l.line.toUtf8() == shown;
+        EXPECT_EQ(before, c.shownFirst);
+        advance(1000);
+    }
+}
+
+// Where each placement draws a skill's animation, for a target on either side: at each target
+// (1), at the first target's column (2) or row (3), at the centre of its side (4) or at the
+// first target (5); mirrored for a target on the left.
+TEST_F(FightTest, SkillPlacementsOnBothSides) {
+    struct Case {
+        const char* skill;
+        std::int32_t target;
+        double x, y, scaleX, scaleY;
+    } cases[] = {
+        {"A_008", 101, 440 - 100, 130 - 200, 1, 1},      {"A_008", 1, 260 - 100 + 300, 240 - 200, -1, 1},
+        {"A_002", 105, 540 - 270 + 180, 190 - 180 - 105, 1, 1}, {"A_002", 5, 360 - 270 + 540, 300 - 180 + 360, -1, -1},
+        {"A_003", 105, 540 - 150, 70 - 200, 1, 1},       {"A_011", 1, 260 - 270 + 540, 360 - 270, -1, 1},
+        {"A_014", 1, 260 - 60 + 180, 240 - 120, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skill) + " on " + std::to_string(c.target));
+        const std::int32_t attacker = Fight::isLeft(c.target) ? 101 : 1;
+        fight->clear();
+        fight->setReport(rt::Value(report(R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+          "left": {"nickname": "A"}, "right": {"nickname": "B"},
+          "ships": [{"slot": 1, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                    {"slot": 5, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                    {"slot": 101, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"},
+                    {"slot": 105, "sailors": 1000, "full_sailors": 1000, "model": "M_0001"}]},
+          "dialogs": [], "battles": [{"round": 1, "attack": {"slot": )" + std::to_string(attacker) +
+                                          R"(, "magic": "Storm", "magic_name": ")" + c.skill + R"(", "buff": "", "type": "1",
+           "targets": [{"slot": )" + std::to_string(c.target) + R"(, "effect_sailors": -100, "hit": "HIT"}],
+           "ships": [], "dialogs": []}, "backs": []}],
+          "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})")));
+        bool drawn = false;
+        const double start = now();
+        while (!fight->finish()->visible() && now() - start < 60000) {
+            for (std::int32_t i = 0; i < fight->effects()->numChildren(); ++i) {
+                auto d = fight->effects()->getChildAt(i);
+                drawn = drawn || (d->x() == c.x && d->y() == c.y && d->scaleX() == c.scaleX && d->scaleY() == c.scaleY);
+            }
+            advance(10);
+        }
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(fight->shipOf(c.target)->nowSailors, 900);
         advance(1000);
     }
 }
@@ -437,6 +506,11 @@ TEST_F(FightTest, BadReportsPlayToTheFinish) {
 }
 
 TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
+    testsupport::startAnalytics();
+    game::common::Common::uid() = u"u7";
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->nickname = u"Captain";
+    game::model::MainModelLocator::getInstance()->main->role(role);
     auto r = bundled();
     r->type = BattleReportVO::CG_TYPE;
     fight->setReport(rt::Value(r));
@@ -447,13 +521,28 @@ TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
     untilFinish();
     EXPECT_TRUE(fight->finish()->visible()) << "the entrance called the playback on";
     EXPECT_FALSE(fight->handOvers().empty());
+    advance(1000);
+    // Replayed and played again: the analytics step of joining it goes once in the client's run.
+    fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
+    untilFinish();
+    advance(1000);
+    fight->clear();
+    fight->setReport(rt::Value(r));
+    untilFinish();
+    advance(1000);
+    fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"back"));
+    EXPECT_EQ(testsupport::newbieSteps(), (std::vector<std::string>{"040_JoinBattle", "050_CloseBattle"}));
 }
 
 TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
-    // Each time into another kind of step; cleared first, or dropped as it stands.
-    for (int at : {2020, 2600, 3500, 5000, 2020, 2600, 3500, 5000}) {
-        static int n = 0;
-        const bool cleared = n++ < 4;
+    // Each time into another kind of step of the bundled report (the dialogue, a banner, balls in
+    // flight, a hit's timeline, a skill's name and its time-out, a captain's replay, the boss's
+    // wait, a captain before a plain attack, a partner's heal, a captain's own-ship replay);
+    // cleared first, or dropped as it stands.
+    for (int n = 0; n < 24; ++n) {
+        static constexpr int kAt[] = {2020, 3500, 6000, 6200, 8500, 9800, 10900, 15500, 17300, 25200, 28400, 32000};
+        const int at = kAt[n % 12];
+        const bool cleared = n < 12;
         SCOPED_TRACE(std::to_string(at) + (cleared ? " cleared" : " dropped"));
         fight->setReport(rt::Value(bundled()));
         advance(at);
@@ -465,6 +554,138 @@ TEST_F(FightTest, TheScreenDroppedMidPlaybackLeavesNothingBehind) {
         enter();
     }
     EXPECT_TRUE(loopErrors().empty());
+}
+
+// A report of two rounds: the first with a line-up of round states and the report's dialogue,
+// the second only a banner (round `second`).
+std::string roundsReport(const std::string& states, const std::string& rightHeader, int second = 2) {
+    return R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
+      "left": {"nickname": "A", "header": "h1", "portrait": "ch_left"},
+      "right": {"nickname": "B", "header": ")" + rightHeader + R"(", "portrait": "ch_right"},
+      "ships": [{"slot": 1, "sailors": 100, "full_sailors": 100, "model": "M_0001"},
+                {"slot": 101, "sailors": 100, "full_sailors": 100, "model": "M_0001"}]},
+      "dialogs": [{"slot": 1, "actor": "A", "head": "h1", "talk": "Hoist the colours."}], "battles": [
+      {"round": 1, "lineup": {"slot": 1, "sailors": 0, "supply": 0, "mp": 0, "effects": [)" + states +
+           R"(], "dialogs": []}, "backs": []},
+      {"round": )" + std::to_string(second) + R"(, "backs": []}],
+      "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
+}
+
+TEST_F(FightTest, RoundStatesDialogueBannersAndTheClosingMovie) {
+    auto m = FightModelLocator::getInstance();
+    std::vector<rt::String> markers;
+    auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* text = dynamic_cast<game::display::GameTextField*>(e.target())) markers.push_back(text->text());
+    });
+    // Round states: the markers and how long the step lasts (from the first banner's end to the
+    // second banner); the dialogue's portrait (the right player's wins when both headers match).
+    const rt::String morale = game::common::lang(u"050422");
+    struct Case {
+        const char* name;
+        std::string states;
+        const char* rightHeader;
+        std::vector<rt::String> markers;
+        double steps;  // the round state's length in time505 units
+        const char* head;
+    } cases[] = {
+        {"only mp, negative", R"({"slot": 1, "sailors": 0, "supply": 0, "mp": -5})", "h1", {morale + u"-5"}, 2, "ch_right"},
+        {"all zero", R"({"slot": 1, "sailors": 0, "supply": 0, "mp": 0})", "h2", {}, 0, "ch_left"},
+        {"mp up, after sailors and supply", R"({"slot": 1, "sailors": 10, "supply": -3, "mp": 7})", "", {morale + u"+7"}, 4, "ch_left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        markers.clear();
+        fight->clear();
+        fight->setReport(rt::Value(report(roundsReport(c.states, c.rightHeader))));
+        untilFinish();
+        ASSERT_TRUE(fight->finish()->visible());
+        EXPECT_EQ(markers, c.markers);
+        const double length = lineTime(*fight, "第2回合") - lineTime(*fight, "第1回合") - m->time601 * 1000;
+        EXPECT_NEAR(length, c.steps * m->time505 * 1000, 60);
+        EXPECT_EQ(fight->battleDialog()->headString(), rt::String::fromUtf8(c.head));
+        advance(1000);
+    }
+
+    // Round 10: the second image follows the wider number.
+    std::vector<rt::Ref<rt::Sprite>> boxes;
+    auto banner = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* box = dynamic_cast<rt::Sprite*>(e.target()); box && box->parent().get() == fight->effects().get())
+            boxes.push_back(box->self<rt::Sprite>());
+    });
+    fight->clear();
+    fight->setReport(rt::Value(report(roundsReport("", "h2", 10))));
+    untilFinish();
+    rt::Ref<game::module::fight::FightBigNumberText> ten;
+    for (const auto& b : boxes)
+        for (std::int32_t i = 0; i < b->numChildren(); ++i)
+            if (auto n = rt::as<game::module::fight::FightBigNumberText>(b->getChildAt(i)); n && n->numChildren() == 2) ten = n;
+    ASSERT_TRUE(ten) << "the two-digit banner";
+    bool placed = false;
+    auto box = ten->parent();
+    for (std::int32_t i = 0; i < box->numChildren(); ++i)
+        placed = placed || std::abs(box->getChildAt(i)->x() - (ten->x() + ten->width() + 15)) < 1e-9;
+    EXPECT_TRUE(placed);
+    EXPECT_GT(ten->width(), 0);
+    fight->effects()->removeEventListener(rt::Event::ADDED, banner);
+    advance(1000);
+
+    // With effects off the dialogue is skipped.
+    m->isCloseEffect(true);
+    fight->clear();
+    fight->battleDialog()->clear();
+    auto r = report(roundsReport("", "h2"));
+    fight->setReport(rt::Value(r));
+    const rt::String before = fight->battleDialog()->headString();
+    untilFinish();
+    EXPECT_EQ(fight->battleDialog()->headString(), before);
+    EXPECT_EQ(fight->handOvers().front(), u"battleDialogDo");
+    m->isCloseEffect(false);
+    fight->effects()->removeEventListener(rt::Event::ADDED, watch);
+}
+
+TEST_F(FightTest, TheClosingMovieOfTheOpeningBattleAndOfARaiderBattle) {
+    auto m = FightModelLocator::getInstance();
+    using game::vo::battle::BattleMovieVO;
+    std::vector<rt::Ref<rt::MovieClip>> movies;
+    auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* clip = dynamic_cast<rt::MovieClip*>(e.target()); clip && clip->parent().get() == fight->effects().get())
+            movies.push_back(clip->self<rt::MovieClip>());
+    });
+    struct Case {
+        const char* type;
+        bool raider;
+        const char16_t* movie;  // the step's class
+        bool shown;             // a clip plays
+        bool visible;
+    } cases[] = {
+        {"CG", false, u"fight.view.NoSuchMovie", true, true},  // the opening battle's own movie, whatever is named
+        {"", false, u"fight.view.NoSuchMovie", false, false},  // a movie the libraries lack: straight on
+        {"", true, BattleMovieVO::LOST, true, false},          // a raider battle's movie plays unseen
+        {"", false, BattleMovieVO::LOST, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.raider ? " raider " : " ") + rt::String(c.movie).toUtf8());
+        movies.clear();
+        fight->clear();
+        auto r = report(kEmpty);
+        r->type = rt::String::fromUtf8(c.type);
+        r->isRaiderBattle = c.raider;
+        fight->setReport(rt::Value(r));
+        untilFinish();
+        ASSERT_TRUE(fight->finish()->visible());
+        advance(1000);  // the panel's show effect
+        fight->clear();
+        const double start = now();
+        fight->BattleMovieDo(rt::make<BattleMovieVO>(c.movie));
+        ASSERT_EQ(movies.size(), c.shown ? 1u : 0u);
+        if (c.shown) EXPECT_EQ(movies[0]->visible(), c.visible);
+        // The movie lasts time701, then the empty queue brings the finish 2000 ms later.
+        while (!fight->finish()->visible() && now() - start < 20000) advance(10);
+        const double expected = (c.shown ? m->time701 * 1000 : 0) + 2010;
+        EXPECT_NEAR(now() - start, expected, 60);
+        advance(1000);
+    }
+    fight->effects()->removeEventListener(rt::Event::ADDED, watch);
 }
 
 }  // namespace
