@@ -20,6 +20,9 @@ public:
 
     rt::Ref<vo::partners::PartnersVO> partnersVO;
 
+    // A new map of one record per entry of the reply's list, in list order: partners
+    // (PartnerSimpleVO), posts (JobSimpleVO), training options (CultivateSimpleVO). A value
+    // that is not a list, or an entry a builder refuses, fails with the builder's error.
     rt::Ref<utils::HashMap> getPartnersList(const rt::Value& partners) const;
     rt::Ref<utils::HashMap> getJobList(const rt::Value& jobs) const;
     rt::Ref<utils::HashMap> getCultivateList(const rt::Value& cultivates) const;
