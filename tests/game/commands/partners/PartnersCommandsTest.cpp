@@ -24,6 +24,7 @@
 #include "game/commands/partners/SetJobCommand.h"
 #include "game/commands/partners/addPartnersMaxCommands.h"
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
 #include "game/common/UIManager.h"
 #include "game/controls/PartnersController.h"
 #include "game/model/MainModelLocator.h"
@@ -42,6 +43,8 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
 
 namespace {
 
@@ -66,6 +69,10 @@ public:
     void setBooksData(const rt::Ref<HashMap>& m) override { handed.push_back("books:" + std::to_string(m ? m->length() : -1)); }
 };
 
+RT_DEFINE_CLASS(RecordingPartners, "partnerstest.RecordingPartners") {
+    c.implements<game::module::partners::IPartners>();
+}
+
 // p1 on post 3 (rarity 2), p2 free (rarity 5), p3 on post 6 (rarity 1); posts 3, 6 and a vacant 1.
 const char* kPartners = R"([{"role_partner_id":"p1","job_id":3,"rare":2,"role_ship_id":"0"},
                            {"role_partner_id":"p2","job_id":0,"rare":5,"role_ship_id":"0"},
@@ -84,6 +91,13 @@ protected:
         ui->manager->modules().partners = window;
         locator = game::model::PartnersModelLocator::getInstance();
         m = locator->partnersVO;
+        // The static items the training replies' potential items and books are completed from.
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] = testsupport::json(R"({"chests": [], "props": [], "fragments": [], "maps": [],
+            "stuffs": [], "designs": [], "spirits": [], "potentials": [{"item_id": 701, "title": "Pearl", "rare": 2}],
+            "books": [{"item_id": 801, "title": "Tides", "rare": 3}], "exps": [], "corps": [], "equipments": [],
+            "blessings": []})");
+        game::common::StaticData::getInstance()->initStaticData();
     }
     void TearDown() override {
         ui->manager->modules().partners = nullptr;
@@ -225,8 +239,9 @@ TEST_F(PartnersCommandsTest, AReplyWithoutItsKeysOrAFailureLeavesTheModel) {
                     .raw("role_partner_id", R"("p1")").raw("enhances", "[]").error("ERROR_TEST", "TIP", "no");
             exchange(r.action, reply, r.event(), r.channel);
             EXPECT_EQ(state(), kSeeded);
-            // Only the set-job request publishes copies of both maps whatever its reply.
-            const bool copies = std::string(r.name) == "set job";
+            // Only a failed set-job request publishes copies of both maps (a reply without a
+            // partner publishes nothing).
+            const bool copies = failure && std::string(r.name) == "set job";
             EXPECT_EQ(m->partnersHashMap() != partners, copies);
             EXPECT_EQ(m->jobsHashMap() != jobs, copies);
         }
@@ -259,7 +274,7 @@ TEST_F(PartnersCommandsTest, EachReplyWritesItsKeysIntoTheModel) {
          GameReply()
              .raw("partners", R"([{"role_partner_id":"x"},{"role_partner_id":"y","job_id":2}])")
              .raw("enhances", R"([{"name":"PE01","coins":100},{"name":"PE02","golds":5}])")
-             .raw("potentials", R"([{"role_item_id":"i1","amount":2}])")
+             .raw("potentials", R"([{"role_item_id":"i1","item_id":701,"amount":2}])")
              .raw("books", R"([{"role_item_id":"b1"},{"role_item_id":"b2"}])"),
          "P[y:2,x:0] J[3:p1,6:p3,1:-] S[y] C[PE01,PE02] A[-] V[0] O[-]", {"potentials:1", "books:2"}},
         {"training", GameReply().raw("partners", "[]"), kSeeded, {}},
@@ -392,8 +407,9 @@ TEST_F(PartnersCommandsTest, ASetJobReplyMovesPartnersBetweenPostsInOrder) {
         auto oldP1 = old->getValueByIndex(0).as<PartnerSimpleVO>();
         exchange("partners/set_job", c.reply, rt::make<ev::SetJobEvent>(u"p", 3));
         EXPECT_EQ(state(), c.expected);
-        if (std::string(c.name).rfind("p1 taken off", 0) == 0)  // the entry is edited, not replaced
+        if (std::string(c.name).rfind("p1 taken off", 0) == 0) {  // the entry is edited, not replaced
             EXPECT_EQ(m->partnersHashMap()->getValueByIndex(0).as<PartnerSimpleVO>(), oldP1);
+        }
         if (std::string(c.name).rfind("p3 from", 0) == 0) {  // the new record in the list and on the post
             auto listed = m->partnersHashMap()->getValueByIndex(2).as<PartnerSimpleVO>();
             EXPECT_EQ(m->jobsHashMap()->getValueByIndex(0).as<JobSimpleVO>()->partner, listed);
@@ -417,8 +433,12 @@ TEST_F(PartnersCommandsTest, RepliesMeetingNoMapsPublishNothingAndKeepTheSelecti
                  r.event(), r.channel);
         EXPECT_FALSE(m->partnersHashMap());
         EXPECT_FALSE(m->jobsHashMap());
-        if (name == "fire") EXPECT_FALSE(m->seletePartner());
-        if (name == "dismiss") EXPECT_EQ(m->seletePartner()->role_partner_id, u"p1");
+        if (name == "fire") {
+            EXPECT_FALSE(m->seletePartner());
+        }
+        if (name == "dismiss") {
+            EXPECT_EQ(m->seletePartner()->role_partner_id, u"p1");
+        }
     }
 }
 
