@@ -3,6 +3,8 @@
 // order; a step whose builder refuses the reply (a null part, a list that is not one) ends the
 // remaining steps with one log line naming the action and the cause, and the model keeps what
 // the earlier steps wrote. The common reply handling runs on as for any reply.
+#include <functional>
+
 #include "game/mvc/commands/RequestCommand.h"
 
 namespace game::commands::partners {

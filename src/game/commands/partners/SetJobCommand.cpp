@@ -1,5 +1,8 @@
 #include "game/commands/partners/SetJobCommand.h"
 
+#include <optional>
+#include <vector>
+
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/partners/JobSimpleVO.h"

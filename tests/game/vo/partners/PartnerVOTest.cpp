@@ -92,7 +92,7 @@ TEST_F(PartnerVOTest, ShipAndPostGiveTheSortKeysAndTheEngagement) {
 
 TEST_F(PartnerVOTest, AnObjectWithoutTheOptionalKeysKeepsTheDefaults) {
     auto p = partner(R"({"role_partner_id":"p1"})");
-    EXPECT_EQ(p->hashMapKey(), rt::Value(u"p1"));
+    EXPECT_EQ(rt::toString(p->hashMapKey()), u"p1");
     EXPECT_EQ(p->max_attributes_add, 0u);
     EXPECT_FALSE(p->attributes);
     EXPECT_FALSE(p->train);
@@ -175,7 +175,9 @@ TEST_F(PartnerVOTest, SuitablePostsJoinTheirTitlesAndGiveTheAbilityRows) {
         std::string row = R"({"role_partner_id":"p","job_id":)" + std::to_string(c.job);
         if (c.suitable) row += std::string(R"(,"suitable":)") + c.suitable;
         auto p = partner(row + "}");
-        if (c.suitable) EXPECT_EQ(p->suitable->suitableJobString.toUtf8(), c.joined);
+        if (c.suitable) {
+            EXPECT_EQ(p->suitable->suitableJobString.toUtf8(), c.joined);
+        }
         EXPECT_EQ(p->suitJobLine(), c.suitJobLine);
         EXPECT_EQ(p->hightLine(), c.hightLine);
     }
@@ -303,7 +305,8 @@ TEST_F(PartnerVOTest, NullPartsAndSourcesAreRefusedOrGiveNone) {
 TEST_F(PartnerVOTest, APostIsVacantUnlessItsObjectHoldsAPartner) {
     auto vacant = JobSimpleVO::getInstanceByObject(json(R"({"job_id":"3","title":"Guns","require_ability":"FENCING"})"));
     EXPECT_EQ(vacant->job_id, 3u);
-    EXPECT_EQ(vacant->hashMapKey(), rt::Value(3));
+    EXPECT_TRUE(vacant->hashMapKey().isNumber());
+    EXPECT_EQ(rt::toNumber(vacant->hashMapKey()), 3);
     EXPECT_EQ(vacant->title, u"Guns");
     EXPECT_FALSE(vacant->partner);
     auto held = JobSimpleVO::getInstanceByObject(json(R"({"job_id":6,"partner":{"role_partner_id":"p9","job_id":6}})"));
