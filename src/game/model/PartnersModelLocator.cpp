@@ -1,12 +1,11 @@
 #include "game/model/PartnersModelLocator.h"
 
-#include "game/model/ModelLists.h"
 #include "game/vo/partners/CultivateSimpleVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
+#include "game/utils/HashMap.h"
 #include "rt/Array.h"
-#include "rt/Error.h"
 
 namespace game::model {
 
@@ -19,23 +18,28 @@ PartnersModelLocator::~PartnersModelLocator() = default;
 
 namespace {
 
-// A reply's list as a map of VO, one per entry in order; anything but a list is an error.
+// One record per entry of the list, in order: an entry without data stays as none (the records'
+// builders refuse a null source); anything but a list gives an empty map.
 template <class VO>
-rt::Ref<utils::HashMap> listOf(const rt::Value& list, const char16_t* key) {
-    if (!list.is<rt::Array>()) throw rt::TypeError(rt::String(key) + u" is not a list");
-    return ModelLists::build<VO>(list);
+rt::Ref<utils::HashMap> listOf(const rt::Value& list) {
+    auto map = rt::make<utils::HashMap>();
+    auto arr = list.as<rt::Array>();
+    if (!arr) return map;
+    for (const rt::Value& entry : arr->items())
+        map->add(entry.isNullish() ? rt::Value(rt::null) : rt::Value(VO::getInstanceByObject(entry)));
+    return map;
 }
 
 }  // namespace
 
 rt::Ref<utils::HashMap> PartnersModelLocator::getPartnersList(const rt::Value& partners) const {
-    return listOf<vo::partners::PartnerSimpleVO>(partners, u"partners");
+    return listOf<vo::partners::PartnerSimpleVO>(partners);
 }
 rt::Ref<utils::HashMap> PartnersModelLocator::getJobList(const rt::Value& jobs) const {
-    return listOf<vo::partners::JobSimpleVO>(jobs, u"jobs");
+    return listOf<vo::partners::JobSimpleVO>(jobs);
 }
 rt::Ref<utils::HashMap> PartnersModelLocator::getCultivateList(const rt::Value& cultivates) const {
-    return listOf<vo::partners::CultivateSimpleVO>(cultivates, u"enhances");
+    return listOf<vo::partners::CultivateSimpleVO>(cultivates);
 }
 
 }  // namespace game::model

@@ -7,6 +7,7 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
+#include "rt/Error.h"
 
 namespace game::commands::partners {
 
@@ -17,14 +18,15 @@ void GetCultivateCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>&
     const auto& locator = model::PartnersModelLocator::getInstance();
     if (data->hasOwn(u"partners")) {
         auto list = data->get(u"partners").as<rt::Array>();
-        if (list && list->length() > 0) {
+        if (!list) throw rt::TypeError(u"partners is not a list");
+        if (list->length() > 0) {
             auto map = locator->getPartnersList(rt::Value(list));
             sortPartners(*map, 1);
             locator->partnersVO->partnersHashMap(map);
             locator->partnersVO->seletePartner(map->getValueByIndex(0).as<vo::partners::PartnerSimpleVO>());
         }
     }
-    if (data->hasOwn(u"enhances")) locator->partnersVO->cultivateArray(locator->getCultivateList(data->get(u"enhances")));
+    if (data->hasOwn(u"enhances")) locator->partnersVO->cultivateArray(cultivatesOf(data));
 }
 
 }  // namespace game::commands::partners

@@ -12,8 +12,7 @@ namespace game::commands::partners {
 
 void GetOtherRolePartnersCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data || !data->hasOwn(u"jobs")) return;
-    const auto& locator = model::PartnersModelLocator::getInstance();
-    locator->partnersVO->otherJobsHashMap(locator->getJobList(data->get(u"jobs")));
+    model::PartnersModelLocator::getInstance()->partnersVO->otherJobsHashMap(jobsOf(data));
 }
 
 }  // namespace game::commands::partners

@@ -38,6 +38,13 @@ const rt::Ref<vo::partners::PartnersVO>& model() { return model::PartnersModelLo
 constexpr double kNumeric = 16;
 constexpr double kDescending = 2;
 
+// The reply's value under key, which must be a list.
+rt::Value listAt(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
+    rt::Value v = data->get(key);
+    if (!v.is<rt::Array>()) throw rt::TypeError(rt::String(key) + u" is not a list");
+    return v;
+}
+
 rt::Ref<utils::HashMap> copyOf(const rt::Ref<utils::HashMap>& map) {
     return map ? rt::as<utils::HashMap>(map->clone()) : nullptr;
 }
@@ -73,15 +80,23 @@ rt::Ref<PartnerSimpleVO> publishPartner(const rt::Value& value) {
     return vo;
 }
 
+rt::Ref<utils::HashMap> jobsOf(const rt::Ref<rt::DynObject>& data) {
+    return model::PartnersModelLocator::getInstance()->getJobList(listAt(data, u"jobs"));
+}
+
+rt::Ref<utils::HashMap> cultivatesOf(const rt::Ref<rt::DynObject>& data) {
+    return model::PartnersModelLocator::getInstance()->getCultivateList(listAt(data, u"enhances"));
+}
+
 void storeList(const rt::Ref<rt::DynObject>& data, std::uint32_t typeFlag, bool sort) {
     const auto& locator = model::PartnersModelLocator::getInstance();
     const auto& m = locator->partnersVO;
     if (data->hasOwn(u"partners")) {
-        auto list = locator->getPartnersList(data->get(u"partners"));
+        auto list = locator->getPartnersList(listAt(data, u"partners"));
         if (sort) sortPartners(*list, typeFlag);
         m->partnersHashMap(list);
     }
-    if (data->hasOwn(u"jobs")) m->jobsHashMap(locator->getJobList(data->get(u"jobs")));
+    if (data->hasOwn(u"jobs")) m->jobsHashMap(locator->getJobList(listAt(data, u"jobs")));
 }
 
 void storeCapacity(const rt::Ref<rt::DynObject>& data) {

@@ -33,8 +33,14 @@ void sortPartners(utils::HashMap& map, std::uint32_t typeFlag);
 // selected. Returns the record.
 rt::Ref<vo::partners::PartnerSimpleVO> publishPartner(const rt::Value& value);
 
-// The list reply's keys: "partners" (sorted by typeFlag when sort is true) and "jobs".
+// The list reply's keys: "partners" (sorted by typeFlag when sort is true) and "jobs"; a value
+// that is not a list is refused (rt::TypeError) before anything of that key is stored.
 void storeList(const rt::Ref<rt::DynObject>& data, std::uint32_t typeFlag, bool sort);
+
+// The reply's posts ("jobs") and training options ("enhances"); a value that is not a list is
+// refused (rt::TypeError).
+rt::Ref<utils::HashMap> jobsOf(const rt::Ref<rt::DynObject>& data);
+rt::Ref<utils::HashMap> cultivatesOf(const rt::Ref<rt::DynObject>& data);
 
 // "cd"'s "partner_capacity" entry as the model's addPantners; nothing without it.
 void storeCapacity(const rt::Ref<rt::DynObject>& data);

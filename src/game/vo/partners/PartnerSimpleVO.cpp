@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "rt/Array.h"
+#include "rt/Error.h"
 
 namespace game::vo::partners {
 
@@ -189,8 +190,11 @@ rt::Ref<PartnerSimpleVO> PartnerSimpleVO::getInstanceByObject(const rt::Value& o
     if (row.has(u"max_attributes_add")) vo->max_attributes_add = row.uint(u"max_attributes_add");
     if (row.has(u"attributes")) vo->attributes = PartnerAttributesVO::getInstanceByObject(row.get(u"attributes"));
     if (row.has(u"train")) vo->train = PartnerAttributesVO::getInstanceByObject(row.get(u"train"));
-    if (row.has(u"enhances"))
-        vo->cultivateArray = model::PartnersModelLocator::getInstance()->getCultivateList(row.get(u"enhances"));
+    if (row.has(u"enhances")) {
+        const rt::Value enhances = row.get(u"enhances");
+        if (!enhances.is<rt::Array>()) throw rt::TypeError(u"enhances is not a list");
+        vo->cultivateArray = model::PartnersModelLocator::getInstance()->getCultivateList(enhances);
+    }
     if (row.has(u"captain_effects")) {
         auto list = row.get(u"captain_effects").as<rt::Array>();
         if (list && list->length() > 0)
