@@ -121,6 +121,8 @@
 #include "game/module/gameUI/ItemTip.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/module/gameUI/ShipSpaceItem.h"
 #include "game/module/gameUI/SkillToolTip.h"
 #include "game/module/gameUI/SpiritCardToolTip.h"
@@ -836,6 +838,20 @@ TEST_F(ToolkitContentTest, ItemTipsFromTheBundledLayout) {
     ASSERT_TRUE(change->titleText && change->labelText && change->introductionText);
     const auto& card = SpiritCardToolTip::getInstance();
     ASSERT_TRUE(card->titleText && card->spiritValueText && card->introductionText && card->spiritIcon);
+
+    // The officer card: every named part, the stars of the bundled symbol, the radar in the
+    // lower block.
+    const auto& officerCard = game::module::partners::PatnerTipPanel::getInstance();
+    ASSERT_TRUE(officerCard->titleText && officerCard->suitText && officerCard->leadershipText &&
+                officerCard->knowledgeText && officerCard->insightText && officerCard->fencingText &&
+                officerCard->introductionText && officerCard->skillEffectText && officerCard->tipLine &&
+                officerCard->skillTipLine);
+    officerCard->setData(game::vo::partners::PartnerSimpleVO::getInstanceByObject(testsupport::json(
+        R"({"role_partner_id": "p1", "title": "Anna", "rare": 3, "job_id": 2, "magic": "Broadside",
+            "introduction": "Brave.", "source": "Inn", "base": {"leadership": 30}, "attributes": {"leadership": 42},
+            "suitable": {"strongest_ability": ["LEADERSHIP"], "suitable_job": [{"job_id": 2, "title": "Navigator"}]}})")));
+    EXPECT_EQ(officerCard->starContainer()->numChildren(), 3);
+    EXPECT_TRUE(officerCard->radar());
 
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());

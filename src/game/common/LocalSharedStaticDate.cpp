@@ -35,6 +35,8 @@
 #include "game/vo/information/finding/FindingSimpleVO.h"
 #include "game/vo/inn/BargirlFavorsStaticVO.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/partners/PartnerEffectVO.h"
+#include "game/vo/partners/PartnerSuitableSimpleVO.h"
 #include "game/vo/item/ItemBookVO.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "game/vo/item/ItemDesignVO.h"
@@ -88,7 +90,7 @@ LocalSharedStaticDate::LocalSharedStaticDate(Token) : date(rt::make<rt::DynObjec
 
 void LocalSharedStaticDate::registerClassAliases() {
     // The tags of the 65 classes in their order, then the exps, battle dialogue and bar girl
-    // favour classes under their own names.
+    // favour classes and the parts of a static partner row under their own names.
     rt::registerClassAlias<game::vo::shipyard::ShipBaseVO>(u"game.vo.shipyard.ShipBaseVO");
     rt::registerClassAlias<game::vo::partners::PartnerAttributesVO>(u"game.vo.partners.PartnerAttributesVO");
     rt::registerClassAlias<game::vo::shipyard::ShipSpiritInfoVO>(u"game.vo.shipyard.ShipSpiritInfoVO");
@@ -157,6 +159,9 @@ void LocalSharedStaticDate::registerClassAliases() {
     rt::registerClassAlias<game::vo::item::ItemExpsVo>(u"game.vo.item.ItemExpsVo");
     rt::registerClassAlias<game::vo::story::StoryMovieVO>(u"game.vo.story.StoryMovieVO");
     rt::registerClassAlias<game::vo::inn::BargirlFavorsStaticVO>(u"game.vo.inn.BargirlFavorsStaticVO");
+    // The parts of a static partner row: its post effects and its suitable posts.
+    rt::registerClassAlias<game::vo::partners::PartnerEffectVO>(u"game.vo.partners.PartnerEffectVO");
+    rt::registerClassAlias<game::vo::partners::PartnerSuitableSimpleVO>(u"game.vo.partners.PartnerSuitableSimpleVO");
 }
 
 rt::Value LocalSharedStaticDate::getDate(const rt::String& key) {

@@ -16,6 +16,9 @@
 #include "game/commands/login/LoginFCMCommand.h"
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
 #include "game/commands/login/LoginSigninCommand.h"
+#include "game/commands/partners/GetOtherRolePartnersCommand.h"
+#include "game/commands/partners/GetPartnerInfoCommand.h"
+#include "game/commands/partners/PartnerDismissCommand.h"
 #include "game/commands/role/ClearCDCommand.h"
 #include "game/commands/role/CoinsPurchaseCommand.h"
 #include "game/commands/role/CoinsStarCommand.h"
@@ -77,6 +80,9 @@ MainController::MainController() {
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
     addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
+    addCommand<commands::partners::GetPartnerInfoCommand>(events::partners::GetPartnerInfoEvent::EVENT_ID);
+    addCommand<commands::partners::PartnerDismissCommand>(events::partners::PartnerDismissEvent::EVENT_ID);
+    addCommand<commands::partners::GetOtherRolePartnersCommand>(events::partners::GetOtherRolePartnersEvent::EVENT_ID);
 
     // The market trends and the shop (which works without the exchange window).
     addCommand<commands::exchange::ExchangeGetMarketCommand>(events::exchange::ExchangeGetMarketEvent::EVENT_ID);

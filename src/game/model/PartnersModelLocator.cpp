@@ -1,10 +1,11 @@
 #include "game/model/PartnersModelLocator.h"
 
-#include "game/model/ModelLists.h"
 #include "game/vo/partners/CultivateSimpleVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
+#include "game/utils/HashMap.h"
+#include "rt/Array.h"
 
 namespace game::model {
 
@@ -15,14 +16,30 @@ RT_DEFINE_CLASS(PartnersModelLocator, "game.model.PartnersModelLocator") {
 PartnersModelLocator::PartnersModelLocator(Token) : partnersVO(rt::make<vo::partners::PartnersVO>()) {}
 PartnersModelLocator::~PartnersModelLocator() = default;
 
+namespace {
+
+// One record per entry of the list, in order: an entry without data stays as none (the records'
+// builders refuse a null source); anything but a list gives an empty map.
+template <class VO>
+rt::Ref<utils::HashMap> listOf(const rt::Value& list) {
+    auto map = rt::make<utils::HashMap>();
+    auto arr = list.as<rt::Array>();
+    if (!arr) return map;
+    for (const rt::Value& entry : arr->items())
+        map->add(entry.isNullish() ? rt::Value(rt::null) : rt::Value(VO::getInstanceByObject(entry)));
+    return map;
+}
+
+}  // namespace
+
 rt::Ref<utils::HashMap> PartnersModelLocator::getPartnersList(const rt::Value& partners) const {
-    return ModelLists::build<vo::partners::PartnerSimpleVO>(partners);
+    return listOf<vo::partners::PartnerSimpleVO>(partners);
 }
 rt::Ref<utils::HashMap> PartnersModelLocator::getJobList(const rt::Value& jobs) const {
-    return ModelLists::build<vo::partners::JobSimpleVO>(jobs);
+    return listOf<vo::partners::JobSimpleVO>(jobs);
 }
 rt::Ref<utils::HashMap> PartnersModelLocator::getCultivateList(const rt::Value& cultivates) const {
-    return ModelLists::build<vo::partners::CultivateSimpleVO>(cultivates);
+    return listOf<vo::partners::CultivateSimpleVO>(cultivates);
 }
 
 }  // namespace game::model

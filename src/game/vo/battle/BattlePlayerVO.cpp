@@ -46,6 +46,8 @@ rt::Ref<BattlePlayerVO> BattlePlayerVO::read(const rt::Value& object, const Batt
                 rt::Value entry = common::StaticData::getInstance()->partnersStaticData()->getValueByKey(element);
                 return entry.isUndefined() ? rt::Value(rt::null) : entry;
             }
+            // An entry without data is no partner: a null entry, as an id the table does not hold.
+            if (element.isNullish()) return rt::Value(rt::null);
             return rt::Value(partners::PartnerSimpleVO::getInstanceByObject(element));
         });
     }

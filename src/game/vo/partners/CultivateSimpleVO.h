@@ -1,5 +1,8 @@
 #pragma once
-// One training option of a partner, keyed by name.
+// One training option of a partner, keyed by name (sent back as enhance_name when chosen),
+// with its prices in coins, military and gold.
+#include <cstdint>
+
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
 namespace game::vo::partners {
@@ -8,9 +11,13 @@ class CultivateSimpleVO : public rt::Object, public game::components::velmarComp
     RT_CLASS(CultivateSimpleVO, rt::Object)
 public:
     rt::String name = rt::String::empty();
+    rt::String title = rt::String::empty();
+    std::uint32_t coins = 0;
+    std::uint32_t military = 0;
+    std::uint32_t golds = 0;
 
     rt::Value hashMapKey() const override { return rt::Value(name); }
-    // A new CultivateSimpleVO copied by name from one reply object.
+    // Copied by name; null for a source that is not an object.
     static rt::Ref<CultivateSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

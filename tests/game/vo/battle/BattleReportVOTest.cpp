@@ -433,6 +433,10 @@ TEST_F(BattleReportVOTest, PartnersOfASide) {
     ASSERT_TRUE(own) << "an object: an owned partner";
     EXPECT_EQ(own->header, u"ph");
     EXPECT_TRUE(list->get(2).isNull()) << "an id the table does not hold: a null entry";
+    auto side = BattlePlayerVO::getInstanceByObject(json(R"({"partners": [null, {"role_partner_id": "8"}]})"));
+    ASSERT_EQ(side->partnersDataList->length(), 2u);
+    EXPECT_TRUE(side->partnersDataList->get(0).isNull()) << "an entry without data: a null entry";
+    EXPECT_TRUE(side->partnersDataList->get(1).as<PartnerSimpleVO>());
 }
 
 TEST_F(BattleReportVOTest, AShipsCaptainComesFromTheReportTheModelHolds) {

@@ -1,0 +1,18 @@
+#include "game/commands/partners/GetOtherRolePartnersCommand.h"
+
+#include "game/commands/partners/PartnersReplies.h"
+#include "game/model/PartnersModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/partners/PartnersVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::partners {
+
+void GetOtherRolePartnersCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data || !data->hasOwn(u"jobs")) return;
+    model::PartnersModelLocator::getInstance()->partnersVO->otherJobsHashMap(jobsOf(data));
+}
+
+}  // namespace game::commands::partners

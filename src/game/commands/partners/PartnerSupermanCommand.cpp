@@ -1,0 +1,19 @@
+#include "game/commands/partners/PartnerSupermanCommand.h"
+
+#include "game/commands/partners/PartnersReplies.h"
+#include "game/model/PartnersModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/partners/PartnersVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::partners {
+
+void PartnerSupermanCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    storeBooks(data);
+    if (data->hasOwn(u"partner")) publishPartner(data->get(u"partner"));
+}
+
+}  // namespace game::commands::partners

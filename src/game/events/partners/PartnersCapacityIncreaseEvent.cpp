@@ -1,0 +1,10 @@
+#include "game/events/partners/PartnersCapacityIncreaseEvent.h"
+
+namespace game::events::partners {
+
+RT_DEFINE_CLASS(PartnersCapacityIncreaseEvent, "game.events.partners.PartnersCapacityIncreaseEvent") {}
+
+PartnersCapacityIncreaseEvent::PartnersCapacityIncreaseEvent() : MvcEvent(EVENT_ID) {}
+PartnersCapacityIncreaseEvent::~PartnersCapacityIncreaseEvent() = default;
+
+}  // namespace game::events::partners
