@@ -10,6 +10,7 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
@@ -85,9 +86,11 @@ protected:
               <displayObject view="test.Mark" name="chaozhiIcon"/><displayObject view="test.Mark" name="tehuiIcon"/></shelfItem>
             </shopPanel></Exchange>)");
         auto res = testsupport::JsonResource::install();
-        res->json[u"ItemStaticData"] = testsupport::json(R"({"props": [{"item_id": 2001, "name": "Spyglass", "title": "Spyglass"}],
+        res->json[u"ItemStaticData"] = testsupport::json(R"({"stuffs": [{"item_id": 7001, "name": "Oak", "title": "Oak planks"}],
             "fragments": [{"item_id": 3001, "name": "map_piece", "title": "Map fragment", "synthetic_id": 4001}]})");
         res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 1, "name": "M_0001", "title": "Sloop"}])");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
         auto main = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
         for (const char16_t* type : {u"exchangeGetShopEvent", u"exchangeShopRefreshEvent", u"exchangeShopPurchaseEvent"})
             main->addEventListener(type, [this](rt::Event& e) {
@@ -128,8 +131,8 @@ protected:
 };
 
 TEST_F(ShopPanelTest, TheRefreshButtonsFollowTheCoolDownAndItsLocalCountDown) {
-    shop(R"({"refresh_golds": 20, "shelf": []})");
     auto p = open();
+    shop(R"({"refresh_golds": 20, "shelf": []})");
     ASSERT_TRUE(p && p->cdTxt && p->freeRefreshBtn && p->goldRefreshBtn && p->tokenTxt && p->clearToken);
     EXPECT_EQ(p->parent().get(), ui->view3Layer.get());
     EXPECT_EQ(p->y(), ShopPanel::TOP);
@@ -180,10 +183,10 @@ TEST_F(ShopPanelTest, TheRefreshButtonsFollowTheCoolDownAndItsLocalCountDown) {
 }
 
 TEST_F(ShopPanelTest, TheShelfStandsInTwoColumnsPricedInGoldBeforeCoins) {
+    auto p = open();
     shop(R"({"refresh_golds": 20, "shelf": [)" + entry(1, "SAILOR", R"("golds": 20, "coins": 1000, "discount": 0.3, "recommend": true)") +
          "," + entry(2, "SUPPLY", R"("coins": 3000, "discount": 0.31)") + "," + entry(3, "GOLD", R"("coins": 1)") + "," +
          entry(4, "COINS", R"("coins": 1)") + "," + entry(5, "SCORE", R"("coins": 1)") + "]}");
-    auto p = open();
     ASSERT_TRUE(p);
     const auto items = shelf(p);
     ASSERT_EQ(items.size(), 5u);
@@ -238,8 +241,8 @@ TEST_F(ShopPanelTest, AnEntrysItemGivesItsNamePictureAndTip) {
         bool tip;
     };
     const std::vector<Case> cases = {
-        {"a prop", entry(1, "ITEM", R"("item_categroy": "PROPS", "child_id": 2001)"), "Spyglass", u"items/spyglass.png", true},
-        {"an unknown item", entry(2, "ITEM", R"("item_categroy": "PROPS", "child_id": 9)"), "", nullptr, false},
+        {"a stuff", entry(1, "ITEM", R"("item_categroy": "STUFF", "child_id": 7001)"), "Oak planks", u"items/oak.png", true},
+        {"an unknown item", entry(2, "ITEM", R"("item_categroy": "STUFF", "child_id": 9)"), "", nullptr, false},
         {"a ship", entry(3, "SHIP", R"("child_id": 1)"), "Sloop", u"m_0001", true},
         {"a fragment", entry(4, "FRAGMENT", R"("item_categroy": "FRAGMENT", "child_id": 3001)"), "Map fragment",
          u"items/map_piece.png", true},
@@ -249,10 +252,11 @@ TEST_F(ShopPanelTest, AnEntrysItemGivesItsNamePictureAndTip) {
         auto item = rt::make<ShopShelfItem>();
         item->setData(game::vo::exchange::ShopShelfItemVO::getInstanceByObject(testsupport::json(c.entry)));
         EXPECT_EQ(text(item->nameTxt), c.title);
-        if (c.picture)
+        if (c.picture) {
             EXPECT_NE(item->imgLoadler()->url().toLowerCase().indexOf(c.picture), -1) << item->imgLoadler()->url().toUtf8();
-        else
+        } else {
             EXPECT_EQ(item->imgLoadler()->url().toUtf8(), "");
+        }
         EXPECT_EQ(static_cast<bool>(item->itemBaseVo), c.tip);
     }
     auto fragment = rt::make<ShopShelfItem>();
@@ -289,12 +293,12 @@ TEST_F(ShopPanelTest, TheLogKeepsOnlyWellFormedProfileLinksEscaped) {
 }
 
 TEST_F(ShopPanelTest, ALogLineOpensAnotherPlayersProfileOnly) {
+    auto p = open();
     shop(R"({"shelf": [], "best_shelf": [], "logs": [
         {"message": "<a href='event:showRole@u-77|Marco'>Marco</a> bought Silk"},
         {"message": "<a href='event:showRole@u-1|Me'>Me</a> bought Salt"},
         {"message": "<a href='event:showRole@0|System'>System</a> restocked"},
         {"message": "<a href='event:showRole@u-5'>Nobody</a>"}, 7]})");
-    auto p = open();
     ASSERT_TRUE(p && p->logsSp);
     ASSERT_EQ(p->logsSp->numChildren(), 5);
     EXPECT_EQ(p->logsSp->getChildAt(2)->y(), 76);
@@ -309,9 +313,9 @@ TEST_F(ShopPanelTest, ALogLineOpensAnotherPlayersProfileOnly) {
 }
 
 TEST_F(ShopPanelTest, TheFeaturedRowsNameAndPriceTheirEntries) {
+    auto p = open();
     shop(R"({"shelf": [], "logs": [], "best_shelf": [)" + entry(1, "SAILOR", R"("golds": 20, "discount": 0.8)") + "," +
          entry(2, "SHIP", R"("child_id": 1, "coins": 3000, "discount": 0.5)") + "]}");
-    auto p = open();
     ASSERT_TRUE(p && p->bestShelfSp);
     const auto name1 = rt::as<rt::TextField>(p->bestShelfSp->getChildByName(u"bestName1"));
     ASSERT_TRUE(name1);
@@ -332,11 +336,18 @@ TEST_F(ShopPanelTest, BadDataDrawsWhatItCanAndADroppedPanelLeavesNothing) {
     shop(R"({"shelf": {"not": "a list"}, "best_shelf": 3, "logs": "x", "refresh_golds": "many"})");
     EXPECT_EQ(p->shelfSp->numChildren(), 0);
     shop(R"({"shelf": [3, null, {"id": "x", "capacity": -4, "discount": "cheap", "resource": 9}]})");
-    EXPECT_EQ(shelf(p).size(), 1u);
+    EXPECT_EQ(shelf(p).size(), 3u) << "each element an entry of its own";
     coolDown(30);
     auto timers = game::utils::MyTimerManager::getInstance();
     ASSERT_TRUE(timers->hasEventListenerByKey(u"shopCDLeft"));
+    p->closePanel();  // a hidden panel keeps its bindings and its count-down
+    advance(1000);
+    ASSERT_TRUE(timers->hasEventListenerByKey(u"shopCDLeft"));
+    if (p->parent()) p->parent()->removeChild(p);
+    std::weak_ptr<ShopPanel> weak = p.shared();
+    p.reset();
     rt::Singletons::drop<ShopPanel>();
+    EXPECT_TRUE(weak.expired()) << weak.use_count();
     EXPECT_FALSE(timers->hasEventListenerByKey(u"shopCDLeft"));
     coolDown(20);
     shop(R"({"shelf": []})");

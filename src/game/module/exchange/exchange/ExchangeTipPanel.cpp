@@ -150,9 +150,9 @@ void ExchangeTipPanel::setExhangeData(const rt::String& title, const rt::String&
         if (profitText) {
             const rt::String plain = StringUtil::substitute(lang(u"1500115"), rt::Value(_profit));
             if (_profit > 0 && bonus != 0) {
-                profitText->setTextColor(0x009900);
                 profitText->setHtmlText(StringUtil::substitute(
                     lang(u"1500115"), rt::Value(number(_profit) + u"<font color='#009900'> (+" + number(bonus) + u") </font>")));
+                profitText->setTextColor(0x009900);
             } else {
                 profitText->setText(plain);
                 profitText->setTextColor(_profit > 0 ? 0x009900 : 0xFF3300);
