@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/common/AppConfig.h"
 #include "game/module/PayPanel.h"
 #include "game/components/Button.h"
 #include "game/model/MainModelLocator.h"
@@ -98,6 +99,7 @@ TEST_F(ShopTest, TheConsoleOpensTheShopAndAConfirmedPurchaseTakesTheEntryOff) {
     LocalServer server(o);
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(game::common::AppConfig::isApp()) << "the application build";
 
     ASSERT_TRUE(game::utils::DeveloperConsole::parseTextClickToDo(u"@@shop@@"));
     ASSERT_TRUE(settle([&] { return ShopPanel::exists() && ShopPanel::existing()->shelfSp &&

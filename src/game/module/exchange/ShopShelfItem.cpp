@@ -142,7 +142,7 @@ void ShopShelfItem::getItemVo() {
     if (isPlainResource(vo->resource, vo->child_id)) {
         const rt::String tip = ResourceResultVO::getIconTip(vo->resource);
         if (nameTxt) nameTxt->setText(tip);
-        _imgLoadler->loadElement(utils::ImgUrlUtil::getIcon(vo->resource) + u"_BIG");
+        _imgLoadler->loadElement(utils::ImgUrlUtil::getIcon(vo->resource + u"_BIG"));
         utils::ToolTipUtil::getInstance(self<ShopShelfItem>())->setToolTip(tip);
         return;
     }

@@ -209,7 +209,7 @@ TEST_F(ShopPanelTest, TheShelfStandsInTwoColumnsPricedInGoldBeforeCoins) {
     EXPECT_FALSE(coins->listbg->getChildByName(u"spark")->visible()) << "0.31";
     EXPECT_NE(coins->nameTxt->textColor(), 0xFF33CCu);
     EXPECT_TRUE(coins->tehuiIcon->visible());
-    EXPECT_NE(gold->imgLoadler()->url().indexOf(u"_BIG"), -1) << "a plain resource's big icon";
+    EXPECT_NE(gold->imgLoadler()->url().indexOf(u"SAILOR_BIG"), -1) << gold->imgLoadler()->url().toUtf8();
     EXPECT_EQ(text(rt::as<rt::TextField>(gold->btn->getChildByName(u"text"))), "Buy");
 
     // Bought in gold although coins are set; the purchase goes out once confirmed.
