@@ -62,7 +62,7 @@ void HarborGoodsListItem::dataChanged() {
         text->setToolTip(utils::StringUtil::substitute(
             common::lang(u"1500228"),
             rt::Value(rt::numberToString(static_cast<double>(TradeMath::cargoTotal(*line, line->profit_multiply))))));
-        text->setColor(line->price >= static_cast<std::int64_t>(line->cost) || line->staged ? 0x0B7200 : 0xFF1E00);
+        text->setColor(static_cast<std::int64_t>(line->price) >= line->cost ? 0x0B7200 : 0xFF1E00);
         if (hotHarbour && line->id == hot->id) {
             text->setBold(true);
             text->setColor(0x00FF00);

@@ -7,6 +7,7 @@
 // rows show listbg1, odd ones listbg2; the row of index 6 has none. Layout: Exchange.xml
 // "harborsCargoes" (harborName, listbg1, listbg2; "priceText" places the prices).
 #include <cstdint>
+#include <vector>
 
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"

@@ -582,4 +582,20 @@ TEST_F(ExchangeViewsTest, MissingLayoutsAndBadValuesBuildEmptyViews) {
     EXPECT_FALSE(tip->titleText);
 }
 
+// A hover tip dropped while it follows the pointer leaves no stage listener behind.
+TEST_F(ExchangeViewsTest, ADroppedTipLeavesNothingBehind) {
+    {
+        const auto& tip = ExchangeTipPanel::getInstance();
+        tip->setData(u"Silk", u"Cloth", u"Fine", 0, 80, 0, u"UP", 40, 0);
+        advance(700);
+        ASSERT_TRUE(tip->isShow());
+        if (tip->parent()) tip->parent()->removeChild(tip);
+    }
+    rt::Singletons::drop<ExchangeTipPanel>();
+    input().move(300, 300);
+    input().click(310, 310);
+    advance(1000);
+    EXPECT_FALSE(ExchangeTipPanel::exists());
+}
+
 }  // namespace

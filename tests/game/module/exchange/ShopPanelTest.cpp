@@ -259,6 +259,13 @@ TEST_F(ShopPanelTest, AnEntrysItemGivesItsNamePictureAndTip) {
         }
         EXPECT_EQ(static_cast<bool>(item->itemBaseVo), c.tip);
     }
+    auto stuff = rt::make<ShopShelfItem>();
+    ui->topLayer->addChild(stuff);
+    stuff->setData(game::vo::exchange::ShopShelfItemVO::getInstanceByObject(
+        testsupport::json(entry(1, "ITEM", R"("item_categroy": "STUFF", "child_id": 7001)"))));
+    stuff->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    ASSERT_TRUE(game::module::gameUI::ItemTipPanel::existing()) << "the item's tip";
+    stuff->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
     auto fragment = rt::make<ShopShelfItem>();
     fragment->setData(game::vo::exchange::ShopShelfItemVO::getInstanceByObject(
         testsupport::json(entry(4, "FRAGMENT", R"("item_categroy": "FRAGMENT", "child_id": 3001)"))));
