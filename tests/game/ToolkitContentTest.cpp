@@ -110,6 +110,19 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
 #include "game/module/gameUI/InfoOneLineTipPanel.h"
+#include "game/module/exchange/HarborGoodsListItem.h"
+#include "game/module/exchange/MarketItem.h"
+#include "game/module/exchange/NewSeaExchangeRolePanel.h"
+#include "game/module/exchange/PopulerRankItem.h"
+#include "game/module/exchange/ShipGoodListItem.h"
+#include "game/module/exchange/ShopPanel.h"
+#include "game/module/exchange/ShopShelfItem.h"
+#include "game/module/exchange/exchange/ExchangeTipPanel.h"
+#include "game/module/exchange/exchange/GoodsBox.h"
+#include "game/module/exchange/exchange/GoodsBoxSimple.h"
+#include "game/module/exchange/exchange/ShipGoodsBox.h"
+#include "game/vo/exchange/ShopInfoVO.h"
+#include "game/vo/exchange/SpecialItemVO.h"
 #include "game/module/gameUI/MagicTipPanel.h"
 #include "game/module/gameUI/MouseTipPanel.h"
 #include "game/module/gameUI/OnLineGiftToolTip.h"
@@ -852,6 +865,66 @@ TEST_F(ToolkitContentTest, ItemTipsFromTheBundledLayout) {
             "suitable": {"strongest_ability": ["LEADERSHIP"], "suitable_job": [{"job_id": 2, "title": "Navigator"}]}})")));
     EXPECT_EQ(officerCard->starContainer()->numChildren(), 3);
     EXPECT_TRUE(officerCard->radar());
+
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The exchange's views and the shop of the bundled layouts ----
+
+TEST_F(ToolkitContentTest, ExchangeViewsAndTheShopFromTheBundledLayout) {
+    using namespace game::module::exchange;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ExchangeView.swf", "ExchangeView");
+    defineContentLibrary("assets/swf/MainUI.swf", "MainUI");
+    game::common::Constants::UIC_EXCHANGE() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Exchange.xml"));
+    setStageSize(1000, 600);
+    testsupport::JsonResource::install()->json[u"CommoditiesStaticData"] = rt::JSON::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/commodities.json")));
+    const std::size_t setUpLogs = logs().size();
+
+    const auto& tip = exchange::ExchangeTipPanel::getInstance();
+    tip->setData(u"Silk", u"Cloth", u"Fine cloth", 100, 150, 50, u"UP", 40, 1000, u"silk", 0, 0, 10);
+    EXPECT_TRUE(tip->titleText && tip->categoryText && tip->introductionText && tip->costText && tip->salePriceText &&
+                tip->profitText && tip->trendTex && tip->tipLine && tip->iconImg);
+    auto box = rt::make<exchange::GoodsBox>();
+    box->setData(rt::Value(game::vo::exchange::SpecialItemVO::getInstanceByObject(
+        testsupport::json(R"({"id": 1, "title": "Silk", "name": "silk", "limit": "SCALE", "scale": 4})"))));
+    EXPECT_TRUE(box->skin() && box->woringSp && box->goodspriceout() && box->goodsTitle() && box->numtext());
+    auto cargo = rt::make<exchange::ShipGoodsBox>();
+    EXPECT_TRUE(cargo->skin() && cargo->goodspriceout());
+    EXPECT_TRUE(rt::make<exchange::GoodsBoxSimple>()->skin());
+    auto harbourRow = rt::make<HarborGoodsListItem>();
+    EXPECT_TRUE(harbourRow->harborName && harbourRow->listbg1 && harbourRow->listbg2);
+    auto cargoRow = rt::make<ShipGoodListItem>();
+    EXPECT_TRUE(cargoRow->cargoeName && cargoRow->cargoeOut && cargoRow->goodImg);
+    auto market = rt::make<MarketItem>();
+    EXPECT_TRUE(market->upBg && market->downBg);
+    auto rank = rt::make<PopulerRankItem>();
+    EXPECT_TRUE(rank->rankText && rank->nameText && rank->quantityText);
+    NewSeaExchangeRolePanel::showPanel();
+    ASSERT_TRUE(NewSeaExchangeRolePanel::existing());
+    EXPECT_TRUE(NewSeaExchangeRolePanel::existing()->cancelBtn);
+
+    ShopPanel::showPanel();
+    const auto shop = ShopPanel::existing();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->tokenTxt && shop->cdTxt && shop->freeRefreshBtn && shop->goldRefreshBtn && shop->backUpbtn &&
+                shop->clearToken && shop->shelfSp && shop->bestShelfSp && shop->logsSp);
+    game::model::MainModelLocator::getInstance()->main->shopInfoVO(game::vo::exchange::ShopInfoVO::getInstanceByObject(
+        testsupport::json(R"({"refresh_golds": 20, "shelf": [{"id": 1, "resource": "SAILOR", "capacity": 5, "golds": 2,
+            "discount": 0.3}], "best_shelf": [{"id": 1, "resource": "SAILOR", "capacity": 5, "coins": 9, "discount": 0.5}],
+            "logs": [{"message": "<a href='event:showRole@7|Marco'>Marco</a> bought Silk"}]})")));
+    const auto item = rt::as<ShopShelfItem>(shop->shelfSp->getChildByName(u"shelfItem0"));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->listbg && item->btn && item->chaozhiIcon && item->tehuiIcon && item->nameTxt && item->priceTxt &&
+                item->numTxt && item->goldIcon && item->coinsIcon);
+    EXPECT_TRUE(shop->bestShelfSp->getChildByName(u"bestCoins0"));
 
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());

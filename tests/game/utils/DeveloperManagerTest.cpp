@@ -307,7 +307,7 @@ protected:
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
         effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
         effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
-        effects.log("ShopPanel", openings<exchange::ShopPanel>());
+        effects.log("ShopPanel", showing<exchange::ShopPanel>());
         effects.log("DiscoverNewHarborPanel", [] {
             Lines out;
             for (const auto& v : discover::DiscoverNewHarborPanel::getInstance()->shown())
@@ -470,7 +470,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@kuaf@@", {"KuafuBillboardPanel:null"}},
         {"@@qdly@@", {"QQDailyGiftPanel:shown"}},
         {"@@qnew@@", {"QQNewGiftPanel:shown"}},
-        {"@@shop@@", {"ShopPanel:null"}},
+        {"@@shop@@", {"ShopPanel:shown"}},
         {"@@dnhb@@", {"DiscoverNewHarborPanel:harbour 5", "staticCommodities=7,8"}},
         // The manager builds the monitor window, whose skins this fixture has not: the window's
         // own complaint shows the command reached it.

@@ -1,25 +1,109 @@
 #pragma once
-// The exchange's shop panel. So far it records its openings (shown(), the values in order); the panel itself comes
-// with the exchange.
+// The shop: a shelf of entries sold for gold or coins (ShopShelfItem, named "shelfItem" + index,
+// two columns 155 apart, rows 85 apart), the featured rows, the purchase log with its players'
+// profile links, and the refresh (free once the shop cool-down has run out, else for gold after a
+// confirmation). One panel for the run, made by the first showPanel (the developer console's
+// "@@shop@@", the world-activity shop icon), on the view-3 layer, centred across the stage 130
+// from its top. Each showing asks for the shop; the panel redraws on every change of
+// MainVO.shopInfoVO and CoolDownVO.shop, also while hidden, and counts the cool-down down on
+// the shared one-second timer under "shopCDLeft" while it has time left.
+//
+// The log's messages are server text: only well-formed "showRole@uid|nickname" links are kept
+// (recomposed with their parts escaped); every other character is shown as text.
+//
+// Layout: Exchange.xml "shopPanel" (tokenTxt, cdTxt, freeRefreshBtn, goldRefreshBtn,
+// backUpbtn, clearToken; shelfSp, bestShelfSp, logsSp place the holders; best_shelfItem with
+// nameTxt, priceTxt; logsItem with nameTxt; shelfItem; goldIcon and coinsIcon name the marks).
+#include <cstdint>
 #include <vector>
 
-#include "rt/Reflection.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
-#include "rt/Value.h"
+
+namespace rt {
+class MouseEvent;
+class TimerEvent;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
+}
+namespace game::components {
+class Button;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::exchange {
+class ShopInfoVO;
+}
+namespace game::vo::main {
+class CoolDownSimpleVO;
+}
 
 namespace game::module::exchange {
 
-class ShopPanel : public rt::Object, public rt::Singleton<ShopPanel> {
-    RT_CLASS(ShopPanel, rt::Object)
+class ShopPanel : public SinglePanel1, public rt::Singleton<ShopPanel> {
+    RT_CLASS(ShopPanel, SinglePanel1)
 public:
-    explicit ShopPanel(Token);
+    static constexpr double TOP = 130;
 
-    // Opens the panel with value.
     static void showPanel(const rt::Value& value = rt::null);
-    const std::vector<rt::Value>& shown() const { return _shown; }
+
+    explicit ShopPanel(Token);
+    void onCreated(Token);
+    ~ShopPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+    static rt::String getPopularKey() { return u"shopCDLeft"; }
+
+    // A log message as the panel shows it, and the profile link it keeps (user id and
+    // nickname; both empty without one).
+    struct LogLine {
+        rt::String html;
+        rt::String uid, nickname;
+    };
+    static LogLine composeLog(const rt::String& message);
+
+    rt::Ref<display::GameTextField> tokenTxt, cdTxt;
+    rt::Ref<components::Button> freeRefreshBtn, goldRefreshBtn, backUpbtn, clearToken;
+    rt::Ref<rt::Sprite> shelfSp, bestShelfSp, logsSp;
+    const rt::Ref<vo::exchange::ShopInfoVO>& shopInfoVo() const { return _shopInfoVo; }
+    std::int32_t getShopTime() const { return _getShopTime; }
+
+protected:
+    void startup() override;
+    void reset() override;
+    void initPositionResize() override;
+    void centreOnce() override;
+    void addToLayer() override;
 
 private:
-    std::vector<rt::Value> _shown;
+    void shopCDChange(const rt::Value& value);
+    void getPopulaTimer(rt::TimerEvent& e);
+    void getShopReview();
+    void shopInfoVOUpdate(const rt::Value& value);
+    void showRoleInfor(rt::MouseEvent& e);
+    void closeClick(rt::MouseEvent& e);
+    void freeRefreshClick(rt::MouseEvent& e);
+    void goldRefreshClick(rt::MouseEvent& e);
+    void buyHandler();
+    void onResize(rt::Event& e);
+    void stopTimer();
+
+    rt::Ref<vo::exchange::ShopInfoVO> _shopInfoVo;
+    rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
+    std::int32_t _getShopTime = 0;
+    bool _timing = false;
+    struct LogLink {
+        const rt::Object* field;
+        rt::String uid, nickname;
+    };
+    std::vector<LogLink> _logLinks;
+    rt::Ref<utils::bind::BindUtils> _shopBind, _cdBind;
+    rt::Connections _logListeners;    // the log lines, until the next redraw
+    rt::Connections _shownListeners;  // from startup to reset
+    rt::Connections _resizeListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::exchange

@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO") {
-    c.constructible();
+    c.var(u"synthetic_id", &ItemFragmentVO::synthetic_id).constructible();
 }
 
 rt::Ref<ItemFragmentVO> ItemFragmentVO::getInstanceByObject(const rt::Value& object) {

@@ -1,5 +1,7 @@
 #pragma once
 // An item of the kind "fragments" of the item source, keyed by item_id.
+#include <cstdint>
+
 #include "game/vo/item/ItemBasicVO.h"
 
 namespace game::vo::item {
@@ -7,6 +9,8 @@ namespace game::vo::item {
 class ItemFragmentVO : public ItemBasicVO {
     RT_CLASS(ItemFragmentVO, ItemBasicVO)
 public:
+    // The id of what the fragments compose into (an equipment, a stuff, a spirit or a blessing).
+    std::uint32_t synthetic_id = 0;
     // A new ItemFragmentVO from one source row (members copied by name).
     static rt::Ref<ItemFragmentVO> getInstanceByObject(const rt::Value& object);
 };

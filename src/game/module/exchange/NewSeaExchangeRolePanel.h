@@ -1,0 +1,38 @@
+#pragma once
+// The information panel about exchanging in a new sea: fixed texts and a cancel button that
+// closes it. One panel for the run, centred when made, on the view-3 layer. Layout:
+// Exchange.xml "newSeaExchangeRole".
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+#include "rt/Singleton.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+}
+
+namespace game::module::exchange {
+
+class NewSeaExchangeRolePanel : public SinglePanel1, public rt::Singleton<NewSeaExchangeRolePanel> {
+    RT_CLASS(NewSeaExchangeRolePanel, SinglePanel1)
+public:
+    static void showPanel(const rt::Value& value = rt::null);
+
+    explicit NewSeaExchangeRolePanel(Token);
+    void onCreated(Token);
+    ~NewSeaExchangeRolePanel() override;
+
+    rt::Ref<components::Button> cancelBtn;
+
+protected:
+    void addToLayer() override;
+
+private:
+    void cancelBtnClick(rt::MouseEvent& e);
+
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::exchange

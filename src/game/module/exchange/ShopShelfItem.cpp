@@ -1,0 +1,221 @@
+#include "game/module/exchange/ShopShelfItem.h"
+
+#include <cmath>
+
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/StaticData.h"
+#include "game/components/GameLoader.h"
+#include "game/events/exchange/ExchangeShopPurchaseEvent.h"
+#include "game/module/BuyBasicSinglePanel.h"
+#include "game/module/PayPanel.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Layout.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/LanguageClassManager.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/vo/church/BlessBasicVO.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/exchange/ShopShelfItemVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemFragmentVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/MouseEvent.h"
+#include "rt/TextField.h"
+#include "rt/TextFormat.h"
+#include "rt/Weakly.h"
+
+namespace game::module::exchange {
+
+using P = ShopShelfItem;
+RT_DEFINE_CLASS(ShopShelfItem, "game.module.exchange.ShopShelfItem") {
+    c.var(u"listbg", &P::listbg)
+        .var(u"btn", &P::btn)
+        .var(u"chaozhiIcon", &P::chaozhiIcon)
+        .var(u"tehuiIcon", &P::tehuiIcon)
+        .constructible();
+}
+
+using common::lang;
+using vo::common::ResourceResultVO;
+
+namespace {
+
+template <class T>
+rt::Ref<T> childOf(const rt::Ref<rt::MovieClip>& clip, const char16_t* name) {
+    return clip ? rt::as<T>(clip->getChildByName(name)) : nullptr;
+}
+
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
+    if (view) view->setVisible(visible);
+}
+
+rt::String textOf(const rt::Ref<rt::Object>& item, const char16_t* key) {
+    if (!item || !rt::hasProperty(*item, key)) return u"";
+    return rt::toString(rt::getProperty(*item, key));
+}
+
+}  // namespace
+
+ShopShelfItem::ShopShelfItem() {
+    ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"shopPanel/shelfItem").build(*this, *this, {ui::Layout::Kind::DisplayObject});
+    _imgLoadler = rt::make<components::GameLoader>(u"", 50, 50, true, false);
+    _imgLoadler->setName(u"imgLoadler");
+    _imgLoadler->setX(1);
+    _imgLoadler->setY(0.5);
+    if (auto image = childOf<rt::DisplayObjectContainer>(listbg, u"image")) image->addChild(_imgLoadler);
+    nameTxt = childOf<rt::TextField>(listbg, u"goodsTitle");
+    numTxt = childOf<rt::TextField>(listbg, u"numtext");
+    priceTxt = childOf<rt::TextField>(listbg, u"goodspriceout");
+    for (const auto& t : {nameTxt, numTxt, priceTxt})
+        if (t) t->setSelectable(false);
+    if (nameTxt) nameTxt->setWidth(200);
+    if (priceTxt) priceTxt->setWidth(200);
+    coinsIcon = childOf<rt::DisplayObject>(listbg, u"coinsIcon");
+    goldIcon = childOf<rt::DisplayObject>(listbg, u"goldIcon");
+    if (auto text = childOf<rt::TextField>(btn, u"text")) text->setText(lang(u"1500507"));
+    if (btn) {
+        btn->setMouseChildren(false);
+        btn->setButtonMode(true);
+        _listeners.on(*btn, rt::MouseEvent::CLICK, this, &ShopShelfItem::buyClick);
+    }
+}
+
+ShopShelfItem::~ShopShelfItem() {
+    _itemListeners.clear();
+    _listeners.clear();
+}
+
+bool ShopShelfItem::isPlainResource(const rt::String& resource, std::uint32_t child_id) {
+    for (const char16_t* plain : {ResourceResultVO::SAILOR, ResourceResultVO::SUPPLY, ResourceResultVO::GOLD,
+                                  ResourceResultVO::COINS, ResourceResultVO::MILITARY, ResourceResultVO::MIRACLE,
+                                  ResourceResultVO::REPUTATION, ResourceResultVO::SCORE})
+        if (resource == plain) return true;
+    return resource == ResourceResultVO::SPIRIT && child_id == 0;
+}
+
+std::uint32_t ShopShelfItem::discountText(double discount) {
+    const double d = utils::LanguageClassManager::getInstance()->getDiscount(discount);
+    return rt::toUint32(rt::Value(std::isfinite(d) ? d : 0));
+}
+
+void ShopShelfItem::setData(const rt::Ref<vo::exchange::ShopShelfItemVO>& value) {
+    if (!value) return;
+    _shopShelfItemVo = value;
+    if (numTxt) numTxt->setText(utils::GameFormat::getMyriadNumber2(value->capacity));
+    const std::uint32_t off = discountText(value->discount);
+    const bool gold = value->golds != 0;
+    shown(goldIcon, gold);
+    shown(coinsIcon, !gold);
+    if (priceTxt)
+        priceTxt->setText(gold ? utils::StringUtil::substitute(lang(u"1500513"), rt::Value(value->golds), rt::Value(off))
+                               : utils::StringUtil::substitute(lang(u"1500513"),
+                                                               rt::Value(utils::GameFormat::getMyriadNumber2(value->coins)),
+                                                               rt::Value(off)));
+    getItemVo();
+    const auto spark = childOf<rt::DisplayObject>(listbg, u"spark");
+    if (value->discount <= 0.3) {
+        if (nameTxt) {
+            auto format = rt::make<rt::TextFormat>();
+            format->color = 0xFF33CCu;
+            nameTxt->setTextFormat(format);
+        }
+        shown(spark, true);
+    } else {
+        shown(spark, false);
+    }
+    shown(chaozhiIcon, value->recommend);
+    shown(tehuiIcon, !value->recommend);
+}
+
+void ShopShelfItem::getItemVo() {
+    const auto& vo = _shopShelfItemVo;
+    if (isPlainResource(vo->resource, vo->child_id)) {
+        const rt::String tip = ResourceResultVO::getIconTip(vo->resource);
+        if (nameTxt) nameTxt->setText(tip);
+        _imgLoadler->loadElement(utils::ImgUrlUtil::getIcon(vo->resource + u"_BIG"));
+        utils::ToolTipUtil::getInstance(self<ShopShelfItem>())->setToolTip(tip);
+        return;
+    }
+    const rt::String kind = vo->resource == u"ITEM" ? vo->item_categroy : vo->resource;
+    const auto item = common::StaticData::getInstance()->getItemData(kind, rt::Value(vo->child_id));
+    if (!item) return;
+    if (nameTxt) nameTxt->setText(textOf(item, u"title"));
+    const rt::String name = textOf(item, u"name");
+    if (vo->resource == u"SHIP") {
+        _imgLoadler->loadElement(utils::ImgUrlUtil::getShipImg(name));
+    } else if (vo->resource == vo::item::ItemBasicVO::FRAGMENTS || vo->item_categroy == vo::item::ItemBasicVO::FRAGMENTS) {
+        auto image = childOf<rt::DisplayObjectContainer>(listbg, u"image");
+        if (_imgLoadler && _imgLoadler->parent()) _imgLoadler->parent()->removeChild(_imgLoadler);
+        _imgLoadler = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(name), 50, 50, true, true);
+        _imgLoadler->setName(u"imgLoadler");
+        _imgLoadler->setX(1);
+        _imgLoadler->setY(0.5);
+        if (image) image->addChild(_imgLoadler);
+    } else {
+        _imgLoadler->loadElement(utils::ImgUrlUtil::getGoodPic(name));
+    }
+    itemBaseVo = item;
+    _itemListeners.clear();
+    _itemListeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &ShopShelfItem::itemMouseOver);
+    _itemListeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &ShopShelfItem::itemMouseOut);
+}
+
+void ShopShelfItem::itemMouseOver(rt::MouseEvent&) {
+    if (!itemBaseVo) return;
+    using gameUI::ItemTipPanel;
+    if (auto ship = rt::as<vo::shipyard::ShipSimpleVO>(itemBaseVo)) {
+        gameUI::ShipInfoToolTip::getInstance()->setBaseData(ship);
+    } else if (auto equipment = rt::as<vo::fleet::EquipmentRoleSimpleVO>(itemBaseVo)) {
+        ItemTipPanel::getInstance()->setEquipmentDataForRewards(equipment);
+    } else if (auto partner = rt::as<vo::inn::RecruitPartnerSimpleVO>(itemBaseVo)) {
+        partners::PatnerTipPanel::getInstance()->setBaseData(partner);
+    } else if (auto fragment = rt::as<vo::item::ItemFragmentVO>(itemBaseVo)) {
+        const auto& data = common::StaticData::getInstance();
+        const rt::Value key(fragment->synthetic_id);
+        const auto& tip = ItemTipPanel::getInstance();
+        if (auto table = data->equipmentsStaticData())
+            if (auto equipment = table->getValueByKey(key).as<vo::fleet::EquipmentRoleSimpleVO>()) {
+                if (equipment->effects) equipment->baseEffects = equipment->effects;
+                tip->setEquipmentDataForRewards(equipment);
+            }
+        for (const auto& table : {data->stuffsStaticData(), data->spiritsStaticData(), data->blessStaticData()})
+            if (table)
+                if (auto composed = table->getValueByKey(key).as<vo::item::ItemBasicVO>()) tip->setItemData(composed, u"", false);
+        tip->setFramgmentTitle(fragment);
+    } else if (auto basic = rt::as<vo::item::ItemBasicVO>(itemBaseVo)) {
+        ItemTipPanel::getInstance()->setItemData(basic, u"", false);
+    }
+}
+
+void ShopShelfItem::itemMouseOut(rt::MouseEvent&) {
+    if (auto tip = gameUI::ItemTipPanel::existing()) tip->removeEvent();
+    if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
+    if (auto tip = partners::PatnerTipPanel::existing()) tip->removeEvent();
+}
+
+void ShopShelfItem::buyClick(rt::MouseEvent&) {
+    if (!_shopShelfItemVo) return;
+    const bool gold = _shopShelfItemVo->golds != 0;
+    PayPanel::showPayPanel(utils::StringUtil::substitute(lang(u"1500511"), rt::Value(0)),
+                           static_cast<std::int32_t>(gold ? _shopShelfItemVo->golds : _shopShelfItemVo->coins),
+                           rt::weakly(this, &ShopShelfItem::buyHandler), u"", u"",
+                           gold ? BuyBasicSinglePanel::GOLD_TYPE : BuyBasicSinglePanel::COINS_TYPE);
+}
+
+void ShopShelfItem::buyHandler() {
+    if (!_shopShelfItemVo) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MAIN, rt::make<events::exchange::ExchangeShopPurchaseEvent>(_shopShelfItemVo->id, true));
+}
+
+}  // namespace game::module::exchange

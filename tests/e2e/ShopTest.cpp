@@ -1,0 +1,125 @@
+// The shop end to end: the bundled client reaches the main city, the developer console's
+// "@@shop@@" opens the shop with the bundled server's shelf, the first entry's buy button asks
+// for confirmation, and the confirmed purchase comes back without the entry, in the model and
+// on the shelf.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/common/AppConfig.h"
+#include "game/module/PayPanel.h"
+#include "game/components/Button.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/exchange/ShopPanel.h"
+#include "game/module/exchange/ShopShelfItem.h"
+#include "game/utils/DeveloperConsole.h"
+#include "game/utils/DeveloperManager.h"
+#include "game/vo/exchange/ShopInfoVO.h"
+#include "game/vo/exchange/ShopShelfItemVO.h"
+#include "game/vo/main/MainVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/Array.h"
+#include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using client::Launch;
+using client::Settings;
+using game::module::exchange::ShopPanel;
+using testsupport::LocalServer;
+
+constexpr const char* kSignKey = "E2EPLACE";
+
+rt::String namePath(const rt::DisplayObject& d) {
+    std::string path;
+    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return rt::String::fromUtf8(path);
+}
+
+class ShopTest : public ManualClockFixture {
+protected:
+    std::unique_ptr<Launch> start(const LocalServer& server) {
+        Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        s.debug = true;  // the developer console answers in a debug run
+        s.deviceId = "e2e-device";
+        s.loginSignKey = kSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "homeScene";
+        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done, 30000);
+        return done();
+    }
+    static std::size_t shelfLength() {
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto shop = main ? main->shopInfoVO() : nullptr;
+        return shop && shop->shelf ? shop->shelf->length() : 0;
+    }
+    static bool holds(std::uint32_t id) {
+        const auto shop = game::model::MainModelLocator::getInstance()->main->shopInfoVO();
+        for (std::size_t i = 0; shop && shop->shelf && i < shop->shelf->length(); ++i)
+            if (const auto entry = shop->shelf->get(i).as<game::vo::exchange::ShopShelfItemVO>(); entry && entry->id == id)
+                return true;
+        return false;
+    }
+    testsupport::TempDir storage{"shop-storage"};
+};
+
+TEST_F(ShopTest, TheConsoleOpensTheShopAndAConfirmedPurchaseTakesTheEntryOff) {
+    game::utils::DeveloperManager::install();
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = kSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(game::common::AppConfig::isApp()) << "the application build";
+
+    ASSERT_TRUE(game::utils::DeveloperConsole::parseTextClickToDo(u"@@shop@@"));
+    ASSERT_TRUE(settle([&] { return ShopPanel::exists() && ShopPanel::existing()->shelfSp &&
+                                    ShopPanel::existing()->shelfSp->numChildren() == 8; }));
+    const auto panel = ShopPanel::existing();
+    EXPECT_TRUE(panel->isShow());
+    ASSERT_TRUE(holds(1));
+    const auto first = rt::as<rt::DisplayObject>(panel->shelfSp->getChildByName(u"shelfItem0"));
+    ASSERT_TRUE(first);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*first) + u".btn");
+
+    using game::module::PayPanel;
+    ASSERT_TRUE(settle([] { return PayPanel::exists() && PayPanel::existing()->isShow(); }));
+    input.clickOn(namePath(*PayPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([&] { return !holds(1) && panel->shelfSp->numChildren() == 7; }));
+    EXPECT_EQ(shelfLength(), 7u);
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "shop/purchase"), 1);
+    EXPECT_GE(std::count(actions.begin(), actions.end(), "shop/get"), 1);
+}
+
+}  // namespace
