@@ -100,7 +100,7 @@ rt::Ref<vo::discover::DiscoverSimpleHarborVO> HarborPointMC::discoverSimpleHarbo
 
 double HarborPointMC::centredNameX() const { return (_newMc->width() - _postName->width() * NAME_SCALE) / 2; }
 
-void HarborPointMC::setNewMc() {
+void HarborPointMC::setNewMc(bool smallMapNext) {
     if (_harborID == 28 || _harborID == 31) {
         if (auto parent = _btnIcon->parent()) parent->removeChild(_btnIcon);
     } else {
@@ -115,6 +115,9 @@ void HarborPointMC::setNewMc() {
             Log::print(this, u"no picture for the harbour", _harborID);
         }
     }
+    // The name's zoomed-in place; a caller that lays the small-map look at once (zoomOut with 0)
+    // sets every one of these again, so it skips them.
+    if (smallMapNext) return;
     if (_newMc)
         TweenMax::to(_postName, 0, {{u"x", centredNameX()}, {u"y", -20}, {u"scaleX", NAME_SCALE}, {u"scaleY", NAME_SCALE}});
     else
