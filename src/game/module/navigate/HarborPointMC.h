@@ -63,6 +63,8 @@ public:
 
 private:
     void completeTweens();
+    // Whether the tween kit holds no tween of the icon, the picture or the name.
+    bool partsUntweened() const;
     double centredNameX() const;
 
     rt::Ref<rt::tween::TweenMax> _btnTween, _newTween, _postNameTween;
