@@ -107,6 +107,9 @@ BENCHMARK(DisplayListFrame)->Unit(benchmark::kMicrosecond);
 class MainCityClient : public UiFixture {
 public:
     MainCityClient() {
+        // A fresh registry, as each test gets: a timer of the last run's registry would stay
+        // armed on that run's clock and never tick on this one.
+        rt::Singletons::reset();
         SetUp();
         game::wireClient();
         app();
@@ -147,8 +150,15 @@ public:
         harbour->template_ = u"city1";
         main->harbor(harbour);
         main->nowScene(game::common::SceneName::MAIN_CITY);
-        // The login information's cool-downs and feature switches, through the common update as
-        // the login reply brings them: years on every cool-down, so the list counts down for the
+        city = game::module::mainCity::MainCity::instance();
+        ui->sceneLayer->addChild(city);
+        city->show();
+        hud = game::module::gameUI::GameUI::instance();
+        ui->gameUILayer->addChild(hud);
+        hud->show();
+        ui->gameUI = hud;
+        // The login information's cool-downs and feature switches, through the common update as a
+        // reply brings them to the shown HUD: years on every cool-down, so the list counts down for the
         // whole run (millions of frames), and the features behind every widget of the list open
         // (discovery, exchange, sailing, the sailing, battle and study skills, story, fleet
         // upgrade, equipment, reports, and both other seas).
@@ -167,15 +177,6 @@ public:
             game::common::Constants::MAIN,
             rt::make<game::events::common::UpdateEvent>(rt::JSON::parse(rt::String::fromUtf8(
                 R"({"cd": )" + cd + R"(, "uiconfig": {"shows": [)" + shows + R"(], "activations": []}})"))));
-        advance(20);  // the feature switches follow the update by 10 ms
-
-        city = game::module::mainCity::MainCity::instance();
-        ui->sceneLayer->addChild(city);
-        city->show();
-        hud = game::module::gameUI::GameUI::instance();
-        ui->gameUILayer->addChild(hud);
-        hud->show();
-        ui->gameUI = hud;
         advance(1000);  // the showing's tweens and the first cool-down second
     }
     ~MainCityClient() override {
@@ -272,6 +273,7 @@ std::string fullFleetsReport() {
 class BattleClient : public UiFixture {
 public:
     BattleClient() {
+        rt::Singletons::reset();
         SetUp();
         web();
         setStageSize(1136, 640);
