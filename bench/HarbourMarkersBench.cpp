@@ -46,7 +46,7 @@ public:
         using game::common::Constants;
         Constants::UIC_MAIN_HARBOR() =
             rt::XML::parseUtf8(R"(<MainHarbor><harborPoint view="test.HarborPoint"/></MainHarbor>)");
-        std::string graph = "<MainCity><worldMapNew>", list = "[";
+        std::string graph = "<MainCity><worldMapNew>", list = "[", table = "[";
         for (int i = 1; i <= kHarbours; ++i) {
             const std::string id = std::to_string(i);
             graph += "<harbor id=\"" + id + "\" x=\"" + std::to_string(20 * i) + "\" y=\"" + std::to_string(10 * i) +
@@ -54,9 +54,14 @@ public:
             // In reverse order, so the sort has work.
             const std::string rid = std::to_string(kHarbours + 1 - i);
             list += (i > 1 ? "," : "") + std::string(R"({"harbor_id": )") + rid + R"(, "region_id": 1, "title": "H)" + rid + "\"}";
+            table += (i > 1 ? "," : "") + std::string(R"({"harbor_id": )") + id + R"(, "name": "h)" + id +
+                     R"(", "title": "H)" + id + R"(", "region_id": 1, "scale": "SMALL", "template": "city1"})";
         }
         Constants::UIC_MAIN_CITY() = rt::XML::parseUtf8(graph + "</worldMapNew><anchors/><lines/><builds/></MainCity>");
-        game::common::CommonNew::res() = rt::make<benchsupport::ReadyResource>();
+        // The static harbour table of the client's data, so each harbour record finds its row.
+        auto res = rt::make<benchsupport::ReadyResource>();
+        res->json[u"HarborsStaticData"] = rt::JSON::parse(rt::String::fromUtf8(table + "]"));
+        game::common::CommonNew::res() = res;
         main = game::model::MainModelLocator::getInstance()->main;
         auto harbour = rt::make<game::vo::harbor::HarborSimpleVO>();
         harbour->harbor_id = 7;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -77,9 +78,11 @@ TweenVars& TweenVars::set(const String& name, Callback c) {
 }
 
 TweenVars& TweenVars::set(const String& name, const Value& v) {
+    // The option names as views of known length: no name's length is counted per call.
+    using namespace std::string_view_literals;
     const std::u16string_view n = name.view();
-    if (n == u"delay") delay = timeOf(v);
-    else if (n == u"ease") {
+    if (n == u"delay"sv) delay = timeOf(v);
+    else if (n == u"ease"sv) {
         if (Ref<Function> f = v.as<Function>()) {
             ease = Ease(Ease::Fn([f](double t, double b, double c, double d) {
                 return toNumber(f->call({Value(t), Value(b), Value(c), Value(d)}));
@@ -87,29 +90,29 @@ TweenVars& TweenVars::set(const String& name, const Value& v) {
         } else {
             ease = Ease();
         }
-    } else if (n == u"easeParams") {
+    } else if (n == u"easeParams"sv) {
         easeParams.clear();
         for (const Value& p : arrayItems(v)) easeParams.push_back(toNumber(p));
-    } else if (n == u"onInit") onInit = callbackOf(v);
-    else if (n == u"onStart") onStart = callbackOf(v);
-    else if (n == u"onUpdate") onUpdate = callbackOf(v);
-    else if (n == u"onComplete") onComplete = callbackOf(v);
-    else if (n == u"onReverseComplete") onReverseComplete = callbackOf(v);
-    else if (n == u"onInitParams") onInitParams = arrayItems(v);
-    else if (n == u"onStartParams") onStartParams = arrayItems(v);
-    else if (n == u"onUpdateParams") onUpdateParams = arrayItems(v);
-    else if (n == u"onCompleteParams") onCompleteParams = arrayItems(v);
-    else if (n == u"onReverseCompleteParams") onReverseCompleteParams = arrayItems(v);
-    else if (n == u"onCompleteListener") {
+    } else if (n == u"onInit"sv) onInit = callbackOf(v);
+    else if (n == u"onStart"sv) onStart = callbackOf(v);
+    else if (n == u"onUpdate"sv) onUpdate = callbackOf(v);
+    else if (n == u"onComplete"sv) onComplete = callbackOf(v);
+    else if (n == u"onReverseComplete"sv) onReverseComplete = callbackOf(v);
+    else if (n == u"onInitParams"sv) onInitParams = arrayItems(v);
+    else if (n == u"onStartParams"sv) onStartParams = arrayItems(v);
+    else if (n == u"onUpdateParams"sv) onUpdateParams = arrayItems(v);
+    else if (n == u"onCompleteParams"sv) onCompleteParams = arrayItems(v);
+    else if (n == u"onReverseCompleteParams"sv) onReverseCompleteParams = arrayItems(v);
+    else if (n == u"onCompleteListener"sv) {
         if (Ref<Function> f = v.as<Function>())
             onCompleteListener = [f](Event& e) { f->call({Value(e.self<Event>())}); };
         else
             onCompleteListener = nullptr;
-    } else if (n == u"yoyo") yoyo = toBoolean(v);
-    else if (n == u"repeat") repeat = repeatOf(v);
-    else if (n == u"repeatDelay") repeatDelay = timeOf(v);
-    else if (n == u"useFrames") useFrames = toBoolean(v);
-    else if (n == u"overwrite") {
+    } else if (n == u"yoyo"sv) yoyo = toBoolean(v);
+    else if (n == u"repeat"sv) repeat = repeatOf(v);
+    else if (n == u"repeatDelay"sv) repeatDelay = timeOf(v);
+    else if (n == u"useFrames"sv) useFrames = toBoolean(v);
+    else if (n == u"overwrite"sv) {
         if (v.isBoolean()) overwrite = v.asBoolean() ? OverwriteManager::ALL_IMMEDIATE : OverwriteManager::NONE;
         else {
             double d = toNumber(v);
@@ -117,9 +120,9 @@ TweenVars& TweenVars::set(const String& name, const Value& v) {
                         : d == 1 ? OverwriteManager::ALL_IMMEDIATE
                                  : OverwriteManager::AUTO;
         }
-    } else if (n == u"immediateRender") immediateRender = toBoolean(v);
-    else if (n == u"paused") paused = toBoolean(v);
-    else if (n == u"reversed") reversed = toBoolean(v);
+    } else if (n == u"immediateRender"sv) immediateRender = toBoolean(v);
+    else if (n == u"paused"sv) paused = toBoolean(v);
+    else if (n == u"reversed"sv) reversed = toBoolean(v);
     else {
         for (auto& p : props) {
             if (p.first == name) {

@@ -100,7 +100,7 @@ rt::Ref<vo::discover::DiscoverSimpleHarborVO> HarborPointMC::discoverSimpleHarbo
 
 double HarborPointMC::centredNameX() const { return (_newMc->width() - _postName->width() * NAME_SCALE) / 2; }
 
-void HarborPointMC::setNewMc() {
+void HarborPointMC::setNewMc(bool smallMapNext) {
     if (_harborID == 28 || _harborID == 31) {
         if (auto parent = _btnIcon->parent()) parent->removeChild(_btnIcon);
     } else {
@@ -115,6 +115,9 @@ void HarborPointMC::setNewMc() {
             Log::print(this, u"no picture for the harbour", _harborID);
         }
     }
+    // The name's zoomed-in place; a caller that lays the small-map look at once (zoomOut with 0)
+    // sets every one of these again, so it skips them.
+    if (smallMapNext) return;
     if (_newMc)
         TweenMax::to(_postName, 0, {{u"x", centredNameX()}, {u"y", -20}, {u"scaleX", NAME_SCALE}, {u"scaleY", NAME_SCALE}});
     else
@@ -150,9 +153,43 @@ void HarborPointMC::zoomInComplete(double time) {
     _newTween = TweenMax::to(_newMc, time, {{u"autoAlpha", 1}, {u"x", 0}, {u"y", 0}});
 }
 
+bool HarborPointMC::partsUntweened() const {
+    for (const rt::Ref<rt::Object> part : {rt::Ref<rt::Object>(_btnIcon), rt::Ref<rt::Object>(_newMc), rt::Ref<rt::Object>(_postName)})
+        if (part && !TweenMax::getTweensOf(part).empty()) return false;
+    return true;
+}
+
 void HarborPointMC::zoomOut(double time, bool isShowBtn) {
+    if (_newMc) completeTweens();
+    if (time == 0 && partsUntweened()) {
+        // No time and nothing of the icon, the picture or the name in the tween kit: the values
+        // the instant tweens below would leave are set at once (a fresh marker laid zoomed out).
+        _postNameTween = nullptr;
+        if (_newMc) {
+            _btnTween = _newTween = nullptr;
+            _btnIcon->setAlpha(isShowBtn ? 1 : 0);
+            _btnIcon->setVisible(isShowBtn);
+            if (!isShowBtn) {
+                _btnIcon->setX(btnIconX);
+                _btnIcon->setY(btnIconY);
+            }
+            const double w = _newMc->width(), h = _newMc->height();
+            _newMc->setAlpha(0);
+            _newMc->setVisible(false);
+            _newMc->setX(-w / 2);
+            _newMc->setY(-h / 2);
+            _postName->setX(nameX);
+            _postName->setY(nameY);
+        } else {
+            _postName->setX(nameX);
+            _postName->setY(nameY + 5);
+            _btnIcon->setVisible(false);
+        }
+        _postName->setScaleX(1);
+        _postName->setScaleY(1);
+        return;
+    }
     if (_newMc) {
-        completeTweens();
         if (isShowBtn) _btnTween = TweenMax::to(_btnIcon, 0, {{u"autoAlpha", 1}});
         else _btnTween = TweenMax::to(_btnIcon, 0, {{u"autoAlpha", 0}, {u"x", btnIconX}, {u"y", btnIconY}});
         _newTween = TweenMax::to(_newMc, 0,

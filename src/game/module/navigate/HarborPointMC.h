@@ -49,7 +49,9 @@ public:
     // The discovery entry of harborId (null without one).
     rt::Ref<vo::discover::DiscoverSimpleHarborVO> discoverSimpleHarborVO() const;
 
-    void setNewMc();
+    // The harbour's picture and the name's zoomed-in place; smallMapNext: zoomOut(0, ...) follows
+    // at once and lays the name (its zoomed-in place is not set first).
+    void setNewMc(bool smallMapNext = false);
     void zoomIn(double time);
     void zoomInComplete(double time);
     void zoomOut(double time, bool isShowBtn = false);
@@ -61,6 +63,8 @@ public:
 
 private:
     void completeTweens();
+    // Whether the tween kit holds no tween of the icon, the picture or the name.
+    bool partsUntweened() const;
     double centredNameX() const;
 
     rt::Ref<rt::tween::TweenMax> _btnTween, _newTween, _postNameTween;

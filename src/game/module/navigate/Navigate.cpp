@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "com/norrik/utils/MyDisplayObject.h"
@@ -543,15 +544,21 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
     const ui::Layout bossIcon = namedEntry(Constants::UIC_MAIN_HARBOR(), u"bossIcon1");
     const auto& model = model::MainModelLocator::getInstance();
 
+    // The layer was emptied above, so the markers getHarbor can find are the ones made here: kept
+    // by harbour id, each list entry looks its marker up at once.
+    std::unordered_map<std::uint32_t, rt::Ref<HarborPointMC>> made;
+    made.reserve(list.size());
     for (const auto& vo : list) {
-        auto hp = getHarbor(vo->harbor_id);
+        const auto found = made.find(vo->harbor_id);
+        auto hp = found != made.end() ? found->second : nullptr;
         const bool reused = hp != nullptr;
         if (!hp) {
             hp = rt::make<HarborPointMC>();
+            made.emplace(vo->harbor_id, hp);
             hp->harborId(static_cast<std::int32_t>(vo->harbor_id));
             map->harborLayer->addChild(hp);
             harborarr->push(hp);
-            hp->setNewMc();
+            hp->setNewMc(!_isBig);
             if (!_isBig) hp->zoomOut(0, true);
             if (boss && vo->harbor_id == boss->harbor_id) {
                 viewOf(bossIcon, hp.get(), u"bossMc");

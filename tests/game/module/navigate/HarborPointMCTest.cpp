@@ -9,6 +9,8 @@
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 #include "support/SymbolFixture.h"
 
 using game::module::navigate::HarborPointMC;
@@ -92,6 +94,76 @@ TEST_F(HarborPointMCTest, TheLooksOfTheTwoMaps) {
     pulses(40);
     EXPECT_TRUE(m->btnIcon()->visible());
     EXPECT_FALSE(m->newMc()->visible());
+}
+
+// An instant zoom-out of a marker whose parts no tween holds lays the look at once; with a tween
+// of one part still held it goes through the tween kit. Both leave the same look.
+TEST_F(HarborPointMCTest, AnInstantZoomOutLooksTheSameWithOrWithoutTweensHeld) {
+    struct Look {
+        double iconAlpha, iconX, iconY, picAlpha, picX, picY, nameX, nameY, nameScaleX, nameScaleY;
+        bool iconVisible, picVisible;
+    };
+    const auto look = [](const HarborPointMC& m) {
+        const auto& pic = m.newMc();
+        return Look{m.btnIcon()->alpha(), m.btnIcon()->x(),   m.btnIcon()->y(),      pic ? pic->alpha() : -1,
+                    pic ? pic->x() : -1,  pic ? pic->y() : -1, m.postName()->x(),     m.postName()->y(),
+                    m.postName()->scaleX(), m.postName()->scaleY(), m.btnIcon()->visible(), pic ? pic->visible() : false};
+    };
+    struct Case {
+        std::int32_t id;  // 25: no picture
+        bool showIcon;
+    };
+    for (const Case c : {Case{1, true}, Case{1, false}, Case{25, true}, Case{25, false}}) {
+        SCOPED_TRACE(std::to_string(c.id) + (c.showIcon ? " icon shown" : " icon hidden"));
+        const auto atOnce = marker(c.id);
+        const auto tweened = marker(c.id);
+        for (const auto& m : {atOnce, tweened}) {
+            // A look apart from the zoomed-out one on every part the zoom-out sets.
+            m->btnIcon()->setX(3);
+            m->btnIcon()->setY(4);
+            m->btnIcon()->setAlpha(0.5);
+            if (m->newMc()) m->newMc()->setAlpha(0.5);
+        }
+        // A slow fade of the name holds a tween of a part the zoom-out does not set.
+        rt::tween::TweenMax::to(tweened->postName(), 10, {{u"alpha", 0.2}});
+        atOnce->zoomOut(0, c.showIcon);
+        tweened->zoomOut(0, c.showIcon);
+        pulses(2);
+        const Look a = look(*atOnce), b = look(*tweened);
+        EXPECT_DOUBLE_EQ(a.iconAlpha, b.iconAlpha);
+        EXPECT_DOUBLE_EQ(a.iconX, b.iconX);
+        EXPECT_DOUBLE_EQ(a.iconY, b.iconY);
+        EXPECT_DOUBLE_EQ(a.picAlpha, b.picAlpha);
+        EXPECT_DOUBLE_EQ(a.picX, b.picX);
+        EXPECT_DOUBLE_EQ(a.picY, b.picY);
+        EXPECT_DOUBLE_EQ(a.nameX, b.nameX);
+        EXPECT_DOUBLE_EQ(a.nameY, b.nameY);
+        EXPECT_DOUBLE_EQ(a.nameScaleX, b.nameScaleX);
+        EXPECT_DOUBLE_EQ(a.nameScaleY, b.nameScaleY);
+        EXPECT_EQ(a.iconVisible, b.iconVisible);
+        EXPECT_EQ(a.picVisible, b.picVisible);
+        EXPECT_FALSE(rt::tween::TweenMax::isTweening(atOnce->btnIcon())) << "no tween left running";
+        rt::tween::TweenMax::killTweensOf(tweened->postName());
+    }
+    // A marker laid zoomed out straight from its picture (the sea chart's fresh marker) looks as
+    // one whose zoomed-in name place was set first.
+    for (std::int32_t id : {1, 25}) {
+        SCOPED_TRACE(id);
+        auto direct = rt::make<HarborPointMC>();
+        direct->harborId(id);
+        direct->setNewMc(true);
+        direct->zoomOut(0, true);
+        const auto full = marker(id);
+        full->zoomOut(0, true);
+        pulses(2);
+        const Look a = look(*direct), b = look(*full);
+        EXPECT_DOUBLE_EQ(a.nameX, b.nameX);
+        EXPECT_DOUBLE_EQ(a.nameY, b.nameY);
+        EXPECT_DOUBLE_EQ(a.nameScaleX, b.nameScaleX);
+        EXPECT_DOUBLE_EQ(a.nameScaleY, b.nameScaleY);
+        EXPECT_EQ(a.iconVisible, b.iconVisible);
+        EXPECT_EQ(a.picVisible, b.picVisible);
+    }
 }
 
 TEST_F(HarborPointMCTest, ClearAndTheBossMark) {
