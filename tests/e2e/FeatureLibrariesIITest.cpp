@@ -56,7 +56,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
          {.symbols = 17, .kinds = {{movie, 15}, {button, 2}}, .childrenByType = {{movie, 3}, {text, 19}, {button, 6}},
           .declaredChildren = 28}},
         {"FleetView.swf",
-         {.symbols = 26, .kinds = {{movie, 18}, {button, 8}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
+         {.symbols = 33, .kinds = {{movie, 25}, {button, 8}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
           .declaredChildren = 17}},
         {"GiftDaysView.swf",
          {.symbols = 2, .kinds = {{movie, 2}}, .childrenByType = {{movie, 2}}, .declaredChildren = 2}},
