@@ -144,3 +144,32 @@ TEST_F(DockSupplyPanelTest, WithoutAQueueTheLoadButtonDoesNothingAndTheKeyStaysW
 }
 
 }  // namespace
+
+namespace {
+
+// Dropped while shown, with its count-down on the shared timer and its tips and bindings set:
+// nothing holds the panel any more and nothing of it is left registered.
+TEST_F(DockSupplyPanelTest, DroppedWhileRegisteredNothingHoldsIt) {
+    auto p = open();
+    ASSERT_TRUE(p);
+    coolDown(125, 100);
+    role(100, 100);  // the load button's tip
+    game::model::DockModelLocator::getInstance()->dockInfo->supplies(9);
+    const rt::String key = p->getKey();
+    auto timers = game::utils::MyTimerManager::getInstance();
+    ASSERT_TRUE(timers->hasEventListenerByKey(key));
+    rt::Weak<DockSupplyPanel> weak = p;
+    if (p->parent()) p->parent()->removeChild(p);
+    p = nullptr;
+    rt::Singletons::drop<DockSupplyPanel>();
+    EXPECT_FALSE(weak.lock()) << "something still holds the panel";
+    EXPECT_FALSE(timers->hasEventListenerByKey(key));
+    // The model and the timer go on without it.
+    coolDown(60, 100);
+    game::model::DockModelLocator::getInstance()->dockInfo->coins(5);
+    tick();
+    setStageSize(900, 600);
+    game::common::CommonNew::commonEventDispatcher()->dispatchEvent(rt::make<rt::Event>(game::common::CommonNew::GAME_STAGE_RESIZE));
+}
+
+}  // namespace

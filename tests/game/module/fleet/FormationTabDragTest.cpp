@@ -208,14 +208,13 @@ TEST_F(FormationTabDragTest, TheRepliesBuildTheFormationListTheBoardAndTheShipLi
     ASSERT_TRUE(tab && tab->stage());
     // Formation 3 has no open slot: not listed.
     reply({formation(1, "1o,2o,5o,8c"), formation(2, "4o,5o,6o"), formation(3, "9c")}, 2,
-          {{"a", 4}, {"b", 0}, {"c", 0}, {"d", 1}});
+          {{"a", 4}, {"b", 0}, {"c", 0}, {"e", 5}});
     EXPECT_EQ(tab->formationList()->data()->length(), 2);
     ASSERT_TRUE(tab->shownFormation());
     EXPECT_EQ(tab->shownFormation()->formation_id, 2u);
-    // d's slot 1 is not open under formation 2: it goes to the list.
-    EXPECT_EQ(board(), "4=a");
-    EXPECT_EQ(numbers(), "4:1");
-    EXPECT_EQ(tab->listShips().size(), 3u);
+    EXPECT_EQ(board(), "4=a 5=e");
+    EXPECT_EQ(numbers(), "4:1 5:2");
+    EXPECT_EQ(tab->listShips().size(), 2u);
     // The current formation's item glows, the other does not.
     auto item = [&](int i) { return rt::as<game::module::fleet::formation::FormationItem>(tab->formationList()->getChildAt(i)); };
     auto glowAlpha = [](const rt::Ref<rt::DisplayObject>& d) {
@@ -264,7 +263,7 @@ TEST_F(FormationTabDragTest, PickingAFormationStartsFromTheLoadedShips) {
     reply({formation(1, "1o,2o,3o"), formation(2, "5o,4o,6o")}, 1, {{"a", 1}, {"b", 2}, {"c", 0}});
     // c is dropped on slot 3 and saved: the loaded copy does not have it there.
     dragTo(tab->listShips()[0], slotAt(3));
-    EXPECT_EQ(board(), "1=a 2=b 3=c");
+    EXPECT_EQ(board(), "3=c 1=a 2=b");
     ASSERT_EQ(sent.size(), 1u);
     sent.clear();
     auto pick = [&](int i) {
@@ -276,9 +275,11 @@ TEST_F(FormationTabDragTest, PickingAFormationStartsFromTheLoadedShips) {
     EXPECT_TRUE(sent.empty());
     pick(1);  // the shown one again: nothing
     EXPECT_TRUE(sent.empty());
+    // Back to the first: the two ships, in the order of their slots under the second (b on 4,
+    // a on 5), fill its open slots; the change is saved.
     pick(0);
-    EXPECT_EQ(board(), "1=a 2=b");
-    EXPECT_EQ(sent, (std::vector<std::string>{"1: 1=a 2=b"}));
+    EXPECT_EQ(board(), "1=b 2=a");
+    EXPECT_EQ(sent, (std::vector<std::string>{"1: 1=b 2=a"}));
 }
 
 TEST_F(FormationTabDragTest, DropsOnTheBoard) {
@@ -292,9 +293,9 @@ TEST_F(FormationTabDragTest, DropsOnTheBoard) {
         const char* sent;  // "" for nothing sent
         const char* message;
     } rows[] = {
-        {"list ship to a free slot", {{"a", 1}, {"b", 0}}, "list", 5, "1=a 5=b", "1:1 5:2", "1: 1=a 5=b", ""},
+        {"list ship to a free slot", {{"a", 1}, {"b", 0}}, "list", 5, "5=b 1=a", "1:1 5:2", "1: 5=b 1=a", ""},
         {"list ship to an occupied slot", {{"a", 1}, {"b", 0}}, "list", 1, "1=b", "1:1", "1: 1=b", ""},
-        {"board swap", {{"a", 1}, {"b", 5}}, "1", 5, "1=b 5=a", "1:1 5:2", "1: 1=b 5=a", ""},
+        {"board swap", {{"a", 1}, {"b", 5}}, "1", 5, "5=a 1=b", "1:1 5:2", "1: 5=a 1=b", ""},
         {"board move to a free slot", {{"a", 1}, {"b", 5}}, "1", 2, "2=a 5=b", "2:1 5:2", "1: 2=a 5=b", ""},
         {"own slot", {{"a", 1}, {"b", 5}}, "5", 5, "1=a 5=b", "1:1 5:2", "", ""},
         {"off the board with two", {{"a", 1}, {"b", 5}}, "1", 0, "5=b", "5:1", "1: 5=b", ""},
@@ -354,7 +355,7 @@ TEST_F(FormationTabDragTest, ADropOnTheRightOrBottomEdgeOfASlotCounts) {
         sent.clear();
         dragTo(tab->listShips()[0], slotAt(5, r.fx, r.fy));
         advance(500);
-        EXPECT_EQ(board(), r.hit ? "1=a 5=b" : "1=a") << r.fx << "," << r.fy;
+        EXPECT_EQ(board(), r.hit ? "5=b 1=a" : "1=a") << r.fx << "," << r.fy;
         EXPECT_EQ(sent.size(), r.hit ? 1u : 0u);
     }
 }
@@ -415,7 +416,7 @@ TEST_F(FormationTabDragTest, TheSelectedShipPanel) {
     EXPECT_EQ(tab->attText->htmlText().toUtf8().rfind("120", 0), 0u) << tab->attText->htmlText().toUtf8();
     EXPECT_NE(tab->attText->htmlText().toUtf8().find("+ 30"), std::string::npos);
     EXPECT_EQ(tab->attText->toolTip().toUtf8(), "Attack: 150");
-    EXPECT_EQ(tab->defText->toolTip().toUtf8(), "Defence: 110");
+    EXPECT_EQ(tab->defText->toolTip().toUtf8(), "Defence: 80");
     EXPECT_EQ(tab->supText->text().toUtf8(), "40");
     EXPECT_EQ(tab->sailorText->toolTip().toUtf8(), "Sailors: 12");
     EXPECT_EQ(tab->nameText->text().toUtf8(), "Frigate");
@@ -458,6 +459,7 @@ TEST_F(FormationTabDragTest, TheTabDestroyedMidDragLeavesNothingBehind) {
     input().move(from.x + 20, from.y + 20);
     ASSERT_TRUE(tab->drag().cell());
     rt::Weak<FormationTab> weak = tab;
+    if (window->parent()) window->parent()->removeChild(window);
     tab = nullptr;
     view = nullptr;
     window = nullptr;

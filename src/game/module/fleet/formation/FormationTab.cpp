@@ -398,6 +398,7 @@ void FormationTab::setList(const rt::Ref<utils::HashMap>& value) {
         _vo->selectedFormation(nullptr);
         _list->setData(nullptr);
         _dragArry.clear();
+        _formationShipArray.clear();
         return;
     }
     const auto& temp = tempData();
