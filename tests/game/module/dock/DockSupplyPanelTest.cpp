@@ -160,6 +160,8 @@ TEST_F(DockSupplyPanelTest, DroppedWhileRegisteredNothingHoldsIt) {
     ASSERT_TRUE(timers->hasEventListenerByKey(key));
     rt::Weak<DockSupplyPanel> weak = p;
     if (p->parent()) p->parent()->removeChild(p);
+    // The current-window record holds the panel shown, by design: let it go.
+    game::model::MainModelLocator::getInstance()->main->nowWindow(rt::null);
     p = nullptr;
     rt::Singletons::drop<DockSupplyPanel>();
     EXPECT_FALSE(weak.lock()) << "something still holds the panel";

@@ -485,6 +485,27 @@ std::int32_t FormationTab::getSlotsIndexById(const rt::String& id) const {
     return -1;
 }
 
+void FormationTab::shipDrag(const rt::String& shipId, std::uint32_t d) {
+    const std::int32_t own = getSlotsIndexById(shipId);
+    const std::int32_t occupant = getSlotsIndexBySlot(d);
+    auto& items = _slotsArr->items();
+    if (own == -1) {
+        if (occupant != -1) items.erase(items.begin() + occupant);
+        _slotsArr->push(rt::Value(rt::make<SlotSetVO>(d, shipId)));
+        return;
+    }
+    auto mine = items[static_cast<std::size_t>(own)].as<SlotSetVO>();
+    const std::uint32_t old = mine->slot;
+    if (old == d) return;
+    if (occupant != -1) {
+        mine->slot = d;
+        items[static_cast<std::size_t>(occupant)].as<SlotSetVO>()->slot = old;
+        return;
+    }
+    items.erase(items.begin() + own);
+    _slotsArr->push(rt::Value(rt::make<SlotSetVO>(d, shipId)));
+}
+
 rt::Ref<rt::MovieClip> FormationTab::getSlotMcById(std::uint32_t id) const {
     for (std::uint32_t n : _destionArry)
         if (n == id) return _slots[n - 1];
