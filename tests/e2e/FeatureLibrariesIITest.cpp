@@ -76,7 +76,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
     EXPECT_TRUE(registry()->disagreements().empty());
-    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 26 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
+    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 33 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
     EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
 }
 
@@ -101,8 +101,8 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         ASSERT_GT(n.symbols, 0u);
         total += n;
     }
-    EXPECT_EQ(total, (Census{.symbols = 475,
-                             .kinds = {{u"MovieClip", 424}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
+    EXPECT_EQ(total, (Census{.symbols = 482,
+                             .kinds = {{u"MovieClip", 431}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
                              .childrenByType = {{u"MovieClip", 65},
                                                 {u"TextField", 59},
                                                 {u"SimpleButton", 6},

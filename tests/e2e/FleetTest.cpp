@@ -1,4 +1,4 @@
-// The fleet end to end: the bundled client reaches the main city, the bottom bar's fleet
+// The fleet end to end: the bundled client reaches the main city, the right-hand menu's fleet
 // button opens the fleet window on its formation tab with the bundled server's formations, a
 // list ship dragged onto a free open slot is saved and the server's answer puts it there with
 // its order number; then the role panel's supply button opens the dock panel, whose load
@@ -18,6 +18,7 @@
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/formation/FormationTab.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/utils/HashMap.h"
@@ -94,8 +95,16 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     LocalServer server(o);
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    const rt::String gameUI = namePath(*hud);  // the HUD, "gameUI", under its layer
     auto& input = rt::Stage::getInstance()->input();
-    input.clickOn(u"gameUI.bottomBar.storyLayer.lineupBtn");
+    // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
+    // right-hand menu's fleet button opens the same window.
+    input.clickOn(gameUI + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
 
     using game::module::fleet::Fleet;
     using game::module::fleet::formation::FormationTab;
@@ -128,20 +137,17 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     EXPECT_EQ(tab->slotClips()[1]->alpha(), 0) << "the slot is taken";
 
     // The dock: the role panel's supply button, then the load button.
-    input.clickOn(u"gameUI.roleInfo.supplBtn");
+    auto info = hud->getRoleInfo();
+    ASSERT_TRUE(info && info->supplBtn && info->suppliestext);
+    input.clickOn(namePath(*info->supplBtn));  // inside the role panel's supply bar
     using game::module::dock::DockSupplyPanel;
     ASSERT_TRUE(settle([&] { return DockSupplyPanel::exists() && DockSupplyPanel::existing()->stage() && count(server, "dock/supply_dialog") == 1u; }));
     const auto panel = DockSupplyPanel::existing();
     ASSERT_TRUE(panel->supplyBtn);
-    ASSERT_TRUE(settle([&] { return panel->supplyBtn->enabled(); }));
+    ASSERT_TRUE(settle([&] { return panel->supplyBtn->enabled(); })) << "supplies below the maximum";
     input.clickOn(namePath(*panel->supplyBtn));
-    ASSERT_TRUE(settle([&] { return count(server, "dock/supplies") == 1u && main->role() && main->role()->supplies == 300; }));
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
-    auto roleInfo = hud->getChildByName(u"roleInfo");
-    ASSERT_TRUE(roleInfo);
-    auto info = rt::as<game::module::gameUI::RoleInfo>(roleInfo);
-    ASSERT_TRUE(info && info->suppliestext);
+    ASSERT_TRUE(settle([&] { return count(server, "dock/supplies") == 1u; }));
+    ASSERT_TRUE(settle([&] { return main->role() && main->role()->supplies == 300; })) << main->role()->supplies;
     EXPECT_NE(info->suppliestext->text().toUtf8().find("300/300"), std::string::npos) << info->suppliestext->text().toUtf8();
 }
 

@@ -15,6 +15,8 @@
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
+#include "game/events/dock/DockSupplyEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/fleet/DockInfoVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -172,6 +174,30 @@ TEST_F(DockSupplyPanelTest, DroppedWhileRegisteredNothingHoldsIt) {
     tick();
     setStageSize(900, 600);
     game::common::CommonNew::commonEventDispatcher()->dispatchEvent(rt::make<rt::Event>(game::common::CommonNew::GAME_STAGE_RESIZE));
+}
+
+}  // namespace
+
+namespace {
+
+// The supply cool-down as a reply gives it (its queues plain objects): the load button passes
+// the cool-down check and asks for the load.
+TEST_F(DockSupplyPanelTest, TheLoadButtonLoadsWithAReplysQueue) {
+    auto p = open();
+    ASSERT_TRUE(p && p->supplyBtn);
+    role(80, 100);
+    game::vo::main::CoolDownVO::upDataInstanceByObject(
+        testsupport::json(R"({"supply": {"left_time": 0, "bound_time": 600, "tokens": 3, "token_total": 3,
+                              "queues": [{"ordinal": 2, "left_time": 0, "bound_time": 600}]}})"),
+        game::model::MainModelLocator::getInstance()->coolDown);
+    game::model::DockModelLocator::getInstance()->dockInfo->supplies(11);
+    ASSERT_TRUE(p->supplyBtn->enabled());
+    int loads = 0;
+    const auto& main = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+    main->addEventListener(game::events::dock::DockSupplyEvent::EVENT_ID, this, u"load", [&](rt::Event&) { ++loads; });
+    input().clickOn(*p->supplyBtn);
+    main->removeEventListener(game::events::dock::DockSupplyEvent::EVENT_ID, this, u"load");
+    EXPECT_EQ(loads, 1);
 }
 
 }  // namespace
