@@ -19,6 +19,8 @@
 #include "game/module/fleet/formation/FormationItem.h"
 #include "game/module/fleet/formation/FormationTab.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -495,6 +497,55 @@ TEST_F(FormationTabDragTest, TheTabDestroyedMidDragLeavesNothingBehind) {
     main()->ships(rt::make<game::utils::HashMap>());
     main()->selectShip(ship({"a", 1}));
     advance(1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormationTabDragTest, APressPointsTheGuideWhileItsTargetIsTheTab) {
+    auto& guide = *game::module::guide::GuideManager::getInstance();
+    // The text the guide shows after a press, or "hide" when it was hidden, "" for nothing.
+    auto pressAndRead = [&](const rt::Ref<ShipItem>& view) {
+        const auto calls = guide.calls().size();
+        const int hides = ui->hideGuideCalls;
+        const rt::Point p = at(*view, 0.5, 0.5);
+        input().press(p.x, p.y);
+        input().release(p.x, p.y);
+        advance(500);
+        if (static_cast<int>(ui->hideGuideCalls) > hides) return std::string("hide");
+        if (guide.calls().size() == calls) return std::string();
+        const std::string last = guide.calls().back().toUtf8();
+        return last.substr(last.find('|') + 1, 6);
+    };
+    auto target = rt::make<game::vo::guide::GuideTragetVO>();
+    target->tab = u"formationTab";
+    main()->nowPanelName(u"formationTab");
+    const struct {
+        const char* what;
+        std::vector<ShipRow> ships;
+        const char* press;  // "list" or "board"
+        bool targeted;
+        const char* shown;
+    } rows[] = {
+        {"a list ship, a free slot", {{"a", 1}, {"b", 0}}, "list", true, "040204"},
+        {"a board ship, a free slot", {{"a", 1}, {"b", 0}}, "board", true, "040236"},
+        {"the board full", {{"a", 1}, {"b", 2}}, "board", true, "040201"},
+        {"no guide target", {{"a", 1}, {"b", 0}}, "list", false, "hide"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        reply({formation(1, "1o,2o")}, 1, r.ships);
+        guide.currentGuideTarget(r.targeted ? target : nullptr);
+        const auto view = std::string(r.press) == "list" ? tab->listShips().at(0) : boardView(1);
+        EXPECT_EQ(pressAndRead(view), r.shown);
+    }
+    // Another tab as the target: nothing.
+    target->tab = u"equipmentTab";
+    guide.currentGuideTarget(target);
+    reply({formation(1, "1o,2o")}, 1, {{"a", 1}, {"b", 0}});
+    EXPECT_EQ(pressAndRead(tab->listShips().at(0)), "");
+    guide.currentGuideTarget(nullptr);
 }
 
 }  // namespace

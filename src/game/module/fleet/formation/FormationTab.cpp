@@ -23,6 +23,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/formation/FormationItem.h"
 #include "game/module/gameUI/MagicTipPanel.h"
+#include "game/module/guide/GuideFleetManager.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -41,6 +43,7 @@
 #include "game/vo/fleet/FormationVO.h"
 #include "game/vo/fleet/SlotConfigVO.h"
 #include "game/vo/fleet/SlotSetVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/main/MainVO.h"
@@ -427,6 +430,7 @@ void FormationTab::setList(const rt::Ref<utils::HashMap>& value) {
     initShipEvent();
     _currentFormation_id = _vo->formation_id;
     displayAttackSort();
+    guide::GuideFleetManager::getInstance()->guideFleet();
 }
 
 void FormationTab::initSlotArray(const rt::Value& v) {
@@ -711,6 +715,7 @@ void FormationTab::selectShipChange(const rt::Ref<ShipSimpleVO>& ship) {
         nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
     }
     _selectShip = ship;
+    guide::GuideFleetManager::getInstance()->guideFleet();
 }
 
 void FormationTab::getShipDetailHandler(rt::MouseEvent&) {
@@ -749,8 +754,29 @@ void FormationTab::mouseDown(rt::MouseEvent& e) {
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage()) upOn = stage;
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &FormationTab::mouseReleased);
+    if (auto ship = view->data().as<ShipSimpleVO>()) guideFormation(ship);
     _moveObj = view;
     clearMouseEvent(true);
+}
+
+void FormationTab::guideFormation(const rt::Ref<ShipSimpleVO>& ship) {
+    auto& guide = *guide::GuideManager::getInstance();
+    const auto& target = guide.currentGuideTarget();
+    if (!target) {
+        if (const auto& ui = common::Common::ui()) ui->hideGuide();
+        return;
+    }
+    const rt::String tab = common::WindowName::FLEET_FORMATION_TAB;
+    if (_main->nowWindow().isNullish() || target->tab.isEmpty() || target->tab != tab || _main->nowPanelName() != tab) return;
+    const auto free = getDesc();
+    auto global = [this](double x, double y) { return rt::make<rt::Point>(localToGlobal(rt::Point(x, y))); };
+    if (ship->slot != 0 && free && _list->numChildren() > 0) {
+        guide.guideOperate(global(_list->x() + 30, _list->y() - 5), u"040236", 3, 2);
+    } else if (ship->slot == 0 && free) {
+        guide.guideOperate(global(free->x() + free->width() / 2, free->y()), u"040204", 3, 2);
+    } else if (acceptBtn && acceptBtn->visible()) {
+        guide.guideOperate(global(acceptBtn->x(), acceptBtn->y() + 20), u"040201", 3, 2);
+    }
 }
 
 void FormationTab::clearMouseEvent(bool flag) {

@@ -22,6 +22,10 @@
 // the selected ship opens its option panel beside it. The release is heard on the stage, so a
 // release off the pressed view still ends its drag.
 //
+// Guide: a press points the guide on (back to the list, onto the first free open slot, or at the
+// accept button) while its target is this tab; a new list or a new selected ship asks the fleet
+// guide to re-point.
+//
 // Lifetime: the four model bindings run only between startup and reset; the listeners of a
 // visit (list, pager, buttons, the stage's clicks), the drag and its stage listener end with
 // reset, and the destructor clears the bindings and everything else the tab holds.
@@ -187,6 +191,9 @@ private:
     void mouseOverHandler(rt::MouseEvent& e);
     void mouseOutHandler(rt::MouseEvent& e);
     void clearMouseEvent(bool flag);
+    // The guide's pointer for a press on ship: back to the list, onto the first free slot, or
+    // at the accept button (only while the guide's target is this tab).
+    void guideFormation(const rt::Ref<vo::shipyard::ShipSimpleVO>& ship);
     void putBack(shipyard::ShipItem& view, std::uint32_t slot);
     void applyAndSave(shipyard::ShipItem& view);
     void onReturned();
