@@ -149,31 +149,39 @@ TEST_F(DockSupplyPanelTest, WithoutAQueueTheLoadButtonDoesNothingAndTheKeyStaysW
 
 namespace {
 
-// Dropped while shown, with its count-down on the shared timer and its tips and bindings set:
-// nothing holds the panel any more and nothing of it is left registered.
+// Dropped with its count-down on the shared timer and its tips and bindings set, shown (the
+// current-window record, which holds the panel shown by design, let go) or closed first: nothing
+// holds the panel any more and nothing of it is left registered.
 TEST_F(DockSupplyPanelTest, DroppedWhileRegisteredNothingHoldsIt) {
-    auto p = open();
-    ASSERT_TRUE(p);
-    coolDown(125, 100);
-    role(100, 100);  // the load button's tip
-    game::model::DockModelLocator::getInstance()->dockInfo->supplies(9);
-    const rt::String key = p->getKey();
-    auto timers = game::utils::MyTimerManager::getInstance();
-    ASSERT_TRUE(timers->hasEventListenerByKey(key));
-    rt::Weak<DockSupplyPanel> weak = p;
-    if (p->parent()) p->parent()->removeChild(p);
-    // The current-window record holds the panel shown, by design: let it go.
-    game::model::MainModelLocator::getInstance()->main->nowWindow(rt::null);
-    p = nullptr;
-    rt::Singletons::drop<DockSupplyPanel>();
-    EXPECT_FALSE(weak.lock()) << "something still holds the panel";
-    EXPECT_FALSE(timers->hasEventListenerByKey(key));
-    // The model and the timer go on without it.
-    coolDown(60, 100);
-    game::model::DockModelLocator::getInstance()->dockInfo->coins(5);
-    tick();
-    setStageSize(900, 600);
-    game::common::CommonNew::commonEventDispatcher()->dispatchEvent(rt::make<rt::Event>(game::common::CommonNew::GAME_STAGE_RESIZE));
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "closed first" : "shown");
+        auto p = open();
+        ASSERT_TRUE(p);
+        coolDown(125, 100);
+        role(100, 100);  // the load button's tip
+        game::model::DockModelLocator::getInstance()->dockInfo->supplies(closedFirst ? 9 : 10);
+        const rt::String key = p->getKey();
+        auto timers = game::utils::MyTimerManager::getInstance();
+        ASSERT_TRUE(timers->hasEventListenerByKey(key));
+        if (closedFirst) {
+            p->closePanel();
+            advance(1000);
+        } else {
+            game::model::MainModelLocator::getInstance()->main->nowWindow(rt::null);
+        }
+        rt::Weak<DockSupplyPanel> weak = p;
+        if (p->parent()) p->parent()->removeChild(p);
+        p = nullptr;
+        rt::Singletons::drop<DockSupplyPanel>();
+        EXPECT_FALSE(weak.lock()) << "something still holds the panel";
+        EXPECT_FALSE(timers->hasEventListenerByKey(key));
+        // The model, the timer and the stage go on without it.
+        coolDown(60, 100);
+        game::model::DockModelLocator::getInstance()->dockInfo->coins(closedFirst ? 5 : 6);
+        tick();
+        setStageSize(900, 600);
+        game::common::CommonNew::commonEventDispatcher()->dispatchEvent(rt::make<rt::Event>(game::common::CommonNew::GAME_STAGE_RESIZE));
+    }
 }
 
 }  // namespace
@@ -201,3 +209,4 @@ TEST_F(DockSupplyPanelTest, TheLoadButtonLoadsWithAReplysQueue) {
 }
 
 }  // namespace
+

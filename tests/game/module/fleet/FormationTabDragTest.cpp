@@ -10,6 +10,7 @@
 #include "game/common/Constants.h"
 #include "game/common/WindowName.h"
 #include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/events/fleet/SetFormationEvent.h"
 #include "game/model/FleetModelLocator.h"
@@ -28,6 +29,7 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/fleet/FormationVO.h"
 #include "game/vo/fleet/SlotSetVO.h"
@@ -546,6 +548,46 @@ TEST_F(FormationTabDragTest, APressPointsTheGuideWhileItsTargetIsTheTab) {
     reply({formation(1, "1o,2o")}, 1, {{"a", 1}, {"b", 0}});
     EXPECT_EQ(pressAndRead(tab->listShips().at(0)), "");
     guide.currentGuideTarget(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormationTabDragTest, AFormationItemMarksItsListedSlotsAndSelectsOnClick) {
+    using game::module::fleet::formation::FormationItem;
+    const struct {
+        const char* slots;
+        const char* marked;  // the diagram's slots on frame 2
+    } rows[] = {{"1o,5c,9o", "159"}, {"", ""}, {"2c", "2"}};
+    for (const auto& r : rows) {
+        auto f = *r.slots ? formation(4, r.slots) : FormationSimpleVO::getInstanceByObject(json(R"({"formation_id": 4, "slots": []})"));
+        f->title = u"Wedge";
+        f->introduction = u"Sharp";
+        auto item = rt::make<FormationItem>();
+        item->setData(rt::Value(f));
+        ASSERT_TRUE(item->fleet()) << r.slots;
+        std::string marked;
+        for (int n = 1; n <= 9; ++n)
+            if (rt::as<rt::MovieClip>(item->fleet()->getChildByName(u"slot" + rt::numberToString(n)))->currentFrame() == 2)
+                marked += std::to_string(n);
+        EXPECT_EQ(marked, r.marked) << r.slots;
+        EXPECT_EQ(game::utils::ToolTipUtil::getInstance(item)->toolTip().toUtf8(), "Wedge\nSharp");
+    }
+    auto item = rt::make<FormationItem>();
+    item->setData(rt::Value(formation(4, "1o")));
+    stage()->addChild(item);
+    int selections = 0;
+    item->addEventListener(game::components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, this, u"pick",
+                           [&](rt::Event&) { ++selections; });
+    input().clickOn(*item);
+    EXPECT_EQ(selections, 1);
+    const rt::Point p = at(*item, 0.5, 0.5);
+    input().move(p.x + 1, p.y + 1);
+    EXPECT_EQ(selections, 1) << "hovering selects nothing";
+    item->setSelected(true);
+    EXPECT_FALSE(item->filters() && item->filters()->length()) << "no selection glow";
+    stage()->removeChild(item);
 }
 
 }  // namespace
