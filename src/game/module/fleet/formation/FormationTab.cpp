@@ -224,15 +224,17 @@ FormationTab::FormationTab() : _slotsArr(rt::make<rt::Array>()), _hashData(rt::m
 }
 
 FormationTab::~FormationTab() {
+    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
     for (const auto& b : _binds)
-        if (b) b->clear();
+        if (b && b->_sHost) b->clear();
 }
 
 // ---- lifecycle ----
 
 void FormationTab::startup() {
     GameSprite::startup();
-    for (const auto& b : _binds) b->bind();
+    for (const auto& b : _binds)
+        if (b->_sHost) b->bind();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, rt::make<events::fleet::FormationEvent>());
     _listeners.on(*_formationList, ListEvent::ITEM_SELECTED, this, &FormationTab::formationSelectedHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &FormationTab::pageChange);
@@ -262,7 +264,8 @@ void FormationTab::reset() {
     for (const auto& t : {skillText, attText, defText, supText, sailorText})
         if (t) t->setText(u"");
     _selectShip = nullptr;
-    for (const auto& b : _binds) b->unbind();
+    for (const auto& b : _binds)
+        if (b->_sHost) b->unbind();
     _vo->selectedFormation(nullptr);
     _shown = nullptr;
     _list->setData(nullptr);
