@@ -179,14 +179,17 @@ protected:
         UiFixture::SetUp();
         config = rt::make<TableConfig>(readFile(testsupport::bundledContent() / "assets/xml/ResConfig.xml"));
         config->texts = {{"0270002", "storyBg{0}"}};
-        // The window base's parts.
+        // The window base's parts and the pager's buttons.
         defineSymbols(R"([{"name": "win.Close", "kind": "SimpleButton", "bounds": [0, 0, 24, 24]},
             {"name": "font.panel.TopTitle", "kind": "MovieClip", "bounds": [0, 0, 300, 40],
              "children": [{"name": "titleTxt", "type": "TextField", "bounds": [30, 10, 240, 20]}]},
-            {"name": "mainUI.LoadBar", "kind": "MovieClip"}])",
+            {"name": "mainUI.LoadBar", "kind": "MovieClip"},
+            {"name": "pager.{Prev,Next}", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]}])",
                       "parts");
         const rt::Value window = testsupport::json(R"({"closeBtn": {"view": "win.Close", "property": {"x": 720, "y": 8}}})");
         config->styles = {{"singleWindow", window}, {"appSingleWindow", window},
+                          // the fleet window's formation tab pages its ships
+                          {"page1", testsupport::json(R"({"prevBtn": {"view": "pager.Prev"}, "nextBtn": {"view": "pager.Next"}})")},
                           // the battle screen's finish panel
                           {"singlePanel2", testsupport::json(R"({"topTitle": {"view": "font.panel.TopTitle"},
                               "closeBtn": {"view": "win.Close", "property": {}}})")}};

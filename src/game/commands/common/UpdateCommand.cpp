@@ -262,7 +262,13 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         } else if (ships && is(action, ServiceList::SET_FORMATION)) {
             FormationTab::tempData() = FormationTab::placeable(ships);
         }
-        nb.shipBriefs(rt::Value(data), action);
+        // The HUD's gift button follows the ships while the role panel is shown.
+        {
+            const auto& ui = game::common::Common::ui();
+            const auto hud = ui ? ui->iGameUI() : nullptr;
+            if (hud && hud->getRoleInfo()) hud->showGiftBtn();
+        }
+        if (action == u"fleet/enhance") nb.shipBriefs(rt::Value(data), action);
     });
     step(u"formation", (has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP),
          [&] {

@@ -43,7 +43,7 @@ public:
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
         // A bought ship: the new-ship panel.
         rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"fleet"}};
-        // The formation and enhancement tabs and the HUD's gift button after "ship_briefs".
+        // The enhancement tab's ship after the "ship_briefs" of the enhancement reply.
         rt::Slot<void(const rt::Value& reply, const rt::String& action)> shipBriefs{"update.shipBriefs",
                                                                                     rt::WaitsFor{"fleet"}};
         // The harbours' trade cache of the discovery voyages.

@@ -89,10 +89,13 @@ void ensureSupplyCD() {
     if (cd && !cd->supply()) cd->supply(rt::make<CoolDownSimpleVO>());
 }
 
-// The ordinal of the cool-down's first queue; false without one.
+// The ordinal of the cool-down's first queue (a record, or a reply's plain object); false
+// without one.
 bool firstOrdinal(const rt::Ref<CoolDownSimpleVO>& cd, std::uint32_t& ordinal) {
     if (!cd || !cd->queues || cd->queues->length() == 0) return false;
-    auto q = cd->queues->get(0).as<vo::main::CoolDownQueuesVO>();
+    const rt::Value first = cd->queues->get(0);
+    auto q = first.as<vo::main::CoolDownQueuesVO>();
+    if (!q && first.as<rt::DynObject>()) q = vo::main::CoolDownQueuesVO::getInstanceByObject(first);
     if (!q) return false;
     ordinal = q->ordinal;
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 // The ship detail panel. So far it records what it is asked to show (shown(): the values
 // handed to show, in order; battleSides(): the formations handed to showForBattle); the panel
-// itself comes with the shipyard.
+// itself comes with the shipyard. A view that opens it may hand it its model bindings
+// (parentBindArray): setParentBind(false) stops them while the panel is open, setParentBind(true)
+// starts them again and forgets them.
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +12,9 @@
 
 namespace game::utils {
 class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
 }
 
 namespace game::module::shipyard {
@@ -31,6 +36,10 @@ public:
     // registry reset.
     static const std::vector<rt::Value>& shown();
     const std::vector<rt::Ref<utils::HashMap>>& battleSides() const { return _battleSides; }
+
+    // The opener's bindings, stopped while the panel is open.
+    std::vector<rt::Ref<utils::bind::BindUtils>> parentBindArray;
+    void setParentBind(bool value);
 
 private:
     std::vector<rt::Ref<utils::HashMap>> _battleSides;

@@ -15,6 +15,8 @@
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
+#include "game/events/dock/DockSupplyEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/fleet/DockInfoVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -144,3 +146,67 @@ TEST_F(DockSupplyPanelTest, WithoutAQueueTheLoadButtonDoesNothingAndTheKeyStaysW
 }
 
 }  // namespace
+
+namespace {
+
+// Dropped with its count-down on the shared timer and its tips and bindings set, shown (the
+// current-window record, which holds the panel shown by design, let go) or closed first: nothing
+// holds the panel any more and nothing of it is left registered.
+TEST_F(DockSupplyPanelTest, DroppedWhileRegisteredNothingHoldsIt) {
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "closed first" : "shown");
+        auto p = open();
+        ASSERT_TRUE(p);
+        coolDown(125, 100);
+        role(100, 100);  // the load button's tip
+        game::model::DockModelLocator::getInstance()->dockInfo->supplies(closedFirst ? 9 : 10);
+        const rt::String key = p->getKey();
+        auto timers = game::utils::MyTimerManager::getInstance();
+        ASSERT_TRUE(timers->hasEventListenerByKey(key));
+        if (closedFirst) {
+            p->closePanel();
+            advance(1000);
+        } else {
+            game::model::MainModelLocator::getInstance()->main->nowWindow(rt::null);
+        }
+        rt::Weak<DockSupplyPanel> weak = p;
+        if (p->parent()) p->parent()->removeChild(p);
+        p = nullptr;
+        rt::Singletons::drop<DockSupplyPanel>();
+        EXPECT_FALSE(weak.lock()) << "something still holds the panel";
+        EXPECT_FALSE(timers->hasEventListenerByKey(key));
+        // The model, the timer and the stage go on without it.
+        coolDown(60, 100);
+        game::model::DockModelLocator::getInstance()->dockInfo->coins(closedFirst ? 5 : 6);
+        tick();
+        setStageSize(900, 600);
+        game::common::CommonNew::commonEventDispatcher()->dispatchEvent(rt::make<rt::Event>(game::common::CommonNew::GAME_STAGE_RESIZE));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The supply cool-down as a reply gives it (its queues plain objects): the load button passes
+// the cool-down check and asks for the load.
+TEST_F(DockSupplyPanelTest, TheLoadButtonLoadsWithAReplysQueue) {
+    auto p = open();
+    ASSERT_TRUE(p && p->supplyBtn);
+    role(80, 100);
+    game::vo::main::CoolDownVO::upDataInstanceByObject(
+        testsupport::json(R"({"supply": {"left_time": 0, "bound_time": 600, "tokens": 3, "token_total": 3,
+                              "queues": [{"ordinal": 2, "left_time": 0, "bound_time": 600}]}})"),
+        game::model::MainModelLocator::getInstance()->coolDown);
+    game::model::DockModelLocator::getInstance()->dockInfo->supplies(11);
+    ASSERT_TRUE(p->supplyBtn->enabled());
+    int loads = 0;
+    const auto& main = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+    main->addEventListener(game::events::dock::DockSupplyEvent::EVENT_ID, this, u"load", [&](rt::Event&) { ++loads; });
+    input().clickOn(*p->supplyBtn);
+    main->removeEventListener(game::events::dock::DockSupplyEvent::EVENT_ID, this, u"load");
+    EXPECT_EQ(loads, 1);
+}
+
+}  // namespace
+

@@ -11,6 +11,18 @@ void ChatUserOptionTipPanel::initBattleShareChannelOption() {
     _visible = true;
 }
 
+void ChatUserOptionTipPanel::setOptionToPosition(std::int32_t x, std::int32_t y) {
+    _calls.emplace_back(u"setOptionToPosition");
+    _x = x;
+    _y = y;
+}
+
+void ChatUserOptionTipPanel::initDisplayShipOptionTipPanel(const rt::Value& ship) {
+    _calls.emplace_back(u"initDisplayShipOptionTipPanel");
+    _ship = ship;
+    _visible = true;
+}
+
 void ChatUserOptionTipPanel::removeEvent(const rt::Value&) {
     _calls.emplace_back(u"removeEvent");
     _visible = false;

@@ -2,12 +2,14 @@
 // The chat's option panel (ships, partners, chat users, send channels). So far only what the
 // battle's finish panel calls when a battle is shared: the send-channel options dropped, the
 // battle-share channel chooser opened (both recorded in calls(), in order), its visibility and
-// its close.
+// its close; for the formation tab, a ship's options opened at a place (setOptionToPosition,
+// then initDisplayShipOptionTipPanel with the ship; recorded too).
 //
 //   auto options = ChatUserOptionTipPanel::getInstance();
 //   options->clearChatSendChannelOption();
 //   options->initBattleShareChannelOption();   // visible from here on
 //   options->removeEvent();                    // closed
+#include <cstdint>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -22,12 +24,19 @@ public:
     explicit ChatUserOptionTipPanel(Token) {}
     void clearChatSendChannelOption();
     void initBattleShareChannelOption();
+    void setOptionToPosition(std::int32_t x, std::int32_t y);
+    void initDisplayShipOptionTipPanel(const rt::Value& ship = rt::null);
     bool visible() const { return _visible; }
+    std::int32_t x() const { return _x; }
+    std::int32_t y() const { return _y; }
+    const rt::Value& ship() const { return _ship; }
     void removeEvent(const rt::Value& obj = rt::null);
     const std::vector<rt::String>& calls() const { return _calls; }
 
 private:
     bool _visible = false;
+    std::int32_t _x = 0, _y = 0;
+    rt::Value _ship = rt::null;
     std::vector<rt::String> _calls;
 };
 

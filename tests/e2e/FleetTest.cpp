@@ -1,0 +1,154 @@
+// The fleet end to end: the bundled client reaches the main city, the right-hand menu's fleet
+// button opens the fleet window on its formation tab with the bundled server's formations, a
+// list ship dragged onto a free open slot is saved and the server's answer puts it there with
+// its order number; then the role panel's supply button opens the dock panel, whose load
+// button loads the fleet and the role panel shows the new supplies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/dock/DockSupplyPanel.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/fleet/formation/FormationTab.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "support/LocalServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using client::Launch;
+using client::Settings;
+using testsupport::LocalServer;
+
+// A placeholder signing key, the same for the client and the local platform service.
+constexpr const char* kSignKey = "E2EPLACE";
+
+rt::String namePath(const rt::DisplayObject& d) {
+    std::string path;
+    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return rt::String::fromUtf8(path);
+}
+
+class FleetTest : public ManualClockFixture {
+protected:
+    std::unique_ptr<Launch> start(const LocalServer& server) {
+        Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        s.deviceId = "e2e-device";
+        s.loginSignKey = kSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "homeScene";
+        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    // The clock and the network until done (the bundled servers answer in real time).
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done, 30000);
+        return done();
+    }
+    static std::size_t count(const LocalServer& server, const std::string& action) {
+        const auto actions = server.gameActions();
+        return static_cast<std::size_t>(std::count(actions.begin(), actions.end(), action));
+    }
+    testsupport::TempDir storage{"fleet-storage"};
+};
+
+TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = kSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    const rt::String gameUI = namePath(*hud);  // the HUD, "gameUI", under its layer
+    auto& input = rt::Stage::getInstance()->input();
+    // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
+    // right-hand menu's fleet button opens the same window.
+    input.clickOn(gameUI + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
+
+    using game::module::fleet::Fleet;
+    using game::module::fleet::formation::FormationTab;
+    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->formationTab(); }));
+    const auto tab = Fleet::existing()->formationTab();
+    ASSERT_TRUE(settle([&] { return tab->stage() && tab->listShips().size() == 2u && tab->formationShips().size() == 1u; }));
+    EXPECT_EQ(tab->name(), u"formationTab");
+    EXPECT_EQ(count(server, "fleet/formation"), 1u);
+    // The list: Tern (free) before Gull (on a route); Sea Hare stands on slot 1.
+    const auto tern = tab->listShips()[0];
+    ASSERT_EQ(tern->data().as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id, u"local-2-s3");
+
+    input.pressOn(namePath(*tern));
+    advance(400);
+    input.releaseOn(namePath(*tab->slotClips()[1]));
+    const auto applied = FormationTab::tempData();
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/set_formation") == 1u; }));
+    // The reply's ships become the working copy, the dragged ship on slot 2.
+    ASSERT_TRUE(settle([&] { return FormationTab::tempData() != applied; }));
+    auto landed = FormationTab::tempData()->getValueByKey(rt::Value(u"local-2-s3")).as<game::vo::shipyard::ShipSimpleVO>();
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(landed->slot, 2u);
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    rt::Ref<game::module::shipyard::ShipItem> view;
+    for (const auto& v : tab->formationShips())
+        if (v->data().as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"local-2-s3") view = v;
+    ASSERT_TRUE(view) << "the ship stands on the board";
+    EXPECT_EQ(view->sortText->text(), u"2");
+    EXPECT_TRUE(view->sortText->visible());
+    EXPECT_EQ(tab->slotClips()[1]->alpha(), 0) << "the slot is taken";
+
+    // The dock: the role panel's supply button, then the load button.
+    auto info = hud->getRoleInfo();
+    ASSERT_TRUE(info && info->supplBtn && info->suppliestext);
+    input.clickOn(namePath(*info->supplBtn));  // inside the role panel's supply bar
+    using game::module::dock::DockSupplyPanel;
+    ASSERT_TRUE(settle([&] { return DockSupplyPanel::exists() && DockSupplyPanel::existing()->stage() && count(server, "dock/supply_dialog") == 1u; }));
+    const auto panel = DockSupplyPanel::existing();
+    ASSERT_TRUE(panel->supplyBtn);
+    ASSERT_TRUE(settle([&] { return panel->supplyBtn->enabled(); })) << "supplies below the maximum";
+    input.clickOn(namePath(*panel->supplyBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "dock/supplies") == 1u; }));
+    ASSERT_TRUE(settle([&] { return main->role() && main->role()->supplies == 300; })) << main->role()->supplies;
+    EXPECT_NE(info->suppliestext->text().toUtf8().find("300/300"), std::string::npos) << info->suppliestext->text().toUtf8();
+}
+
+}  // namespace
