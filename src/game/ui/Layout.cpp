@@ -20,9 +20,7 @@ namespace {
 constexpr const char16_t* kTag = u"Layout";
 
 rt::Ref<rt::XML> firstChild(const rt::Ref<rt::XML>& element, const rt::String& name) {
-    if (!element) return nullptr;
-    const auto list = element->child(name);
-    return list && list->length() > 0 ? list->at(0) : nullptr;
+    return element ? element->firstChild(name) : nullptr;
 }
 
 // The element at a path of names below element; null when a step is missing.
