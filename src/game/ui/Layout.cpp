@@ -25,6 +25,8 @@ rt::Ref<rt::XML> firstChild(const rt::Ref<rt::XML>& element, const rt::String& n
 
 // The element at a path of names below element; null when a step is missing.
 rt::Ref<rt::XML> at(const rt::Ref<rt::XML>& element, const rt::String& path) {
+    static const rt::String slash = u"/";
+    if (!path.contains(slash)) return firstChild(element, path);  // one step: no split
     rt::Ref<rt::XML> node = element;
     for (const auto& step : path.split(u"/")) {
         node = firstChild(node, step);

@@ -155,14 +155,17 @@ void addLabels(ShipSprite& sprite, const MainHarbor::LabelLayout& block) {
     Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.peerage);
 }
 
-// The name and title line of a ship (its labels' texts), under the picture's wake marker.
-void fillLabels(ShipSprite& sprite, double tx, double ty, const rt::Ref<RoleVO>& role) {
+// The name and title line of a ship (its labels' texts), under the picture's wake marker. The
+// labels of a reused ship keep a text they already show (set by this same code, with the format
+// the layout gave them once).
+void fillLabels(ShipSprite& sprite, double tx, double ty, const rt::Ref<RoleVO>& role, bool reused = false) {
     static const rt::String nameField = u"name", peerageField = u"peerage", space = u" ";
     const auto name = rt::as<display::GameTextField>(sprite.textSprit->getChildByName(nameField));
     const auto peerage = rt::as<display::GameTextField>(sprite.textSprit->getChildByName(peerageField));
     if (name) {
         static const rt::String none = u"";
-        name->setText(role ? role->nickname : none);
+        const rt::String& nickname = role ? role->nickname : none;
+        if (!reused || name->text() != nickname) name->setText(nickname);
         name->setX(tx);
         name->setY(ty + 60);
     }
@@ -172,7 +175,8 @@ void fillLabels(ShipSprite& sprite, double tx, double ty, const rt::Ref<RoleVO>&
         line += space.view();
         appendFont(line, MainHarbor::rareColor(1).view(),
                    std::u16string(u"Lv") + std::u16string(rt::toString(rt::Value(role ? role->level : 0u)).view()));
-        peerage->setHtmlText(rt::String(std::move(line)));
+        if (!reused || peerage->currentText().view() != std::u16string_view(line))
+            peerage->setHtmlText(rt::String(std::move(line)));
         peerage->setX(tx);
         peerage->setY(ty + 80);
     }
@@ -589,8 +593,9 @@ void MainHarbor::addOtherShip() {
         // Built whole before it joins the layer, so the layer (and the scene above it) sees one
         // addition per ship.
         const rt::String property = slot.property();
-        const auto sprite = nearbyShip(property, slotName, labels);
-        fillLabels(*sprite, known->second.tailingX, known->second.tailingY, role);
+        bool reused = false;
+        const auto sprite = nearbyShip(property, slotName, labels, reused);
+        fillLabels(*sprite, known->second.tailingX, known->second.tailingY, role, reused);
         showPicture(*sprite, known->second.bitmap);
         sprite->listeners.on(*sprite, click, this, &MainHarbor::shipClick);
         sprite->listeners.on(*sprite, over, this, &MainHarbor::shipOverHandler);
@@ -606,9 +611,10 @@ void MainHarbor::addOtherShip() {
 }
 
 rt::Ref<ShipSprite> MainHarbor::nearbyShip(const rt::String& property, const rt::String& slotName,
-                                           const LabelLayout& labels) {
+                                           const LabelLayout& labels, bool& reused) {
     for (auto it = _spareShips.begin(); it != _spareShips.end(); ++it) {
         if (it->property != property) continue;
+        reused = true;
         auto sprite = std::move(it->sprite);
         _spareShips.erase(it);
         sprite->setName(slotName);

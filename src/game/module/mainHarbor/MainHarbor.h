@@ -141,9 +141,10 @@ private:
     void nearbyHashMapChange(const rt::Value& value);
     void addOtherShip();
     void clearOtherShipLayer();
-    // A nearby ship for a slot dressed with property: a spare dressed so before, else a new one
-    // with its labels and hit box (off the layer either way).
-    rt::Ref<ShipSprite> nearbyShip(const rt::String& property, const rt::String& slotName, const LabelLayout& labels);
+    // A nearby ship for a slot dressed with property: a spare dressed so before (reused), else a
+    // new one with its labels and hit box (off the layer either way).
+    rt::Ref<ShipSprite> nearbyShip(const rt::String& property, const rt::String& slotName, const LabelLayout& labels,
+                                   bool& reused);
     bool checkCanAddBossRes() const;
     void queueBoss();
     void initBossBgHandler();
