@@ -550,15 +550,13 @@ void MainHarbor::showNearbyShips() {
 void MainHarbor::addOtherShip() {
     clearOtherShipLayer();
     const auto roles = com::norrik::utils::MyRandom::randomArray(otherRoleVOArr);
-    ui::Layout slots;
     std::size_t count = roles ? roles->length() : 0;
-    if (model::BossModelLocator::getInstance()->isBossHarbor()) {
-        slots = _layout.entry(u"bossshipsLayer");
+    const bool bossHarbor = model::BossModelLocator::getInstance()->isBossHarbor();
+    if (bossHarbor) {
         if (_display) _display->setVisible(false);
         count = std::min(count, BOSS_HARBOR_SHIPS);
-    } else {
-        slots = _layout.entry(u"shipsLayer");
     }
+    const std::vector<Slot>& slots = slotsOf(bossHarbor ? u"bossshipsLayer" : u"shipsLayer");
     const LabelLayout labels = labelLayout(_layout.entry(u"otherShip"));
     if (labels.name != _spareLabels.name || labels.peerage != _spareLabels.peerage) {
         // The spares wear the labels of another layout: none of them fits any more.
@@ -573,9 +571,8 @@ void MainHarbor::addOtherShip() {
     for (std::size_t i = 0; i < count; ++i) {
         const auto role = roles->get(i).as<RoleVO>();
         if (!role || (own && role->uid == own->uid)) continue;
-        const rt::String slotName = u"ship" + rt::toString(rt::Value(static_cast<double>(i)));
-        const ui::Layout slot = slots.entry(slotName);
-        if (slot.empty()) break;  // more roles than slots: the last slot is the last ship
+        if (i >= slots.size()) break;  // more roles than slots: the last slot is the last ship
+        const Slot& slot = slots[i];
         const auto record = shipRecord(role->flagship_id);
         if (!record) continue;
         auto known = _shipPictures.find(record->name);
@@ -592,9 +589,9 @@ void MainHarbor::addOtherShip() {
         }
         // Built whole before it joins the layer, so the layer (and the scene above it) sees one
         // addition per ship.
-        const rt::String property = slot.property();
+        const rt::String& property = slot.property;
         bool reused = false;
-        const auto sprite = nearbyShip(property, slotName, labels, reused);
+        const auto sprite = nearbyShip(property, slot.name, labels, reused);
         fillLabels(*sprite, known->second.tailingX, known->second.tailingY, role, reused);
         showPicture(*sprite, known->second.bitmap);
         sprite->listeners.on(*sprite, click, this, &MainHarbor::shipClick);
@@ -608,6 +605,21 @@ void MainHarbor::addOtherShip() {
         _drawnShips.push_back({property, sprite});
     }
     if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"addOtherShip");
+}
+
+const std::vector<MainHarbor::Slot>& MainHarbor::slotsOf(const rt::String& layer) {
+    auto known = _slots.find(layer);
+    if (known != _slots.end()) return known->second;
+    // "ship0", "ship1", ... up to the first one missing.
+    std::vector<Slot> slots;
+    const ui::Layout block = _layout.entry(layer);
+    for (std::size_t i = 0;; ++i) {
+        rt::String name = u"ship" + rt::toString(rt::Value(static_cast<double>(i)));
+        const ui::Layout slot = block.entry(name);
+        if (slot.empty()) break;
+        slots.push_back({std::move(name), slot.property()});
+    }
+    return _slots.emplace(layer, std::move(slots)).first->second;
 }
 
 rt::Ref<ShipSprite> MainHarbor::nearbyShip(const rt::String& property, const rt::String& slotName,

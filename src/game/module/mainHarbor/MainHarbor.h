@@ -141,6 +141,13 @@ private:
     void nearbyHashMapChange(const rt::Value& value);
     void addOtherShip();
     void clearOtherShipLayer();
+    // The slots of a ships layer of the layout ("ship0", "ship1", ... to the first one missing),
+    // each with its dressing; read once (the layout stays for the run).
+    struct Slot {
+        rt::String name, property;
+    };
+    const std::vector<Slot>& slotsOf(const rt::String& layer);
+    std::map<rt::String, std::vector<Slot>> _slots;
     // A nearby ship for a slot dressed with property: a spare dressed so before (reused), else a
     // new one with its labels and hit box (off the layer either way).
     rt::Ref<ShipSprite> nearbyShip(const rt::String& property, const rt::String& slotName, const LabelLayout& labels,
