@@ -79,11 +79,20 @@ public:
     rt::Value roles;
 };
 
+// One run of each, kept out of line so that callgrind can count them alone
+// (--toggle-collect='*drawNearbyShips*' and '*addTenBareShipSprites*').
+[[gnu::noinline]] void drawNearbyShips(game::module::mainHarbor::MainHarbor& harbor) { harbor.showNearbyShips(); }
+
+[[gnu::noinline]] void addTenBareShipSprites(rt::Sprite& layer) {
+    layer.removeChildren();
+    for (int i = 0; i < 10; ++i) layer.addChild(rt::make<game::module::mainHarbor::ShipSprite>());
+}
+
 void DrawTenNearbyShips(benchmark::State& state) {
     Harbour h;
     h.main->setNearbyHashMap(h.roles);  // the list lands once; each run draws it again
     for (auto _ : state) {
-        h.harbor->showNearbyShips();
+        drawNearbyShips(*h.harbor);
         benchmark::DoNotOptimize(h.harbor->otherShipLayer->numChildren());
     }
     if (h.harbor->otherShipLayer->numChildren() != 10) state.SkipWithError("not ten ships drawn");
@@ -94,8 +103,7 @@ void AddTenBareShipSprites(benchmark::State& state) {
     Harbour h;
     auto layer = rt::make<rt::Sprite>();
     for (auto _ : state) {
-        layer->removeChildren();
-        for (int i = 0; i < 10; ++i) layer->addChild(rt::make<game::module::mainHarbor::ShipSprite>());
+        addTenBareShipSprites(*layer);
         benchmark::DoNotOptimize(layer->numChildren());
     }
 }

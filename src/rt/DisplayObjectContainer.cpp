@@ -1,6 +1,9 @@
 #include "rt/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 #include "rt/Stage.h"
 
@@ -215,7 +218,18 @@ bool DisplayObjectContainer::shapeHit(double px, double py) const {
 
 void DisplayObjectContainer::setStageRecursive(Stage* s) {
     if (stage_ == s) return;
-    std::vector<Ref<DisplayObject>> kids = children_;  // listeners may change the list
+    // The children at the start, held while they are visited (listeners may change the list);
+    // the usual few in place, without an allocation.
+    constexpr std::size_t kNear = 8;
+    std::array<Ref<DisplayObject>, kNear> near;
+    std::vector<Ref<DisplayObject>> far;
+    const std::size_t n = children_.size();
+    if (n <= kNear)
+        std::copy(children_.begin(), children_.end(), near.begin());
+    else
+        far = children_;
+    const std::span<const Ref<DisplayObject>> kids =
+        n <= kNear ? std::span<const Ref<DisplayObject>>(near.data(), n) : std::span<const Ref<DisplayObject>>(far);
     if (s) {
         stage_ = s;
         Event e(addedToStageType());

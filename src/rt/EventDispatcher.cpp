@@ -3,11 +3,48 @@
 #include <algorithm>
 #include <atomic>
 #include <string_view>
+#include <vector>
 
 #include "rt/EventLoop.h"
 #include "rt/Reflection.h"
 
 namespace rt {
+
+namespace {
+
+// The capture-phase registrations of every live dispatcher, counted by event type (a handful of
+// types at most): an event that does not bubble walks up its path only while some dispatcher
+// captures its type. Kept for the whole run (dispatchers may go during static destruction).
+struct CaptureCount {
+    String type;
+    std::size_t count;
+};
+std::vector<CaptureCount>& captureCounts() {
+    static auto* counts = new std::vector<CaptureCount>();
+    return *counts;
+}
+
+void countCapture(const String& type, bool added) {
+    auto& counts = captureCounts();
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (it->type != type) continue;
+        if (added) {
+            ++it->count;
+        } else if (--it->count == 0) {
+            counts.erase(it);
+        }
+        return;
+    }
+    if (added) counts.push_back({type, 1});
+}
+
+bool anyCaptureOf(const String& type) {
+    for (const CaptureCount& c : captureCounts())
+        if (c.type == type) return true;
+    return false;
+}
+
+}  // namespace
 
 RT_DEFINE_CLASS(EventDispatcher, "flash.events.EventDispatcher") { c.constructible(); }
 
@@ -66,6 +103,9 @@ EventDispatcher::EventDispatcher(const EventDispatcher& other) : Object(other), 
 EventDispatcher& EventDispatcher::operator=(const EventDispatcher&) { return *this; }
 
 EventDispatcher::~EventDispatcher() {
+    if (table_)
+        for (const Entry& e : table_->entries)
+            if (e.capture) countCapture(e.type, false);
     life_.reset();  // the Connections that still hold listeners here leave this one alone
     if (enterFrameSlot_ || exitFrameSlot_) {
         if (EventLoop* loop = EventLoop::currentIfAny()) {
@@ -118,6 +158,7 @@ bool EventDispatcher::eraseEntries(P gone) {
             --table.frameEntries[e.frame == Frame::Exit];
             frames = true;
         }
+        if (e.capture) countCapture(e.type, false);
         return true;
     });
     table.hasDead = false;
@@ -200,6 +241,7 @@ ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id
         ++table.frameEntries[frame == Frame::Exit];
         frames = true;
     }
+    if (useCapture) countCapture(type, true);
     // A frame broadcast stays joined when dead entries of its type made way for this one.
     if (frames) frameCountsChanged(before);
     return key;
@@ -238,6 +280,7 @@ bool EventDispatcher::hasListenerIn(const String& type, bool capture) const {
 
 bool EventDispatcher::reachesAnyListener(const Event& event) const {
     if (hasListenerIn(event.type_, false)) return true;
+    if (!event.bubbles_ && !anyCaptureOf(event.type_)) return false;
     for (const EventDispatcher* d = eventParent(); d; d = d->eventParent()) {
         if (event.bubbles_ ? d->hasEventListener(event.type_) : d->hasListenerIn(event.type_, true)) return true;
     }

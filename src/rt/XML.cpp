@@ -318,6 +318,16 @@ Ref<XMLList> XML::child(const String& name) const {
     return out;
 }
 
+Ref<XML> XML::firstChild(const String& name) const {
+    std::string key = name.toUtf8();
+    const bool any = key == "*";
+    for (pugi::xml_node c = pugi::xml_node(node_).first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element && !isText(c)) continue;
+        if (matches(c, key, any)) return make<XML>(doc_, c.internal_object());
+    }
+    return Ref<XML>();
+}
+
 Ref<XMLList> XML::children() const {
     auto out = make<XMLList>();
     collectChildren(*out, doc_, pugi::xml_node(node_), std::string(), true, false);

@@ -62,6 +62,8 @@ public:
 
     // Element children of that local name; "*" gives every child (elements and text).
     Ref<XMLList> child(const String& name) const;
+    // The first node child(name) gives, without making the list; null when there is none.
+    Ref<XML> firstChild(const String& name) const;
     // Every child, elements and text, in order.
     Ref<XMLList> children() const;
     // Element children of that local name ("*": all of them).

@@ -1,6 +1,7 @@
 // The display list: membership and its events, bounds, scaling, masks, coordinates.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,41 @@ TEST_F(DisplayTest, AddedBubblesAndStageEventsReachTheWholeSubtree) {
     auto loose = make<Sprite>();
     loose->addChild(panel);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"added@panel"}));
+}
+
+// Going on stage walks the children there were at the start (a few or many): one that a
+// listener took out meanwhile is not put on stage, one it added gets its event once, from its
+// own addition; a child whose last holder let it go stays alive while it is visited.
+TEST_F(DisplayTest, StageListenersThatChangeTheListMeetTheChildrenOfTheStart) {
+    for (int count : {3, 8, 9, 12}) {
+        SCOPED_TRACE(count);
+        auto stage = Stage::getInstance();
+        auto panel = box(u"panel", 0, 0, 1, 1);
+        std::vector<Ref<Sprite>> kids;
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(box(u"k", 0, 0, 1, 1));
+            kids.back()->setName(String::fromUtf8("k" + std::to_string(i)));
+            panel->addChild(kids.back());
+        }
+        auto late = box(u"late", 0, 0, 1, 1);
+        std::weak_ptr<Object> lastGone = kids.back().shared();
+        kids.front()->addEventListener(Event::ADDED_TO_STAGE, [&](Event&) {
+            panel->removeChild(kids.back());
+            kids.pop_back();  // nothing else holds it now
+            panel->addChild(late);
+        });
+        Recorder rec;
+        for (const auto& k : kids) rec.watch(*k, {Event::ADDED_TO_STAGE});
+        rec.watch(*late, {Event::ADDED_TO_STAGE});
+        stage->addChild(panel);
+        // The listener runs before the recorder on k0.
+        std::vector<std::string> expected{"addedToStage@late", "addedToStage@k0"};
+        for (int i = 1; i < count - 1; ++i) expected.push_back("addedToStage@k" + std::to_string(i));
+        EXPECT_EQ(rec.log, expected);
+        EXPECT_TRUE(lastGone.expired());
+        EXPECT_EQ(late->stage(), stage);
+        stage->removeChild(panel);
+    }
 }
 
 TEST_F(DisplayTest, TheMainDocumentStaysRootWhenSomethingGoesBelowIt) {

@@ -1,6 +1,7 @@
 // Event dispatch: order, listener identity, snapshots, exceptions, phases, re-dispatch.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -264,6 +265,70 @@ TEST(EventDispatcherTest, OnlyTheListenersOnThePathCount) {
         EXPECT_EQ(e->targetAs<Node>(), leaf.get());
         EXPECT_EQ(e->currentTarget(), nullptr);
         EXPECT_EQ(e->eventPhase(), c.endPhase);
+    }
+}
+
+// An event that does not bubble skips the walk up its path while no dispatcher captures its
+// type: whatever becomes of other capture registrations (removed, removed during a dispatch,
+// gone with their dispatcher, a second add of one, a bubble-phase removal of the same name, one
+// of the same type that stays off the path), an ancestor's capture listener is still reached,
+// and once it goes nothing is.
+TEST(EventDispatcherTest, CaptureListenersAreReachedWhateverBecomesOfOthers) {
+    struct Case {
+        const char* name;
+        std::function<void(Node& other, Node& leaf)> churn;
+    };
+    auto noop = [](Event&) {};
+    const ListenerId id = ListenerId::token();
+    const std::vector<Case> cases = {
+        {"another removed", [&](Node& other, Node&) {
+             other.addEventListener(u"x", id, noop, true);
+             other.removeEventListener(u"x", id, true);
+         }},
+        {"another removed during a dispatch", [&](Node& other, Node&) {
+             other.addEventListener(u"x", id, noop, true);
+             other.addEventListener(u"y", [&other, id](Event&) { other.removeEventListener(u"x", id, true); });
+             other.dispatchEvent(make<Event>(u"y"));
+         }},
+        {"another gone with its dispatcher", [&](Node&, Node&) {
+             auto gone = make<Node>("gone");
+             gone->addEventListener(u"x", noop, true);
+             gone->addEventListener(u"z", noop, true);
+         }},
+        {"another added twice, removed once", [&](Node& other, Node&) {
+             other.addEventListener(u"x", id, noop, true);
+             other.addEventListener(u"x", id, noop, true);
+             other.removeEventListener(u"x", id, true);
+             other.removeEventListener(u"x", id, true);
+         }},
+        {"one of the same type stays off the path", [&](Node& other, Node&) {
+             other.addEventListener(u"x", noop, true);
+         }},
+        {"the bubble phase of the same name removed", [&](Node& other, Node&) {
+             other.addEventListener(u"x", id, noop, false);
+             other.removeEventListener(u"x", id, true);  // not a capture registration: nothing
+             other.removeEventListener(u"x", id, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = make<Node>("root");
+        auto mid = make<Node>("mid", root.get());
+        auto leaf = make<Node>("leaf", mid.get());
+        auto other = make<Node>("other");
+        int ran = 0;
+        const ListenerId mine = ListenerId::token();
+        root->addEventListener(u"x", mine, [&ran](Event&) { ++ran; }, true);
+        c.churn(*other, *leaf);
+        leaf->dispatchEvent(make<Event>(u"x", false));
+        EXPECT_EQ(ran, 1);
+        root->removeEventListener(u"x", mine, true);
+        leaf->dispatchEvent(make<Event>(u"x", false));
+        EXPECT_EQ(ran, 1);
+        // A capture listener added again is reached again.
+        root->addEventListener(u"x", mine, [&ran](Event&) { ++ran; }, true);
+        leaf->dispatchEvent(make<Event>(u"x", false));
+        EXPECT_EQ(ran, 2);
     }
 }
 

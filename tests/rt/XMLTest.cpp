@@ -94,6 +94,38 @@ TEST(XMLTest, QueriesOnALayoutDocument) {
     EXPECT_EQ(ui->childIndex(), -1);
 }
 
+// firstChild is child(name)'s first node, found without the list.
+TEST(XMLTest, FirstChildIsTheFirstOfChild) {
+    Ref<XML> ui = layout();
+    Ref<XML> guild = ui->child(u"window")->at(0);
+    struct Case {
+        Ref<XML> node;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {ui, u"window"},      // the first of two
+        {ui, u"text"},        // after other elements
+        {ui, u"nothing"},     // none
+        {ui, u"*"},           // any child
+        {guild, u"btn"},      // below the top
+        {guild, u"panel"},    // only in the next window
+        {ui->child(u"text")->at(0), u"*"},  // the text child
+        {ui->child(u"text")->at(0)->children()->at(0), u"*"},  // a text node has none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u8(String(c.name)));
+        const Ref<XML> expected = c.node->child(c.name)->at(0);
+        const Ref<XML> found = c.node->firstChild(c.name);
+        ASSERT_EQ(found.isNull(), expected.isNull());
+        if (!found) continue;
+        EXPECT_EQ(found->node(), expected->node());
+        EXPECT_EQ(found->document(), expected->document());
+    }
+    // The node found is the document's own: a change through it shows in the document.
+    ui->firstChild(u"window")->setAttribute(u"x", u"11");
+    EXPECT_EQ(u8(ui->child(u"window")->at(0)->attribute(u"x")), "11");
+}
+
 TEST(XMLTest, FilterByAttributeEquality) {
     Ref<XML> ui = layout();
     Ref<XMLList> btns = ui->descendants(u"btn");

@@ -20,13 +20,13 @@ namespace {
 constexpr const char16_t* kTag = u"Layout";
 
 rt::Ref<rt::XML> firstChild(const rt::Ref<rt::XML>& element, const rt::String& name) {
-    if (!element) return nullptr;
-    const auto list = element->child(name);
-    return list && list->length() > 0 ? list->at(0) : nullptr;
+    return element ? element->firstChild(name) : nullptr;
 }
 
 // The element at a path of names below element; null when a step is missing.
 rt::Ref<rt::XML> at(const rt::Ref<rt::XML>& element, const rt::String& path) {
+    static const rt::String slash = u"/";
+    if (!path.contains(slash)) return firstChild(element, path);  // one step: no split
     rt::Ref<rt::XML> node = element;
     for (const auto& step : path.split(u"/")) {
         node = firstChild(node, step);

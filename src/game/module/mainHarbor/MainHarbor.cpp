@@ -141,31 +141,64 @@ rt::String fontText(const rt::String& color, const rt::String& text) {
 }
 
 // The layout properties of a ship's two labels (read once for all the ships of a scene).
-struct LabelLayout {
-    rt::String name, peerage;
-    explicit LabelLayout(const ui::Layout& block)
-        : name(block.entry(u"name").property()), peerage(block.entry(u"peerage").property()) {}
-};
+MainHarbor::LabelLayout labelLayout(const ui::Layout& block) {
+    return {block.entry(u"name").property(), block.entry(u"peerage").property()};
+}
 
-// The name and title line of a ship, under the picture's wake marker.
-void addLabels(ShipSprite& sprite, double tx, double ty, const LabelLayout& block, const rt::Ref<RoleVO>& role) {
+// A ship's two labels, dressed by the layout, in its text layer.
+void addLabels(ShipSprite& sprite, const MainHarbor::LabelLayout& block) {
     auto name = rt::make<display::GameTextField>(0, false, false, u"left");
     name->setName(u"name");
     auto peerage = rt::make<display::GameTextField>(0, false, false, u"left");
     peerage->setName(u"peerage");
     Initialization::init(name, sprite.textSprit.get(), rt::null, block.name);
     Initialization::init(peerage, sprite.textSprit.get(), rt::null, block.peerage);
-    name->setText(role ? role->nickname : rt::String(u""));
-    // The title, then the level in white.
-    std::u16string line(MainHarbor::getTitleStr(role ? role->tag_id : 0).view());
-    line += u" ";
-    appendFont(line, MainHarbor::rareColor(1).view(),
-               std::u16string(u"Lv") + std::u16string(rt::toString(rt::Value(role ? role->level : 0u)).view()));
-    peerage->setHtmlText(rt::String(std::move(line)));
-    name->setX(tx);
-    name->setY(ty + 60);
-    peerage->setX(tx);
-    peerage->setY(ty + 80);
+}
+
+// The name and title line of a ship (its labels' texts), under the picture's wake marker. The
+// labels of a reused ship keep a text they already show (set by this same code, with the format
+// the layout gave them once).
+void fillLabels(ShipSprite& sprite, double tx, double ty, const rt::Ref<RoleVO>& role, bool reused = false) {
+    static const rt::String nameField = u"name", peerageField = u"peerage", space = u" ";
+    const auto name = rt::as<display::GameTextField>(sprite.textSprit->getChildByName(nameField));
+    const auto peerage = rt::as<display::GameTextField>(sprite.textSprit->getChildByName(peerageField));
+    if (name) {
+        static const rt::String none = u"";
+        const rt::String& nickname = role ? role->nickname : none;
+        if (!reused || name->text() != nickname) name->setText(nickname);
+        name->setX(tx);
+        name->setY(ty + 60);
+    }
+    if (peerage) {
+        // The title, then the level in white.
+        std::u16string line(MainHarbor::getTitleStr(role ? role->tag_id : 0).view());
+        line += space.view();
+        appendFont(line, MainHarbor::rareColor(1).view(),
+                   std::u16string(u"Lv") + std::u16string(rt::toString(rt::Value(role ? role->level : 0u)).view()));
+        if (!reused || peerage->currentText().view() != std::u16string_view(line))
+            peerage->setHtmlText(rt::String(std::move(line)));
+        peerage->setX(tx);
+        peerage->setY(ty + 80);
+    }
+}
+
+// The ship picture of a nearby ship (a bitmap in a holder on the ship layer); a ship class
+// without a drawable picture leaves the holder empty.
+void showPicture(ShipSprite& sprite, const rt::Ref<rt::BitmapData>& bitmap) {
+    rt::Sprite& layer = *sprite.shipLayer;
+    auto holder = layer.numChildren() ? rt::as<rt::Sprite>(layer.getChildAt(0)) : nullptr;
+    if (!holder) {
+        holder = rt::make<rt::Sprite>();
+        layer.addChild(holder);
+    }
+    if (!bitmap) {
+        holder->removeChildren();
+        return;
+    }
+    if (auto shown = holder->numChildren() ? rt::as<rt::Bitmap>(holder->getChildAt(0)) : nullptr)
+        shown->setBitmapData(bitmap);
+    else
+        holder->addChild(rt::make<rt::Bitmap>(bitmap, u"auto", false));
 }
 
 rt::Ref<rt::DynObject> glow(double blur, double strength, double alpha) {
@@ -316,8 +349,8 @@ void MainHarbor::addShip() {
     ship.setButtonMode(true);
     if (!_roleVO) _roleVO = _main->role();
     const auto tailingMarker = picture->getChildByName(u"tailing");
-    addLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, LabelLayout(block),
-              _roleVO);
+    addLabels(ship, labelLayout(block));
+    fillLabels(ship, tailingMarker ? tailingMarker->x() : 0, tailingMarker ? tailingMarker->y() : 0, _roleVO);
 
     const ui::Layout tailing = ui::Layout::of(Constants::UIC_FIGHT(), u"rightTailing");
     const auto marker = rt::as<rt::DisplayObjectContainer>(picture->getChildByName(u"tailing"));
@@ -517,16 +550,19 @@ void MainHarbor::showNearbyShips() {
 void MainHarbor::addOtherShip() {
     clearOtherShipLayer();
     const auto roles = com::norrik::utils::MyRandom::randomArray(otherRoleVOArr);
-    ui::Layout slots;
     std::size_t count = roles ? roles->length() : 0;
-    if (model::BossModelLocator::getInstance()->isBossHarbor()) {
-        slots = _layout.entry(u"bossshipsLayer");
+    const bool bossHarbor = model::BossModelLocator::getInstance()->isBossHarbor();
+    if (bossHarbor) {
         if (_display) _display->setVisible(false);
         count = std::min(count, BOSS_HARBOR_SHIPS);
-    } else {
-        slots = _layout.entry(u"shipsLayer");
     }
-    const LabelLayout labels(_layout.entry(u"otherShip"));
+    const std::vector<Slot>& slots = slotsOf(bossHarbor ? u"bossshipsLayer" : u"shipsLayer");
+    const LabelLayout labels = labelLayout(_layout.entry(u"otherShip"));
+    if (labels.name != _spareLabels.name || labels.peerage != _spareLabels.peerage) {
+        // The spares wear the labels of another layout: none of them fits any more.
+        _spareShips.clear();
+        _spareLabels = labels;
+    }
     // The bobbing of every ship (each with its own duration).
     const rt::tween::TweenVars bobbing{
         {u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1}, {u"ease", rt::tween::Sine::easeInOut}};
@@ -535,9 +571,8 @@ void MainHarbor::addOtherShip() {
     for (std::size_t i = 0; i < count; ++i) {
         const auto role = roles->get(i).as<RoleVO>();
         if (!role || (own && role->uid == own->uid)) continue;
-        const rt::String slotName = u"ship" + rt::toString(rt::Value(static_cast<double>(i)));
-        const ui::Layout slot = slots.entry(slotName);
-        if (slot.empty()) break;  // more roles than slots: the last slot is the last ship
+        if (i >= slots.size()) break;  // more roles than slots: the last slot is the last ship
+        const Slot& slot = slots[i];
         const auto record = shipRecord(role->flagship_id);
         if (!record) continue;
         auto known = _shipPictures.find(record->name);
@@ -552,18 +587,13 @@ void MainHarbor::addOtherShip() {
                                                            tailing ? tailing->x() : 0, tailing ? tailing->y() : 0})
                         .first;
         }
-        auto sprite = rt::make<ShipSprite>();
-        sprite->setName(slotName);
-        Initialization::init(sprite, otherShipLayer.get(), rt::null, slot.property());
-        addLabels(*sprite, known->second.tailingX, known->second.tailingY, labels, role);
-        auto pictureSprite = rt::make<rt::Sprite>();
-        if (known->second.bitmap) pictureSprite->addChild(rt::make<rt::Bitmap>(known->second.bitmap, u"auto", false));
-        sprite->shipLayer->addChild(pictureSprite);
-        auto hit = hitSprite();
-        sprite->addChild(hit);
-        sprite->setHitArea(hit);
-        sprite->setButtonMode(true);
-        sprite->setMouseChildren(false);
+        // Built whole before it joins the layer, so the layer (and the scene above it) sees one
+        // addition per ship.
+        const rt::String& property = slot.property;
+        bool reused = false;
+        const auto sprite = nearbyShip(property, slot.name, labels, reused);
+        fillLabels(*sprite, known->second.tailingX, known->second.tailingY, role, reused);
+        showPicture(*sprite, known->second.bitmap);
         sprite->listeners.on(*sprite, click, this, &MainHarbor::shipClick);
         sprite->listeners.on(*sprite, over, this, &MainHarbor::shipOverHandler);
         sprite->listeners.on(*sprite, out, this, &MainHarbor::shipOutHandler);
@@ -571,8 +601,48 @@ void MainHarbor::addOtherShip() {
         const double duration = com::norrik::utils::MyRandom::randBetween(1, 1.2);
         if (!common::AppConfig::isApp())
             sprite->tweenMax = TweenMax::to(sprite->shipLayer, duration, bobbing);
+        otherShipLayer->addChild(sprite);
+        _drawnShips.push_back({property, sprite});
     }
     if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"addOtherShip");
+}
+
+const std::vector<MainHarbor::Slot>& MainHarbor::slotsOf(const rt::String& layer) {
+    auto known = _slots.find(layer);
+    if (known != _slots.end()) return known->second;
+    // "ship0", "ship1", ... up to the first one missing.
+    std::vector<Slot> slots;
+    const ui::Layout block = _layout.entry(layer);
+    for (std::size_t i = 0;; ++i) {
+        rt::String name = u"ship" + rt::toString(rt::Value(static_cast<double>(i)));
+        const ui::Layout slot = block.entry(name);
+        if (slot.empty()) break;
+        slots.push_back({std::move(name), slot.property()});
+    }
+    return _slots.emplace(layer, std::move(slots)).first->second;
+}
+
+rt::Ref<ShipSprite> MainHarbor::nearbyShip(const rt::String& property, const rt::String& slotName,
+                                           const LabelLayout& labels, bool& reused) {
+    for (auto it = _spareShips.begin(); it != _spareShips.end(); ++it) {
+        if (it->property != property) continue;
+        reused = true;
+        auto sprite = std::move(it->sprite);
+        _spareShips.erase(it);
+        sprite->setName(slotName);
+        Initialization::init(sprite, nullptr, rt::null, property);
+        return sprite;
+    }
+    auto sprite = rt::make<ShipSprite>();
+    sprite->setName(slotName);
+    Initialization::init(sprite, nullptr, rt::null, property);
+    addLabels(*sprite, labels);
+    auto hit = hitSprite();
+    sprite->addChild(hit);
+    sprite->setHitArea(hit);
+    sprite->setButtonMode(true);
+    sprite->setMouseChildren(false);
+    return sprite;
 }
 
 void MainHarbor::clearOtherShipLayer() {
@@ -581,6 +651,18 @@ void MainHarbor::clearOtherShipLayer() {
         if (auto ship = rt::as<ShipSprite>(child)) ship->kill();
         otherShipLayer->removeChild(child);
     }
+    // The ships drawn here wait for the next drawing, stripped of what this one gave them.
+    for (auto& drawn : _drawnShips) {
+        ShipSprite& ship = *drawn.sprite;
+        if (ship.parent()) continue;  // taken elsewhere meanwhile: no longer this scene's
+        TweenMax::killTweensOf(drawn.sprite);  // the hover glow
+        ship.setFilterList({});
+        ship.shipLayer->setX(0);
+        ship.shipLayer->setY(0);
+        ship.role = nullptr;
+        _spareShips.push_back(std::move(drawn));
+    }
+    _drawnShips.clear();
 }
 
 void MainHarbor::shipClick(rt::MouseEvent& e) {

@@ -19,6 +19,11 @@
 // Listeners: the stage resizes on CommonNew::commonEventDispatcher (through _listeners); the flag
 // ship's and the boss click area's on themselves; the nearby ships' in each ShipSprite, dropped
 // with their tweens by clearOtherShipLayer; the boss figure's through _bossListeners.
+//
+// Nearby ship sprites are reused: clearOtherShipLayer keeps the ones it takes off the layer (with
+// no listener, no tween, no glow, no role left), and the next drawing takes one back for a slot
+// with the same dressing, refilling its labels and picture; the layout's slots bound how many
+// are kept. Each ship is built whole before it joins the layer.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -118,6 +123,11 @@ public:
     const rt::Ref<rt::Sprite>& bossBg() const { return _bossBg; }
     bool isRequest() const { return _isRequest; }
 
+    // The layout properties of a nearby ship's two labels.
+    struct LabelLayout {
+        rt::String name, peerage;
+    };
+
 protected:
     void startup() override;
     void reset() override;
@@ -131,6 +141,17 @@ private:
     void nearbyHashMapChange(const rt::Value& value);
     void addOtherShip();
     void clearOtherShipLayer();
+    // The slots of a ships layer of the layout ("ship0", "ship1", ... to the first one missing),
+    // each with its dressing; read once (the layout stays for the run).
+    struct Slot {
+        rt::String name, property;
+    };
+    const std::vector<Slot>& slotsOf(const rt::String& layer);
+    std::map<rt::String, std::vector<Slot>> _slots;
+    // A nearby ship for a slot dressed with property: a spare dressed so before (reused), else a
+    // new one with its labels and hit box (off the layer either way).
+    rt::Ref<ShipSprite> nearbyShip(const rt::String& property, const rt::String& slotName, const LabelLayout& labels,
+                                   bool& reused);
     bool checkCanAddBossRes() const;
     void queueBoss();
     void initBossBgHandler();
@@ -168,6 +189,15 @@ private:
         double tailingX = 0, tailingY = 0;
     };
     std::map<rt::String, ShipPicture> _shipPictures;
+    // The nearby ships on the layer and the ones cleared from it, each with its slot's dressing.
+    struct DrawnShip {
+        rt::String property;
+        rt::Ref<ShipSprite> sprite;
+    };
+    std::vector<DrawnShip> _drawnShips;
+    std::vector<DrawnShip> _spareShips;
+    // The label dressing the spares wear.
+    LabelLayout _spareLabels;
     rt::Ref<utils::bind::BindUtils> _updataFlagShipBind;
     rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind;
     rt::Ref<utils::bind::BindUtils> _setBattleDataBind;

@@ -7,7 +7,8 @@
 // ships), role the player it belongs to, effect a third text the guild-battle scene fills.
 //
 // The sprite owns its tween: kill() stops it and drops the hover and click listeners the scene
-// added on it (the scene calls it before it lets the sprite go).
+// added on it (the scene calls it before it lets the sprite go, or keeps it for its next
+// drawing, as the home harbour does).
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 

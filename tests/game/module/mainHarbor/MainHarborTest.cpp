@@ -54,7 +54,7 @@ const char* kLayout = R"(<MainHarbor>
   <roleShip><name property='{"x": 1}'/><peerage property='{"x": 2}'/></roleShip>
   <otherShip><name property='{"x": 3}'/><peerage property='{"x": 4}'/></otherShip>
   <shipsLayer><ship0 property='{"x": 10}'/><ship1 property='{"x": 20}'/><ship2 property='{"x": 30}'/></shipsLayer>
-  <bossshipsLayer><ship0 property='{"x": 1}'/><ship1 property='{"x": 2}'/><ship2 property='{"x": 3}'/>
+  <bossshipsLayer><ship0 property='{"x": 1, "scaleX": 0.5}'/><ship1 property='{"x": 2}'/><ship2 property='{"x": 3}'/>
     <ship3 property='{"x": 4}'/><ship4 property='{"x": 5}'/><ship5 property='{"x": 6}'/><ship6 property='{"x": 7}'/>
     <ship7 property='{"x": 8}'/><ship8 property='{"x": 9}'/><ship9 property='{"x": 10}'/><ship10 property='{"x": 11}'/>
     <ship11 property='{"x": 12}'/><ship12 property='{"x": 13}'/><ship13 property='{"x": 14}'/><ship14 property='{"x": 15}'/>
@@ -308,6 +308,66 @@ TEST_F(MainHarborTest, ClickingAShipOpensThatPlayersInformation) {
     EXPECT_EQ(harbor->otherShipLayer->numChildren(), 0);
     EXPECT_FALSE(ship->tweenMax);
     EXPECT_FALSE(ship->hasEventListener(rt::MouseEvent::CLICK));
+}
+
+// A drawing takes back the sprites the last one cleared: each comes back with only what the new
+// drawing gives it (its role, labels, picture place, one tween, one set of listeners), and only
+// for a slot of the same dressing.
+TEST_F(MainHarborTest, ARedrawnShipCarriesNothingOfItsLastDrawing) {
+    web();
+    showAndLoad();
+    main->setNearbyHashMap(roles(1));
+    res2->finish();
+    ASSERT_EQ(ships().size(), 1u);
+    const auto first = rt::as<ShipSprite>(harbor->otherShipLayer->getChildAt(0));
+    const auto oldTween = first->tweenMax;
+    ASSERT_TRUE(oldTween);
+    // Hovered and bobbing when the next list lands.
+    first->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    advance(100);
+    ASSERT_FALSE(first->filterList().empty());
+    ASSERT_NE(first->shipLayer->x(), 0);
+
+    main->setNearbyHashMap(testsupport::json(R"([{"uid": "q", "nickname": "Q", "level": 7, "flagship_id": 1}])"));
+    res2->finish();
+    ASSERT_EQ(ships(), std::vector<std::string>{"ship0:Q"});
+    const auto again = rt::as<ShipSprite>(harbor->otherShipLayer->getChildAt(0));
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(oldTween->killed());
+    ASSERT_TRUE(again->tweenMax);
+    EXPECT_NE(again->tweenMax, oldTween);
+    EXPECT_EQ(again->shipLayer->x(), 0);
+    EXPECT_EQ(again->shipLayer->y(), 0);
+    EXPECT_TRUE(again->filterList().empty());
+    advance(300);  // the old hover glow does not come back
+    EXPECT_TRUE(again->filterList().empty());
+    EXPECT_EQ(again->textSprit->numChildren(), 2);
+    EXPECT_EQ(again->shipLayer->numChildren(), 1);
+    EXPECT_EQ(text(again, u"name"), "Q");
+    EXPECT_EQ(text(again, u"peerage"), "None Lv7");
+    // One click opens the new player's information once.
+    input().clickOn(*again);
+    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"q");
+
+    // A boss harbour's first slot is dressed otherwise (scaled): its ship is not the one the
+    // home list's first slot wore, and back in that list the first ship is not scaled.
+    hideNow();
+    main->harbor(harbour(28, "H"));
+    showAndLoad();
+    main->setNearbyHashMap(roles(1));
+    res2->finish();
+    ASSERT_EQ(ships().size(), 1u);
+    EXPECT_EQ(harbor->otherShipLayer->getChildAt(0)->scaleX(), 0.5);
+    hideNow();
+    main->harbor(harbour(5, "H"));
+    showAndLoad();
+    main->setNearbyHashMap(roles(1));
+    res2->finish();
+    ASSERT_EQ(ships().size(), 1u);
+    EXPECT_EQ(harbor->otherShipLayer->getChildAt(0)->scaleX(), 1);
+    EXPECT_EQ(harbor->otherShipLayer->getChildAt(0), first);
 }
 
 TEST_F(MainHarborTest, BadNearbyDataIsSkipped) {
