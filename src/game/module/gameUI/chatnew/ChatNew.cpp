@@ -4,9 +4,17 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/interfaces/IConfig.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/BottomToolsBar.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/Point.h"
+#include "rt/Weakly.h"
 #include "game/net/HandlerRegister.h"
 #include "game/ui/Layout.h"
 #include "game/net/SocketResponseData.h"
@@ -31,6 +39,26 @@ ChatNew::ChatNew(Token) {
     _appChatLayer = rt::make<rt::Sprite>();
     _appChatLayer->setName(u"appChatLayer");
     addChild(_appChatLayer);
+    _msgContainer = rt::make<rt::Sprite>();
+    _msgContainer->setName(u"MsgContainer");
+    addChild(_msgContainer);
+    _tipContainer = rt::make<rt::Sprite>();
+    _tipContainer->setName(u"tipContainer");
+    _tipContainer->setVisible(false);
+    addChild(_tipContainer);
+    _appChatBar = rt::make<rt::Sprite>();
+    _appChatBar->setName(u"appChatBar");
+    addChild(_appChatBar);
+    _appChatCentent = rt::make<rt::Sprite>();
+    _appChatCentent->setName(u"appChatCentent");
+    _appChatCentent->setVisible(false);
+    _appChatBar->addChild(_appChatCentent);
+}
+
+ChatNew::~ChatNew() {
+    _timers.clear();
+    _fades.clear();
+    net::HandlerRegister::chatWindowHandler() = nullptr;
 }
 
 void ChatNew::onCreated(Token) {
@@ -108,10 +136,243 @@ void ChatNew::addMsg(const rt::Value& msg) {
     line->set(u"mine", rt::getProperty(msg, u"mine"));
     line->set(u"sid", rt::getProperty(msg, u"sid"));
     ShowMsg(rt::Value(line));
-    utils::Log::print(this, msg);
+    // What the line said stays out of the log: its kind and length only.
+    utils::Log::print(this, rt::String(u"chat message type ") + rt::toString(rt::getProperty(msg, u"type")) +
+                                u", body length " + rt::toString(rt::Value(static_cast<double>(body.length()))));
 }
 
-void ChatNew::ShowMsg(const rt::Value& msg) { _shown.push_back(msg); }
+namespace {
+rt::String ownNickname() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    const auto role = main ? main->role() : nullptr;
+    return role ? role->nickname : rt::String();
+}
+rt::String lang(const char16_t* id) {
+    const auto& config = common::CommonNew::config();
+    return config ? config->getLanguage(id) : rt::String(id);
+}
+}  // namespace
+
+void ChatNew::ShowMsg(const rt::Value& msg) {
+    auto line = rt::make<ChatItem>(msg, false, true);
+    if (!line->checkItem()) return;
+    for (const auto& id : _blackArray)
+        if (!line->user_id.isNull() && line->user_id == id) return;
+    _shown.push_back(msg);
+    if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)
+        line->channel = sendChannelId;
+    line->setName(rt::String(u"C") + rt::toString(rt::Value(static_cast<double>(chatItemCount))));
+    if (line->mName) {
+        rt::Weak<ChatItem> weak(line);
+        line->mName->addEventListener(u"click", [this, weak](rt::Event&) {
+            if (auto l = weak.lock()) _currentChatItem = l;
+        });
+    }
+    const bool tip = line->tipFlag == ChatManager::SYSTEM_TIP;
+    auto target = tip ? _tipContainer : _msgContainer;
+    // At most maxChatItem - 1 lines in the container the line goes to.
+    while (target->numChildren() >= static_cast<std::int32_t>(maxChatItem) - 1) {
+        auto oldest = rt::as<ChatItem>(target->removeChildAt(0));
+        if (oldest) {
+            auto fade = _fades.find(oldest.get());
+            if (fade != _fades.end()) {
+                _timers.cancel(fade->second);
+                _fades.erase(fade);
+            }
+        }
+    }
+    const auto record = rt::toUint32(rt::getProperty(msg, u"channel"));
+    if (showChannelId == record || showChannelId == 0) {
+        line->setVisible(true);
+        auto view = getChatContainer();
+        if (view->numChildren() > 0 && lastItem < static_cast<std::uint32_t>(view->numChildren())) {
+            auto under = rt::as<ChatItem>(view->getChildAt(static_cast<std::int32_t>(lastItem)));
+            if (under) line->setY(static_cast<std::int32_t>(under->y() + under->itemHeight));
+        }
+    } else {
+        line->setVisible(false);
+    }
+    cmcHeight += line->itemHeight;
+    target->addChild(line);
+    addAppChatCentent();
+    const rt::String own = ownNickname();
+    const bool fromOther = line->nickname != own && line->nickname != lang(u"200837");
+    for (std::uint32_t c : {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_PRIVATE}) {
+        if (line->channel == c && showChannelId != c && fromOther) {
+            setChatChannelItemById(c);
+            break;
+        }
+    }
+    ShowChannelMsg(showChannelId);
+    ++chatItemCount;
+}
+
+bool ChatNew::hasTab(std::uint32_t id) const {
+    return id == ChatManager::CHANNEL_ALL || id == ChatManager::CHANNEL_GUILD || id == ChatManager::CHANNEL_TIP ||
+           (id == ChatManager::CHANNEL_PRIVATE && common::CommonNew::canPrivateChat());
+}
+
+void ChatNew::setChatChannelItemById(std::uint32_t id) {
+    if (!hasTab(id)) return;
+    _blinkChannel = id;
+}
+
+rt::Ref<rt::Sprite> ChatNew::getChatContainer() {
+    const bool tip = showChannelId == ChatManager::CHANNEL_TIP;
+    auto view = tip ? _tipContainer : _msgContainer;
+    (tip ? _msgContainer : _tipContainer)->setVisible(false);
+    view->setVisible(true);
+    return view;
+}
+
+void ChatNew::ShowChannelMsg(std::uint32_t m) {
+    auto view = getChatContainer();
+    const auto n = view->numChildren();
+    cmcHeight = 0;
+    view->setY(displayStatus ? 0 : initCmcMaxHeight - _cmcMaxHeight);
+    bool any = false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        auto line = rt::as<ChatItem>(view->getChildAt(i));
+        if (!line) continue;
+        if (m != 0) {
+            line->setY(0);
+            line->setVisible(false);
+            if (line->channel != m) continue;
+        }
+        line->setY(any || m == 0 ? cmcHeight : 0);
+        cmcHeight += line->itemHeight;
+        any = true;
+        line->setVisible(true);
+        line->setAlpha(1);
+        lastItem = static_cast<std::uint32_t>(i);
+        if (displayStatus && !line->chatItemAlpha) {
+            line->setAlpha(0);
+            line->setVisible(false);
+        }
+    }
+    if (!any && n > 0) {
+        lastItem = static_cast<std::uint32_t>(n - 1);
+        if (auto last = rt::as<ChatItem>(view->getChildAt(n - 1))) last->setY(-last->itemHeight);
+    }
+}
+
+void ChatNew::ClearAllMsg() {
+    chatItemCount = 0;
+    lastItem = 0;
+    cmcHeight = 0;
+    auto view = getChatContainer();
+    while (view->numChildren() > 0) {
+        auto line = rt::as<ChatItem>(view->removeChildAt(0));
+        auto fade = line ? _fades.find(line.get()) : _fades.end();
+        if (fade != _fades.end()) {
+            _timers.cancel(fade->second);
+            _fades.erase(fade);
+        }
+    }
+}
+
+void ChatNew::setChannelView(std::uint32_t c) {
+    showChannelId = c;
+    if (c != ChatManager::CHANNEL_TIP) sendChannelId = c;
+    if (_blinkChannel == c) _blinkChannel = 0;
+    ShowChannelMsg(showChannelId);
+}
+
+rt::String ChatNew::getChannelName(std::uint32_t id) {
+    switch (id) {
+        case 0:
+        case 1: return lang(u"200803");
+        case 2: return lang(u"200804");
+        case 3: return lang(u"200805");
+        case 4: return lang(u"200806");
+        case 6:
+        case 7: return rt::String::empty();
+        case 11: return lang(u"200807");
+        default: return {};
+    }
+}
+
+void ChatNew::addAppChatCentent() {
+    _appChatCentent->removeChildren();
+    auto view = showChannelId == ChatManager::CHANNEL_TIP ? _tipContainer : _msgContainer;
+    const auto n = view->numChildren();
+    if (n == 0) {
+        _appChatCentent->setVisible(false);
+        return;
+    }
+    if (!common::AppConfig::isApp()) return;
+    _appChatCentent->setVisible(true);
+    auto dataOf = [&](std::int32_t i) {
+        auto line = rt::as<ChatItem>(view->getChildAt(i));
+        return line ? line->data : rt::Value();
+    };
+    auto add = [&](const rt::Value& data, bool newLine, double y) {
+        auto item = rt::make<ChatItem>(data, true, newLine);
+        item->setX(20);
+        item->setY(y);
+        _appChatCentent->addChild(item);
+    };
+    if (n == 1) {
+        add(dataOf(0), true, 4);
+    } else {
+        add(dataOf(n - 2), false, -6);
+        add(dataOf(n - 1), false, 16);
+    }
+}
+
+void ChatNew::setDisplayStatus(bool on) {
+    displayStatus = on;
+    if (on && !_actionTick) _actionTick = _timers.every(2000, this, &ChatNew::actionTimerHandler);
+    if (!on && _actionTick) {
+        _timers.cancel(_actionTick);
+        _actionTick = 0;
+    }
+}
+
+void ChatNew::actionTimerHandler() {
+    if (!displayStatus) return;
+    auto view = getChatContainer();
+    for (std::int32_t i = 0; i < view->numChildren(); ++i) {
+        auto line = rt::as<ChatItem>(view->getChildAt(i));
+        if (!line || !line->chatItemAlpha) continue;
+        const bool inView = (line->channel == showChannelId && line->visible()) ||
+                            (showChannelId == ChatManager::CHANNEL_ALL && line->channel == ChatManager::CHANNEL_WORLD);
+        if (!inView) continue;
+        // Each line's fade has its own timer; one already scheduled is left to run.
+        if (_fades.count(line.get())) continue;
+        rt::Weak<ChatItem> weak(line);
+        _fades[line.get()] = _timers.after(10000, this, [this, weak] {
+            if (auto l = weak.lock()) alphaChatItemHandler(l);
+        });
+        return;
+    }
+}
+
+void ChatNew::alphaChatItemHandler(const rt::Ref<ChatItem>& line) {
+    auto fade = _fades.find(line.get());
+    if (fade != _fades.end()) {
+        _timers.cancel(fade->second);
+        _fades.erase(fade);
+    }
+    if (displayStatus) {
+        line->setAlpha(0);
+        line->setVisible(false);
+        line->chatItemAlpha = false;
+    } else {
+        line->setAlpha(1);
+        line->setVisible(true);
+    }
+}
+
+void ChatNew::setPrivateChat(const rt::String& name) {
+    if (!common::CommonNew::canPrivateChat()) return;
+    sendChannelId = ChatManager::CHANNEL_PRIVATE;
+    (void)name;
+}
+
+double ChatNew::appChatBarGlobalY() const {
+    return localToGlobal(rt::Point(0, _appChatBar->y())).y;
+}
 
 void ChatNew::show() {
     _isShow = true;

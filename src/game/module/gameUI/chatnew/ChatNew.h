@@ -9,11 +9,22 @@
 // minimised app layout (appChatMin); the window itself comes with the chat. In the app build the
 // time text is the bottom tools bar's clock (`_timeGameTextfield`, moved in, hidden) when the
 // bar is on the main clip.
+//
+// The message flow. Every line (ChatItem) lives in one of two containers: the system tip lines
+// (tipFlag "TIP") in the tip container "tipContainer", every other line in "MsgContainer"; each
+// keeps at most 99 lines, the oldest going first. The channel in view (showChannelId, 0 = all,
+// 11 = system tips) decides which container shows and which of its lines are stacked visible.
+// A line of a blocked sender is dropped; a guild or private line from another player while
+// another tab is in view makes that tab blink (blinkChannel). In the fading mode (displayStatus)
+// a tick every 2 s picks one still-opaque line of the view and fades it 10 s later; each
+// scheduled fade has its own timer.
+#include <map>
 #include <vector>
 
 #include "game/module/gameUI/chatnew/IChat.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
+#include "rt/Timers.h"
 #include "rt/Value.h"
 
 namespace rt {
@@ -32,21 +43,62 @@ class ChatNew : public rt::Sprite, public IChat, public rt::Singleton<ChatNew> {
     RT_CLASS(ChatNew, rt::Sprite)
 public:
     explicit ChatNew(Token);
+    ~ChatNew() override;
     void onCreated(Token);
+
+    static constexpr std::uint32_t maxChatItem = 100;
 
     // The message intake: the system-message dispatch first (SystemManager's
     // parseTextClickToDo); a message it does not take is shown as a line with channel = type,
     // the sender as name (the notice type for a server notice), to, mine and sid. A player's
     // text is shown escaped, as it was written; a message without a body or with an empty
     // text shows nothing.
-    void addMsg(const rt::Value& msg);
+    void addMsg(const rt::Value& msg) override;
     // The message object of a received chat message (sender, body, type, to, sid, mine).
     static rt::Value messageOf(const rt::Ref<net::SocketResponseData>& data);
 
-    // One line from a message object (channel, body, name, to, mine, sid, …), shown locally.
+    // One line from a chat line record (channel, body, name, to, mine, sid, tip, …).
     void ShowMsg(const rt::Value& msg);
+    // Lays out the lines of the container in view for channel m (0: all).
+    void ShowChannelMsg(std::uint32_t m);
+    // Removes every line of the container in view.
+    void ClearAllMsg();
+    // Puts a channel in view; any but the tip channel also becomes the send channel.
+    void setChannelView(std::uint32_t c);
+    // The container in view (made visible, the other one hidden).
+    rt::Ref<rt::Sprite> getChatContainer();
+    // The app bar's preview of the last lines.
+    void addAppChatCentent();
+    // The fading mode on or off (the tick runs only while it is on).
+    void setDisplayStatus(bool on);
+    // The name of a channel (null for an id without one).
+    static rt::String getChannelName(std::uint32_t id);
+    // The fading tick and the fade of one line.
+    void actionTimerHandler();
+    void alphaChatItemHandler(const rt::Ref<ChatItem>& line);
 
+    // The records shown so far, in order (the newest last).
     const std::vector<rt::Value>& shown() const { return _shown; }
+    const rt::Ref<rt::Sprite>& msgContainer() const { return _msgContainer; }
+    const rt::Ref<rt::Sprite>& tipContainer() const { return _tipContainer; }
+    const rt::Ref<rt::Sprite>& appChatCentent() const { return _appChatCentent; }
+    std::vector<rt::String>& blackArray() { return _blackArray; }
+    // The channel whose tab blinks for unread lines (0: none).
+    std::uint32_t blinkChannel() const { return _blinkChannel; }
+    std::size_t pendingFades() const { return _fades.size(); }
+
+    std::uint32_t showChannelId = 0;
+    std::uint32_t sendChannelId = 0;
+    std::uint32_t lastItem = 0;
+    std::uint32_t chatItemCount = 0;
+    std::int32_t cmcHeight = 0;
+    std::int32_t _cmcMaxHeight = 180;
+    std::int32_t initCmcMaxHeight = 180;
+    bool displayStatus = false;
+
+    void setPrivateChat(const rt::String& name) override;
+    rt::Ref<ChatItem> currentChatItem() const override { return _currentChatItem; }
+    double appChatBarGlobalY() const override;
 
     bool isShow() const override { return _isShow; }
     void show() override;
@@ -66,6 +118,14 @@ public:
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
+    void setChatChannelItemById(std::uint32_t id);
+    bool hasTab(std::uint32_t id) const;
+    rt::Ref<rt::Sprite> _msgContainer, _tipContainer, _appChatCentent, _appChatBar;
+    std::vector<rt::String> _blackArray;
+    rt::Ref<ChatItem> _currentChatItem;
+    std::uint32_t _blinkChannel = 0;
+    std::map<ChatItem*, rt::Timers::Id> _fades;
+    rt::Timers::Id _actionTick = 0;
     rt::Value _chatItemData;
     std::vector<rt::Value> _shown;
     bool _isShow = false;
@@ -75,6 +135,7 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
+    rt::Timers _timers;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::chatnew
