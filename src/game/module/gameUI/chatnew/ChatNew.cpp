@@ -14,6 +14,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Point.h"
+#include "rt/TextEvent.h"
 #include "rt/Weakly.h"
 #include "game/net/HandlerRegister.h"
 #include "game/ui/Layout.h"
@@ -53,6 +54,14 @@ ChatNew::ChatNew(Token) {
     _appChatCentent->setName(u"appChatCentent");
     _appChatCentent->setVisible(false);
     _appChatBar->addChild(_appChatCentent);
+    _input = rt::make<rtf::RichTextField>();
+    _input->setName(u"input");
+    _input->textfield()->setType(u"input");
+    addChild(_input);
+    _sendChannel = rt::make<rt::TextField>();
+    _sendChannel->setName(u"sendChannel");
+    addChild(_sendChannel);
+    refreshSendChannel();
 }
 
 ChatNew::~ChatNew() {
@@ -164,9 +173,18 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
     line->setName(rt::String(u"C") + rt::toString(rt::Value(static_cast<double>(chatItemCount))));
     if (line->mName) {
         rt::Weak<ChatItem> weak(line);
-        line->mName->addEventListener(u"click", [this, weak](rt::Event&) {
-            if (auto l = weak.lock()) _currentChatItem = l;
-        });
+        line->mName->addEventListener(u"click", rt::weakly(this, [this, weak](rt::Event& e) {
+            if (auto l = weak.lock()) ShowUserOptions(l);
+            e.stopPropagation();
+        }));
+    }
+    for (const auto& field : {line->mBody, line->mName, line->mChannel}) {
+        if (!field) continue;
+        rt::Weak<rt::TextField> inner(field->textfield());
+        field->textfield()->addEventListener(rt::TextEvent::LINK, rt::weakly(this, [this, inner](rt::Event& e) {
+            auto* link = dynamic_cast<rt::TextEvent*>(&e);
+            if (link && chatLinkClickItemHandler(link->text, inner.lock())) e.stopPropagation();
+        }));
     }
     const bool tip = line->tipFlag == ChatManager::SYSTEM_TIP;
     auto target = tip ? _tipContainer : _msgContainer;
@@ -362,12 +380,6 @@ void ChatNew::alphaChatItemHandler(const rt::Ref<ChatItem>& line) {
         line->setAlpha(1);
         line->setVisible(true);
     }
-}
-
-void ChatNew::setPrivateChat(const rt::String& name) {
-    if (!common::CommonNew::canPrivateChat()) return;
-    sendChannelId = ChatManager::CHANNEL_PRIVATE;
-    (void)name;
 }
 
 double ChatNew::appChatBarGlobalY() const {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/module/gameUI/chatnew/IChat.h"
+#include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
@@ -29,6 +30,7 @@
 
 namespace rt {
 class TextField;
+class XML;
 }
 namespace game::net {
 class SocketResponseData;
@@ -96,7 +98,52 @@ public:
     std::int32_t initCmcMaxHeight = 180;
     bool displayStatus = false;
 
+    // ---- sending -------------------------------------------------------------------------
+    // Sends the input's text after its checks, in order: the developer console, the
+    // connection, the low-level filter (below CommonNew::chatLevel), an empty text, every
+    // "SYSTEM" removed, at most 3 emoticons, the history, then the channel (all goes out as
+    // world; private needs the form "[name] message").
+    void sendMessage();
+    // The private form: [name, message] for "[name] message", else [str].
+    static std::vector<rt::String> RegExpPrivate(const rt::String& str);
+    // The weighted length: 2 for a character above code 127, 1 for any other.
+    static std::int32_t countStr(const rt::String& text);
+    // A key on the input: Enter sends, Up and Down recall the history ("saveChatMsg" on).
+    void onInputKeyUpHandler(std::uint32_t keyCode);
+    // A change of the input: the length limit and the emoticon state.
+    void inputTextChange();
+    const rt::Ref<rtf::RichTextField>& input() const { return _input; }
+    bool isIntoEip() const { return _isIntoEip; }
+    std::int32_t channel_Id() const { return static_cast<std::int32_t>(sendChannelId); }
+    std::size_t historySize() const { return textArray.size(); }
+    std::vector<rt::String> stringTestArr;
+
+    // ---- private chat and the name menu ---------------------------------------------------
     void setPrivateChat(const rt::String& name) override;
+    // The name menu for the line clicked (none for reserved names and one's own).
+    void ShowUserOptions(const rt::Ref<ChatItem>& line);
+    void setPrivate();
+    // The user id of the line whose name opened the menu last.
+    rt::String user_id;
+    void inviteFriendHandler();
+    // Blocks the current line's sender (after the confirmation's OK).
+    void confirmSetBlackHandler(bool ok);
+    void closeAllBlackConfirmHandler(bool ok);
+    void copyUserNameHandler();
+    // The send channel from a menu entry named "C" + id.
+    void SetChannel(const rt::String& entryName);
+    void setRecChannelById(std::uint32_t id);
+
+    // ---- links and shares -----------------------------------------------------------------
+    // A link clicked in field (a field of a line); false when the click is not stopped.
+    bool chatLinkClickItemHandler(const rt::String& text, const rt::Ref<rt::DisplayObject>& field);
+    // The kind of a link text: the kind it begins with, in the table's order; "" for none.
+    static rt::String linkKind(const rt::String& text);
+    // A battle report id another player sent: letters, digits, "_" and "-" only.
+    static bool isReportId(const rt::String& id);
+    // A battle share into the channel of the option named "C" + id.
+    void setBattleShare(const rt::String& optionName, const rt::String& reportId, const rt::String& left,
+                        const rt::String& right);
     rt::Ref<ChatItem> currentChatItem() const override { return _currentChatItem; }
     double appChatBarGlobalY() const override;
 
@@ -118,6 +165,16 @@ public:
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
+    void post(std::uint32_t channel, const rt::String& body, const rt::String& name = {}, const rt::String& to = {},
+              bool mine = false);
+    void refreshSendChannel();
+    std::vector<rt::Ref<rt::XML>> textArray;
+    std::uint32_t currentIndex = 0;
+    rt::String _sendTxt = rt::String::empty();
+    bool _isIntoEip = true;
+    std::int32_t _maxChars = 60;
+    rt::Ref<rtf::RichTextField> _input;
+    rt::Ref<rt::TextField> _sendChannel;
     void setChatChannelItemById(std::uint32_t id);
     bool hasTab(std::uint32_t id) const;
     rt::Ref<rt::Sprite> _msgContainer, _tipContainer, _appChatCentent, _appChatBar;

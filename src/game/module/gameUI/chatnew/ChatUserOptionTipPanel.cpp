@@ -11,6 +11,13 @@ void ChatUserOptionTipPanel::initBattleShareChannelOption() {
     _visible = true;
 }
 
+void ChatUserOptionTipPanel::clear() { _calls.emplace_back(u"clear"); }
+void ChatUserOptionTipPanel::clearUserOption() { _calls.emplace_back(u"clearUserOption"); }
+void ChatUserOptionTipPanel::initUserOptionTipPanel() {
+    _calls.emplace_back(u"initUserOptionTipPanel");
+    _visible = true;
+}
+
 void ChatUserOptionTipPanel::removeEvent(const rt::Value&) {
     _calls.emplace_back(u"removeEvent");
     _visible = false;

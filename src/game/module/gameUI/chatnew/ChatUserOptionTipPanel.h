@@ -2,7 +2,7 @@
 // The chat's option panel (ships, partners, chat users, send channels). So far only what the
 // battle's finish panel calls when a battle is shared: the send-channel options dropped, the
 // battle-share channel chooser opened (both recorded in calls(), in order), its visibility and
-// its close.
+// its close; and what the chat window calls: clear, the user menu opened and cleared.
 //
 //   auto options = ChatUserOptionTipPanel::getInstance();
 //   options->clearChatSendChannelOption();
@@ -22,6 +22,9 @@ public:
     explicit ChatUserOptionTipPanel(Token) {}
     void clearChatSendChannelOption();
     void initBattleShareChannelOption();
+    void clear();
+    void clearUserOption();
+    void initUserOptionTipPanel();
     bool visible() const { return _visible; }
     void removeEvent(const rt::Value& obj = rt::null);
     const std::vector<rt::String>& calls() const { return _calls; }
