@@ -17,9 +17,14 @@
 #include "rt/TextEvent.h"
 #include "rt/Weakly.h"
 #include "game/net/HandlerRegister.h"
+#include <algorithm>
+#include <cmath>
 #include "game/ui/Layout.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
+#include "game/net/ChatControl.h"
+#include "game/utils/SharedObjectManager.h"
+#include "game/utils/bind/BindUtils.h"
 #include "game/utils/SystemManager.h"
 #include "rt/DynObject.h"
 #include "rt/HtmlText.h"
@@ -58,6 +63,25 @@ ChatNew::ChatNew(Token) {
     _input->setName(u"input");
     _input->textfield()->setType(u"input");
     addChild(_input);
+    auto named = [](const char16_t* name) {
+        auto s = rt::make<rt::Sprite>();
+        s->setName(name);
+        return s;
+    };
+    _chatBG = named(u"chatBG");
+    _mask = named(u"mask");
+    addChildAt(_chatBG, 0);
+    addChild(_mask);
+    _scrollBar = named(u"ScrollBar");
+    _up = named(u"Up");
+    _down = named(u"Down");
+    _bar = named(u"Bar");
+    _barBG = named(u"BG");
+    for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
+    _down->setY(initCmcMaxHeight - 20);
+    _up->setHeight(0);
+    _scrollBar->setVisible(false);
+    addChild(_scrollBar);
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
@@ -65,6 +89,8 @@ ChatNew::ChatNew(Token) {
 }
 
 ChatNew::~ChatNew() {
+    for (const auto& b : _bindings)
+        if (auto binding = rt::as<utils::bind::BindUtils>(b)) binding->unbind();
     _timers.clear();
     _fades.clear();
     net::HandlerRegister::chatWindowHandler() = nullptr;
@@ -76,6 +102,17 @@ void ChatNew::onCreated(Token) {
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
         if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
     };
+    if (const auto& main = model::MainModelLocator::getInstance()->main) {
+        _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value& v) { setChatKey(v); }),
+                                                               main, u"chatKey"));
+        _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { roleUpdate(); }),
+                                                               main, u"role"));
+    }
+}
+
+void ChatNew::setChatKey(const rt::Value& key) {
+    if (key.isNullish()) return;
+    net::ChatControl::getInstance()->sendCode(rt::Value(rt::String(u"00:") + rt::toString(key)));
 }
 
 void ChatNew::initAnnouncement() {
@@ -272,7 +309,131 @@ void ChatNew::ShowChannelMsg(std::uint32_t m) {
         lastItem = static_cast<std::uint32_t>(n - 1);
         if (auto last = rt::as<ChatItem>(view->getChildAt(n - 1))) last->setY(-last->itemHeight);
     }
+    ShowScrollBar();
 }
+
+void ChatNew::setMsgContainer(std::int32_t height) {
+    double y = 0, bgScale = _chatBGScaleY;
+    std::int32_t max = _cmcMaxHeight;
+    bool layout = true, fadeBar = false, fading = displayStatus;
+    if (height == initCmcMaxHeight) {
+        y = -initCmcMaxHeight, max = 2 * initCmcMaxHeight, bgScale = 2, fading = false;
+    } else if (height == 2 * initCmcMaxHeight) {
+        y = 0, max = initDisplayCmcHeight, bgScale = 0, fadeBar = true, fading = true;
+    } else if (height == initDisplayCmcHeight) {
+        y = 0, max = initCmcMaxHeight, bgScale = 1, fading = false;
+    } else if (height == 1) {
+        y = initCmcMaxHeight / 2, max = initCmcMaxHeight / 2, bgScale = 0.5, fadeBar = true, fading = false;
+    } else {
+        layout = false;
+    }
+    if (layout) {
+        getChatContainer()->setY(y);
+        _chatBG->setY(y);
+        _mask->setY(y);
+        cmcDefaultY = static_cast<std::int32_t>(y);
+        _cmcMaxHeight = max;
+        _maskHeight = max;
+        _chatBGScaleY = bgScale;
+        _chatBG->setScaleY(bgScale);
+        if (fadeBar) _scrollBar->setVisible(false);
+        // The strip rests 26.15 above the top of the area (in the fading mode at the top of the
+        // normal area's bottom).
+        if (_announcement && !common::AppConfig::isApp())
+            _announcement->setY(height == 2 * initCmcMaxHeight ? initCmcMaxHeight - 26.15 : y - 26.15);
+    }
+    setDisplayStatus(fading);
+}
+
+void ChatNew::ChatExpand() {
+    const auto before = static_cast<std::int32_t>(_maskHeight);
+    utils::SharedObjectManager::write(common::Common::sharedObjectKey(), common::Common::uid(), u"chat",
+                                      u"chatExpandConfig", rt::Value(static_cast<double>(before)));
+    setMsgContainer(before);
+    ShowChannelMsg(showChannelId);
+    ShowScrollBar();
+}
+
+void ChatNew::roleUpdate() {
+    const rt::Value stored = utils::SharedObjectManager::read(common::Common::sharedObjectKey(), common::Common::uid(),
+                                                              u"chat", u"chatExpandConfig", 2000);
+    setMsgContainer(stored.isNullish() ? initDisplayCmcHeight : rt::toInt32(stored));
+}
+
+void ChatNew::ShowScrollBar() {
+    auto view = getChatContainer();
+    const double viewHeight = cmcHeight;
+    auto thumbSize = [&] {
+        const double ratio = viewHeight > 0 ? _cmcMaxHeight / viewHeight : 1;
+        _bar->setHeight(scrollBarMaxHeight * std::min(1.0, ratio));
+    };
+    if (isScrollBarClick) {
+        thumbSize();
+        if (view->y() < _maskHeight - viewHeight) view->setY(_maskHeight - viewHeight);
+        return;
+    }
+    if (_cmcMaxHeight < cmcHeight) {
+        view->setY(cmcDefaultY - (cmcHeight - _cmcMaxHeight));
+        cmcNowY = static_cast<std::int32_t>(view->y());
+        if (_cmcMaxHeight == 1) return;
+        _scrollBar->setVisible(!displayStatus);
+        _up->setY(_chatBG->y() - 20);
+        const double d = std::abs(_up->y() - _down->y());
+        scrollBarMaxHeight = static_cast<std::int32_t>(d - _up->height() + 7);
+        _barBG->setY(_chatBG->y() - 20 + 20);
+        thumbSize();
+        _bar->setY(_barBG->y() + scrollBarMaxHeight - _bar->height());
+        barDefaultY = static_cast<std::int32_t>(_bar->y());
+    } else {
+        _scrollBar->setVisible(false);
+    }
+}
+
+void ChatNew::ScrollIt() {
+    auto view = getChatContainer();
+    if (_bar->y() - _barBG->y() + _bar->height() >= scrollBarMaxHeight)
+        _bar->setY(scrollBarMaxHeight - _bar->height() + _barBG->y());
+    const double track = scrollBarMaxHeight - _bar->height();
+    double y = cmcNowY + (track > 0 ? (barDefaultY - _bar->y()) / track * (cmcHeight - _cmcMaxHeight) : 0);
+    view->setY(std::min(0.0, y));
+}
+
+void ChatNew::ScrollDown() {
+    auto view = getChatContainer();
+    if (!(cmcHeight > _cmcMaxHeight && _cmcMaxHeight > 9)) return;
+    const double n = (scrollBarMaxHeight - _bar->height()) * _lineHeight / (cmcHeight - _cmcMaxHeight);
+    if (!(_bar->y() - _barBG->y() + _bar->height() < scrollBarMaxHeight)) return;
+    if (_bar->y() - _barBG->y() + _bar->height() + n >= scrollBarMaxHeight) {
+        _bar->setY(scrollBarMaxHeight - _bar->height() + _barBG->y());
+        ScrollIt();
+    } else {
+        _bar->setY(_bar->y() + n);
+        view->setY(view->y() - _lineHeight);
+    }
+}
+
+void ChatNew::ScrollUp() {
+    auto view = getChatContainer();
+    if (!(cmcHeight > _cmcMaxHeight && _cmcMaxHeight > 9)) return;
+    const double n = (scrollBarMaxHeight - _bar->height()) * _lineHeight / (cmcHeight - _cmcMaxHeight);
+    if (!(_barBG->y() < _bar->y())) return;
+    if (_bar->y() - n < _barBG->y()) {
+        _bar->setY(_barBG->y());
+        ScrollIt();
+    } else {
+        _bar->setY(_bar->y() - n);
+        view->setY(view->y() + _lineHeight);
+    }
+}
+
+void ChatNew::MouseWheel(std::int32_t delta) {
+    if (displayStatus) return;
+    if (delta >= 1) ScrollUp();
+    else ScrollDown();
+}
+
+void ChatNew::StartDrag() { isScrollBarClick = true; }
+void ChatNew::StopDrag() { isScrollBarClick = false; }
 
 void ChatNew::ClearAllMsg() {
     chatItemCount = 0;

@@ -73,6 +73,36 @@ public:
     void addAppChatCentent();
     // The fading mode on or off (the tick runs only while it is on).
     void setDisplayStatus(bool on);
+    // ---- size modes --------------------------------------------------------------------------
+    // The mode that follows the key height: 180 double height, 360 fading, 160 normal, 1 half
+    // height; any other key changes no layout.
+    void setMsgContainer(std::int32_t height);
+    // The size button: stores the height before the press ("chat" / "chatExpandConfig"), then
+    // advances the mode.
+    void ChatExpand();
+    // A new role: the stored mode again (normal when nothing is stored).
+    void roleUpdate();
+    // A new chat key re-keys the chat connection ("00:" + key).
+    void setChatKey(const rt::Value& key);
+    // ---- scrolling -------------------------------------------------------------------------
+    // The view scrolled to the newest line (unless the thumb is being dragged).
+    void ShowScrollBar();
+    void ScrollUp();
+    void ScrollDown();
+    void MouseWheel(std::int32_t delta);
+    // The container's y from the thumb's place.
+    void ScrollIt();
+    void StartDrag();
+    void StopDrag();
+    const rt::Ref<rt::Sprite>& scrollBar() const { return _scrollBar; }
+    const rt::Ref<rt::Sprite>& thumb() const { return _bar; }
+    std::int32_t cmcNowY = 0;
+    std::int32_t cmcDefaultY = 0;
+    std::int32_t scrollBarMaxHeight = 117;
+    std::int32_t barDefaultY = 0;
+    bool isScrollBarClick = false;
+    static constexpr std::int32_t initDisplayCmcHeight = 160;
+    static constexpr std::int32_t _lineHeight = 16;
     // The name of a channel (null for an id without one).
     static rt::String getChannelName(std::uint32_t id);
     // The fading tick and the fade of one line.
@@ -174,6 +204,9 @@ private:
     bool _isIntoEip = true;
     std::int32_t _maxChars = 60;
     rt::Ref<rtf::RichTextField> _input;
+    rt::Ref<rt::Sprite> _scrollBar, _bar, _barBG, _up, _down, _mask, _chatBG;
+    double _maskHeight = 180;
+    double _chatBGScaleY = 1;
     rt::Ref<rt::TextField> _sendChannel;
     void setChatChannelItemById(std::uint32_t id);
     bool hasTab(std::uint32_t id) const;
@@ -183,6 +216,7 @@ private:
     std::uint32_t _blinkChannel = 0;
     std::map<ChatItem*, rt::Timers::Id> _fades;
     rt::Timers::Id _actionTick = 0;
+    std::vector<rt::Ref<rt::Object>> _bindings;
     rt::Value _chatItemData;
     std::vector<rt::Value> _shown;
     bool _isShow = false;

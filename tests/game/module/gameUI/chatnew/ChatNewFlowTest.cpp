@@ -16,7 +16,9 @@
 #include "game/net/HandlerRegister.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "game/common/Common.h"
 #include "game/utils/Log.h"
+#include "game/utils/SharedObjectManager.h"
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
 #include "rt/TextField.h"
@@ -161,6 +163,59 @@ TEST_F(ChatNewFlowTest, FadingTakesOneWorldLineATimeEachOnItsOwnTimer) {
     const auto before = chat->pendingFades();
     advance(20000);
     EXPECT_EQ(chat->pendingFades(), before) << "no tick outside the fading mode";
+}
+
+TEST_F(ChatNewFlowTest, SizeModesCycleAndAreStored) {
+    auto stored = [] {
+        return game::utils::SharedObjectManager::read(game::common::Common::sharedObjectKey(),
+                                                      game::common::Common::uid(), u"chat", u"chatExpandConfig", 0);
+    };
+    struct Press {
+        std::int32_t storedBefore, maxAfter;
+        bool fading;
+    };
+    // From the normal mode: double height, fading, normal.
+    for (const auto& p : {Press{180, 360, false}, Press{360, 160, true}, Press{160, 180, false}}) {
+        chat->ChatExpand();
+        EXPECT_EQ(rt::toInt32(stored()), p.storedBefore);
+        EXPECT_EQ(chat->_cmcMaxHeight, p.maxAfter);
+        EXPECT_EQ(chat->displayStatus, p.fading);
+    }
+    game::utils::SharedObjectManager::write(game::common::Common::sharedObjectKey(), game::common::Common::uid(),
+                                            u"chat", u"chatExpandConfig", rt::Value(360));
+    chat->roleUpdate();
+    EXPECT_TRUE(chat->displayStatus) << "a stored 360 signs in to the fading mode";
+    chat->ShowMsg(record(1, u"0|w"));
+    advance(2000);
+    EXPECT_EQ(chat->pendingFades(), 1u) << "with the tick running";
+    chat->setMsgContainer(1);
+    EXPECT_EQ(chat->_cmcMaxHeight, 90);
+    chat->ChatExpand();
+    EXPECT_EQ(rt::toInt32(stored()), 90);
+    EXPECT_EQ(chat->_cmcMaxHeight, 90) << "90 is no key: nothing changes";
+}
+
+TEST_F(ChatNewFlowTest, ScrollingFollowsTheNewestLineUnlessDragged) {
+    while (chat->cmcHeight <= chat->_cmcMaxHeight + 100) chat->ShowMsg(record(3, u"line"));
+    const auto& view = chat->msgContainer();
+    EXPECT_EQ(view->y(), chat->cmcNowY);
+    EXPECT_EQ(chat->cmcNowY, chat->cmcDefaultY - (chat->cmcHeight - chat->_cmcMaxHeight));
+    EXPECT_TRUE(chat->scrollBar()->visible());
+    chat->ScrollUp();
+    chat->ScrollUp();
+    EXPECT_EQ(view->y(), chat->cmcNowY + 32);
+    chat->StartDrag();
+    const double held = view->y();
+    chat->ShowMsg(record(3, u"line"));
+    EXPECT_EQ(view->y(), held) << "no jump while the thumb is dragged";
+    chat->StopDrag();
+    chat->ShowChannelMsg(0);
+    for (int i = 0; i < 3; ++i) chat->ScrollUp();
+    for (int i = 0; i < 10; ++i) chat->ScrollDown();
+    EXPECT_EQ(view->y(), chat->cmcNowY) << "Down near the end lands on the newest line";
+    chat->setDisplayStatus(true);
+    chat->MouseWheel(3);
+    EXPECT_EQ(view->y(), chat->cmcNowY) << "the wheel is ignored in the fading mode";
 }
 
 TEST_F(ChatNewFlowTest, TheAppBarPreviewsTheLastLines) {
