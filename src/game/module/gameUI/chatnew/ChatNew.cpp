@@ -30,6 +30,7 @@
 #include "rt/HtmlText.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
+#include "rt/XML.h"
 
 namespace game::module::gameUI::chatnew {
 
@@ -82,6 +83,12 @@ ChatNew::ChatNew(Token) {
     _up->setHeight(0);
     _scrollBar->setVisible(false);
     addChild(_scrollBar);
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
+    _maxChars = layout.entry(u"input").integer(u"maxChars", 60);
+    if (const auto& chatConfig = common::Constants::UIC_CHAT()) {
+        const rt::String words = chatConfig->elements(u"item")->toString();
+        if (!words.isEmpty()) stringTestArr = words.split(u"|");
+    }
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
