@@ -93,6 +93,7 @@ ChatNew::ChatNew(Token) {
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
     refreshSendChannel();
+    buildAppView();
 }
 
 ChatNew::~ChatNew() {
@@ -267,6 +268,7 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
     }
     ShowChannelMsg(showChannelId);
     ++chatItemCount;
+    if (common::AppConfig::isApp()) setAppShowBtn();
 }
 
 bool ChatNew::hasTab(std::uint32_t id) const {

@@ -29,6 +29,7 @@
 #include "rt/Value.h"
 
 namespace rt {
+class MovieClip;
 class TextField;
 class XML;
 }
@@ -128,6 +129,26 @@ public:
     std::int32_t initCmcMaxHeight = 180;
     bool displayStatus = false;
 
+    // ---- the app build's chat view ------------------------------------------------------------
+    // The bar (appChatBar: appChatCentent and the button appChatShowBtn) and the full view
+    // (appChatLayer: the line list appChatInfoLayer, the tabs worldchatBtn, guildchatBtn,
+    // personalchatBtn and gmchatBtn, the row appChannelBtn, appFaceIcon, appChatInputText,
+    // appChatSendBtn, appClearBtn, and appChatBack), each a named display object.
+    void showAppChatView();
+    void hideAppChatView();
+    void appShowBottomChat();
+    // A tab: its channel in view and as the send channel, then the list again.
+    void setAppShowClick(const rt::Ref<rt::DisplayObject>& tab);
+    // The tab of the channel in view marked, the list rebuilt from the live container.
+    void setAppShowBtn();
+    void appClearClick();
+    void appChangeChannelClick();
+    // The app input sent (as sendMessage, without the low-level filter).
+    void appsendMessage();
+    const rt::Ref<rt::Sprite>& appChatInfoLayer() const { return _appChatInfoLayer; }
+    const rt::Ref<rtf::RichTextField>& appInput() const { return _appChatInputText; }
+    const rt::Ref<rt::Sprite>& appChatBar() const { return _appChatBar; }
+
     // ---- sending -------------------------------------------------------------------------
     // Sends the input's text after its checks, in order: the developer console, the
     // connection, the low-level filter (below CommonNew::chatLevel), an empty text, every
@@ -195,6 +216,13 @@ public:
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
+    void buildAppView();
+    void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
+    rt::Ref<rt::Sprite> _appChatInfoLayer, _appChatShowBtn, _appChannelBtn, _appFaceIcon, _appChatSendBtn, _appClearBtn,
+        _appChatBack;
+    std::vector<std::pair<rt::Ref<rt::MovieClip>, std::uint32_t>> _appTabs;
+    rt::Ref<rtf::RichTextField> _appChatInputText;
+    rt::Ref<rt::TextField> _appChannelName;
     void post(std::uint32_t channel, const rt::String& body, const rt::String& name = {}, const rt::String& to = {},
               bool mine = false);
     void refreshSendChannel();

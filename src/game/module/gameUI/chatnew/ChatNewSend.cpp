@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "com/norrik/utils/MyString.h"
+#include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -93,8 +94,10 @@ void ChatNew::post(std::uint32_t channel, const rt::String& body, const rt::Stri
     ShowMsg(rt::Value(line));
 }
 
-void ChatNew::sendMessage() {
-    rt::String text = _input->sendContent();
+void ChatNew::sendMessage() { sendFrom(_input, true); }
+
+void ChatNew::sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter) {
+    rt::String text = input->sendContent();
     // 1. The developer console.
     if (utils::DeveloperConsole::parseTextClickToDo(text)) return;
     // 2. The connection.
@@ -106,7 +109,7 @@ void ChatNew::sendMessage() {
     // 3. The low-level filter: the player sees the text as if it had been sent.
     const auto role = ownRole();
     const rt::String own = role ? role->nickname : rt::String::empty();
-    if (role && role->level < common::CommonNew::chatLevel() && !stringTestArr.empty()) {
+    if (filter && role && role->level < common::CommonNew::chatLevel() && !stringTestArr.empty()) {
         auto masks = rt::make<rt::Array>();
         for (const auto& w : stringTestArr) masks->push(rt::Value(w));
         if (com::norrik::utils::MyString::hasMaskStringInList(text, masks)) {
@@ -116,7 +119,7 @@ void ChatNew::sendMessage() {
                 const auto p = RegExpPrivate(text);
                 if (p.size() == 2) {
                     post(sendChannelId, rt::HtmlText::escape(p[1]), own, p[0], true);
-                    _input->setText(rt::String(u"[") + p[0] + u"] ");
+                    input->setText(rt::String(u"[") + p[0] + u"] ");
                 }
             }
             return;
@@ -127,29 +130,29 @@ void ChatNew::sendMessage() {
     // 5. No "SYSTEM" leaves, however it was typed ("SYSTEMSYSTEM01" included).
     while (text.contains(utils::SystemManager::SYSTEM_FILTER)) text = text.replaceAll(utils::SystemManager::SYSTEM_FILTER, u"");
     // 6. At most 3 emoticons.
-    if (emoticonsOf(_input->exportXML()) > 3) {
+    if (emoticonsOf(input->exportXML()) > 3) {
         post(sendChannelId, lang(u"200845"));
         return;
     }
     // 7. The history.
-    textArray.push_back(_input->exportXML());
+    textArray.push_back(input->exportXML());
     if (textArray.size() > 10) textArray.erase(textArray.begin());
     currentIndex = static_cast<std::uint32_t>(textArray.size() - 1);
     // 8.-10. The channel.
     const std::uint32_t ch = sendChannelId == ChatManager::CHANNEL_ALL ? ChatManager::CHANNEL_WORLD : sendChannelId;
     if (ch != ChatManager::CHANNEL_PRIVATE) {
-        _input->clear();
+        input->clear();
         control->sendMsg(text, ch);
         return;
     }
     const auto p = RegExpPrivate(text);
     if (p.size() == 2) {
         control->sendPrivateMsg(p[1], p[0], ch);
-        _input->setText(rt::String(u"[") + p[0] + u"] ");
-        _input->setCaretIndex(static_cast<std::int32_t>(_input->text().length()));
+        input->setText(rt::String(u"[") + p[0] + u"] ");
+        input->setCaretIndex(static_cast<std::int32_t>(input->text().length()));
     } else if (!ChatItem::isHasEip(text)) {
-        _input->setText(text);
-        _input->setCaretIndex(static_cast<std::int32_t>(_input->text().length()));
+        input->setText(text);
+        input->setCaretIndex(static_cast<std::int32_t>(input->text().length()));
     }
 }
 
@@ -186,6 +189,7 @@ void ChatNew::refreshSendChannel() {
     if (!_sendChannel) return;
     const rt::String name = getChannelName(sendChannelId);
     _sendChannel->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(name.isNull() ? rt::String::empty() : name));
+    if (_appChannelName) _appChannelName->setHtmlText(_sendChannel->htmlText());
 }
 
 void ChatNew::setPrivateChat(const rt::String& name) {
@@ -195,6 +199,14 @@ void ChatNew::setPrivateChat(const rt::String& name) {
     _input->setText(heading);
     refreshSendChannel();
     _input->setCaretIndex(static_cast<std::int32_t>(heading.length()));
+    if (common::AppConfig::isApp() && _appChatInputText) {
+        _appChatInputText->setText(heading);
+        _appChatInputText->setCaretIndex(static_cast<std::int32_t>(heading.length()));
+        _appChatLayer->setVisible(true);
+        _appChatBar->setVisible(false);
+        _appChatShowBtn->setVisible(false);
+        _appChatCentent->setVisible(false);
+    }
 }
 
 void ChatNew::setRecChannelById(std::uint32_t id) {

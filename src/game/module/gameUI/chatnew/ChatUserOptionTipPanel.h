@@ -12,6 +12,7 @@
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/Sprite.h"
 #include "rt/Value.h"
 
 namespace game::module::gameUI::chatnew {
@@ -23,6 +24,10 @@ public:
     void clearChatSendChannelOption();
     void initBattleShareChannelOption();
     void clear();
+    // The send-channel chooser: entries "C0", "C2" and, with private chat, "C4" on the top
+    // layer, each setting the chat's send channel when clicked; closed by removeEvent.
+    void initChatSendChannelOption();
+    const rt::Ref<rt::Sprite>& sendChannelOption() const { return _sendChannelOption; }
     void clearUserOption();
     void initUserOptionTipPanel();
     bool visible() const { return _visible; }
@@ -31,6 +36,7 @@ public:
 
 private:
     bool _visible = false;
+    rt::Ref<rt::Sprite> _sendChannelOption;
     std::vector<rt::String> _calls;
 };
 
