@@ -213,6 +213,7 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
     for (const auto& id : _blackArray)
         if (!line->user_id.isNull() && line->user_id == id) return;
     _shown.push_back(msg);
+    if (_shown.size() > 2 * maxChatItem) _shown.erase(_shown.begin());
     if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)
         line->channel = sendChannelId;
     line->setName(rt::String(u"C") + rt::toString(rt::Value(static_cast<double>(chatItemCount))));

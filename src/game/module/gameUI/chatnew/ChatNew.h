@@ -110,7 +110,7 @@ public:
     void actionTimerHandler();
     void alphaChatItemHandler(const rt::Ref<ChatItem>& line);
 
-    // The records shown so far, in order (the newest last).
+    // The records of the lines shown lately, in order (the newest last; at most 200).
     const std::vector<rt::Value>& shown() const { return _shown; }
     const rt::Ref<rt::Sprite>& msgContainer() const { return _msgContainer; }
     const rt::Ref<rt::Sprite>& tipContainer() const { return _tipContainer; }
