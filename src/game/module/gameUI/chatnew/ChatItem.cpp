@@ -12,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/NotifyManager.h"
@@ -462,7 +463,16 @@ std::uint32_t ChatItem::appChatItemLine() const {
     return std::max(1u, n);
 }
 
-void ChatItem::channelClickHandler() {}
+void ChatItem::channelClickHandler() {
+    if (nickname == lang(u"200837") || !ChatNew::exists()) return;
+    auto chat = ChatNew::getInstance();
+    if (channel != ChatManager::CHANNEL_WORLD && channel != ChatManager::CHANNEL_GUILD &&
+        channel != ChatManager::CHANNEL_PRIVATE)
+        return;
+    chat->setRecChannelById(channel == ChatManager::CHANNEL_WORLD ? ChatManager::CHANNEL_ALL : channel);
+    if (channel == ChatManager::CHANNEL_PRIVATE) chat->setPrivateChat(isSelf ? toName : nickname);
+}
+
 void ChatItem::chatItemClickHandler() {}
 
 }  // namespace game::module::gameUI::chatnew

@@ -186,7 +186,9 @@ void ChatNew::addMsg(const rt::Value& msg) {
     line->set(u"channel", rt::getProperty(msg, u"type"));
     line->set(u"body", text);
     line->set(u"name", name);
-    line->set(u"to", rt::getProperty(msg, u"to"));
+    rt::Value to = rt::getProperty(msg, u"to");
+    if (!server && to.isString()) to = rt::HtmlText::escape(to.asString());
+    line->set(u"to", to);
     line->set(u"mine", rt::getProperty(msg, u"mine"));
     line->set(u"sid", rt::getProperty(msg, u"sid"));
     ShowMsg(rt::Value(line));
