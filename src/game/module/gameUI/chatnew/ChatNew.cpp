@@ -118,6 +118,20 @@ void ChatNew::onCreated(Token) {
     }
 }
 
+void ChatNew::startup() {
+    const bool canChat = common::CommonNew::canChat();
+    _input->setVisible(canChat);
+    _sendChannel->setVisible(canChat);
+}
+
+void ChatNew::reset() {
+    for (const auto& [line, id] : _fades) _timers.cancel(id);
+    _fades.clear();
+    if (_actionTick) _timers.cancel(_actionTick);
+    _actionTick = 0;
+    _blinkChannel = 0;
+}
+
 void ChatNew::setChatKey(const rt::Value& key) {
     if (key.isNullish()) return;
     net::ChatControl::getInstance()->sendCode(rt::Value(rt::String(u"00:") + rt::toString(key)));

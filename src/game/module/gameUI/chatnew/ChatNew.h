@@ -50,6 +50,10 @@ public:
     void onCreated(Token);
 
     static constexpr std::uint32_t maxChatItem = 100;
+    // Shown again: without CommonNew::canChat the send row is hidden. The block list stays.
+    void startup();
+    // Hidden away: the fading tick and every pending fade stop.
+    void reset();
 
     // The message intake: the system-message dispatch first (SystemManager's
     // parseTextClickToDo); a message it does not take is shown as a line with channel = type,

@@ -270,6 +270,20 @@ TEST_F(ChatNewFlowTest, BadInputNeitherThrowsNorStalls) {
     EXPECT_GT(chat->msgContainer()->numChildren(), 0);
 }
 
+TEST_F(ChatNewFlowTest, ResetStopsTheFadingAndKeepsTheBlockList) {
+    chat->blackArray().push_back(u"bad");
+    chat->ShowMsg(record(1, u"0|w1"));
+    chat->setDisplayStatus(true);
+    advance(2000);
+    ASSERT_EQ(chat->pendingFades(), 1u);
+    chat->reset();
+    chat->startup();
+    EXPECT_EQ(chat->pendingFades(), 0u);
+    advance(20000);
+    EXPECT_TRUE(line(chat->msgContainer(), 0)->chatItemAlpha);
+    EXPECT_EQ(chat->blackArray(), std::vector<rt::String>{u"bad"});
+}
+
 TEST_F(ChatNewFlowTest, TheDestroyedWindowLeavesNothingBehind) {
     chat->ShowMsg(record(1, u"0|w1"));
     chat->setDisplayStatus(true);
