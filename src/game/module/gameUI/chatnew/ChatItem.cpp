@@ -384,7 +384,8 @@ void ChatItem::setBodyFormat() {
     mBody->setDefaultTextFormat(f);
     mBody->textfield()->setAutoSize(u"left");
     mBody->textfield()->setSelectable(false);
-    mBody->append(_obj->getString(u"body"), {}, false, f);
+    _bodyHtml = _obj->getString(u"body");
+    mBody->append(_bodyHtml, {}, false, f);
 }
 
 void ChatItem::specialEvent() {
@@ -392,6 +393,7 @@ void ChatItem::specialEvent() {
     const bool app = _obj->hasOwn(u"app");
     auto shared = [&](const rt::String& text) {
         const rt::String body = app ? text + APP_MARK : text;
+        _bodyHtml = body;
         mBody->clear();
         mBody->append(body, {}, false, mBody->defaultTextFormat());
         _obj->set(u"body", body);
@@ -400,9 +402,9 @@ void ChatItem::specialEvent() {
         battle_id = _obj->getString(u"battle_id");
         shared(utils::StringUtil::substitute(lang(u"200850"), _obj->getString(u"leftName"), _obj->getString(u"rightName")));
     } else if (_obj->hasOwn(u"task_id")) {
+        _bodyHtml = utils::StringUtil::substitute(lang(u"200851"), _obj->getString(u"body"));
         mBody->clear();
-        mBody->append(utils::StringUtil::substitute(lang(u"200851"), _obj->getString(u"body")), {}, false,
-                      mBody->defaultTextFormat());
+        mBody->append(_bodyHtml, {}, false, mBody->defaultTextFormat());
     } else {
         struct Kind {
             const char16_t* key;
@@ -427,8 +429,9 @@ void ChatItem::specialEvent() {
 
 void ChatItem::addTimeString() {
     if (timeString.isEmpty()) return;
-    auto field = mBody->textfield();
-    field->setHtmlText(field->htmlText() + timeString);
+    _bodyHtml = _bodyHtml + timeString;
+    mBody->clear();
+    mBody->append(_bodyHtml, {}, false, mBody->defaultTextFormat());
 }
 
 void ChatItem::checkFaces(const rt::String& value) {
@@ -438,10 +441,15 @@ void ChatItem::checkFaces(const rt::String& value) {
     mBody->clear();
     mBody->html = true;
     const rt::String text = stripped + timeString;
+    // Pictures go by characters of the shown text, not of its markup.
+    auto shownLength = [&](const rt::String& html) {
+        return static_cast<std::int32_t>(rt::HtmlText::parse(html, {}).units.size());
+    };
     std::vector<rtf::RichTextField::Picture> pictures;
-    const auto end = static_cast<std::int32_t>(text.length());
+    const auto end = shownLength(text);
     for (const auto& f : found)
-        pictures.push_back({f.src, f.src == u"eip99" || f.src == u"eip98" ? end : f.index});
+        pictures.push_back({f.src, f.src == u"eip99" || f.src == u"eip98" ? end
+                                                                           : shownLength(stripped.substring(0, f.index))});
     mBody->append(text, pictures, false, mBody->defaultTextFormat());
 }
 

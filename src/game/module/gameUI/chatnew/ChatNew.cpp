@@ -93,7 +93,6 @@ ChatNew::ChatNew(Token) {
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
     refreshSendChannel();
-    buildAppView();
 }
 
 ChatNew::~ChatNew() {
@@ -105,6 +104,7 @@ ChatNew::~ChatNew() {
 }
 
 void ChatNew::onCreated(Token) {
+    buildAppView();
     initAnnouncement();
     if (common::AppConfig::isApp()) takeBarClock();
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
@@ -310,6 +310,8 @@ void ChatNew::ShowChannelMsg(std::uint32_t m) {
     auto view = getChatContainer();
     const auto n = view->numChildren();
     cmcHeight = 0;
+    // While the thumb is dragged the view stays where the player holds it.
+    const double held = view->y();
     view->setY(displayStatus ? 0 : initCmcMaxHeight - _cmcMaxHeight);
     bool any = false;
     for (std::int32_t i = 0; i < n; ++i) {
@@ -335,6 +337,7 @@ void ChatNew::ShowChannelMsg(std::uint32_t m) {
         lastItem = static_cast<std::uint32_t>(n - 1);
         if (auto last = rt::as<ChatItem>(view->getChildAt(n - 1))) last->setY(-last->itemHeight);
     }
+    if (isScrollBarClick) view->setY(held);
     ShowScrollBar();
 }
 
@@ -373,16 +376,20 @@ void ChatNew::setMsgContainer(std::int32_t height) {
 
 void ChatNew::ChatExpand() {
     const auto before = static_cast<std::int32_t>(_maskHeight);
-    utils::SharedObjectManager::write(common::Common::sharedObjectKey(), common::Common::uid(), u"chat",
-                                      u"chatExpandConfig", rt::Value(static_cast<double>(before)));
+    // Stored per player; before sign-in there is no store to keep it in.
+    const rt::String store = common::Common::sharedObjectKey();
+    if (!store.isEmpty())
+        utils::SharedObjectManager::write(store, common::Common::uid(), u"chat", u"chatExpandConfig",
+                                          rt::Value(static_cast<double>(before)));
     setMsgContainer(before);
     ShowChannelMsg(showChannelId);
     ShowScrollBar();
 }
 
 void ChatNew::roleUpdate() {
-    const rt::Value stored = utils::SharedObjectManager::read(common::Common::sharedObjectKey(), common::Common::uid(),
-                                                              u"chat", u"chatExpandConfig", 2000);
+    const rt::String store = common::Common::sharedObjectKey();
+    const rt::Value stored = store.isEmpty() ? rt::Value() : utils::SharedObjectManager::read(
+                                                                 store, common::Common::uid(), u"chat", u"chatExpandConfig", 2000);
     setMsgContainer(stored.isNullish() ? initDisplayCmcHeight : rt::toInt32(stored));
 }
 
@@ -543,8 +550,9 @@ void ChatNew::actionTimerHandler() {
         const bool inView = (line->channel == showChannelId && line->visible()) ||
                             (showChannelId == ChatManager::CHANNEL_ALL && line->channel == ChatManager::CHANNEL_WORLD);
         if (!inView) continue;
-        // Each line's fade has its own timer; one already scheduled is left to run.
-        if (_fades.count(line.get())) continue;
+        // The first line of the set fades before the next is picked; a line already scheduled
+        // keeps its own timer.
+        if (_fades.count(line.get())) return;
         rt::Weak<ChatItem> weak(line);
         _fades[line.get()] = _timers.after(10000, this, [this, weak] {
             if (auto l = weak.lock()) alphaChatItemHandler(l);

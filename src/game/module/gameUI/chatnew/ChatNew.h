@@ -16,8 +16,8 @@
 // 11 = system tips) decides which container shows and which of its lines are stacked visible.
 // A line of a blocked sender is dropped; a guild or private line from another player while
 // another tab is in view makes that tab blink (blinkChannel). In the fading mode (displayStatus)
-// a tick every 2 s picks one still-opaque line of the view and fades it 10 s later; each
-// scheduled fade has its own timer.
+// a tick every 2 s picks the first still-opaque line of the view and fades it 10 s later, so the
+// lines fade one at a time; each scheduled fade has its own timer.
 #include <map>
 #include <vector>
 

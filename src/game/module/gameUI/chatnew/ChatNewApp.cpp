@@ -1,4 +1,5 @@
 // The app build's chat bar and full chat view.
+#include "assets/SymbolRegistry.h"
 #include "assets/Symbols.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -33,7 +34,9 @@ rt::Ref<rt::Sprite> part(const char16_t* name, const char16_t* symbol, double w,
 }
 
 rt::Ref<rt::MovieClip> tab(const char16_t* name, double x) {
-    auto clip = assets::Symbols::createFromData<rt::MovieClip>(u"gameUI.chat.channel");
+    const auto& symbols = assets::SymbolRegistry::getInstance();
+    rt::Ref<rt::MovieClip> clip;
+    if (symbols && symbols->definitionOf(u"gameUI.chat.channel")) clip = assets::Symbols::create<rt::MovieClip>(u"gameUI.chat.channel");
     if (!clip) {
         clip = rt::make<rt::MovieClip>();
         clip->graphics()->beginFill(0x000000, 0.01);

@@ -44,6 +44,8 @@ protected:
         role->nickname = u"me";
         game::model::MainModelLocator::getInstance()->main->role(role);
         game::common::CommonNew::canPrivateChat() = true;
+        game::common::Common::uid() = u"u1";
+        game::common::CommonNew::service() = u"http://s1.example.com/";
     }
     static rt::Value record(std::uint32_t channel, const rt::String& body, const rt::Value& name = rt::Value(u"bob"),
                             const rt::Value& sid = rt::Value(u"s1"), const rt::Value& tip = rt::Value()) {
@@ -66,7 +68,7 @@ TEST_F(ChatNewFlowTest, EachContainerKeepsItsOwnNinetyNineLines) {
     chat->ShowMsg(record(11, u"tip 0", rt::null, rt::null, rt::Value(u"TIP")));
     for (int i = 0; i < 100; ++i) chat->ShowMsg(record(3, rt::String::fromUtf8("m" + std::to_string(i))));
     EXPECT_EQ(chat->msgContainer()->numChildren(), 99);
-    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("m1 "));
+    EXPECT_EQ(bodyOf(line(chat->msgContainer(), 0)), "m1" + line(chat->msgContainer(), 0)->timeString.toUtf8());
     EXPECT_EQ(chat->tipContainer()->numChildren(), 1) << "the other container loses nothing";
     for (int i = 1; i < 100; ++i) chat->ShowMsg(record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")));
     EXPECT_EQ(chat->tipContainer()->numChildren(), 99);
@@ -90,7 +92,7 @@ TEST_F(ChatNewFlowTest, WhereALineGoes) {
         {"system tip line", 1, record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")), 0, 1, 11, 0},
         {"guild line from another player", 1, record(2, u"0|hi", rt::Value(u"ann")), 1, 0, 2, 2},
         {"own guild line", 1, record(2, u"0|hi", rt::Value(u"me")), 1, 0, 2, 0},
-        {"guild system line", 1, record(2, u"hi", rt::null), 1, 0, 1, 0},
+        {"guild system line: a system line of the all channel", 1, record(2, u"hi", rt::null), 1, 0, 0, 0},
         {"private line from another player", 1, record(4, u"hi", rt::Value(u"ann")), 1, 0, 4, 4},
         {"empty body", 1, record(1, u"", rt::Value(u"ann")), 0, 0, 0, 0},
     };
@@ -142,17 +144,20 @@ TEST_F(ChatNewFlowTest, FadingTakesOneWorldLineATimeEachOnItsOwnTimer) {
     chat->ShowMsg(record(1, u"0|w2"));
     auto w1 = line(chat->msgContainer(), 0), g1 = line(chat->msgContainer(), 1), w2 = line(chat->msgContainer(), 2);
     chat->setDisplayStatus(true);
-    advance(2000);  // the first tick picks w1
+    advance(2000);  // t 2 s: the first tick picks w1
     EXPECT_EQ(chat->pendingFades(), 1u);
-    advance(2000);  // the second picks w2; w1's fade stays scheduled
-    EXPECT_EQ(chat->pendingFades(), 2u);
-    advance(5999);
+    advance(2000);  // t 4 s: w1 is still the first opaque line; w2 waits
+    EXPECT_EQ(chat->pendingFades(), 1u);
+    advance(7999);
     EXPECT_TRUE(w1->chatItemAlpha) << "not before 10 s after its tick";
-    advance(1);
+    advance(1);  // t 12 s
     EXPECT_FALSE(w1->chatItemAlpha);
     EXPECT_FALSE(w1->visible());
-    advance(2000);
-    EXPECT_FALSE(w2->chatItemAlpha) << "w1's fade did not cancel w2's";
+    EXPECT_TRUE(w2->chatItemAlpha);
+    advance(9999);  // t 21.999 s: w2 was picked at 12 s at the earliest
+    EXPECT_TRUE(w2->chatItemAlpha);
+    advance(4001);
+    EXPECT_FALSE(w2->chatItemAlpha);
     advance(60000);
     EXPECT_TRUE(g1->chatItemAlpha) << "guild lines in the all tab never fade";
     chat->ShowChannelMsg(0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
@@ -59,6 +60,8 @@ protected:
         role->level = 30;
         game::model::MainModelLocator::getInstance()->main->role(role);
         game::common::CommonNew::canPrivateChat() = true;
+        game::common::Common::uid() = u"u1";
+        game::common::CommonNew::service() = u"http://s1.example.com/";
         auto config = game::common::Config::getInstance();
         config->chatServerAddr = u"127.0.0.1";
         config->chatServerPort = static_cast<std::uint32_t>(server.port());
@@ -212,8 +215,8 @@ TEST_F(ChatNewSendTest, ThePrivateForm) {
 TEST_F(ChatNewSendTest, TheNameMenuAndTheBlockList) {
     auto show = [&](const char16_t* name, const char16_t* sid) {
         auto r = rt::make<rt::DynObject>();
-        r->set(u"channel", 3);
-        r->set(u"body", u"hi");
+        r->set(u"channel", 1);
+        r->set(u"body", u"0|hi");
         r->set(u"name", name);
         r->set(u"sid", sid);
         chat->ShowMsg(rt::Value(r));
@@ -233,7 +236,7 @@ TEST_F(ChatNewSendTest, TheNameMenuAndTheBlockList) {
         EXPECT_EQ(options->visible(), c.menu) << rt::String(c.name).toUtf8();
         EXPECT_EQ(chat->currentChatItem(), line);
     }
-    show(u"System", u"s0");  // a line whose sender reads as the system label opens no menu
+    show(u"null", u"s0");  // a system line: its sender reads as the system label and opens no menu
     options->removeEvent();
     chat->ShowUserOptions(rt::as<ChatItem>(chat->msgContainer()->getChildAt(0)));
     EXPECT_FALSE(options->visible());
