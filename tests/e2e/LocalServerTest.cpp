@@ -752,10 +752,17 @@ TEST(LocalServerChat, RelaysAnAccountsMessagesUnderItsNickname) {
     EXPECT_NE(ann, bob);
     EXPECT_EQ(ann.substr(0, 4), "run-") << "each account has its own key beside the run's";
     ChatClient a(s.chatPort()), b(s.chatPort()), anon(s.chatPort()), c3(s.chatPort());
-    a.send(ann);
-    b.send(bob);
-    c3.send(cy);
-    anon.send("run");
+    // Each connection keyed and served before the first relay: a line to oneself comes back alone.
+    auto sync = [](ChatClient& client, const std::string& key, const std::string& nick, const std::string& sid) {
+        client.send(key + R"({"type":4,"body":"sync","to":")" + nick + "\"}");
+        const std::string back = R"({"type":4,"body":"sync","to":")" + nick + R"(","sid":")" + sid +
+                                 (nick == "-" ? std::string(R"("})") : R"(","sender":")" + nick + R"(","mine":true})");
+        return client.read(back.size()) == back;
+    };
+    ASSERT_TRUE(sync(a, ann, "Ann", "1"));
+    ASSERT_TRUE(sync(b, bob, "Bob", "2"));
+    ASSERT_TRUE(sync(anon, "run", "-", "3"));
+    ASSERT_TRUE(sync(c3, cy, "Cy", "4"));
     a.send(R"({"type":1,"body":"0|hi"})");
     const std::string own = R"({"type":1,"body":"0|hi","sid":"1","sender":"Ann","mine":true})";
     const std::string other = R"({"type":1,"body":"0|hi","sid":"1","sender":"Ann"})";
@@ -785,10 +792,10 @@ TEST(LocalServerChat, RelaysAnAccountsMessagesUnderItsNickname) {
     EXPECT_EQ(c3.read(cysOwn.size()), cysOwn);
     EXPECT_EQ(b.read(fromCy.size()), fromCy);
 
-    // The run's key echoes only, as before.
+    // A connection of the run's key hears the public lines and echoes its own, as before.
     anon.send(R"({"type":1,"body":"x"})");
-    const std::string echo = R"({"type":1,"body":"x","sid":"3"})";
-    EXPECT_EQ(anon.read(echo.size()), echo);
+    const std::string heard = other + fromCy + R"({"type":1,"body":"x","sid":"3"})";
+    EXPECT_EQ(anon.read(heard.size()), heard);
 
     // "00:" and another account's key re-keys the connection.
     b.send("00:" + cy + R"({"type":3,"body":"m"})");

@@ -61,8 +61,8 @@
 //             the account's nickname, and "mine" true on the sender's own copy; a message with
 //             "to" goes to the connections of that nickname and once back to the sender, any
 //             other to every keyed connection. "00:" + an account's key re-keys the connection
-//             (answered by nothing). The run's own key still echoes only; a key of no account
-//             closes the connection
+//             (answered by nothing). A connection of the run's own key echoes its messages only
+//             (and hears the relayed public ones); a key of no account closes the connection
 //
 // The JSON files under server/ may hold placeholders, replaced when the servers start:
 // "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"
