@@ -13,6 +13,7 @@
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
 #include "rt/XML.h"
+#include "support/SymbolFixture.h"
 #include "FigureReporter.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr int kLines = 1000;
 void setUp() {
     rt::Singletons::reset();
     assets::SymbolRegistry::install();
+    testsupport::defineSymbols(R"([{"name": "eip{1..25,98,99}", "kind": "MovieClip", "bounds": [0, 0, 24, 24]}])");
     game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
         uR"(<GameUI><chatNew><chatItem nameDistance="2" inity="0" initHeight="4"><body siz="12" height="18" width="300"/>)"
         uR"(<config channelColor1="0xffffff" bodyDistance="3"/></chatItem></chatNew></GameUI>)");
