@@ -1,7 +1,7 @@
 #pragma once
 // The partner tip (the officer card). So far it records what it is asked to show, one line per
 // call ("setData:<title>", "setBaseData:<header>", "selectChangeApp:<title>",
-// "selectChangeBaseApp:<header>", "removeEvent", each with "|fight" while isFight is on); the
+// "selectChangeBaseApp:<header>", "removeEvent", "clearBind", each with "|fight" while isFight is on); the
 // card itself comes with the partners.
 #include <string>
 #include <vector>
@@ -35,6 +35,8 @@ public:
     void selectChangeBaseApp(const rt::Ref<vo::inn::RecruitPartnerSimpleVO>& value);
     // Closes the tip.
     void removeEvent(const rt::Value& obj = rt::null);
+    // Drops the tip's binding to the partner model ("clearBind").
+    void clearBind() { record("clearBind", rt::String()); }
 
     // The calls so far.
     const std::vector<std::string>& calls() const { return _calls; }

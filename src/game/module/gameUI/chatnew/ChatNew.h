@@ -214,9 +214,13 @@ public:
     // The offset of the strip's rest line (stored when the strip is placed, + 2).
     std::int32_t announceY() const { return _announceY + 2; }
     bool appChatMin() const { return _appChatMin; }
-    // The value object of an item shared in a chat line (a ship from "fleet/get_info"), for the
-    // line being shown; so far the chat keeps the latest.
-    void setChatItemData(const rt::Value& value) { _chatItemData = value; }
+    // The value object fetched for the line whose link was clicked last (a ship from
+    // "fleet/get_info", an equipment, blessing or partner), kept on that line; the latest also
+    // here.
+    void setChatItemData(const rt::Value& value);
+    // The clicked line's shared ship (equipment, partner) in its tip: the value already fetched
+    // while its tip shows it, else the tip bound and the value asked for again.
+    void showShareTipPanelByCategory(const rt::String& category);
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:

@@ -1,9 +1,23 @@
 // Link clicks in the chat's lines and battle shares into the chat.
 #include "com/norrik/utils/MyAction.h"
 #include "game/common/AppConfig.h"
+#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/fight/FinishView.h"
+#include "game/module/fight/IFight.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/common/Constants.h"
+#include "game/events/fleet/FleetGetShipInfoEvent.h"
 #include "game/model/GuildModelLocator.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/church/BlessVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/model/MainModelLocator.h"
 #include "game/vo/guild/GuildVO.h"
 #include "game/module/fight/FightOpener.h"
@@ -83,6 +97,8 @@ bool ChatNew::chatLinkClickItemHandler(const rt::String& text, const rt::Ref<rt:
             com::norrik::utils::MyAction::gotoWebPage(
                 common::CommonNew::getRootUrl() + u"?fid=" + rt::encodeURIComponent(id), u"_blank");
         }
+    } else if (kind == ChatItem::SHOW_EQUIPITEM || kind == ChatItem::SHOW_PARTNER || kind == ChatItem::SHOW_SHIP) {
+        if (text == kind) showShareTipPanelByCategory(kind);
     } else if (kind == ChatItem::SHOW_ROLE) {
         if (text == kind) return true;
         const auto p = afterAt(text).split(u"|");
@@ -124,6 +140,40 @@ bool ChatNew::chatLinkClickItemHandler(const rt::String& text, const rt::Ref<rt:
     return true;
 }
 
+void ChatNew::setChatItemData(const rt::Value& value) {
+    _chatItemData = value;
+    const auto& line = _currentChatItem;
+    if (!line) return;
+    if (value.as<vo::shipyard::ShipSimpleVO>()) line->shipSimpleVO = value.as<rt::Object>();
+    else if (value.as<vo::fleet::EquipmentRoleSimpleVO>()) line->equipmentRoleSimpleVO = value.as<rt::Object>();
+    else if (value.as<vo::partners::PartnerSimpleVO>()) line->partnerSimpleVO = value.as<rt::Object>();
+    else if (value.as<vo::church::BlessVO>()) line->blessVO = value.as<rt::Object>();
+}
+
+void ChatNew::showShareTipPanelByCategory(const rt::String& category) {
+    const auto& line = _currentChatItem;
+    if (!line || category != ChatItem::SHOW_SHIP) return;
+    ItemTipPanel::getInstance()->clearBind();
+    partners::PatnerTipPanel::getInstance()->clearBind();
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clear();
+    auto tip = ShipInfoToolTip::getInstance();
+    auto cached = rt::as<vo::shipyard::ShipSimpleVO>(line->shipSimpleVO);
+    const auto& current = tip->currentShip;
+    const bool fresh = cached && (!current || current->role_ship_id == line->ship_id) && tip->visible();
+    if (!fresh) {
+        tip->chatDisplayInfoBind();
+        if (!line->ship_id.isEmpty() && line->ship_id != u"0")
+            mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                            rt::make<events::fleet::FleetGetShipInfoEvent>(line->ship_id));
+    } else {
+        tip->selectChange(cached);
+    }
+    options->removeEvent();
+    partners::PatnerTipPanel::getInstance()->removeEvent();
+    ItemTipPanel::getInstance()->removeEvent();
+}
+
 void ChatNew::setBattleShare(const rt::String& optionName, const rt::String& reportId, const rt::String& left,
                              const rt::String& right) {
     ChatUserOptionTipPanel::getInstance()->removeEvent();
@@ -153,6 +203,10 @@ void ChatNew::setBattleShare(const rt::String& optionName, const rt::String& rep
         }
         target = p[0];
     }
+    // The sharing view closes: the battle screen's finish panel.
+    if (const auto& ui = common::Common::ui())
+        if (const auto fight = ui->iFight())
+            if (const auto& finish = fight->finish()) finish->backHandler();
     sendChannelId = ch;
     refreshSendChannel();
     const rt::String message = rt::String(u"BATTLE00") + ChatItem::BATTLE_SHARE + u"@" + reportId + u"|" + left + u"|" + right;

@@ -18,11 +18,14 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/net/ChatControl.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/net/ResultManager.h"
 #include "game/utils/DeveloperConsole.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
 #include "rt/Clipboard.h"
 #include "rt/DynObject.h"
 #include "rt/EventDispatcher.h"
@@ -319,9 +322,48 @@ TEST_F(ChatNewSendTest, LinkKindsAndLinkClicks) {
     EXPECT_FALSE(chat->chatLinkClickItemHandler(u"chatLink", field)) << "connected: nothing, not stopped";
     EXPECT_EQ(chat->msgContainer()->numChildren(), before + 1);
 
+    auto harbors = rt::make<rt::DynObject>();
+    harbors->set(u"harbors", rt::Value(rt::make<rt::Array>()));
+    game::model::MainModelLocator::getInstance()->main->discoverHarborsVO(harbors);
+    const auto tipsBefore = tips();
+    EXPECT_TRUE(chat->chatLinkClickItemHandler(u"gotoHarbor@7", field));
+    EXPECT_EQ(tips(), tipsBefore + 1) << "an undiscovered harbour: the tip, no navigation";
+
     game::model::MainModelLocator::getInstance()->main->nowWindow(rt::Value(rt::make<rt::DynObject>()));
     EXPECT_FALSE(chat->chatLinkClickItemHandler(u"showShareBattle@r_8", field)) << "a window is open";
     EXPECT_EQ(rt::Navigation::records().size(), 1u);
+}
+
+TEST_F(ChatNewSendTest, AShipShareIsAskedForUnlessItsTipShowsIt) {
+    auto r = rt::make<rt::DynObject>();
+    r->set(u"channel", 1);
+    r->set(u"body", u"0|/:99|DISPLAY0DISPLAY_SHIP@s9|Brig|2");
+    r->set(u"name", u"bob");
+    chat->ShowMsg(rt::Value(r));
+    auto line = rt::as<ChatItem>(chat->msgContainer()->getChildAt(0));
+    ASSERT_EQ(line->ship_id, u"s9");
+    std::vector<std::string> asked;
+    auto main = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+    main->addEventListener(u"fleetGetShipInfoEvent", [&](rt::Event& e) {
+        asked.push_back(rt::toString(rt::getProperty(e, u"role_ship_id")).toUtf8());
+    });
+    const auto field = line->mBody->textfield();
+    EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showShip", field));
+    EXPECT_EQ(asked, std::vector<std::string>{"s9"}) << "nothing fetched yet";
+    auto ship = rt::make<game::vo::shipyard::ShipSimpleVO>();
+    ship->role_ship_id = u"s9";
+    chat->setChatItemData(rt::Value(ship));
+    EXPECT_EQ(line->shipSimpleVO, ship) << "the reply is kept on the clicked line";
+    auto tip = game::module::gameUI::ShipInfoToolTip::getInstance();
+    tip->currentShip = ship;
+    tip->setVisible(true);
+    EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showShip", field));
+    EXPECT_EQ(asked.size(), 1u) << "shown from the line while its tip shows it";
+    tip->setVisible(false);
+    EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showShip", field));
+    EXPECT_EQ(asked.size(), 2u) << "asked again once the tip is hidden";
+    EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showShipX@1|x", field));
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(ChatNewSendTest, BattleShares) {
