@@ -85,6 +85,11 @@ ChatNew::ChatNew(Token) {
     addChild(_scrollBar);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
     _maxChars = layout.entry(u"input").integer(u"maxChars", 60);
+    _appMaxChars = layout.entry(u"appinput").integer(u"maxChars", 60);
+    _inputInitY = layout.entry(u"input").integer(u"inity");
+    _inputLift = layout.entry(u"input").integer(u"initHeight");
+    _appLift = layout.entry(u"appinput").integer(u"initHeight");
+    _input->setY(_inputInitY);
     if (const auto& chatConfig = common::Constants::UIC_CHAT()) {
         const rt::String words = chatConfig->elements(u"item")->toString();
         if (!words.isEmpty()) stringTestArr = words.split(u"|");

@@ -165,8 +165,10 @@ public:
     static std::int32_t countStr(const rt::String& text);
     // A key on the input: Enter sends, Up and Down recall the history ("saveChatMsg" on).
     void onInputKeyUpHandler(std::uint32_t keyCode);
-    // A change of the input: the length limit and the emoticon state.
+    // A change of the input: the length limit, the emoticon state and the input's place (lifted
+    // while it holds an emoticon); appinputTextChange for the app input.
     void inputTextChange();
+    void appinputTextChange();
     const rt::Ref<rtf::RichTextField>& input() const { return _input; }
     bool isIntoEip() const { return _isIntoEip; }
     std::int32_t channel_Id() const { return static_cast<std::int32_t>(sendChannelId); }
@@ -181,6 +183,9 @@ public:
     // The user id of the line whose name opened the menu last.
     rt::String user_id;
     void inviteFriendHandler();
+    // The menu's block and clear entries: a confirmation, whose OK runs the handler below.
+    void setBlackHandler();
+    void closeAllBlackHandler();
     // Blocks the current line's sender (after the confirmation's OK).
     void confirmSetBlackHandler(bool ok);
     void closeAllBlackConfirmHandler(bool ok);
@@ -238,7 +243,10 @@ private:
     std::uint32_t currentIndex = 0;
     rt::String _sendTxt = rt::String::empty();
     bool _isIntoEip = true;
-    std::int32_t _maxChars = 60;
+    std::int32_t _maxChars = 60, _appMaxChars = 60;
+    std::int32_t _inputInitY = 0, _inputLift = 0, _appLift = 0;
+    void textChange(const rt::Ref<rtf::RichTextField>& input, std::int32_t max);
+    void placeInput(const rt::Ref<rtf::RichTextField>& input, std::size_t emoticons);
     rt::Ref<rtf::RichTextField> _input;
     rt::Ref<rt::Sprite> _scrollBar, _bar, _barBG, _up, _down, _mask, _chatBG;
     double _maskHeight = 180;

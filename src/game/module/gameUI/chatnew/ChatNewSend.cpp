@@ -3,6 +3,9 @@
 
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
+#include "game/components/Alert.h"
+#include "game/events/core/CloseEvent.h"
+#include "rt/Weakly.h"
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -137,6 +140,7 @@ void ChatNew::sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter) {
     // 7. The history.
     textArray.push_back(input->exportXML());
     if (textArray.size() > 10) textArray.erase(textArray.begin());
+    placeInput(input, 0);
     currentIndex = static_cast<std::uint32_t>(textArray.size() - 1);
     // 8.-10. The channel.
     const std::uint32_t ch = sendChannelId == ChatManager::CHANNEL_ALL ? ChatManager::CHANNEL_WORLD : sendChannelId;
@@ -153,6 +157,9 @@ void ChatNew::sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter) {
     } else if (!ChatItem::isHasEip(text)) {
         input->setText(text);
         input->setCaretIndex(static_cast<std::int32_t>(input->text().length()));
+        placeInput(input, 0);
+    } else {
+        placeInput(input, 1);
     }
 }
 
@@ -171,18 +178,29 @@ void ChatNew::onInputKeyUpHandler(std::uint32_t keyCode) {
         else currentIndex = currentIndex < last ? currentIndex + 1 : 0;
         _input->setCaretIndex(static_cast<std::int32_t>(_input->text().length()));
     }
+    placeInput(_input, emoticonsOf(_input->exportXML()));
 }
 
-void ChatNew::inputTextChange() {
-    const rt::String content = _input->text();
-    const std::int32_t max = _maxChars;
+void ChatNew::inputTextChange() { textChange(_input, _maxChars); }
+void ChatNew::appinputTextChange() { textChange(_appChatInputText, _appMaxChars); }
+
+void ChatNew::textChange(const rt::Ref<rtf::RichTextField>& input, std::int32_t max) {
+    const rt::String content = input->text();
     if (countStr(content) < max) {
-        _input->textfield()->setMaxChars(max);
+        input->textfield()->setMaxChars(max);
         _sendTxt = content;
     } else {
-        _input->textfield()->setMaxChars(static_cast<std::int32_t>(_sendTxt.length()));
+        input->textfield()->setMaxChars(static_cast<std::int32_t>(_sendTxt.length()));
     }
-    _isIntoEip = emoticonsOf(_input->exportXML()) < 3;
+    const auto faces = emoticonsOf(input->exportXML());
+    _isIntoEip = faces < 3;
+    placeInput(input, faces);
+}
+
+void ChatNew::placeInput(const rt::Ref<rtf::RichTextField>& input, std::size_t emoticons) {
+    const bool app = input == _appChatInputText;
+    const std::int32_t base = app ? static_cast<std::int32_t>(common::AppConfig::APP_CHAT_USE_HEIGHT()) - 33 : _inputInitY;
+    input->setY(emoticons > 0 ? base - (app ? _appLift : _inputLift) : base);
 }
 
 void ChatNew::refreshSendChannel() {
@@ -254,6 +272,29 @@ void ChatNew::inviteFriendHandler() {
     if (name != lang(u"200807") && (!role || name != role->nickname)) mvc::control::MvcEventDispatcher::dispatchEvent(
             common::Constants::MAIN, rt::make<events::information::friends::InviteFriendEvent>(name));
     options->removeEvent();
+}
+
+void ChatNew::setBlackHandler() {
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clear();
+    if (!_currentChatItem) return;
+    components::Alert::show(utils::StringUtil::substitute(lang(u"200859"), _currentChatItem->nickname),
+                            components::Alert::Flags{{components::Alert::OK(), components::Alert::CANCEL()}},
+                            rt::weakly(this, [this](events::core::CloseEvent& e) {
+                                confirmSetBlackHandler(rt::toString(e.detail) == components::Alert::OK());
+                            }),
+                            true, 0, u"alert3", u"");
+    options->removeEvent();
+}
+
+void ChatNew::closeAllBlackHandler() {
+    components::Alert::show(lang(u"200860"),
+                            components::Alert::Flags{{components::Alert::OK(), components::Alert::CANCEL()}},
+                            rt::weakly(this, [this](events::core::CloseEvent& e) {
+                                closeAllBlackConfirmHandler(rt::toString(e.detail) == components::Alert::OK());
+                            }),
+                            true, 0, u"alert3", u"");
+    ChatUserOptionTipPanel::getInstance()->removeEvent();
 }
 
 void ChatNew::confirmSetBlackHandler(bool ok) {

@@ -52,7 +52,8 @@ protected:
         web();
         defineSwf("GameUIView.swf");
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
-            uR"(<GameUI><chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem></chatNew></GameUI>)");
+            uR"(<GameUI><chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem>)"
+            uR"(<input maxChars="60" inity="190" initHeight="4"/></chatNew></GameUI>)");
         for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"200837", "System"}, {"200817", "GM"}, {"200807", "Tips"}, {"200845", "too many faces"},
                  {"200873", "reconnecting"}, {"200835", "To {0}"}, {"200803", "World"}, {"200806", "Private"}})
@@ -69,6 +70,8 @@ protected:
         config->chatServerAddr = u"127.0.0.1";
         config->chatServerPort = static_cast<std::uint32_t>(server.port());
         config->chatServerKey = rt::String::fromUtf8(kKey);
+        setStyle("alert3", "{}");
+        chat = ChatNew::getInstance();  // built from this layout
     }
     bool connect() {
         ChatControl::getInstance()->connChat();
@@ -95,7 +98,7 @@ protected:
 
     testsupport::TcpTestServer server;
     rt::Ref<game::vo::main::RoleVO> role;
-    rt::Ref<ChatNew> chat = ChatNew::getInstance();
+    rt::Ref<ChatNew> chat;
 };
 
 TEST_F(ChatNewSendTest, ChecksRunInOrderBeforeAnythingLeaves) {
@@ -155,8 +158,12 @@ TEST_F(ChatNewSendTest, EmoticonsLengthAndHistory) {
     };
     for (const auto& l : {Length{u"abcdefghij", 10}, Length{u"海海海海海海海海海海", 20}, Length{u"a海", 3}})
         EXPECT_EQ(ChatNew::countStr(l.text), l.weight);
+    type(u"a", {{u"eip5", 1}});
+    chat->inputTextChange();
+    EXPECT_EQ(chat->input()->y(), 186) << "lifted while it holds a face";
     type(u"海海海海海海海海海");
     chat->inputTextChange();
+    EXPECT_EQ(chat->input()->y(), 190);
     EXPECT_EQ(chat->input()->textfield()->maxChars(), 60);
     type(rt::String(std::u16string(30, u'海')));
     chat->inputTextChange();
@@ -245,6 +252,9 @@ TEST_F(ChatNewSendTest, TheNameMenuAndTheBlockList) {
     EXPECT_FALSE(options->visible());
 
     chat->ShowUserOptions(show(u"bob", u"s7"));
+    auto alerts = ui->topLayer->numChildren();
+    chat->setBlackHandler();
+    EXPECT_EQ(ui->topLayer->numChildren(), alerts + 1) << "blocking asks first";
     chat->confirmSetBlackHandler(false);
     EXPECT_TRUE(chat->blackArray().empty()) << "cancel changes nothing";
     chat->confirmSetBlackHandler(true);
