@@ -22,7 +22,14 @@
 #include "game/ui/Layout.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/partners/PatnerTipPanel.h"
 #include "game/net/ChatControl.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/utils/SystemManager.h"
@@ -79,6 +86,13 @@ ChatNew::ChatNew(Token) {
     _bar = named(u"Bar");
     _barBG = named(u"BG");
     for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
+    _expandBtn = named(u"expandBtn");
+    _chatSetting = named(u"chatSetting");
+    _chatSetBtn = named(u"chatSetBtn");
+    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn}) {
+        button->setButtonMode(true);
+        addChild(button);
+    }
     _down->setY(initCmcMaxHeight - 20);
     _up->setHeight(0);
     _scrollBar->setVisible(false);
@@ -120,6 +134,8 @@ void ChatNew::onCreated(Token) {
                                                                main, u"chatKey"));
         _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { roleUpdate(); }),
                                                                main, u"role"));
+        _bindings.push_back(utils::bind::BindUtils::bindSetter(
+            rt::weakly(this, [this](const rt::Value& v) { sceneChange(rt::toInt32(v)); }), main, u"nowScene"));
     }
 }
 
@@ -127,9 +143,79 @@ void ChatNew::startup() {
     const bool canChat = common::CommonNew::canChat();
     _input->setVisible(canChat);
     _sendChannel->setVisible(canChat);
+    initEvent();
+    if (displayStatus) setDisplayStatus(true);  // the fading tick again
+}
+
+void ChatNew::initEvent() {
+    resetEvent();
+    const auto& ui = common::Common::ui();
+    if (const auto stage = ui ? ui->stage() : nullptr) {
+        _events.add(*stage, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
+        _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
+                        [this](rt::Event& e) { HideChatSet(e.target()); });
+    }
+    auto click = [this](const rt::Ref<rt::Sprite>& target, const char16_t* key, void (ChatNew::*fn)()) {
+        _events.add(*target, rt::MouseEvent::CLICK, this, key, [this, fn](rt::Event&) { (this->*fn)(); });
+    };
+    click(_up, u"ScrollUp", &ChatNew::ScrollUp);
+    click(_down, u"ScrollDown", &ChatNew::ScrollDown);
+    click(_expandBtn, u"ChatExpand", &ChatNew::ChatExpand);
+    click(_chatSetting, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    click(_chatSetBtn, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    _events.add(*_bar, rt::MouseEvent::MOUSE_DOWN, this, u"StartDrag", [this](rt::Event&) { StartDrag(); });
+    _events.add(*_bar, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
+    for (const auto& area : {_chatBG, _msgContainer, _tipContainer})
+        _events.add(*area, rt::MouseEvent::MOUSE_WHEEL, this, u"MouseWheel", [this](rt::Event& e) {
+            if (auto* wheel = dynamic_cast<rt::MouseEvent*>(&e)) MouseWheel(wheel->delta);
+        });
+}
+
+void ChatNew::resetEvent() {
+    _events.clear();
+    _stageClick.clear();
+}
+
+void ChatNew::HideChatSet(rt::Object* target) {
+    try {
+        const auto& main = model::MainModelLocator::getInstance()->main;
+        if (main && !main->nowWindow().isNullish()) return;
+        auto* field = dynamic_cast<rt::TextField*>(target);
+        const rt::String html = field ? field->htmlText() : rt::String::empty();
+        const bool keepsMenu = html.contains(ChatItem::SHOW_ROLE) || (target && target == _sendChannel.get()) ||
+                               (target && target == _appChannelBtn.get()) || (target && target == _appFaceIcon.get());
+        if (!keepsMenu) ChatUserOptionTipPanel::getInstance()->clear();
+        for (const char16_t* kind : {ChatItem::SHOW_EQUIPITEM, ChatItem::SHOW_PARTNER, ChatItem::SHOW_SHIP, ChatItem::SHOW_MIRACLE})
+            if (html.contains(kind)) return;
+        ItemTipPanel::getInstance()->clearBind();
+        partners::PatnerTipPanel::getInstance()->clearBind();
+        ShipInfoToolTip::getInstance()->clearBind();
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String(u"HideChatSet: ") + rt::String::fromUtf8(e.what()));
+    }
+}
+
+void ChatNew::sceneChange(std::int32_t scene) {
+    const bool displayOnly = scene == 5 || scene == 130 || scene == 11 || scene == 131;
+    _displayOnly = displayOnly;
+    auto view = getChatContainer();
+    view->setMouseEnabled(!displayOnly);
+    view->setMouseChildren(!displayOnly);
+    if (!common::AppConfig::isApp()) _chatBG->setVisible(!displayOnly);
+    setMouseEnabled(!displayOnly);
+    _stageClick.clear();
+    const auto& ui = common::Common::ui();
+    const auto stage = ui ? ui->stage() : nullptr;
+    if (displayOnly) {
+        HideChatSet();
+    } else if (stage) {
+        _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
+                        [this](rt::Event& e) { HideChatSet(e.target()); });
+    }
 }
 
 void ChatNew::reset() {
+    resetEvent();
     for (const auto& [line, id] : _fades) _timers.cancel(id);
     _fades.clear();
     if (_actionTick) _timers.cancel(_actionTick);
@@ -589,11 +675,13 @@ double ChatNew::appChatBarGlobalY() const {
 void ChatNew::show() {
     _isShow = true;
     setVisible(true);
+    startup();
 }
 
 void ChatNew::hide() {
     _isShow = false;
     setVisible(false);
+    reset();
 }
 
 rt::Ref<rt::DisplayObject> ChatNew::appSevicetimetext() const { return _appSevicetimetext; }

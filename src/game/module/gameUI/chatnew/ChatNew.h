@@ -8,7 +8,8 @@
 // children, with the app build's chat layer "appChatLayer" and whether it was switched to its
 // minimised app layout (appChatMin); the window itself comes with the chat. In the app build the
 // time text is the bottom tools bar's clock (`_timeGameTextfield`, moved in, hidden) when the
-// bar is on the main clip.
+// bar is on the main clip. show runs startup (the listeners), hide runs reset (they go, with the
+// fading).
 //
 // The message flow. Every line (ChatItem) lives in one of two containers: the system tip lines
 // (tipFlag "TIP") in the tip container "tipContainer", every other line in "MsgContainer"; each
@@ -25,6 +26,7 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
+#include "rt/Connections.h"
 #include "rt/Timers.h"
 #include "rt/Value.h"
 
@@ -50,10 +52,26 @@ public:
     void onCreated(Token);
 
     static constexpr std::uint32_t maxChatItem = 100;
-    // Shown again: without CommonNew::canChat the send row is hidden. The block list stays.
+    // Shown again: without CommonNew::canChat the send row is hidden, then initEvent. The block
+    // list stays.
     void startup();
-    // Hidden away: the fading tick and every pending fade stop.
+    // Hidden away: resetEvent; the fading tick and every pending fade stop.
     void reset();
+    // The window's listeners: on the stage (a mouse up ends a thumb drag, a click closes the
+    // chat's menus and tips: HideChatSet), the scroll bar's Up, Down and Bar, the wheel on the
+    // background and both containers, the size button "expandBtn" and the clear buttons
+    // "chatSetting" and "chatSetBtn". resetEvent removes exactly these.
+    void initEvent();
+    void resetEvent();
+    // A click anywhere: closes the name menu and the item, partner and ship tips, except on a
+    // name link, the send-channel label or a share link (which opens its own tip); nothing while
+    // a window is open.
+    void HideChatSet(rt::Object* target = nullptr);
+    // The sailing, uncharted-waters, automatic-trade and corsair scenes make the chat
+    // display-only (no background, no mouse on the lines, no click-away); any other scene
+    // makes it interactive again.
+    void sceneChange(std::int32_t scene);
+    bool displayOnly() const { return _displayOnly; }
 
     // The message intake: the system-message dispatch first (SystemManager's
     // parseTextClickToDo); a message it does not take is shown as a line with channel = type,
@@ -270,6 +288,9 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
+    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn;
+    bool _displayOnly = false;
+    rt::Connections _events, _stageClick;
     rt::Timers _timers;  // the last member: it goes first
 };
 

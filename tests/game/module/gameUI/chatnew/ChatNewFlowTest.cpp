@@ -13,6 +13,10 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/common/UIManager.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
 #include "game/net/HandlerRegister.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -282,11 +286,43 @@ TEST_F(ChatNewFlowTest, ResetStopsTheFadingAndKeepsTheBlockList) {
     advance(2000);
     ASSERT_EQ(chat->pendingFades(), 1u);
     chat->reset();
-    chat->startup();
     EXPECT_EQ(chat->pendingFades(), 0u);
     advance(20000);
-    EXPECT_TRUE(line(chat->msgContainer(), 0)->chatItemAlpha);
+    EXPECT_TRUE(line(chat->msgContainer(), 0)->chatItemAlpha) << "no tick and no fade after reset";
+    chat->startup();
     EXPECT_EQ(chat->blackArray(), std::vector<rt::String>{u"bad"});
+    advance(12000);
+    EXPECT_FALSE(line(chat->msgContainer(), 0)->chatItemAlpha) << "startup brings the fading tick back";
+}
+
+TEST_F(ChatNewFlowTest, ListenersComeWithShowAndGoWithHideAndTheSailingSceneIsDisplayOnly) {
+    const auto stage = ui->manager->stage();
+    ASSERT_TRUE(stage);
+    auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    auto clicks = [&] {
+        std::size_t n = 0;
+        for (const auto& c : options->calls()) n += c == u"clear";
+        return n;
+    };
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), 0u) << "not shown yet: no click-away";
+    chat->show();
+    chat->show();
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), 1u) << "registered once";
+    chat->sceneChange(5);
+    EXPECT_TRUE(chat->displayOnly());
+    EXPECT_FALSE(chat->msgContainer()->mouseChildren());
+    const auto afterSailing = clicks();
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), afterSailing) << "display-only: no click-away";
+    chat->sceneChange(2);
+    chat->sceneChange(2);
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), afterSailing + 1);
+    chat->hide();
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), afterSailing + 1) << "hidden: the listeners went";
 }
 
 TEST_F(ChatNewFlowTest, TheDestroyedWindowLeavesNothingBehind) {
