@@ -8,6 +8,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/BottomToolsBar.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatChannelItem.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
@@ -117,6 +118,8 @@ ChatNew::ChatNew(Token) {
 ChatNew::~ChatNew() {
     for (const auto& b : _bindings)
         if (auto binding = rt::as<utils::bind::BindUtils>(b)) binding->unbind();
+    _events.clear();
+    _stageClick.clear();
     _timers.clear();
     _fades.clear();
     net::HandlerRegister::chatWindowHandler() = nullptr;
@@ -124,6 +127,7 @@ ChatNew::~ChatNew() {
 
 void ChatNew::onCreated(Token) {
     buildAppView();
+    initChannel();
     initAnnouncement();
     if (common::AppConfig::isApp()) takeBarClock();
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
@@ -220,7 +224,8 @@ void ChatNew::reset() {
     _fades.clear();
     if (_actionTick) _timers.cancel(_actionTick);
     _actionTick = 0;
-    _blinkChannel = 0;
+    if (_btnMcTimer) _timers.cancel(_btnMcTimer);
+    _btnMcTimer = 0;
 }
 
 void ChatNew::setChatKey(const rt::Value& key) {
@@ -379,14 +384,76 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
     if (common::AppConfig::isApp()) setAppShowBtn();
 }
 
-bool ChatNew::hasTab(std::uint32_t id) const {
-    return id == ChatManager::CHANNEL_ALL || id == ChatManager::CHANNEL_GUILD || id == ChatManager::CHANNEL_TIP ||
-           (id == ChatManager::CHANNEL_PRIVATE && common::CommonNew::canPrivateChat());
+bool ChatNew::hasTab(std::uint32_t id) const { return getChannelItemByChannelId(id) != nullptr; }
+
+void ChatNew::initChannel() {
+    _channelList = rt::make<rt::Sprite>();
+    _channelList->setName(u"channelList");
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/channel").dress(*_channelList);
+    addChild(_channelList);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tabs{{ChatManager::CHANNEL_ALL, ChatManager::CHANNEL_WORLD},
+                                                               {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_GUILD}};
+    if (common::CommonNew::canPrivateChat()) tabs.emplace_back(ChatManager::CHANNEL_PRIVATE, ChatManager::CHANNEL_PRIVATE);
+    tabs.emplace_back(ChatManager::CHANNEL_TIP, ChatManager::CHANNEL_TIP);
+    double x = 0;
+    for (const auto& [id, nameOf] : tabs) {
+        auto tab = rt::make<ChatChannelItem>(id, getChannelName(nameOf));
+        tab->setName(rt::String(u"channel") + rt::numberToString(id));
+        tab->setX(x);
+        x += 62;
+        _channelList->addChild(tab);
+        _tabs.push_back(tab);
+        rt::Weak<ChatChannelItem> weak(tab);
+        _tabEvents.add(*tab, rt::MouseEvent::CLICK, this, u"channelTab", [this, weak](rt::Event&) {
+            if (auto t = weak.lock()) {
+                setChannelView(t->id);
+                channelListClickHandler(t);
+            }
+        });
+    }
+    showChannelId = 0;
+    if (!_tabs.empty()) _tabs.front()->showFrame(2);
+}
+
+rt::Ref<ChatChannelItem> ChatNew::getChannelItemByChannelId(std::uint32_t id) const {
+    for (const auto& t : _tabs)
+        if (t->id == id) return t;
+    return nullptr;
+}
+
+void ChatNew::channelListClickHandler(const rt::Ref<ChatChannelItem>& selected) {
+    if (!selected) return;
+    selected->showFrame(2);
+    if (_channelItemMovie && _channelItemMovie->id == showChannelId) {
+        if (_btnMcTimer) _timers.cancel(_btnMcTimer);
+        _btnMcTimer = 0;
+        _channelItemMovie->isChannelMovieFlag = false;
+        _channelItemMovie->showFrame(2);
+    }
+    for (const auto& t : _tabs)
+        if (t != selected && !t->isChannelMovieFlag) t->showFrame(1);
 }
 
 void ChatNew::setChatChannelItemById(std::uint32_t id) {
-    if (!hasTab(id)) return;
-    _blinkChannel = id;
+    auto tab = getChannelItemByChannelId(id);
+    if (!tab) return;
+    if (_channelItemMovie) {
+        _channelItemMovie->showFrame(1);
+        _channelItemMovie->isChannelMovieFlag = false;
+    }
+    _channelItemMovie = tab;
+    tab->isChannelMovieFlag = true;
+    if (!_btnMcTimer) _btnMcTimer = _timers.every(300, this, &ChatNew::btnTimerEvent);
+}
+
+void ChatNew::btnTimerEvent() {
+    if (!_channelItemMovie || !_channelItemMovie->isChannelMovieFlag) return;
+    _channelItemMovie->showFrame(_btnTimerNum % 2 == 0 ? 1 : 2);
+    ++_btnTimerNum;
+}
+
+std::uint32_t ChatNew::blinkChannel() const {
+    return _channelItemMovie && _channelItemMovie->isChannelMovieFlag ? _channelItemMovie->id : 0;
 }
 
 rt::Ref<rt::Sprite> ChatNew::getChatContainer() {
@@ -577,7 +644,7 @@ void ChatNew::ClearAllMsg() {
 void ChatNew::setChannelView(std::uint32_t c) {
     showChannelId = c;
     if (c != ChatManager::CHANNEL_TIP) sendChannelId = c;
-    if (_blinkChannel == c) _blinkChannel = 0;
+    refreshSendChannel();
     ShowChannelMsg(showChannelId);
 }
 

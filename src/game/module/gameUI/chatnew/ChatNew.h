@@ -40,6 +40,7 @@ class SocketResponseData;
 }
 
 namespace game::module::gameUI::chatnew {
+class ChatChannelItem;
 namespace announcement {
 class Announcement;
 }
@@ -139,7 +140,14 @@ public:
     const rt::Ref<rt::Sprite>& appChatCentent() const { return _appChatCentent; }
     std::vector<rt::String>& blackArray() { return _blackArray; }
     // The channel whose tab blinks for unread lines (0: none).
-    std::uint32_t blinkChannel() const { return _blinkChannel; }
+    std::uint32_t blinkChannel() const;
+    // The tabs ("channelList": all, guild, private with CommonNew::canPrivateChat, system tips),
+    // and the tab of a channel (null for none). A click on a tab puts its channel in view and
+    // ends its blink; a blinking tab alternates its frames every 300 ms.
+    void initChannel();
+    rt::Ref<ChatChannelItem> getChannelItemByChannelId(std::uint32_t id) const;
+    void channelListClickHandler(const rt::Ref<ChatChannelItem>& selected);
+    void btnTimerEvent();
     std::size_t pendingFades() const { return _fades.size(); }
 
     std::uint32_t showChannelId = 0;
@@ -271,11 +279,15 @@ private:
     double _chatBGScaleY = 1;
     rt::Ref<rt::TextField> _sendChannel;
     void setChatChannelItemById(std::uint32_t id);
+    rt::Ref<rt::Sprite> _channelList;
+    std::vector<rt::Ref<ChatChannelItem>> _tabs;
+    rt::Ref<ChatChannelItem> _channelItemMovie;
+    std::int32_t _btnTimerNum = 0;
+    rt::Timers::Id _btnMcTimer = 0;
     bool hasTab(std::uint32_t id) const;
     rt::Ref<rt::Sprite> _msgContainer, _tipContainer, _appChatCentent, _appChatBar;
     std::vector<rt::String> _blackArray;
     rt::Ref<ChatItem> _currentChatItem;
-    std::uint32_t _blinkChannel = 0;
     std::map<ChatItem*, rt::Timers::Id> _fades;
     rt::Timers::Id _actionTick = 0;
     std::vector<rt::Ref<rt::Object>> _bindings;
@@ -290,7 +302,7 @@ private:
     bool _appChatMin = false;
     rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn;
     bool _displayOnly = false;
-    rt::Connections _events, _stageClick;
+    rt::Connections _events, _stageClick, _tabEvents;
     rt::Timers _timers;  // the last member: it goes first
 };
 

@@ -10,6 +10,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatChannelItem.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
@@ -50,6 +51,7 @@ protected:
         game::common::CommonNew::canPrivateChat() = true;
         game::common::Common::uid() = u"u1";
         game::common::CommonNew::service() = u"http://s1.example.com/";
+        chat = ChatNew::getInstance();  // built with these settings
     }
     static rt::Value record(std::uint32_t channel, const rt::String& body, const rt::Value& name = rt::Value(u"bob"),
                             const rt::Value& sid = rt::Value(u"s1"), const rt::Value& tip = rt::Value()) {
@@ -65,7 +67,7 @@ protected:
         return rt::as<ChatItem>(container->getChildAt(i < 0 ? container->numChildren() + i : i));
     }
     static std::string bodyOf(const rt::Ref<ChatItem>& l) { return l->mBody->text().toUtf8(); }
-    rt::Ref<ChatNew> chat = ChatNew::getInstance();
+    rt::Ref<ChatNew> chat;
 };
 
 TEST_F(ChatNewFlowTest, EachContainerKeepsItsOwnNinetyNineLines) {
@@ -116,9 +118,48 @@ TEST_F(ChatNewFlowTest, WhereALineGoes) {
         const auto& container = c.tipLines ? chat->tipContainer() : chat->msgContainer();
         if (container->numChildren()) EXPECT_EQ(line(container, -1)->channel, c.lineChannel);
         EXPECT_EQ(chat->blinkChannel(), c.blink);
-        chat->setChannelView(c.blink);  // opening the blinking tab ends the blink
+        if (c.blink) {  // opening the blinking tab ends the blink
+            chat->setChannelView(c.blink);
+            chat->channelListClickHandler(chat->getChannelItemByChannelId(c.blink));
+        }
         EXPECT_EQ(chat->blinkChannel(), 0u);
     }
+}
+
+TEST_F(ChatNewFlowTest, TabsAndTheirBlink) {
+    for (bool privateChat : {false, true}) {
+        SCOPED_TRACE(privateChat ? "private chat on" : "private chat off");
+        rt::Singletons::drop<ChatNew>();
+        game::common::CommonNew::canPrivateChat() = privateChat;
+        auto window = ChatNew::getInstance();
+        std::vector<std::string> tabs;
+        auto list = window->getChildByName(u"channelList");
+        ASSERT_TRUE(rt::as<rt::Sprite>(list));
+        for (int i = 0; i < rt::as<rt::Sprite>(list)->numChildren(); ++i)
+            tabs.push_back(rt::as<rt::Sprite>(list)->getChildAt(i)->name().toUtf8());
+        EXPECT_EQ(tabs, privateChat ? (std::vector<std::string>{"channel0", "channel2", "channel4", "channel11"})
+                                    : (std::vector<std::string>{"channel0", "channel2", "channel11"}));
+        window->ShowMsg(record(4, u"psst", rt::Value(u"ann")));
+        EXPECT_EQ(window->blinkChannel(), privateChat ? 4u : 0u) << "no tab, no blink";
+    }
+    chat = ChatNew::getInstance();
+    auto guild = chat->getChannelItemByChannelId(2);
+    chat->ShowMsg(record(2, u"0|hi", rt::Value(u"ann")));
+    ASSERT_EQ(chat->blinkChannel(), 2u);
+    std::vector<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        advance(300);
+        frames.push_back(guild->frame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 1, 2}));
+    chat->setChannelView(4);
+    chat->channelListClickHandler(chat->getChannelItemByChannelId(4));
+    EXPECT_EQ(chat->blinkChannel(), 2u) << "another tab leaves it blinking";
+    chat->setChannelView(2);
+    chat->channelListClickHandler(guild);
+    EXPECT_EQ(chat->blinkChannel(), 0u);
+    advance(900);
+    EXPECT_EQ(guild->frame(), 2) << "selected and still";
 }
 
 TEST_F(ChatNewFlowTest, ChannelsInViewAndClearing) {
