@@ -90,7 +90,9 @@ ChatNew::ChatNew(Token) {
     _expandBtn = named(u"expandBtn");
     _chatSetting = named(u"chatSetting");
     _chatSetBtn = named(u"chatSetBtn");
-    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn}) {
+    _eipBtn = named(u"eipBtn");
+    for (int n = 1; n <= 25; ++n) _eipData.push_back(rt::String(u"eip") + rt::numberToString(n));
+    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn}) {
         button->setButtonMode(true);
         addChild(button);
     }
@@ -167,6 +169,10 @@ void ChatNew::initEvent() {
     click(_expandBtn, u"ChatExpand", &ChatNew::ChatExpand);
     click(_chatSetting, u"ClearAllMsg", &ChatNew::ClearAllMsg);
     click(_chatSetBtn, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    _events.add(*_eipBtn, rt::MouseEvent::CLICK, this, u"eipClickHandler", [this](rt::Event& e) {
+        eipClickHandler();
+        e.stopPropagation();
+    });
     _events.add(*_bar, rt::MouseEvent::MOUSE_DOWN, this, u"StartDrag", [this](rt::Event&) { StartDrag(); });
     _events.add(*_bar, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
     for (const auto& area : {_chatBG, _msgContainer, _tipContainer})

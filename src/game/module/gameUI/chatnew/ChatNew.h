@@ -172,6 +172,10 @@ public:
     // The tab of the channel in view marked, the list rebuilt from the live container.
     void setAppShowBtn();
     void appClearClick();
+    // The emoticon buttons (desktop "eipBtn", app "appFaceIcon"): the chooser of the option panel.
+    void eipClickHandler();
+    // The emoticons the chooser offers: "eip1" to "eip25".
+    const std::vector<rt::String>& eipData() const { return _eipData; }
     void appChangeChannelClick();
     // The app input sent (as sendMessage, without the low-level filter).
     void appsendMessage();
@@ -300,7 +304,8 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
-    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn;
+    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn;
+    std::vector<rt::String> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents;
     rt::Timers _timers;  // the last member: it goes first

@@ -111,6 +111,7 @@ void ChatNew::buildAppView() {
     on(_appChatSendBtn, &ChatNew::appsendMessage);
     on(_appChannelBtn, &ChatNew::appChangeChannelClick);
     on(_appClearBtn, &ChatNew::appClearClick);
+    on(_appFaceIcon, &ChatNew::eipClickHandler);
 }
 
 void ChatNew::showAppChatView() {
@@ -183,6 +184,12 @@ void ChatNew::appChangeChannelClick() {
     auto options = ChatUserOptionTipPanel::getInstance();
     options->clearChatSendChannelOption();
     options->initChatSendChannelOption();
+}
+
+void ChatNew::eipClickHandler() {
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clear();
+    options->initChatEipOption();
 }
 
 void ChatNew::appsendMessage() { sendFrom(_appChatInputText, false); }

@@ -60,6 +60,11 @@ void ChatUserOptionTipPanel::initChatSendChannelOption() {
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(_sendChannelOption);
 }
 
+void ChatUserOptionTipPanel::initChatEipOption() {
+    _calls.emplace_back(u"initChatEipOption");
+    _visible = true;
+}
+
 void ChatUserOptionTipPanel::removeEvent(const rt::Value&) {
     _calls.emplace_back(u"removeEvent");
     _visible = false;

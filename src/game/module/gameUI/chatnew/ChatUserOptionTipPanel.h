@@ -27,6 +27,8 @@ public:
     // The send-channel chooser: entries "C0", "C2" and, with private chat, "C4" on the top
     // layer, each setting the chat's send channel when clicked; closed by removeEvent.
     void initChatSendChannelOption();
+    // The emoticon chooser (recorded; its cells add faces through ChatEipItem::addFace).
+    void initChatEipOption();
     const rt::Ref<rt::Sprite>& sendChannelOption() const { return _sendChannelOption; }
     void clearUserOption();
     void initUserOptionTipPanel();

@@ -13,6 +13,7 @@
 #include "game/common/Constants.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatEipItem.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -29,7 +30,9 @@
 #include "rt/Clipboard.h"
 #include "rt/DynObject.h"
 #include "rt/EventDispatcher.h"
+#include "rt/InputDriver.h"
 #include "rt/Navigate.h"
+#include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/TcpTestServer.h"
@@ -72,6 +75,9 @@ protected:
         config->chatServerKey = rt::String::fromUtf8(kKey);
         setStyle("alert3", "{}");
         chat = ChatNew::getInstance();  // built from this layout
+        chat->setName(u"chatWindow");
+        ui->gameUILayer->addChild(chat);
+        chat->show();
     }
     bool connect() {
         ChatControl::getInstance()->connChat();
@@ -168,6 +174,25 @@ TEST_F(ChatNewSendTest, EmoticonsLengthAndHistory) {
     type(rt::String(std::u16string(30, u'海')));
     chat->inputTextChange();
     EXPECT_EQ(chat->input()->textfield()->maxChars(), 9) << "typing stops at the last text within the limit";
+}
+
+TEST_F(ChatNewSendTest, TheChooserAddsAtMostThreeFaces) {
+    using game::module::gameUI::chatnew::ChatEipItem;
+    EXPECT_EQ(chat->eipData().size(), 25u);
+    EXPECT_EQ(chat->eipData().front(), u"eip1");
+    EXPECT_EQ(chat->eipData().back(), u"eip25");
+    type(u"hi");
+    std::vector<bool> taken;
+    for (std::uint32_t n : {5u, 12u, 25u, 7u}) taken.push_back(ChatEipItem::addFace(n));
+    EXPECT_EQ(taken, (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(chat->isIntoEip());
+    EXPECT_EQ(chat->input()->sendContent().toUtf8(), "hi/:05/:12/:25");
+    auto options = ChatUserOptionTipPanel::getInstance();
+    std::string path = "eipBtn";
+    for (auto o = chat->getChildByName(u"eipBtn")->parent(); o && o != stage(); o = o->parent())
+        path = o->name().toUtf8() + "." + path;
+    input().clickOn(rt::String::fromUtf8(path));
+    EXPECT_EQ(options->calls().back(), u"initChatEipOption");
 }
 
 TEST_F(ChatNewSendTest, HistoryKeys) {

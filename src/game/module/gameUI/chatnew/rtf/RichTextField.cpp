@@ -110,9 +110,11 @@ double RichTextField::viewHeight() const { return _textfield->textHeight(); }
 rt::String RichTextField::sendContent() const {
     rt::String text = _textfield->text();
     if (text.isNull()) text = rt::String::empty();
+    // From the last place back, and at one place the last added first, so that the codes read in
+    // the order the pictures were added.
     std::vector<Picture> codes;
-    for (const auto& p : _pictures)
-        if (!codeOf(p.src).isNull()) codes.push_back(p);
+    for (auto p = _pictures.rbegin(); p != _pictures.rend(); ++p)
+        if (!codeOf(p->src).isNull()) codes.push_back(*p);
     std::stable_sort(codes.begin(), codes.end(), [](const Picture& a, const Picture& b) { return a.index > b.index; });
     for (const auto& p : codes) {
         const auto at = std::min<std::size_t>(static_cast<std::size_t>(p.index), text.length());
