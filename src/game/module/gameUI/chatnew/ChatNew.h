@@ -231,9 +231,11 @@ public:
     static rt::String linkKind(const rt::String& text);
     // A battle report id another player sent: letters, digits, "_" and "-" only.
     static bool isReportId(const rt::String& id);
-    // A battle share into the channel of the option named "C" + id.
-    void setBattleShare(const rt::String& optionName, const rt::String& reportId, const rt::String& left,
-                        const rt::String& right);
+    // A battle share into the channel of the option named "C" + id: the fight model's report
+    // (setBattleShare, from the battle's finish panel) or the mailbox's current report
+    // (setReportBattleShare).
+    void setBattleShare(const rt::String& optionName);
+    void setReportBattleShare(const rt::String& optionName);
     rt::Ref<ChatItem> currentChatItem() const override { return _currentChatItem; }
     double appChatBarGlobalY() const override;
 
@@ -260,6 +262,7 @@ public:
 
 private:
     void buildAppView();
+    void share(const rt::String& optionName, bool report);
     void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
     rt::Ref<rt::Sprite> _appChatInfoLayer, _appChatShowBtn, _appChannelBtn, _appFaceIcon, _appChatSendBtn, _appClearBtn,
         _appChatBack;

@@ -9,7 +9,13 @@
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/Constants.h"
 #include "game/events/fleet/FleetGetShipInfoEvent.h"
+#include "game/model/FightModelLocator.h"
 #include "game/model/GuildModelLocator.h"
+#include "game/module/information/IInformation.h"
+#include "game/vo/battle/BattleOriginalVO.h"
+#include "game/vo/battle/BattlePlayerVO.h"
+#include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/partners/PatnerTipPanel.h"
@@ -174,9 +180,14 @@ void ChatNew::showShareTipPanelByCategory(const rt::String& category) {
     ItemTipPanel::getInstance()->removeEvent();
 }
 
-void ChatNew::setBattleShare(const rt::String& optionName, const rt::String& reportId, const rt::String& left,
-                             const rt::String& right) {
+void ChatNew::setBattleShare(const rt::String& optionName) { share(optionName, false); }
+void ChatNew::setReportBattleShare(const rt::String& optionName) { share(optionName, true); }
+
+void ChatNew::share(const rt::String& optionName, bool fromReport) {
     ChatUserOptionTipPanel::getInstance()->removeEvent();
+    const auto& ui = common::Common::ui();
+    const auto mailbox = ui ? ui->iInformation() : nullptr;
+    const auto report = fromReport && mailbox ? mailbox->getCurrentReport() : nullptr;
     std::uint32_t ch = rt::toUint32(rt::Value(optionName.substr(1, 2)));
     if (ch == ChatManager::CHANNEL_ALL) ch = ChatManager::CHANNEL_WORLD;
     if (ch == ChatManager::CHANNEL_GUILD) {
@@ -203,12 +214,25 @@ void ChatNew::setBattleShare(const rt::String& optionName, const rt::String& rep
         }
         target = p[0];
     }
-    // The sharing view closes: the battle screen's finish panel.
-    if (const auto& ui = common::Common::ui())
-        if (const auto fight = ui->iFight())
-            if (const auto& finish = fight->finish()) finish->backHandler();
+    // The sharing view closes: the battle's finish panel or the mailbox's share panel.
+    if (fromReport) {
+        if (mailbox) mailbox->closeBattleSharePanel();
+    } else if (const auto fight = ui ? ui->iFight() : nullptr) {
+        if (const auto& finish = fight->finish()) finish->backHandler();
+    }
     sendChannelId = ch;
     refreshSendChannel();
+    rt::String reportId, left, right;
+    if (fromReport) {
+        if (!report) return;
+        reportId = report->battle_id, left = report->battleLeftNickName, right = report->battleRightNickName;
+    } else if (const auto& battle = model::FightModelLocator::getInstance()->battleReportData) {
+        reportId = battle->reportFID;
+        if (const auto original = battle->original()) {
+            if (original->leftPlayer) left = original->leftPlayer->nickname;
+            if (original->rightPlayer) right = original->rightPlayer->nickname;
+        }
+    }
     const rt::String message = rt::String(u"BATTLE00") + ChatItem::BATTLE_SHARE + u"@" + reportId + u"|" + left + u"|" + right;
     auto control = net::ChatControl::getInstance();
     if (ch == ChatManager::CHANNEL_PRIVATE) control->sendPrivateMsg(message, target, sendChannelId);

@@ -11,7 +11,14 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
+#include "game/common/UIManager.h"
+#include "game/model/FightModelLocator.h"
 #include "game/model/GuildModelLocator.h"
+#include "game/module/information/IInformation.h"
+#include "game/vo/battle/BattleOriginalVO.h"
+#include "game/vo/battle/BattlePlayerVO.h"
+#include "game/vo/battle/BattleReportVO.h"
+#include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatEipItem.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
@@ -47,6 +54,24 @@ using game::net::ChatControl;
 namespace {
 
 constexpr const char* kKey = "chat-key-1";
+
+// The mailbox as the chat reaches it: its current report and the closes of its share panel.
+class FakeMailbox : public rt::Object, public game::module::information::IInformation {
+    RT_CLASS(FakeMailbox, rt::Object)
+public:
+    void initWriteName(const rt::String&) override {}
+    rt::Ref<game::vo::information::report::ReportSimpleVO> getCurrentReport() const override { return currentReport; }
+    void closeBattleSharePanel() override { ++closes; }
+    int shareCloses() const { return closes; }
+    rt::Ref<game::vo::information::report::ReportSimpleVO> currentReport;
+    int closes = 0;
+};
+
+}  // namespace
+
+RT_DEFINE_CLASS(FakeMailbox, "chatnewsendtest.FakeMailbox") { c.implements<game::module::information::IInformation>(); }
+
+namespace {
 
 class ChatNewSendTest : public UiFixture {
 protected:
@@ -403,9 +428,18 @@ TEST_F(ChatNewSendTest, AShipShareIsAskedForUnlessItsTipShowsIt) {
 
 TEST_F(ChatNewSendTest, BattleShares) {
     ASSERT_TRUE(connect());
+    auto battle = rt::make<game::vo::battle::BattleReportVO>();
+    battle->reportFID = u"r1";
+    auto original = rt::make<game::vo::battle::BattleOriginalVO>();
+    original->leftPlayer = rt::make<game::vo::battle::BattlePlayerVO>();
+    original->leftPlayer->nickname = u"ann";
+    original->rightPlayer = rt::make<game::vo::battle::BattlePlayerVO>();
+    original->rightPlayer->nickname = u"bob";
+    battle->original(original);
+    game::model::FightModelLocator::getInstance()->battleReportData = battle;
     std::string expected;
     type(u"typed");
-    chat->setBattleShare(u"C0", u"r1", u"ann", u"bob");
+    chat->setBattleShare(u"C0");
     expected += R"({"type":1,"body":"0|BATTLE00BATTLE_SHARE@r1|ann|bob"})";
     EXPECT_EQ(wire(expected.size()), expected);
     EXPECT_EQ(chat->sendChannelId, 1u);
@@ -424,17 +458,32 @@ TEST_F(ChatNewSendTest, BattleShares) {
         chat->sendChannelId = r.sendChannel;
         type(r.typed);
         const auto before = tips();
-        chat->setBattleShare(r.option, u"r2", u"a", u"b");
+        chat->setBattleShare(r.option);
         EXPECT_EQ(tips(), before + 1);
         EXPECT_EQ(chat->sendChannelId, r.sendChannel);
     }
     EXPECT_EQ(wire(), expected);
     chat->sendChannelId = 4;
     type(u"[ann] look");
-    chat->setBattleShare(u"C4", u"r3", u"a", u"b");
-    expected += R"({"type":4,"body":"BATTLE00BATTLE_SHARE@r3|a|b","to":"ann"})";
+    chat->setBattleShare(u"C4");
+    expected += R"({"type":4,"body":"BATTLE00BATTLE_SHARE@r1|ann|bob","to":"ann"})";
     EXPECT_EQ(wire(expected.size()), expected);
     EXPECT_EQ(chat->input()->text().toUtf8(), "[ann] ");
+
+    // From the mailbox: its current report, its share panel closed; without a report nothing goes.
+    auto mailbox = rt::make<FakeMailbox>();
+    ui->manager->modules().information = mailbox;
+    chat->setReportBattleShare(u"C0");
+    EXPECT_EQ(mailbox->shareCloses(), 1);
+    EXPECT_EQ(wire(), expected);
+    auto report = rt::make<game::vo::information::report::ReportSimpleVO>();
+    report->battle_id = u"m7";
+    report->battleLeftNickName = u"cy";
+    report->battleRightNickName = u"dee";
+    mailbox->currentReport = report;
+    chat->setReportBattleShare(u"C0");
+    expected += R"({"type":1,"body":"0|BATTLE00BATTLE_SHARE@m7|cy|dee"})";
+    EXPECT_EQ(wire(expected.size()), expected);
 }
 
 }  // namespace
