@@ -13,6 +13,10 @@
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/partners/PatnerTipPanel.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/NotifyManager.h"
@@ -472,6 +476,9 @@ std::uint32_t ChatItem::appChatItemLine() const {
 }
 
 void ChatItem::channelClickHandler() {
+    gameUI::ItemTipPanel::getInstance()->removeEvent();
+    partners::PatnerTipPanel::getInstance()->removeEvent();
+    gameUI::ShipInfoToolTip::getInstance()->removeEvent();
     if (nickname == lang(u"200837") || !ChatNew::exists()) return;
     auto chat = ChatNew::getInstance();
     if (channel != ChatManager::CHANNEL_WORLD && channel != ChatManager::CHANNEL_GUILD &&
@@ -481,6 +488,15 @@ void ChatItem::channelClickHandler() {
     if (channel == ChatManager::CHANNEL_PRIVATE) chat->setPrivateChat(isSelf ? toName : nickname);
 }
 
-void ChatItem::chatItemClickHandler() {}
+void ChatItem::chatItemClickHandler() {
+    // A click on the line keeps the tip its link opens and closes the others.
+    const rt::String html = mBody ? mBody->textfield()->htmlText() : rt::String::empty();
+    if (!html.contains(SHOW_EQUIPITEM)) gameUI::ItemTipPanel::getInstance()->removeEvent();
+    if (!html.contains(SHOW_PARTNER)) partners::PatnerTipPanel::getInstance()->removeEvent();
+    if (!html.contains(SHOW_SHIP)) gameUI::ShipInfoToolTip::getInstance()->removeEvent();
+    const auto role = ownRole();
+    const bool otherRole = html.contains(SHOW_ROLE) && (!role || user_id != role->uid);
+    if (!otherRole) ChatUserOptionTipPanel::getInstance()->removeEvent();
+}
 
 }  // namespace game::module::gameUI::chatnew

@@ -130,6 +130,8 @@ ChatNew::~ChatNew() {
 void ChatNew::onCreated(Token) {
     buildAppView();
     initChannel();
+    wireInput(_input, false);
+    wireInput(_appChatInputText, true);
     initAnnouncement();
     if (common::AppConfig::isApp()) takeBarClock();
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {

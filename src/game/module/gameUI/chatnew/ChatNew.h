@@ -210,6 +210,10 @@ public:
     // The name menu for the line clicked (none for reserved names and one's own).
     void ShowUserOptions(const rt::Ref<ChatItem>& line);
     void setPrivate();
+    // The menu's player information: the profile of the current line's player (none for "0").
+    void getRoleInfoHandler();
+    // A key on the app input: Enter sends it, Up and Down recall the history into it.
+    void appInputKeyUpHandler(std::uint32_t keyCode);
     // The user id of the line whose name opened the menu last.
     rt::String user_id;
     void inviteFriendHandler();
@@ -262,6 +266,7 @@ public:
 
 private:
     void buildAppView();
+    void wireInput(const rt::Ref<rtf::RichTextField>& input, bool app);
     void share(const rt::String& optionName, bool report);
     void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
     rt::Ref<rt::Sprite> _appChatInfoLayer, _appChatShowBtn, _appChannelBtn, _appFaceIcon, _appChatSendBtn, _appClearBtn,

@@ -3,6 +3,12 @@
 
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/module/rank/RankUserInfoWindow.h"
+#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "rt/KeyboardEvent.h"
 #include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
 #include "rt/Weakly.h"
@@ -163,6 +169,52 @@ void ChatNew::sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter) {
     }
 }
 
+void ChatNew::wireInput(const rt::Ref<rtf::RichTextField>& input, bool app) {
+    auto field = input->textfield();
+    _tabEvents.add(*field, rt::KeyboardEvent::KEY_DOWN, this, app ? u"appInputKeyUpHandler" : u"onInputKeyUpHandler",
+                   [this, app](rt::Event& e) {
+                       auto* key = dynamic_cast<rt::KeyboardEvent*>(&e);
+                       if (!key) return;
+                       if (key->keyCode == 32) e.stopPropagation();  // a blank stays in the input
+                       if (app) appInputKeyUpHandler(key->keyCode);
+                       else onInputKeyUpHandler(key->keyCode);
+                   });
+    _tabEvents.add(*field, rt::Event::CHANGE, this, app ? u"appinputTextChange" : u"inputTextChange",
+                   [this, app](rt::Event&) {
+                       if (app) appinputTextChange();
+                       else inputTextChange();
+                   });
+}
+
+void ChatNew::appInputKeyUpHandler(std::uint32_t keyCode) {
+    if (keyCode == 17) return;
+    if (keyCode == 13) {
+        appsendMessage();
+        return;
+    }
+    if (textArray.empty()) return;
+    const bool recall = setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"saveChatMsg", u"function");
+    const auto last = static_cast<std::uint32_t>(textArray.size() - 1);
+    if (recall && (keyCode == 38 || keyCode == 40)) {
+        _appChatInputText->importXML(textArray[std::min(currentIndex, last)]);
+        if (keyCode == 38) currentIndex = currentIndex > 0 && currentIndex <= last ? currentIndex - 1 : last;
+        else currentIndex = currentIndex < last ? currentIndex + 1 : 0;
+        _appChatInputText->setCaretIndex(static_cast<std::int32_t>(_appChatInputText->text().length()));
+    }
+    placeInput(_appChatInputText, emoticonsOf(_appChatInputText->exportXML()));
+}
+
+void ChatNew::getRoleInfoHandler() {
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clear();
+    if (!_currentChatItem) return;
+    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    role->nickname = plainOf(_currentChatItem->nickname);
+    role->user_id = _currentChatItem->user_id;
+    if (user_id != u"0") rank::RankUserInfoWindow::show(rt::Value(role));
+    options->removeEvent();
+}
+
 void ChatNew::onInputKeyUpHandler(std::uint32_t keyCode) {
     if (keyCode == 17) return;
     if (keyCode == 13) {
@@ -242,6 +294,9 @@ void ChatNew::SetChannel(const rt::String& entryName) {
 }
 
 void ChatNew::ShowUserOptions(const rt::Ref<ChatItem>& line) {
+    ItemTipPanel::getInstance()->removeEvent();
+    partners::PatnerTipPanel::getInstance()->removeEvent();
+    ShipInfoToolTip::getInstance()->removeEvent();
     auto options = ChatUserOptionTipPanel::getInstance();
     options->clear();
     options->clearUserOption();
@@ -251,6 +306,9 @@ void ChatNew::ShowUserOptions(const rt::Ref<ChatItem>& line) {
         const rt::String own = role ? rt::HtmlText::escape(role->nickname) : rt::String();
         if (line->nickname == lang(u"200837") || line->nickname == lang(u"200817") || line->nickname == own) return;
     }
+    ItemTipPanel::getInstance()->clearBind();
+    partners::PatnerTipPanel::getInstance()->clearBind();
+    ShipInfoToolTip::getInstance()->clearBind();
     options->initUserOptionTipPanel();
     if (line) user_id = line->user_id;
 }

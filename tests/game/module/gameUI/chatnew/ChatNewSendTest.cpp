@@ -38,6 +38,7 @@
 #include "rt/DynObject.h"
 #include "rt/EventDispatcher.h"
 #include "rt/InputDriver.h"
+#include "rt/KeyboardEvent.h"
 #include "rt/Navigate.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
@@ -168,6 +169,11 @@ TEST_F(ChatNewSendTest, ChecksRunInOrderBeforeAnythingLeaves) {
         EXPECT_EQ(chat->input()->text().toUtf8(), c.inputAfter);
     }
     EXPECT_EQ(chat->historySize(), 6u) << "the private text without the form is recorded too";
+    chat->sendChannelId = 3;
+    type(u"by enter");
+    chat->input()->textfield()->dispatchEvent(rt::make<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, true, false, 13, 13));
+    expected += R"({"type":3,"body":"by enter"})";
+    EXPECT_EQ(wire(expected.size()), expected);
 }
 
 TEST_F(ChatNewSendTest, EmoticonsLengthAndHistory) {
