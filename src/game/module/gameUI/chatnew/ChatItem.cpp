@@ -466,6 +466,8 @@ std::int32_t ChatItem::spriteLine() const {
     return -1;
 }
 
+bool ChatItem::isFromApp() const { return _obj && _obj->hasOwn(u"app"); }
+
 bool ChatItem::checkItem() const { return mBody && !mBody->text().isEmpty(); }
 
 std::uint32_t ChatItem::appChatItemLine() const {

@@ -75,6 +75,8 @@ public:
 
     // The body has a text (a line without one is dropped by the window).
     bool checkItem() const;
+    // The message came from the app build (its prefix carried the app marker).
+    bool isFromApp() const;
     // Body lines in the app build (at least 1); 1 in the web build.
     std::uint32_t appChatItemLine() const;
     // A battle share text ("BATTLE_SHARE@id|left|right") into obj.

@@ -89,6 +89,7 @@ TEST_F(ChatItemTest, BodiesPrefixesAndPictures) {
         if (at != std::string::npos) expected.replace(at, 3, std::to_string(line->mBody->text().length()));
         EXPECT_EQ(pictures(line), expected);
         EXPECT_EQ(line->tag_id, c.tag);
+        EXPECT_EQ(line->isFromApp(), c.pictures.find("eip99") != std::string::npos);
     }
 }
 
