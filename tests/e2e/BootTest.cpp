@@ -476,7 +476,9 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheLauncherToTheSummary) {
     const auto& config = game::common::Config::getInstance();
     EXPECT_EQ(config->chatServerAddr.toUtf8(), "127.0.0.1");
     EXPECT_EQ(config->chatServerPort, static_cast<std::uint32_t>(server.chatPort()));
-    EXPECT_EQ(config->chatServerKey.toUtf8(), server.chatKey());
+    // the account's own chat key: the run's key, "-" and the account's place
+    EXPECT_EQ(config->chatServerKey.toUtf8().substr(0, server.chatKey().size() + 1), server.chatKey() + "-");
+    EXPECT_EQ(config->chatServerKey.length(), server.chatKey().size() + 5);
     EXPECT_EQ(config->keep_alive_seconds, 60u);
     EXPECT_EQ(sum.chatServer, "127.0.0.1:" + std::to_string(server.chatPort()));
 

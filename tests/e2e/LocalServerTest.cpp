@@ -735,3 +735,74 @@ TEST(LocalServerLifecycle, DestructorStopsEveryServiceWithClientsConnected) {
 }
 
 }  // namespace
+
+TEST(LocalServerChat, RelaysAnAccountsMessagesUnderItsNickname) {
+    TempContent c;
+    c.write("server/accounts.json", R"({"accounts":[{"passkey":"a","uid":"1","nickname":"Ann"},)"
+                                    R"({"passkey":"b","uid":"2","nickname":"Bob"},{"passkey":"c","uid":"3","nickname":"Cy"}]})");
+    c.write("server/replies/login/getlogininfo.json", R"({"chatkey":"${chatKey}"})");
+    auto o = c.options();
+    o.chatKey = "run";
+    LocalServer s(o);
+    auto keyOf = [&](const char* uid) {
+        auto info = json(post(s.gamePort(), "/login/getlogininfo?1", std::string(R"({"uid":")") + uid + "\"}").body);
+        return std::string(info["chatkey"].GetString());
+    };
+    const std::string ann = keyOf("1"), bob = keyOf("2"), cy = keyOf("3");
+    EXPECT_NE(ann, bob);
+    EXPECT_EQ(ann.substr(0, 4), "run-") << "each account has its own key beside the run's";
+    ChatClient a(s.chatPort()), b(s.chatPort()), anon(s.chatPort()), c3(s.chatPort());
+    // Each connection keyed and served before the first relay: a line to oneself comes back alone.
+    auto sync = [](ChatClient& client, const std::string& key, const std::string& nick, const std::string& sid) {
+        client.send(key + R"({"type":4,"body":"sync","to":")" + nick + "\"}");
+        const std::string back = R"({"type":4,"body":"sync","to":")" + nick + R"(","sid":")" + sid +
+                                 (nick == "-" ? std::string(R"("})") : R"(","sender":")" + nick + R"(","mine":true})");
+        return client.read(back.size()) == back;
+    };
+    ASSERT_TRUE(sync(a, ann, "Ann", "1"));
+    ASSERT_TRUE(sync(b, bob, "Bob", "2"));
+    ASSERT_TRUE(sync(anon, "run", "-", "3"));
+    ASSERT_TRUE(sync(c3, cy, "Cy", "4"));
+    a.send(R"({"type":1,"body":"0|hi"})");
+    const std::string own = R"({"type":1,"body":"0|hi","sid":"1","sender":"Ann","mine":true})";
+    const std::string other = R"({"type":1,"body":"0|hi","sid":"1","sender":"Ann"})";
+    EXPECT_EQ(a.read(own.size()), own);
+    EXPECT_EQ(b.read(other.size()), other);
+    EXPECT_EQ(c3.read(other.size()), other);
+
+    struct Case {
+        const char* what;
+        std::string to;
+        bool bobGets, cyGets;
+    };
+    for (const auto& k : {Case{"to Bob", "Bob", true, false}, Case{"to herself: once", "Ann", false, false},
+                          Case{"to nobody online", "Zed", false, false}}) {
+        SCOPED_TRACE(k.what);
+        a.send(R"({"type":4,"body":"psst","to":")" + k.to + "\"}");
+        const std::string mine = R"({"type":4,"body":"psst","to":")" + k.to + R"(","sid":"1","sender":"Ann","mine":true})";
+        const std::string theirs = R"({"type":4,"body":"psst","to":")" + k.to + R"(","sid":"1","sender":"Ann"})";
+        EXPECT_EQ(a.read(mine.size()), mine);
+        if (k.bobGets) EXPECT_EQ(b.read(theirs.size()), theirs);
+    }
+    // Nothing else reached Cy, and Ann got each private line once: a world line from Cy is next.
+    c3.send(R"({"type":1,"body":"0|yo"})");
+    const std::string fromCy = R"({"type":1,"body":"0|yo","sid":"4","sender":"Cy"})";
+    const std::string cysOwn = R"({"type":1,"body":"0|yo","sid":"4","sender":"Cy","mine":true})";
+    EXPECT_EQ(a.read(fromCy.size()), fromCy);
+    EXPECT_EQ(c3.read(cysOwn.size()), cysOwn);
+    EXPECT_EQ(b.read(fromCy.size()), fromCy);
+
+    // A connection of the run's key hears the public lines and echoes its own, as before.
+    anon.send(R"({"type":1,"body":"x"})");
+    const std::string heard = other + fromCy + R"({"type":1,"body":"x","sid":"3"})";
+    EXPECT_EQ(anon.read(heard.size()), heard);
+
+    // "00:" and another account's key re-keys the connection.
+    b.send("00:" + cy + R"({"type":3,"body":"m"})");
+    const std::string rekeyed = R"({"type":3,"body":"m","sid":"2","sender":"Cy","mine":true})";
+    EXPECT_EQ(b.read(rekeyed.size()), rekeyed);
+
+    ChatClient forged(s.chatPort());
+    forged.send("run-ffff{\"type\":1,\"body\":\"x\"}");
+    EXPECT_TRUE(forged.closedByPeer()) << "a key of no account is refused";
+}

@@ -8,7 +8,8 @@
 //
 // FakeChat holds the server time text "appSevicetimetext", the announcement line
 // "announcement" and the server information text "seviceInforTxt" as named children, and the app
-// chat layer appChatLayer (records "showAppChatMin").
+// chat layer appChatLayer (records "showAppChatMin"); addMsg and setPrivateChat are recorded
+// ("addMsg", "setPrivateChat:name").
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     rt::Ref<rt::DisplayObject> announcement() const override;
     rt::Ref<rt::Sprite> appChatLayer() const override { return chatLayer; }
     void showAppChatMin() override { calls.push_back("showAppChatMin"); }
+    void addMsg(const rt::Value&) override { calls.push_back("addMsg"); }
+    void setPrivateChat(const rt::String& name) override { calls.push_back("setPrivateChat:" + name.toUtf8()); }
+    rt::Ref<game::module::gameUI::chatnew::ChatItem> currentChatItem() const override { return nullptr; }
+    double appChatBarGlobalY() const override { return 0; }
 };
 
 // A sprite that is one of the HUD's views (a game sprite): the effect durations and flags fixed,

@@ -20,7 +20,9 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -344,6 +346,26 @@ class Accounts {
 public:
     static constexpr const char* kSver = "local-1";
 
+    // The run's chat key: an account's own chat key is it, "-" and four hex digits of the
+    // account's place (so every account key has one length).
+    void setChatKey(std::string key) {
+        std::lock_guard lock(mutex_);
+        chatKey_ = std::move(key);
+    }
+    std::size_t accountChatKeyLength() const { return chatKey_.size() + 5; }
+    // The nickname of the account whose chat key this is; nullopt for no account key.
+    std::optional<std::string> nicknameOfChatKey(const std::string& key) {
+        std::lock_guard lock(mutex_);
+        if (key.size() != chatKey_.size() + 5 || key.compare(0, chatKey_.size(), chatKey_) != 0 ||
+            key[chatKey_.size()] != '-')
+            return std::nullopt;
+        char* end = nullptr;
+        const std::string digits = key.substr(chatKey_.size() + 1);
+        const unsigned long i = std::strtoul(digits.c_str(), &end, 16);
+        if (!end || *end != '\0' || i >= accounts_.size()) return std::nullopt;
+        return accounts_[i].nickname;
+    }
+
     void seed(AccountsSeed s) {
         std::lock_guard lock(mutex_);
         for (auto& a : s.accounts) add(std::move(a.passkey), std::move(a.uid), std::move(a.nickname));
@@ -395,6 +417,8 @@ public:
         const Account* a = find(text(body, "uid"));
         if (!a || a->nickname.empty()) return errorReply("ERROR_USER_NOT_EXISTS", "the account has no role yet");
         std::string out = tmpl;
+        // The account's own chat key where the template gives the run's key.
+        if (!chatKey_.empty()) replaceAll(out, "\"" + chatKey_ + "\"", "\"" + chatKeyOf(*a) + "\"");
         replaceAll(out, "${uid}", jsonEscaped(a->uid));
         replaceAll(out, "${nickname}", jsonEscaped(a->nickname));
         replaceAll(out, "${header}", jsonEscaped(a->header));
@@ -461,6 +485,11 @@ private:
         accounts_.push_back(Account{passkey, std::move(uid), std::move(nickname), "", ""});
         return passkey;
     }
+    std::string chatKeyOf(const Account& a) const {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04zx", static_cast<std::size_t>(&a - accounts_.data()));
+        return chatKey_ + "-" + buf;
+    }
     Account* find(const std::string& uid) {
         auto it = byUid_.find(uid);
         return it == byUid_.end() ? nullptr : &accounts_[it->second];
@@ -471,6 +500,7 @@ private:
     }
 
     std::mutex mutex_;
+    std::string chatKey_;
     std::vector<Account> accounts_;
     std::map<std::string, std::size_t> byKey_, byUid_;
     std::vector<std::string> taken_;
@@ -643,13 +673,20 @@ std::size_t objectEnd(const std::string& s) {
 
 // One message as the chat server writes it: type, body (and to) as given and the sender's id,
 // with "#", "=" and "&" written as "%23", "%3D" and "%26" the way the client expects them.
-std::string wireOf(const rapidjson::Value& msg, const std::string& sid) {
+// A message of an account's connection also carries its sender (the account's nickname) and,
+// on the sender's own copy, mine.
+std::string wireOf(const rapidjson::Value& msg, const std::string& sid, const std::string* sender = nullptr,
+                   bool mine = false) {
     rapidjson::Document d(rapidjson::kObjectType);
     auto& a = d.GetAllocator();
     d.AddMember("type", rapidjson::Value(msg["type"], a), a);
     d.AddMember("body", rapidjson::Value(msg["body"], a), a);
     if (msg.HasMember("to")) d.AddMember("to", rapidjson::Value(msg["to"], a), a);
     d.AddMember("sid", rapidjson::Value(sid.data(), static_cast<rapidjson::SizeType>(sid.size()), a), a);
+    if (sender) {
+        d.AddMember("sender", rapidjson::Value(sender->data(), static_cast<rapidjson::SizeType>(sender->size()), a), a);
+        if (mine) d.AddMember("mine", true, a);
+    }
     std::string text = serialize(d);
     std::string out;
     out.reserve(text.size() + 16);
@@ -667,8 +704,13 @@ constexpr const char* kProbe = "<policy-file-request/>0";
 class ChatEcho {
 public:
     // notices: the server's own messages, written (sid "0") to every connection after its key.
-    ChatEcho(std::string key, std::size_t maxConnections, std::size_t maxPending, std::vector<std::string> notices)
-        : key_(std::move(key)), maxConnections_(maxConnections), maxPending_(maxPending), notices_(std::move(notices)) {
+    // accountOf: the nickname of the account whose chat key a text is (nullopt for none); every
+    // account key is accountKeyLength long and begins with the run's key and "-".
+    using AccountOf = std::function<std::optional<std::string>(const std::string& key)>;
+    ChatEcho(std::string key, std::size_t maxConnections, std::size_t maxPending, std::vector<std::string> notices,
+             AccountOf accountOf = {}, std::size_t accountKeyLength = 0)
+        : key_(std::move(key)), maxConnections_(maxConnections), maxPending_(maxPending), notices_(std::move(notices)),
+          accountOf_(std::move(accountOf)), accountKeyLength_(accountKeyLength) {
         listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (listenFd_ < 0) fail("cannot open a socket (chat server)");
         sockaddr_in a{};
@@ -708,7 +750,33 @@ private:
         bool keyed = false;
         std::string pending;
         std::string sid;  // the connection's user id, stamped on what it relays
+        std::string account;  // the account's chat key; "" for the run's key (echo only)
     };
+
+    std::optional<std::string> nicknameOf(const Conn& c) const {
+        if (c.account.empty() || !accountOf_) return std::nullopt;
+        return accountOf_(c.account);
+    }
+
+    static bool sendAll(int fd, const std::string& text) {
+        return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    // A message of c: from the run's key, echoed back; from an account, relayed with its
+    // nickname as sender: with "to" to that nickname's connections and once back to the sender,
+    // otherwise to every keyed connection. False when c is to be closed.
+    bool relay(Conn& c, const rapidjson::Document& msg) {
+        const auto sender = nicknameOf(c);
+        if (!sender) return sendAll(c.fd, wireOf(msg, c.sid));
+        const bool addressed = msg.HasMember("to") && msg["to"].IsString();
+        const std::string to = addressed ? msg["to"].GetString() : "";
+        for (auto& other : conns_) {
+            if (&other == &c || !other.keyed) continue;
+            if (addressed && nicknameOf(other) != to) continue;
+            sendAll(other.fd, wireOf(msg, c.sid, &*sender, false));  // a dead reader is closed on its own read
+        }
+        return sendAll(c.fd, wireOf(msg, c.sid, &*sender, true));
+    }
 
     void run() {
         std::vector<pollfd> fds;
@@ -761,7 +829,16 @@ private:
             const std::size_t have = std::min(c.pending.size(), key_.size());
             if (c.pending.compare(0, have, key_, 0, have) != 0) return false;
             if (have < key_.size()) return true;
-            c.pending.erase(0, key_.size());
+            if (accountKeyLength_ > key_.size() && c.pending.size() > key_.size() && c.pending[key_.size()] == '-') {
+                // an account's own key
+                if (c.pending.size() < accountKeyLength_) return true;
+                const std::string account = c.pending.substr(0, accountKeyLength_);
+                if (!accountOf_ || !accountOf_(account)) return false;
+                c.account = account;
+                c.pending.erase(0, accountKeyLength_);
+            } else {
+                c.pending.erase(0, key_.size());
+            }
             c.keyed = true;
             for (const auto& notice : notices_)
                 if (::send(c.fd, notice.data(), notice.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(notice.size()))
@@ -776,11 +853,9 @@ private:
                 rapidjson::Document msg;
                 msg.Parse(c.pending.data(), end);
                 c.pending.erase(0, end);
-                if (!msg.HasParseError() && msg.IsObject() && msg.HasMember("type") && msg.HasMember("body")) {
-                    const std::string reply = wireOf(msg, c.sid);
-                    if (::send(c.fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size()))
-                        return false;
-                }
+                if (!msg.HasParseError() && msg.IsObject() && msg.HasMember("type") && msg.HasMember("body") &&
+                    !relay(c, msg))
+                    return false;
                 continue;
             }
             const std::string probe = kProbe;
@@ -790,6 +865,22 @@ private:
                     if (have < probe.size()) return true;
                     c.pending.erase(0, probe.size());  // the silence probe needs no answer
                     continue;
+                }
+            }
+            // "00:" and an account's chat key re-keys the connection (answered by nothing).
+            if (accountKeyLength_ && c.pending.compare(0, 3, "00:") == 0 && c.pending.size() > 3 &&
+                c.pending[3] != '{' && c.pending[3] != '<') {
+                if (c.pending.size() < 3 + accountKeyLength_) {
+                    const std::string head = c.pending.substr(3);
+                    if (key_.compare(0, std::min(head.size(), key_.size()), head, 0, std::min(head.size(), key_.size())) == 0)
+                        return true;  // the rest of a key may follow
+                } else {
+                    const std::string account = c.pending.substr(3, accountKeyLength_);
+                    if (accountOf_ && accountOf_(account)) {
+                        c.account = account;
+                        c.pending.erase(0, 3 + accountKeyLength_);
+                        continue;
+                    }
                 }
             }
             // A raw command ("00:" and a value) runs up to the next message.
@@ -808,6 +899,8 @@ private:
     std::thread thread_;
     std::vector<Conn> conns_;  // touched by the serving thread only, and by stop() after the join
     std::vector<std::string> notices_;
+    AccountOf accountOf_;
+    std::size_t accountKeyLength_ = 0;
     std::uint64_t lastSid_ = 0;
 };
 
@@ -840,8 +933,8 @@ struct LocalServer::Impl {
     std::size_t replies = 0;
     std::unique_ptr<ContentServer> content;
     std::unique_ptr<HttpTestServer> platform;
+    std::unique_ptr<GameService> game;  // before chat: the chat server reads its accounts
     std::unique_ptr<ChatEcho> chat;
-    std::unique_ptr<GameService> game;
 
     explicit Impl(Options o) : options(std::move(o)) {
         const fs::path root = options.contentDir;
@@ -870,9 +963,13 @@ struct LocalServer::Impl {
         po.maxConnections = options.maxConnections;
         po.maxBodyBytes = options.maxBodyBytes;
         platform = std::make_unique<HttpTestServer>(po);
-        chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes,
-                                          loadChatNotices(root / "server" / "chat" / "notices.json", options));
         game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes);
+        game->accounts().setChatKey(chatKey);
+        Accounts* book = &game->accounts();
+        chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes,
+                                          loadChatNotices(root / "server" / "chat" / "notices.json", options),
+                                          [book](const std::string& key) { return book->nicknameOfChatKey(key); },
+                                          game->accounts().accountChatKeyLength());
 
         Placeholders ph;
         ph.texts = {{"${content}", content->baseUrl()},

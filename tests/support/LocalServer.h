@@ -55,7 +55,14 @@
 //             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",
 //             and echoes chat messages (JSON objects with "type" and "body") back one object per
 //             write, each stamped with the connection's user id as its sid (1, 2, ... in the
-//             order the connections came)
+//             order the connections came). Each account's login information (the "chatkey" of
+//             login/getlogininfo) is its own chat key, the run's key + "-" + four hex digits; a
+//             connection keyed so relays instead of echoing: every message carries "sender" =
+//             the account's nickname, and "mine" true on the sender's own copy; a message with
+//             "to" goes to the connections of that nickname and once back to the sender, any
+//             other to every keyed connection. "00:" + an account's key re-keys the connection
+//             (answered by nothing). A connection of the run's own key echoes its messages only
+//             (and hears the relayed public ones); a key of no account closes the connection
 //
 // The JSON files under server/ may hold placeholders, replaced when the servers start:
 // "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"

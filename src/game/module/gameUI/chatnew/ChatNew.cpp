@@ -4,18 +4,41 @@
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/interfaces/IConfig.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/BottomToolsBar.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatChannelItem.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/Point.h"
+#include "rt/TextEvent.h"
+#include "rt/Weakly.h"
 #include "game/net/HandlerRegister.h"
+#include <algorithm>
+#include <cmath>
 #include "game/ui/Layout.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/net/ChatControl.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
+#include "game/utils/SharedObjectManager.h"
+#include "game/utils/bind/BindUtils.h"
 #include "game/utils/SystemManager.h"
 #include "rt/DynObject.h"
 #include "rt/HtmlText.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
+#include "rt/XML.h"
 
 namespace game::module::gameUI::chatnew {
 
@@ -31,14 +54,191 @@ ChatNew::ChatNew(Token) {
     _appChatLayer = rt::make<rt::Sprite>();
     _appChatLayer->setName(u"appChatLayer");
     addChild(_appChatLayer);
+    _msgContainer = rt::make<rt::Sprite>();
+    _msgContainer->setName(u"MsgContainer");
+    addChild(_msgContainer);
+    _tipContainer = rt::make<rt::Sprite>();
+    _tipContainer->setName(u"tipContainer");
+    _tipContainer->setVisible(false);
+    addChild(_tipContainer);
+    _appChatBar = rt::make<rt::Sprite>();
+    _appChatBar->setName(u"appChatBar");
+    addChild(_appChatBar);
+    _appChatCentent = rt::make<rt::Sprite>();
+    _appChatCentent->setName(u"appChatCentent");
+    _appChatCentent->setVisible(false);
+    _appChatBar->addChild(_appChatCentent);
+    _input = rt::make<rtf::RichTextField>();
+    _input->setName(u"input");
+    _input->textfield()->setType(u"input");
+    addChild(_input);
+    auto named = [](const char16_t* name) {
+        auto s = rt::make<rt::Sprite>();
+        s->setName(name);
+        return s;
+    };
+    _chatBG = named(u"chatBG");
+    _mask = named(u"mask");
+    addChildAt(_chatBG, 0);
+    addChild(_mask);
+    _scrollBar = named(u"ScrollBar");
+    _up = named(u"Up");
+    _down = named(u"Down");
+    _bar = named(u"Bar");
+    _barBG = named(u"BG");
+    for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
+    _expandBtn = named(u"expandBtn");
+    _chatSetting = named(u"chatSetting");
+    _chatSetBtn = named(u"chatSetBtn");
+    _eipBtn = named(u"eipBtn");
+    for (int n = 1; n <= 25; ++n) _eipData.push_back(rt::String(u"eip") + rt::numberToString(n));
+    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn}) {
+        button->setButtonMode(true);
+        addChild(button);
+    }
+    _down->setY(initCmcMaxHeight - 20);
+    _up->setHeight(0);
+    _scrollBar->setVisible(false);
+    addChild(_scrollBar);
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
+    _maxChars = layout.entry(u"input").integer(u"maxChars", 60);
+    _appMaxChars = layout.entry(u"appinput").integer(u"maxChars", 60);
+    _inputInitY = layout.entry(u"input").integer(u"inity");
+    _inputLift = layout.entry(u"input").integer(u"initHeight");
+    _appLift = layout.entry(u"appinput").integer(u"initHeight");
+    _input->setY(_inputInitY);
+    if (const auto& chatConfig = common::Constants::UIC_CHAT()) {
+        const rt::String words = chatConfig->elements(u"item")->toString();
+        if (!words.isEmpty()) stringTestArr = words.split(u"|");
+    }
+    _sendChannel = rt::make<rt::TextField>();
+    _sendChannel->setName(u"sendChannel");
+    addChild(_sendChannel);
+    refreshSendChannel();
+}
+
+ChatNew::~ChatNew() {
+    for (const auto& b : _bindings)
+        if (auto binding = rt::as<utils::bind::BindUtils>(b)) binding->unbind();
+    _events.clear();
+    _stageClick.clear();
+    _timers.clear();
+    _fades.clear();
+    net::HandlerRegister::chatWindowHandler() = nullptr;
 }
 
 void ChatNew::onCreated(Token) {
+    buildAppView();
+    initChannel();
+    wireInput(_input, false);
+    wireInput(_appChatInputText, true);
     initAnnouncement();
     if (common::AppConfig::isApp()) takeBarClock();
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
         if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
     };
+    if (const auto& main = model::MainModelLocator::getInstance()->main) {
+        _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value& v) { setChatKey(v); }),
+                                                               main, u"chatKey"));
+        _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { roleUpdate(); }),
+                                                               main, u"role"));
+        _bindings.push_back(utils::bind::BindUtils::bindSetter(
+            rt::weakly(this, [this](const rt::Value& v) { sceneChange(rt::toInt32(v)); }), main, u"nowScene"));
+    }
+}
+
+void ChatNew::startup() {
+    const bool canChat = common::CommonNew::canChat();
+    _input->setVisible(canChat);
+    _sendChannel->setVisible(canChat);
+    initEvent();
+    if (displayStatus) setDisplayStatus(true);  // the fading tick again
+}
+
+void ChatNew::initEvent() {
+    resetEvent();
+    const auto& ui = common::Common::ui();
+    if (const auto stage = ui ? ui->stage() : nullptr) {
+        _events.add(*stage, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
+        _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
+                        [this](rt::Event& e) { HideChatSet(e.target()); });
+    }
+    auto click = [this](const rt::Ref<rt::Sprite>& target, const char16_t* key, void (ChatNew::*fn)()) {
+        _events.add(*target, rt::MouseEvent::CLICK, this, key, [this, fn](rt::Event&) { (this->*fn)(); });
+    };
+    click(_up, u"ScrollUp", &ChatNew::ScrollUp);
+    click(_down, u"ScrollDown", &ChatNew::ScrollDown);
+    click(_expandBtn, u"ChatExpand", &ChatNew::ChatExpand);
+    click(_chatSetting, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    click(_chatSetBtn, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    _events.add(*_eipBtn, rt::MouseEvent::CLICK, this, u"eipClickHandler", [this](rt::Event& e) {
+        eipClickHandler();
+        e.stopPropagation();
+    });
+    _events.add(*_bar, rt::MouseEvent::MOUSE_DOWN, this, u"StartDrag", [this](rt::Event&) { StartDrag(); });
+    _events.add(*_bar, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
+    for (const auto& area : {_chatBG, _msgContainer, _tipContainer})
+        _events.add(*area, rt::MouseEvent::MOUSE_WHEEL, this, u"MouseWheel", [this](rt::Event& e) {
+            if (auto* wheel = dynamic_cast<rt::MouseEvent*>(&e)) MouseWheel(wheel->delta);
+        });
+}
+
+void ChatNew::resetEvent() {
+    _events.clear();
+    _stageClick.clear();
+}
+
+void ChatNew::HideChatSet(rt::Object* target) {
+    try {
+        const auto& main = model::MainModelLocator::getInstance()->main;
+        if (main && !main->nowWindow().isNullish()) return;
+        auto* field = dynamic_cast<rt::TextField*>(target);
+        const rt::String html = field ? field->htmlText() : rt::String::empty();
+        const bool keepsMenu = html.contains(ChatItem::SHOW_ROLE) || (target && target == _sendChannel.get()) ||
+                               (target && target == _appChannelBtn.get()) || (target && target == _appFaceIcon.get());
+        if (!keepsMenu) ChatUserOptionTipPanel::getInstance()->clear();
+        for (const char16_t* kind : {ChatItem::SHOW_EQUIPITEM, ChatItem::SHOW_PARTNER, ChatItem::SHOW_SHIP, ChatItem::SHOW_MIRACLE})
+            if (html.contains(kind)) return;
+        ItemTipPanel::getInstance()->clearBind();
+        partners::PatnerTipPanel::getInstance()->clearBind();
+        ShipInfoToolTip::getInstance()->clearBind();
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String(u"HideChatSet: ") + rt::String::fromUtf8(e.what()));
+    }
+}
+
+void ChatNew::sceneChange(std::int32_t scene) {
+    const bool displayOnly = scene == 5 || scene == 130 || scene == 11 || scene == 131;
+    _displayOnly = displayOnly;
+    auto view = getChatContainer();
+    view->setMouseEnabled(!displayOnly);
+    view->setMouseChildren(!displayOnly);
+    if (!common::AppConfig::isApp()) _chatBG->setVisible(!displayOnly);
+    setMouseEnabled(!displayOnly);
+    _stageClick.clear();
+    const auto& ui = common::Common::ui();
+    const auto stage = ui ? ui->stage() : nullptr;
+    if (displayOnly) {
+        HideChatSet();
+    } else if (stage) {
+        _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
+                        [this](rt::Event& e) { HideChatSet(e.target()); });
+    }
+}
+
+void ChatNew::reset() {
+    resetEvent();
+    for (const auto& [line, id] : _fades) _timers.cancel(id);
+    _fades.clear();
+    if (_actionTick) _timers.cancel(_actionTick);
+    _actionTick = 0;
+    if (_btnMcTimer) _timers.cancel(_btnMcTimer);
+    _btnMcTimer = 0;
+}
+
+void ChatNew::setChatKey(const rt::Value& key) {
+    if (key.isNullish()) return;
+    net::ChatControl::getInstance()->sendCode(rt::Value(rt::String(u"00:") + rt::toString(key)));
 }
 
 void ChatNew::initAnnouncement() {
@@ -104,23 +304,459 @@ void ChatNew::addMsg(const rt::Value& msg) {
     line->set(u"channel", rt::getProperty(msg, u"type"));
     line->set(u"body", text);
     line->set(u"name", name);
-    line->set(u"to", rt::getProperty(msg, u"to"));
+    rt::Value to = rt::getProperty(msg, u"to");
+    if (!server && to.isString()) to = rt::HtmlText::escape(to.asString());
+    line->set(u"to", to);
     line->set(u"mine", rt::getProperty(msg, u"mine"));
     line->set(u"sid", rt::getProperty(msg, u"sid"));
     ShowMsg(rt::Value(line));
-    utils::Log::print(this, msg);
+    // What the line said stays out of the log: its kind and length only.
+    utils::Log::print(this, rt::String(u"chat message type ") + rt::toString(rt::getProperty(msg, u"type")) +
+                                u", body length " + rt::toString(rt::Value(static_cast<double>(body.length()))));
 }
 
-void ChatNew::ShowMsg(const rt::Value& msg) { _shown.push_back(msg); }
+namespace {
+rt::String ownNickname() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    const auto role = main ? main->role() : nullptr;
+    return role ? role->nickname : rt::String();
+}
+rt::String lang(const char16_t* id) {
+    const auto& config = common::CommonNew::config();
+    return config ? config->getLanguage(id) : rt::String(id);
+}
+}  // namespace
+
+void ChatNew::ShowMsg(const rt::Value& msg) {
+    auto line = rt::make<ChatItem>(msg, false, true);
+    if (!line->checkItem()) return;
+    for (const auto& id : _blackArray)
+        if (!line->user_id.isNull() && line->user_id == id) return;
+    _shown.push_back(msg);
+    if (_shown.size() > 2 * maxChatItem) _shown.erase(_shown.begin());
+    if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)
+        line->channel = sendChannelId;
+    line->setName(rt::String(u"C") + rt::toString(rt::Value(static_cast<double>(chatItemCount))));
+    if (line->mName) {
+        rt::Weak<ChatItem> weak(line);
+        line->mName->addEventListener(u"click", rt::weakly(this, [this, weak](rt::Event& e) {
+            if (auto l = weak.lock()) ShowUserOptions(l);
+            e.stopPropagation();
+        }));
+    }
+    for (const auto& field : {line->mBody, line->mName, line->mChannel}) {
+        if (!field) continue;
+        rt::Weak<rt::TextField> inner(field->textfield());
+        field->textfield()->addEventListener(rt::TextEvent::LINK, rt::weakly(this, [this, inner](rt::Event& e) {
+            auto* link = dynamic_cast<rt::TextEvent*>(&e);
+            if (link && chatLinkClickItemHandler(link->text, inner.lock())) e.stopPropagation();
+        }));
+    }
+    const bool tip = line->tipFlag == ChatManager::SYSTEM_TIP;
+    auto target = tip ? _tipContainer : _msgContainer;
+    // At most maxChatItem - 1 lines in the container the line goes to.
+    while (target->numChildren() >= static_cast<std::int32_t>(maxChatItem) - 1) {
+        auto oldest = rt::as<ChatItem>(target->removeChildAt(0));
+        if (oldest) {
+            auto fade = _fades.find(oldest.get());
+            if (fade != _fades.end()) {
+                _timers.cancel(fade->second);
+                _fades.erase(fade);
+            }
+        }
+    }
+    const auto record = rt::toUint32(rt::getProperty(msg, u"channel"));
+    if (showChannelId == record || showChannelId == 0) {
+        line->setVisible(true);
+        auto view = getChatContainer();
+        if (view->numChildren() > 0 && lastItem < static_cast<std::uint32_t>(view->numChildren())) {
+            auto under = rt::as<ChatItem>(view->getChildAt(static_cast<std::int32_t>(lastItem)));
+            if (under) line->setY(static_cast<std::int32_t>(under->y() + under->itemHeight));
+        }
+    } else {
+        line->setVisible(false);
+    }
+    cmcHeight += line->itemHeight;
+    target->addChild(line);
+    addAppChatCentent();
+    const rt::String own = ownNickname();
+    const bool fromOther = line->nickname != own && line->nickname != lang(u"200837");
+    for (std::uint32_t c : {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_PRIVATE}) {
+        if (line->channel == c && showChannelId != c && fromOther) {
+            setChatChannelItemById(c);
+            break;
+        }
+    }
+    ShowChannelMsg(showChannelId);
+    ++chatItemCount;
+    if (common::AppConfig::isApp()) setAppShowBtn();
+}
+
+bool ChatNew::hasTab(std::uint32_t id) const { return getChannelItemByChannelId(id) != nullptr; }
+
+void ChatNew::initChannel() {
+    _channelList = rt::make<rt::Sprite>();
+    _channelList->setName(u"channelList");
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/channel").dress(*_channelList);
+    addChild(_channelList);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> tabs{{ChatManager::CHANNEL_ALL, ChatManager::CHANNEL_WORLD},
+                                                               {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_GUILD}};
+    if (common::CommonNew::canPrivateChat()) tabs.emplace_back(ChatManager::CHANNEL_PRIVATE, ChatManager::CHANNEL_PRIVATE);
+    tabs.emplace_back(ChatManager::CHANNEL_TIP, ChatManager::CHANNEL_TIP);
+    double x = 0;
+    for (const auto& [id, nameOf] : tabs) {
+        auto tab = rt::make<ChatChannelItem>(id, getChannelName(nameOf));
+        tab->setName(rt::String(u"channel") + rt::numberToString(id));
+        tab->setX(x);
+        x += 62;
+        _channelList->addChild(tab);
+        _tabs.push_back(tab);
+        rt::Weak<ChatChannelItem> weak(tab);
+        _tabEvents.add(*tab, rt::MouseEvent::CLICK, this, u"channelTab", [this, weak](rt::Event&) {
+            if (auto t = weak.lock()) {
+                setChannelView(t->id);
+                channelListClickHandler(t);
+            }
+        });
+    }
+    showChannelId = 0;
+    if (!_tabs.empty()) _tabs.front()->showFrame(2);
+}
+
+rt::Ref<ChatChannelItem> ChatNew::getChannelItemByChannelId(std::uint32_t id) const {
+    for (const auto& t : _tabs)
+        if (t->id == id) return t;
+    return nullptr;
+}
+
+void ChatNew::channelListClickHandler(const rt::Ref<ChatChannelItem>& selected) {
+    if (!selected) return;
+    selected->showFrame(2);
+    if (_channelItemMovie && _channelItemMovie->id == showChannelId) {
+        if (_btnMcTimer) _timers.cancel(_btnMcTimer);
+        _btnMcTimer = 0;
+        _channelItemMovie->isChannelMovieFlag = false;
+        _channelItemMovie->showFrame(2);
+    }
+    for (const auto& t : _tabs)
+        if (t != selected && !t->isChannelMovieFlag) t->showFrame(1);
+}
+
+void ChatNew::setChatChannelItemById(std::uint32_t id) {
+    auto tab = getChannelItemByChannelId(id);
+    if (!tab) return;
+    if (_channelItemMovie) {
+        _channelItemMovie->showFrame(1);
+        _channelItemMovie->isChannelMovieFlag = false;
+    }
+    _channelItemMovie = tab;
+    tab->isChannelMovieFlag = true;
+    if (!_btnMcTimer) _btnMcTimer = _timers.every(300, this, &ChatNew::btnTimerEvent);
+}
+
+void ChatNew::btnTimerEvent() {
+    if (!_channelItemMovie || !_channelItemMovie->isChannelMovieFlag) return;
+    _channelItemMovie->showFrame(_btnTimerNum % 2 == 0 ? 1 : 2);
+    ++_btnTimerNum;
+}
+
+std::uint32_t ChatNew::blinkChannel() const {
+    return _channelItemMovie && _channelItemMovie->isChannelMovieFlag ? _channelItemMovie->id : 0;
+}
+
+rt::Ref<rt::Sprite> ChatNew::getChatContainer() {
+    const bool tip = showChannelId == ChatManager::CHANNEL_TIP;
+    auto view = tip ? _tipContainer : _msgContainer;
+    (tip ? _msgContainer : _tipContainer)->setVisible(false);
+    view->setVisible(true);
+    return view;
+}
+
+void ChatNew::ShowChannelMsg(std::uint32_t m) {
+    auto view = getChatContainer();
+    const auto n = view->numChildren();
+    cmcHeight = 0;
+    // While the thumb is dragged the view stays where the player holds it.
+    const double held = view->y();
+    view->setY(displayStatus ? 0 : initCmcMaxHeight - _cmcMaxHeight);
+    bool any = false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        auto line = rt::as<ChatItem>(view->getChildAt(i));
+        if (!line) continue;
+        if (m != 0) {
+            line->setY(0);
+            line->setVisible(false);
+            if (line->channel != m) continue;
+        }
+        line->setY(any || m == 0 ? cmcHeight : 0);
+        cmcHeight += line->itemHeight;
+        any = true;
+        line->setVisible(true);
+        line->setAlpha(1);
+        lastItem = static_cast<std::uint32_t>(i);
+        if (displayStatus && !line->chatItemAlpha) {
+            line->setAlpha(0);
+            line->setVisible(false);
+        }
+    }
+    if (!any && n > 0) {
+        lastItem = static_cast<std::uint32_t>(n - 1);
+        if (auto last = rt::as<ChatItem>(view->getChildAt(n - 1))) last->setY(-last->itemHeight);
+    }
+    if (isScrollBarClick) view->setY(held);
+    ShowScrollBar();
+}
+
+void ChatNew::setMsgContainer(std::int32_t height) {
+    double y = 0, bgScale = _chatBGScaleY;
+    std::int32_t max = _cmcMaxHeight;
+    bool layout = true, fadeBar = false, fading = displayStatus;
+    if (height == initCmcMaxHeight) {
+        y = -initCmcMaxHeight, max = 2 * initCmcMaxHeight, bgScale = 2, fading = false;
+    } else if (height == 2 * initCmcMaxHeight) {
+        y = 0, max = initDisplayCmcHeight, bgScale = 0, fadeBar = true, fading = true;
+    } else if (height == initDisplayCmcHeight) {
+        y = 0, max = initCmcMaxHeight, bgScale = 1, fading = false;
+    } else if (height == 1) {
+        y = initCmcMaxHeight / 2, max = initCmcMaxHeight / 2, bgScale = 0.5, fadeBar = true, fading = false;
+    } else {
+        layout = false;
+    }
+    if (layout) {
+        getChatContainer()->setY(y);
+        _chatBG->setY(y);
+        _mask->setY(y);
+        cmcDefaultY = static_cast<std::int32_t>(y);
+        _cmcMaxHeight = max;
+        _maskHeight = max;
+        _chatBGScaleY = bgScale;
+        _chatBG->setScaleY(bgScale);
+        if (fadeBar) _scrollBar->setVisible(false);
+        // The strip rests 26.15 above the top of the area (in the fading mode at the top of the
+        // normal area's bottom).
+        if (_announcement && !common::AppConfig::isApp())
+            _announcement->setY(height == 2 * initCmcMaxHeight ? initCmcMaxHeight - 26.15 : y - 26.15);
+    }
+    setDisplayStatus(fading);
+}
+
+void ChatNew::ChatExpand() {
+    const auto before = static_cast<std::int32_t>(_maskHeight);
+    // Stored per player; before sign-in there is no store to keep it in.
+    const rt::String store = common::Common::sharedObjectKey();
+    if (!store.isEmpty())
+        utils::SharedObjectManager::write(store, common::Common::uid(), u"chat", u"chatExpandConfig",
+                                          rt::Value(static_cast<double>(before)));
+    setMsgContainer(before);
+    ShowChannelMsg(showChannelId);
+    ShowScrollBar();
+}
+
+void ChatNew::roleUpdate() {
+    const rt::String store = common::Common::sharedObjectKey();
+    const rt::Value stored = store.isEmpty() ? rt::Value() : utils::SharedObjectManager::read(
+                                                                 store, common::Common::uid(), u"chat", u"chatExpandConfig", 2000);
+    setMsgContainer(stored.isNullish() ? initDisplayCmcHeight : rt::toInt32(stored));
+}
+
+void ChatNew::ShowScrollBar() {
+    auto view = getChatContainer();
+    const double viewHeight = cmcHeight;
+    auto thumbSize = [&] {
+        const double ratio = viewHeight > 0 ? _cmcMaxHeight / viewHeight : 1;
+        _bar->setHeight(scrollBarMaxHeight * std::min(1.0, ratio));
+    };
+    if (isScrollBarClick) {
+        thumbSize();
+        if (view->y() < _maskHeight - viewHeight) view->setY(_maskHeight - viewHeight);
+        return;
+    }
+    if (_cmcMaxHeight < cmcHeight) {
+        view->setY(cmcDefaultY - (cmcHeight - _cmcMaxHeight));
+        cmcNowY = static_cast<std::int32_t>(view->y());
+        if (_cmcMaxHeight == 1) return;
+        _scrollBar->setVisible(!displayStatus);
+        _up->setY(_chatBG->y() - 20);
+        const double d = std::abs(_up->y() - _down->y());
+        scrollBarMaxHeight = static_cast<std::int32_t>(d - _up->height() + 7);
+        _barBG->setY(_chatBG->y() - 20 + 20);
+        thumbSize();
+        _bar->setY(_barBG->y() + scrollBarMaxHeight - _bar->height());
+        barDefaultY = static_cast<std::int32_t>(_bar->y());
+    } else {
+        _scrollBar->setVisible(false);
+    }
+}
+
+void ChatNew::ScrollIt() {
+    auto view = getChatContainer();
+    if (_bar->y() - _barBG->y() + _bar->height() >= scrollBarMaxHeight)
+        _bar->setY(scrollBarMaxHeight - _bar->height() + _barBG->y());
+    const double track = scrollBarMaxHeight - _bar->height();
+    double y = cmcNowY + (track > 0 ? (barDefaultY - _bar->y()) / track * (cmcHeight - _cmcMaxHeight) : 0);
+    view->setY(std::min(0.0, y));
+}
+
+void ChatNew::ScrollDown() {
+    auto view = getChatContainer();
+    if (!(cmcHeight > _cmcMaxHeight && _cmcMaxHeight > 9)) return;
+    const double n = (scrollBarMaxHeight - _bar->height()) * _lineHeight / (cmcHeight - _cmcMaxHeight);
+    if (!(_bar->y() - _barBG->y() + _bar->height() < scrollBarMaxHeight)) return;
+    if (_bar->y() - _barBG->y() + _bar->height() + n >= scrollBarMaxHeight) {
+        _bar->setY(scrollBarMaxHeight - _bar->height() + _barBG->y());
+        ScrollIt();
+    } else {
+        _bar->setY(_bar->y() + n);
+        view->setY(view->y() - _lineHeight);
+    }
+}
+
+void ChatNew::ScrollUp() {
+    auto view = getChatContainer();
+    if (!(cmcHeight > _cmcMaxHeight && _cmcMaxHeight > 9)) return;
+    const double n = (scrollBarMaxHeight - _bar->height()) * _lineHeight / (cmcHeight - _cmcMaxHeight);
+    if (!(_barBG->y() < _bar->y())) return;
+    if (_bar->y() - n < _barBG->y()) {
+        _bar->setY(_barBG->y());
+        ScrollIt();
+    } else {
+        _bar->setY(_bar->y() - n);
+        view->setY(view->y() + _lineHeight);
+    }
+}
+
+void ChatNew::MouseWheel(std::int32_t delta) {
+    if (displayStatus) return;
+    if (delta >= 1) ScrollUp();
+    else ScrollDown();
+}
+
+void ChatNew::StartDrag() { isScrollBarClick = true; }
+void ChatNew::StopDrag() { isScrollBarClick = false; }
+
+void ChatNew::ClearAllMsg() {
+    chatItemCount = 0;
+    lastItem = 0;
+    cmcHeight = 0;
+    auto view = getChatContainer();
+    while (view->numChildren() > 0) {
+        auto line = rt::as<ChatItem>(view->removeChildAt(0));
+        auto fade = line ? _fades.find(line.get()) : _fades.end();
+        if (fade != _fades.end()) {
+            _timers.cancel(fade->second);
+            _fades.erase(fade);
+        }
+    }
+}
+
+void ChatNew::setChannelView(std::uint32_t c) {
+    showChannelId = c;
+    if (c != ChatManager::CHANNEL_TIP) sendChannelId = c;
+    refreshSendChannel();
+    ShowChannelMsg(showChannelId);
+}
+
+rt::String ChatNew::getChannelName(std::uint32_t id) {
+    switch (id) {
+        case 0:
+        case 1: return lang(u"200803");
+        case 2: return lang(u"200804");
+        case 3: return lang(u"200805");
+        case 4: return lang(u"200806");
+        case 6:
+        case 7: return rt::String::empty();
+        case 11: return lang(u"200807");
+        default: return {};
+    }
+}
+
+void ChatNew::addAppChatCentent() {
+    _appChatCentent->removeChildren();
+    auto view = showChannelId == ChatManager::CHANNEL_TIP ? _tipContainer : _msgContainer;
+    const auto n = view->numChildren();
+    if (n == 0) {
+        _appChatCentent->setVisible(false);
+        return;
+    }
+    if (!common::AppConfig::isApp()) return;
+    _appChatCentent->setVisible(true);
+    auto dataOf = [&](std::int32_t i) {
+        auto line = rt::as<ChatItem>(view->getChildAt(i));
+        return line ? line->data : rt::Value();
+    };
+    auto add = [&](const rt::Value& data, bool newLine, double y) {
+        auto item = rt::make<ChatItem>(data, true, newLine);
+        item->setX(20);
+        item->setY(y);
+        _appChatCentent->addChild(item);
+    };
+    if (n == 1) {
+        add(dataOf(0), true, 4);
+    } else {
+        add(dataOf(n - 2), false, -6);
+        add(dataOf(n - 1), false, 16);
+    }
+}
+
+void ChatNew::setDisplayStatus(bool on) {
+    displayStatus = on;
+    if (on && !_actionTick) _actionTick = _timers.every(2000, this, &ChatNew::actionTimerHandler);
+    if (!on && _actionTick) {
+        _timers.cancel(_actionTick);
+        _actionTick = 0;
+    }
+}
+
+void ChatNew::actionTimerHandler() {
+    if (!displayStatus) return;
+    auto view = getChatContainer();
+    for (std::int32_t i = 0; i < view->numChildren(); ++i) {
+        auto line = rt::as<ChatItem>(view->getChildAt(i));
+        if (!line || !line->chatItemAlpha) continue;
+        const bool inView = (line->channel == showChannelId && line->visible()) ||
+                            (showChannelId == ChatManager::CHANNEL_ALL && line->channel == ChatManager::CHANNEL_WORLD);
+        if (!inView) continue;
+        // The first line of the set fades before the next is picked; a line already scheduled
+        // keeps its own timer.
+        if (_fades.count(line.get())) return;
+        rt::Weak<ChatItem> weak(line);
+        _fades[line.get()] = _timers.after(10000, this, [this, weak] {
+            if (auto l = weak.lock()) alphaChatItemHandler(l);
+        });
+        return;
+    }
+}
+
+void ChatNew::alphaChatItemHandler(const rt::Ref<ChatItem>& line) {
+    auto fade = _fades.find(line.get());
+    if (fade != _fades.end()) {
+        _timers.cancel(fade->second);
+        _fades.erase(fade);
+    }
+    if (displayStatus) {
+        line->setAlpha(0);
+        line->setVisible(false);
+        line->chatItemAlpha = false;
+    } else {
+        line->setAlpha(1);
+        line->setVisible(true);
+    }
+}
+
+double ChatNew::appChatBarGlobalY() const {
+    return localToGlobal(rt::Point(0, _appChatBar->y())).y;
+}
 
 void ChatNew::show() {
     _isShow = true;
     setVisible(true);
+    startup();
 }
 
 void ChatNew::hide() {
     _isShow = false;
     setVisible(false);
+    reset();
 }
 
 rt::Ref<rt::DisplayObject> ChatNew::appSevicetimetext() const { return _appSevicetimetext; }

@@ -8,22 +8,39 @@
 // children, with the app build's chat layer "appChatLayer" and whether it was switched to its
 // minimised app layout (appChatMin); the window itself comes with the chat. In the app build the
 // time text is the bottom tools bar's clock (`_timeGameTextfield`, moved in, hidden) when the
-// bar is on the main clip.
+// bar is on the main clip. show runs startup (the listeners), hide runs reset (they go, with the
+// fading).
+//
+// The message flow. Every line (ChatItem) lives in one of two containers: the system tip lines
+// (tipFlag "TIP") in the tip container "tipContainer", every other line in "MsgContainer"; each
+// keeps at most 99 lines, the oldest going first. The channel in view (showChannelId, 0 = all,
+// 11 = system tips) decides which container shows and which of its lines are stacked visible.
+// A line of a blocked sender is dropped; a guild or private line from another player while
+// another tab is in view makes that tab blink (blinkChannel). In the fading mode (displayStatus)
+// a tick every 2 s picks the first still-opaque line of the view and fades it 10 s later, so the
+// lines fade one at a time; each scheduled fade has its own timer.
+#include <map>
 #include <vector>
 
 #include "game/module/gameUI/chatnew/IChat.h"
+#include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
+#include "rt/Connections.h"
+#include "rt/Timers.h"
 #include "rt/Value.h"
 
 namespace rt {
+class MovieClip;
 class TextField;
+class XML;
 }
 namespace game::net {
 class SocketResponseData;
 }
 
 namespace game::module::gameUI::chatnew {
+class ChatChannelItem;
 namespace announcement {
 class Announcement;
 }
@@ -32,21 +49,199 @@ class ChatNew : public rt::Sprite, public IChat, public rt::Singleton<ChatNew> {
     RT_CLASS(ChatNew, rt::Sprite)
 public:
     explicit ChatNew(Token);
+    ~ChatNew() override;
     void onCreated(Token);
+
+    static constexpr std::uint32_t maxChatItem = 100;
+    // Shown again: without CommonNew::canChat the send row is hidden, then initEvent. The block
+    // list stays.
+    void startup();
+    // Hidden away: resetEvent; the fading tick and every pending fade stop.
+    void reset();
+    // The window's listeners: on the stage (a mouse up ends a thumb drag, a click closes the
+    // chat's menus and tips: HideChatSet), the scroll bar's Up, Down and Bar, the wheel on the
+    // background and both containers, the size button "expandBtn" and the clear buttons
+    // "chatSetting" and "chatSetBtn". resetEvent removes exactly these.
+    void initEvent();
+    void resetEvent();
+    // A click anywhere: closes the name menu and the item, partner and ship tips, except on a
+    // name link, the send-channel label or a share link (which opens its own tip); nothing while
+    // a window is open.
+    void HideChatSet(rt::Object* target = nullptr);
+    // The sailing, uncharted-waters, automatic-trade and corsair scenes make the chat
+    // display-only (no background, no mouse on the lines, no click-away); any other scene
+    // makes it interactive again.
+    void sceneChange(std::int32_t scene);
+    bool displayOnly() const { return _displayOnly; }
 
     // The message intake: the system-message dispatch first (SystemManager's
     // parseTextClickToDo); a message it does not take is shown as a line with channel = type,
     // the sender as name (the notice type for a server notice), to, mine and sid. A player's
     // text is shown escaped, as it was written; a message without a body or with an empty
     // text shows nothing.
-    void addMsg(const rt::Value& msg);
+    void addMsg(const rt::Value& msg) override;
     // The message object of a received chat message (sender, body, type, to, sid, mine).
     static rt::Value messageOf(const rt::Ref<net::SocketResponseData>& data);
 
-    // One line from a message object (channel, body, name, to, mine, sid, …), shown locally.
+    // One line from a chat line record (channel, body, name, to, mine, sid, tip, …).
     void ShowMsg(const rt::Value& msg);
+    // Lays out the lines of the container in view for channel m (0: all).
+    void ShowChannelMsg(std::uint32_t m);
+    // Removes every line of the container in view.
+    void ClearAllMsg();
+    // Puts a channel in view; any but the tip channel also becomes the send channel.
+    void setChannelView(std::uint32_t c);
+    // The container in view (made visible, the other one hidden).
+    rt::Ref<rt::Sprite> getChatContainer();
+    // The app bar's preview of the last lines.
+    void addAppChatCentent();
+    // The fading mode on or off (the tick runs only while it is on).
+    void setDisplayStatus(bool on);
+    // ---- size modes --------------------------------------------------------------------------
+    // The mode that follows the key height: 180 double height, 360 fading, 160 normal, 1 half
+    // height; any other key changes no layout.
+    void setMsgContainer(std::int32_t height);
+    // The size button: stores the height before the press ("chat" / "chatExpandConfig"), then
+    // advances the mode.
+    void ChatExpand();
+    // A new role: the stored mode again (normal when nothing is stored).
+    void roleUpdate();
+    // A new chat key re-keys the chat connection ("00:" + key).
+    void setChatKey(const rt::Value& key);
+    // ---- scrolling -------------------------------------------------------------------------
+    // The view scrolled to the newest line (unless the thumb is being dragged).
+    void ShowScrollBar();
+    void ScrollUp();
+    void ScrollDown();
+    void MouseWheel(std::int32_t delta);
+    // The container's y from the thumb's place.
+    void ScrollIt();
+    void StartDrag();
+    void StopDrag();
+    const rt::Ref<rt::Sprite>& scrollBar() const { return _scrollBar; }
+    const rt::Ref<rt::Sprite>& thumb() const { return _bar; }
+    std::int32_t cmcNowY = 0;
+    std::int32_t cmcDefaultY = 0;
+    std::int32_t scrollBarMaxHeight = 117;
+    std::int32_t barDefaultY = 0;
+    bool isScrollBarClick = false;
+    static constexpr std::int32_t initDisplayCmcHeight = 160;
+    static constexpr std::int32_t _lineHeight = 16;
+    // The name of a channel (null for an id without one).
+    static rt::String getChannelName(std::uint32_t id);
+    // The fading tick and the fade of one line.
+    void actionTimerHandler();
+    void alphaChatItemHandler(const rt::Ref<ChatItem>& line);
 
+    // The records of the lines shown lately, in order (the newest last; at most 200).
     const std::vector<rt::Value>& shown() const { return _shown; }
+    const rt::Ref<rt::Sprite>& msgContainer() const { return _msgContainer; }
+    const rt::Ref<rt::Sprite>& tipContainer() const { return _tipContainer; }
+    const rt::Ref<rt::Sprite>& appChatCentent() const { return _appChatCentent; }
+    std::vector<rt::String>& blackArray() { return _blackArray; }
+    // The channel whose tab blinks for unread lines (0: none).
+    std::uint32_t blinkChannel() const;
+    // The tabs ("channelList": all, guild, private with CommonNew::canPrivateChat, system tips),
+    // and the tab of a channel (null for none). A click on a tab puts its channel in view and
+    // ends its blink; a blinking tab alternates its frames every 300 ms.
+    void initChannel();
+    rt::Ref<ChatChannelItem> getChannelItemByChannelId(std::uint32_t id) const;
+    void channelListClickHandler(const rt::Ref<ChatChannelItem>& selected);
+    void btnTimerEvent();
+    std::size_t pendingFades() const { return _fades.size(); }
+
+    std::uint32_t showChannelId = 0;
+    std::uint32_t sendChannelId = 0;
+    std::uint32_t lastItem = 0;
+    std::uint32_t chatItemCount = 0;
+    std::int32_t cmcHeight = 0;
+    std::int32_t _cmcMaxHeight = 180;
+    std::int32_t initCmcMaxHeight = 180;
+    bool displayStatus = false;
+
+    // ---- the app build's chat view ------------------------------------------------------------
+    // The bar (appChatBar: appChatCentent and the button appChatShowBtn) and the full view
+    // (appChatLayer: the line list appChatInfoLayer, the tabs worldchatBtn, guildchatBtn,
+    // personalchatBtn and gmchatBtn, the row appChannelBtn, appFaceIcon, appChatInputText,
+    // appChatSendBtn, appClearBtn, and appChatBack), each a named display object.
+    void showAppChatView();
+    void hideAppChatView();
+    void appShowBottomChat();
+    // A tab: its channel in view and as the send channel, then the list again.
+    void setAppShowClick(const rt::Ref<rt::DisplayObject>& tab);
+    // The tab of the channel in view marked, the list rebuilt from the live container.
+    void setAppShowBtn();
+    void appClearClick();
+    // The emoticon buttons (desktop "eipBtn", app "appFaceIcon"): the chooser of the option panel.
+    void eipClickHandler();
+    // The emoticons the chooser offers: "eip1" to "eip25".
+    const std::vector<rt::String>& eipData() const { return _eipData; }
+    void appChangeChannelClick();
+    // The app input sent (as sendMessage, without the low-level filter).
+    void appsendMessage();
+    const rt::Ref<rt::Sprite>& appChatInfoLayer() const { return _appChatInfoLayer; }
+    const rt::Ref<rtf::RichTextField>& appInput() const { return _appChatInputText; }
+    const rt::Ref<rt::Sprite>& appChatBar() const { return _appChatBar; }
+
+    // ---- sending -------------------------------------------------------------------------
+    // Sends the input's text after its checks, in order: the developer console, the
+    // connection, the low-level filter (below CommonNew::chatLevel), an empty text, every
+    // "SYSTEM" removed, at most 3 emoticons, the history, then the channel (all goes out as
+    // world; private needs the form "[name] message").
+    void sendMessage();
+    // The private form: [name, message] for "[name] message", else [str].
+    static std::vector<rt::String> RegExpPrivate(const rt::String& str);
+    // The weighted length: 2 for a character above code 127, 1 for any other.
+    static std::int32_t countStr(const rt::String& text);
+    // A key on the input: Enter sends, Up and Down recall the history ("saveChatMsg" on).
+    void onInputKeyUpHandler(std::uint32_t keyCode);
+    // A change of the input: the length limit, the emoticon state and the input's place (lifted
+    // while it holds an emoticon); appinputTextChange for the app input.
+    void inputTextChange();
+    void appinputTextChange();
+    const rt::Ref<rtf::RichTextField>& input() const { return _input; }
+    bool isIntoEip() const { return _isIntoEip; }
+    std::int32_t channel_Id() const { return static_cast<std::int32_t>(sendChannelId); }
+    std::size_t historySize() const { return textArray.size(); }
+    std::vector<rt::String> stringTestArr;
+
+    // ---- private chat and the name menu ---------------------------------------------------
+    void setPrivateChat(const rt::String& name) override;
+    // The name menu for the line clicked (none for reserved names and one's own).
+    void ShowUserOptions(const rt::Ref<ChatItem>& line);
+    void setPrivate();
+    // The menu's player information: the profile of the current line's player (none for "0").
+    void getRoleInfoHandler();
+    // A key on the app input: Enter sends it, Up and Down recall the history into it.
+    void appInputKeyUpHandler(std::uint32_t keyCode);
+    // The user id of the line whose name opened the menu last.
+    rt::String user_id;
+    void inviteFriendHandler();
+    // The menu's block and clear entries: a confirmation, whose OK runs the handler below.
+    void setBlackHandler();
+    void closeAllBlackHandler();
+    // Blocks the current line's sender (after the confirmation's OK).
+    void confirmSetBlackHandler(bool ok);
+    void closeAllBlackConfirmHandler(bool ok);
+    void copyUserNameHandler();
+    // The send channel from a menu entry named "C" + id.
+    void SetChannel(const rt::String& entryName);
+    void setRecChannelById(std::uint32_t id);
+
+    // ---- links and shares -----------------------------------------------------------------
+    // A link clicked in field (a field of a line); false when the click is not stopped.
+    bool chatLinkClickItemHandler(const rt::String& text, const rt::Ref<rt::DisplayObject>& field);
+    // The kind of a link text: the kind it begins with, in the table's order; "" for none.
+    static rt::String linkKind(const rt::String& text);
+    // A battle report id another player sent: letters, digits, "_" and "-" only.
+    static bool isReportId(const rt::String& id);
+    // A battle share into the channel of the option named "C" + id: the fight model's report
+    // (setBattleShare, from the battle's finish panel) or the mailbox's current report
+    // (setReportBattleShare).
+    void setBattleShare(const rt::String& optionName);
+    void setReportBattleShare(const rt::String& optionName);
+    rt::Ref<ChatItem> currentChatItem() const override { return _currentChatItem; }
+    double appChatBarGlobalY() const override;
 
     bool isShow() const override { return _isShow; }
     void show() override;
@@ -60,12 +255,54 @@ public:
     // The offset of the strip's rest line (stored when the strip is placed, + 2).
     std::int32_t announceY() const { return _announceY + 2; }
     bool appChatMin() const { return _appChatMin; }
-    // The value object of an item shared in a chat line (a ship from "fleet/get_info"), for the
-    // line being shown; so far the chat keeps the latest.
-    void setChatItemData(const rt::Value& value) { _chatItemData = value; }
+    // The value object fetched for the line whose link was clicked last (a ship from
+    // "fleet/get_info", an equipment, blessing or partner), kept on that line; the latest also
+    // here.
+    void setChatItemData(const rt::Value& value);
+    // The clicked line's shared ship (equipment, partner) in its tip: the value already fetched
+    // while its tip shows it, else the tip bound and the value asked for again.
+    void showShareTipPanelByCategory(const rt::String& category);
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
+    void buildAppView();
+    void wireInput(const rt::Ref<rtf::RichTextField>& input, bool app);
+    void share(const rt::String& optionName, bool report);
+    void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
+    rt::Ref<rt::Sprite> _appChatInfoLayer, _appChatShowBtn, _appChannelBtn, _appFaceIcon, _appChatSendBtn, _appClearBtn,
+        _appChatBack;
+    std::vector<std::pair<rt::Ref<rt::MovieClip>, std::uint32_t>> _appTabs;
+    rt::Ref<rtf::RichTextField> _appChatInputText;
+    rt::Ref<rt::TextField> _appChannelName;
+    void post(std::uint32_t channel, const rt::String& body, const rt::String& name = {}, const rt::String& to = {},
+              bool mine = false);
+    void refreshSendChannel();
+    std::vector<rt::Ref<rt::XML>> textArray;
+    std::uint32_t currentIndex = 0;
+    rt::String _sendTxt = rt::String::empty();
+    bool _isIntoEip = true;
+    std::int32_t _maxChars = 60, _appMaxChars = 60;
+    std::int32_t _inputInitY = 0, _inputLift = 0, _appLift = 0;
+    void textChange(const rt::Ref<rtf::RichTextField>& input, std::int32_t max);
+    void placeInput(const rt::Ref<rtf::RichTextField>& input, std::size_t emoticons);
+    rt::Ref<rtf::RichTextField> _input;
+    rt::Ref<rt::Sprite> _scrollBar, _bar, _barBG, _up, _down, _mask, _chatBG;
+    double _maskHeight = 180;
+    double _chatBGScaleY = 1;
+    rt::Ref<rt::TextField> _sendChannel;
+    void setChatChannelItemById(std::uint32_t id);
+    rt::Ref<rt::Sprite> _channelList;
+    std::vector<rt::Ref<ChatChannelItem>> _tabs;
+    rt::Ref<ChatChannelItem> _channelItemMovie;
+    std::int32_t _btnTimerNum = 0;
+    rt::Timers::Id _btnMcTimer = 0;
+    bool hasTab(std::uint32_t id) const;
+    rt::Ref<rt::Sprite> _msgContainer, _tipContainer, _appChatCentent, _appChatBar;
+    std::vector<rt::String> _blackArray;
+    rt::Ref<ChatItem> _currentChatItem;
+    std::map<ChatItem*, rt::Timers::Id> _fades;
+    rt::Timers::Id _actionTick = 0;
+    std::vector<rt::Ref<rt::Object>> _bindings;
     rt::Value _chatItemData;
     std::vector<rt::Value> _shown;
     bool _isShow = false;
@@ -75,6 +312,11 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
+    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn;
+    std::vector<rt::String> _eipData;
+    bool _displayOnly = false;
+    rt::Connections _events, _stageClick, _tabEvents;
+    rt::Timers _timers;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::chatnew

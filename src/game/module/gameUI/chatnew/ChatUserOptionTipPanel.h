@@ -3,7 +3,8 @@
 // battle's finish panel calls when a battle is shared: the send-channel options dropped, the
 // battle-share channel chooser opened (both recorded in calls(), in order), its visibility and
 // its close; for the formation tab, a ship's options opened at a place (setOptionToPosition,
-// then initDisplayShipOptionTipPanel with the ship; recorded too).
+// then initDisplayShipOptionTipPanel with the ship; recorded too); and what the chat window
+// calls: clear, the user menu opened and cleared, the send-channel and emoticon choosers.
 //
 //   auto options = ChatUserOptionTipPanel::getInstance();
 //   options->clearChatSendChannelOption();
@@ -14,6 +15,7 @@
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/Sprite.h"
 #include "rt/Value.h"
 
 namespace game::module::gameUI::chatnew {
@@ -26,6 +28,15 @@ public:
     void initBattleShareChannelOption();
     void setOptionToPosition(std::int32_t x, std::int32_t y);
     void initDisplayShipOptionTipPanel(const rt::Value& ship = rt::null);
+    void clear();
+    // The send-channel chooser: entries "C0", "C2" and, with private chat, "C4" on the top
+    // layer, each setting the chat's send channel when clicked; closed by removeEvent.
+    void initChatSendChannelOption();
+    // The emoticon chooser (recorded; its cells add faces through ChatEipItem::addFace).
+    void initChatEipOption();
+    const rt::Ref<rt::Sprite>& sendChannelOption() const { return _sendChannelOption; }
+    void clearUserOption();
+    void initUserOptionTipPanel();
     bool visible() const { return _visible; }
     std::int32_t x() const { return _x; }
     std::int32_t y() const { return _y; }
@@ -37,6 +48,7 @@ private:
     bool _visible = false;
     std::int32_t _x = 0, _y = 0;
     rt::Value _ship = rt::null;
+    rt::Ref<rt::Sprite> _sendChannelOption;
     std::vector<rt::String> _calls;
 };
 

@@ -5,7 +5,11 @@
 namespace game::vo::information::report {
 
 RT_DEFINE_CLASS(ReportSimpleVO, "game.vo.information.report.ReportSimpleVO") {
-    c.var(u"category", &ReportSimpleVO::category).constructible();
+    c.var(u"category", &ReportSimpleVO::category)
+        .var(u"battle_id", &ReportSimpleVO::battle_id)
+        .var(u"battleLeftNickName", &ReportSimpleVO::battleLeftNickName)
+        .var(u"battleRightNickName", &ReportSimpleVO::battleRightNickName)
+        .constructible();
 }
 
 rt::Ref<ReportSimpleVO> ReportSimpleVO::getInstanceByObject(const rt::Value& object) {

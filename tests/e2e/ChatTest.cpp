@@ -1,0 +1,145 @@
+// The chat end to end in the app build: the bundled client reaches the main city and connects to
+// the bundled chat server; the bar's button opens the full chat view, a typed line goes out and
+// comes back relayed under the account's nickname, a private line to oneself comes back once as
+// one's own private line, and the back button shows the bar's preview of the last two lines.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/net/ChatControl.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "support/LocalServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using client::Launch;
+using client::Settings;
+using game::module::gameUI::chatnew::ChatItem;
+using game::module::gameUI::chatnew::ChatNew;
+using testsupport::LocalServer;
+
+constexpr const char* kSignKey = "E2EPLACE";
+
+rt::String namePath(const rt::DisplayObject& d) {
+    std::string path;
+    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return rt::String::fromUtf8(path);
+}
+
+class ChatTest : public ManualClockFixture {
+protected:
+    std::unique_ptr<Launch> start(const LocalServer& server) {
+        Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        s.deviceId = "e2e-chat-device";
+        s.loginSignKey = kSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "homeScene";
+        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done, 30000);
+        return done();
+    }
+    // The newest line of the live container.
+    static rt::Ref<ChatItem> newest() {
+        const auto& c = ChatNew::getInstance()->msgContainer();
+        return c->numChildren() ? rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1)) : nullptr;
+    }
+    testsupport::TempDir storage{"chat-storage"};
+};
+
+TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = kSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto chat = ChatNew::getInstance();
+    const std::string nickname = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
+    auto& input = rt::Stage::getInstance()->input();
+
+    input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
+    ASSERT_TRUE(chat->appChatLayer()->visible());
+    ASSERT_TRUE(chat->appChatLayer()->stage());
+    const rt::String view = namePath(*chat->appChatLayer());
+    input.clickOn(view + u".appChatInputText.textfield");
+    input.type(u"hello");
+    EXPECT_EQ(chat->appInput()->text(), u"hello");
+    input.clickOn(view + u".appChatSendBtn");
+    ASSERT_TRUE(settle([&] {
+        auto line = newest();
+        return line && line->mBody->text().toUtf8().starts_with("hello");
+    }));
+    EXPECT_EQ(newest()->channel, 1u);
+    EXPECT_EQ(newest()->mName->text().toUtf8(), nickname + ":");
+    ASSERT_GT(chat->appChatInfoLayer()->numChildren(), 0);
+    auto listed = rt::as<ChatItem>(chat->appChatInfoLayer()->getChildAt(chat->appChatInfoLayer()->numChildren() - 1));
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->mBody->text().toUtf8().starts_with("hello"));
+
+    input.clickOn(view + u".appChannelBtn");
+    const auto chooser = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->sendChannelOption();
+    ASSERT_TRUE(chooser && chooser->stage());
+    input.clickOn(namePath(*chooser) + u".C4");
+    EXPECT_EQ(chat->sendChannelId, 4u);
+    input.clickOn(view + u".appChatInputText.textfield");
+    input.type(rt::String::fromUtf8("[" + nickname + "] psst"));
+    input.clickOn(view + u".appChatSendBtn");
+    ASSERT_TRUE(settle([&] {
+        auto line = newest();
+        return line && line->channel == 4u;
+    }));
+    EXPECT_EQ(newest()->mName->text().toUtf8(), "To " + nickname + ":");
+    EXPECT_TRUE(newest()->mBody->text().toUtf8().starts_with("psst"));
+    const auto lines = chat->msgContainer()->numChildren();
+    for (int i = 0; i < 10; ++i) {
+        advance(100);
+        runUntil([&] { return chat->msgContainer()->numChildren() > lines; }, 50);
+    }
+    EXPECT_EQ(chat->msgContainer()->numChildren(), lines) << "the line to oneself came back once";
+    EXPECT_EQ(chat->appInput()->text().toUtf8(), "[" + nickname + "] ");
+
+    input.clickOn(view + u".appChatBack");
+    EXPECT_FALSE(chat->appChatLayer()->visible());
+    ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
+    EXPECT_TRUE(rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1))->mBody->text().toUtf8().starts_with("psst"));
+}
+
+}  // namespace

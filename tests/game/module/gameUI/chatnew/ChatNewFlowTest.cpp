@@ -1,0 +1,381 @@
+// The chat window's message flow: the intake, the two containers and their caps, the block list,
+// the channel in view, unread marks, clearing, fading with one timer per line, the app bar's
+// preview, and the window going away with its timers running.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatChannelItem.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatManager.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/common/UIManager.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
+#include "game/net/HandlerRegister.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/common/Common.h"
+#include "game/utils/Log.h"
+#include "game/utils/SharedObjectManager.h"
+#include "rt/DynObject.h"
+#include "rt/Singletons.h"
+#include "rt/TextField.h"
+#include "rt/XML.h"
+#include "support/UiFixture.h"
+
+using game::module::gameUI::chatnew::ChatItem;
+using game::module::gameUI::chatnew::ChatManager;
+using game::module::gameUI::chatnew::ChatNew;
+
+namespace {
+
+class ChatNewFlowTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        web();
+        defineSwf("GameUIView.swf");
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+            uR"(<GameUI><chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem></chatNew></GameUI>)");
+        setText("200837", "System");
+        auto role = rt::make<game::vo::main::RoleVO>();
+        role->nickname = u"me";
+        game::model::MainModelLocator::getInstance()->main->role(role);
+        game::common::CommonNew::canPrivateChat() = true;
+        game::common::Common::uid() = u"u1";
+        game::common::CommonNew::service() = u"http://s1.example.com/";
+        chat = ChatNew::getInstance();  // built with these settings
+    }
+    static rt::Value record(std::uint32_t channel, const rt::String& body, const rt::Value& name = rt::Value(u"bob"),
+                            const rt::Value& sid = rt::Value(u"s1"), const rt::Value& tip = rt::Value()) {
+        auto r = rt::make<rt::DynObject>();
+        r->set(u"channel", channel);
+        r->set(u"body", body);
+        r->set(u"name", name);
+        r->set(u"sid", sid);
+        if (!tip.isUndefined()) r->set(u"tip", tip);
+        return rt::Value(r);
+    }
+    static rt::Ref<ChatItem> line(const rt::Ref<rt::Sprite>& container, int i) {
+        return rt::as<ChatItem>(container->getChildAt(i < 0 ? container->numChildren() + i : i));
+    }
+    static std::string bodyOf(const rt::Ref<ChatItem>& l) { return l->mBody->text().toUtf8(); }
+    rt::Ref<ChatNew> chat;
+};
+
+TEST_F(ChatNewFlowTest, EachContainerKeepsItsOwnNinetyNineLines) {
+    chat->ShowMsg(record(11, u"tip 0", rt::null, rt::null, rt::Value(u"TIP")));
+    for (int i = 0; i < 100; ++i) chat->ShowMsg(record(3, rt::String::fromUtf8("m" + std::to_string(i))));
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 99);
+    EXPECT_EQ(bodyOf(line(chat->msgContainer(), 0)), "m1" + line(chat->msgContainer(), 0)->timeString.toUtf8());
+    EXPECT_EQ(chat->tipContainer()->numChildren(), 1) << "the other container loses nothing";
+    for (int i = 1; i < 100; ++i) chat->ShowMsg(record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")));
+    EXPECT_EQ(chat->tipContainer()->numChildren(), 99);
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 99);
+}
+
+TEST_F(ChatNewFlowTest, WhereALineGoes) {
+    struct Case {
+        const char* what;
+        std::uint32_t sendChannel;
+        rt::Value record;
+        int msgLines, tipLines;
+        std::uint32_t lineChannel;
+        std::uint32_t blink;
+    };
+    chat->blackArray().push_back(u"bad");
+    const std::vector<Case> cases = {
+        {"a blocked sender", 1, record(1, u"0|hi", rt::Value(u"x"), rt::Value(u"bad")), 0, 0, 0, 0},
+        {"another sender", 1, record(3, u"hi", rt::Value(u"x"), rt::Value(u"good")), 1, 0, 3, 0},
+        {"system line, send channel 2", 2, record(0, u"notice", rt::null, rt::null), 1, 0, 2, 0},
+        {"system tip line", 1, record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")), 0, 1, 11, 0},
+        {"guild line from another player", 1, record(2, u"0|hi", rt::Value(u"ann")), 1, 0, 2, 2},
+        {"own guild line", 1, record(2, u"0|hi", rt::Value(u"me")), 1, 0, 2, 0},
+        {"guild system line: a system line of the all channel", 1, record(2, u"hi", rt::null), 1, 0, 0, 0},
+        {"private line from another player", 1, record(4, u"hi", rt::Value(u"ann")), 1, 0, 4, 4},
+        {"empty body", 1, record(1, u"", rt::Value(u"ann")), 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chat->setChannelView(0);
+        chat->sendChannelId = c.sendChannel;
+        chat->setChannelView(11);
+        chat->ClearAllMsg();
+        chat->setChannelView(0);
+        chat->ClearAllMsg();
+        chat->sendChannelId = c.sendChannel;
+        rt::Ref<ChatNew> fresh = chat;
+        fresh->ShowMsg(c.record);
+        EXPECT_EQ(chat->msgContainer()->numChildren(), c.msgLines);
+        EXPECT_EQ(chat->tipContainer()->numChildren(), c.tipLines);
+        const auto& container = c.tipLines ? chat->tipContainer() : chat->msgContainer();
+        if (container->numChildren()) EXPECT_EQ(line(container, -1)->channel, c.lineChannel);
+        EXPECT_EQ(chat->blinkChannel(), c.blink);
+        if (c.blink) {  // opening the blinking tab ends the blink
+            chat->setChannelView(c.blink);
+            chat->channelListClickHandler(chat->getChannelItemByChannelId(c.blink));
+        }
+        EXPECT_EQ(chat->blinkChannel(), 0u);
+    }
+}
+
+TEST_F(ChatNewFlowTest, TabsAndTheirBlink) {
+    for (bool privateChat : {false, true}) {
+        SCOPED_TRACE(privateChat ? "private chat on" : "private chat off");
+        rt::Singletons::drop<ChatNew>();
+        game::common::CommonNew::canPrivateChat() = privateChat;
+        auto window = ChatNew::getInstance();
+        std::vector<std::string> tabs;
+        auto list = window->getChildByName(u"channelList");
+        ASSERT_TRUE(rt::as<rt::Sprite>(list));
+        for (int i = 0; i < rt::as<rt::Sprite>(list)->numChildren(); ++i)
+            tabs.push_back(rt::as<rt::Sprite>(list)->getChildAt(i)->name().toUtf8());
+        EXPECT_EQ(tabs, privateChat ? (std::vector<std::string>{"channel0", "channel2", "channel4", "channel11"})
+                                    : (std::vector<std::string>{"channel0", "channel2", "channel11"}));
+        window->ShowMsg(record(4, u"psst", rt::Value(u"ann")));
+        EXPECT_EQ(window->blinkChannel(), privateChat ? 4u : 0u) << "no tab, no blink";
+    }
+    chat = ChatNew::getInstance();
+    auto guild = chat->getChannelItemByChannelId(2);
+    chat->ShowMsg(record(2, u"0|hi", rt::Value(u"ann")));
+    ASSERT_EQ(chat->blinkChannel(), 2u);
+    std::vector<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        advance(300);
+        frames.push_back(guild->frame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 1, 2}));
+    chat->setChannelView(4);
+    chat->channelListClickHandler(chat->getChannelItemByChannelId(4));
+    EXPECT_EQ(chat->blinkChannel(), 2u) << "another tab leaves it blinking";
+    chat->setChannelView(2);
+    chat->channelListClickHandler(guild);
+    EXPECT_EQ(chat->blinkChannel(), 0u);
+    advance(900);
+    EXPECT_EQ(guild->frame(), 2) << "selected and still";
+}
+
+TEST_F(ChatNewFlowTest, ChannelsInViewAndClearing) {
+    chat->ShowMsg(record(1, u"0|world"));
+    chat->ShowMsg(record(2, u"0|guild"));
+    chat->ShowMsg(record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")));
+    chat->setChannelView(2);
+    EXPECT_EQ(chat->sendChannelId, 2u);
+    EXPECT_FALSE(line(chat->msgContainer(), 0)->visible());
+    EXPECT_TRUE(line(chat->msgContainer(), 1)->visible());
+    EXPECT_EQ(line(chat->msgContainer(), 1)->y(), 0);
+    chat->setChannelView(11);
+    EXPECT_EQ(chat->sendChannelId, 2u) << "the tip tab keeps the send channel";
+    EXPECT_TRUE(chat->tipContainer()->visible());
+    EXPECT_FALSE(chat->msgContainer()->visible());
+    chat->ClearAllMsg();
+    EXPECT_EQ(chat->tipContainer()->numChildren(), 0);
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 2);
+    chat->setChannelView(0);
+    EXPECT_TRUE(line(chat->msgContainer(), 0)->visible());
+    EXPECT_EQ(line(chat->msgContainer(), 1)->y(), line(chat->msgContainer(), 0)->itemHeight);
+}
+
+TEST_F(ChatNewFlowTest, FadingTakesOneWorldLineATimeEachOnItsOwnTimer) {
+    chat->ShowMsg(record(1, u"0|w1"));
+    chat->ShowMsg(record(2, u"0|g1"));
+    chat->ShowMsg(record(1, u"0|w2"));
+    auto w1 = line(chat->msgContainer(), 0), g1 = line(chat->msgContainer(), 1), w2 = line(chat->msgContainer(), 2);
+    chat->setDisplayStatus(true);
+    advance(2000);  // t 2 s: the first tick picks w1
+    EXPECT_EQ(chat->pendingFades(), 1u);
+    advance(2000);  // t 4 s: w1 is still the first opaque line; w2 waits
+    EXPECT_EQ(chat->pendingFades(), 1u);
+    advance(7999);
+    EXPECT_TRUE(w1->chatItemAlpha) << "not before 10 s after its tick";
+    advance(1);  // t 12 s
+    EXPECT_FALSE(w1->chatItemAlpha);
+    EXPECT_FALSE(w1->visible());
+    EXPECT_TRUE(w2->chatItemAlpha);
+    advance(9999);  // t 21.999 s: w2 was picked at 12 s at the earliest
+    EXPECT_TRUE(w2->chatItemAlpha);
+    advance(4001);
+    EXPECT_FALSE(w2->chatItemAlpha);
+    advance(60000);
+    EXPECT_TRUE(g1->chatItemAlpha) << "guild lines in the all tab never fade";
+    chat->ShowChannelMsg(0);
+    EXPECT_FALSE(w1->visible()) << "a faded line stays hidden in the fading mode";
+    chat->setDisplayStatus(false);
+    chat->ShowChannelMsg(0);
+    EXPECT_TRUE(w1->visible());
+    const auto before = chat->pendingFades();
+    advance(20000);
+    EXPECT_EQ(chat->pendingFades(), before) << "no tick outside the fading mode";
+}
+
+TEST_F(ChatNewFlowTest, SizeModesCycleAndAreStored) {
+    auto stored = [] {
+        return game::utils::SharedObjectManager::read(game::common::Common::sharedObjectKey(),
+                                                      game::common::Common::uid(), u"chat", u"chatExpandConfig", 0);
+    };
+    struct Press {
+        std::int32_t storedBefore, maxAfter;
+        bool fading;
+    };
+    // From the normal mode: double height, fading, normal.
+    for (const auto& p : {Press{180, 360, false}, Press{360, 160, true}, Press{160, 180, false}}) {
+        chat->ChatExpand();
+        EXPECT_EQ(rt::toInt32(stored()), p.storedBefore);
+        EXPECT_EQ(chat->_cmcMaxHeight, p.maxAfter);
+        EXPECT_EQ(chat->displayStatus, p.fading);
+    }
+    game::utils::SharedObjectManager::write(game::common::Common::sharedObjectKey(), game::common::Common::uid(),
+                                            u"chat", u"chatExpandConfig", rt::Value(360));
+    chat->roleUpdate();
+    EXPECT_TRUE(chat->displayStatus) << "a stored 360 signs in to the fading mode";
+    chat->ShowMsg(record(1, u"0|w"));
+    advance(2000);
+    EXPECT_EQ(chat->pendingFades(), 1u) << "with the tick running";
+    chat->setMsgContainer(1);
+    EXPECT_EQ(chat->_cmcMaxHeight, 90);
+    chat->ChatExpand();
+    EXPECT_EQ(rt::toInt32(stored()), 90);
+    EXPECT_EQ(chat->_cmcMaxHeight, 90) << "90 is no key: nothing changes";
+}
+
+TEST_F(ChatNewFlowTest, ScrollingFollowsTheNewestLineUnlessDragged) {
+    while (chat->cmcHeight <= chat->_cmcMaxHeight + 100) chat->ShowMsg(record(3, u"line"));
+    const auto& view = chat->msgContainer();
+    EXPECT_EQ(view->y(), chat->cmcNowY);
+    EXPECT_EQ(chat->cmcNowY, chat->cmcDefaultY - (chat->cmcHeight - chat->_cmcMaxHeight));
+    EXPECT_TRUE(chat->scrollBar()->visible());
+    chat->ScrollUp();
+    chat->ScrollUp();
+    EXPECT_EQ(view->y(), chat->cmcNowY + 32);
+    chat->StartDrag();
+    const double held = view->y();
+    chat->ShowMsg(record(3, u"line"));
+    EXPECT_EQ(view->y(), held) << "no jump while the thumb is dragged";
+    chat->StopDrag();
+    chat->ShowChannelMsg(0);
+    for (int i = 0; i < 3; ++i) chat->ScrollUp();
+    for (int i = 0; i < 10; ++i) chat->ScrollDown();
+    EXPECT_EQ(view->y(), chat->cmcNowY) << "Down near the end lands on the newest line";
+    chat->setDisplayStatus(true);
+    chat->MouseWheel(3);
+    EXPECT_EQ(view->y(), chat->cmcNowY) << "the wheel is ignored in the fading mode";
+}
+
+TEST_F(ChatNewFlowTest, TheAppBarPreviewsTheLastLines) {
+    app();
+    EXPECT_FALSE(chat->appChatCentent()->visible());
+    chat->ShowMsg(record(3, u"one"));
+    ASSERT_EQ(chat->appChatCentent()->numChildren(), 1);
+    EXPECT_TRUE(chat->appChatCentent()->visible());
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(0)->y(), 4);
+    chat->ShowMsg(record(3, u"two"));
+    chat->ShowMsg(record(3, u"three"));
+    ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(0)->y(), -6);
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(1)->y(), 16);
+    auto last = rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1));
+    EXPECT_TRUE(bodyOf(last).starts_with("three"));
+    EXPECT_EQ(last->timeString, line(chat->msgContainer(), -1)->timeString);
+}
+
+TEST_F(ChatNewFlowTest, TheIntakeEscapesPlayersAndLogsNoText) {
+    auto msg = rt::make<rt::DynObject>();
+    msg->set(u"sender", u"<b>bob</b>");
+    msg->set(u"body", u"0|<a href='event:showRole@1|x'>secret words</a>");
+    msg->set(u"type", 1);
+    msg->set(u"sid", u"s9");
+    chat->addMsg(rt::Value(msg));
+    ASSERT_EQ(chat->msgContainer()->numChildren(), 1);
+    auto l = line(chat->msgContainer(), 0);
+    EXPECT_TRUE(bodyOf(l).starts_with("<a href='event:showRole@1|x'>secret words</a>"));
+    EXPECT_EQ(l->mName->text().toUtf8(), "<b>bob</b>:");
+    EXPECT_EQ(l->mBody->textfield()->htmlText().indexOf(u"<A HREF"), -1);
+    EXPECT_EQ(logsContaining("secret words"), 0u);
+    EXPECT_EQ(logsContaining("body length"), 1u);
+}
+
+TEST_F(ChatNewFlowTest, BadInputNeitherThrowsNorStalls) {
+    std::u16string big(64 * 1024, u'x');
+    std::u16string faces;
+    for (int i = 0; i < 500; ++i) faces += u"/:0" + std::u16string(1, static_cast<char16_t>(u'1' + i % 9));
+    const std::vector<rt::Value> bodies = {rt::Value(12), rt::Value(rt::make<rt::DynObject>()),
+                                           rt::Value(rt::String(big)), rt::Value(rt::String(faces))};
+    for (std::uint32_t type : {1u, 9u, 4294967295u}) {
+        for (const auto& body : bodies) {
+            auto msg = rt::make<rt::DynObject>();
+            msg->set(u"sender", u"bob");
+            msg->set(u"body", body);
+            msg->set(u"type", type);
+            EXPECT_NO_THROW(chat->addMsg(rt::Value(msg)));
+        }
+    }
+    EXPECT_NO_THROW(chat->addMsg(rt::Value(u"not an object")));
+    EXPECT_GT(chat->msgContainer()->numChildren(), 0);
+}
+
+TEST_F(ChatNewFlowTest, ResetStopsTheFadingAndKeepsTheBlockList) {
+    chat->blackArray().push_back(u"bad");
+    chat->ShowMsg(record(1, u"0|w1"));
+    chat->setDisplayStatus(true);
+    advance(2000);
+    ASSERT_EQ(chat->pendingFades(), 1u);
+    chat->reset();
+    EXPECT_EQ(chat->pendingFades(), 0u);
+    advance(20000);
+    EXPECT_TRUE(line(chat->msgContainer(), 0)->chatItemAlpha) << "no tick and no fade after reset";
+    chat->startup();
+    EXPECT_EQ(chat->blackArray(), std::vector<rt::String>{u"bad"});
+    advance(12000);
+    EXPECT_FALSE(line(chat->msgContainer(), 0)->chatItemAlpha) << "startup brings the fading tick back";
+}
+
+TEST_F(ChatNewFlowTest, ListenersComeWithShowAndGoWithHideAndTheSailingSceneIsDisplayOnly) {
+    const auto stage = ui->manager->stage();
+    ASSERT_TRUE(stage);
+    auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    auto clicks = [&] {
+        std::size_t n = 0;
+        for (const auto& c : options->calls()) n += c == u"clear";
+        return n;
+    };
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), 0u) << "not shown yet: no click-away";
+    chat->show();
+    chat->show();
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), 1u) << "registered once";
+    chat->sceneChange(5);
+    EXPECT_TRUE(chat->displayOnly());
+    EXPECT_FALSE(chat->msgContainer()->mouseChildren());
+    const auto afterSailing = clicks();
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), afterSailing) << "display-only: no click-away";
+    chat->sceneChange(2);
+    chat->sceneChange(2);
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), afterSailing + 1);
+    chat->hide();
+    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    EXPECT_EQ(clicks(), afterSailing + 1) << "hidden: the listeners went";
+}
+
+TEST_F(ChatNewFlowTest, TheDestroyedWindowLeavesNothingBehind) {
+    chat->ShowMsg(record(1, u"0|w1"));
+    chat->setDisplayStatus(true);
+    advance(2000);
+    ASSERT_EQ(chat->pendingFades(), 1u);
+    ASSERT_TRUE(game::net::HandlerRegister::chatWindowHandler());
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    EXPECT_FALSE(game::net::HandlerRegister::chatWindowHandler());
+    EXPECT_NO_THROW(advance(30000));
+}
+
+}  // namespace
