@@ -202,7 +202,8 @@ TEST_F(FightContentTest, TheBundledReportPlaysEveryStepToTheFinish) {
 
     // The report reaches every placement of a skill animation, itself or through a captain's replay.
     std::set<std::uint32_t> types;
-    for (const rt::Value& v : fight->getActionData(report)->items()) {
+    const auto actions = fight->getActionData(report);
+    for (const rt::Value& v : actions->items()) {
         auto attack = v.as<game::vo::battle::BattleRoundAttackVO>();
         if (!attack) continue;
         if (auto skill = fight->getFightSkillVO(attack->magic_name)) types.insert(skill->type);
