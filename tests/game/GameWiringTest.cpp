@@ -64,7 +64,6 @@ struct Awaited {
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
         {"story", {u"game.module.story.QuickAttackPanel"}},
-        {"inn", {u"game.module.inn.SailorsTab"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
         {"tasks and guide", {u"game.module.task.ShareFeedPanel", u"game.module.guide.GuideShipYardManager"}},
         {"fleet", {u"game.module.fleet.enhance.AdvanceEnhance", u"game.module.shipyard.ShowNewShipNotifyPanel"}},

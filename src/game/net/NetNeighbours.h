@@ -32,7 +32,6 @@ public:
     struct Panels {
         // Closes the story's quick-attack panel when it is open.
         rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
-        rt::Slot<void(const rt::String& panelName)> showInn{"net.panels.showInn", rt::WaitsFor{"inn"}};
     } panels;
 
     NetNeighbours();

@@ -1,6 +1,7 @@
 #include "game/net/ResponseManager.h"
 
 #include "game/common/AppConfig.h"
+#include "game/common/Common.h"
 #include "game/common/GameUpdateManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -8,11 +9,13 @@
 #include "game/common/QQCompassManager.h"
 #include "game/common/QQManager.h"
 #include "game/common/ServiceList.h"
+#include "game/common/WindowName.h"
 #include "game/components/Alert.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/inn/InnOpener.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/module/vip/Vip.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -155,7 +158,7 @@ const ActionRule kActionRules[] = {
          c.tip();
          c.shortage();
          c.n.panels.closeQuickAttackPanel();
-         c.n.panels.showInn(u"sailorsTab");
+         if (common::Common::ui()) module::inn::showInn(common::WindowName::INN_SAILORS_TAB);
      }},
 };
 

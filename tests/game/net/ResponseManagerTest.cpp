@@ -29,6 +29,7 @@
 #include "game/vo/main/QQVO.h"
 #include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
+#include "support/OpenerRecorder.h"
 
 using game::net::ResponseManager;
 using game::vo::monitor::MonitorNetVO;
@@ -165,7 +166,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "COIN", false, false, {tip, "coin dialog asked"}},
         {"", "REPUTATION", false, false, {tip}},
         {"", "MILITARY", false, false, {tip}},
-        {"", "SAILOR", false, false, {tip, "net.panels.closeQuickAttackPanel:", "net.panels.showInn:sailorsTab"}},
+        {"", "SAILOR", false, false, {tip, "net.panels.closeQuickAttackPanel:", "showInn:sailorsTab"}},
         {"", "SOMETHING", false, false, {alert}},
         {"", "", false, false, {alert}},
         {"ERROR_ACTION_CARGO_SPACES_CHANGE", "TIP", false, false,
@@ -208,7 +209,11 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         obj->set(u"error", rt::Value(e));
         advance(600);  // the feedback queue's pace: the last case's tip is over
         const std::size_t logsBefore = logLines().size();
+        const std::size_t openersBefore = testsupport::openerCalls().size();
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        // The inn is opened directly through its opener.
+        const auto openers = testsupport::openerCalls();
+        for (std::size_t i = openersBefore; i < openers.size(); ++i) got.push_back(openers[i]);
         // The coin dialog is opened directly (without the window skins here it is asked for
         // and logged as not made).
         const auto logs = logLines();

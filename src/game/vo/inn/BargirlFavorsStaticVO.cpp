@@ -7,6 +7,8 @@ namespace game::vo::inn {
 RT_DEFINE_CLASS(BargirlFavorsStaticVO, "game.vo.inn.BargirlFavorsStaticVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"level", &BargirlFavorsStaticVO::level)
+        .var(u"miracle_rare", &BargirlFavorsStaticVO::miracle_rare)
+        .var(u"title", &BargirlFavorsStaticVO::title)
         .getter(u"hashMapKey", &BargirlFavorsStaticVO::hashMapKey)
         .constructible();
 }

@@ -9,12 +9,16 @@ namespace game::vo::inn {
 
 RT_DEFINE_CLASS(RecruitPartnerSimpleVO, "game.vo.inn.RecruitPartnerSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"coins", &RecruitPartnerSimpleVO::coins)
+        .var(u"golds", &RecruitPartnerSimpleVO::golds)
+        .var(u"is_superman", &RecruitPartnerSimpleVO::is_superman)
         .var(u"candidate_id", &RecruitPartnerSimpleVO::candidate_id)
         .getter(u"hashMapKey", &RecruitPartnerSimpleVO::hashMapKey)
         .constructible();
 }
 
 rt::Value RecruitPartnerSimpleVO::hashMapKey() const {
+    if (candidate_id.isNull()) return rt::null;
     return rt::Value(candidate_id);
 }
 
@@ -38,6 +42,10 @@ rt::Ref<RecruitPartnerSimpleVO> RecruitPartnerSimpleVO::getInstanceByObject(cons
     VOUtil::copyRow(*vo, object, {u"base", u"superman_requires", u"effects", u"suitable"});
     if (object.isNullish()) return vo;
     upDataInstanceByObject(object, vo);
+    vo->candidate_id = rt::toStringOrNull(VOUtil::member(object, u"candidate_id"));
+    vo->coins = rt::toUint32(VOUtil::member(object, u"coins"));
+    vo->golds = rt::toUint32(VOUtil::member(object, u"golds"));
+    vo->is_superman = rt::toBoolean(VOUtil::member(object, u"is_superman"));
     return vo;
 }
 

@@ -1,0 +1,30 @@
+#include "game/commands/inn/GetBargirlCommand.h"
+
+#include "game/model/InnModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/utils/Log.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/inn/BargirlVO.h"
+#include "game/vo/inn/InnInfoVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::inn {
+
+void GetBargirlCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    rt::Ref<vo::inn::BargirlVO> girl;
+    if (data->hasOwn(u"harbors")) {
+        model::MainModelLocator::getInstance()->main->discoverHarborsVO(
+            vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")));
+        girl = rt::make<vo::inn::BargirlVO>();
+    }
+    const rt::Value given = data->get(u"girl");
+    if (data->hasOwn(u"girl") && !given.isNullish())
+        girl = vo::inn::BargirlVO::getInstanceByObject(given);
+    else
+        utils::Log::print(this, u"GetBargirlCommand data.girl is null.");
+    if (girl) model::InnModelLocator::getInstance()->innInfo->bargirl(girl);
+}
+
+}  // namespace game::commands::inn

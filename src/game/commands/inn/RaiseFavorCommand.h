@@ -1,0 +1,15 @@
+#pragma once
+// "inn/girl_bribe": the bar girl of the reply.
+// A failure changes nothing.
+#include "game/events/inn/RaiseFavorEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::inn {
+
+class RaiseFavorCommand
+    : public mvc::commands::RequestCommand<events::inn::RaiseFavorEvent, game::common::ServiceList::RAISE_FAVOR> {
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::inn

@@ -1,0 +1,10 @@
+#include "game/events/inn/InnGambleReverseEvent.h"
+
+namespace game::events::inn {
+
+RT_DEFINE_CLASS(InnGambleReverseEvent, "game.events.inn.InnGambleReverseEvent") {}
+
+InnGambleReverseEvent::InnGambleReverseEvent(bool) : MvcEvent(EVENT_ID) {}
+InnGambleReverseEvent::~InnGambleReverseEvent() = default;
+
+}  // namespace game::events::inn

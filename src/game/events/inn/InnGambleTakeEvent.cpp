@@ -1,0 +1,10 @@
+#include "game/events/inn/InnGambleTakeEvent.h"
+
+namespace game::events::inn {
+
+RT_DEFINE_CLASS(InnGambleTakeEvent, "game.events.inn.InnGambleTakeEvent") {}
+
+InnGambleTakeEvent::InnGambleTakeEvent() : MvcEvent(EVENT_ID) {}
+InnGambleTakeEvent::~InnGambleTakeEvent() = default;
+
+}  // namespace game::events::inn
