@@ -22,6 +22,7 @@
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -34,58 +35,23 @@ using client::Settings;
 using game::module::gameUI::chatnew::ChatItem;
 using game::module::gameUI::chatnew::ChatNew;
 using testsupport::LocalServer;
+using testsupport::namePath;
 
-constexpr const char* kSignKey = "E2EPLACE";
-
-rt::String namePath(const rt::DisplayObject& d) {
-    std::string path;
-    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
-        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
-    return rt::String::fromUtf8(path);
-}
-
-class ChatTest : public ManualClockFixture {
+class ChatTest : public BundledClientFixture {
 protected:
-    std::unique_ptr<Launch> start(const LocalServer& server) {
-        Settings s;
-        s.contentDir = testsupport::bundledContent().string();
-        s.storageDir = (storage.path() / "state").string();
-        s.headless = true;
-        s.deviceId = "e2e-chat-device";
-        s.loginSignKey = kSignKey;
-        s.platformUrl = server.platformUrl();
-        s.language = "en";
-        s.until = "homeScene";
-        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
-        b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
-        return b;
-    }
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
     // The newest line of the live container.
     static rt::Ref<ChatItem> newest() {
         const auto& c = ChatNew::getInstance()->msgContainer();
         return c->numChildren() ? rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1)) : nullptr;
     }
-    testsupport::TempDir storage{"chat-storage"};
 };
 
 TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = kSignKey;
+    o.loginSignKey = testsupport::kBundledSignKey;
     LocalServer server(o);
-    auto client = start(server);
+    auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-device"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
     const auto& manager = game::common::UIManager::getInstance();

@@ -20,6 +20,7 @@
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
+#include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -31,52 +32,14 @@ using client::Launch;
 using client::Settings;
 using game::module::inn::Inn;
 using testsupport::LocalServer;
+using testsupport::namePath;
 
-// A placeholder signing key, the same for the client and the local platform service.
-constexpr const char* kSignKey = "E2EPLACE";
-
-rt::String namePath(const rt::DisplayObject& d) {
-    std::string path;
-    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
-        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
-    return rt::String::fromUtf8(path);
-}
-
-class InnTest : public ManualClockFixture {
-protected:
-    std::unique_ptr<Launch> start(const LocalServer& server) {
-        Settings s;
-        s.contentDir = testsupport::bundledContent().string();
-        s.storageDir = (storage.path() / "state").string();
-        s.headless = true;
-        s.deviceId = "e2e-device";
-        s.loginSignKey = kSignKey;
-        s.platformUrl = server.platformUrl();
-        s.language = "en";
-        s.until = "homeScene";
-        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
-        b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
-        return b;
-    }
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
-    testsupport::TempDir storage{"inn-e2e-storage"};
-};
+class InnTest : public BundledClientFixture {};
 
 TEST_F(InnTest, TheTavernButtonOpensTheInnOnItsPartnerTab) {
     LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = kSignKey;
+    o.loginSignKey = testsupport::kBundledSignKey;
     LocalServer server(o);
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

@@ -39,6 +39,7 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
+#include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -55,38 +56,8 @@ using game::vo::partners::PartnerSimpleVO;
 using testsupport::LocalServer;
 namespace ev = game::events::partners;
 
-// A placeholder signing key, the same for the client and the local platform service.
-constexpr const char* kSignKey = "E2EPLACE";
-
-class PartnersRequestsTest : public ManualClockFixture {
+class PartnersRequestsTest : public BundledClientFixture {
 protected:
-    std::unique_ptr<Launch> start(const LocalServer& server) {
-        Settings s;
-        s.contentDir = testsupport::bundledContent().string();
-        s.storageDir = (storage.path() / "state").string();
-        s.headless = true;
-        s.deviceId = "e2e-device";
-        s.loginSignKey = kSignKey;
-        s.platformUrl = server.platformUrl();
-        s.language = "en";
-        s.until = "homeScene";
-        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
-        b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
-        return b;
-    }
-    // The clock and the network until done (the bundled servers answer in real time).
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
     static std::vector<std::string> ids(const rt::Ref<game::utils::HashMap>& map) {
         std::vector<std::string> out;
         if (map)
@@ -103,13 +74,12 @@ protected:
                            (j->partner ? j->partner->role_partner_id.toUtf8() : std::string("-"));
         return out;
     }
-    testsupport::TempDir storage{"partners-storage"};
 };
 
 TEST_F(PartnersRequestsTest, EachRequestsReplyLandsInThePartnersModel) {
     LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = kSignKey;
+    o.loginSignKey = testsupport::kBundledSignKey;
     LocalServer server(o);
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

@@ -26,6 +26,7 @@
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
+#include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -37,45 +38,10 @@ using client::Launch;
 using client::Settings;
 using game::module::exchange::ShopPanel;
 using testsupport::LocalServer;
+using testsupport::namePath;
 
-constexpr const char* kSignKey = "E2EPLACE";
-
-rt::String namePath(const rt::DisplayObject& d) {
-    std::string path;
-    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
-        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
-    return rt::String::fromUtf8(path);
-}
-
-class ShopTest : public ManualClockFixture {
+class ShopTest : public BundledClientFixture {
 protected:
-    std::unique_ptr<Launch> start(const LocalServer& server) {
-        Settings s;
-        s.contentDir = testsupport::bundledContent().string();
-        s.storageDir = (storage.path() / "state").string();
-        s.headless = true;
-        s.debug = true;  // the developer console answers in a debug run
-        s.deviceId = "e2e-device";
-        s.loginSignKey = kSignKey;
-        s.platformUrl = server.platformUrl();
-        s.language = "en";
-        s.until = "homeScene";
-        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
-        b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
-        return b;
-    }
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
     static std::size_t shelfLength() {
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         const auto shop = main ? main->shopInfoVO() : nullptr;
@@ -88,16 +54,15 @@ protected:
                 return true;
         return false;
     }
-    testsupport::TempDir storage{"shop-storage"};
 };
 
 TEST_F(ShopTest, TheConsoleOpensTheShopAndAConfirmedPurchaseTakesTheEntryOff) {
     game::utils::DeveloperManager::install();
     LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = kSignKey;
+    o.loginSignKey = testsupport::kBundledSignKey;
     LocalServer server(o);
-    auto client = start(server);
+    auto client = start(server, [](Settings& s) { s.debug = true; });  // the developer console answers in a debug run
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(game::common::AppConfig::isApp()) << "the application build";
 

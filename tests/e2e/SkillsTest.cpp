@@ -24,6 +24,7 @@
 #include "main/Settings.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
+#include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -34,53 +35,14 @@ namespace {
 using client::Launch;
 using client::Settings;
 using testsupport::LocalServer;
+using testsupport::namePath;
 
-// A placeholder signing key, the same for the client and the local platform service.
-constexpr const char* kSignKey = "E2EPLACE";
-
-rt::String namePath(const rt::DisplayObject& d) {
-    std::string path;
-    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
-        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
-    return rt::String::fromUtf8(path);
-}
-
-class SkillsTest : public ManualClockFixture {
-protected:
-    std::unique_ptr<Launch> start(const LocalServer& server) {
-        Settings s;
-        s.contentDir = testsupport::bundledContent().string();
-        s.storageDir = (storage.path() / "state").string();
-        s.headless = true;
-        s.deviceId = "e2e-device";
-        s.loginSignKey = kSignKey;
-        s.platformUrl = server.platformUrl();
-        s.language = "en";
-        s.until = "homeScene";
-        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
-        b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
-        return b;
-    }
-    // The clock and the network until done (the bundled servers answer in real time).
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
-    testsupport::TempDir storage{"skills-storage"};
-};
+class SkillsTest : public BundledClientFixture {};
 
 TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = kSignKey;
+    o.loginSignKey = testsupport::kBundledSignKey;
     LocalServer server(o);
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

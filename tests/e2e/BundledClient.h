@@ -1,0 +1,85 @@
+#pragma once
+// The in-process client against the bundled servers, for the end-to-end roads: started headless
+// on the bundled content up to a start-up step (the main city, "homeScene", unless the test says
+// otherwise), then driven through the input driver by name path while the manual clock and the
+// real network settle.
+//
+//   class ShopTest : public BundledClientFixture {};
+//   TEST_F(ShopTest, ...) {
+//       LocalServer server(...);
+//       auto client = start(server, [](client::Settings& s) { s.debug = true; });
+//       ASSERT_TRUE(client->summary().ok) << client->summary().error;
+//       rt::Stage::getInstance()->input().clickOn(namePath(*button));
+//       ASSERT_TRUE(settle([&] { return ...; }));
+//   }
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/DisplayObject.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+// A placeholder signing key, the same for the client and the local platform service.
+inline constexpr const char* kBundledSignKey = "E2EPLACE";
+
+// The input driver's name path of a display object on the stage ("gameUI.bottomBar.theaterBtn").
+inline rt::String namePath(const rt::DisplayObject& d) {
+    std::string path;
+    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return rt::String::fromUtf8(path);
+}
+
+}  // namespace testsupport
+
+class BundledClientFixture : public ManualClockFixture {
+protected:
+    // Starts the client on the bundled content against the server and runs the start-up to its
+    // last step; adjust changes the settings before the start.
+    std::unique_ptr<client::Launch> start(const testsupport::LocalServer& server,
+                                          const std::function<void(client::Settings&)>& adjust = {}) {
+        client::Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        s.deviceId = "e2e-device";
+        s.loginSignKey = testsupport::kBundledSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "homeScene";
+        if (adjust) adjust(s);
+        auto b = std::make_unique<client::Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    // The clock and the network until done (the bundled servers answer in real time).
+    bool settle(const std::function<bool()>& done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done, 30000);
+        return done();
+    }
+    // How many times the game server was asked for an action ("fleet/set_formation").
+    static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {
+        const auto actions = server.gameActions();
+        return static_cast<std::size_t>(std::count(actions.begin(), actions.end(), action));
+    }
+
+    testsupport::TempDir storage{"e2e-storage"};
+};
