@@ -19,6 +19,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
+#include "game/utils/SystemManager.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
@@ -197,6 +198,18 @@ TEST_F(PopularsTabTest, ThePurchaseGoesThroughTheTokensAndTheCargo) {
     sent.clear();
     tab->_allPurchaseBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(sent, (std::vector<std::string>{"purchase 1 popular"}));
+}
+
+TEST_F(PopularsTabTest, AFinishedActivityTurnsThePurchaseViewIntoTheNoActivityView) {
+    games({popular(1)});
+    tab->startup();
+    ASSERT_TRUE(tab->_allPurchaseBtn->visible());
+    // What the purchase command does on "ERROR_POPULAR_FINISH".
+    game::utils::SystemManager::getInstance()->closeWorldGameByCategory(u"GAME_CATEGORY_POPULAR");
+    EXPECT_TRUE(tab->worningTxt->visible());
+    EXPECT_EQ(text(tab->worningTxt), "No activity");
+    EXPECT_FALSE(tab->_allPurchaseBtn->visible());
+    EXPECT_EQ(tab->harborId(), 0u);
 }
 
 TEST_F(PopularsTabTest, TheCarrierCountDownToNine) {
