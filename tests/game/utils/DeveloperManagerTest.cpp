@@ -287,6 +287,7 @@ protected:
         const auto exchange = game::module::exchange::Exchange::instance();
         ui->manager->modules().exchange = exchange;
         ui->openWindow(exchange);
+        Debug::clear();  // its tab bar's note that no tab is open yet
     }
 
     void watch() {

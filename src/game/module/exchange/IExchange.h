@@ -1,13 +1,19 @@
 #pragma once
-// The exchange window as the UI manager keeps it (its opener fills the field on first opening).
-#include "rt/Reflection.h"
+// The exchange window as the UI manager and the new-player guide reach it: the stage points of
+// the trading tab's one-click purchase and sell buttons (the guide's exchange step points there).
+#include "game/module/IWindow.h"
+
+namespace rt {
+class Point;
+}
 
 namespace game::module::exchange {
 
-class IExchange {
-    RT_INTERFACE(IExchange)
+class IExchange : public virtual IWindow {
+    RT_INTERFACE(IExchange, IWindow)
 public:
-    virtual ~IExchange() = default;
+    virtual rt::Ref<rt::Point> getAutoSellBtnPoint() = 0;
+    virtual rt::Ref<rt::Point> getAutoPurchaseBtnPoint() = 0;
 };
 
 }  // namespace game::module::exchange

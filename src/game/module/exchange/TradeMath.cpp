@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/vo/exchange/CargolItemVO.h"
+#include "game/vo/exchange/ExchangeTradeItemVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 
 namespace game::module::exchange {
@@ -66,6 +67,26 @@ std::int64_t TradeMath::offered(const vo::exchange::SpecialItemVO& goods) {
 
 std::int64_t TradeMath::buyPrice(const vo::exchange::SpecialItemVO& goods) {
     return static_cast<std::int64_t>(goods.price) + static_cast<std::int64_t>(goods.tax);
+}
+
+TradeMath::DealTotals TradeMath::dealTotals(const std::vector<rt::Ref<vo::exchange::ExchangeTradeItemVO>>& sells,
+                                            const std::vector<rt::Ref<vo::exchange::CargolItemVO>>& purchases,
+                                            std::int64_t profitMultiply, std::int64_t coins) {
+    Wide income = 0, profit = 0, cost = 0;
+    for (const auto& line : sells) {
+        if (!line) continue;
+        income += Wide(line->price) * line->amount;
+        profit += (Wide(line->price) - line->cost) * line->amount;
+    }
+    for (const auto& line : purchases)
+        if (line) cost += Wide(line->price) * line->amount;
+    DealTotals t;
+    t.income = saturate(income);
+    t.cost = saturate(cost);
+    t.profit = saturate(profit);
+    t.bonus = bonus(t.profit, profitMultiply);
+    t.coinsLeft = saturate(Wide(coins) + income - cost);
+    return t;
 }
 
 std::int32_t TradeMath::display(std::int64_t value) {

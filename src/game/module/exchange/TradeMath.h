@@ -9,9 +9,13 @@
 // trade tool tip count it either way. A line staged by a purchase of the deal not yet sent
 // (CargolItemVO::staged) shows its plain price: there is no bonus on an unsent purchase.
 #include <cstdint>
+#include <vector>
+
+#include "rt/Object.h"
 
 namespace game::vo::exchange {
 class CargolItemVO;
+class ExchangeTradeItemVO;
 class SpecialItemVO;
 }  // namespace game::vo::exchange
 
@@ -43,6 +47,19 @@ public:
     static std::int64_t buyPrice(const vo::exchange::SpecialItemVO& goods);
     // unit x amount.
     static std::int64_t total(std::int64_t unit, std::int64_t amount);
+    // The figures of a staged deal: the sales' income and profit (price - cost per unit, the cost
+    // the player paid), the purchases' cost (a purchase staged by the deal carries no profit or
+    // bonus), the bonus on the profit and the coins after the deal. Exact in 64 bits.
+    struct DealTotals {
+        std::int64_t income = 0;
+        std::int64_t cost = 0;
+        std::int64_t profit = 0;
+        std::int64_t bonus = 0;
+        std::int64_t coinsLeft = 0;
+    };
+    static DealTotals dealTotals(const std::vector<rt::Ref<vo::exchange::ExchangeTradeItemVO>>& sells,
+                                 const std::vector<rt::Ref<vo::exchange::CargolItemVO>>& purchases,
+                                 std::int64_t profitMultiply, std::int64_t coins);
     // A figure for a text field: below 0 shows 0, above the int range its top.
     static std::int32_t display(std::int64_t value);
 };

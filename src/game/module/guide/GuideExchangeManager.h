@@ -20,6 +20,8 @@ class GuideExchangeManager : public rt::Object, public rt::Singleton<GuideExchan
 public:
     explicit GuideExchangeManager(Token) {}
 
+    // The guide's trading step, run by the trading tab after each new exchange information.
+    void guideExchangeTab() { _calls.push_back("guideExchangeTab"); }
     // Hides the guide's sailing arrow.
     void hideNavigateGuide() { _calls.push_back("hideNavigateGuide"); }
     // The step that leads the player to sail to the harbour of the exchange information.

@@ -1,0 +1,151 @@
+// The exchange end to end: the bundled client reaches the main city, the HUD's market button
+// opens the exchange window on its trading tab with the bundled server's market, a touch on the
+// first harbour goods box stages a purchase, and the deal comes back as the model's exchange
+// information with the bought line on the cargo page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/components/Button.h"
+#include "game/module/exchange/Exchange.h"
+#include "game/module/exchange/ExchangeTab.h"
+#include "game/module/exchange/exchange/GoodsBox.h"
+#include "game/module/exchange/exchange/ShipGoodsBox.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/model/MainModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/exchange/CargolItemVO.h"
+#include "game/vo/exchange/ExchangeInfoVO.h"
+#include "game/vo/exchange/SpecialItemVO.h"
+#include "game/vo/main/MainVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/Array.h"
+#include "rt/InputDriver.h"
+#include "rt/JSON.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+#include "support/ManualClockFixture.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using client::Launch;
+using client::Settings;
+using game::module::exchange::Exchange;
+using testsupport::LocalServer;
+
+constexpr const char* kSignKey = "E2EPLACE";
+
+std::string namePath(const rt::DisplayObject& d) {
+    std::string path;
+    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
+        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+class ExchangeTest : public ManualClockFixture {
+protected:
+    std::unique_ptr<Launch> start(const LocalServer& server) {
+        Settings s;
+        s.contentDir = testsupport::bundledContent().string();
+        s.storageDir = (storage.path() / "state").string();
+        s.headless = true;
+        s.deviceId = "e2e-device";
+        s.loginSignKey = kSignKey;
+        s.platformUrl = server.platformUrl();
+        s.language = "en";
+        s.until = "homeScene";
+        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
+        b->start();
+        for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            advance(100);
+            runUntil([&] { return b->finished(); }, 10);
+        }
+        return b;
+    }
+    bool settle(const std::function<bool()>& done, int steps = 300) {
+        for (int i = 0; i < steps && !done(); ++i) {
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done, 30000);
+        return done();
+    }
+    static rt::Ref<game::vo::exchange::CargolItemVO> modelLine(std::uint32_t id) {
+        const auto info = game::model::MainModelLocator::getInstance()->main->exchangeInfoVO();
+        const auto cargo = info ? info->cargoes() : nullptr;
+        for (std::size_t i = 0; cargo && i < cargo->length(); ++i)
+            if (auto l = cargo->get(i).as<game::vo::exchange::CargolItemVO>(); l && l->id == id) return l;
+        return nullptr;
+    }
+    testsupport::TempDir storage{"exchange-storage"};
+};
+
+TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCargo) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = kSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar());
+    const auto bar = hud->getBottomBar();
+    ASSERT_TRUE(bar->transactionBtn);
+    auto& input = rt::Stage::getInstance()->input();
+    // The HUD's market button by its name path under the HUD's layer.
+    const std::string hudPath = namePath(*hud);
+    ASSERT_EQ(hudPath.substr(hudPath.rfind('.') + 1), "gameUI");
+    input.clickOn(rt::String::fromUtf8(hudPath + ".bottomBar.cityLayer.transactionBtn"));
+
+    ASSERT_TRUE(settle([] {
+        if (!Exchange::exists()) return false;
+        const auto tab = Exchange::instance()->exchangeTab();
+        return tab && tab->stage() && tab->goodsBoxes().size() == 6 && tab->shipBoxes().size() == 6;
+    }));
+    const auto tab = Exchange::instance()->exchangeTab();
+    EXPECT_EQ(tab->name(), u"exchangeTab");
+    const auto& first = tab->goodsBoxes()[0];
+    const std::uint32_t goodsId = first->getData()->id;
+    const std::int64_t offered = first->getData()->max_quantity - first->getData()->quantity;
+    ASSERT_GT(offered, 0);
+    const auto boxPath = namePath(*first);
+    EXPECT_NE(boxPath.find("exchangeTab._harborGoods."), std::string::npos) << boxPath;
+    input.clickOn(rt::String::fromUtf8(boxPath + ".skin"));
+    ASSERT_EQ(tab->buyArray().size(), 1u);
+    EXPECT_EQ(tab->buyArray()[0]->amount, offered);
+    ASSERT_TRUE(tab->_dealOkbtn && tab->_dealOkbtn->enabled());
+    input.clickOn(rt::String::fromUtf8(namePath(*tab->_dealOkbtn)));
+
+    // The trade reply's cargo, as the bundled server scripts it.
+    const auto reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(
+        testsupport::bundledContent() / "server/replies/exchange/trade.json")));
+    std::int32_t scripted = -1;
+    const auto lines = rt::getProperty(reply, u"cargoes").as<rt::Array>();
+    for (std::size_t i = 0; lines && i < lines->length(); ++i)
+        if (rt::toUint32(rt::getProperty(lines->get(i), u"id")) == goodsId)
+            scripted = rt::toInt32(rt::getProperty(lines->get(i), u"amount"));
+    ASSERT_GT(scripted, 0);
+    ASSERT_TRUE(settle([&] {
+        const auto line = modelLine(goodsId);
+        return line && line->amount == scripted;
+    }));
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "exchange/trade"), 1);
+    EXPECT_TRUE(tab->buyArray().empty());
+    bool shown = false;
+    for (const auto& box : tab->shipBoxes())
+        if (box->getData() && box->getData()->id == goodsId && box->getData()->amount == scripted && !box->getData()->staged)
+            shown = true;
+    EXPECT_TRUE(shown) << "the bought line on the cargo page";
+}
+
+}  // namespace
