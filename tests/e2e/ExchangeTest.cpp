@@ -29,6 +29,7 @@
 #include "rt/InputDriver.h"
 #include "rt/JSON.h"
 #include "rt/Stage.h"
+#include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -40,44 +41,10 @@ using client::Launch;
 using client::Settings;
 using game::module::exchange::Exchange;
 using testsupport::LocalServer;
+using testsupport::namePath;
 
-constexpr const char* kSignKey = "E2EPLACE";
-
-std::string namePath(const rt::DisplayObject& d) {
-    std::string path;
-    for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
-        path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
-    return path;
-}
-
-class ExchangeTest : public ManualClockFixture {
+class ExchangeTest : public BundledClientFixture {
 protected:
-    std::unique_ptr<Launch> start(const LocalServer& server) {
-        Settings s;
-        s.contentDir = testsupport::bundledContent().string();
-        s.storageDir = (storage.path() / "state").string();
-        s.headless = true;
-        s.deviceId = "e2e-device";
-        s.loginSignKey = kSignKey;
-        s.platformUrl = server.platformUrl();
-        s.language = "en";
-        s.until = "homeScene";
-        auto b = std::make_unique<Launch>(s, client::Launch::Output{});
-        b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
-        return b;
-    }
-    bool settle(const std::function<bool()>& done, int steps = 300) {
-        for (int i = 0; i < steps && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
     static rt::Ref<game::vo::exchange::CargolItemVO> modelLine(std::uint32_t id) {
         const auto info = game::model::MainModelLocator::getInstance()->main->exchangeInfoVO();
         const auto cargo = info ? info->cargoes() : nullptr;
@@ -85,13 +52,12 @@ protected:
             if (auto l = cargo->get(i).as<game::vo::exchange::CargolItemVO>(); l && l->id == id) return l;
         return nullptr;
     }
-    testsupport::TempDir storage{"exchange-storage"};
 };
 
 TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCargo) {
     LocalServer::Options o;
     o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = kSignKey;
+    o.loginSignKey = testsupport::kBundledSignKey;
     LocalServer server(o);
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -102,7 +68,7 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
     ASSERT_TRUE(bar->transactionBtn);
     auto& input = rt::Stage::getInstance()->input();
     // The HUD's market button by its name path under the HUD's layer.
-    const std::string hudPath = namePath(*hud);
+    const std::string hudPath = namePath(*hud).toUtf8();
     ASSERT_EQ(hudPath.substr(hudPath.rfind('.') + 1), "gameUI");
     input.clickOn(rt::String::fromUtf8(hudPath + ".bottomBar.cityLayer.transactionBtn"));
 
@@ -117,13 +83,13 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
     const std::uint32_t goodsId = first->getData()->id;
     const std::int64_t offered = first->getData()->max_quantity - first->getData()->quantity;
     ASSERT_GT(offered, 0);
-    const auto boxPath = namePath(*first);
+    const auto boxPath = namePath(*first).toUtf8();
     EXPECT_NE(boxPath.find("exchangeTab._harborGoods."), std::string::npos) << boxPath;
     input.clickOn(rt::String::fromUtf8(boxPath + ".skin"));
     ASSERT_EQ(tab->buyArray().size(), 1u);
     EXPECT_EQ(tab->buyArray()[0]->amount, offered);
     ASSERT_TRUE(tab->_dealOkbtn && tab->_dealOkbtn->enabled());
-    input.clickOn(rt::String::fromUtf8(namePath(*tab->_dealOkbtn)));
+    input.clickOn(namePath(*tab->_dealOkbtn));
 
     // The trade reply's cargo, as the bundled server scripts it.
     const auto reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(
