@@ -10,6 +10,8 @@
 #include "game/components/RadioButtonGroup.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
+#include "game/module/fleet/enhance/EffectRaido.h"
+#include "game/module/fleet/enhance/EffectsWindow.h"
 #include "game/module/fleet/enhance/EnhanceRaido.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/utils/GameFormat.h"
@@ -53,7 +55,11 @@ protected:
             <displayObject view="Icon" name="coinImg" property='{"x": 180}'/>
             <displayObject view="Icon" name="goldImg" property='{"x": 180}'/>
             <displayObject view="Icon" name="militaryImg" property='{"x": 180}'/>
-            <text name="coinText" property='{"x": 200}'/></enhanceTime></enhance></Fleet>)");
+            <text name="coinText" property='{"x": 200}'/></enhanceTime>
+            <effectUp><displayObject view="Icon" name="coinImg" property='{"x": 150}'/>
+            <displayObject view="Icon" name="goldImg" property='{"x": 150}'/>
+            <displayObject view="Icon" name="militaryImg" property='{"x": 150}'/>
+            <text name="coinText" property='{"x": 170}'/></effectUp></enhance></Fleet>)");
         EnhanceTab::selectEhanceRadio() = nullptr;
         EnhanceTab::group() = rt::make<game::components::RadioButtonGroup>();
     }
@@ -139,6 +145,42 @@ TEST_F(EnhanceRaidoTest, AClickOnTheCellSelectsItsButtonAndReportsTheCell) {
     EXPECT_EQ(heard, (std::vector<std::string>{"second"}));
     EXPECT_TRUE(second->_local3->selected());
     EXPECT_FALSE(first->_local3->selected());
+}
+
+TEST_F(EnhanceRaidoTest, AnEffectCellShowsItsEfficiencyAndPriceAndNeverSelectsItself) {
+    using game::module::fleet::enhance::EffectRaido;
+    using game::module::fleet::enhance::EffectsWindow;
+    EffectsWindow::group() = rt::make<game::components::RadioButtonGroup>();
+    const struct {
+        const char* row;
+        const char* label;
+        const char* text;
+        const char* icon;
+        const char* tip;
+    } rows[] = {
+        {R"({"efficiency": 150, "coins": 250000})", "150%", "250000", "coin", "Coins: 250000"},
+        {R"({"efficiency": 0, "coins": 5, "golds": 30})", "0%", "30", "gold", "Gold: 30"},
+        // A military price is not shown.
+        {R"({"efficiency": 120, "military": 40})", "120%", "", "coingoldmilitary", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        auto c = rt::make<EffectRaido>();
+        ui->topLayer->addChild(c);
+        c->setData(rt::Value(option(r.row)));
+        EXPECT_EQ(c->_local3->label().toUtf8(), r.label);
+        EXPECT_EQ(c->coinText->text().toUtf8(), r.text);
+        std::string icons;
+        if (c->coinImg->visible()) icons += "coin";
+        if (c->goldImg->visible()) icons += "gold";
+        if (c->militaryImg->visible()) icons += "military";
+        EXPECT_EQ(icons, r.icon);
+        EXPECT_EQ(game::utils::ToolTipUtil::getInstance(c->coinText)->toolTip().toUtf8(), r.tip);
+        EXPECT_FALSE(c->_local3->selected());
+        EXPECT_EQ(c->_local3->group().get(), EffectsWindow::group().get());
+        EXPECT_EQ(c->_local3->parent().get(), static_cast<rt::DisplayObjectContainer*>(c.get()));
+    }
+    EXPECT_FALSE(EnhanceTab::selectEhanceRadio());
 }
 
 }  // namespace
