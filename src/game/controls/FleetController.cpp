@@ -1,6 +1,12 @@
 #include "game/controls/FleetController.h"
 
 #include "game/commands/fleet/FormationCommand.h"
+#include "game/commands/fleet/enhance/EnhanceCancelCommand.h"
+#include "game/commands/fleet/enhance/EnhanceChangeCommand.h"
+#include "game/commands/fleet/enhance/EnhanceRapidCommand.h"
+#include "game/commands/fleet/enhance/EnhanceUpgradeCommand.h"
+#include "game/commands/fleet/enhance/GetEnhanceCommand.h"
+#include "game/commands/fleet/enhance/GetEnhanceInfoCommand.h"
 #include "game/commands/fleet/SetFormationCommand.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -13,6 +19,16 @@ FleetController::FleetController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_FLEET);
     addCommand<commands::fleet::FormationCommand>(events::fleet::FormationEvent::EVENT_ID);
     addCommand<commands::fleet::SetFormationCommand>(events::fleet::SetFormationEvent::EVENT_ID);
+    {
+        using namespace commands::fleet::enhance;
+        using namespace events::fleet::enhance;
+        addCommand<GetEnhanceCommand>(GetEnhanceEvent::EVENT_ID);
+        addCommand<GetEnhanceInfoCommand>(GetEnhanceInfoEvent::EVENT_ID);
+        addCommand<EnhanceUpgradeCommand>(EnhanceUpgradeEvent::EVENT_ID);
+        addCommand<EnhanceCancelCommand>(EnhanceCancelEvent::EVENT_ID);
+        addCommand<EnhanceChangeCommand>(EnhanceChangeEvent::EVENT_ID);
+        addCommand<EnhanceRapidCommand>(EnhanceRapidEvent::EVENT_ID);
+    }
 }
 FleetController::~FleetController() = default;
 

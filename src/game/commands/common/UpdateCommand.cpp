@@ -21,6 +21,9 @@
 #include "game/net/ChatControl.h"
 #include "game/net/ResultManager.h"
 #include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
+#include "game/common/Constants.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/vo/PageData.h"
@@ -268,7 +271,17 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
             const auto hud = ui ? ui->iGameUI() : nullptr;
             if (hud && hud->getRoleInfo()) hud->showGiftBtn();
         }
-        if (action == u"fleet/enhance") nb.shipBriefs(rt::Value(data), action);
+        // The enhancement screen asks for the state of its ship: the selected one while the
+        // list holds it, else the first (on the fleet channel: nothing before the window exists).
+        if (ships && ships->length() > 0 && is(action, ServiceList::GET_ENHANCE)) {
+            const auto list = mainVO->ships();
+            auto ship = mainVO->selectShip();
+            if (!ship || !list || list->getValueByKey(rt::Value(ship->role_ship_id)).isNull())
+                ship = list && list->length() > 0 ? list->getValueByIndex(0).as<vo::shipyard::ShipSimpleVO>() : nullptr;
+            if (ship)
+                mvc::control::MvcEventDispatcher::dispatchEvent(
+                    game::common::Constants::MN_FLEET, rt::make<events::fleet::enhance::GetEnhanceInfoEvent>(ship->role_ship_id));
+        }
     });
     step(u"formation", (has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP),
          [&] {

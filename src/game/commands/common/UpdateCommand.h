@@ -42,10 +42,7 @@ public:
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
         // A bought ship: the new-ship panel.
-        rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"fleet"}};
-        // The enhancement tab's ship after the "ship_briefs" of the enhancement reply.
-        rt::Slot<void(const rt::Value& reply, const rt::String& action)> shipBriefs{"update.shipBriefs",
-                                                                                    rt::WaitsFor{"fleet"}};
+        rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"new-ship notice"}};
         // The harbours' trade cache of the discovery voyages.
         rt::Slot<void(const rt::Value& autoTrades)> autoTrades{"update.autoTrades",
                                                                rt::WaitsFor{"discovery voyages"}};

@@ -6,6 +6,7 @@
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/fleet/EnhanceVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/item/ItemStuffVO.h"
@@ -43,6 +44,7 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"blessings", &ShipSimpleVO::blessings)
         .var(u"stuffs", &ShipSimpleVO::stuffs)
         .var(u"spaces", &ShipSimpleVO::spaces)
+        .var(u"shipEnhance", &ShipSimpleVO::shipEnhance)
         .getter(u"loadNum", &ShipSimpleVO::loadNum)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
@@ -105,7 +107,9 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();
-    VOUtil::copyRow(*vo, object, {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner"});
+    VOUtil::copyRow(*vo, object, {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner", u"shipEnhance"});
+    rt::Value enhance = VOUtil::member(object, u"enhance");
+    if (enhance.is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(enhance);
     rt::Value partner = VOUtil::member(object, u"partner");
     if (partner.is<rt::DynObject>()) vo->partner = partners::PartnerSimpleVO::getInstanceByObject(partner);
     rt::Value base = VOUtil::member(object, u"shipBase");

@@ -20,6 +20,9 @@ class ShipBaseVO;
 namespace game::vo::partners {
 class PartnerSimpleVO;
 }
+namespace game::vo::fleet {
+class EnhanceVO;
+}
 namespace game::vo::shipyard {
 
 class ShipSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
@@ -65,6 +68,8 @@ public:
     rt::Ref<rt::Array> stuffs;
     // The cabins, in the reply's order.
     rt::Ref<utils::HashMap> spaces;
+    // The enhancement state (the reply's "enhance"; null when the reply has none).
+    rt::Ref<game::vo::fleet::EnhanceVO> shipEnhance;
 
     // The number of cargo cabins (0 without cabins).
     std::uint32_t loadNum() const;
@@ -79,7 +84,8 @@ public:
     rt::Value hashMapKey() const override;
     // A new ShipSimpleVO from one source row: members copied by name, the base ("shipBase", an
     // object), the captain ("partner", an object), the values with bonuses ("shipAttribute") and
-    // the cabins ("spaces", a list) as their value objects.
+    // the cabins ("spaces", a list) and the enhancement ("enhance", an object, as shipEnhance)
+    // as their value objects.
     static rt::Ref<ShipSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -1,11 +1,30 @@
 #include "game/module/fleet/enhance/EnhanceTab.h"
 
+#include "game/components/RadioButtonGroup.h"
+#include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "rt/Point.h"
+#include "rt/Singletons.h"
 
 #include "rt/Array.h"
 namespace game::module::fleet::enhance {
 
 RT_DEFINE_CLASS(EnhanceTab, "game.module.fleet.enhance.EnhanceTab") {}
+
+namespace {
+struct Shared : rt::Object {
+    RT_CLASS(Shared, rt::Object)
+public:
+    rt::Ref<components::RadioButtonGroup> group = rt::make<components::RadioButtonGroup>();
+    rt::Ref<vo::fleet::EnhanceSimpleVO> selectEhanceRadio;
+};
+RT_DEFINE_CLASS(Shared, "game.module.fleet.enhance.EnhanceTabShared") {}
+Shared& shared() {
+    return *rt::Singletons::instance<Shared>([] { return rt::make<Shared>(); });
+}
+}  // namespace
+
+rt::Ref<components::RadioButtonGroup>& EnhanceTab::group() { return shared().group; }
+rt::Ref<vo::fleet::EnhanceSimpleVO>& EnhanceTab::selectEhanceRadio() { return shared().selectEhanceRadio; }
 
 EnhanceTab::EnhanceTab() { setName(u"enhanceTab"); }
 EnhanceTab::~EnhanceTab() = default;

@@ -12,6 +12,13 @@ namespace rt {
 class Point;
 }
 
+namespace game::components {
+class RadioButtonGroup;
+}
+namespace game::vo::fleet {
+class EnhanceSimpleVO;
+}
+
 namespace game::module::fleet::enhance {
 
 class EnhanceTab : public display::GameSprite {
@@ -19,6 +26,11 @@ class EnhanceTab : public display::GameSprite {
 public:
     EnhanceTab();
     ~EnhanceTab() override;
+
+    // The option list's radio group (made anew before each new list) and the option chosen in
+    // it (null: none yet; the first item given data then takes it), for the run.
+    static rt::Ref<components::RadioButtonGroup>& group();
+    static rt::Ref<vo::fleet::EnhanceSimpleVO>& selectEhanceRadio();
 
     rt::Ref<rt::Point> getAcceptBtnPoint();
     rt::Ref<rt::Point> getTransformBtnPoint();

@@ -1,0 +1,21 @@
+#pragma once
+// "fleet/get_enhance_info": the reply's ship replaces its entry in the main model's ships and
+// becomes the selected ship (the ship refresh shared with the other enhancement commands).
+#include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::fleet::enhance {
+
+class GetEnhanceInfoCommand
+    : public mvc::commands::RequestCommand<events::fleet::enhance::GetEnhanceInfoEvent, game::common::ServiceList::GET_ENHANCE_INFO> {
+public:
+    // The ship refresh: a ship built from shipObj takes the place of the entry of its key in the
+    // main model's ships (a ship not in the list is not added), ships is assigned a copy (null
+    // when empty), and the new ship is selected.
+    static void refreshShip(const rt::Value& shipObj);
+
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::fleet::enhance
