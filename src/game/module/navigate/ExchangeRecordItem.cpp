@@ -53,7 +53,7 @@ namespace {
 
 rt::String link(const rt::String& title) {
     return com::norrik::utils::MyString::getEventHtmlString(
-        com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(title), u"#");
+        com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(title.isNull() ? rt::String(u"") : title), u"#");
 }
 
 // The first queue's ordinal; false when the cool-down has no queue.

@@ -32,7 +32,7 @@ using display::GameTextField;
 using common::lang;
 
 namespace {
-rt::String html(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
+rt::String html(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text.isNull() ? rt::String(u"") : text); }
 }  // namespace
 
 void GuildFortToolTip::onCreated(Token) {

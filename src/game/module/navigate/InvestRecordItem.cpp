@@ -41,7 +41,7 @@ void InvestRecordItem::dataChanged() {
     setName(rt::numberToString(index));
     const auto harbor = data().as<vo::discover::DiscoverSimpleHarborVO>();
     if (!harbor) return;
-    const auto escaped = com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title);
+    const auto escaped = com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title.isNull() ? rt::String(u"") : harbor->title);
     harborNameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(escaped, u"#"));
     investEquityText->setHtmlText(percent(harbor->invest_equity));
     challengeEquityText->setHtmlText(percent(harbor->challenge_equity));

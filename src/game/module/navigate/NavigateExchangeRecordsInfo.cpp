@@ -17,6 +17,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/discover/TradeSimpleVO.h"
@@ -82,7 +83,12 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
         exchangeTokenCdText->setName(u"exchangeTokenCdText");
         addChild(exchangeTokenCdText);
     }
-    scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+    // Without its skin the panel lists its rows unscrolled (logged once).
+    try {
+        scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+    } catch (const std::exception& e) {
+        utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
+    }
     const auto& config = common::CommonNew::config();
     checkBox = l.place(rt::make<components::CheckBox>(config ? config->getStyle(u"checkBox1") : rt::null,
                                                       common::lang(u"200128")),
@@ -91,7 +97,7 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
                                                u"validTradesVO");
     _listeners.add(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), u"exchangeCDUpdate", this,
                    u"exchangeCDUpdate", [this](rt::Event& e) { onExchangeCDUpdate(e); });
-    scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
+    if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     _listeners.add(*checkBox, rt::MouseEvent::CLICK, this, u"checkBox", [this](rt::Event& e) { onCheckBoxClick(e); });
 }
@@ -127,11 +133,11 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
                                                                            : mainVO()->tradesVO());
     if (!chosen || !chosen->trades || chosen->trades->length() == 0) {
         if (_list) _list->setData(nullptr);
-        if (scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);
+        if (scrollBar && scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);
         return;
     }
     buildList(rt::Value(chosen));
-    if (existed) scrollBar->setSpriteInitY(static_cast<std::int32_t>(oldY));
+    if (existed && scrollBar) scrollBar->setSpriteInitY(static_cast<std::int32_t>(oldY));
     if (isShowNewRecord()) scrollToNewPosition();
 }
 
@@ -145,7 +151,7 @@ void NavigateExchangeRecordsInfo::buildList(const rt::Value& value) {
                                                                   &ExchangeRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
-    scrollBar->source(_list);
+    if (scrollBar) scrollBar->source(_list);
 }
 
 void NavigateExchangeRecordsInfo::scrollToNewPosition() {
@@ -159,7 +165,7 @@ void NavigateExchangeRecordsInfo::scrollToNewPosition() {
         const auto trade = row ? row->data().as<vo::discover::TradeSimpleVO>() : nullptr;
         if (!trade || trade->purchase_harbor_id != p || trade->sell_harbor_id != s) continue;
         const std::int32_t height = layout().entry(u"config").integer(u"scrollHeight");
-        scrollBar->setSpriteInitY(static_cast<std::int32_t>(height - row->y() - row->height()));
+        if (scrollBar) scrollBar->setSpriteInitY(static_cast<std::int32_t>(height - row->y() - row->height()));
         break;
     }
     isShowNewRecord() = false;

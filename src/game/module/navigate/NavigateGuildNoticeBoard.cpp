@@ -31,7 +31,7 @@ RT_DEFINE_CLASS(NavigateGuildNoticeBoard, "game.module.navigate.NavigateGuildNot
 }
 
 namespace {
-rt::String escaped(const rt::String& s) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(s); }
+rt::String escaped(const rt::String& s) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(s.isNull() ? rt::String(u"") : s); }
 bool guildShown() { return model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::GUILD_GUILDS); }
 }  // namespace
 

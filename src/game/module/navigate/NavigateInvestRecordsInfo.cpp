@@ -11,6 +11,7 @@
 #include "game/module/navigate/InvestRecordItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -36,8 +37,13 @@ NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
     setName(u"navigateInvestRecordsInfo");
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
-    scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-    scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
+    // Without its skin the panel lists its rows unscrolled (logged once).
+    try {
+        scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+    } catch (const std::exception& e) {
+        utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
+    }
+    if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     const auto& main = model::MainModelLocator::getInstance()->main;
     _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onDiscoverHarborsUpdate(v); }, main,
@@ -72,7 +78,7 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
-    scrollBar->source(_list);
+    if (scrollBar) scrollBar->source(_list);
 }
 
 }  // namespace game::module::navigate

@@ -80,6 +80,12 @@ TEST_F(GuildNoticeBoardTest, TheChampionLineBeforeAndAfterAGuild) {
     EXPECT_EQ(board->tipString, u"<font color='#ffc600'>Guild:</font> Tide &lt;Wardens&gt;\n"
                                 u"<font color='#ffc600'>Leader:</font> Anna\n"
                                 u"<font color='#ffc600'>Champion:</font> Winner of the battle");
+    auto untitled = rt::make<GuildInfoVO>();
+    untitled->title = rt::String();
+    untitled->owner_nickname = rt::String();
+    board->data(untitled);
+    EXPECT_EQ(board->guildUserText->htmlText(), u"<a href='event:#'></a>") << "a guild without a title";
+    board->data(guild(u"12", u"Tide <Wardens>", u"Anna"));
     board->data(nullptr);
     EXPECT_EQ(board->guildUserText->htmlText(), u"<a href='event:#'>Tide &lt;Wardens&gt;</a>")
         << "no guild leaves the board as it was";

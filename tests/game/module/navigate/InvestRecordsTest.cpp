@@ -160,6 +160,13 @@ TEST_F(InvestRecordsTest, EmptyMissingAndBadListsShowNone) {
 }
 
 TEST_F(InvestRecordsTest, ARowOfOtherDataStaysEmpty) {
+    auto untitled = rt::make<DiscoverSimpleHarborVO>();
+    untitled->title = rt::String();
+    mainVO()->discoverHarborsVO(harbours({}));
+    auto withNull = harbours({{3, 5, 0}});
+    withNull->harbors->push(rt::Value(untitled));
+    mainVO()->discoverHarborsVO(withNull);
+    EXPECT_EQ(rows().size(), 2u) << "a harbour without a title is a row";
     auto item = rt::make<InvestRecordItem>();
     item->setData(rt::Value(rt::make<game::vo::harbor::HarborSimpleVO>()));
     EXPECT_EQ(item->investEquityText->text(), u"");
