@@ -6,7 +6,6 @@ namespace game::vo::achievement {
 
 RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO") {
     c.var(u"subclass_id", &AchievementVO::subclass_id)
-        .var(u"title", &AchievementVO::title)
         .var(u"name", &AchievementVO::name)
         .var(u"target_type", &AchievementVO::target_type)
         .var(u"achieve_rare", &AchievementVO::achieve_rare)

@@ -10,8 +10,6 @@ class AchievementVO : public game::vo::task::TaskSimpleVO {
     RT_CLASS(AchievementVO, game::vo::task::TaskSimpleVO)
 public:
     std::uint32_t subclass_id = 0;
-    // The achievement's title (a role's displayed tag).
-    rt::String title = rt::String::empty();
     // The achievement's code: its kind before the first "_" from index 3 on ("QA_T1_…").
     rt::String name = rt::String::empty();
     // The kind cut from name when the achievement is announced.
