@@ -145,7 +145,9 @@ TEST_F(BattleSceneryLibrariesTest, TheUiDecorationAndLandLibrariesCountAsDeclare
          {.symbols = 36, .kinds = {{u"MovieClip", 32}, {u"SimpleButton", 4}},
           .childrenByType = {{u"MovieClip", 8}, {u"TextField", 1}},
           .declaredChildren = 9, .scriptedClips = 7, .scripts = 8, .scriptsByAction = {{u"stop", 8}}}},
-        {"assets/swf/MainCityView.swf", {.symbols = 7, .kinds = {{u"MovieClip", 5}, {u"BitmapData", 2}}}},
+        {"assets/swf/MainCityView.swf",
+         {.symbols = 15, .kinds = {{u"MovieClip", 12}, {u"BitmapData", 2}, {u"Sprite", 1}},
+          .childrenByType = {{u"TextField", 7}}, .declaredChildren = 7}},
         {"assets/swf/WorldMapView.swf", {.symbols = 2, .kinds = {{u"MovieClip", 2}}}},
     };
     for (const auto& [file, expected] : cases) {

@@ -91,6 +91,7 @@
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/mainCity/BuildingInfo.h"
+#include "game/module/mainCity/BuildingItem.h"
 #include "game/module/mainCity/MainCity.h"
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/mainHarbor/ShipSprite.h"
@@ -2037,4 +2038,37 @@ TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
 
     input.move(1, 1);
     ASSERT_TRUE(settle([&] { return !tip->isShow() && !tip->parent(); })) << "moving off takes it away";
+}
+
+// The main city's buildings: pointing at the exchange shows every building's name label, and a
+// click on it opens the exchange window through the UI manager's opener.
+TEST_F(RunningClientTest, TheCitysBuildingsShowTheirNamesAndTheExchangeOpensItsWindow) {
+    using game::module::mainCity::BuildingItem;
+    using game::module::mainCity::MainCity;
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto& input = rt::Stage::getInstance()->input();
+    auto city = rt::as<MainCity>(manager->iMainCity());
+    ASSERT_TRUE(city);
+    ASSERT_TRUE(settle([&] { return city->buildingInfo()->getChildByName(u"1") != nullptr; }));
+    const auto& info = city->buildingInfo();
+    std::vector<rt::Ref<BuildingItem>> buildings;
+    for (int i = 0; i < info->numChildren(); ++i)
+        if (auto b = rt::as<BuildingItem>(info->getChildAt(i))) buildings.push_back(b);
+    ASSERT_EQ(buildings.size(), 7u);
+    const auto exchange = rt::as<BuildingItem>(info->getChildByName(u"1"));
+    ASSERT_TRUE(exchange && exchange->view);
+    EXPECT_EQ(exchange->nameText->text(), game::common::lang(u"041101"));
+    input.moveOn(namePath(*exchange));
+    ASSERT_TRUE(settle([&] {
+        return std::all_of(buildings.begin(), buildings.end(), [](const auto& b) {
+            return b->introId == u"005" || (b->nameText->visible() && b->nameText->alpha() == 1);
+        });
+    })) << "every building's name shows";
+    input.clickOn(namePath(*exchange));
+    ASSERT_TRUE(settle([&] { return static_cast<bool>(manager->nowWindow()); })) << "the exchange window";
 }

@@ -78,6 +78,7 @@ void BuildingInfo::addBuilding() {
             auto item = rt::make<BuildingItem>(_xl->at(i));
             item->setName(_xl->at(i)->attribute(u"name"));
             Initialization::init(item, this);
+            item->init();
         }
 
     _firecracker = rt::as<rt::MovieClip>(Initialization::getInstance(u"mainCity.view.Baozhu"));

@@ -829,7 +829,7 @@ void Navigate::onWorldGameChange(const rt::Value& value) {
 
 void Navigate::onChampionChange(const rt::Value& value) {
     if (value.isNull() || value.isUndefined()) return;
-    _ngi->data = value;
+    _ngi->setData(value);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,15 +1,85 @@
 #pragma once
-// The navigation screen's switches for a newly reported trade route: whether to show it, and
-// its purchase and sale harbours (set by the notice button; the screen reads and clears them).
+// The trade records of the sea chart: one row (ExchangeRecordItem) per recorded route, the valid
+// routes while the check box ("200128") is selected, else all; the exchange cool-down line
+// ("1500125" and the time left: style3, style2 while below the cool-down's bound time; empty at
+// 0). A refresh keeps the scroll position; an empty or missing route list clears the list and
+// hides the bar.
+//
+// The class values: a newly reported route (set by the notice button) is shown the next time
+// the panel is: isShowNewRecord, and its purchase_harbor_id and sell_harbor_id. Showing it lists
+// all routes, scrolls to that route's row and clears the three values (ids of 0 do nothing).
+//
+// Layout: "navigateOperationRecordsInfo/navigateExchangeRecordsInfo" of the navigation layout
+// (scrollBar, checkBox, config.scrollHeight, list.lineHeight, list.property); the line styles
+// cdList.normal.style2 and style3 of the game layout. The binding to validTradesVO and the
+// "exchangeCDUpdate" listener on "main" go with the panel.
 #include <cstdint>
+
+#include "rt/Connections.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class Event;
+class Point;
+}  // namespace rt
+namespace game::components {
+class CheckBox;
+class MyScrollBar;
+}  // namespace game::components
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
 
 namespace game::module::navigate {
 
-class NavigateExchangeRecordsInfo {
+class NavigateExchangeRecordsInfo : public rt::Sprite {
+    RT_CLASS(NavigateExchangeRecordsInfo, rt::Sprite)
 public:
     static bool& isShowNewRecord();
     static std::uint32_t& purchase_harbor_id();
     static std::uint32_t& sell_harbor_id();
+
+    NavigateExchangeRecordsInfo();
+    ~NavigateExchangeRecordsInfo() override;
+
+    // The panel's visibility; shown while a new route waits, it scrolls to that route.
+    void setVisible(bool flag) override;
+    // Selected while no new route waits, cleared when one does; then the list of all routes.
+    void setCheckBox();
+    // The stage point of the first row's automatic trade button; null without a row.
+    rt::Ref<rt::Point> getFirtstCoinPoint() const;
+    void onChangeData(const rt::Value& value);
+
+    std::int32_t leftTime = 0;
+    rt::Ref<components::MyScrollBar> scrollBar;
+    rt::Ref<components::CheckBox> checkBox;
+    rt::Ref<display::GameTextField> exchangeTokenCdText;
+    rt::Ref<rt::DisplayObject> bg;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    // "style2", "style3" or "" (the line's style last applied).
+    const rt::String& cdStyle() const { return _cdStyle; }
+
+private:
+    void buildList(const rt::Value& tradesVO);
+    void scrollToNewPosition();
+    void onCheckBoxClick(rt::Event& e);
+    void onExchangeCDUpdate(rt::Event& e);
+    void review();
+
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<utils::HashMap> _hashMap;
+    rt::Ref<utils::bind::BindUtils> _bind;
+    rt::String _cdStyle;
+    rt::Connections _listeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::navigate

@@ -12,6 +12,8 @@ RT_DEFINE_CLASS(CorpsFortVO, "game.vo.corps.CorpsFortVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"fort_id", &CorpsFortVO::fort_id)
         .var(u"category", &CorpsFortVO::category)
+        .var(u"title", &CorpsFortVO::title)
+        .var(u"is_allow_enter", &CorpsFortVO::is_allow_enter)
         .var(u"boss", &CorpsFortVO::boss)
         .getter(u"hashMapKey", &CorpsFortVO::hashMapKey)
         .constructible();

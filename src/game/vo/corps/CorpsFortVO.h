@@ -14,6 +14,9 @@ public:
     std::uint32_t fort_id = 0;
     // The fort's kind, and its boss (null for a fort without one).
     rt::String category;
+    // The fort's name, and whether its gate lets a fleet in.
+    rt::String title = rt::String::empty();
+    bool is_allow_enter = false;
     rt::Ref<CorpsBossInfoVO> boss;
 
     rt::Value hashMapKey() const override;

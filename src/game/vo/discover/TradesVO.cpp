@@ -1,6 +1,8 @@
 #include "game/vo/discover/TradesVO.h"
 
+#include "game/vo/discover/TradeSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::discover {
 
@@ -12,7 +14,9 @@ TradesVO::~TradesVO() = default;
 rt::Ref<TradesVO> TradesVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<TradesVO>();
     if (auto list = object.as<rt::Array>())
-        for (const rt::Value& record : list->items()) vo->trades->push(record);
+        for (const rt::Value& record : list->items())
+            // A record that is no object stays as it came (its row shows nothing).
+            vo->trades->push(record.is<rt::DynObject>() ? rt::Value(TradeSimpleVO::getInstanceByObject(record)) : record);
     return vo;
 }
 

@@ -4,7 +4,12 @@
 
 namespace game::vo::guild {
 
-RT_DEFINE_CLASS(GuildInfoVO, "game.vo.guild.GuildInfoVO") { c.var(u"title", &GuildInfoVO::title).constructible(); }
+RT_DEFINE_CLASS(GuildInfoVO, "game.vo.guild.GuildInfoVO") {
+    c.var(u"guild_id", &GuildInfoVO::guild_id)
+        .var(u"title", &GuildInfoVO::title)
+        .var(u"owner_nickname", &GuildInfoVO::owner_nickname)
+        .constructible();
+}
 
 rt::Ref<GuildInfoVO> GuildInfoVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildInfoVO>();

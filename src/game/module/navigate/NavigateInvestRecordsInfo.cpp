@@ -1,0 +1,84 @@
+#include "game/module/navigate/NavigateInvestRecordsInfo.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/common/Constants.h"
+#include "game/components/MyScrollBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/navigate/InvestRecordItem.h"
+#include "game/ui/Layout.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "rt/Weakly.h"
+
+namespace game::module::navigate {
+
+RT_DEFINE_CLASS(NavigateInvestRecordsInfo, "game.module.navigate.NavigateInvestRecordsInfo") {
+    c.var(u"bg", &NavigateInvestRecordsInfo::bg).constructible();
+}
+
+namespace {
+ui::Layout layout() {
+    return ui::Layout::of(common::Constants::UIC_NAVIGATE(), u"navigateOperationRecordsInfo/navigateInvestRecordsInfo");
+}
+}  // namespace
+
+NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
+    setName(u"navigateInvestRecordsInfo");
+    const auto l = layout();
+    l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
+    // Without its skin the panel lists its rows unscrolled (logged once).
+    try {
+        scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+    } catch (const std::exception& e) {
+        utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
+    }
+    if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
+                         static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onDiscoverHarborsUpdate(v); }, main,
+                                               u"discoverHarborsVO");
+}
+
+NavigateInvestRecordsInfo::~NavigateInvestRecordsInfo() {
+    if (_bind) _bind->clear();
+}
+
+void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) {
+    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    const auto harbors = value.as<vo::discover::DiscoverHarborsVO>();
+    if (!harbors || !harbors->harbors || harbors->harbors->length() == 0) return;
+    const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
+    const auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    std::vector<rt::Ref<vo::discover::DiscoverSimpleHarborVO>> rows;
+    for (const rt::Value& v : harbors->harbors->items()) {
+        const auto h = v.as<vo::discover::DiscoverSimpleHarborVO>();
+        if (!h || (boss && h->harbor_id == boss->harbor_id)) continue;
+        rows.push_back(h);
+    }
+    // Numbers, descending: the largest holdings first (9 below 10, 125 below 1000).
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        if (a->invest_equity != b->invest_equity) return a->invest_equity > b->invest_equity;
+        return a->challenge_equity > b->challenge_equity;
+    });
+    _hashMap = rt::make<utils::HashMap>();
+    for (const auto& h : rows) _hashMap->add(rt::Value(h));
+    const auto l = layout();
+    _list = l.place(rt::make<components::velmarComponents::List>(static_cast<std::int32_t>(harbors->harbors->length()), 1,
+                                                                  &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
+                    u"list", *this, u"list");
+    _list->setData(_hashMap);
+    if (scrollBar) scrollBar->source(_list);
+}
+
+}  // namespace game::module::navigate

@@ -1,0 +1,44 @@
+#pragma once
+// The investment records of the sea chart: one row (InvestRecordItem) per discovered harbour but
+// the one a live harbour boss holds, the largest holdings first (invested equity, then challenge
+// equity, both compared as numbers, descending), rebuilt whenever the discovered harbours change.
+// An empty or missing harbour list leaves no list. Layout: "navigateOperationRecordsInfo/
+// navigateInvestRecordsInfo" of the navigation layout (scrollBar, config.scrollHeight,
+// list.lineHeight, list.property). The binding goes with the panel.
+#include "rt/Sprite.h"
+
+namespace game::components {
+class MyScrollBar;
+}
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+
+namespace game::module::navigate {
+
+class NavigateInvestRecordsInfo : public rt::Sprite {
+    RT_CLASS(NavigateInvestRecordsInfo, rt::Sprite)
+public:
+    NavigateInvestRecordsInfo();
+    ~NavigateInvestRecordsInfo() override;
+
+    void onDiscoverHarborsUpdate(const rt::Value& value);
+
+    rt::Ref<components::MyScrollBar> scrollBar;
+    rt::Ref<rt::DisplayObject> bg;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<utils::HashMap>& hashMap() const { return _hashMap; }
+
+private:
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<utils::HashMap> _hashMap;
+    rt::Ref<utils::bind::BindUtils> _bind;
+};
+
+}  // namespace game::module::navigate

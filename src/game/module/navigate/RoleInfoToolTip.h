@@ -1,0 +1,40 @@
+#pragma once
+// The tip of a player's ship in the guild battle: name, peerage and level, guild, force, the
+// displayed achievement tag and the share of sailors left (empty without a crew size), always
+// 150 x 140. Built from "roleInfoToolTip" of the game layout; one tip for the run, on the view-3
+// layer. setData fills it and shows it after the hover delay; the owner hides it with removeEvent.
+#include "game/module/gameUI/ToolTipInfo.h"
+#include "rt/Singleton.h"
+
+namespace game::display {
+class GameTextField;
+}
+namespace game::module {
+class TipBg;
+}
+namespace game::vo::main {
+class RoleVO;
+}
+
+namespace game::module::navigate {
+
+class RoleInfoToolTip : public gameUI::ToolTipInfo, public rt::Singleton<RoleInfoToolTip> {
+    RT_CLASS(RoleInfoToolTip, gameUI::ToolTipInfo)
+public:
+    explicit RoleInfoToolTip(Token) {}
+    void onCreated(Token);
+
+    void setData(const rt::Ref<vo::main::RoleVO>& value);
+
+    rt::Ref<display::GameTextField> nickNameText, levelText, guildtitleText, forceText, tagText, sailorText;
+    const rt::Ref<TipBg>& bg() const { return _bg; }
+    double bgWidth() const { return _bgWidth; }
+    double bgHeight() const { return _bgHeight; }
+
+private:
+    const double _padding = 10;
+    rt::Ref<TipBg> _bg;
+    double _bgWidth = 0, _bgHeight = 0;
+};
+
+}  // namespace game::module::navigate
