@@ -1,6 +1,13 @@
 #include "game/controls/FleetController.h"
 
+#include "game/commands/fleet/FleetPutOnPartnerCommand.h"
+#include "game/commands/fleet/FleetTakeOffPartnerCommand.h"
 #include "game/commands/fleet/FormationCommand.h"
+#include "game/commands/fleet/equipment/AutoPutOnBestEquipmentCommand.h"
+#include "game/commands/fleet/equipment/EquipmentsCommand.h"
+#include "game/commands/fleet/equipment/PutOnEquipmentCommand.h"
+#include "game/commands/fleet/equipment/TakeOffAllEquipmentCommand.h"
+#include "game/commands/fleet/equipment/TakeOffEquipmentCommand.h"
 #include "game/commands/fleet/SetFormationCommand.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -13,6 +20,15 @@ FleetController::FleetController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_FLEET);
     addCommand<commands::fleet::FormationCommand>(events::fleet::FormationEvent::EVENT_ID);
     addCommand<commands::fleet::SetFormationCommand>(events::fleet::SetFormationEvent::EVENT_ID);
+    using namespace commands::fleet::equipment;
+    namespace eq = events::fleet::equipment;
+    addCommand<EquipmentsCommand>(eq::EquipmentsEvent::EVENT_ID);
+    addCommand<PutOnEquipmentCommand>(eq::PutOnEquipmentEvent::EVENT_ID);
+    addCommand<TakeOffEquipmentCommand>(eq::TakeOffEquipmentEvent::EVENT_ID);
+    addCommand<TakeOffAllEquipmentCommand>(eq::TakeOffAllEquipmentEvent::EVENT_ID);
+    addCommand<AutoPutOnBestEquipmentCommand>(eq::AutoPutOnBestEquipmentEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetPutOnPartnerCommand>(events::fleet::FleetPutOnPartnerEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetTakeOffPartnerCommand>(events::fleet::FleetTakeOffPartnerEvent::EVENT_ID);
 }
 FleetController::~FleetController() = default;
 

@@ -31,6 +31,7 @@
 #include "game/commands/role/RoleChangeNameEventCommand.h"
 #include "game/commands/role/RoleGetFormationEventCommand.h"
 #include "game/commands/fleet/FleetGetShipInfoCommand.h"
+#include "game/commands/fleet/equipment/GetShipCommand.h"
 #include "game/commands/role/RoleGetInfoCommand.h"
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
@@ -80,6 +81,7 @@ MainController::MainController() {
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
     addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
+    addCommand<commands::fleet::equipment::GetShipCommand>(events::fleet::equipment::GetShipEvent::EVENT_ID);
     addCommand<commands::partners::GetPartnerInfoCommand>(events::partners::GetPartnerInfoEvent::EVENT_ID);
     addCommand<commands::partners::PartnerDismissCommand>(events::partners::PartnerDismissEvent::EVENT_ID);
     addCommand<commands::partners::GetOtherRolePartnersCommand>(events::partners::GetOtherRolePartnersEvent::EVENT_ID);

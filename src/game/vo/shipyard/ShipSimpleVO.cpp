@@ -6,6 +6,7 @@
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/item/ItemStuffVO.h"
@@ -43,6 +44,7 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"blessings", &ShipSimpleVO::blessings)
         .var(u"stuffs", &ShipSimpleVO::stuffs)
         .var(u"spaces", &ShipSimpleVO::spaces)
+        .var(u"equipments", &ShipSimpleVO::equipments)
         .getter(u"loadNum", &ShipSimpleVO::loadNum)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
@@ -105,7 +107,7 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();
-    VOUtil::copyRow(*vo, object, {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner"});
+    VOUtil::copyRow(*vo, object, {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner", u"equipments"});
     rt::Value partner = VOUtil::member(object, u"partner");
     if (partner.is<rt::DynObject>()) vo->partner = partners::PartnerSimpleVO::getInstanceByObject(partner);
     rt::Value base = VOUtil::member(object, u"shipBase");
@@ -126,6 +128,8 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
             vo->spaces->add(rt::Value(space));
         }
     }
+    if (VOUtil::member(object, u"equipments").is<rt::Array>())
+        vo->equipments = utils::HashMap::getHashMapWithArray<fleet::EquipmentRoleSimpleVO>(VOUtil::member(object, u"equipments"));
     VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->shipsStaticData()->getValueByKey(vo->hashMapKey()), object);
     return vo;
 }

@@ -65,6 +65,9 @@ public:
     rt::Ref<rt::Array> stuffs;
     // The cabins, in the reply's order.
     rt::Ref<utils::HashMap> spaces;
+    // The items the ship wears (EquipmentRoleSimpleVO by role_item_id; null when the reply has
+    // no list).
+    rt::Ref<utils::HashMap> equipments;
 
     // The number of cargo cabins (0 without cabins).
     std::uint32_t loadNum() const;
