@@ -174,6 +174,12 @@ TEST_F(EquipmentCommandsTest, PuttingOnAndTakingOffMovesItemsBetweenTheShipAndTh
          "fleet/auto_put_on",
          GameReply().raw("equipments", R"([{"role_item_id": "y1"}])").raw("ship", R"({"role_ship_id": "s2", "equipments": [{"role_item_id": "x1", "role_ship_id": "s2"}]})"),
          "y1", "s1,s2", "s2", "x1@s2"},
+        {"a worn list that is no list: the ship wears nothing, the spares stay", [] { return rt::make<eq::AutoPutOnBestEquipmentEvent>(u"s2"); },
+         "fleet/auto_put_on", GameReply().raw("ship", R"({"role_ship_id": "s2", "equipments": {"a": 1}})"),
+         "x1,x2", "s1,s2", "s2", "null"},
+        {"an item id given as a number", [] { return rt::make<eq::TakeOffEquipmentEvent>(u"s1", u"7"); }, "fleet/take_off_equipment",
+         GameReply().raw("off_equip_id", "7").raw("ship", R"({"role_ship_id": "s1", "equipments": [{"role_item_id": 7, "role_ship_id": "s1"}]})"),
+         "x1,x2", "s1,s2", "s1", "7@s1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,7 +79,9 @@ void TakeOffAllEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::Dyn
 void AutoPutOnBestEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (data->hasOwn(u"equipments")) main->equipments(main->getEquipmentsHashMap(data->get(u"equipments")));
+    // A value that is no list is no spare list: the held one stays.
+    if (data->hasOwn(u"equipments") && data->get(u"equipments").is<rt::Array>())
+        main->equipments(main->getEquipmentsHashMap(data->get(u"equipments")));
     if (data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>()) EquipmentReply::storeShip(data->get(u"ship"));
 }
 
