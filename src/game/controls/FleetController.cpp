@@ -1,5 +1,7 @@
 #include "game/controls/FleetController.h"
 
+#include "game/commands/fleet/FleetPutOnPartnerCommand.h"
+#include "game/commands/fleet/FleetTakeOffPartnerCommand.h"
 #include "game/commands/fleet/FormationCommand.h"
 #include "game/commands/fleet/enhance/EnhanceCancelCommand.h"
 #include "game/commands/fleet/enhance/EnhanceChangeCommand.h"
@@ -7,6 +9,11 @@
 #include "game/commands/fleet/enhance/EnhanceUpgradeCommand.h"
 #include "game/commands/fleet/enhance/GetEnhanceCommand.h"
 #include "game/commands/fleet/enhance/GetEnhanceInfoCommand.h"
+#include "game/commands/fleet/equipment/AutoPutOnBestEquipmentCommand.h"
+#include "game/commands/fleet/equipment/EquipmentsCommand.h"
+#include "game/commands/fleet/equipment/PutOnEquipmentCommand.h"
+#include "game/commands/fleet/equipment/TakeOffAllEquipmentCommand.h"
+#include "game/commands/fleet/equipment/TakeOffEquipmentCommand.h"
 #include "game/commands/fleet/SetFormationCommand.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -29,6 +36,15 @@ FleetController::FleetController() {
         addCommand<EnhanceChangeCommand>(EnhanceChangeEvent::EVENT_ID);
         addCommand<EnhanceRapidCommand>(EnhanceRapidEvent::EVENT_ID);
     }
+    using namespace commands::fleet::equipment;
+    namespace eq = events::fleet::equipment;
+    addCommand<EquipmentsCommand>(eq::EquipmentsEvent::EVENT_ID);
+    addCommand<PutOnEquipmentCommand>(eq::PutOnEquipmentEvent::EVENT_ID);
+    addCommand<TakeOffEquipmentCommand>(eq::TakeOffEquipmentEvent::EVENT_ID);
+    addCommand<TakeOffAllEquipmentCommand>(eq::TakeOffAllEquipmentEvent::EVENT_ID);
+    addCommand<AutoPutOnBestEquipmentCommand>(eq::AutoPutOnBestEquipmentEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetPutOnPartnerCommand>(events::fleet::FleetPutOnPartnerEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetTakeOffPartnerCommand>(events::fleet::FleetTakeOffPartnerEvent::EVENT_ID);
 }
 FleetController::~FleetController() = default;
 

@@ -32,6 +32,7 @@
 #include "game/commands/role/RoleGetFormationEventCommand.h"
 #include "game/commands/fleet/FleetGetShipInfoCommand.h"
 #include "game/commands/fleet/enhance/EnhanceExpCommand.h"
+#include "game/commands/fleet/equipment/GetShipCommand.h"
 #include "game/commands/role/RoleGetInfoCommand.h"
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
@@ -82,6 +83,7 @@ MainController::MainController() {
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
     addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
     addCommand<commands::fleet::enhance::EnhanceExpCommand>(events::fleet::enhance::EnhanceExpEvent::EVENT_ID);
+    addCommand<commands::fleet::equipment::GetShipCommand>(events::fleet::equipment::GetShipEvent::EVENT_ID);
     addCommand<commands::partners::GetPartnerInfoCommand>(events::partners::GetPartnerInfoEvent::EVENT_ID);
     addCommand<commands::partners::PartnerDismissCommand>(events::partners::PartnerDismissEvent::EVENT_ID);
     addCommand<commands::partners::GetOtherRolePartnersCommand>(events::partners::GetOtherRolePartnersEvent::EVENT_ID);

@@ -2,6 +2,8 @@
 
 #include "game/vo/VOUtil.h"
 
+#include <cmath>
+
 namespace game::vo::fleet {
 
 RT_DEFINE_CLASS(EquipmentEffectVO, "game.vo.fleet.EquipmentEffectVO") {
@@ -24,6 +26,8 @@ std::int32_t EquipmentEffectVO::sort_effect() const {
 rt::Ref<EquipmentEffectVO> EquipmentEffectVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<EquipmentEffectVO>();
     VOUtil::copyRow(*vo, object);
+    // One decimal, halves up (towards positive infinity): 2.25 -> 2.3, -0.25 -> -0.2.
+    if (std::isfinite(vo->next_add)) vo->next_add = std::floor(vo->next_add * 10 + 0.5) / 10;
     return vo;
 }
 

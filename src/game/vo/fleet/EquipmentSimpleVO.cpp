@@ -1,14 +1,29 @@
 #include "game/vo/fleet/EquipmentSimpleVO.h"
 
-#include "rt/Array.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/fleet/EquipmentEffectVO.h"
 
 namespace game::vo::fleet {
 
 RT_DEFINE_CLASS(EquipmentSimpleVO, "game.vo.fleet.EquipmentSimpleVO") {
-    c.var(u"place", &EquipmentSimpleVO::place)
+    c.var(u"amount", &EquipmentSimpleVO::amount)
+        .var(u"exchange_require_score", &EquipmentSimpleVO::exchange_require_score)
+        .var(u"exchange_require_points", &EquipmentSimpleVO::exchange_require_points)
+        .var(u"place", &EquipmentSimpleVO::place)
+        .var(u"place_title", &EquipmentSimpleVO::place_title)
         .var(u"require_ship_level", &EquipmentSimpleVO::require_ship_level)
         .var(u"effects", &EquipmentSimpleVO::effects)
+        .var(u"baseEffects", &EquipmentSimpleVO::baseEffects)
         .constructible();
+}
+
+rt::Ref<EquipmentSimpleVO> EquipmentSimpleVO::getInstanceByObject(const rt::Value& object) {
+    auto vo = rt::make<EquipmentSimpleVO>();
+    VOUtil::copyRow(*vo, object, {u"effects", u"baseEffects"});
+    if (auto own = VOUtil::listMember(object, u"effects", u"EquipmentSimpleVO"))
+        vo->effects = VOUtil::listOf<EquipmentEffectVO>(rt::Value(own));
+    if (!vo->effects) vo->effects = rt::make<rt::Array>();
+    return vo;
 }
 
 }  // namespace game::vo::fleet

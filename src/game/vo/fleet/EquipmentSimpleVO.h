@@ -1,13 +1,10 @@
 #pragma once
 // An equipment item: where a ship wears it, the ship level it needs and its effects
-// (EquipmentEffectVO; an empty list when it has none).
+// (EquipmentEffectVO; an empty list when it has none). Keyed by item_id.
 #include <cstdint>
 
 #include "game/vo/item/ItemBasicVO.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Array.h"
 
 namespace game::vo::fleet {
 
@@ -20,9 +17,18 @@ public:
     static constexpr const char16_t* POOP = u"POOP";
     static constexpr const char16_t* BLESS = u"BLESS";
 
+    std::uint32_t amount = 0;
+    std::uint32_t exchange_require_score = 0;
+    std::uint32_t exchange_require_points = 0;
     rt::String place = rt::String::empty();
+    rt::String place_title = rt::String::empty();
     std::uint32_t require_ship_level = 0;
-    rt::Ref<rt::Array> effects;
+    rt::Ref<rt::Array> effects = rt::make<rt::Array>();
+    rt::Ref<rt::Array> baseEffects = rt::make<rt::Array>();
+
+    // A new item copied by name; a row that holds `effects` gives the list of its entries
+    // (EquipmentEffectVO, in the row's order; entries that are not objects are left out).
+    static rt::Ref<EquipmentSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 
 }  // namespace game::vo::fleet

@@ -7,6 +7,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/fleet/EnhanceVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/item/ItemStuffVO.h"
@@ -45,6 +46,7 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .var(u"stuffs", &ShipSimpleVO::stuffs)
         .var(u"spaces", &ShipSimpleVO::spaces)
         .var(u"shipEnhance", &ShipSimpleVO::shipEnhance)
+        .var(u"equipments", &ShipSimpleVO::equipments)
         .getter(u"loadNum", &ShipSimpleVO::loadNum)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
@@ -107,7 +109,8 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();
-    VOUtil::copyRow(*vo, object, {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner", u"shipEnhance"});
+    VOUtil::copyRow(*vo, object,
+                    {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner", u"shipEnhance", u"equipments"});
     rt::Value enhance = VOUtil::member(object, u"enhance");
     if (enhance.is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(enhance);
     rt::Value partner = VOUtil::member(object, u"partner");
@@ -130,6 +133,8 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
             vo->spaces->add(rt::Value(space));
         }
     }
+    if (VOUtil::member(object, u"equipments").is<rt::Array>())
+        vo->equipments = utils::HashMap::getHashMapWithArray<fleet::EquipmentRoleSimpleVO>(VOUtil::member(object, u"equipments"));
     VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->shipsStaticData()->getValueByKey(vo->hashMapKey()), object);
     return vo;
 }

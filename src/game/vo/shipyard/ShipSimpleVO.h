@@ -70,6 +70,9 @@ public:
     rt::Ref<utils::HashMap> spaces;
     // The enhancement state (the reply's "enhance"; null when the reply has none).
     rt::Ref<game::vo::fleet::EnhanceVO> shipEnhance;
+    // The items the ship wears (EquipmentRoleSimpleVO by role_item_id; null when the reply has
+    // no list).
+    rt::Ref<utils::HashMap> equipments;
 
     // The number of cargo cabins (0 without cabins).
     std::uint32_t loadNum() const;

@@ -205,7 +205,8 @@ TEST_F(ItemTipPanelTest, EquipmentRowsSortedAgainstTheirBaseWithTheWornItemBesid
     // Strengthened against its base: attack up, sailors down.
     item->baseEffects = effectList(R"([{"effect": "EFFECT_SAILOR_ADD", "add": 8}, {"effect": "EFFECT_ATTACK_ADD", "add": 15},
                                        {"effect": "EFFECT_SUPPLY_ADD", "add": 4}])");
-    rt::as<game::vo::fleet::EquipmentEffectVO>(item->effects->items()[1].as<rt::Object>())->add = 18;
+    // The parser orders the reply's effects by add as text (8, 4, 15): attack stands third.
+    rt::as<game::vo::fleet::EquipmentEffectVO>(item->effects->items()[2].as<rt::Object>())->add = 18;
     rt::as<game::vo::fleet::EquipmentEffectVO>(item->effects->items()[0].as<rt::Object>())->add = 6;
     panel->setData(item);
     EXPECT_EQ(effects(), "[ship level 12]\n" + row("[1400321]", 4, "00a2ff", "0", 0.5) +

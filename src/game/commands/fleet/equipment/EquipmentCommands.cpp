@@ -1,0 +1,120 @@
+// The results of the fleet's equipment requests.
+#include "game/commands/fleet/equipment/AutoPutOnBestEquipmentCommand.h"
+#include "game/commands/fleet/equipment/EquipmentReply.h"
+#include "game/commands/fleet/equipment/EquipmentsCommand.h"
+#include "game/commands/fleet/equipment/GetShipCommand.h"
+#include "game/commands/fleet/equipment/PutOnEquipmentCommand.h"
+#include "game/commands/fleet/equipment/TakeOffAllEquipmentCommand.h"
+#include "game/commands/fleet/equipment/TakeOffEquipmentCommand.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/PartnersModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/debug/Debug.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/partners/PartnersVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+
+namespace game::commands::fleet::equipment {
+
+namespace {
+
+using vo::shipyard::ShipSimpleVO;
+
+rt::Value arrayOf(std::initializer_list<rt::Value> list) {
+    auto a = rt::make<rt::Array>();
+    for (const rt::Value& v : list) a->push(v);
+    return rt::Value(a);
+}
+
+// Steps shared by the put-on and take-off results: the item put on (when takesSpare) leaves the
+// spares, the item taken off joins them from the ship as the list held it, and the reply's ship
+// is stored. A reply that names an item to take off but whose ship the list does not hold is
+// left alone as a whole: taking the new item from the spares without returning the old one
+// would lose it from the client's view.
+void wearResult(const rt::Ref<rt::DynObject>& data, bool takesSpare, const char16_t* action) {
+    const bool hasShip = data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>();
+    const auto ship = hasShip ? ShipSimpleVO::getInstanceByObject(data->get(u"ship")) : nullptr;
+    const bool takesOff = data->hasOwn(u"off_equip_id") && EquipmentReply::namesItem(data->get(u"off_equip_id"));
+    const auto before = ship ? EquipmentReply::shipOf(ship->role_ship_id) : nullptr;
+    if (takesOff && !before) {
+        utils::debug::Debug::trace(rt::String(action) + u": the item taken off has no ship of the list; reply left alone");
+        return;
+    }
+    const auto spares = EquipmentReply::spares();
+    if (takesSpare && data->hasOwn(u"equip_id")) {
+        const int i = EquipmentReply::indexOfItem(spares, EquipmentReply::idOf(data->get(u"equip_id")));
+        if (i >= 0) spares->removeByIndex(i);
+    }
+    if (takesOff) {
+        const int i = EquipmentReply::indexOfItem(before->equipments, EquipmentReply::idOf(data->get(u"off_equip_id")));
+        if (i >= 0) spares->add(before->equipments->getValueByIndex(i));
+    }
+    EquipmentReply::publishSpares();
+    if (hasShip) EquipmentReply::storeShip(data->get(u"ship"));
+}
+
+}  // namespace
+
+void PutOnEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (isSuccessful && data) wearResult(data, true, u"fleet/put_on_equipment");
+}
+
+void TakeOffEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (isSuccessful && data) wearResult(data, false, u"fleet/take_off_equipment");
+}
+
+void TakeOffAllEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data || !data->hasOwn(u"ship") || !data->get(u"ship").is<rt::DynObject>()) return;
+    const auto ship = ShipSimpleVO::getInstanceByObject(data->get(u"ship"));
+    const auto spares = EquipmentReply::spares();
+    if (const auto before = EquipmentReply::shipOf(ship->role_ship_id); before && before->equipments)
+        for (const rt::Value& item : before->equipments->arr()->items()) spares->add(item);
+    EquipmentReply::publishSpares();
+    EquipmentReply::storeShip(data->get(u"ship"));
+}
+
+void AutoPutOnBestEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    // A value that is no list is no spare list: the held one stays.
+    if (data->hasOwn(u"equipments") && data->get(u"equipments").is<rt::Array>())
+        main->equipments(main->getEquipmentsHashMap(data->get(u"equipments")));
+    if (data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>()) EquipmentReply::storeShip(data->get(u"ship"));
+}
+
+rt::Ref<rt::DynObject> GetShipCommand::params() {
+    auto p = rt::make<rt::DynObject>();
+    p->set(u"role_ship_id", rt::Value(event().shipID));
+    return p;
+}
+
+void GetShipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data || !data->hasOwn(u"ship") || !data->get(u"ship").is<rt::DynObject>()) return;
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    const auto ship = ShipSimpleVO::getInstanceByObject(data->get(u"ship"));
+    auto ships = main->ships();
+    if (ships) {
+        const int i = ships->getIndexByHashData(rt::Value(ship));
+        if (i >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));
+    }
+    main->ships(ships && ships->length() > 0 ? rt::as<utils::HashMap>(ships->clone()) : nullptr);
+    main->selectShip(ship);
+}
+
+void EquipmentsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data || !data->hasOwn(u"partners") || !data->get(u"partners").is<rt::Array>()) return;
+    const auto& locator = model::PartnersModelLocator::getInstance();
+    // A partner without its id cannot be keyed: it is left out.
+    auto rows = rt::make<rt::Array>();
+    for (const rt::Value& row : data->get(u"partners").as<rt::Array>()->items())
+        if (auto o = row.as<rt::DynObject>(); o && !EquipmentReply::idOf(o->get(u"role_partner_id")).isEmpty()) rows->push(row);
+    auto list = locator->getPartnersList(rt::Value(rows));
+    list->sortOn(arrayOf({rt::Value(u"sort_job"), rt::Value(u"route_id"), rt::Value(u"rare")}),
+                 arrayOf({rt::Value(double(rt::Array::NUMERIC)), rt::Value(double(rt::Array::NUMERIC)), rt::Value(double(rt::Array::DESCENDING))}));
+    locator->partnersVO->partnersHashMap(list);
+}
+
+}  // namespace game::commands::fleet::equipment

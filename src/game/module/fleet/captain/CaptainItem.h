@@ -1,0 +1,47 @@
+#pragma once
+// The cell of one partner (PartnerSimpleVO) in the captain tab's lists, on its captain place and
+// in the shipyard's ship detail: the portrait (50 x 50), the status line (the post over the
+// trade route) and the "+" button that opens the partner's detail panel. A click reports
+// ITEMRENDER_SELECTED until clear(); pointer over and out report ITEMRENDERER_ROLL_OVER / _OUT
+// in the web build only. Layout: Fleet.xml "captainTab" > "captainItem".
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class GameLoader;
+}
+namespace game::display {
+class GameTextField;
+}
+
+namespace game::module::fleet::captain {
+
+class CaptainItem : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(CaptainItem, components::velmarComponents::abstract::ItemRendererBase)
+public:
+    CaptainItem();
+    ~CaptainItem() override;
+
+    rt::Ref<rt::DisplayObject> exclamation, ask, postIcon;
+    rt::Ref<display::GameTextField> statusText;
+    rt::Ref<rt::DisplayObject> increaseBtn;
+    rt::Ref<components::GameLoader> _gameLoader;
+
+    // Stops the cell from reporting clicks as selections.
+    void clear();
+    void mouseOverHandler(rt::MouseEvent& e);
+    void mouseOutHandler(rt::MouseEvent& e);
+
+protected:
+    void dataChanged() override;
+
+private:
+    void increaseBtnClickHandler(rt::Event& e);
+    void clickHandler(rt::MouseEvent& e);
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::fleet::captain
