@@ -8,4 +8,6 @@ Shipyard::Shipyard(Token) { setName(u"shipyard"); }
 
 Shipyard::~Shipyard() = default;
 
+void Shipyard::dealWithTempStuffArray(std::int32_t) {}
+
 }  // namespace game::module::shipyard

@@ -16,6 +16,9 @@ public:
     explicit Shipyard(Token);
     ~Shipyard() override;
     static rt::Ref<Shipyard> instance() { return getInstance(); }
+
+    // The construction tab empties its held stuffs here when it is built.
+    void dealWithTempStuffArray(std::int32_t type) override;
 };
 
 }  // namespace game::module::shipyard
