@@ -66,7 +66,7 @@ const std::vector<Awaited>& awaited() {
         {"story", {u"game.module.story.QuickAttackPanel"}},
         {"inn", {u"game.module.inn.SailorsTab"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
-        {"tasks and guide", {u"game.module.task.ShareFeedPanel", u"game.module.guide.GuideShipYardManager"}},
+        {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
         {"fleet", {u"game.module.fleet.enhance.AdvanceEnhance", u"game.module.shipyard.ShowNewShipNotifyPanel"}},
         {"discovery voyages", {u"game.commands.discover.DiscoverGetHarborsCommand"}},
     };
