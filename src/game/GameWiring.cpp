@@ -2,6 +2,7 @@
 
 #include "game/controls/InformationController.h"
 #include "game/controls/MainController.h"
+#include "game/controls/ShipyardController.h"
 #include "rt/Singletons.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace {
 struct Controllers {
     rt::Ref<controls::MainController> main;
     rt::Ref<controls::InformationController> information;
+    rt::Ref<controls::ShipyardController> shipyard;
 };
 
 void registerControllers() {
@@ -20,6 +22,7 @@ void registerControllers() {
         auto c = rt::make<Controllers>();
         c->main = mvc::control::FrontController::install<controls::MainController>();
         c->information = mvc::control::FrontController::install<controls::InformationController>();
+        c->shipyard = mvc::control::FrontController::install<controls::ShipyardController>();
         return c;
     });
 }

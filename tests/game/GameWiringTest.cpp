@@ -65,7 +65,7 @@ const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
         {"story", {u"game.module.story.QuickAttackPanel"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
-        {"tasks and guide", {u"game.module.task.ShareFeedPanel", u"game.module.guide.GuideShipYardManager"}},
+        {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
         {"new-ship notice", {u"game.module.shipyard.ShowNewShipNotifyPanel"}},
         {"discovery voyages", {u"game.commands.discover.DiscoverGetHarborsCommand"}},
     };

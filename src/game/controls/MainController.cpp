@@ -36,6 +36,7 @@
 #include "game/commands/role/RoleGetInfoCommand.h"
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
+#include "game/commands/shipyard/ShipSellCommand.h"
 #include "game/common/Constants.h"
 #include "game/events/boss/HarborAttackBossEvent.h"
 #include "game/events/common/UpdateEvent.h"
@@ -93,6 +94,7 @@ MainController::MainController() {
     addCommand<commands::exchange::ExchangeGetShopCommand>(events::exchange::ExchangeGetShopEvent::EVENT_ID);
     addCommand<commands::exchange::ExchangeShopRefreshCommand>(events::exchange::ExchangeShopRefreshEvent::EVENT_ID);
     addCommand<commands::exchange::ExchangeShopPurchaseCommand>(events::exchange::ExchangeShopPurchaseEvent::EVENT_ID);
+    addCommand<commands::shipyard::ShipSellCommand>(events::shipyard::shipbuilding::ShipSellEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -144,14 +144,6 @@ rt::Ref<utils::HashMap> MainModelLocator::getWorldGamesHashMap(const rt::Value& 
 
 void MainModelLocator::updataShip(const rt::Value& shipObj) {
     auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(shipObj);
-    auto st = vo::main::StaticTables::row(u"shipsStaticData", vo::VOUtil::member(shipObj, u"ship_id")).as<rt::Object>();
-    if (st)
-        for (const char16_t* n : {u"introduction", u"magic", u"name", u"title", u"max_artilleries", u"max_sailor_room",
-                                  u"max_space"}) {
-            const rt::MemberInfo* to = ship->classInfo().findMember(n);
-            const rt::MemberInfo* from = st->classInfo().findMember(n);
-            if (to && from && to->set && from->get) to->set(*ship, from->get(*st));
-        }
     if (auto ships = main->ships()) {
         // Both the list entry and the key index name the new ship.
         if (ships->getIndexByHashData(rt::Value(ship)) >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));

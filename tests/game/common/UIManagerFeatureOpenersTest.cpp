@@ -5,6 +5,8 @@
 // the new-ship notice, and the module accessors.
 #include <gtest/gtest.h>
 
+#include "game/events/core/CloseEvent.h"
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -308,6 +310,23 @@ TEST_F(UIManagerFeatureOpenersTest, EachWindowOpenerLoadsItsLibrariesAndOpensIts
         EXPECT_TRUE(takeQueued().empty());
         EXPECT_TRUE(is(front(), instance));
         if (c.accessor) EXPECT_EQ(c.accessor(*mgr).get(), instance.get()) << "the same object after reopening";
+    }
+}
+
+TEST_F(UIManagerFeatureOpenersTest, AShipyardCloseOnItsOwnChannelClosesIt) {
+    game::module::shipyard::showShipyard();
+    queue->finish();
+    const auto shipyard = m::shipyard::Shipyard::instance();
+    ASSERT_TRUE(is(front(), shipyard));
+    struct Row {
+        const char16_t* channel;
+        bool closes;
+    } rows[] = {{game::common::Constants::MAIN, false}, {game::common::Constants::MN_SHIPYARD, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(rt::String(r.channel).toUtf8());
+        game::mvc::control::MvcEventDispatcher::getInstance(r.channel)->dispatchEvent(
+            rt::make<game::events::core::CloseEvent>(game::events::core::CloseEvent::CLOSE));
+        EXPECT_EQ(is(front(), shipyard), !r.closes);
     }
 }
 

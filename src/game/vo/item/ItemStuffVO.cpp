@@ -20,7 +20,16 @@ RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO") {
         .var(u"trick_attack_multiply", &ItemStuffVO::trick_attack_multiply)
         .var(u"weight", &ItemStuffVO::weight)
         .var(u"anti_crit_rate", &ItemStuffVO::anti_crit_rate)
+        .getter(u"sort_category", &ItemStuffVO::sort_category)
         .constructible();
+}
+
+std::int32_t ItemStuffVO::sort_category() const {
+    if (design_set == SAILS) return 1;
+    if (design_set == DECK) return 2;
+    if (design_set == CANNON) return 3;
+    if (design_set == SPACE) return 4;
+    return 0;
 }
 
 rt::Ref<ItemStuffVO> ItemStuffVO::getInstanceByObject(const rt::Value& object) {

@@ -32,6 +32,9 @@ public:
     std::uint32_t weight = 0;
     std::int32_t anti_crit_rate = 0;
 
+    // The rank of the design set: SAILS 1, DECK 2, CANNON 3, SPACE 4, any other 0.
+    std::int32_t sort_category() const;
+
     // A new ItemStuffVO from one source row (members copied by name).
     static rt::Ref<ItemStuffVO> getInstanceByObject(const rt::Value& object);
 };

@@ -100,7 +100,6 @@ rt::Ref<utils::HashMap> shipsOf(const rt::Value& value, bool full) {
             if (full) {
                 takeFromStatic(*ship, *st, {u"introduction", u"magic", u"name", u"title", u"max_artilleries",
                                             u"max_sailor_room", u"max_space", u"magic_intro", u"rare", u"original"});
-                if (!memberOf(*st, u"shipBase").isNullish()) takeFromStatic(*ship, *st, {u"shipBase"});
                 auto spaces = memberOf(*ship, u"spaces").as<utils::HashMap>();
                 if (!spaces || spaces->length() == 0) takeFromStatic(*ship, *st, {u"spaces"});
             } else {

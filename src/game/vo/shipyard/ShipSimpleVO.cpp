@@ -2,16 +2,25 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
+#include "com/norrik/utils/SuperCopy.h"
+#include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/StringUtil.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/church/BlessVO.h"
 #include "game/vo/fleet/EnhanceVO.h"
+#include "game/vo/fleet/EquipmentEffectVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
-#include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
+#include "game/vo/shipyard/ShipSpiritEffectVO.h"
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 
@@ -19,37 +28,95 @@ namespace game::vo::shipyard {
 
 RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
-        .var(u"ship_id", &ShipSimpleVO::ship_id)
-        .var(u"role_ship_id", &ShipSimpleVO::role_ship_id)
-        .var(u"name", &ShipSimpleVO::name)
-        .var(u"sort_slot", &ShipSimpleVO::sort_slot)
-        .var(u"sort_route", &ShipSimpleVO::sort_route)
-        .var(u"slot", &ShipSimpleVO::slot)
         .var(u"route_id", &ShipSimpleVO::route_id)
-        .var(u"rare", &ShipSimpleVO::rare)
-        .var(u"level", &ShipSimpleVO::level)
-        .var(u"introduction", &ShipSimpleVO::introduction)
-        .var(u"magic", &ShipSimpleVO::magic)
-        .var(u"magic_intro", &ShipSimpleVO::magic_intro)
+        .var(u"ship_id", &ShipSimpleVO::ship_id)
+        .var(u"name", &ShipSimpleVO::name)
         .var(u"title", &ShipSimpleVO::title)
-        .var(u"source", &ShipSimpleVO::source)
-        .var(u"star", &ShipSimpleVO::star)
+        .var(u"level", &ShipSimpleVO::level)
+        .var(u"price", &ShipSimpleVO::price)
+        .var(u"sell_price", &ShipSimpleVO::sell_price)
+        .var(u"caption", &ShipSimpleVO::caption)
+        .var(u"introduction", &ShipSimpleVO::introduction)
+        .var(u"golds", &ShipSimpleVO::golds)
+        .var(u"max_supply_space", &ShipSimpleVO::max_supply_space)
+        .var(u"max_cargo_space", &ShipSimpleVO::max_cargo_space)
         .var(u"max_artilleries", &ShipSimpleVO::max_artilleries)
         .var(u"max_sailor_room", &ShipSimpleVO::max_sailor_room)
         .var(u"max_space", &ShipSimpleVO::max_space)
-        .var(u"original", &ShipSimpleVO::original)
-        .var(u"role_partner_id", &ShipSimpleVO::role_partner_id)
-        .var(u"partner", &ShipSimpleVO::partner)
+        .var(u"status", &ShipSimpleVO::status)
+        .var(u"magic", &ShipSimpleVO::magic)
+        .var(u"magic_intro", &ShipSimpleVO::magic_intro)
         .var(u"shipBase", &ShipSimpleVO::shipBase)
         .var(u"shipAttribute", &ShipSimpleVO::shipAttribute)
-        .var(u"blessings", &ShipSimpleVO::blessings)
-        .var(u"stuffs", &ShipSimpleVO::stuffs)
-        .var(u"spaces", &ShipSimpleVO::spaces)
         .var(u"shipEnhance", &ShipSimpleVO::shipEnhance)
+        .var(u"experience", &ShipSimpleVO::experience)
+        .var(u"prev_exp", &ShipSimpleVO::prev_exp)
+        .var(u"upgrade_exp", &ShipSimpleVO::upgrade_exp)
         .var(u"equipments", &ShipSimpleVO::equipments)
+        .var(u"spaces", &ShipSimpleVO::spaces)
+        .var(u"blessings", &ShipSimpleVO::blessings)
+        .var(u"lattice_vip", &ShipSimpleVO::lattice_vip)
+        .var(u"lattice_require_level", &ShipSimpleVO::lattice_require_level)
+        .var(u"lattice_golds", &ShipSimpleVO::lattice_golds)
+        .var(u"blessing_lattice", &ShipSimpleVO::blessing_lattice)
+        .var(u"autoSpaces", &ShipSimpleVO::autoSpaces)
+        .var(u"total_price", &ShipSimpleVO::total_price)
+        .var(u"auto_type", &ShipSimpleVO::auto_type)
+        .var(u"role_ship_id", &ShipSimpleVO::role_ship_id)
+        .var(u"slot", &ShipSimpleVO::slot)
+        .var(u"base", &ShipSimpleVO::base)
+        .var(u"original", &ShipSimpleVO::original)
+        .var(u"prev_target_id", &ShipSimpleVO::prev_target_id)
+        .var(u"prev_peerage", &ShipSimpleVO::prev_peerage)
+        .var(u"prev_level", &ShipSimpleVO::prev_level)
+        .var(u"rare", &ShipSimpleVO::rare)
+        .var(u"stuffs", &ShipSimpleVO::stuffs)
+        .var(u"attribute", &ShipSimpleVO::attribute)
+        .var(u"force", &ShipSimpleVO::force)
+        .var(u"source", &ShipSimpleVO::source)
+        .var(u"grade", &ShipSimpleVO::grade)
+        .var(u"role_partner_id", &ShipSimpleVO::role_partner_id)
+        .var(u"star", &ShipSimpleVO::star)
+        .var(u"spirit_info", &ShipSimpleVO::spirit_info)
+        .var(u"partner", &ShipSimpleVO::partner)
+        .getter(u"canRoute", &ShipSimpleVO::canRoute)
+        .getter(u"equipments_length", &ShipSimpleVO::equipments_length)
+        .getter(u"spiritEffectString", &ShipSimpleVO::spiritEffectString)
+        .getter(u"sort_slot", &ShipSimpleVO::sort_slot)
+        .getter(u"sort_route", &ShipSimpleVO::sort_route)
         .getter(u"loadNum", &ShipSimpleVO::loadNum)
         .getter(u"hashMapKey", &ShipSimpleVO::hashMapKey)
         .constructible();
+}
+
+ShipSimpleVO::ShipSimpleVO()
+    : equipments(rt::make<utils::HashMap>()),
+      spaces(rt::make<utils::HashMap>()),
+      blessings(rt::make<utils::HashMap>()),
+      autoSpaces(rt::make<utils::HashMap>()),
+      stuffs(rt::make<rt::Array>()) {}
+ShipSimpleVO::~ShipSimpleVO() = default;
+
+std::int32_t ShipSimpleVO::equipments_length() const {
+    return equipments ? static_cast<std::int32_t>(equipments->length()) : 0;
+}
+
+rt::String ShipSimpleVO::spiritEffectString() const {
+    using item::ItemBasicVO;
+    if (!spirit_info || !spirit_info->effects || spirit_info->effects->length() == 0) return rt::String::empty();
+    rt::String out = rt::String::empty();
+    for (const rt::Value& v : spirit_info->effects->arr()->items()) {
+        auto e = v.as<ShipSpiritEffectVO>();
+        if (!e) continue;
+        if (e->enable) {
+            const rt::String c = ItemBasicVO::rareColorString(static_cast<std::int32_t>(e->rare));
+            out = out + ItemBasicVO::getEffectString(e->effect, e->add, c, c, true) + u"\n";
+        } else {
+            out = out + ItemBasicVO::getEffectString(e->effect, e->add, u"76705a", u"76705a", true) +
+                  ItemBasicVO::getColor(common::lang(u"1400403"), u"ff1e00", false) + u"\n";
+        }
+    }
+    return out;
 }
 
 std::uint32_t ShipSimpleVO::loadNum() const {
@@ -103,39 +170,133 @@ rt::String ShipSimpleVO::getValueByCategory(const rt::String& category, const rt
     return rt::String(u" <font color='#") + color + u"'>+ " + rt::numberToString(n) + u"</font>";
 }
 
+rt::String ShipSimpleVO::getSpaceIntro(const rt::String& category) const {
+    using common::lang;
+    // The figure per cabin of a category; 0 without such a cabin or without base values.
+    auto perCabin = [&](std::uint32_t ShipBaseVO::*value) {
+        const std::int32_t n = getNumByCategory(category);
+        const double figure = shipBase && n > 0 ? std::floor(static_cast<double>((*shipBase).*value) / n) : 0;
+        return utils::StringUtil::substitute(lang(category == ShipSpaceVO::SAILOR ? u"380035" : u"380037"), figure);
+    };
+    rt::String label, value;
+    if (category == ShipSpaceVO::SAILOR) label = lang(u"380208"), value = perCabin(&ShipBaseVO::sailors);
+    else if (category == ShipSpaceVO::ARTILLERY) label = lang(u"380211"), value = lang(u"380036");
+    else if (category == ShipSpaceVO::SUPPLY) label = lang(u"380209"), value = perCabin(&ShipBaseVO::supplies);
+    else if (category == ShipSpaceVO::CARGO) label = lang(u"380210"), value = lang(u"380038");
+    else if (category == ShipSpaceVO::SALE) label = lang(u"380081"), value = lang(u"380216");
+    else return rt::String();
+    return label + u":" + value;
+}
+
+std::int32_t ShipSimpleVO::getSailors() const {
+    if (!shipBase) return 0;
+    double n = shipBase->sailors;
+    if (equipments)
+        for (const rt::Value& v : equipments->arr()->items()) {
+            auto item = v.as<fleet::EquipmentRoleSimpleVO>();
+            if (!item || !item->effects) continue;
+            for (const rt::Value& ev : item->effects->items())
+                if (auto e = ev.as<fleet::EquipmentEffectVO>(); e && e->effect == fleet::EquipmentEffectVO::EFFECT_SAILOR_ADD)
+                    n -= e->add;
+        }
+    return rt::toInt32(n);
+}
+
 rt::Value ShipSimpleVO::hashMapKey() const {
     return role_ship_id.isEmpty() ? rt::Value(ship_id) : rt::Value(role_ship_id);
 }
 
+namespace {
+
+// Each element of a list member of row through make, in order; nothing without the key, and a
+// logged empty list when the value is no list.
+template <class Make>
+void eachOf(const rt::Value& row, const char16_t* key, Make make) {
+    if (auto list = VOUtil::listMember(row, key, u"ShipSimpleVO"))
+        for (const rt::Value& element : list->items()) make(element);
+}
+
+// A stuff's sort_category (0 for an entry that is no stuff).
+double stuffRank(const rt::Value& v) {
+    auto stuff = v.as<item::ItemStuffVO>();
+    return stuff ? stuff->sort_category() : 0;
+}
+
+}  // namespace
+
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();
     VOUtil::copyRow(*vo, object,
-                    {u"shipBase", u"shipAttribute", u"spaces", u"blessings", u"partner", u"shipEnhance", u"equipments"});
-    rt::Value enhance = VOUtil::member(object, u"enhance");
-    if (enhance.is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(enhance);
-    rt::Value partner = VOUtil::member(object, u"partner");
-    if (partner.is<rt::DynObject>()) vo->partner = partners::PartnerSimpleVO::getInstanceByObject(partner);
-    rt::Value base = VOUtil::member(object, u"shipBase");
-    if (base.is<rt::DynObject>()) {
-        vo->shipBase = rt::make<ShipBaseVO>();
-        VOUtil::copyRow(*vo->shipBase, base);
+                    {u"shipBase", u"shipAttribute", u"shipEnhance", u"equipments", u"spaces", u"blessings", u"autoSpaces",
+                     u"stuffs", u"spirit_info", u"partner", u"canRoute", u"sort_slot", u"sort_route"});
+    auto row = object.as<rt::DynObject>();
+    auto has = [&](const char16_t* key) { return row && row->hasOwn(key); };
+    const auto data = game::common::StaticData::getInstance();
+
+    if (auto record = data->shipsStaticData()->getValueByKey(rt::Value(vo->ship_id)).as<ShipSimpleVO>();
+        record && record != vo) {
+        vo->introduction = record->introduction;
+        vo->magic = record->magic;
+        vo->name = record->name;
+        vo->title = record->title;
+        vo->max_artilleries = record->max_artilleries;
+        vo->max_sailor_room = record->max_sailor_room;
+        vo->max_cargo_space = record->max_cargo_space;
+        vo->max_supply_space = record->max_supply_space;
+        vo->max_space = record->max_space;
+        vo->magic_intro = record->magic_intro;
+        vo->rare = record->rare;
+        vo->source = record->source;
+        vo->star = record->star;
+        // The ship's own copy: a change to one ship never reaches the design or its other ships.
+        if (record->shipBase)
+            vo->shipBase = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(record->shipBase)).as<ShipBaseVO>();
+        vo->prev_target_id = record->prev_target_id;
+        vo->prev_peerage = record->prev_peerage;
+        vo->prev_level = record->prev_level;
+        vo->original = record->original;
     }
-    rt::Value attribute = VOUtil::member(object, u"shipAttribute");
-    if (attribute.is<rt::DynObject>()) {
-        vo->shipAttribute = rt::make<ShipBaseVO>();
-        VOUtil::copyRow(*vo->shipAttribute, attribute);
+    if (has(u"base")) {
+        vo->shipBase = ShipBaseVO::getInstanceByObject(row->get(u"base"));
+        vo->shipAttribute = ShipBaseVO::getInstanceByObject(row->get(u"base"));
     }
-    if (auto list = VOUtil::member(object, u"spaces").as<rt::Array>()) {
+    if (has(u"attribute")) vo->shipAttribute = ShipBaseVO::getInstanceByObject(row->get(u"attribute"));
+    if (has(u"enhance") && row->get(u"enhance").is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(row->get(u"enhance"));
+    eachOf(object, u"equipments",
+           [&](const rt::Value& e) { vo->equipments->add(rt::Value(fleet::EquipmentRoleSimpleVO::getInstanceByObject(e))); });
+    if (has(u"spaces")) {
         vo->spaces = rt::make<utils::HashMap>();
-        for (const rt::Value& row : list->items()) {
-            auto space = rt::make<ShipSpaceVO>();
-            VOUtil::copyRow(*space, row);
-            vo->spaces->add(rt::Value(space));
-        }
+        eachOf(object, u"spaces", [&](const rt::Value& s) { vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); });
     }
-    if (VOUtil::member(object, u"equipments").is<rt::Array>())
-        vo->equipments = utils::HashMap::getHashMapWithArray<fleet::EquipmentRoleSimpleVO>(VOUtil::member(object, u"equipments"));
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->shipsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    if (auto originalSpaces = VOUtil::member(row ? row->get(u"original") : rt::Value(), u"spaces").as<rt::Array>();
+        originalSpaces && originalSpaces->length() > 0) {
+        vo->spaces = rt::make<utils::HashMap>();
+        for (const rt::Value& s : originalSpaces->items()) vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s)));
+    }
+    for (auto [key, field] : {std::pair{u"lattice_vip", &ShipSimpleVO::lattice_vip},
+                              std::pair{u"lattice_require_level", &ShipSimpleVO::lattice_require_level},
+                              std::pair{u"lattice_golds", &ShipSimpleVO::lattice_golds},
+                              std::pair{u"blessing_lattice", &ShipSimpleVO::blessing_lattice}})
+        if (has(key)) (*vo).*field = rt::toUint32(row->get(key));
+    eachOf(object, u"blessings", [&](const rt::Value& b) { vo->blessings->add(rt::Value(church::BlessVO::getInstanceByObject(b))); });
+
+    vo->stuffs = rt::make<rt::Array>();
+    if (has(u"stuffs")) {
+        auto catalogue = data->stuffsStaticData();
+        eachOf(object, u"stuffs", [&](const rt::Value& s) {
+            const std::int32_t itemId = rt::toInt32(VOUtil::member(s, u"item_id"));
+            const std::int32_t amount = rt::toInt32(VOUtil::member(s, u"amount"));
+            const rt::Value stuff = catalogue->getValueByKey(rt::Value(itemId));
+            if (!stuff.as<item::ItemStuffVO>()) return;
+            for (std::int32_t i = 0; i < amount; ++i) vo->stuffs->push(com::norrik::utils::SuperCopy::getInstance()->copy(stuff));
+        });
+        auto& items = vo->stuffs->items();
+        std::stable_sort(items.begin(), items.end(),
+                         [](const rt::Value& a, const rt::Value& b) { return stuffRank(a) < stuffRank(b); });
+    }
+    // A nested key the reply sends as null (or any non-object) leaves the field absent.
+    if (has(u"partner") && row->get(u"partner").is<rt::DynObject>()) vo->partner = partners::PartnerSimpleVO::getInstanceByObject(row->get(u"partner"));
+    if (has(u"spirit_info") && row->get(u"spirit_info").is<rt::DynObject>()) vo->spirit_info = ShipSpiritInfoVO::getInstanceByObject(row->get(u"spirit_info"));
     return vo;
 }
 

@@ -1,8 +1,16 @@
 #pragma once
-// A ship, keyed by role_ship_id, or ship_id when role_ship_id is empty. The scale constants are
-// the tips' bar ends; the stuffs are the ship's refit stuffs (ItemStuffVO, or rows with item_id
-// and amount read through the static stuff table).
+// The one ship type of the client: a ship of the player's fleet (it has a role_ship_id), an
+// offer of the ship market, a ship of a battle or harbour list, or a record of the ship
+// catalogue (keyed by ship_id). Keyed by role_ship_id, or ship_id when role_ship_id is empty.
+//
+// getInstanceByObject merges the reply's keys (copied by name), the catalogue record of the same
+// ship_id (whose design fields win over the reply's) and the nested value objects built from
+// "base", "attribute", "enhance", "equipments", "spaces" (or the non-empty "spaces" of
+// "original"), "blessings", "stuffs", "partner" and "spirit_info". shipBase taken from the
+// catalogue is the ship's own copy; original is the catalogue's object, shared and never written.
+// The getters only derive display values from the fields.
 #include <cstdint>
+#include <limits>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
@@ -12,18 +20,17 @@ class Array;
 namespace game::utils {
 class HashMap;
 }
-
-namespace game::vo::shipyard {
-
-class ShipBaseVO;
-}  // namespace game::vo::shipyard
 namespace game::vo::partners {
 class PartnerSimpleVO;
 }
 namespace game::vo::fleet {
 class EnhanceVO;
 }
+
 namespace game::vo::shipyard {
+
+class ShipBaseVO;
+class ShipSpiritInfoVO;
 
 class ShipSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(ShipSimpleVO, rt::Object)
@@ -34,46 +41,83 @@ public:
     static constexpr double MIN_SPEED = 9;
     static constexpr double MAX_ATTACK = 100;
     static constexpr double MAX_DEFENCE = 100;
+    // The market's status values.
+    static constexpr const char16_t* NORMAL = u"NORMAL";
+    static constexpr const char16_t* EXISTS = u"EXISTS";
+    static constexpr const char16_t* SOLD = u"SOLD";
 
-    std::uint32_t ship_id = 0;
-    rt::String role_ship_id = rt::String::empty();
-    rt::String name = rt::String::empty();
-    // The ship list's sort keys.
-    std::uint32_t sort_slot = 0;
-    rt::String sort_route = rt::String::empty();
-    // The formation slot the ship stands on (0: none) and its trade route (0: none).
-    std::uint32_t slot = 0;
+    ShipSimpleVO();
+    ~ShipSimpleVO() override;
+
     std::uint32_t route_id = 0;
-    std::uint32_t rare = 0;
-    std::uint32_t level = 0;
-    // What the static ship of ship_id describes (the main model copies it into the player's ships).
-    rt::String introduction = rt::String::empty();
-    rt::String magic = rt::String::empty();
-    rt::String magic_intro = rt::String::empty();
+    std::uint32_t ship_id = 0;
+    rt::String name = rt::String::empty();
     rt::String title = rt::String::empty();
-    rt::String source = rt::String::empty();
-    std::uint32_t star = 0;
+    std::uint32_t level = 0;
+    std::uint32_t price = 0;
+    std::uint32_t sell_price = 0;
+    rt::String caption = rt::String::empty();
+    rt::String introduction = rt::String::empty();
+    std::uint32_t golds = 0;
+    std::uint32_t max_supply_space = 0;
+    std::uint32_t max_cargo_space = 0;
     std::uint32_t max_artilleries = 0;
     std::uint32_t max_sailor_room = 0;
     std::uint32_t max_space = 0;
+    rt::String status = rt::String::empty();
+    rt::String magic = rt::String::empty();
+    rt::String magic_intro = rt::String::empty();
+    rt::Ref<ShipBaseVO> shipBase;
+    // The values with the ship's bonuses.
+    rt::Ref<ShipBaseVO> shipAttribute;
+    rt::Ref<fleet::EnhanceVO> shipEnhance;
+    double experience = 0;
+    double prev_exp = 0;
+    double upgrade_exp = 0;
+    // Worn equipment (EquipmentRoleSimpleVO), cabins (ShipSpaceVO, in reply order), blessings
+    // (BlessVO).
+    rt::Ref<utils::HashMap> equipments;
+    rt::Ref<utils::HashMap> spaces;
+    rt::Ref<utils::HashMap> blessings;
+    std::uint32_t lattice_vip = 0;
+    std::uint32_t lattice_require_level = 0;
+    std::uint32_t lattice_golds = 0;
+    std::uint32_t blessing_lattice = 0;
+    // The automatic refit preview's cabins, price and type.
+    rt::Ref<utils::HashMap> autoSpaces;
+    double total_price = std::numeric_limits<double>::quiet_NaN();
+    rt::String auto_type;
+    rt::String role_ship_id = rt::String::empty();
+    // The formation slot the ship stands on (0: none).
+    std::uint32_t slot = 0;
+    // The reply's "base", "original", "attribute" and "force" objects as sent.
+    rt::Value base = rt::null;
     rt::Value original = rt::null;
+    // The design's prerequisites: target, peerage and the role level needed to buy it.
+    std::uint32_t prev_target_id = 0;
+    std::uint32_t prev_peerage = 0;
+    std::uint32_t prev_level = 0;
+    std::uint32_t rare = 0;
+    // The construction stuffs built in, one ItemStuffVO per piece, by sort_category.
+    rt::Ref<rt::Array> stuffs;
+    rt::Value attribute = rt::null;
+    rt::Value force = rt::null;
+    rt::String source = rt::String::empty();
+    std::int32_t grade = 0;
     // The captain's partner id (null, empty or "0" without a captain) and the captain.
     rt::String role_partner_id;
+    std::uint32_t star = 0;
+    rt::Ref<ShipSpiritInfoVO> spirit_info;
     rt::Ref<game::vo::partners::PartnerSimpleVO> partner;
-    rt::Ref<ShipBaseVO> shipBase;
-    // The values with the ship's bonuses (null when the reply has none).
-    rt::Ref<ShipBaseVO> shipAttribute;
-    // The ship's blessings (BlessVO) and refit stuffs.
-    rt::Ref<utils::HashMap> blessings;
-    rt::Ref<rt::Array> stuffs;
-    // The cabins, in the reply's order.
-    rt::Ref<utils::HashMap> spaces;
-    // The enhancement state (the reply's "enhance"; null when the reply has none).
-    rt::Ref<game::vo::fleet::EnhanceVO> shipEnhance;
-    // The items the ship wears (EquipmentRoleSimpleVO by role_item_id; null when the reply has
-    // no list).
-    rt::Ref<utils::HashMap> equipments;
 
+    // Free for a trade route: on no route and no formation slot.
+    bool canRoute() const { return route_id == 0 && slot == 0; }
+    std::int32_t equipments_length() const;
+    // The spirit effects, one coloured line each ending in "\n"; empty without effects.
+    rt::String spiritEffectString() const;
+    // The ship lists' sort keys: 1 on a slot (a route), else 0.
+    std::uint32_t sort_slot() const { return slot != 0 ? 1 : 0; }
+    std::uint32_t sort_route() const { return route_id != 0 ? 1 : 0; }
     // The number of cargo cabins (0 without cabins).
     std::uint32_t loadNum() const;
     // The number of cabins of a category (SAILOR, ARTILLERY, SUPPLY, CARGO; 0 for any other).
@@ -83,12 +127,13 @@ public:
     std::int32_t getValueByStuffCategory(const rt::String& category) const;
     // The bonus tag of a category: " <font color='#00fe00'>+ 5</font>", empty below 1.
     rt::String getValueByCategory(const rt::String& category, const rt::String& color = u"00fe00") const;
+    // "label:value" of a cabin category (sailor and supply cabins with the figure per cabin; 0
+    // without such a cabin or without shipBase); null for an unknown category.
+    rt::String getSpaceIntro(const rt::String& category) const;
+    // The base sailors less the worn equipment's sailor bonuses (0 without shipBase).
+    std::int32_t getSailors() const;
 
     rt::Value hashMapKey() const override;
-    // A new ShipSimpleVO from one source row: members copied by name, the base ("shipBase", an
-    // object), the captain ("partner", an object), the values with bonuses ("shipAttribute") and
-    // the cabins ("spaces", a list) and the enhancement ("enhance", an object, as shipEnhance)
-    // as their value objects.
     static rt::Ref<ShipSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

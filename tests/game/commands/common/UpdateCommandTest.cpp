@@ -168,8 +168,8 @@ TEST_F(UpdateCommandTest, ALoginReplySetsTheCommonStateThroughTheReplyRoad) {
                  .raw("role", R"({"uid":"r1","level":31,"nickname":"Ann","effects":[{"effect":"E","effect_value":2}]})")
                  .raw("cd", R"({"sailor":{"left_time":40},"trade":{"tokens":2}})")
                  .raw("harbor", R"({"harbor_id":28,"temp_harbor_id":3,"region_id":1})")
-                 .raw("ship_briefs", R"([{"role_ship_id":"s1","sort_slot":1,"sort_route":"2","rare":1,"level":1},
-                                         {"role_ship_id":"s2","sort_slot":3,"sort_route":"1","rare":1,"level":1}])")
+                 .raw("ship_briefs", R"([{"role_ship_id":"s1","route_id":2,"rare":1,"level":1},
+                                         {"role_ship_id":"s2","slot":3,"rare":1,"level":1}])")
                  .raw("games", R"([{"game_id":7,"category":"GAME_CATEGORY_BOSS","ranks":[]}])")
                  .raw("task_completes", "[5,7]")
                  .raw("guide", R"({"task_id":5})")

@@ -270,7 +270,7 @@ TEST_F(EnhanceCommandsTest, TheExperienceReplyReplacesTheListAndLooksTheSelected
 }
 
 TEST_F(EnhanceCommandsTest, TheScreenReplyAsksForTheStateOfItsShipOnceTheFleetChannelServes) {
-    const char* briefs = R"([{"role_ship_id": "a", "sort_slot": 1}, {"role_ship_id": "b", "sort_slot": 2}])";
+    const char* briefs = R"([{"role_ship_id": "a"}, {"role_ship_id": "b", "slot": 2}])";  // b first: on a slot
     // Before the window's controller exists the request reaches no command.
     auto s = game::net::Service::getInstance(u"fleet7");
     s->resultFun([](bool, const rt::Ref<rt::DynObject>&, const rt::String&) {});

@@ -79,11 +79,11 @@ TEST_F(FleetCommandsTest, TheFormationReplySetsTheFormationsAndTheSortedShips) {
     });
     exchange(game::common::Constants::MN_FLEET, "fleet/formation",
              GameReply().raw("formation_id", "7").raw("formations", R"([{"formation_id": 7, "slots": [{"slot": 1, "open": "true"}]}, 3, null])")
-                 .raw("ship_briefs", R"([{"role_ship_id": "a", "sort_slot": 0, "sort_route": "0"},
-                                         {"role_ship_id": "b", "sort_slot": 2, "sort_route": "0"},
-                                         {"sort_slot": 9},
-                                         {"role_ship_id": "c", "sort_slot": 1, "sort_route": "10"},
-                                         {"role_ship_id": "d", "sort_slot": 1, "sort_route": "9"}])"),
+                 .raw("ship_briefs", R"([{"role_ship_id": "a", "level": 9},
+                                         {"role_ship_id": "b", "slot": 2},
+                                         {"slot": 9},
+                                         {"role_ship_id": "c", "slot": 1, "route_id": 4, "rare": 2},
+                                         {"role_ship_id": "d", "slot": 1, "route_id": 3, "rare": 10}])"),
              rt::make<game::events::fleet::FormationEvent>());
     EXPECT_EQ(sentParameters(), "{}");
     EXPECT_EQ(vo->formation_id, 7u);

@@ -122,7 +122,6 @@ protected:
         s->role_ship_id = rt::String::fromUtf8(r.id);
         s->title = s->role_ship_id;
         s->slot = r.slot;
-        s->sort_slot = r.slot ? 1 : 0;
         s->route_id = r.route;
         return s;
     }

@@ -122,7 +122,7 @@ TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBarsBonusTagsAndStars) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.base);
         auto s = ship(std::string(R"({"ship_id": 1, "title": "Brig", "rare": 3, "magic": "Ram", "star": )") +
-                      std::to_string(r.stars) + R"(, "shipBase": )" + r.base + "}");
+                      std::to_string(r.stars) + R"(, "base": )" + r.base + "}");
         s->stuffs = rt::make<rt::Array>();
         s->stuffs->push(testsupport::json(R"({"item_id": 7002, "amount": 1})"));
         tip->setData(s);
@@ -148,8 +148,8 @@ TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBarsBonusTagsAndStars) {
 TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBaseAndAttributeValuesCabinsAndSource) {
     const auto& tip = ShipInfoToolTip::getInstance();
     auto s = ship(R"({"ship_id": 1, "title": "Brig", "introduction": "", "source": "Shipyard",
-        "shipBase": {"sailors": 300, "supplies": 200, "speed": 12},
-        "shipAttribute": {"sailors": 450, "supplies": 260},
+        "base": {"sailors": 300, "supplies": 200, "speed": 12},
+        "attribute": {"sailors": 450, "supplies": 260},
         "original": {"spaces": [{"category": "SAILOR"}, {"category": "CARGO"}, {"category": "CARGO"}]}})");
     s->stuffs = rt::make<rt::Array>();
     auto extra = rt::make<game::vo::item::ItemStuffVO>();
@@ -202,7 +202,7 @@ TEST_F(ShipInfoAndTextTipsTest, TheShipLinkBindingAndTheApplicationsModalTip) {
     const auto& tip = ShipInfoToolTip::getInstance();
     ASSERT_TRUE(tip->closeBtn());
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto s = ship(R"({"ship_id": 1, "title": "Brig", "shipBase": {"speed": 12}})");
+    auto s = ship(R"({"ship_id": 1, "title": "Brig", "base": {"speed": 12}})");
     main->selectShip(s);
     EXPECT_FALSE(tip->isShow());
     tip->chatDisplayInfoBind();

@@ -144,7 +144,7 @@ public:
         if (name == u"ShipsStaticData")
             return json(R"([{"ship_id":7,"name":"Brig","title":"T","introduction":"I","magic":"M","magic_intro":"MI",
                              "max_artilleries":12,"max_sailor_room":300,"max_space":40,"rare":3,"original":{"o":1},
-                             "shipBase":{},"spaces":[{},{}]}])");
+                             "base":{},"spaces":[{},{}]}])");
         return ModelStaticSource::getJson(name, keep);
     }
 };
@@ -188,8 +188,9 @@ TEST_F(ShipsFromTheStaticTableTest, ShipsTakeTheStaticShipsTexts) {
 
     auto simple = main.getShipSimpledHashMap(json(reply))->getValueByKey(rt::Value(u"a")).as<ShipSimpleVO>();
     EXPECT_EQ(simple->title.toUtf8(), "T");
-    EXPECT_EQ(simple->max_space, 0u);  // the short form takes only the texts and the original
-    EXPECT_EQ(simple->rare, 0u);
+    // The ship itself takes the design's fields from the catalogue, in the short form too.
+    EXPECT_EQ(simple->max_space, 40u);
+    EXPECT_EQ(simple->rare, 3u);
 }
 
 // A static profession table with one profession.

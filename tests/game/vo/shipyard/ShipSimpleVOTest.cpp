@@ -29,7 +29,7 @@ TEST_F(ShipSimpleVOTest, CabinsAndRefitValuesByCategory) {
     auto ship = ShipSimpleVO::getInstanceByObject(testsupport::json(R"({"ship_id": 3,
         "spaces": [{"category": "SAILOR"}, {"category": "CARGO"}, {"category": "CARGO"}, {"category": "SALE"}],
         "stuffs": [{"item_id": 7, "amount": 1}, {"item_id": 8}, {"amount": 1}],
-        "shipAttribute": {"sailors": 400}})"));
+        "attribute": {"sailors": 400}})"));
     auto cannon = rt::make<game::vo::item::ItemStuffVO>();
     cannon->attack = 5;
     cannon->speed = 1;

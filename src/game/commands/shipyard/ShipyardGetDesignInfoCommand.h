@@ -1,0 +1,20 @@
+#pragma once
+// "shipyard/design_info": the construction catalogue. "stuffs" and "designs", when the reply has
+// them, become the shipyard model's stuff and design maps.
+#include "game/events/shipyard/create/ShipyardGetDesignInfoEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::shipyard {
+
+class ShipyardGetDesignInfoCommand
+    : public mvc::commands::RequestCommand<events::shipyard::create::ShipyardGetDesignInfoEvent,
+                                           game::common::ServiceList::SHIPYARD_DESIGN_INFO> {
+public:
+    // Stores the reply's "stuffs" and "designs" in the shipyard model (each only when present).
+    static void storeCatalogue(const rt::Ref<rt::DynObject>& data);
+
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::shipyard

@@ -1,0 +1,24 @@
+#include "game/controls/ShipyardController.h"
+
+#include "game/commands/shipyard/ShipBuyCommand.h"
+#include "game/commands/shipyard/ShipsCommand.h"
+#include "game/commands/shipyard/ShipyardConstructCommand.h"
+#include "game/commands/shipyard/ShipyardGetDesignInfoCommand.h"
+#include "game/common/Constants.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+
+namespace game::controls {
+
+RT_DEFINE_CLASS(ShipyardController, "game.controls.ShipyardController") {}
+
+ShipyardController::ShipyardController() {
+    using namespace events::shipyard;
+    eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_SHIPYARD);
+    addCommand<commands::shipyard::ShipBuyCommand>(shipbuilding::ShipBuyEvent::EVENT_ID);
+    addCommand<commands::shipyard::ShipsCommand>(shipbuilding::ShipsEvent::EVENT_ID);
+    addCommand<commands::shipyard::ShipyardGetDesignInfoCommand>(create::ShipyardGetDesignInfoEvent::EVENT_ID);
+    addCommand<commands::shipyard::ShipyardConstructCommand>(create::ShipyardConstructEvent::EVENT_ID);
+}
+ShipyardController::~ShipyardController() = default;
+
+}  // namespace game::controls

@@ -1,0 +1,29 @@
+#pragma once
+// The new-player guide's steps in the shipyard. So far it keeps the guide task of the last
+// purchase it was told of; the steps come with the tasks and guide.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+
+namespace game::module::guide {
+
+class GuideShipYardManager : public rt::Object, public rt::Singleton<GuideShipYardManager> {
+    RT_CLASS(GuideShipYardManager, rt::Object)
+public:
+    explicit GuideShipYardManager(Token) {}
+
+    // Marks the guide's enhancement step done when taskID was its enhancement task.
+    void checkTask(std::int32_t taskID) {
+        _checkedTask = taskID;
+        ++_checkTaskCalls;
+    }
+    std::int32_t checkedTask() const { return _checkedTask; }
+    std::int32_t checkTaskCalls() const { return _checkTaskCalls; }
+
+private:
+    std::int32_t _checkedTask = 0;
+    std::int32_t _checkTaskCalls = 0;
+};
+
+}  // namespace game::module::guide
