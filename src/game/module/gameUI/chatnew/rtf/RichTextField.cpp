@@ -142,7 +142,8 @@ void RichTextField::importXML(const rt::Ref<rt::XML>& xml) {
     const bool wasHtml = html;
     html = false;
     std::vector<Picture> pictures;
-    for (const auto& s : *xml->elements(u"sprites")->elements(u"sprite"))
+    const auto sprites = xml->elements(u"sprites")->elements(u"sprite");
+    for (const auto& s : *sprites)
         pictures.push_back({s->attribute(u"src"), rt::toInt32(rt::Value(s->attribute(u"index")))});
     append(xml->elements(u"text")->toString(), pictures);
     html = wasHtml;
