@@ -56,6 +56,12 @@ BuildingInfo::BuildingInfo() {
 
 BuildingInfo::~BuildingInfo() {
     if (_harborBind) _harborBind->unbind();
+    releaseBuildings();
+}
+
+void BuildingInfo::releaseBuildings() {
+    for (const auto& item : _items) item->releaseFeature();
+    _items.clear();
 }
 
 void BuildingInfo::initPositionResize(rt::Event*) {
@@ -67,6 +73,7 @@ void BuildingInfo::initPositionResize(rt::Event*) {
 }
 
 void BuildingInfo::review() {
+    releaseBuildings();
     removeChildren();
     addBuilding();
     addOrnament();
@@ -79,6 +86,7 @@ void BuildingInfo::addBuilding() {
             item->setName(_xl->at(i)->attribute(u"name"));
             Initialization::init(item, this);
             item->init();
+            _items.push_back(item);
         }
 
     _firecracker = rt::as<rt::MovieClip>(Initialization::getInstance(u"mainCity.view.Baozhu"));

@@ -13,6 +13,7 @@
 // The layer keeps one binding of the firecracker to the main model's harbour (each review
 // releases the last before it binds again); the stage-resize listener and the binding go with it.
 #include <cstdint>
+#include <vector>
 
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
@@ -28,6 +29,8 @@ class BindUtils;
 }
 
 namespace game::module::mainCity {
+
+class BuildingItem;
 
 class BuildingInfo : public display::GameSprite {
     RT_CLASS(BuildingInfo, display::GameSprite)
@@ -52,6 +55,8 @@ private:
     void addOrnament();
 
     rt::Ref<rt::XMLList> _xl;
+    std::vector<rt::Ref<BuildingItem>> _items;  // the buildings shown, released when dropped
+    void releaseBuildings();
     rt::Ref<rt::MovieClip> _firecracker;
     rt::Ref<rt::MovieClip> _nightbg;
     rt::Ref<rt::DisplayObject> _ornament;

@@ -52,8 +52,16 @@ protected:
         auto b = rt::make<BuildingItem>(rt::XML::parseUtf8("<building " + attrs + "/>"));
         screen->addChild(b);
         b->init();
+        built.push_back(b);
         return b;
     }
+    // The test drops its buildings as the building layer does.
+    void TearDown() override {
+        for (const auto& b : built) b->releaseFeature();
+        built.clear();
+        FeatureFixture::TearDown();
+    }
+    std::vector<rt::Ref<BuildingItem>> built;
     rt::Ref<BuildingItem> exchange(double x = 100) {
         return building(R"(name="1" nameId="exchange" introId="001" buildingTipID="B1" city1='{"x": )" +
                         std::to_string(static_cast<int>(x)) + R"(, "y": 50, "view": "city.Exchange"}')");
@@ -181,6 +189,8 @@ TEST_F(BuildingItemTest, DroppedWhileListening) {
     auto b = exchange();
     const auto other = exchange(400);
     screen->removeChild(b);
+    std::erase(built, b);
+    b->releaseFeature();  // as the building layer lets go of a building it drops
     b = nullptr;
     input().move(450, 90);
     input().move(900, 500);
