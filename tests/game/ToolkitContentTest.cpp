@@ -156,6 +156,10 @@
 #include "game/module/skills/SkillIconTip.h"
 #include "game/module/skills/Skills.h"
 #include "game/module/skills/SkillsTab.h"
+#include "game/module/inn/SailorsTab.h"
+#include "game/model/InnModelLocator.h"
+#include "game/vo/inn/InnInfoVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/components/CheckBox.h"
 #include "game/module/TipBg.h"
 #include "support/Json.h"
@@ -927,6 +931,36 @@ TEST_F(ToolkitContentTest, ExchangeViewsAndTheShopFromTheBundledLayout) {
     EXPECT_TRUE(shop->bestShelfSp->getChildByName(u"bestCoins0"));
 
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The inn's sailors tab from the bundled inn layout ----
+// Every element the tab uses is built, the count-down styles decode, the radio style and the
+// texts exist, and nothing is logged.
+TEST_F(ToolkitContentTest, SailorsTabFromTheBundledInnLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    game::common::Constants::UIC_INN() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Inn.xml"));
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<game::module::inn::SailorsTab>();
+    EXPECT_TRUE(tab->sailorRaisedBtn && tab->cancelBtn && tab->clearToken && tab->clearCDBtn && tab->silorsNumText &&
+                tab->leverText && tab->upText && tab->volunteerTimeText && tab->sailorTimeText && tab->volunteerTokenText &&
+                tab->sailorTokenText && tab->upsilorsNumText && tab->volunteerRaido && tab->drinkingRaido);
+    EXPECT_EQ(tab->volunteerRaido->label(), u"Enlist volunteers (free)");
+    auto cd = rt::make<game::vo::main::CoolDownSimpleVO>();
+    cd->left_time = 30;
+    cd->bound_time = 60;
+    cd->tokens = 1;
+    game::model::MainModelLocator::getInstance()->coolDown->sailor(cd);
+    EXPECT_EQ(tab->sailorStyle(), 2);
+    game::model::InnModelLocator::getInstance()->innInfo->coins(20);
+    // The count-down starts the shared timer (its one line); nothing else is logged.
+    EXPECT_EQ(logs().size(), setUpLogs + 1) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 

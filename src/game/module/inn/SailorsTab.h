@@ -1,11 +1,49 @@
 #pragma once
-// The inn's sailors tab: so far the tab the window shows and asks for its enlist button's
-// guide point (none yet); its views come with the sailors feature.
+// The inn's sailors tab: enlisting volunteers for free ("FREE", limited by the "volunteers"
+// cool-down and its tokens) or sailors for coins ("COINS", through the cool-down check of the
+// "sailor" cool-down), chosen with two radio buttons. It shows the fleet's sailors against the
+// maximum, the inn's sailors and coin price, both count-downs and token counts, and the inn's
+// two skills as links into the skills window; the "sailor" cool-down can be cleared and its
+// tokens bought through the shared purchase dialogs.
+//
+// Made once with the inn window and kept for the run. Each showing asks for the inn's sailor
+// state (GetInnSailorEvent); the bound model drives the redraw. The count-downs tick on the
+// shared one-second timer under the keys "Sailor" and "Volunteers" from an update with time left
+// until an update without (also while the tab is hidden); the tab's destructor drops them.
+//
+// Layout: Inn.xml "sailors" (sailorRaisedBtn, cancelBtn, silorsNumText, leverText, upText,
+// volunteerTimeText, sailorTimeText, volunteerTokenText, sailorTokenText, upsilorsNumText; the
+// children volunteerRaido and drinkingRaido with itemStyle and property); GameUI.xml
+// "cdList/sailor" (clearCDBtn, clearToken) and "cdList/normal" (style1..style3).
+#include <cstdint>
+
 #include "game/display/GameSprite.h"
+#include "rt/Connections.h"
 
 namespace rt {
+class DisplayObject;
+class MouseEvent;
 class Point;
+class TimerEvent;
+}  // namespace rt
+namespace game::components {
+class Button;
+class RadioButton;
+class RadioButtonGroup;
+}  // namespace game::components
+namespace game::display {
+class GameTextField;
 }
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::inn {
+class InnInfoVO;
+}
+namespace game::vo::main {
+class CoolDownSimpleVO;
+class RoleVO;
+}  // namespace game::vo::main
 
 namespace game::module::inn {
 
@@ -15,8 +53,63 @@ public:
     SailorsTab();
     ~SailorsTab() override;
 
-    // The stage point the guide shows the enlist button at; null while the tab has no button.
+    // The keys of the count-downs on the shared timer.
+    rt::String getVolunteersKey() const { return u"Volunteers"; }
+    rt::String getSailorKey() const { return u"Sailor"; }
+
+    // The stage point the guide shows the enlist button at: 4 px left of its middle, at its top
+    // edge; null without the button.
     rt::Ref<rt::Point> getSailorRaisedBtn() const;
+
+    rt::Ref<components::Button> sailorRaisedBtn, cancelBtn, clearToken;
+    rt::Ref<rt::DisplayObject> clearCDBtn;
+    rt::Ref<display::GameTextField> silorsNumText, leverText, upText, volunteerTimeText, sailorTimeText,
+        volunteerTokenText, sailorTokenText, upsilorsNumText;
+    rt::Ref<components::RadioButton> volunteerRaido, drinkingRaido;
+
+    const rt::Ref<components::RadioButtonGroup>& group() const { return _group; }
+    std::int32_t volunteerTime() const { return _volunteerTime; }
+    std::int32_t sailorTime() const { return _sailorTime; }
+    // Which style each count-down text has now (1 ready, 2 below the bound, 3 at or above it).
+    std::int32_t sailorStyle() const { return _sailorStyle; }
+    std::int32_t volunteerStyle() const { return _volunteerStyle; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void roleUpdate(const rt::Ref<vo::main::RoleVO>& role);
+    void backHandle(rt::MouseEvent& e);
+    void click_lever1(rt::MouseEvent& e);
+    void click_lever2(rt::MouseEvent& e);
+    void click_clearCDBtn(rt::MouseEvent& e);
+    void click_clearToken(rt::MouseEvent& e);
+    void clearCDTooltipBind();
+    void sailorRaisedHandle(rt::MouseEvent& e);
+    void requestFun(bool autoCD);
+    void freeRecruit(const rt::Value& value);
+    void coinsRecruit(const rt::Value& value);
+    void volunteersTimer(rt::TimerEvent& e);
+    void sailorTimer(rt::TimerEvent& e);
+    void volunteersCDChange(const rt::Value& value);
+    void volunteerReview();
+    void sailorCDChange(const rt::Value& value);
+    void sailorReview();
+    void clear();
+    void setStyle(const rt::Ref<display::GameTextField>& text, std::int32_t which, std::int32_t& shown);
+    std::uint32_t sailorOrdinal() const;
+
+    std::int32_t _volunteerTime = 0;
+    std::int32_t _sailorTime = 0;
+    std::int32_t _sailorStyle = 0, _volunteerStyle = 0;
+    rt::Ref<components::RadioButtonGroup> _group;
+    rt::Ref<vo::inn::InnInfoVO> _main;
+    rt::Ref<vo::main::CoolDownSimpleVO> _volunteerCoolDownSimpleVO, _sailorCoolDownSimpleVO;
+    rt::Value _style1 = rt::null, _style2 = rt::null, _style3 = rt::null;
+    rt::String _mould;
+    rt::Ref<utils::bind::BindUtils> _volunteersBind, _sailorBind, _sailorsBind, _coinsBind, _roleBind;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::inn
