@@ -4,6 +4,8 @@
 // and the guide's points.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,14 @@
 #include "game/events/fleet/equipment/EquipmentsEvent.h"
 #include "game/events/fleet/equipment/PutOnEquipmentEvent.h"
 #include "game/events/fleet/equipment/TakeOffAllEquipmentEvent.h"
+#include "game/events/fleet/equipment/TakeOffEquipmentEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/equipment/EquipmentItem.h"
 #include "game/module/fleet/equipment/EquipmentPlace.h"
 #include "game/module/fleet/equipment/EquipmentTab.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/result/ResultItem.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -32,7 +36,10 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/net/ResultString.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/GlowFilter.h"
 #include "rt/InputDriver.h"
+#include "rt/Point.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -67,6 +74,8 @@ protected:
         game::common::Constants::UIC_FLEET() =
             rt::XML::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() /
                                                                             "assets/xml/UIConfigs/Fleet.xml")));
+        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
         testsupport::defineSymbols(R"([
             {"name": "fleet.view.nameBg", "kind": "MovieClip", "bounds": [0, 0, 140, 22]},
             {"name": "fleet.view.{skillIcon,EquipView}", "kind": "MovieClip", "bounds": [0, 0, 50, 50]}])",
@@ -82,6 +91,10 @@ protected:
         channel.addEventListener(eq::TakeOffAllEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back("offAll " + static_cast<eq::TakeOffAllEquipmentEvent&>(e).role_ship_id.toUtf8());
         });
+        channel.addEventListener(eq::TakeOffEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
+            auto& t = static_cast<eq::TakeOffEquipmentEvent&>(e);
+            sent.push_back("off " + t.role_ship_id.toUtf8() + " " + t.off_equip_id.toUtf8());
+        });
         channel.addEventListener(eq::AutoPutOnBestEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back("best " + static_cast<eq::AutoPutOnBestEquipmentEvent&>(e).role_ship_id.toUtf8());
         });
@@ -93,7 +106,8 @@ protected:
     void TearDown() override {
         auto& channel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET);
         for (const char16_t* id : {eq::EquipmentsEvent::EVENT_ID, eq::PutOnEquipmentEvent::EVENT_ID,
-                                   eq::TakeOffAllEquipmentEvent::EVENT_ID, eq::AutoPutOnBestEquipmentEvent::EVENT_ID})
+                                   eq::TakeOffAllEquipmentEvent::EVENT_ID, eq::AutoPutOnBestEquipmentEvent::EVENT_ID,
+                                   eq::TakeOffEquipmentEvent::EVENT_ID})
             channel.removeEventListener(id, this, u"sent");
         WindowFixture::TearDown();
     }
@@ -150,6 +164,23 @@ protected:
         for (const rt::DisplayObject* p = &d; p && p != stage().get(); p = p->parent().get())
             out = p->name().toUtf8() + (out.empty() ? "" : "." + out);
         return out;
+    }
+
+    static rt::Point at(const rt::DisplayObject& d, double fx, double fy) {
+        return d.localToGlobal(rt::Point(d.width() * fx, d.height() * fy));
+    }
+    // Presses at from, moves to to in two steps, holds, and (unless told not to) releases.
+    void dragTo(const rt::Point& from, const rt::Point& to, bool release = true) {
+        input().press(from.x, from.y);
+        input().move((from.x + to.x) / 2, (from.y + to.y) / 2);
+        input().move(to.x, to.y);
+        advance(400);
+        if (release) input().release(to.x, to.y);
+    }
+    static double glowAlpha(const rt::DisplayObject& d) {
+        auto f = d.filters();
+        auto g = f && f->length() > 0 ? rt::as<rt::GlowFilter>(f->get(0).as<rt::Object>()) : nullptr;
+        return g ? g->alpha : -1;
     }
 
     rt::Ref<Fleet> window;
@@ -240,6 +271,69 @@ TEST_F(EquipmentTabTest, DoubleClickButtonsAndRefusals) {
     input().clickOn(*tab->takeOffBtn);
     input().clickOn(*tab->takeBestBtn);
     EXPECT_EQ(sent, (std::vector<std::string>{"offAll s0", "best s0"}));
+}
+
+TEST_F(EquipmentTabTest, DraggingOnAndOff) {
+    using game::module::fleet::equipment::EquipmentPlace;
+    struct Row {
+        const char* what;
+        int cell;                        // the spare cell dragged; -1: the worn weapon
+        std::function<rt::Point()> to;
+        std::vector<std::string> sent;
+        const char* message;
+        bool home;  // the cell glides back to where its page put it
+    };
+    ships(1, {{"w", "WEAPON", 1}});
+    spares({{"h", "HEAD", 10}, {"hi", "HEAD", 30}});
+    const std::vector<Row> rows = {
+        {"onto a place of another kind", 0, [&] { return at(*tab->poop, 0.5, 0.5); }, {}, "", true},
+        {"onto its place's right edge", 0, [&] { return at(*tab->head, 1, 0.5); }, {"put s0 h ''"}, "", false},
+        {"too low a level", 1, [&] { return at(*tab->head, 0.5, 0.5); }, {}, "Needs level 30", true},
+        {"nowhere", 0, [&] { return at(*tab->shipImg, 0.5, 0.5) ; }, {}, "", true},
+        {"the worn item onto its own place", -1, [&] { return at(*tab->weapon, 0.9, 0.9); }, {}, "", false},
+        {"the worn item away", -1, [&] { return at(*tab->poop, 0.5, 0.5); }, {"off s0 w"}, "", false},
+    };
+    for (const Row& r : rows) {
+        spares({{"h", "HEAD", 10}, {"hi", "HEAD", 30}});
+        ships(1, {{"w", "WEAPON", 1}});
+        sent.clear();
+        rt::Singletons::drop<game::net::ResultManager>();
+        if (r.cell >= 0) {
+            auto cell = tab->dragArry()[static_cast<std::size_t>(r.cell)];
+            const double x = cell->x(), y = cell->y();
+            dragTo(at(*cell, 0.5, 0.5), r.to());
+            advance(1000);
+            EXPECT_EQ(cell->x() == x && cell->y() == y, r.home) << r.what;
+        } else {
+            dragTo(at(*tab->weapon, 0.5, 0.5), r.to());
+            advance(1000);
+            EXPECT_FALSE(tab->getChildByName(u"tempEquip")) << r.what;
+        }
+        EXPECT_EQ(sent, r.sent) << r.what;
+        // (The spare request of startup fails here, without a server: its error may show.)
+        if (*r.message) EXPECT_EQ(message(), r.message) << r.what;
+    }
+}
+
+TEST_F(EquipmentTabTest, ADragLightsThePlaceOfItsKindWithoutTipsAndEndsWithTheTab) {
+    ships(1, {{"w", "WEAPON", 1}});
+    spares({{"h", "HEAD", 10}});
+    dragTo(at(*tab->dragArry()[0], 0.5, 0.5), at(*tab->armor, 0.5, 0.5), false);
+    EXPECT_EQ(glowAlpha(*tab->head), 1);
+    EXPECT_NE(glowAlpha(*tab->weapon), 1);
+    input().moveOn(rt::String::fromUtf8(path(*tab->weapon)));
+    EXPECT_FALSE(game::module::gameUI::ItemTipPanel::existing() && game::module::gameUI::ItemTipPanel::existing()->visible());
+    input().release(0, 0);
+    EXPECT_NE(glowAlpha(*tab->head), 1);
+    EXPECT_NEAR(glowAlpha(*tab->weapon), 0.6, 1e-9);  // the worn item's own glow is kept
+    // Pressed on the worn item, the window goes away mid-drag.
+    dragTo(at(*tab->weapon, 0.5, 0.5), at(*tab->poop, 0.5, 0.5), false);
+    ASSERT_TRUE(tab->getChildByName(u"tempEquip"));
+    ui->closeAllWindow();
+    advance(1000);
+    EXPECT_FALSE(tab->getChildByName(u"tempEquip"));
+    input().release(0, 0);
+    EXPECT_TRUE(sent.empty() || sent.back() != "off s0 w");
 }
 
 TEST_F(EquipmentTabTest, ResetEmptiesAndTheDetailTakesThreeBindings) {

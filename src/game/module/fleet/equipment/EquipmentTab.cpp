@@ -17,6 +17,8 @@
 #include "game/events/fleet/equipment/EquipmentsEvent.h"
 #include "game/events/fleet/equipment/PutOnEquipmentEvent.h"
 #include "game/events/fleet/equipment/TakeOffAllEquipmentEvent.h"
+#include "game/events/fleet/equipment/TakeOffEquipmentEvent.h"
+#include "game/effects/ASStyle.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/equipment/EquipmentItem.h"
 #include "game/module/fleet/equipment/EquipmentPlace.h"
@@ -41,7 +43,10 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/ColorMatrixFilter.h"
+#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
@@ -146,6 +151,8 @@ EquipmentTab::EquipmentTab() {
 }
 
 EquipmentTab::~EquipmentTab() {
+    _dragListeners.clear();
+    _drag.cancel();
     // A binding the registry already let go (BindUtils::allUnbind) has no host left.
     for (const auto& b : _binds)
         if (b && b->_sHost) b->clear();
@@ -172,6 +179,7 @@ void EquipmentTab::startup() {
     for (const auto& p : {poop, head, armor, weapon}) {
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, &EquipmentTab::placeMouseOver);
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &EquipmentTab::placeMouseOut);
+        _listeners.on(*p, rt::MouseEvent::MOUSE_DOWN, this, &EquipmentTab::equipmentPlaceDown);
     }
     _listeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &EquipmentTab::shipPageChange);
     _listeners.on(*_equipmentPage, events::core::PageEvent::FLIP, this, &EquipmentTab::equipPageChange);
@@ -184,6 +192,7 @@ void EquipmentTab::startup() {
 
 void EquipmentTab::reset() {
     GameSprite::reset();
+    endDrag();
     clear();
     clearPlaces();
     for (const auto& b : _binds)
@@ -249,6 +258,7 @@ void EquipmentTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
 }
 
 void EquipmentTab::shipItemMouseOverHandler(ListEvent& e) {
+    if (_drag.cell()) return;
     if (auto ship = cellData(e).as<ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
 }
 void EquipmentTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
@@ -386,21 +396,26 @@ void EquipmentTab::equipPageChange(events::core::PageEvent& e) {
 }
 
 void EquipmentTab::initEquipEvent() {
+    if (_dragCell) endDrag();
     _cellListeners.clear();
     _dragArry.clear();
+    _homes.clear();
     for (int i = 0; i < _equipmentList->numChildren(); ++i) {
         auto cell = rt::as<EquipmentItem>(_equipmentList->getChildAt(i));
         if (!cell) continue;
         cell->clear();
         cell->setDoubleClickEnabled(true);
+        _cellListeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &EquipmentTab::mouseDown);
         _cellListeners.on(*cell, rt::MouseEvent::DOUBLE_CLICK, this, &EquipmentTab::takeOnEquipmentHandler);
         _dragArry.push_back(cell);
+        _homes.emplace_back(cell->x(), cell->y());
     }
 }
 
 // ---- tips ----
 
 void EquipmentTab::onMouseOver(ListEvent& e) {
+    if (_drag.cell()) return;
     auto item = cellData(e).as<EquipmentRoleSimpleVO>();
     if (!item) return;
     auto tip = gameUI::ItemTipPanel::getInstance();
@@ -410,6 +425,7 @@ void EquipmentTab::onMouseOver(ListEvent& e) {
 void EquipmentTab::onMouseOut(ListEvent&) { closeItemTip(); }
 
 void EquipmentTab::placeMouseOver(ItemRendererEvent& e) {
+    if (_drag.cell()) return;
     if (auto item = e.data.as<EquipmentRoleSimpleVO>()) gameUI::ItemTipPanel::getInstance()->setData(item);
 }
 void EquipmentTab::placeMouseOut(ItemRendererEvent&) { closeItemTip(); }
@@ -432,6 +448,142 @@ void EquipmentTab::takeOnEquipmentHandler(rt::MouseEvent& e) {
     }
     for (const auto& c : _dragArry) c->setDoubleClickEnabled(false);
     send(rt::make<events::fleet::equipment::PutOnEquipmentEvent>(_selectShip->role_ship_id, item->role_item_id));
+}
+
+void EquipmentTab::listenOnStageUp(void (EquipmentTab::*handler)(rt::MouseEvent&), rt::EventDispatcher& fallback) {
+    // The release is heard on the stage, so a release off the dragged view still ends its drag.
+    _dragListeners.clear();
+    rt::EventDispatcher* upOn = &fallback;
+    if (const auto& ui = common::Common::ui())
+        if (auto stage = ui->stage()) upOn = stage.get();
+    _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, handler);
+}
+
+void EquipmentTab::mouseDown(rt::MouseEvent& e) {
+    auto* raw = e.currentTargetAs<EquipmentItem>();
+    if (!raw || _drag.cell()) return;
+    auto cell = raw->self<EquipmentItem>();
+    if (_equipmentList->contains(cell.get())) {
+        setChildIndex(_equipmentList, numChildren() - 1);
+        _equipmentList->setChildIndex(cell, _equipmentList->numChildren() - 1);
+    }
+    closeItemTip();
+    closeShipTip();
+    options().removeEvent();
+    _dragCell = cell;
+    _drag.press(cell);
+    listenOnStageUp(&EquipmentTab::mouseReleased, *cell);
+    clearMouseEvent(true, cell->data().as<EquipmentRoleSimpleVO>());
+}
+
+void EquipmentTab::mouseReleased(rt::MouseEvent&) {
+    auto cell = _dragCell;
+    if (!cell || _drag.cell() != cell) return;
+    _dragListeners.clear();
+    _dragCell = nullptr;
+    const std::vector<rt::Ref<rt::DisplayObject>> targets{poop, head, weapon, armor};
+    const auto r = _drag.release(*this, targets);
+    auto item = cell->data().as<EquipmentRoleSimpleVO>();
+    clearMouseEvent(false, item);
+    auto goHome = [&] {
+        for (std::size_t i = 0; i < _dragArry.size(); ++i)
+            if (_dragArry[i] == cell) utils::CellDrag::returnHome(cell, _homes[i].first, _homes[i].second);
+    };
+    if (!item || r.target < 0) return goHome();
+    const auto& place = rt::as<EquipmentPlace>(targets[static_cast<std::size_t>(r.target)]);
+    if (!_selectShip) {
+        net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"710061")));
+        return goHome();
+    }
+    if (item->place != place->name()) return goHome();
+    if (_selectShip->level < item->require_ship_level) {
+        net::ResultManager::getInstance()->addSingleData(
+            rt::Value(common::lang(u"710062") + rt::numberToString(item->require_ship_level)));
+        return goHome();
+    }
+    // It rests on the place until the reply redraws the page.
+    cell->setX(place->x() - _equipmentList->x());
+    cell->setY(place->y() - _equipmentList->y());
+    send(rt::make<events::fleet::equipment::PutOnEquipmentEvent>(_selectShip->role_ship_id, item->role_item_id));
+}
+
+void EquipmentTab::equipmentPlaceDown(rt::MouseEvent& e) {
+    auto* raw = e.currentTargetAs<EquipmentPlace>();
+    if (!raw || !raw->placeData || _drag.cell()) return;
+    auto place = raw->self<EquipmentPlace>();
+    closeItemTip();
+    auto copy = rt::make<rt::MovieClip>();
+    copy->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(place->placeData->name), 50, 50, true, false));
+    copy->setX(place->x());
+    copy->setY(place->y());
+    copy->setName(u"tempEquip");
+    addChild(copy);
+    _dragCopy = copy;
+    _dragPlace = place;
+    auto grey = rt::make<rt::Array>();
+    grey->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
+    place->setFilters(grey);
+    _drag.press(copy);
+    listenOnStageUp(&EquipmentTab::equipmentPlaceUp, *copy);
+    clearMouseEvent(true, place->placeData);
+}
+
+void EquipmentTab::equipmentPlaceUp(rt::MouseEvent&) {
+    auto copy = _dragCopy;
+    auto place = _dragPlace;
+    if (!copy || _drag.cell() != copy) return;
+    _dragListeners.clear();
+    const std::vector<rt::Ref<rt::DisplayObject>> targets{poop, head, weapon, armor};
+    const auto r = _drag.release(*this, targets);
+    if (copy->parent()) removeChild(copy);
+    _dragCopy = nullptr;
+    _dragPlace = nullptr;
+    auto item = place ? place->placeData : nullptr;
+    if (!item) return;
+    clearMouseEvent(false, item);
+    auto own = placeOf(item->place);
+    if (own) {
+        auto glow = rt::make<rt::Array>();
+        glow->push(rt::Value(rt::make<rt::GlowFilter>(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(item->rare)),
+                                                      0.6, 3, 3, 3, 3, false, false)));
+        own->setFilters(glow);
+    }
+    if (r.target >= 0 && targets[static_cast<std::size_t>(r.target)]->name() == item->place) return;
+    if (own) own->setFilters(nullptr);
+    if (_selectShip)
+        send(rt::make<events::fleet::equipment::TakeOffEquipmentEvent>(_selectShip->role_ship_id, item->role_item_id));
+}
+
+void EquipmentTab::clearMouseEvent(bool flag, const rt::Ref<EquipmentRoleSimpleVO>& item) {
+    const std::array<rt::Ref<EquipmentPlace>, 4> places{weapon, poop, head, armor};
+    if (!flag) {
+        // Each place gets back the look it had when the drag lit one.
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (_placeFilters[i]) places[i]->setFilters(_placeFilters[i]);
+            _placeFilters[i] = nullptr;
+        }
+        return;
+    }
+    if (!item || !_selectShip || _selectShip->level < item->require_ship_level) return;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i] != placeOf(item->place)) continue;
+        auto before = places[i]->filters();
+        _placeFilters[i] = before ? before : rt::make<rt::Array>();
+        auto lit = rt::make<rt::Array>();
+        lit->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, 1, 5, 5, 3, 3)));
+        places[i]->setFilters(lit);
+    }
+}
+
+void EquipmentTab::endDrag() {
+    _dragListeners.clear();
+    _drag.cancel();
+    if (_dragCopy && _dragCopy->parent()) removeChild(_dragCopy);
+    if (_dragPlace) _dragPlace->setFilters(nullptr);
+    if (_dragCell || _dragCopy) clearMouseEvent(false, nullptr);
+    _dragCell = nullptr;
+    _dragCopy = nullptr;
+    _dragPlace = nullptr;
 }
 
 void EquipmentTab::takeOffAllHandler(rt::MouseEvent&) {

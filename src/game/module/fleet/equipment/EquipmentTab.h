@@ -9,13 +9,17 @@
 // The tab holds no game state: it draws MainVO's ships, selectShip and equipments through its
 // three bindings (bound between startup and reset; the ship detail may take them over while it
 // is open) and changes them only by requests on the fleet channel. A double-click on a spare
-// cell puts it on the selected ship (then the page's double-clicks stay off until the next page
+// cell, or a drag of it onto the place of its kind, puts it on the selected ship (then the page's double-clicks stay off until the next page
 // is prepared, so one gesture sends one request); the two buttons send take-off-all and
-// put-on-best for the selected ship. A level too low shows "710062" and the level; no ship
+// put-on-best for the selected ship. A worn item dragged off its place ("tempEquip", a copy
+// of its picture; the place grey meanwhile) and released anywhere but on it is taken off.
+// During a drag no tip opens and the place of the item's kind is lit while the ship may wear
+// it. A cell released elsewhere glides back (game::utils::CellDrag). A level too low shows "710062" and the level; no ship
 // shows "710061".
 //
 // Lifetime: the drop-downs' listeners live with the tab; the listeners of a visit (lists,
-// pagers, places, buttons, the stage's clicks) and the spare cells' listeners end with reset;
+// pagers, places, buttons, the stage's clicks), the spare cells' listeners and a drag under way
+// (its copy and its stage listener) end with reset and on leaving the stage;
 // the destructor clears the bindings.
 #include <array>
 #include <cstdint>
@@ -24,9 +28,11 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/CellDrag.h"
 #include "rt/Connections.h"
 
 namespace rt {
+class Array;
 class Event;
 class MouseEvent;
 class Point;
@@ -60,6 +66,9 @@ class HashMap;
 }
 namespace game::utils::bind {
 class BindUtils;
+}
+namespace game::vo::fleet {
+class EquipmentRoleSimpleVO;
 }
 namespace game::vo::main {
 class MainVO;
@@ -134,6 +143,13 @@ private:
     void placeMouseOver(components::velmarComponents::events::ItemRendererEvent& e);
     void placeMouseOut(components::velmarComponents::events::ItemRendererEvent& e);
     void takeOnEquipmentHandler(rt::MouseEvent& e);
+    void mouseDown(rt::MouseEvent& e);
+    void mouseReleased(rt::MouseEvent& e);
+    void equipmentPlaceDown(rt::MouseEvent& e);
+    void equipmentPlaceUp(rt::MouseEvent& e);
+    void clearMouseEvent(bool flag, const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& item);
+    void listenOnStageUp(void (EquipmentTab::*handler)(rt::MouseEvent&), rt::EventDispatcher& fallback);
+    void endDrag();
     void takeOffAllHandler(rt::MouseEvent& e);
     void takeBestHandler(rt::MouseEvent& e);
     void cancelHandler(rt::MouseEvent& e);
@@ -146,6 +162,13 @@ private:
     rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
     rt::Ref<utils::HashMap> _shipData, _equipData;
     std::vector<rt::Ref<EquipmentItem>> _dragArry;
+    std::vector<std::pair<double, double>> _homes;  // each spare cell's place when its page was prepared
+    std::array<rt::Ref<rt::Array>, 4> _placeFilters;  // the places' own looks while one is lit
+    rt::Ref<EquipmentItem> _dragCell;
+    rt::Ref<rt::Sprite> _dragCopy;  // "tempEquip": a worn item dragged off its place
+    rt::Ref<EquipmentPlace> _dragPlace;
+    utils::CellDrag _drag;
+    rt::Connections _dragListeners;  // the release of the drag under way
     std::array<rt::Ref<utils::bind::BindUtils>, 3> _binds;  // ships, selectShip, equipments
     rt::Connections _comboListeners;  // the drop-downs': for the tab's life
     bool _shipRollOn = false;
