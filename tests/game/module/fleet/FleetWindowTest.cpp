@@ -77,14 +77,11 @@ TEST_F(FleetWindowTest, EachCallGoesToTheTabThatOwnsIt) {
         std::string expected;
     };
     auto enhance = [&]() -> const std::vector<std::string>& { return w->enhanceTab()->calls; };
-    auto equipment = [&]() -> const std::vector<std::string>& { return w->equipmentTab()->calls; };
     auto captain = [&]() -> const std::vector<std::string>& { return w->captainTab()->calls; };
     auto spirit = [&]() -> const std::vector<std::string>& { return w->spiritTab()->calls; };
     const std::vector<Row> rows = {
         {[&] { w->getAcceptBtnPoint(); }, enhance, "getAcceptBtnPoint()"},
         {[&] { w->getTransformBtnPoint(); }, enhance, "getTransformBtnPoint()"},
-        {[&] { w->getEquipmentPoint(); }, equipment, "getEquipmentPoint()"},
-        {[&] { w->getBestEquipBtn(); }, equipment, "getBestEquipBtn()"},
         {[&] { w->getLastShipPoint(); }, enhance, "getLastShipPoint()"},
         {[&] { w->getFirstCaptainPoint(); }, captain, "getFirstCaptainPoint()"},
         {[&] { w->setLockArray(arr); }, spirit, "setLockArray(1)"},
@@ -107,6 +104,9 @@ TEST_F(FleetWindowTest, EachCallGoesToTheTabThatOwnsIt) {
     // The formation tab's guide points: nothing to point at on an empty tab.
     EXPECT_FALSE(w->getFirstShipPoint());
     EXPECT_FALSE(w->getFormationAcceptBtnPoint());
+    // The equipment tab's: no ship listed, no spare item shown.
+    EXPECT_FALSE(w->getEquipmentPoint());
+    EXPECT_FALSE(w->getBestEquipBtn());
 }
 
 }  // namespace

@@ -1,26 +1,180 @@
 #pragma once
-// The fleet window's equipment tab. So far the guide's two points (the origin) and a record of the calls; the tab comes with the equipment.
+// The fleet window's equipment tab: a page of the fleet's ships (six, under a pager), the
+// selected ship (name in its rarity colour, stars, picture, ability and its four places
+// "WEAPON", "ARMOR", "HEAD", "POOP"), a page of the spare items (twelve, under a pager) narrowed
+// by the required-level band and the place drop-downs and sorted wearable first (can_equip_sort,
+// rare, item_id; each descending, compared as text), and the take-off-all and put-on-best
+// buttons.
+//
+// The tab holds no game state: it draws MainVO's ships, selectShip and equipments through its
+// three bindings (bound between startup and reset; the ship detail may take them over while it
+// is open) and changes them only by requests on the fleet channel. A double-click on a spare
+// cell, or a drag of it onto the place of its kind, puts it on the selected ship (then the page's double-clicks stay off until the next page
+// is prepared, so one gesture sends one request); the two buttons send take-off-all and
+// put-on-best for the selected ship. A worn item dragged off its place ("tempEquip", a copy
+// of its picture; the place grey meanwhile) and released anywhere but on it is taken off.
+// During a drag no tip opens and the place of the item's kind is lit while the ship may wear
+// it. A cell released elsewhere glides back (game::utils::CellDrag). A level too low shows "710062" and the level; no ship
+// shows "710061".
+//
+// Lifetime: the drop-downs' listeners live with the tab; the listeners of a visit (lists,
+// pagers, places, buttons, the stage's clicks), the spare cells' listeners and a drag under way
+// (its copy and its stage listener) end with reset and on leaving the stage;
+// the destructor clears the bindings.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
+#include "game/utils/CellDrag.h"
+#include "rt/Connections.h"
 
 namespace rt {
+class Array;
+class Event;
+class MouseEvent;
 class Point;
+class Sprite;
+}  // namespace rt
+namespace game::components {
+class MyComboBox;
+}
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ItemRendererEvent;
+class ListEvent;
+}  // namespace game::components::velmarComponents::events
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::module::gameUI {
+class MagicTipPanel;
+class StartNumberScript;
+}  // namespace game::module::gameUI
+namespace game::ui {
+class Page1;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::fleet {
+class EquipmentRoleSimpleVO;
+}
+namespace game::vo::main {
+class MainVO;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
 }
 
 namespace game::module::fleet::equipment {
 
+class EquipmentItem;
+class EquipmentPlace;
+
 class EquipmentTab : public display::GameSprite {
     RT_CLASS(EquipmentTab, display::GameSprite)
 public:
+    static constexpr std::int32_t shipEachNum = 6;
+    static constexpr std::int32_t equipEachNum = 12;
+
     EquipmentTab();
     ~EquipmentTab() override;
 
+    // The guide's points (stage coordinates): the put-on-best button while it shows; the ship
+    // of the ship page wearing the fewest items unless it is the selected one. Null otherwise.
     rt::Ref<rt::Point> getEquipmentPoint();
     rt::Ref<rt::Point> getBestEquipBtn();
-    // What the window forwarded, in order ("name(argument)").
-    std::vector<std::string> calls;
+
+    // The spare items that pass the filters (level -1 or require_ship_level in level..level+9;
+    // rare 0 or equal; place "0" or equal), sorted as the list shows them.
+    rt::Ref<utils::HashMap> getEquipDataByCondition(std::int32_t rare, std::int32_t level, const rt::String& place) const;
+
+    const rt::Ref<components::velmarComponents::List>& shipList() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& equipmentList() const { return _equipmentList; }
+    const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
+    const rt::Ref<ui::Page1>& equipmentPage() const { return _equipmentPage; }
+    const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
+    const std::vector<rt::Ref<EquipmentItem>>& dragArry() const { return _dragArry; }
+
+    rt::Ref<EquipmentPlace> poop, head, weapon, armor;
+    rt::Ref<components::MyComboBox> levelCombo, equipTypeCombo;
+    rt::Ref<rt::InteractiveObject> cancelBtn, takeOffBtn, takeBestBtn;
+    rt::Ref<rt::DisplayObject> nameTitleBg, skillIcon;
+    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText;
+    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void clear();
+    void clearPlaces();
+    void setList(const rt::Ref<utils::HashMap>& value);
+    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    void setEquipmentsList(const rt::Ref<utils::HashMap>& value);
+    rt::Ref<utils::HashMap> filtered() const;
+    void initEquipEvent();
+    void putOn(const rt::Ref<EquipmentItem>& cell);
+    rt::Ref<EquipmentPlace> placeOf(const rt::String& place) const;
+
+    void changeHandler(rt::Event& e);
+    void shipPageChange(events::core::PageEvent& e);
+    void equipPageChange(events::core::PageEvent& e);
+    void shipItemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void shipItemMouseOverHandler(components::velmarComponents::events::ListEvent& e);
+    void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
+    void removeChatUserOptionHandler(rt::MouseEvent& e);
+    void onMouseOver(components::velmarComponents::events::ListEvent& e);
+    void onMouseOut(components::velmarComponents::events::ListEvent& e);
+    void placeMouseOver(components::velmarComponents::events::ItemRendererEvent& e);
+    void placeMouseOut(components::velmarComponents::events::ItemRendererEvent& e);
+    void takeOnEquipmentHandler(rt::MouseEvent& e);
+    void mouseDown(rt::MouseEvent& e);
+    void mouseReleased(rt::MouseEvent& e);
+    void equipmentPlaceDown(rt::MouseEvent& e);
+    void equipmentPlaceUp(rt::MouseEvent& e);
+    void clearMouseEvent(bool flag, const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& item);
+    void listenOnStageUp(void (EquipmentTab::*handler)(rt::MouseEvent&), rt::EventDispatcher& fallback);
+    void endDrag();
+    void takeOffAllHandler(rt::MouseEvent& e);
+    void takeBestHandler(rt::MouseEvent& e);
+    void cancelHandler(rt::MouseEvent& e);
+    void getShipDetailHandler(rt::MouseEvent& e);
+
+    ui::Layout _layout;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<components::velmarComponents::List> _list, _equipmentList;
+    rt::Ref<ui::Page1> _shipPage, _equipmentPage;
+    rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
+    rt::Ref<utils::HashMap> _shipData, _equipData;
+    std::vector<rt::Ref<EquipmentItem>> _dragArry;
+    std::vector<std::pair<double, double>> _homes;  // each spare cell's place when its page was prepared
+    std::array<rt::Ref<rt::Array>, 4> _placeFilters;  // the places' own looks while one is lit
+    rt::Ref<EquipmentItem> _dragCell;
+    rt::Ref<rt::Sprite> _dragCopy;  // "tempEquip": a worn item dragged off its place
+    rt::Ref<EquipmentPlace> _dragPlace;
+    utils::CellDrag _drag;
+    rt::Connections _dragListeners;  // the release of the drag under way
+    std::array<rt::Ref<utils::bind::BindUtils>, 3> _binds;  // ships, selectShip, equipments
+    rt::Connections _comboListeners;  // the drop-downs': for the tab's life
+    bool _shipRollOn = false;
+    rt::Connections _shipRollListeners;  // added at the first startup, kept
+    rt::Connections _cellListeners;   // on the spare page's cells
+    rt::Connections _listeners;       // of a visit; the last member: it goes first
 };
 
 }  // namespace game::module::fleet::equipment
