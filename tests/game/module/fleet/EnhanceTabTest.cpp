@@ -26,6 +26,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/XML.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -224,6 +225,28 @@ TEST_F(EnhanceTabTest, TheExperienceBarsFrame) {
         tab->selectChange(ship);
         EXPECT_EQ(tab->progressbar->currentFrame(), c.frame);
     }
+}
+
+TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {
+    game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+    defineSwf("FleetView.swf");
+    auto built = rt::make<EnhanceTab>();
+    for (const auto* part : {&built->enhanceBg, &built->enhanceTitleBg, &built->transformBg, &built->transformTitleBg,
+                             &built->skillIcon, &built->nameTitleBg})
+        EXPECT_TRUE(*part);
+    for (const auto* text : {&built->nameText, &built->tejiText, &built->enhanceText, &built->teamText,
+                             &built->shipInfoText, &built->shipLevelText, &built->freeText})
+        EXPECT_TRUE(*text);
+    EXPECT_TRUE(built->acceptBtn && built->cancelBtn && built->focusBtn);
+    EXPECT_EQ(built->progressbar->totalFrames(), 100);
+    // The training area's height and the accept button's place come from the layout's keys.
+    auto map = ships(1, {10}, {1, 2});
+    built->setList(map);
+    main->selectShip(map->getValueByIndex(0).as<ShipSimpleVO>());
+    built->selectChange(main->selectShip());
+    EXPECT_EQ(built->acceptBtn->y(), built->enhanceBg->y() + built->enhanceBg->height() - 36);
+    EXPECT_EQ(built->enhanceBg->height(), built->enhancesList()->height() + 50);
 }
 
 }  // namespace
