@@ -8,6 +8,16 @@
 #include <vector>
 
 #include "game/common/Common.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/fleet/enhance/EnhanceExpEvent.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "support/Json.h"
 #include "game/common/Constants.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/events/core/PageEvent.h"
@@ -224,6 +234,130 @@ TEST_F(EnhanceTabTest, TheExperienceBarsFrame) {
         ship->upgrade_exp = c.upgrade;
         tab->selectChange(ship);
         EXPECT_EQ(tab->progressbar->currentFrame(), c.frame);
+    }
+}
+
+// The actions' tests build the tab on the shipped layout (its buttons) for a role of the level
+// and VIP level given.
+class EnhanceTabActionsTest : public EnhanceTabTest {
+protected:
+    void SetUp() override {
+        EnhanceTabTest::SetUp();
+        for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
+                 {"1400416", "No token"}, {"1400424", "Free uses left"}, {"420126", "No free use"},
+                 {"420125", "Focus for {0} hours?"}, {"420128", "{0} free uses left."}, {"420129", "{0} books held."}})
+            setText(id, text);
+        game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+        defineSwf("FleetView.swf");
+        setStyle("alert4", R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
+            "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 180})");
+        role(70, 0);
+        tab = rt::make<EnhanceTab>();
+        game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
+            ->addEventListener(game::events::fleet::enhance::EnhanceExpEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
+                auto& exp = static_cast<game::events::fleet::enhance::EnhanceExpEvent&>(e);
+                sent.push_back(std::string("use_exp ") + (exp.use_exp ? "1" : "0") + " no_warning " +
+                               (exp.no_warning ? "1" : "0"));
+            });
+    }
+    void TearDown() override {
+        game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
+            ->removeEventListener(game::events::fleet::enhance::EnhanceExpEvent::EVENT_ID, this, u"sent");
+        EnhanceTabTest::TearDown();
+    }
+    void role(std::uint32_t level, std::uint32_t vip) {
+        auto r = rt::make<game::vo::main::RoleVO>();
+        r->level = level;
+        r->vip = vip;
+        main->role(r);
+    }
+    static bool enabled(const rt::Ref<rt::InteractiveObject>& b) {
+        auto button = rt::as<game::components::Button>(b);
+        return button && button->enabled();
+    }
+    rt::Ref<game::components::Alert> alert() const {
+        for (int i = ui->topLayer->numChildren() - 1; i >= 0; --i)
+            if (auto a = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i))) return a;
+        return nullptr;
+    }
+    std::vector<std::string> sent;
+};
+
+TEST_F(EnhanceTabActionsTest, TheShipTokensEnableTheAcceptButton) {
+    struct Case {
+        std::uint32_t tokens, total, vip;
+        bool enabled;
+    } cases[] = {{0, 5, 7, false}, {0, 5, 8, true}, {0, 6, 8, false}, {0, 6, 12, false}, {1, 6, 0, true}, {3, 6, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tokens) + "/" + std::to_string(c.total) + " vip " + std::to_string(c.vip));
+        role(70, c.vip);
+        auto cd = rt::make<game::vo::main::CoolDownSimpleVO>();
+        cd->tokens = c.tokens;
+        cd->token_total = c.total;
+        tab->onCoolDownChangeShip(cd);
+        EXPECT_EQ(enabled(tab->acceptBtn), c.enabled);
+        EXPECT_EQ(tab->teamText->text().toUtf8(), std::to_string(c.tokens) + " / " + std::to_string(c.total));
+    }
+    tab->onCoolDownChangeShip(nullptr);
+    EXPECT_EQ(tab->teamText->text().toUtf8(), "3 / 6") << "a null value changes nothing";
+}
+
+TEST_F(EnhanceTabActionsTest, TheExperienceCoolDownSetsTheFreeUses) {
+    tab->setCdExps(testsupport::json(R"({"tokens": 0})"));
+    EXPECT_TRUE(enabled(tab->focusBtn));
+    EXPECT_EQ(tab->freeText->text().toUtf8(), "No free use");
+    EXPECT_EQ(tab->tokensnum, 0);
+    tab->setCdExps(testsupport::json(R"({"tokens": 3})"));
+    EXPECT_EQ(tab->freeText->text().toUtf8(), "Free uses left");
+    EXPECT_EQ(tab->tokensnum, 3);
+    tab->setCdExps(rt::null);
+    EXPECT_EQ(tab->tokensnum, 3) << "null only enables";
+    // Below role level 70 the focus button stays off.
+    role(69, 0);
+    auto low = rt::make<EnhanceTab>();
+    EXPECT_FALSE(enabled(low->focusBtn));
+    low->setCdExps(testsupport::json(R"({"tokens": 3})"));
+    EXPECT_FALSE(enabled(low->focusBtn));
+    EXPECT_EQ(low->tokensnum, 0);
+}
+
+TEST_F(EnhanceTabActionsTest, TheFocusAsksAndSends) {
+    struct Case {
+        std::int32_t tokens, books;
+        bool clearWarning, disableBeforeAnswer;
+        const char* line;  // "" no question
+        std::vector<std::string> sent;
+    } cases[] = {
+        {2, 4, false, false, "2</font> free uses left.", {"use_exp 0 no_warning 0"}},
+        {0, 4, false, false, "4</font> books held.", {"use_exp 1 no_warning 0"}},
+        {0, 4, true, false, "4</font> books held.", {"use_exp 1 no_warning 1"}},
+        {2, 0, false, true, "2</font> free uses left.", {}},
+        {0, 0, false, false, "", {}},
+    };
+    tab->setCdExps(testsupport::json(R"({"tokens": 0})"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tokens) + " free, " + std::to_string(c.books) + " books");
+        sent.clear();
+        tab->tokensnum = c.tokens;
+        tab->booknum = c.books;
+        tab->_checkBox->setSelected(!c.clearWarning);
+        rt::as<game::components::Button>(tab->focusBtn)->setEnabled(true);
+        tab->focusBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        auto a = alert();
+        if (!*c.line) {
+            EXPECT_FALSE(a);
+            continue;
+        }
+        ASSERT_TRUE(a);
+        EXPECT_NE(a->message().toUtf8().find(c.line), std::string::npos) << a->message().toUtf8();
+        EXPECT_NE(a->message().toUtf8().find("2</font> hours?"), std::string::npos);
+        if (c.disableBeforeAnswer) rt::as<game::components::Button>(tab->focusBtn)->setEnabled(false);
+        game::events::core::CloseEvent close(u"close", rt::Value(game::components::Alert::OK()));
+        a->closeHandler(close);
+        EXPECT_EQ(sent, c.sent);
+        a->clear();
+        advance(400);
     }
 }
 

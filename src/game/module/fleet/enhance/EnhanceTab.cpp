@@ -6,7 +6,15 @@
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
 #include "game/components/RadioButtonGroup.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/fleet/enhance/EnhanceExpEvent.h"
+#include "game/utils/StringUtil.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
@@ -34,6 +42,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
@@ -175,8 +184,15 @@ EnhanceTab::EnhanceTab() {
     _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
     _selectChangeBind =
         BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _setListBind->unbind();
-    _selectChangeBind->unbind();
+    _coolDown = model::MainModelLocator::getInstance()->coolDown;
+    _onCoolDownChangeShipBind = BindUtils::bindSetter(
+        [this](const rt::Value& v) { onCoolDownChangeShip(v.as<vo::main::CoolDownSimpleVO>()); }, _coolDown, u"ship");
+    for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind}) b->unbind();
+    setFocusBtn();
+    if (focusBtn) _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
+    _checkBox = _layout.place(rt::make<components::CheckBox>(common::style(u"checkBox1"), common::lang(u"420131")),
+                              u"checkBox1", *this, u"checkBox");
+    _checkBox->setSelected(true);
 
     using common::lang;
     if (skillIcon) utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(lang(u"1400319"));
@@ -191,7 +207,7 @@ EnhanceTab::EnhanceTab() {
 EnhanceTab::~EnhanceTab() {
     cancelTipCall();
     // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : {_setListBind, _selectChangeBind})
+    for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
         if (b && b->_sHost) b->clear();
 }
 
@@ -199,7 +215,7 @@ EnhanceTab::~EnhanceTab() {
 
 void EnhanceTab::startup() {
     GameSprite::startup();
-    for (const auto& b : {_setListBind, _selectChangeBind})
+    for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
         if (b->_sHost) b->bind();
     showIdle(true);
     _page->setCurrentPage(1);
@@ -223,7 +239,7 @@ void EnhanceTab::reset() {
     closeShipTip();
     clear();
     if (teamText) teamText->setText(u"");
-    for (const auto& b : {_setListBind, _selectChangeBind})
+    for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
         if (b->_sHost) b->unbind();
     showIdle(true);
     _list->setData(nullptr);
@@ -465,6 +481,71 @@ rt::Ref<rt::Point> EnhanceTab::getLastShipPoint() {
 void EnhanceTab::setStrengBooks(const rt::Ref<rt::Array>& arr) {
     calls.push_back("setStrengBooks(" + std::to_string(arr ? arr->length() : 0) + ")");
 }
-void EnhanceTab::setCdExps(const rt::Value& v) { calls.push_back("setCdExps(" + rt::toString(v).toUtf8() + ")"); }
+
+namespace {
+std::int32_t roleLevel(const vo::main::MainVO& m) { return m.role() ? static_cast<std::int32_t>(m.role()->level) : 0; }
+void enableButton(const rt::Ref<rt::InteractiveObject>& b, bool on) {
+    if (auto button = rt::as<components::Button>(b)) button->setEnabled(on);
+}
+bool buttonEnabled(const rt::Ref<rt::InteractiveObject>& b) {
+    auto button = rt::as<components::Button>(b);
+    return button && button->enabled();
+}
+rt::String red(std::int32_t n) { return u"<font color='#fa222c'>" + rt::numberToString(n) + u"</font>"; }
+}  // namespace
+
+void EnhanceTab::setFocusBtn() {
+    if (roleLevel(*_main) < 70) enableButton(focusBtn, false);
+}
+
+void EnhanceTab::setCdExps(const rt::Value& v) {
+    calls.push_back("setCdExps(" + rt::toString(v).toUtf8() + ")");
+    if (roleLevel(*_main) < 70) return;
+    enableButton(focusBtn, true);
+    auto cd = v.as<rt::DynObject>();
+    if (!cd || v.isNullish()) return;
+    const double tokens = rt::toNumber(cd->get(u"tokens"));
+    tokensnum = std::isfinite(tokens) ? static_cast<std::int32_t>(tokens) : 0;
+    if (freeText) freeText->setHtmlText(common::lang(tokens >= 1 ? u"1400424" : u"420126"));
+}
+
+void EnhanceTab::onCoolDownChangeShip(const rt::Ref<vo::main::CoolDownSimpleVO>& value) {
+    _coolDownSimpleShipVO = value;
+    if (!value) return;
+    if (teamText) teamText->setText(rt::numberToString(value->tokens) + u" / " + rt::numberToString(value->token_total));
+    const std::uint32_t vip = _main->role() ? _main->role()->vip : 0;
+    const bool blocked = value->tokens == 0 && (value->token_total == 6 || (value->token_total == 5 && vip <= 7));
+    enableButton(acceptBtn, !blocked);
+    if (!acceptBtn) return;
+    if (blocked)
+        utils::ToolTipUtil::getInstance(acceptBtn)->setToolTip(common::lang(u"1400416"));
+    else
+        utils::ToolTipUtil::clear(acceptBtn);
+}
+
+void EnhanceTab::focusBtnClickHandler(rt::MouseEvent&) {
+    rt::String second;
+    if (tokensnum >= 1)
+        second = utils::StringUtil::substitute(common::lang(u"420128"), rt::Value(red(tokensnum)));
+    else if (booknum >= 1)
+        second = utils::StringUtil::substitute(common::lang(u"420129"), rt::Value(red(booknum)));
+    else
+        return;  // the experience purchase panel is not part of this tab yet
+    rt::Weak<EnhanceTab> weak(this);
+    components::Alert::show(
+        utils::StringUtil::substitute(common::lang(u"420125"), rt::Value(red(2))) + u"\n\n" + second,
+        components::Alert::Flags{{components::Alert::OK()}},
+        [weak](events::core::CloseEvent&) {
+            if (auto tab = weak.lock()) tab->definiteHandler();
+        },
+        true, 0, u"alert4");
+}
+
+void EnhanceTab::definiteHandler() {
+    if (!buttonEnabled(focusBtn)) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MAIN, rt::make<events::fleet::enhance::EnhanceExpEvent>(tokensnum <= 0 && booknum > 0,
+                                                                                  !_checkBox->selected()));
+}
 
 }  // namespace game::module::fleet::enhance

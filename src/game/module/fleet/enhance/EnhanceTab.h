@@ -31,6 +31,7 @@ class Point;
 class Sprite;
 }  // namespace rt
 namespace game::components {
+class CheckBox;
 class RadioButtonGroup;
 }
 namespace game::components::velmarComponents {
@@ -62,6 +63,8 @@ class EnhanceSimpleVO;
 class EnhanceVO;
 }  // namespace game::vo::fleet
 namespace game::vo::main {
+class CoolDownSimpleVO;
+class CoolDownVO;
 class MainVO;
 }
 namespace game::vo::shipyard {
@@ -99,7 +102,20 @@ public:
     rt::Ref<rt::Point> getTransformBtnPoint();
     rt::Ref<rt::Point> getLastShipPoint();
     void setStrengBooks(const rt::Ref<rt::Array>& arr);
+    // The experience cool-down of a reply (its "tokens": free focus uses left); from role level
+    // 70 it enables the focus button and sets freeText ("1400424" with uses left, else
+    // "420126"); null only enables.
     void setCdExps(const rt::Value& v);
+    // The "ship" cool-down's tokens: teamText "left / total"; the accept button is disabled
+    // (tip "1400416") with none left at a total of 6, or of 5 up to VIP level 7.
+    void onCoolDownChangeShip(const rt::Ref<vo::main::CoolDownSimpleVO>& value);
+    // The focus button: with free uses or books left it asks ("420125" and "420128" or
+    // "420129"); the answer sends "fleet/enhance_exp" on the main channel (a book is used when
+    // no free use is left; no_warning when the warning box is cleared), unless the button has
+    // been disabled meanwhile.
+    void focusBtnClickHandler(rt::MouseEvent& e);
+    std::int32_t tokensnum = 0;
+    std::int32_t booknum = 0;
     // What the window forwarded (guide hooks, books, experience pushes), in order ("name(argument)").
     std::vector<std::string> calls;
 
@@ -124,6 +140,7 @@ public:
     rt::Ref<rt::MovieClip> progressbar, sparkBox;
     rt::Ref<rt::Sprite> shipImg, secondForm;
     rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<components::CheckBox> _checkBox;
 
 protected:
     void startup() override;
@@ -144,6 +161,8 @@ private:
     void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void cancelHandler(rt::MouseEvent& e);
+    void setFocusBtn();
+    void definiteHandler();
 
     ui::Layout _layout;
     rt::Ref<vo::main::MainVO> _main;
@@ -153,10 +172,13 @@ private:
     rt::Ref<vo::fleet::EnhanceSimpleVO> _selectEnhance;
     rt::Ref<vo::fleet::EnhanceVO> _shipEnhance;
     rt::Ref<rt::Point> _p;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
+    rt::Ref<vo::main::CoolDownVO> _coolDown;
+    rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleShipVO;
+    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _onCoolDownChangeShipBind;
     unsigned _timeOutId = 0;
     bool _tipsOn = false;
     rt::Connections _tipListeners;  // the list's hover tips
+    rt::Connections _listenersForLife;  // the focus button's, for the tab's life
     rt::Connections _listeners;     // of a visit; the last member: it goes first
 };
 
