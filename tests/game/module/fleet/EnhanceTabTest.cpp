@@ -13,6 +13,11 @@
 #include "game/components/CheckBox.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/events/fleet/enhance/EnhanceExpEvent.h"
+#include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/PayPanel.h"
+#include "game/net/ResultManager.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
@@ -359,6 +364,64 @@ TEST_F(EnhanceTabActionsTest, TheFocusAsksAndSends) {
         a->clear();
         advance(400);
     }
+}
+
+TEST_F(EnhanceTabActionsTest, TheAcceptButtonChecksThenAsksForTheRun) {
+    std::vector<std::string> upgrades;
+    game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
+        ->addEventListener(game::events::fleet::enhance::EnhanceUpgradeEvent::EVENT_ID, this, u"upgrade",
+                           [&](rt::Event& e) {
+                               auto& u = static_cast<game::events::fleet::enhance::EnhanceUpgradeEvent&>(e);
+                               upgrades.push_back(u.role_ship_id.toUtf8() + " " + std::to_string(u.enhance_id) +
+                                                  " auto_cd " + (u.auto_cd ? "1" : "0"));
+                           });
+    auto cd = rt::make<game::vo::main::CoolDownSimpleVO>();
+    cd->tokens = 3;
+    cd->token_total = 6;
+    game::model::MainModelLocator::getInstance()->coolDown->ship(cd);
+    const auto tips = [] {
+        const auto& r = game::net::ResultManager::getInstance();
+        return r->waiting() + (r->isDoing() ? 1 : 0);
+    };
+    struct Case {
+        const char* name;
+        bool ship, option;
+        std::uint32_t level;
+        double exp;
+        std::int32_t golds;
+        bool tip;
+        std::vector<std::string> sent;
+        bool payPanel;
+    } cases[] = {
+        {"no ship", false, true, 10, 0, 0, true, {}, false},
+        {"no option", true, false, 10, 0, 0, true, {}, false},
+        {"the ship at its limit", true, true, 70, 500, 0, true, {}, false},
+        {"at the role's level with experience to gain", true, true, 70, 499, 0, false, {"s1 7 auto_cd 0"}, false},
+        {"no gold price: straight to the check", true, true, 10, 500, 0, false, {"s1 7 auto_cd 0"}, false},
+        {"a gold price asks first", true, true, 10, 0, 50, false, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        upgrades.clear();
+        auto ship = rt::make<ShipSimpleVO>();
+        ship->role_ship_id = u"s1";
+        ship->level = c.level;
+        ship->experience = c.exp;
+        ship->upgrade_exp = 500;
+        tab->selectShip = c.ship ? ship : nullptr;
+        auto option = rt::make<EnhanceSimpleVO>();
+        option->enhance_id = 7;
+        option->golds = c.golds;
+        option->title = u"Drill";
+        EnhanceTab::selectEhanceRadio() = c.option ? option : nullptr;
+        const std::size_t before = tips();
+        tab->acceptHandler(*rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        EXPECT_EQ(tips() > before, c.tip);
+        EXPECT_EQ(upgrades, c.sent);
+        EXPECT_EQ(game::module::PayPanel::exists(), c.payPanel);
+    }
+    game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
+        ->removeEventListener(game::events::fleet::enhance::EnhanceUpgradeEvent::EVENT_ID, this, u"upgrade");
 }
 
 TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {

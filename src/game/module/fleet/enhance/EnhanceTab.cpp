@@ -6,7 +6,13 @@
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/common/CDRequestManager.h"
 #include "game/components/Alert.h"
+#include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
+#include "game/module/PayPanel.h"
+#include "game/module/SinglePanel1.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/net/ResultManager.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/components/RadioButtonGroup.h"
@@ -226,6 +232,7 @@ void EnhanceTab::startup() {
     _listeners.on(*_enhancesList, ListEvent::ITEM_SELECTED, this, &EnhanceTab::enhancesItemClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &EnhanceTab::pageChange);
     if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::cancelHandler);
+    if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::acceptHandler);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage())
             _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EnhanceTab::removeChatUserOptionHandler);
@@ -546,6 +553,52 @@ void EnhanceTab::definiteHandler() {
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MAIN, rt::make<events::fleet::enhance::EnhanceExpEvent>(tokensnum <= 0 && booknum > 0,
                                                                                   !_checkBox->selected()));
+}
+
+}  // namespace game::module::fleet::enhance
+
+namespace game::module::fleet::enhance {
+
+void EnhanceTab::acceptHandler(rt::MouseEvent&) {
+    auto tip = [](const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(id))); };
+    const auto& option = selectEhanceRadio();
+    if (!selectShip) return tip(u"420012");
+    if (!option) return tip(u"420013");
+    if (static_cast<std::int32_t>(selectShip->level) >= roleLevel(*_main) && selectShip->experience >= selectShip->upgrade_exp)
+        return tip(u"420014");
+    if (option->golds < 1) return onPayPanelReset();
+    rt::Weak<EnhanceTab> weak(this);
+    using gameUI::setting::AutoBuySettingManager;
+    PayPanel::showPayPanel(
+        option->title, static_cast<std::int32_t>(option->golds),
+        [weak] {
+            auto tab = weak.lock();
+            if (!tab) return;
+            // The run goes on once the pay panel has finished closing.
+            tab->_payListeners.clear();
+            tab->_payListeners.on(*PayPanel::getInstance(), SinglePanel1::RESET, tab.get(), &EnhanceTab::payPanelReset);
+        },
+        AutoBuySettingManager::FLEET_ENHANCE, AutoBuySettingManager::FUNCTION, 1);
+}
+
+void EnhanceTab::payPanelReset(rt::Event&) { onPayPanelReset(); }
+
+void EnhanceTab::onPayPanelReset() {
+    _payListeners.clear();
+    if (!_coolDown->ship()) return;  // no "ship" cool-down known yet: nothing to check against
+    rt::Weak<EnhanceTab> weak(this);
+    common::CDRequestManager::getInstance()->checkCDDO(
+        common::lang(u"200436"), _coolDown->ship(), 0, vo::main::CoolDownSimpleVO::SHIP_TYPE, 0, [weak](bool autoToken) {
+            if (auto tab = weak.lock()) tab->confirmFunction(autoToken);
+        });
+}
+
+void EnhanceTab::confirmFunction(bool autoToken) {
+    const auto& option = selectEhanceRadio();
+    if (!selectShip || !option) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MN_FLEET,
+        rt::make<events::fleet::enhance::EnhanceUpgradeEvent>(selectShip->role_ship_id, option->enhance_id, autoToken));
 }
 
 }  // namespace game::module::fleet::enhance

@@ -114,6 +114,10 @@ public:
     // no free use is left; no_warning when the warning box is cleared), unless the button has
     // been disabled meanwhile.
     void focusBtnClickHandler(rt::MouseEvent& e);
+    // The accept button: tips "420012" (no ship), "420013" (no option), "420014" (the ship at
+    // its limit); otherwise the option's gold price through the pay panel (none under 1), then
+    // the "ship" cool-down and token check, then "fleet/enhance_upgrade".
+    void acceptHandler(rt::MouseEvent& e);
     std::int32_t tokensnum = 0;
     std::int32_t booknum = 0;
     // What the window forwarded (guide hooks, books, experience pushes), in order ("name(argument)").
@@ -163,6 +167,9 @@ private:
     void cancelHandler(rt::MouseEvent& e);
     void setFocusBtn();
     void definiteHandler();
+    void onPayPanelReset();
+    void payPanelReset(rt::Event& e);
+    void confirmFunction(bool autoToken);
 
     ui::Layout _layout;
     rt::Ref<vo::main::MainVO> _main;
@@ -178,6 +185,7 @@ private:
     unsigned _timeOutId = 0;
     bool _tipsOn = false;
     rt::Connections _tipListeners;  // the list's hover tips
+    rt::Connections _payListeners;  // the one-time wait for the pay panel's end
     rt::Connections _listenersForLife;  // the focus button's, for the tab's life
     rt::Connections _listeners;     // of a visit; the last member: it goes first
 };
