@@ -13,6 +13,7 @@
 #include "game/components/CheckBox.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/events/fleet/enhance/EnhanceExpEvent.h"
+#include "game/events/fleet/enhance/EnhanceCancelEvent.h"
 #include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
@@ -255,8 +256,9 @@ protected:
         game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
             testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
         defineSwf("FleetView.swf");
-        setStyle("alert4", R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
-            "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 180})");
+        for (const char* name : {"alert3", "alert4"})
+            setStyle(name, R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
+                "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 180})");
         role(70, 0);
         tab = rt::make<EnhanceTab>();
         game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
@@ -422,6 +424,33 @@ TEST_F(EnhanceTabActionsTest, TheAcceptButtonChecksThenAsksForTheRun) {
     }
     game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
         ->removeEventListener(game::events::fleet::enhance::EnhanceUpgradeEvent::EVENT_ID, this, u"upgrade");
+}
+
+TEST_F(EnhanceTabActionsTest, CancellingARunAsksFirst) {
+    std::vector<std::string> cancels;
+    game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
+        ->addEventListener(game::events::fleet::enhance::EnhanceCancelEvent::EVENT_ID, this, u"cancel", [&](rt::Event& e) {
+            cancels.push_back(static_cast<game::events::fleet::enhance::EnhanceCancelEvent&>(e).role_ship_id.toUtf8());
+        });
+    for (const auto& [detail, sends] : {std::pair{rt::Value(game::components::Alert::CANCEL()), false},
+                                        {rt::null, false}, {rt::Value(game::components::Alert::OK()), true}}) {
+        cancels.clear();
+        auto map = ships(1, {10}, {1}, 60);
+        tab->setList(map);
+        pick(map->getValueByIndex(0).as<ShipSimpleVO>());
+        tab->cancelEnhanceHandler();
+        auto a = alert();
+        ASSERT_TRUE(a);
+        EXPECT_TRUE(cancels.empty()) << "only asked";
+        game::events::core::CloseEvent close(u"close", detail);
+        a->closeHandler(close);
+        EXPECT_EQ(cancels, sends ? std::vector<std::string>{"s1"} : std::vector<std::string>{});
+        EXPECT_EQ(tab->secondForm->visible(), !sends) << "OK clears the display";
+        a->clear();
+        advance(400);
+    }
+    game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
+        ->removeEventListener(game::events::fleet::enhance::EnhanceCancelEvent::EVENT_ID, this, u"cancel");
 }
 
 TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {

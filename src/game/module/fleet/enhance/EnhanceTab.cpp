@@ -8,6 +8,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/CDRequestManager.h"
 #include "game/components/Alert.h"
+#include "game/events/fleet/enhance/EnhanceCancelEvent.h"
 #include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
 #include "game/module/PayPanel.h"
 #include "game/module/SinglePanel1.h"
@@ -599,6 +600,22 @@ void EnhanceTab::confirmFunction(bool autoToken) {
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MN_FLEET,
         rt::make<events::fleet::enhance::EnhanceUpgradeEvent>(selectShip->role_ship_id, option->enhance_id, autoToken));
+}
+
+void EnhanceTab::cancelEnhanceHandler() {
+    using components::Alert;
+    rt::Weak<EnhanceTab> weak(this);
+    Alert::show(common::lang(u"420122"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}},
+                [weak](events::core::CloseEvent& e) {
+                    auto tab = weak.lock();
+                    if (!tab || e.detail.isNullish() || rt::toString(e.detail) != Alert::OK()) return;
+                    const auto ship = tab->selectShip;
+                    tab->clear();
+                    mvc::control::MvcEventDispatcher::dispatchEvent(
+                        common::Constants::MN_FLEET,
+                        rt::make<events::fleet::enhance::EnhanceCancelEvent>(ship ? ship->role_ship_id : rt::String()));
+                },
+                true, 0, u"alert3");
 }
 
 }  // namespace game::module::fleet::enhance

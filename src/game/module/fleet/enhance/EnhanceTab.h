@@ -118,6 +118,9 @@ public:
     // its limit); otherwise the option's gold price through the pay panel (none under 1), then
     // the "ship" cool-down and token check, then "fleet/enhance_upgrade".
     void acceptHandler(rt::MouseEvent& e);
+    // Cancelling the run under way: asks ("420122"); OK clears the display and sends
+    // "fleet/enhance_cancel" for the shown ship, any other answer nothing.
+    void cancelEnhanceHandler();
     std::int32_t tokensnum = 0;
     std::int32_t booknum = 0;
     // What the window forwarded (guide hooks, books, experience pushes), in order ("name(argument)").
