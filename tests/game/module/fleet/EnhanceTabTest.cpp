@@ -17,6 +17,7 @@
 #include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/net/ResultManager.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -451,6 +452,28 @@ TEST_F(EnhanceTabActionsTest, CancellingARunAsksFirst) {
     }
     game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
         ->removeEventListener(game::events::fleet::enhance::EnhanceCancelEvent::EVENT_ID, this, u"cancel");
+}
+
+TEST_F(EnhanceTabActionsTest, TheNameOpensTheShipDetailAndPausesTheBindings) {
+    using game::module::shipyard::ShipDetail;
+    open();
+    auto click = [&] { tab->nameTitleBg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK)); };
+    const auto shown = ShipDetail::shown().size();
+    click();
+    EXPECT_EQ(ShipDetail::shown().size(), shown) << "no ship: nothing";
+    auto map = ships(2);
+    map->getValueByIndex(0).as<ShipSimpleVO>()->title = u"Frigate";
+    map->getValueByIndex(1).as<ShipSimpleVO>()->title = u"Sloop";
+    main->selectShip(map->getValueByIndex(0).as<ShipSimpleVO>());
+    EXPECT_EQ(tab->nameText->text().toUtf8(), "Frigate");
+    click();
+    ASSERT_EQ(ShipDetail::shown().size(), shown + 1);
+    main->selectShip(map->getValueByIndex(1).as<ShipSimpleVO>());
+    EXPECT_EQ(tab->nameText->text().toUtf8(), "Frigate") << "paused while the detail is open";
+    ShipDetail::instance()->setParentBind(true);
+    main->selectShip(map->getValueByIndex(0).as<ShipSimpleVO>());
+    main->selectShip(map->getValueByIndex(1).as<ShipSimpleVO>());
+    EXPECT_EQ(tab->nameText->text().toUtf8(), "Sloop");
 }
 
 TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {

@@ -34,6 +34,7 @@
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideManager.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
@@ -234,6 +235,8 @@ void EnhanceTab::startup() {
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &EnhanceTab::pageChange);
     if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::cancelHandler);
     if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::acceptHandler);
+    if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
+        _listeners.on(*bg, rt::MouseEvent::CLICK, this, &EnhanceTab::getShipDetailHandler);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage())
             _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EnhanceTab::removeChatUserOptionHandler);
@@ -616,6 +619,14 @@ void EnhanceTab::cancelEnhanceHandler() {
                         rt::make<events::fleet::enhance::EnhanceCancelEvent>(ship ? ship->role_ship_id : rt::String()));
                 },
                 true, 0, u"alert3");
+}
+
+void EnhanceTab::getShipDetailHandler(rt::MouseEvent&) {
+    if (!selectShip) return;
+    shipyard::ShipDetail::show(rt::Value(selectShip));
+    auto detail = shipyard::ShipDetail::instance();
+    for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind}) detail->parentBindArray.push_back(b);
+    detail->setParentBind(false);
 }
 
 }  // namespace game::module::fleet::enhance

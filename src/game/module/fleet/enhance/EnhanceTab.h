@@ -121,6 +121,8 @@ public:
     // Cancelling the run under way: asks ("420122"); OK clears the display and sends
     // "fleet/enhance_cancel" for the shown ship, any other answer nothing.
     void cancelEnhanceHandler();
+    // The ship detail for the shown ship (nameTitleBg); the tab's bindings pause while it is open.
+    void getShipDetailHandler(rt::MouseEvent& e);
     std::int32_t tokensnum = 0;
     std::int32_t booknum = 0;
     // What the window forwarded (guide hooks, books, experience pushes), in order ("name(argument)").
