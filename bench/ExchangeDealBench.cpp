@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ExchangeReply.h"
 #include "game/common/CommonNew.h"
 #include "game/common/StaticData.h"
-#include "game/common/interfaces/IResource.h"
 #include "game/module/exchange/TradeMath.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/exchange/CargolItemVO.h"
@@ -25,53 +25,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string goods(int i, bool cargo) {
-    const std::string id = std::to_string(100 + i);
-    std::string s = "{\"id\":" + id + ",\"title\":\"Goods " + id + "\",\"name\":\"goods" + id +
-                    "\",\"price\":" + std::to_string(50 + i) + ",\"demands\":105,\"tax\":3,\"tax_rate\":5";
-    if (cargo) s += ",\"cost\":" + std::to_string(40 + i) + ",\"amount\":12,\"trend\":\"UP\"";
-    else s += ",\"quantity\":5,\"max_quantity\":40,\"scale\":0,\"category_id\":2";
-    return s + "}";
-}
-
 const std::string& replyText() {
-    static const std::string text = [] {
-        std::string s = "{\"cargo_spaces\":4000,\"profit_multiply\":1000,\"specialties\":[";
-        for (int i = 0; i < 100; ++i) s += (i ? "," : "") + goods(i, false);
-        s += "],\"cargoes\":[";
-        for (int i = 0; i < 100; ++i) s += (i ? "," : "") + goods(i, true);
-        s += "],\"hots\":[{\"id\":101,\"harbor_id\":2}]}";
-        return s;
-    }();
+    static const std::string text = benchsupport::exchangeReplyText(100);
     return text;
 }
 
-// A queue that holds the static commodity table (every goods of the reply) and nothing else.
-class CommoditySource : public game::common::interfaces::IResource {
-public:
-    rt::Value getJson(const rt::String& name, bool) override {
-        if (name != u"CommoditiesStaticData") return rt::null;
-        std::string rows = "[";
-        for (int i = 0; i < 100; ++i)
-            rows += (i ? "," : "") + std::string("{\"id\":") + std::to_string(100 + i) + ",\"title\":\"Static " +
-                    std::to_string(i) + "\",\"name\":\"g\",\"category\":\"Food\",\"category_id\":2,\"introduction\":\"x\"}";
-        return rt::JSON::parse(std::string_view(rows + "]"));
-    }
-    rt::Ref<rt::XML> getXML(const rt::String&, bool) override { return nullptr; }
-    void clearRes(const rt::String&) override {}
-    rt::Ref<rt::Bitmap> getImage(const rt::String&, bool) override { return nullptr; }
-    bool load(std::function<void()>, bool) override { return false; }
-    rt::Ref<game::utils::zip::ZipReader> getZIP(const rt::String&, bool) override { return nullptr; }
-    rt::String getText(const rt::String&, bool) override { return rt::String(); }
-    rt::Ref<rt::DisplayObject> getSWF(const rt::String&, bool) override { return nullptr; }
-    bool addRes(const rt::String&, const rt::String&, const rt::String&, const rt::String&, const rt::String&) override {
-        return false;
-    }
-    bool hasRes(const rt::String&) override { return false; }
-};
-
 void BM_DealTotalsVsParse(benchmark::State& state) {
-    game::common::CommonNew::res() = rt::make<CommoditySource>();
+    benchsupport::installExchangeCommodities(100);
     game::common::StaticData::getInstance()->commoditiesStaticData();  // built once, outside the rounds
     const rt::Value reply = rt::JSON::parse(std::string_view(replyText()));
     // The deal: every goods of the reply staged as a purchase, half the cargo on sale.
