@@ -1,0 +1,65 @@
+#include "game/module/inn/StarPartnerItem.h"
+
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/Constants.h"
+#include "game/components/GameLoader.h"
+#include "game/components/velmarComponents/events/ItemRendererEvent.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/ui/Layout.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
+
+namespace game::module::inn {
+
+using P = StarPartnerItem;
+RT_DEFINE_CLASS(StarPartnerItem, "game.module.inn.StarPartnerItem") {
+    c.var(u"cross", &P::cross).var(u"exclamation", &P::exclamation).constructible();
+}
+
+using components::velmarComponents::events::ItemRendererEvent;
+
+StarPartnerItem::StarPartnerItem() {
+    const auto config = ui::Layout::of(common::Constants::UIC_INN(), u"starPartnerItem");
+    config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
+    posticon = config.place(rt::make<rt::Sprite>(), u"posticon", *this);
+    _listeners.on(*this, rt::MouseEvent::CLICK, this, &StarPartnerItem::clickHandler);
+    _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &StarPartnerItem::mouseOverHandler);
+    _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &StarPartnerItem::mouseOutHandler);
+    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
+        *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
+}
+
+StarPartnerItem::~StarPartnerItem() { _listeners.clear(); }
+
+void StarPartnerItem::setData(const rt::Value& value) {
+    ItemRendererBase::setData(value);
+    const auto entry = data().as<vo::inn::RecruitPartnerSimpleVO>();
+    if (!entry) return;
+    if (_gameLoader && _gameLoader->parent()) _gameLoader->parent()->removeChild(_gameLoader);
+    _gameLoader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(entry->header, u"png"), 50, 50, true);
+    _gameLoader->setName(u"gameLoader");
+    posticon->addChild(_gameLoader);
+}
+
+void StarPartnerItem::clickHandler(rt::MouseEvent&) {
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<StarPartnerItem>())));
+}
+
+void StarPartnerItem::increaseBtnClickHandler(rt::Event&) {
+    partners::PatnerTipPanel::getInstance()->selectChangeBaseApp(data().as<vo::inn::RecruitPartnerSimpleVO>());
+}
+
+void StarPartnerItem::mouseOverHandler(rt::MouseEvent&) {
+    if (common::AppConfig::isApp()) return;
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<StarPartnerItem>())));
+}
+
+void StarPartnerItem::mouseOutHandler(rt::MouseEvent&) {
+    if (common::AppConfig::isApp()) return;
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<StarPartnerItem>())));
+}
+
+}  // namespace game::module::inn

@@ -1,0 +1,45 @@
+#pragma once
+// One entry of the partner tab's catalogue (an entry of the static partner table): its portrait.
+// It never shows a selection; a click reports ITEMRENDER_SELECTED (nothing acts on it), pointer
+// over and out report ITEMRENDERER_ROLL_OVER / _OUT (the partner tip) in the web build; the
+// application build's "+" button opens the tip laid out for the device.
+// Layout: Inn.xml "starPartnerItem" (its skin pieces, cross and exclamation among them; posticon
+// places the portrait's holder).
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+class Sprite;
+}  // namespace rt
+namespace game::components {
+class GameLoader;
+}
+
+namespace game::module::inn {
+
+class StarPartnerItem : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(StarPartnerItem, components::velmarComponents::abstract::ItemRendererBase)
+public:
+    StarPartnerItem();
+    ~StarPartnerItem() override;
+
+    void setData(const rt::Value& value) override;
+    void setSelected(bool) override {}
+
+    rt::Ref<rt::DisplayObject> cross, exclamation;
+    rt::Ref<rt::Sprite> posticon;
+    rt::Ref<rt::DisplayObject> increaseBtn;
+    const rt::Ref<components::GameLoader>& gameLoader() const { return _gameLoader; }
+
+private:
+    void increaseBtnClickHandler(rt::Event& e);
+    void clickHandler(rt::MouseEvent& e);
+    void mouseOutHandler(rt::MouseEvent& e);
+    void mouseOverHandler(rt::MouseEvent& e);
+
+    rt::Ref<components::GameLoader> _gameLoader;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::inn
