@@ -48,6 +48,8 @@ using utils::StringUtil;
 RecruitPartnerItem::RecruitPartnerItem() {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_INN(), u"partnerItem");
+    setItemWidth(config.integer(u"width", 220));
+    setItemHeight(config.integer(u"height", 70));
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     // The portrait's holder is the layout's class; a plain holder where the layout names none.
     const auto icon = config.entry(u"imgIcon");

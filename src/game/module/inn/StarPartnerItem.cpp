@@ -23,6 +23,8 @@ using components::velmarComponents::events::ItemRendererEvent;
 
 StarPartnerItem::StarPartnerItem() {
     const auto config = ui::Layout::of(common::Constants::UIC_INN(), u"starPartnerItem");
+    setItemWidth(config.integer(u"width", 56));
+    setItemHeight(config.integer(u"height", 56));
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     posticon = config.place(rt::make<rt::Sprite>(), u"posticon", *this);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &StarPartnerItem::clickHandler);
