@@ -157,6 +157,11 @@
 #include "game/module/skills/Skills.h"
 #include "game/module/skills/SkillsTab.h"
 #include "game/module/inn/SailorsTab.h"
+#include "game/module/inn/GoldRefreshPartnerPanel.h"
+#include "game/module/inn/MustGetRaido.h"
+#include "game/module/inn/PartnerTab.h"
+#include "game/module/inn/RecruitPartnerItem.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/model/InnModelLocator.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -961,6 +966,38 @@ TEST_F(ToolkitContentTest, SailorsTabFromTheBundledInnLayout) {
     game::model::InnModelLocator::getInstance()->innInfo->coins(20);
     // The count-down starts the shared timer (its one line); nothing else is logged.
     EXPECT_EQ(logs().size(), setUpLogs + 1) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+TEST_F(ToolkitContentTest, PartnerTabAndGoldRefreshPanelFromTheBundledInnLayout) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    game::common::Constants::UIC_INN() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Inn.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"PartnersStaticData"] =
+        testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/partners.json"));
+    res->json[u"VipStaticData"] = testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/vip.json"));
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<game::module::inn::PartnerTab>();
+    EXPECT_TRUE(tab->refreshBtn && tab->goldRefreshBtn && tab->mustBtn && tab->cancelBtn && tab->coolDown);
+    EXPECT_EQ(tab->page()->pageNum(), 3) << "the bundled catalogue";
+    const auto dialog = testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/inn/partner_dialog.json"));
+    auto locator = game::model::InnModelLocator::getInstance();
+    locator->icertain_price = rt::getProperty(dialog, u"certain_price").as<rt::Array>();
+    locator->innInfo->recruitPartnerHashMap(locator->innInfo->getRecruitPartnerHashMap(rt::getProperty(dialog, u"candidates")));
+    ASSERT_EQ(tab->partnerlist()->numChildren(), 4);
+    auto row = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
+    ASSERT_TRUE(row && row->buyBtn && row->nameText && row->coinsText && row->fitText && row->abilityText && row->imgIcon);
+    EXPECT_EQ(row->coinsText->text(), u"1000 coins");
+    game::module::inn::GoldRefreshPartnerPanel::showPanel();
+    auto panel = game::module::inn::GoldRefreshPartnerPanel::existing();
+    ASSERT_TRUE(panel && panel->okBtn && panel->cancelBtn);
+    ASSERT_EQ(panel->goldList->numChildren(), 1) << "VIP 0";
+    auto option = rt::as<game::module::inn::MustGetRaido>(panel->goldList->getChildAt(0));
+    ASSERT_TRUE(option && option->coinText && option->tipText && option->goldImg);
+    EXPECT_EQ(option->coinText->text(), u"5");
+    EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
