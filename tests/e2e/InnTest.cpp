@@ -1,6 +1,8 @@
 // The inn end to end: the bundled client reaches the main city against the bundled servers, the
 // main city's tavern button opens the inn window on its partner tab, the tab bar switches to the
-// sailors tab, and a tab's "close" closes the window.
+// sailors tab, and a tab's "close" closes the window. The recruiting road: the partner tab shows the
+// bundled candidates, the first row's recruit button recruits it and the reply takes it off the
+// list; then the sailors tab enlists volunteers for free and shows the reply's sailors.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +15,15 @@
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/inn/Inn.h"
+#include "game/components/Button.h"
+#include "game/components/RadioButtonGroup.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/model/InnModelLocator.h"
 #include "game/module/inn/PartnerTab.h"
+#include "game/module/inn/RecruitPartnerItem.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/inn/InnInfoVO.h"
 #include "game/module/inn/SailorsTab.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
@@ -58,6 +68,45 @@ TEST_F(InnTest, TheTavernButtonOpensTheInnOnItsPartnerTab) {
 
     inn->sailorsTab()->dispatchEvent(rt::make<rt::Event>(rt::Event::CLOSE));
     ASSERT_TRUE(settle([&] { return !inn->stage(); }));
+}
+
+TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
+    input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+    ASSERT_TRUE(settle([&] { return Inn::exists() && Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0; }));
+    const auto inn = Inn::existing();
+    const auto tab = inn->partnerTab();
+    const auto candidates = [] { return game::model::InnModelLocator::getInstance()->innInfo->recruitPartnerHashMap(); };
+    ASSERT_EQ(tab->partnerlist()->numChildren(), 4) << "the bundled candidates";
+    ASSERT_TRUE(candidates()->getValueByKey(rt::Value(u"cand-1")).isObject());
+    auto first = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
+    ASSERT_TRUE(first && first->buyBtn);
+    EXPECT_EQ(first->candidateId(), u"cand-1");
+
+    input.clickOn(namePath(*first->buyBtn));
+    ASSERT_TRUE(settle([&] { return tab->partnerlist()->numChildren() == 3; }));
+    EXPECT_EQ(count(server, "inn/partner_recruit"), 1u);
+    EXPECT_FALSE(candidates()->getValueByKey(rt::Value(u"cand-1")).isObject()) << "the recruited candidate is gone";
+    auto now = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->candidateId(), u"cand-2");
+
+    input.clickOn(namePath(*inn->tabButton(u"sailorsTab")));
+    const auto sailors = inn->sailorsTab();
+    ASSERT_TRUE(settle([&] { return sailors->silorsNumText && sailors->silorsNumText->text() == u"120"; }));
+    ASSERT_TRUE(sailors->sailorRaisedBtn->enabled()) << "the bundled fleet has room";
+    ASSERT_EQ(rt::toString(sailors->group()->selectedValue()), u"FREE") << "the volunteers are ready";
+    input.clickOn(namePath(*sailors->sailorRaisedBtn));
+    ASSERT_TRUE(settle([&] { return sailors->silorsNumText->text() == u"220"; }));
+    EXPECT_EQ(count(server, "inn/sailors"), 1u);
 }
 
 }  // namespace
