@@ -405,6 +405,30 @@ TEST_F(PartnerTabTest, ARowShowsThePartnerTipInTheWebBuild) {
     EXPECT_EQ(tip->calls(), (std::vector<std::string>{"setBaseData:Ha", "removeEvent"}));
 }
 
+TEST_F(PartnerTabTest, TheApplicationBuildOpensTheTipFromThePlusButtonsOnly) {
+    defineSymbols(R"([{"name": "gameUI.button.increaseBtn", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
+    app();
+    auto tab = shown();
+    candidates("[" + candidate("a", 1, 1, 1) + "]");
+    auto r = rows(tab);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_TRUE(r[0]->increaseBtn);
+    EXPECT_EQ(r[0]->increaseBtn->x(), 36);
+    const rt::Point over = r[0]->localToGlobal(rt::Point(100, 5));
+    input().move(over.x, over.y);
+    advance(100);
+    EXPECT_FALSE(game::module::partners::PatnerTipPanel::exists()) << "no roll-over tip on the device";
+    input().clickOn(*r[0]->increaseBtn);
+    auto entry = rt::as<game::module::inn::StarPartnerItem>(tab->starPartnerlist()->getChildAt(0));
+    ASSERT_TRUE(entry && entry->increaseBtn);
+    input().clickOn(*entry->increaseBtn);
+    auto tip = game::module::partners::PatnerTipPanel::existing();
+    ASSERT_TRUE(tip);
+    ASSERT_EQ(tip->calls().size(), 2u);
+    EXPECT_EQ(tip->calls()[0], "selectChangeBaseApp:Ha");
+    EXPECT_EQ(tip->calls()[1].rfind("selectChangeBaseApp:S", 0), 0u) << tip->calls()[1];
+}
+
 TEST_F(PartnerTabTest, ATabDroppedWithItsCountDownLeavesNothingOnTheTimer) {
     auto tab = shown();
     refreshCD(30, 10);
