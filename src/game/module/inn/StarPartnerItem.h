@@ -3,7 +3,7 @@
 // It never shows a selection; a click reports ITEMRENDER_SELECTED (nothing acts on it), pointer
 // over and out report ITEMRENDERER_ROLL_OVER / _OUT (the partner tip) in the web build; the
 // application build's "+" button opens the tip laid out for the device.
-// Layout: Inn.xml "starPartnerItem" (its skin pieces, cross and exclamation among them; posticon
+// Layout: Inn.xml "starPartnerItem" (its skins, cross and exclamation among them; posticon
 // places the portrait's holder).
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
