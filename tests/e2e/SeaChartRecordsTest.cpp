@@ -4,13 +4,15 @@
 // records panel shows on the chart, expandBtn opens its lists, the trade records list the valid
 // routes (the check box) or all, the investment records leave the boss's harbour out, and the
 // first record's automatic trade button sends "navigate/auto_trade", whose reply rebuilds the
-// list with the new profit and shows the new coins on the role panel.
+// list with the new profit, shows the new coins on the role panel and the trade cool-down on the
+// panel's cool-down line.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/common/Common.h"
+#include "game/common/Lang.h"
 #include "game/common/UIManager.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/SceneName.h"
@@ -32,6 +34,8 @@
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/discover/TradesVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/common/MapWheel.h"
@@ -149,6 +153,13 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     EXPECT_EQ(profits(rows), (std::vector<std::string>{"480", "-35"})) << "the rebuilt list, still all routes";
     EXPECT_EQ(main->role()->coins, 12480);
     EXPECT_EQ(coins->text(), game::utils::GameFormat::getMyriadNumber2(12480)) << "the role panel's new coins";
+    // The reply's trade cool-down: the HUD's count-down posts it to the panel's cool-down line.
+    const auto& coolDowns = game::model::MainModelLocator::getInstance()->coolDown;
+    ASSERT_TRUE(coolDowns && coolDowns->exchange());
+    EXPECT_EQ(coolDowns->exchange()->bound_time, 1800u);
+    ASSERT_TRUE(settle([&] { return trades->leftTime > 0 && trades->leftTime <= 600; })) << trades->leftTime;
+    EXPECT_EQ(trades->cdStyle(), u"style2") << "below the bound time";
+    EXPECT_NE(trades->exchangeTokenCdText->text().indexOf(game::common::lang(u"1500125")), -1);
 }
 
 }  // namespace
