@@ -5,7 +5,7 @@
 // routes (the check box) or all, the investment records leave the boss's harbour out, and the
 // first record's automatic trade button sends "navigate/auto_trade", whose reply rebuilds the
 // list with the new profit, shows the new coins on the role panel and the trade cool-down on the
-// panel's cool-down line.
+// panel's cool-down line. And the city's square, whose geyser comes from the city library.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,9 @@
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/mainCity/BuildingInfo.h"
+#include "game/module/mainCity/BuildingItem.h"
+#include "game/module/mainCity/MainCity.h"
 #include "game/module/navigate/ExchangeRecordItem.h"
 #include "game/module/navigate/InvestRecordItem.h"
 #include "game/module/navigate/Navigate.h"
@@ -42,9 +45,11 @@
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
+#include "rt/kit/GBitmapMovieClip.h"
 #include "e2e/BundledClient.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -160,6 +165,25 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     ASSERT_TRUE(settle([&] { return trades->leftTime > 0 && trades->leftTime <= 600; })) << trades->leftTime;
     EXPECT_EQ(trades->cdStyle(), u"style2") << "below the bound time";
     EXPECT_NE(trades->exchangeTokenCdText->text().indexOf(game::common::lang(u"1500125")), -1);
+}
+
+// The bundled city's square: its geyser is cut from the city library's strip (3000 x 400 in
+// cells of 200 x 200) and, in the application build, paused.
+TEST_F(SeaChartRecordsTest, TheCitysGeyserIsCutFromTheLibrarysStripAndPaused) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto city = rt::as<game::module::mainCity::MainCity>(game::common::UIManager::getInstance()->iMainCity());
+    ASSERT_TRUE(city && city->buildingInfo());
+    ASSERT_TRUE(settle([&] { return city->buildingInfo()->getChildByName(u"5") != nullptr; }));
+    const auto square = rt::as<game::module::mainCity::BuildingItem>(city->buildingInfo()->getChildByName(u"5"));
+    ASSERT_TRUE(square && square->geyserMc());
+    EXPECT_EQ(square->geyserMc()->totalFrames(), 30);
+    EXPECT_TRUE(square->geyserMc()->paused());
+    EXPECT_FALSE(square->mouseEnabled());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "rt/BitmapData.h"
 #include "rt/ColorMatrixFilter.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
@@ -210,6 +211,26 @@ TEST_F(BuildingItemTest, TheSquareTakesNoPointer) {
         EXPECT_TRUE(opened().empty());
         (void)other;
     }
+}
+
+// The geyser's frames are the 200 x 200 cells of its strip, row by row; it lies at (-45, -65)
+// between the skin's layer and the name label; without a strip it has no frame and logs.
+TEST_F(BuildingItemTest, TheSquaresGeyserIsCutFromItsStrip) {
+    defineSymbols(R"([{"name": "mainCity.Geyser", "kind": "BitmapData", "size": [650, 420]}])");
+    const auto square = building(R"(name="5" introId="005" buildingTipID="B1" city1='{"x": 100, "y": 50, "view": "city.Exchange"}')");
+    const auto& geyser = square->geyserMc();
+    ASSERT_TRUE(geyser);
+    EXPECT_EQ(geyser->totalFrames(), 6) << "three columns of two rows; the cut edges are left out";
+    for (const auto& frame : geyser->bitmaps()) {
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->width(), 200);
+        EXPECT_EQ(frame->height(), 200);
+    }
+    EXPECT_EQ(geyser->x(), -45);
+    EXPECT_EQ(geyser->y(), -65);
+    EXPECT_TRUE(geyser->visible());
+    EXPECT_LT(square->getChildIndex(geyser), square->getChildIndex(square->nameTextBg)) << "below the label";
+    EXPECT_GT(square->getChildIndex(geyser), 0) << "above the skin's layer";
 }
 
 TEST_F(BuildingItemTest, ASkinWithoutItsNameFieldLeavesTheLabelEmpty) {
