@@ -5,7 +5,8 @@
 // routes (the check box) or all, the investment records leave the boss's harbour out, and the
 // first record's automatic trade button sends "navigate/auto_trade", whose reply rebuilds the
 // list with the new profit, shows the new coins on the role panel and the trade cool-down on the
-// panel's cool-down line. And the city's square, whose geyser comes from the city library.
+// panel's cool-down line; a confirmed delete lists the routes without the first. And the city's
+// square, whose geyser comes from the city library.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/common/UIManager.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/common/SceneName.h"
+#include "game/components/Alert.h"
 #include "game/components/CheckBox.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -70,6 +72,16 @@ protected:
         for (int i = 0; i < list->numChildren(); ++i)
             if (auto r = rt::as<Row>(list->getChildAt(i)); r && r->data().template as<T>()) out.push_back(r);
         return out;
+    }
+    // The shown alert on the stage, or null.
+    static rt::Ref<game::components::Alert> findAlert(rt::DisplayObjectContainer& in) {
+        for (int i = in.numChildren() - 1; i >= 0; --i) {
+            const auto child = in.getChildAt(i);
+            if (auto a = rt::as<game::components::Alert>(child); a && a->stage()) return a;
+            if (auto c = rt::as<rt::DisplayObjectContainer>(child))
+                if (auto a = findAlert(*c)) return a;
+        }
+        return nullptr;
     }
     static std::vector<std::string> profits(const std::vector<rt::Ref<ExchangeRecordItem>>& rows) {
         std::vector<std::string> out;
@@ -165,6 +177,22 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     ASSERT_TRUE(settle([&] { return trades->leftTime > 0 && trades->leftTime <= 600; })) << trades->leftTime;
     EXPECT_EQ(trades->cdStyle(), u"style2") << "below the bound time";
     EXPECT_NE(trades->exchangeTokenCdText->text().indexOf(game::common::lang(u"1500125")), -1);
+
+    // Deleting the first record asks first; confirmed, the reply lists the routes without it.
+    rows = rowsOf<ExchangeRecordItem, TradeSimpleVO>(trades->list());
+    ASSERT_FALSE(rows.empty());
+    input.clickOn(namePath(*rows[0]->deleteBtn));
+    rt::Ref<game::components::Alert> alert;
+    ASSERT_TRUE(settle([&] {
+        alert = findAlert(*rt::Stage::getInstance());
+        return alert && alert->flagCont()->getChildByName(u"btn0");
+    })) << "the confirmation";
+    EXPECT_EQ(count(server, "navigate/delete_history"), 0u) << "only asked";
+    input.clickOn(namePath(*alert->flagCont()->getChildByName(u"btn0")));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "navigate/delete_history") == 1 &&
+               profits(rowsOf<ExchangeRecordItem, TradeSimpleVO>(trades->list())) == std::vector<std::string>{"-35"};
+    })) << "the list without the deleted route";
 }
 
 // The bundled city's square: its geyser is cut from the city library's strip (3000 x 400 in
