@@ -350,7 +350,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         if (has(u"invite_rewards"))
             assistent->assistentVO->inviteRewards = assistent->getAssistentInviteListHashMap(get(u"invite_rewards"));
     });
-    step(u"auto_trades", has(u"auto_trades"), [&] { nb.autoTrades(get(u"auto_trades")); });
+    step(u"auto_trades", has(u"auto_trades"), [&] {
+        // The kept harbour list's trade routes, and the main model's.
+        commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(get(u"auto_trades"));
+    });
     step(u"role_activity", has(u"role_activity"), [&] {
         model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO = get(u"role_activity");
     });

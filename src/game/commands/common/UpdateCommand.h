@@ -43,9 +43,6 @@ public:
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
         // A bought ship: the new-ship panel.
         rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"new-ship notice"}};
-        // The harbours' trade cache of the discovery voyages.
-        rt::Slot<void(const rt::Value& autoTrades)> autoTrades{"update.autoTrades",
-                                                               rt::WaitsFor{"discovery voyages"}};
     };
     // The slots of this run (fresh after every registry reset).
     static Neighbours& neighbours();

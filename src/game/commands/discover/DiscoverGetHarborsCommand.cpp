@@ -7,6 +7,7 @@
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/discover/TradesVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -35,6 +36,21 @@ void DiscoverGetHarborsCommand::setNewDataTime(const rt::Value& harbors) {
     cache->set(u"harbors", harbors);
 }
 
+void DiscoverGetHarborsCommand::setHarborsTradesInfoCache(const rt::Value& autoTrades) {
+    const auto& cache = cacheData();
+    const auto trades = autoTrades.as<rt::DynObject>();
+    if (!cache || !trades) return;
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (trades->hasOwn(u"trades")) {
+        cache->set(u"trades", trades->get(u"trades"));
+        main->tradesVO(vo::discover::TradesVO::getInstanceByObject(trades->get(u"trades")));
+    }
+    if (trades->hasOwn(u"valid_trades")) {
+        cache->set(u"valid_trades", trades->get(u"valid_trades"));
+        main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(trades->get(u"valid_trades")));
+    }
+}
+
 rt::Ref<rt::DynObject> DiscoverGetHarborsCommand::params() {
     auto p = rt::make<rt::DynObject>();
     p->set(u"is_include_scope", event().is_include_scope);
@@ -61,6 +77,10 @@ void DiscoverGetHarborsCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
         }
         if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
         main->discoverHarborsVO(harbors);
+        if (data->hasOwn(u"trades")) main->tradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"trades")));
+        if (data->hasOwn(u"valid_trades"))
+            main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"valid_trades")));
+        if (data->hasOwn(u"cargo_spaces")) main->cargo_spaces = rt::toUint32(data->get(u"cargo_spaces"));
         if (data->hasOwn(u"champion") && !data->get(u"champion").isNull())
             main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion")));
         const auto& ui = game::common::Common::ui();

@@ -18,6 +18,7 @@ Table tableOf(const rt::String& name) {
         {u"tasksStaticData", &common::StaticData::tasksStaticData},
         {u"achievementStaticData", &common::StaticData::achievementStaticData},
         {u"professionStaticData", &common::StaticData::professionStaticData},
+        {u"harborsStaticData", &common::StaticData::harborsStaticData},
     };
     for (const Row& r : rows)
         if (name == rt::String(r.name)) return r.table;

@@ -8,6 +8,9 @@
 #include "assets/SymbolRegistry.h"
 #include "game/net/ResultManager.h"
 #include "game/commands/common/UpdateCommand.h"
+#include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/discover/TradesVO.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
 #include "game/GameWiring.h"
@@ -366,17 +369,22 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
     std::vector<std::string> log;
     game::utils::Log::setTraceSink([&](const rt::String& l) { log.push_back(l.toUtf8()); });
     // The trade routes come after the assistant's rewards and before its activity points: what
-    // the assistant model holds when the routes are handed on.
+    // the assistant model holds when the routes reach the main model (through the kept harbour
+    // list, which needs a first harbour reply).
+    game::commands::discover::DiscoverGetHarborsCommand::cacheData() = rt::make<rt::DynObject>();
     std::string assistantAtTrades;
-    UpdateCommand::neighbours().autoTrades.install([&](const rt::Value& trades) {
-        const auto& a = game::model::AssistentModelLocator::getInstance()->assistentVO;
-        assistantAtTrades = rt::JSON::stringifyUtf8(trades) + (a->onlineRewards ? " online" : "") +
-                            (a->inviteRewards ? " invitations" : "") + (a->roleActivityVO.isNull() ? "" : " points");
-    });
+    const auto bind = game::utils::bind::BindUtils::bindSetter(
+        [&](const rt::Value& trades) {
+            const auto& a = game::model::AssistentModelLocator::getInstance()->assistentVO;
+            const auto vo = trades.as<game::vo::discover::TradesVO>();
+            assistantAtTrades = std::to_string(vo ? vo->trades->length() : -1) + (a->onlineRewards ? " online" : "") +
+                                (a->inviteRewards ? " invitations" : "") + (a->roleActivityVO.isNull() ? "" : " points");
+        },
+        main, u"tradesVO");
     exchange("tasks/submit", "task1",
              GameReply()
                  .raw("role_activity", R"({"points":3})")
-                 .raw("auto_trades", "{}")
+                 .raw("auto_trades", R"({"trades":[{"purchase_harbor_id":3,"sell_harbor_id":4}]})")
                  .raw("invite_rewards", "[]")
                  .raw("online_rewards", "[{}]")
                  .raw("notifies", R"(["NOTIFY_A",7,"NOTIFY_EXCHANGE_REFRESH","NOTIFY_EQUIP_INTEGRATABLE@55|1"])")
@@ -386,7 +394,7 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
               std::vector<std::string>{"displayButton:NOTIFY_EXCHANGE_REFRESH|[200829]|0|NOTIFY_EXCHANGE_REFRESH"});
     EXPECT_EQ(game::utils::SystemManager::getInstance()->integrate_id.toUtf8(), "55");
     EXPECT_TRUE(game::module::gameUI::chatnew::ChatNew::getInstance()->shown().empty());
-    EXPECT_EQ(assistantAtTrades, "{} online invitations");
+    EXPECT_EQ(assistantAtTrades, "1 online invitations");
     const auto& assistant = game::model::AssistentModelLocator::getInstance()->assistentVO;
     EXPECT_EQ(assistant->onlineRewards->length(), 1);
     EXPECT_EQ(assistant->inviteRewards->length(), 0);
@@ -394,6 +402,7 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
     // the harbour's line names the new harbour's figures, the notices' line the chat state
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] 0 28"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] notifies, chat connected: false"), log.end());
+    bind->unbind();
 }
 
 TEST_F(UpdateCommandTest, TheUpdateRunsOnlyFromTheMainChannel) {

@@ -13,6 +13,8 @@
 #include "game/controls/MainCityController.h"
 #include "game/controls/MainHarborController.h"
 #include "game/controls/NavigateController.h"
+#include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/events/discover/DiscoverGetHarborsEvent.h"
 #include "game/events/harbor/HarborCelebrateEvent.h"
 #include "game/events/harbor/HarborGetInfoEvent.h"
 #include "game/events/harbor/HarborGetNearbyEvent.h"
@@ -234,6 +236,88 @@ TEST_F(HarborCommandsTest, TheTradeRecordRepliesStoreTheirRouteLists) {
         };
         EXPECT_EQ(count(main->tradesVO()), c.trades);
         EXPECT_EQ(count(main->validTradesVO()), c.valid);
+    }
+}
+
+// The harbour list stores its route lists and cargo spaces like the trade-record replies; a
+// reply's "auto_trades" then patches both the kept list and the model, and before a first list it
+// changes nothing.
+TEST_F(HarborCommandsTest, TheHarbourListStoresItsRoutesAndAutoTradesPatchTheKeptList) {
+    using game::commands::discover::DiscoverGetHarborsCommand;
+    using game::events::discover::DiscoverGetHarborsEvent;
+    const std::string twoRoutes = R"([{"purchase_harbor_id":3,"sell_harbor_id":4},{"purchase_harbor_id":4,"sell_harbor_id":7}])";
+    const auto count = [](const rt::Ref<rt::Object>& o) {
+        const auto vo = rt::as<TradesVO>(o);
+        return vo ? static_cast<int>(vo->trades->length()) : -1;
+    };
+    const auto reset = [&] {
+        main->cargo_spaces = 99;
+        main->tradesVO(nullptr);
+        main->validTradesVO(nullptr);
+    };
+    const auto list = [] { return rt::make<DiscoverGetHarborsEvent>(true, false); };
+
+    // Before any harbour list the routes of a reply go nowhere.
+    reset();
+    exchange("harbor/get_nearby", GameReply().raw("auto_trades", R"({"trades":)" + twoRoutes + "}"), Constants::MAIN,
+             rt::make<HarborGetNearbyEvent>());
+    EXPECT_EQ(count(main->tradesVO()), -1);
+    EXPECT_FALSE(DiscoverGetHarborsCommand::cacheData());
+
+    struct ListCase {
+        const char* name;
+        GameReply reply;
+        std::uint32_t spaces;
+        int trades, valid;  // -1: left as it was
+    };
+    const std::vector<ListCase> lists = {
+        {"a failure", GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).error("ERROR_TEST", "TIP", "no"), 99,
+         -1, -1},
+        {"no route keys", GameReply().raw("harbors", "[]"), 99, -1, -1},
+        {"a route list that is no list", GameReply().raw("trades", "7").raw("valid_trades", "null"), 99, 0, 0},
+        {"all keys", GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).raw("valid_trades", "[{\"purchase_harbor_id\":3}]"),
+         12, 2, 1},
+    };
+    for (const ListCase& c : lists) {
+        SCOPED_TRACE(c.name);
+        reset();
+        exchange("navigate/get_harbors", c.reply, Constants::MAIN, list());
+        EXPECT_EQ(main->cargo_spaces, c.spaces);
+        EXPECT_EQ(count(main->tradesVO()), c.trades);
+        EXPECT_EQ(count(main->validTradesVO()), c.valid);
+    }
+    const auto kept = DiscoverGetHarborsCommand::cacheData();
+    ASSERT_TRUE(kept);
+    const rt::Value stamp = kept->get(u"requestDataTime");
+
+    struct PatchCase {
+        const char* name;
+        const char* autoTrades;
+        int trades, valid;          // -1: left as it was
+        int keptTrades, keptValid;  // the kept reply's list lengths afterwards
+    };
+    const std::vector<PatchCase> patches = {
+        {"all routes", R"({"trades":[{"purchase_harbor_id":9,"sell_harbor_id":1}]})", 1, -1, 1, 1},
+        {"the valid ones", R"({"valid_trades":[]})", -1, 0, 1, 0},
+        {"both", R"({"trades":[],"valid_trades":[{"purchase_harbor_id":9},{"purchase_harbor_id":1}]})", 0, 2, 0, 2},
+        {"no object", "5", -1, -1, 0, 2},
+        {"an empty object", "{}", -1, -1, 0, 2},
+    };
+    for (const PatchCase& c : patches) {
+        SCOPED_TRACE(c.name);
+        reset();
+        exchange("harbor/get_nearby", GameReply().raw("auto_trades", c.autoTrades), Constants::MAIN,
+                 rt::make<HarborGetNearbyEvent>());
+        EXPECT_EQ(count(main->tradesVO()), c.trades);
+        EXPECT_EQ(count(main->validTradesVO()), c.valid);
+        EXPECT_EQ(DiscoverGetHarborsCommand::cacheData().get(), kept.get()) << "the same kept reply";
+        const auto length = [&](const char16_t* key) {
+            const auto a = kept->get(key).as<rt::Array>();
+            return a ? static_cast<int>(a->length()) : -1;
+        };
+        EXPECT_EQ(length(u"trades"), c.keptTrades);
+        EXPECT_EQ(length(u"valid_trades"), c.keptValid);
+        EXPECT_EQ(rt::toNumber(kept->get(u"requestDataTime")), rt::toNumber(stamp)) << "the time stamp stays";
     }
 }
 

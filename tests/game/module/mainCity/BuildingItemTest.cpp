@@ -9,12 +9,17 @@
 #include "game/common/Constants.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/module/feature/FeatureManager.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/module/mainCity/BuildingItem.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "rt/BitmapData.h"
+#include "rt/ColorMatrixFilter.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
@@ -158,6 +163,35 @@ TEST_F(BuildingItemTest, AClickOpensTheKindsWindowUnlessGatingHidesIt) {
     EXPECT_TRUE(opened().empty()) << "gating hides it: no window";
 }
 
+// The feature lists can change before gating is rebuilt from them (the update rebuilds it 10 ms
+// later): a building whose feature is no longer open but not hidden yet still opens its window;
+// only its label (greyed) and its tip differ.
+TEST_F(BuildingItemTest, AClosedButNotHiddenBuildingStillOpens) {
+    const auto b = exchange();
+    for (const bool isOpen : {true, false}) {
+        SCOPED_TRACE(isOpen ? "open" : "closed, not hidden");
+        game::model::FeatureModelLocator::getInstance()->shows =
+            ids(isOpen ? std::vector<int>{FeatureName::EXCHANGE} : std::vector<int>{});
+        ASSERT_EQ(state(game::module::feature::FeatureViewKey::BUILDING_EXCHANGE), game::module::feature::FeatureManager::SHOW);
+        input().move(150, 90);
+        advance(1000);
+        EXPECT_TRUE(b->nameText->visible());
+        const auto grey = [](const rt::Ref<rt::DisplayObject>& d) {
+            const auto f = d->filters();
+            return f && f->length() == 1 && f->get(0).as<rt::ColorMatrixFilter>();
+        };
+        EXPECT_EQ(grey(b->nameText), !isOpen) << "the label greyed when closed, outlined when open";
+        EXPECT_EQ(grey(b->nameTextBg), !isOpen);
+        const rt::String tip = game::utils::ToolTipUtil::getInstance(b)->toolTip();
+        EXPECT_EQ(tip.isNull() ? rt::String(u"") : tip, isOpen ? rt::String(u"") : rt::String(u"Not open yet"));
+        opened();
+        input().click(150, 90);
+        EXPECT_EQ(opened(), std::vector<std::string>{"showExchange:exchangeTab"});
+        input().move(900, 500);
+        advance(1000);
+    }
+}
+
 TEST_F(BuildingItemTest, TheSquareTakesNoPointer) {
     for (const bool inApp : {false, true}) {
         if (inApp) app();
@@ -177,6 +211,26 @@ TEST_F(BuildingItemTest, TheSquareTakesNoPointer) {
         EXPECT_TRUE(opened().empty());
         (void)other;
     }
+}
+
+// The geyser's frames are the 200 x 200 cells of its strip, row by row; it lies at (-45, -65)
+// between the skin's layer and the name label; without a strip it has no frame and logs.
+TEST_F(BuildingItemTest, TheSquaresGeyserIsCutFromItsStrip) {
+    defineSymbols(R"([{"name": "mainCity.Geyser", "kind": "BitmapData", "size": [650, 420]}])");
+    const auto square = building(R"(name="5" introId="005" buildingTipID="B1" city1='{"x": 100, "y": 50, "view": "city.Exchange"}')");
+    const auto& geyser = square->geyserMc();
+    ASSERT_TRUE(geyser);
+    EXPECT_EQ(geyser->totalFrames(), 6) << "three columns of two rows; the cut edges are left out";
+    for (const auto& frame : geyser->bitmaps()) {
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->width(), 200);
+        EXPECT_EQ(frame->height(), 200);
+    }
+    EXPECT_EQ(geyser->x(), -45);
+    EXPECT_EQ(geyser->y(), -65);
+    EXPECT_TRUE(geyser->visible());
+    EXPECT_LT(square->getChildIndex(geyser), square->getChildIndex(square->nameTextBg)) << "below the label";
+    EXPECT_GT(square->getChildIndex(geyser), 0) << "above the skin's layer";
 }
 
 TEST_F(BuildingItemTest, ASkinWithoutItsNameFieldLeavesTheLabelEmpty) {

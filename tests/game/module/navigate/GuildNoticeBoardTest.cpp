@@ -41,7 +41,8 @@ protected:
         FeatureFixture::SetUp();
         web();
         defineSymbols(R"([{"name": "test.Board", "kind": "MovieClip", "bounds": [0, 0, 180, 40]},
-                          {"name": "test.Plus", "kind": "SimpleButton", "bounds": [0, 0, 32, 32]}])");
+                          {"name": "test.Plus", "kind": "SimpleButton", "bounds": [0, 0, 32, 32]},
+                          {"name": "gameUI.button.increaseBtn", "kind": "Sprite", "bounds": [0, 0, 16, 16]}])");
         game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(R"(<GameUI><infoOneLineTipPanel>
             <text name="titleText" property='{"x": 10, "y": 8}'/><text name="introductionText" property='{"x": 10, "y": 30}'/>
             </infoOneLineTipPanel></GameUI>)");
@@ -138,6 +139,12 @@ TEST_F(GuildNoticeBoardTest, HoverTipAndGlowOnTheWebButtonInTheApplication) {
     EXPECT_EQ(appBoard->bgimg->filters() ? appBoard->bgimg->filters()->length() : 0u,
               before ? before->length() : 0u)
         << "no glow in the application";
+    // The + button stands in for the hover: it opens the same tip.
+    ASSERT_TRUE(appBoard->increaseBtn) << "the + button in the application";
+    EXPECT_EQ(appBoard->increaseBtn->parent().get(), appBoard.get());
+    tip->titleText->setHtmlText(u"");
+    input().clickOn(*appBoard->increaseBtn);
+    EXPECT_EQ(tip->titleText->htmlText(), appBoard->tipString) << "the board's tip";
 }
 
 TEST_F(GuildNoticeBoardTest, TheBoxFollowsTheGuildFeature) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
+#include "game/common/interfaces/IStaticData.h"
 #include "game/components/Alert.h"
 #include "game/components/CheckBox.h"
 #include "game/components/MyScrollBar.h"
@@ -25,6 +27,8 @@
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/discover/TradesVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/utils/HashMap.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -36,6 +40,21 @@
 #include "rt/XML.h"
 #include "game/module/WindowFixture.h"
 #include "SailingChart.h"
+#include "support/FeedbackLog.h"
+
+namespace traderecordstest {
+
+// The static data as the rows read it: the harbour table by name.
+class Tables : public game::common::interfaces::IStaticData {
+    RT_CLASS(Tables, game::common::interfaces::IStaticData)
+public:
+    rt::Ref<game::utils::HashMap> harborsStaticData = rt::make<game::utils::HashMap>();
+    void loadStaticData() override {}
+    void initStaticData() override {}
+};
+RT_DEFINE_CLASS(Tables, "traderecordstest.Tables") { c.var(u"harborsStaticData", &Tables::harborsStaticData); }
+
+}  // namespace traderecordstest
 
 namespace {
 
@@ -268,10 +287,26 @@ TEST_F(TradeRecordsTest, SailingFromARow) {
     lisbon->harbor_id = 1;
     known->harbors->push(rt::Value(lisbon));
     mainVO()->discoverHarborsVO(known);
+    // The static harbour table names both ends of the route; only Lisbon is discovered.
+    auto tables = rt::make<traderecordstest::Tables>();
+    for (const auto& [id, title] : {std::pair{1u, u"Lisbon"}, {2u, u"Seville <2>"}}) {
+        auto h = rt::make<game::vo::harbor::HarborSimpleVO>();
+        h->harbor_id = id;
+        h->title = title;
+        tables->harborsStaticData->add(rt::Value(h));
+    }
+    game::common::Common::staticData() = tables;
+    testsupport::FeedbackLog feedback;
     setAll(many(1), many(1));
+    const auto row = rows().at(0);
+    EXPECT_EQ(row->purchaseHarborText->htmlText(), u"<a href='event:#'>Lisbon</a>") << "a link with the harbour's title";
+    EXPECT_EQ(row->sellHarborText->htmlText(), u"<a href='event:#'>Seville &lt;2&gt;</a>") << "the title as text, not markup";
     input().clickOn(u"topLayer.navigateExchangeRecordsInfo.scrollBar.list.0.purchaseHarborText");
+    EXPECT_TRUE(feedback.lines.empty());
     input().clickOn(u"topLayer.navigateExchangeRecordsInfo.scrollBar.list.0.sellHarborText");
     EXPECT_EQ(chart->sailed, (std::vector<std::uint32_t>{1})) << "harbour 2 is not discovered";
+    ASSERT_EQ(feedback.lines.size(), 1u);
+    EXPECT_NE(feedback.lines[0].find("Seville <2> not discovered"), std::string::npos) << feedback.lines[0];
     ui->navigate = nullptr;
 }
 
