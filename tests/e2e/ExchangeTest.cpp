@@ -23,6 +23,7 @@
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/Array.h"
@@ -51,6 +52,30 @@ protected:
         for (std::size_t i = 0; cargo && i < cargo->length(); ++i)
             if (auto l = cargo->get(i).as<game::vo::exchange::CargolItemVO>(); l && l->id == id) return l;
         return nullptr;
+    }
+    // "id x amount" of each cargo line, in order.
+    static std::vector<std::string> lines(const rt::Value& cargo) {
+        std::vector<std::string> out;
+        const auto list = cargo.as<rt::Array>();
+        for (std::size_t i = 0; list && i < list->length(); ++i)
+            out.push_back(std::to_string(rt::toUint32(rt::getProperty(list->get(i), u"id"))) + " x " +
+                          std::to_string(rt::toInt32(rt::getProperty(list->get(i), u"amount"))));
+        return out;
+    }
+    static rt::Value scripted(const std::string& action) {
+        return rt::JSON::parse(std::string_view(testsupport::readFileBytes(
+            testsupport::bundledContent() / ("server/replies/" + action + ".json"))));
+    }
+    // Opens the exchange window from the HUD's market button and waits for the trading tab.
+    bool openTradingTab() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud) return false;
+        rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u".bottomBar.cityLayer.transactionBtn");
+        return settle([] {
+            if (!Exchange::exists()) return false;
+            const auto tab = Exchange::instance()->exchangeTab();
+            return tab && tab->stage() && tab->goodsBoxes().size() == 6 && tab->shipBoxes().size() == 6;
+        });
     }
 };
 
@@ -112,6 +137,44 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
         if (box->getData() && box->getData()->id == goodsId && box->getData()->amount == scripted && !box->getData()->staged)
             shown = true;
     EXPECT_TRUE(shown) << "the bought line on the cargo page";
+}
+
+TEST_F(ExchangeTest, TheOneClickTradesComeBackAsTheServersCargoAndCoins) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openTradingTab());
+    const auto tab = Exchange::instance()->exchangeTab();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+
+    const std::vector<std::pair<rt::Ref<game::components::Button>, std::string>> cases = {
+        {tab->_allSellBtn, "exchange/auto_sell"},
+        {tab->_allPurchaseBtn, "exchange/auto_purchase"},
+        {tab->_autoExchangeBtn, "exchange/auto_trade"},
+    };
+    for (const auto& [button, action] : cases) {
+        SCOPED_TRACE(action);
+        ASSERT_TRUE(button && button->visible());
+        const auto reply = scripted(action);
+        const auto expected = lines(rt::getProperty(reply, u"cargoes"));
+        const double coins = rt::toNumber(rt::getProperty(rt::getProperty(reply, u"role"), u"coins"));
+        const auto before = server.gameActions();
+        rt::Stage::getInstance()->input().clickOn(namePath(*button));
+        ASSERT_TRUE(settle([&] {
+            const auto info = main->exchangeInfoVO();
+            return info && lines(rt::Value(info->cargoes())) == expected && main->role() && main->role()->coins == coins;
+        })) << "cargo and coins as the reply has them";
+        const auto after = server.gameActions();
+        EXPECT_EQ(std::count(after.begin(), after.end(), action) - std::count(before.begin(), before.end(), action), 1);
+        std::vector<std::string> page;
+        for (const auto& box : tab->shipBoxes())
+            if (box->getData()) page.push_back(std::to_string(box->getData()->id) + " x " + std::to_string(box->getData()->amount));
+        const std::vector<std::string> firstPage(expected.begin(), expected.begin() + std::min<std::size_t>(6, expected.size()));
+        EXPECT_EQ(page, firstPage) << "the cargo page";
+    }
 }
 
 }  // namespace
