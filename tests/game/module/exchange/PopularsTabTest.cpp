@@ -68,6 +68,9 @@ protected:
         setStyle("page1", R"({"prevBtn": {"view": "pg.Prev", "property": {"x": 0}},
                               "nextBtn": {"view": "pg.Next", "property": {"x": 80}}})");
         game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(rt::String::fromUtf8(testsupport::SCROLL_BAR_ELEMENT)));
+        // The count-down's styles: ready, running below the limit, blocking.
+        game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(uR"(<cdList><normal style1='{"color": "0x33ff33"}'
+            style2='{"color": "0xffff99"}' style3='{"color": "0xff6600"}'/></cdList>)"));
         game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(uR"(<ExchangeTipPanel>
             <text name="titleText" property='{"x": 64, "y": 8}'/><text name="categoryText" property='{"x": 64, "y": 30}'/>
             <text name="costText" property='{"x": 10, "y": 60}'/><text name="salePriceText" property='{"x": 10, "y": 80}'/>
@@ -272,12 +275,14 @@ TEST_F(PopularsTabTest, TheClearCoolDownButtonFollowsTheCountDownAndOpensTheClea
         std::uint32_t tokens, price;
         std::int32_t left;
         bool clearCD, clearToken;
+        std::uint32_t colour;  // of the count-down (the record's limit is 600 s)
     };
     const Case cases[] = {
-        {"a running cool-down", 3, 10, 90, true, false},
-        {"no cool-down", 3, 10, 0, false, false},
-        {"no tokens: the token button takes its place", 0, 10, 90, false, true},
-        {"no tokens and none for sale", 0, 0, 90, true, false},
+        {"a running cool-down below its limit", 3, 10, 90, true, false, 0xffff99},
+        {"a cool-down at its limit blocks", 3, 10, 700, true, false, 0xff6600},
+        {"no cool-down", 3, 10, 0, false, false, 0x33ff33},
+        {"no tokens: the token button takes its place", 0, 10, 90, false, true, 0xffff99},
+        {"no tokens and none for sale", 0, 0, 90, true, false, 0xffff99},
     };
     games({popular(1)});
     tab->startup();
@@ -287,6 +292,7 @@ TEST_F(PopularsTabTest, TheClearCoolDownButtonFollowsTheCountDownAndOpensTheClea
         popularRecord(c.tokens, 5, c.price, c.left);
         EXPECT_EQ(tab->clearCDBtn->visible(), c.clearCD);
         EXPECT_EQ(tab->clearToken->visible(), c.clearToken);
+        EXPECT_EQ(tab->_getGoodsCd->color(), c.colour);
         if (c.clearCD) {
             EXPECT_EQ(tab->clearCDBtn->x(), tab->_getGoodsCd->x() + tab->_getGoodsCd->textWidth() + 10);
             EXPECT_EQ(tab->clearCDBtn->y(), tab->_getGoodsCd->y() + 4);
