@@ -450,6 +450,7 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
         setShown(worningTxt, true);
         showPurchase(false);
         setShown(_buyLeftTime, false);
+        setShown(clearCDBtn, false);
         _cdListener.clear();
         if (_BindUtilsCD) _BindUtilsCD->unbind();
         setShown(_shipsGoods, false);

@@ -249,11 +249,14 @@ TEST_F(PopularsTabTest, AFinishedActivityTurnsThePurchaseViewIntoTheNoActivityVi
     games({popular(1)});
     tab->startup();
     ASSERT_TRUE(tab->_allPurchaseBtn->visible());
+    popularRecord(3, 5, 10, 90);
+    ASSERT_TRUE(tab->clearCDBtn->visible());
     // What the purchase command does on "ERROR_POPULAR_FINISH".
     game::utils::SystemManager::getInstance()->closeWorldGameByCategory(u"GAME_CATEGORY_POPULAR");
     EXPECT_TRUE(tab->worningTxt->visible());
     EXPECT_EQ(text(tab->worningTxt), "No activity");
     EXPECT_FALSE(tab->_allPurchaseBtn->visible());
+    EXPECT_FALSE(tab->clearCDBtn->visible());
     EXPECT_EQ(tab->harborId(), 0u);
 }
 
