@@ -25,6 +25,9 @@
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
 #include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/net/ResultManager.h"
+#include "game/events/role/PurchaseTokenEvent.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/ui/Page1.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -425,10 +428,46 @@ TEST_F(PopularsTabTest, TheRankingScrollsAndItsNamesStayPlain) {
     };
     notice(3661000);
     EXPECT_TRUE(tab->_buyLeftTime->visible());
+    EXPECT_NE(text(tab->_buyLeftTime).find("01:01:01"), std::string::npos) << text(tab->_buyLeftTime);
     tab->scrollBar->setVisible(true);
     notice(0);
     EXPECT_FALSE(tab->_buyLeftTime->visible());
     EXPECT_FALSE(tab->scrollBar->visible());
+}
+
+TEST_F(PopularsTabTest, ThePurchaseButtonWantsATokenAndAFreeCargoUnit) {
+    struct Case {
+        const char* name;
+        std::uint32_t tokens, price;
+        int used;
+        std::vector<std::string> sent;
+        bool tokenDialog;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"a token and one free unit", 3, 10, 199, {"purchase 1 popular"}, false, 0},
+        {"the cargo full", 3, 10, 200, {}, false, 1},
+        {"no tokens: the token dialog", 0, 10, 0, {}, true, 0},
+        {"no tokens and none for sale: the token dialog all the same", 0, 0, 0, {}, true, 0},
+    };
+    games({popular(1)});
+    tab->startup();
+    const auto& results = game::net::ResultManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        info(R"({"cargo_spaces": 200, "profit_multiply": 0, "specialties": [], "cargoes": [
+                 {"id": 9, "name": "z", "amount": )" + std::to_string(c.used) + R"(, "price": 1, "cost": 1}]})");
+        popularRecord(c.tokens, 5, c.price, 0, R"([{"ordinal": 0}])");
+        if (auto dialog = game::module::gameUI::BuyTokenPanel::existing()) dialog->value = nullptr;
+        const std::size_t before = results->waiting() + (results->isDoing() ? 1 : 0);
+        sent.clear();
+        click(*tab->_allPurchaseBtn);
+        EXPECT_EQ(sent, c.sent);
+        const auto dialog = game::module::gameUI::BuyTokenPanel::existing();
+        EXPECT_EQ(dialog && dialog->value, c.tokenDialog);
+        if (c.tokenDialog && dialog && dialog->value) EXPECT_EQ(dialog->value->cd_name.toUtf8(), "popular");
+        EXPECT_EQ(results->waiting() + (results->isDoing() ? 1 : 0) - before, c.messages);
+    }
 }
 
 }  // namespace
