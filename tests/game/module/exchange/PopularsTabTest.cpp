@@ -80,7 +80,8 @@ protected:
             <text name="profitText" property='{"x": 10, "y": 100}'/></ExchangeTipPanel>)"));
         for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"1500307", "Ready"}, {"1500308", "Held in {0}"}, {"1500306", "No activity"}, {"1500339", "Next in {0}"},
-                 {"1500227", "Scale {0}"}, {"1500113", "Cost {0}"}, {"1500114", "Sells {0}"}, {"1500115", "Profit {0}"}})
+                 {"1500227", "Scale {0}"}, {"1500335", "Carrier ranking"}, {"1500336", "Carried"},
+                 {"1500337", "You carried "}, {"1500328", "You bought "}, {"1500113", "Cost {0}"}, {"1500114", "Sells {0}"}, {"1500115", "Profit {0}"}})
             setText(id, text);
         game::common::Constants::UIC_EXCHANGE() = rt::XML::parse(uR"(<Exchange><popularsTab>
             <text name="_getGoodsCd" property='{"x": 300, "y": 300}'/><text name="_tokenLeft" property='{"x": 300, "y": 320}'/>
@@ -88,6 +89,7 @@ protected:
             <text name="roleQuantity" property='{"x": 440, "y": 300}'/><text name="liaoningInfo" property='{"x": 20, "y": 200}'/>
             <text name="liaoningInfoLink" property='{"x": 330, "y": 200}'/><text name="_cargoNum" property='{"x": 560, "y": 40}'/>
             <text name="_buyLeftTime" property='{"x": 20, "y": 344}'/>
+            <text name="ranktitle" property='{"x": 560, "y": 250}'/><text name="rankQuantity" property='{"x": 660, "y": 250}'/>
             <button style="buyButton" name="_allPurchaseBtn" property='{"x": 430, "y": 330}'/>
             <button style="buyButton" name="clearToken" property='{"x": 0, "y": 380}'/>
             <displayObject view="cd.Clear" name="clearCDBtn" property='{"x": 0, "y": 0}'/>
@@ -468,6 +470,21 @@ TEST_F(PopularsTabTest, ThePurchaseButtonWantsATokenAndAFreeCargoUnit) {
         if (c.tokenDialog && dialog && dialog->value) EXPECT_EQ(dialog->value->cd_name.toUtf8(), "popular");
         EXPECT_EQ(results->waiting() + (results->isDoing() ? 1 : 0) - before, c.messages);
     }
+}
+
+TEST_F(PopularsTabTest, TheCarrierViewShowsTheCarrierRanking) {
+    games({R"({"id": 2, "category": "GAME_CATEGORY_CARRIER", "left": 5, "left_seconds": 600, "me": {"quantity": 4},
+               "ranks": [{"quantity": 9, "role": {"nickname": "Ann"}}, {"quantity": 7, "role": {"nickname": "Bo"}}]})"});
+    tab->startup();
+    EXPECT_EQ(text(tab->ranktitle), "Carrier ranking");
+    EXPECT_EQ(text(tab->rankQuantity), "Carried");
+    EXPECT_EQ(text(tab->roleQuantity), "You carried 4");
+    ASSERT_TRUE(tab->_list && tab->_list->data());
+    EXPECT_EQ(tab->_list->data()->length(), 2);
+    EXPECT_TRUE(sent.empty()) << "the carrier view asks for nothing";
+    EXPECT_TRUE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(PopularsTab::CARRIER_KEY));
+    tab->reset();
+    EXPECT_FALSE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(PopularsTab::CARRIER_KEY));
 }
 
 }  // namespace
