@@ -1,13 +1,15 @@
 #include "game/module/exchange/PopularsTab.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "game/common/CDRequestManager.h"
 #include "game/common/Constants.h"
-#include "game/common/WindowName.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
+#include "game/common/WindowName.h"
 #include "game/components/Button.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
