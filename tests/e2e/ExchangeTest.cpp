@@ -12,17 +12,26 @@
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/module/exchange/Exchange.h"
+#include "game/module/exchange/ExchangeInformationTab.h"
 #include "game/module/exchange/ExchangeTab.h"
+#include "game/module/exchange/MarketItem.h"
+#include "game/module/exchange/MarketTab.h"
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/utils/HashMap.h"
 #include "game/vo/exchange/CargolItemVO.h"
+#include "game/vo/exchange/ExchangeInformationSimpleVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/Array.h"
@@ -51,6 +60,30 @@ protected:
         for (std::size_t i = 0; cargo && i < cargo->length(); ++i)
             if (auto l = cargo->get(i).as<game::vo::exchange::CargolItemVO>(); l && l->id == id) return l;
         return nullptr;
+    }
+    // "id x amount" of each cargo line, in order.
+    static std::vector<std::string> lines(const rt::Value& cargo) {
+        std::vector<std::string> out;
+        const auto list = cargo.as<rt::Array>();
+        for (std::size_t i = 0; list && i < list->length(); ++i)
+            out.push_back(std::to_string(rt::toUint32(rt::getProperty(list->get(i), u"id"))) + " x " +
+                          std::to_string(rt::toInt32(rt::getProperty(list->get(i), u"amount"))));
+        return out;
+    }
+    static rt::Value scripted(const std::string& action) {
+        return rt::JSON::parse(std::string_view(testsupport::readFileBytes(
+            testsupport::bundledContent() / ("server/replies/" + action + ".json"))));
+    }
+    // Opens the exchange window from the HUD's market button and waits for the trading tab.
+    bool openTradingTab() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud) return false;
+        rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u".bottomBar.cityLayer.transactionBtn");
+        return settle([] {
+            if (!Exchange::exists()) return false;
+            const auto tab = Exchange::instance()->exchangeTab();
+            return tab && tab->stage() && tab->goodsBoxes().size() == 6 && tab->shipBoxes().size() == 6;
+        });
     }
 };
 
@@ -112,6 +145,95 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
         if (box->getData() && box->getData()->id == goodsId && box->getData()->amount == scripted && !box->getData()->staged)
             shown = true;
     EXPECT_TRUE(shown) << "the bought line on the cargo page";
+}
+
+TEST_F(ExchangeTest, TheOneClickTradesComeBackAsTheServersCargoAndCoins) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openTradingTab());
+    const auto tab = Exchange::instance()->exchangeTab();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+
+    const std::vector<std::pair<rt::Ref<game::components::Button>, std::string>> cases = {
+        {tab->_allSellBtn, "exchange/auto_sell"},
+        {tab->_allPurchaseBtn, "exchange/auto_purchase"},
+        {tab->_autoExchangeBtn, "exchange/auto_trade"},
+    };
+    for (const auto& [button, action] : cases) {
+        SCOPED_TRACE(action);
+        ASSERT_TRUE(button && button->visible());
+        const auto reply = scripted(action);
+        const auto expected = lines(rt::getProperty(reply, u"cargoes"));
+        const double coins = rt::toNumber(rt::getProperty(rt::getProperty(reply, u"role"), u"coins"));
+        const auto before = server.gameActions();
+        rt::Stage::getInstance()->input().clickOn(namePath(*button));
+        ASSERT_TRUE(settle([&] {
+            const auto info = main->exchangeInfoVO();
+            return info && lines(rt::Value(info->cargoes())) == expected && main->role() && main->role()->coins == coins;
+        })) << "cargo and coins as the reply has them";
+        const auto after = server.gameActions();
+        EXPECT_EQ(std::count(after.begin(), after.end(), action) - std::count(before.begin(), before.end(), action), 1);
+        std::vector<std::string> page;
+        for (const auto& box : tab->shipBoxes())
+            if (box->getData()) page.push_back(std::to_string(box->getData()->id) + " x " + std::to_string(box->getData()->amount));
+        const std::vector<std::string> firstPage(expected.begin(), expected.begin() + std::min<std::size_t>(6, expected.size()));
+        EXPECT_EQ(page, firstPage) << "the cargo page";
+    }
+}
+
+TEST_F(ExchangeTest, TheTrendsAndTheTradeInformationTabsShowTheServersMarket) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openTradingTab());
+    const auto window = Exchange::instance();
+    auto& input = rt::Stage::getInstance()->input();
+    auto tabButton = [&](const char16_t* name) -> rt::Ref<game::components::TabButton> {
+        for (const auto& b : window->tabBtnBar()->list())
+            if (b->name() == name) return b;
+        return nullptr;
+    };
+
+    // Trends: one row per soared goods and per slumped category, in the order the reply first names them.
+    const auto trendsButton = tabButton(u"exchangeMarketTab");
+    ASSERT_TRUE(trendsButton);
+    input.clickOn(namePath(*trendsButton));
+    const auto market = window->marketTab();
+    auto ids = [](const std::vector<rt::Ref<game::module::exchange::MarketItem>>& rows, const char16_t* key) {
+        std::vector<std::uint32_t> out;
+        for (const auto& r : rows) out.push_back(rt::toUint32(rt::getProperty(r->getData(), key)));
+        return out;
+    };
+    ASSERT_TRUE(settle([&] { return market->stage() && market->soaredRows().size() == 4; }));
+    EXPECT_EQ(ids(market->soaredRows(), u"id"), (std::vector<std::uint32_t>{101, 104, 108, 106}));
+    EXPECT_EQ(ids(market->slumpRows(), u"category_id"), (std::vector<std::uint32_t>{2, 3, 1}));
+
+    // Trade information: the three harbours by their price of the first cargo goods (102: 75, 60, 25).
+    const auto infoButton = tabButton(u"exchangeInformationTab");
+    ASSERT_TRUE(infoButton);
+    input.clickOn(namePath(*infoButton));
+    const auto information = window->exchangeInformationTab();
+    auto order = [&] {
+        std::vector<std::uint32_t> out;
+        const auto& list = information->_hirborList;
+        if (!list || !list->parent() || !list->data()) return out;
+        const auto arr = list->data()->arr();
+        for (std::size_t i = 0; i < arr->length(); ++i)
+            out.push_back(arr->get(i).as<game::vo::exchange::ExchangeInformationSimpleVO>()->harbor_id);
+        return out;
+    };
+    ASSERT_TRUE(settle([&] { return order().size() == 3; }));
+    EXPECT_EQ(order(), (std::vector<std::uint32_t>{2, 4, 3}));
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "exchange/get_market"), 1);
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "exchange/get_info"), 1);
 }
 
 }  // namespace

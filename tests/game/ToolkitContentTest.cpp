@@ -113,6 +113,7 @@
 #include "game/module/exchange/HarborGoodsListItem.h"
 #include "game/module/exchange/MarketItem.h"
 #include "game/module/exchange/NewSeaExchangeRolePanel.h"
+#include "game/module/exchange/PopularsTab.h"
 #include "game/module/exchange/PopulerRankItem.h"
 #include "game/module/exchange/ShipGoodListItem.h"
 #include "game/module/exchange/ShopPanel.h"
@@ -890,6 +891,7 @@ TEST_F(ToolkitContentTest, ExchangeViewsAndTheShopFromTheBundledLayout) {
     ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
     defineContentLibrary("assets/swf/ExchangeView.swf", "ExchangeView");
     defineContentLibrary("assets/swf/MainUI.swf", "MainUI");
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
     game::common::Constants::UIC_EXCHANGE() = rt::XML::parseUtf8(
         testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Exchange.xml"));
     setStageSize(1000, 600);
@@ -916,6 +918,10 @@ TEST_F(ToolkitContentTest, ExchangeViewsAndTheShopFromTheBundledLayout) {
     EXPECT_TRUE(market->upBg && market->downBg);
     auto rank = rt::make<PopulerRankItem>();
     EXPECT_TRUE(rank->rankText && rank->nameText && rank->quantityText);
+    auto populars = rt::make<PopularsTab>();
+    EXPECT_TRUE(populars->clearCDBtn && populars->_page && populars->scrollBar && populars->_allPurchaseBtn &&
+                populars->clearToken && populars->worningTxt && populars->liaoningInfoLink && populars->_harborGoods &&
+                populars->_shipsGoods);
     NewSeaExchangeRolePanel::showPanel();
     ASSERT_TRUE(NewSeaExchangeRolePanel::existing());
     EXPECT_TRUE(NewSeaExchangeRolePanel::existing()->cancelBtn);

@@ -1,32 +1,43 @@
 #include "game/module/exchange/PopularsTab.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "game/common/CDRequestManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
+#include "game/common/WindowName.h"
 #include "game/components/Button.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/events/core/CloseEvent.h"
+#include "game/events/core/PageEvent.h"
 #include "game/events/exchange/ExchangeAutoPurchaseEvent.h"
 #include "game/events/exchange/ExchangeGetPopularsEvent.h"
+#include "game/events/role/GetCDInfoEvent.h"
 #include "game/events/role/PurchaseTokenEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/assistent/AssistentOpener.h"
 #include "game/module/exchange/PopulerRankItem.h"
+#include "game/module/exchange/exchange/ExchangeTipPanel.h"
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
+#include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/navigate/NavigateOpener.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
+#include "game/ui/Page1.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
@@ -34,10 +45,12 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/utils/bind/BindUtils.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -70,7 +83,10 @@ RT_DEFINE_CLASS(PopularsTab, "game.module.exchange.PopularsTab") {
         .var(u"_buyLeftTime", &PopularsTab::_buyLeftTime)
         .var(u"_allPurchaseBtn", &PopularsTab::_allPurchaseBtn)
         .var(u"_backUpbtn", &PopularsTab::_backUpbtn)
-        .var(u"clearToken", &PopularsTab::clearToken);
+        .var(u"clearToken", &PopularsTab::clearToken)
+        .var(u"clearCDBtn", &PopularsTab::clearCDBtn)
+        .var(u"bgimg", &PopularsTab::bgimg)
+        .var(u"bgline", &PopularsTab::bgline);
 }
 
 using common::lang;
@@ -81,6 +97,7 @@ namespace {
 constexpr const char16_t* POPULAR = u"GAME_CATEGORY_POPULAR";
 constexpr const char16_t* CARRIER = u"GAME_CATEGORY_CARRIER";
 constexpr const char16_t* POPULAR_CD = u"popular";
+constexpr std::size_t PAGE_SIZE = 6;
 
 void setShown(const rt::Ref<rt::DisplayObject>& d, bool v) {
     if (d) d->setVisible(v);
@@ -101,6 +118,7 @@ const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getI
 bool running(const char16_t* category) {
     return utils::WorldGameActivityManager::getInstance()->checkWorldGameStart(category);
 }
+rt::String orNull(const rt::String& s) { return s.isEmpty() ? rt::String(u"null") : s; }
 std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
     if (!record || !record->queues || record->queues->length() == 0) return 0;
     const rt::Value entry = record->queues->get(0);
@@ -126,6 +144,11 @@ PopularsTab::PopularsTab() {
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
     _harborGoods = config.place(rt::make<rt::Sprite>(), u"harborGoods", *this, u"_harborGoods");
     _shipsGoods = config.place(rt::make<rt::Sprite>(), u"shipsGoods", *this, u"_shipsGoods");
+    try {
+        _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"shipsGoodsPage", *this, u"_page");
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String::fromUtf8(e.what()));
+    }
     using utils::bind::BindUtils;
     if (const auto& main = mainVO()) {
         _BindUtilsPopular = BindUtils::bindSetter([this](const rt::Value& v) { exchangeInfoUpdate(v); }, main, u"exchangeInfoVO");
@@ -151,6 +174,14 @@ PopularsTab::PopularsTab() {
     setHtml(worningTxt, lang(u"1500306"));
     setShown(liaoningInfo, false);
     setShown(liaoningInfoLink, false);
+    setShown(clearCDBtn, false);
+    try {
+        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+        scrollBar->setHeight(config.entry(u"config").integer(u"scrollHeight"),
+                             static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String::fromUtf8(e.what()));
+    }
 }
 
 PopularsTab::~PopularsTab() {
@@ -177,7 +208,8 @@ void PopularsTab::showPurchase(bool shown) {
     for (const auto& t : {harboTitle, shipTitle, roleToken, cdLable, ranktitle, rankQuantity, _getGoodsCd, _tokenLeft,
                           _tokenUp, roleQuantity, _cargoNum})
         setShown(t, shown);
-    setShown(_allPurchaseBtn, shown);
+    for (const auto& d : std::initializer_list<rt::Ref<rt::DisplayObject>>{_allPurchaseBtn, bgimg, bgline, _page, scrollBar})
+        setShown(d, shown);
 }
 
 void PopularsTab::startup() {
@@ -204,6 +236,7 @@ void PopularsTab::startup() {
             showPurchase(true);
             setShown(_buyLeftTime, true);
             setShown(worningTxt, false);
+            setShown(clearCDBtn, false);
         }
     } else if (!popular) {
         _harbor_id = 0;
@@ -211,6 +244,7 @@ void PopularsTab::startup() {
         setShown(worningTxt, true);
         showPurchase(false);
         setShown(_buyLeftTime, false);
+        setShown(clearCDBtn, false);
         _cdListener.clear();
     }
     if (harbourCheck && main && main->currentWorldGameSimpleVO()) {
@@ -220,6 +254,7 @@ void PopularsTab::startup() {
                                                             rt::make<events::exchange::ExchangeGetPopularsEvent>());
             showPurchase(true);
             setShown(worningTxt, false);
+            setShown(clearCDBtn, false);
             setShown(clearToken, false);
             _cdListener.clear();
             _cdListener.on(const_cast<rt::EventDispatcher&>(channel), u"popularCDUpdate", this,
@@ -230,6 +265,7 @@ void PopularsTab::startup() {
             _harbor_id = game->harbor_id;
             showPurchase(false);
             setShown(_buyLeftTime, false);
+            setShown(clearCDBtn, false);
             const auto table = common::StaticData::getInstance()->harborsStaticData();
             const auto harbour =
                 table ? table->getValueByKey(rt::Value(_harbor_id)).as<vo::harbor::HarborSimpleVO>() : nullptr;
@@ -242,16 +278,21 @@ void PopularsTab::startup() {
     if (_backUpbtn) _shownListeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &PopularsTab::onCloseBtn);
     if (_allPurchaseBtn) _shownListeners.on(*_allPurchaseBtn, rt::MouseEvent::CLICK, this, &PopularsTab::onAllPurchaseBtn);
     if (clearToken) _shownListeners.on(*clearToken, rt::MouseEvent::CLICK, this, &PopularsTab::click_clearToken);
+    if (clearCDBtn) _shownListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &PopularsTab::click_clearCDBtn);
+    if (_page) _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &PopularsTab::pageChange);
     if (worningTxt) _shownListeners.on(*worningTxt, rt::MouseEvent::CLICK, this, &PopularsTab::gotoActivityTab);
     // The purchase view shows the trade record's tokens and cool-down until the popular record changes.
     if (popular && worningTxt && !worningTxt->visible())
         if (const auto& cd = model::MainModelLocator::getInstance()->coolDown) popularCDChange(rt::Value(cd->exchange()));
     if (main) onWorldGameChange(rt::Value(main->currentWorldGameSimpleVO()));
+    if (liaoningInfoLink)
+        _shownListeners.on(*liaoningInfoLink, rt::MouseEvent::CLICK, this, &PopularsTab::showLiaoningInfo);
 }
 
 void PopularsTab::reset() {
     GameSprite::reset();
     clear();
+    tipsOut();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_EXCHANGE,
                                                     rt::make<mvc::control::MvcEvent>(u"关闭交易界面"));
     setShown(worningTxt, false);
@@ -259,6 +300,7 @@ void PopularsTab::reset() {
     if (_BindUtilsCD) _BindUtilsCD->unbind();
     _shownListeners.clear();
     setShown(_buyLeftTime, false);
+    _boxListeners.clear();
     com::norrik::utils::MyDisplayObject::removeAllChildren(_harborGoods);
     com::norrik::utils::MyDisplayObject::removeAllChildren(_shipsGoods);
     _goodsBoxes.clear();
@@ -268,6 +310,7 @@ void PopularsTab::reset() {
 void PopularsTab::clear() {
     showPurchase(false);
     setShown(clearToken, false);
+    setShown(clearCDBtn, false);
     setShown(worningTxt, true);
     stopKey(getPopularKey());
     stopKey(CARRIER_KEY);
@@ -286,37 +329,98 @@ void PopularsTab::exchangeInfoUpdate(const rt::Value& value) {
     if (!info) return;
     _vo = info->clone();
     if (!_vo) return;
+    _specialties.clear();
+    _cargoes.clear();
+    for (std::size_t i = 0; _vo->specialties && i < _vo->specialties->length(); ++i)
+        if (auto g = _vo->specialties->get(i).as<vo::exchange::SpecialItemVO>()) _specialties.push_back(g);
+    const auto cargo = _vo->cargoes();
+    for (std::size_t i = 0; cargo && i < cargo->length(); ++i)
+        if (auto c = cargo->get(i).as<vo::exchange::CargolItemVO>()) _cargoes.push_back(c);
+    if (_page) {
+        _page->setPageNum(static_cast<std::uint32_t>(_cargoes.size()), static_cast<std::uint32_t>(PAGE_SIZE));
+        if (_page->currentPage() == 0) _page->setCurrentPage(1);
+    }
+    review();
+}
+
+void PopularsTab::pageChange(events::core::PageEvent& e) {
+    if (_page) _page->setCurrentPage(e.currentPage);
+    review();
+}
+
+void PopularsTab::review() {
+    _boxListeners.clear();
     com::norrik::utils::MyDisplayObject::removeAllChildren(_harborGoods);
     com::norrik::utils::MyDisplayObject::removeAllChildren(_shipsGoods);
     _goodsBoxes.clear();
     _shipBoxes.clear();
     tempGoodsBox = nullptr;
     tempData = nullptr;
-    for (std::size_t i = 0; _vo->specialties && i < _vo->specialties->length(); ++i) {
-        const auto goods = _vo->specialties->get(i).as<vo::exchange::SpecialItemVO>();
-        if (!goods) continue;
+    for (std::size_t i = 0; i < _specialties.size(); ++i) {
+        const auto goods = _specialties[i];
         auto box = rt::make<exchange::GoodsBox>();
         box->setName(rt::String::fromUtf8("goodsBox" + std::to_string(i)));
+        const auto weakGoods = rt::Weak<vo::exchange::SpecialItemVO>(goods);
+        _boxListeners.add(*box, rt::MouseEvent::MOUSE_OVER, rt::weakly(this, [this, weakGoods](rt::Event&) {
+                              if (auto g = weakGoods.lock()) goodsOver(g);
+                          }));
+        _boxListeners.add(*box, rt::MouseEvent::MOUSE_OUT, rt::weakly(this, [this](rt::Event&) { tipsOut(); }));
         box->setX(i % 2 == 0 ? 0 : 145);
         box->setY(60.0 * static_cast<double>(i / 2));
         box->setData(rt::Value(goods));
-        _harborGoods->addChild(box);
+        if (_harborGoods) _harborGoods->addChild(box);
         _goodsBoxes.push_back(box);
         tempGoodsBox = box;
         tempData = goods;
     }
-    const auto cargo = _vo->cargoes();
-    for (std::size_t j = 0; cargo && j < cargo->length() && j < 6; ++j) {
+    const std::int32_t current = _page ? std::max(1, _page->currentPage()) : 1;
+    const std::size_t first = static_cast<std::size_t>(current - 1) * PAGE_SIZE;
+    const std::size_t end =
+        first < _cargoes.size() ? first + std::min<std::size_t>(PAGE_SIZE, _cargoes.size() - first) : first;
+    for (std::size_t j = first; j < end; ++j) {
+        const auto line = _cargoes[j];
         auto box = rt::make<exchange::ShipGoodsBox>();
-        box->setName(rt::String::fromUtf8("shipGoodsBox" + std::to_string(j)));
+        box->setName(rt::String::fromUtf8("shipGoodsBox" + std::to_string(j - first)));
+        const auto weakLine = rt::Weak<vo::exchange::CargolItemVO>(line);
+        _boxListeners.add(*box, rt::MouseEvent::MOUSE_OVER, rt::weakly(this, [this, weakLine](rt::Event&) {
+                              if (auto c = weakLine.lock()) cargoOver(c);
+                          }));
+        _boxListeners.add(*box, rt::MouseEvent::MOUSE_OUT, rt::weakly(this, [this](rt::Event&) { tipsOut(); }));
         box->setX(j % 2 == 0 ? 0 : 145);
-        box->setY(60.0 * static_cast<double>(j / 2));
-        box->setData(cargo->get(j), _vo->profit_multiply);
-        _shipsGoods->addChild(box);
+        box->setY(60.0 * static_cast<double>((j - first) / 2));
+        if (_shipsGoods) _shipsGoods->addChild(box);
+        box->setData(rt::Value(line), _vo ? _vo->profit_multiply : 0);
         _shipBoxes.push_back(box);
     }
-    setHtml(_cargoNum, decimal(getCargoesNum()) + u"/" + decimal(_vo->cargo_spaces));
+    setHtml(_cargoNum, decimal(getCargoesNum()) + u"/" + decimal(_vo ? _vo->cargo_spaces : 0));
     refreshGoodsNum();
+}
+
+// ---- the tips ----------------------------------------------------------------------------
+
+void PopularsTab::goodsOver(const rt::Ref<vo::exchange::SpecialItemVO>& goods) {
+    const bool locked = goods->limit == exchange::GoodsBox::LOCKED;
+    auto item = rt::make<vo::item::ItemBasicVO>();
+    item->rare = 10;
+    item->name = goods->name;
+    item->title = locked ? rt::String(u"???") : goods->title;
+    item->introduction =
+        locked ? utils::StringUtil::substitute(lang(u"1500227"), goods->scale) : goods->introduction;
+    _itemBasicVO = item;
+    gameUI::ItemTipPanel::getInstance()->setItemData(item, locked ? rt::String(u"?") : orNull(goods->category), false);
+}
+
+void PopularsTab::cargoOver(const rt::Ref<vo::exchange::CargolItemVO>& line) {
+    exchange::ExchangeTipPanel::getInstance()->setData(
+        line->title, orNull(line->category), line->introduction, line->cost, line->price,
+        static_cast<std::int32_t>(static_cast<std::int64_t>(line->price) - line->cost), line->trend, line->demands,
+        static_cast<std::int32_t>(_vo ? _vo->profit_multiply : 0), line->name, 0, 0, 0);
+}
+
+void PopularsTab::tipsOut() {
+    if (auto tip = gameUI::ItemTipPanel::existing()) tip->removeEvent();
+    if (exchange::ExchangeTipPanel::exists()) exchange::ExchangeTipPanel::getInstance()->removeEvent();
+    _itemBasicVO = nullptr;
 }
 
 void PopularsTab::refreshGoodsNum() {
@@ -348,6 +452,7 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
         setShown(worningTxt, true);
         showPurchase(false);
         setShown(_buyLeftTime, false);
+        setShown(clearCDBtn, false);
         _cdListener.clear();
         if (_BindUtilsCD) _BindUtilsCD->unbind();
         setShown(_shipsGoods, false);
@@ -359,6 +464,7 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
     _list = config.place(rt::make<components::velmarComponents::List>(rows, 1, &PopulerRankItem::staticClassInfo()),
                          u"list", *this, u"_list");
     _list->setData(game->ranks);
+    if (scrollBar) scrollBar->source(_list);
     quantityText = game->me ? game->me->quantity : 0;
     setHtml(roleQuantity, quantityLabel + decimal(quantityText));
     setShown(_shipsGoods, true);
@@ -413,6 +519,16 @@ void PopularsTab::getPopulaReview() {
             _getGoodsCd->setStyle(_getPopularTime < static_cast<std::int32_t>(r->bound_time) ? _style2 : _style3);
         }
     }
+    // Shown while the cool-down runs (unless the token button takes its place below).
+    if (clearCDBtn) {
+        const bool running = _getPopularTime >= 1;
+        clearCDBtn->setVisible(running);
+        if (running && _getGoodsCd) {
+            clearCDBtn->setX(_getGoodsCd->x() + _getGoodsCd->textWidth() + 10);
+            clearCDBtn->setY(_getGoodsCd->y() + 4);
+            clearCDTooltipBind();
+        }
+    }
     const bool buy = r->token_total != 0 && r->token_price != 0 && r->tokens == 0;
     if (clearToken) {
         clearToken->setVisible(buy);
@@ -421,6 +537,14 @@ void PopularsTab::getPopulaReview() {
             clearToken->setY(_tokenLeft->y());
         }
     }
+    if (buy) setShown(clearCDBtn, false);
+}
+
+void PopularsTab::clearCDTooltipBind() {
+    if (!clearCDBtn) return;
+    utils::ToolTipUtil::getInstance(clearCDBtn)
+        ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"1500300"), _coolDownSimpleVO,
+                                                                          _getPopularTime, u""));
 }
 
 void PopularsTab::populerLeftTimeUpdate(rt::Event& e) {
@@ -435,6 +559,7 @@ void PopularsTab::populerLeftTimeUpdate(rt::Event& e) {
         refreshGoodsNum();
     } else {
         setShown(_buyLeftTime, false);
+        setShown(scrollBar, false);
     }
 }
 
@@ -458,7 +583,7 @@ void PopularsTab::onAllPurchaseBtn(rt::MouseEvent& e) {
     if (!cd->popular()) cd->popular(rt::make<CoolDownSimpleVO>());
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"1500100"), cd->popular(), _getPopularTime, POPULAR_CD,
                                                        firstOrdinal(cd->popular()),
-                                                       [this](bool autoCD) { requestFun(autoCD); }, true);
+                                                       rt::weakly(this, &PopularsTab::requestFun), true);
 }
 
 void PopularsTab::requestFun(bool autoCD) {
@@ -474,6 +599,13 @@ void PopularsTab::click_clearToken(rt::MouseEvent&) {
         rt::make<events::role::PurchaseTokenEvent>(lang(u"1500300"), POPULAR_CD, _coolDownSimpleVO, 1));
 }
 
+void PopularsTab::click_clearCDBtn(rt::MouseEvent&) {
+    gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"1500300"), _coolDownSimpleVO,
+                                                                         _getPopularTime, POPULAR_CD,
+                                                                         firstOrdinal(_coolDownSimpleVO)),
+                                  {}, false, false);
+}
+
 void PopularsTab::onCloseBtn(rt::MouseEvent&) {
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MN_EXCHANGE, rt::make<events::core::CloseEvent>(events::core::CloseEvent::CLOSE));
@@ -483,7 +615,12 @@ void PopularsTab::gotoActivityTab(rt::MouseEvent&) {
     if (_harbor_id != 0)
         navigate::showNavigate(static_cast<std::int32_t>(_harbor_id));
     else
-        assistent::showAssistent(u"assistentTab", POPULAR);
+        assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB,
+                                 vo::assistent::AssistentGameSimpleVO::ACTIVITY_POPULAR_NAME);
+}
+
+void PopularsTab::showLiaoningInfo(rt::MouseEvent&) {
+    assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, CARRIER);
 }
 
 }  // namespace game::module::exchange

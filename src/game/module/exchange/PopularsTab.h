@@ -7,10 +7,14 @@
 // (the carrier activity's daily count-down to 21:00 local time and its ranking). The purchase
 // goes through the token and cool-down test; the goods box offers no more than the activity has
 // left. The count-downs run on the shared one-second timer under getPopularKey() and
-// "liaoningTimeManager"; both go with the tab.
+// "liaoningTimeManager"; both go with the tab. While the purchase cool-down runs, clearCDBtn
+// (right of the count-down) opens the clear-cool-down dialog; the cargo list pages six boxes at a
+// time; hovering a goods box shows the item tip, a cargo box the exchange tip.
 //
 // Layout: the element "popularsTab" of Constants::UIC_EXCHANGE: its texts and buttons by field
-// name, harborGoods, shipsGoods, list (places).
+// name, harborGoods, shipsGoods, shipsGoodsPage, list (places; list's lineHeight), scrollBar
+// (place) and config (scrollHeight). Without the pager's or the scroll bar's style the tab is
+// built without them (the cargo list then shows its first page).
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +28,20 @@ class MouseEvent;
 namespace game::components {
 class Button;
 }
+namespace game::components {
+class MyScrollBar;
+}
 namespace game::components::velmarComponents {
 class List;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::ui {
+class Page1;
+}
+namespace game::vo::item {
+class ItemBasicVO;
 }
 namespace game::display {
 class GameTextField;
@@ -34,6 +50,7 @@ namespace game::utils::bind {
 class BindUtils;
 }
 namespace game::vo::exchange {
+class CargolItemVO;
 class ExchangeInfoVO;
 class SpecialItemVO;
 }  // namespace game::vo::exchange
@@ -65,13 +82,19 @@ public:
     rt::Ref<display::GameTextField> _cargoNum, _getGoodsCd, _tokenLeft, _tokenUp, roleQuantity, worningTxt,
         harboTitle, shipTitle, roleToken, cdLable, ranktitle, rankQuantity, liaoningInfo, liaoningInfoLink, _buyLeftTime;
     rt::Ref<components::Button> _allPurchaseBtn, _backUpbtn, clearToken;
+    rt::Ref<rt::DisplayObject> clearCDBtn, bgimg, bgline;
     rt::Ref<rt::Sprite> _harborGoods, _shipsGoods;
     rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<components::MyScrollBar> scrollBar;
+    rt::Ref<ui::Page1> _page;
 
     // The warning link's harbour (0: the link opens the activity calendar).
     std::uint32_t harborId() const { return _harbor_id; }
     std::int32_t getPopularTime() const { return _getPopularTime; }
     const std::vector<rt::Ref<exchange::GoodsBox>>& goodsBoxes() const { return _goodsBoxes; }
+    const std::vector<rt::Ref<exchange::ShipGoodsBox>>& shipBoxes() const { return _shipBoxes; }
+    // The item shown by the goods tip (null while no goods tip is open).
+    const rt::Ref<vo::item::ItemBasicVO>& itemBasicVO() const { return _itemBasicVO; }
 
 private:
     void exchangeInfoUpdate(const rt::Value& value);
@@ -84,8 +107,16 @@ private:
     void onAllPurchaseBtn(rt::MouseEvent& e);
     void requestFun(bool autoCD);
     void click_clearToken(rt::MouseEvent& e);
+    void click_clearCDBtn(rt::MouseEvent& e);
+    void clearCDTooltipBind();
     void onCloseBtn(rt::MouseEvent& e);
     void gotoActivityTab(rt::MouseEvent& e);
+    void showLiaoningInfo(rt::MouseEvent& e);
+    void pageChange(events::core::PageEvent& e);
+    void review();
+    void goodsOver(const rt::Ref<vo::exchange::SpecialItemVO>& goods);
+    void cargoOver(const rt::Ref<vo::exchange::CargolItemVO>& line);
+    void tipsOut();
     void refreshGoodsNum();
     void showPurchase(bool shown);
     void clear();
@@ -100,12 +131,16 @@ private:
     rt::Ref<vo::exchange::ExchangeInfoVO> _vo;
     rt::Ref<exchange::GoodsBox> tempGoodsBox;
     rt::Ref<vo::exchange::SpecialItemVO> tempData;
+    rt::Ref<vo::item::ItemBasicVO> _itemBasicVO;
+    std::vector<rt::Ref<vo::exchange::SpecialItemVO>> _specialties;
+    std::vector<rt::Ref<vo::exchange::CargolItemVO>> _cargoes;
     std::vector<rt::Ref<exchange::GoodsBox>> _goodsBoxes;
     std::vector<rt::Ref<exchange::ShipGoodsBox>> _shipBoxes;
     bool _popularTimerOn = false, _carrierTimerOn = false;
     rt::Ref<utils::bind::BindUtils> _BindUtilsPopular, _BindUtilsCD, _bindWorldGame;
     rt::Connections _cdListener;     // "popularCDUpdate" on "main"
     rt::Connections _shownListeners;
+    rt::Connections _boxListeners;  // the boxes' tips, made again with each drawing
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -9,6 +9,8 @@ class AssistentGameSimpleVO : public rt::Object {
 public:
     // The category of the invite reward activity.
     static constexpr const char16_t* ACTIVITY_INVITE = u"A_INVITE";
+    // The category of the popular-goods activity's calendar entry.
+    static constexpr const char16_t* ACTIVITY_POPULAR_NAME = u"A_POPULAR_02";
 
     // A new entry copied by name.
     static rt::Ref<AssistentGameSimpleVO> getInstanceByObject(const rt::Value& object);

@@ -23,7 +23,10 @@
 #include "game/events/exchange/ExchangeShopPurchaseEvent.h"
 #include "game/events/exchange/ExchangeShopRefreshEvent.h"
 #include "game/events/exchange/ExchangeTradeEvent.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/exchange/PopularsTab.h"
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
@@ -42,7 +45,12 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
+#include "rt/JSON.h"
+#include "rt/MouseEvent.h"
+#include "rt/XML.h"
 #include "support/GameServerFixture.h"
 
 namespace {
@@ -335,6 +343,44 @@ TEST_F(ExchangeCommandsTest, AFinishedPopularActivityEndsOnlyOnItsOwnErrorType) 
                  rt::make<ExchangeAutoPurchaseEvent>(5, false, nullptr, true));
         EXPECT_EQ(!main->currentWorldGameSimpleVO(), c.ended);
     }
+}
+
+// The popular goods tab in its purchase view: the purchase button's request is refused as
+// "ERROR_POPULAR_FINISH" and the tab turns to its no-activity view.
+TEST_F(ExchangeCommandsTest, AFinishedPopularActivityTurnsThePopularTabToItsNoActivityView) {
+    language["1500306"] = "No activity";
+    Constants::UIC_EXCHANGE() = rt::XML::parse(uR"(<Exchange><popularsTab>
+        <text name="worningTxt" property='{"x": 20, "y": 180}'/>
+        <button name="_allPurchaseBtn" property='{"x": 430, "y": 330}'/></popularsTab></Exchange>)");
+    auto games = rt::make<game::utils::HashMap>();
+    games->add(rt::Value(game::vo::main::WorldGameVO::getInstanceByObject(rt::JSON::parse(
+        R"({"id": 1, "category": "GAME_CATEGORY_POPULAR", "harbor_id": 5, "left": 100, "left_seconds": 600,
+            "me": {"quantity": 1}, "ranks": []})"))));
+    main->worldGameHashMap(games);
+    auto record = rt::make<game::vo::main::CoolDownSimpleVO>();
+    record->tokens = 3;
+    record->token_total = 5;
+    const auto& coolDown = MainModelLocator::getInstance()->coolDown;
+    coolDown->exchange(record);
+    coolDown->popular(record);
+
+    auto tab = rt::make<game::module::exchange::PopularsTab>();
+    replyTo("exchange/get_populars", GameReply().raw("cargo_spaces", "100").raw("cargoes", "[]").raw("specialties", "[]"));
+    tab->startup();
+    ASSERT_TRUE(waitForCalls("reply", ++handled));
+    ASSERT_TRUE(tab->worningTxt && tab->_allPurchaseBtn);
+    ASSERT_FALSE(tab->worningTxt->visible()) << "the purchase view";
+    ASSERT_TRUE(tab->_allPurchaseBtn->visible());
+
+    replyTo("exchange/auto_purchase", GameReply().error("ERROR_POPULAR_FINISH", "TIP"));
+    tab->_allPurchaseBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    ASSERT_TRUE(waitForCalls("reply", ++handled));
+    EXPECT_FALSE(main->currentWorldGameSimpleVO());
+    EXPECT_TRUE(tab->worningTxt->visible());
+    EXPECT_EQ(tab->worningTxt->htmlText().toUtf8(), "No activity");
+    EXPECT_FALSE(tab->_allPurchaseBtn->visible());
+    EXPECT_EQ(tab->harborId(), 0u);
+    tab->reset();
 }
 
 TEST_F(ExchangeCommandsTest, TheShopsRepliesAndTheHeldLists) {

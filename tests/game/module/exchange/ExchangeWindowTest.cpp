@@ -16,11 +16,21 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/exchange/Exchange.h"
 #include "game/module/exchange/ExchangeTab.h"
+#include "game/module/exchange/PopularsTab.h"
+#include "game/module/feature/FeatureManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/MyTimerManager.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "rt/Dictionary.h"
 #include "rt/MouseEvent.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -124,6 +134,73 @@ TEST_F(ExchangeWindowTest, ThePopularTabButtonIsHiddenInTheNewSea) {
         if (b->name() == u"popularsTab") popular = b;
     ASSERT_TRUE(popular);
     EXPECT_FALSE(popular->visible());
+}
+
+TEST_F(ExchangeWindowTest, AWindowGoneLeavesNoCountDownListenerOrBindingBehind) {
+    role()->harbor_id = 1;
+    auto games = rt::make<game::utils::HashMap>();
+    for (const char* g : {R"({"id": 1, "category": "GAME_CATEGORY_POPULAR", "harbor_id": 1, "left": 100, "left_seconds": 600,
+                              "me": {"quantity": 1}, "ranks": []})",
+                          R"({"id": 2, "category": "GAME_CATEGORY_CARRIER", "left": 5, "left_seconds": 600, "ranks": []})"})
+        games->add(rt::Value(game::vo::main::WorldGameVO::getInstanceByObject(testsupport::json(g))));
+    main()->worldGameHashMap(games);
+    auto trade = rt::make<game::vo::main::CoolDownSimpleVO>();
+    trade->tokens = 1;
+    trade->token_total = 5;
+    trade->left_time = 30;
+    const auto& coolDown = game::model::MainModelLocator::getInstance()->coolDown;
+    coolDown->exchange(trade);
+    const auto& timers = game::utils::MyTimerManager::getInstance();
+    const auto& mainChannel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+    const std::vector<std::u16string> keys = {u"popularCDLeft", game::module::exchange::PopularsTab::CARRIER_KEY,
+                                              u"exchangeTabRefreshLeftTime"};
+    auto registered = [&] {
+        std::vector<std::string> on;
+        for (const auto& k : keys)
+            if (timers->hasEventListenerByKey(rt::String(k.c_str()))) on.push_back(rt::String(k.c_str()).toUtf8());
+        return on;
+    };
+    ASSERT_FALSE(mainChannel.hasEventListener(u"popularCDUpdate"));
+
+    auto features = game::module::feature::FeatureManager::getInstance();
+    if (!features->stateDict) features->stateDict = rt::make<rt::Dictionary>();
+    features->stateDict->set(u"popularsTab", rt::Value(game::module::feature::FeatureManager::SHOW));
+    game::common::Constants::UIC_EXCHANGE()->appendChild(
+        rt::XML::parse(uR"(<popularsTab><text name="worningTxt" property='{"x": 20, "y": 180}'/></popularsTab>)"));
+    auto w = Exchange::instance();
+    const rt::Weak<Exchange> weak(w);
+    ui->openWindow(w, u"popularsTab");
+    advance(1000);
+    ASSERT_TRUE(w->parent()) << "open";
+    ASSERT_TRUE(w->panel()) << "a tab is shown";
+    ASSERT_EQ(w->panel()->name().toUtf8(), "popularsTab");
+    EXPECT_EQ(registered(), (std::vector<std::string>{"popularCDLeft", "liaoningTimeManager"}));
+    EXPECT_TRUE(mainChannel.hasEventListener(u"popularCDUpdate"));
+    // Hidden, the remaining-time listener and the trading tab's refresh count-down stay.
+    game::mvc::control::MvcEventDispatcher::dispatchEvent(
+        game::common::Constants::MN_EXCHANGE,
+        rt::make<game::events::core::CloseEvent>(game::events::core::CloseEvent::CLOSE));
+    advance(1000);
+    ASSERT_FALSE(w->parent());
+    main()->refreshLeftSeconds(30);
+    EXPECT_EQ(registered(), (std::vector<std::string>{"exchangeTabRefreshLeftTime"}));
+    EXPECT_TRUE(mainChannel.hasEventListener(u"popularCDUpdate"));
+
+    w = nullptr;
+    rt::Singletons::drop<Exchange>();
+    ASSERT_FALSE(weak.lock()) << "nothing holds the window once it is dropped";
+    EXPECT_TRUE(registered().empty());
+    EXPECT_FALSE(mainChannel.hasEventListener(u"popularCDUpdate"));
+    // The models the tabs were bound to change with no one left to hear.
+    EXPECT_NO_THROW({
+        main()->refreshLeftSeconds(3);
+        main()->currentWorldGameSimpleVO(nullptr);
+        coolDown->popular(rt::make<game::vo::main::CoolDownSimpleVO>());
+        coolDown->exchange(rt::make<game::vo::main::CoolDownSimpleVO>());
+        hots("[]");
+        advance(4000);
+    });
+    EXPECT_TRUE(registered().empty());
 }
 
 }  // namespace
