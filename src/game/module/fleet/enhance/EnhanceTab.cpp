@@ -29,7 +29,12 @@
 #include "game/events/fleet/enhance/GetEnhanceEvent.h"
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/fleet/enhance/AdvanceEnhance.h"
+#include "game/module/fleet/enhance/EffectsWindow.h"
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
 #include "game/module/fleet/enhance/EnhanceRaido.h"
+#include "game/utils/MyTimerManager.h"
+#include "rt/TimerEvent.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -101,6 +106,8 @@ void writeStored(std::uint32_t id) {
         // no usable store: the choice holds for this run only
     }
 }
+
+std::int32_t roleLevelOf(const vo::main::MainVO& m) { return m.role() ? static_cast<std::int32_t>(m.role()->level) : 0; }
 
 gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
 
@@ -180,6 +187,7 @@ EnhanceTab::EnhanceTab() {
     }
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     secondForm = _layout.place(rt::make<rt::Sprite>(), u"tableTip", *this, u"secondForm");
+    _advaceEnhance = rt::make<AdvanceEnhance>();
     _main = model::MainModelLocator::getInstance()->main;
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 0), u"list", *this, u"list");
     _enhancesList =
@@ -235,6 +243,10 @@ void EnhanceTab::startup() {
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &EnhanceTab::pageChange);
     if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::cancelHandler);
     if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::acceptHandler);
+    if (const auto& b = _advaceEnhance->cancelEnhanceBtn)
+        _listeners.add(*b, rt::MouseEvent::CLICK, this, u"cancelEnhance", [this](rt::Event&) { cancelEnhanceHandler(); });
+    if (const auto& b = _advaceEnhance->enhanceBtn)
+        _listeners.add(*b, rt::MouseEvent::CLICK, this, u"upenhance", [this](rt::Event&) { upenhanceHandler(); });
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
         _listeners.on(*bg, rt::MouseEvent::CLICK, this, &EnhanceTab::getShipDetailHandler);
     if (const auto& ui = common::Common::ui())
@@ -257,6 +269,7 @@ void EnhanceTab::reset() {
     _enhancesList->setData(nullptr);
     _main->selectShip(nullptr);
     selectShip = nullptr;
+    _advaceEnhance->clearTimer();
     cancelTipCall();
     _tipListeners.clear();
     _tipsOn = false;
@@ -380,7 +393,15 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         group() = rt::make<components::RadioButtonGroup>();
         _enhancesList->setData(enhances);
         if (!selectEhanceRadio() && enhances->length() > 0) _enhancesList->setSelectedIndex(0);
+        _advaceEnhance->upgradeTime = 0;
         const bool idle = _shipEnhance->time_left == 0;
+        if (!idle) {
+            _advaceEnhance->upgradeTime = static_cast<std::int32_t>(_shipEnhance->time_left);
+            const bool limit = value->experience >= value->upgrade_exp &&
+                               static_cast<std::int32_t>(value->level) >= roleLevelOf(*_main);
+            // The count starts again from this ship's own values.
+            if (!limit) _advaceEnhance->clearTimer();
+        }
         showIdle(idle);
         if (idle) {
             if (enhanceBg) {
@@ -388,10 +409,13 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
                 if (acceptBtn)
                     acceptBtn->setY(enhanceBg->y() + enhanceBg->height() - _layout.integer(u"enhanceBtnHeight"));
             }
-        } else if (enhanceBg) {
-            enhanceBg->setHeight(_layout.integer(u"enhanceHeight"));
+        } else {
+            secondForm->addChild(_advaceEnhance);
+            _advaceEnhance->data(_shipEnhance);
+            if (enhanceBg) enhanceBg->setHeight(_layout.integer(u"enhanceHeight"));
         }
         clearTransformInfo(idle);
+        if (!idle) _advaceEnhance->setSkill();
         clearEnhanceInfo(false);
         cancelTipCall();
         rt::Weak<EnhanceTab> weak(this);
@@ -541,7 +565,7 @@ void EnhanceTab::focusBtnClickHandler(rt::MouseEvent&) {
     else if (booknum >= 1)
         second = utils::StringUtil::substitute(common::lang(u"420129"), rt::Value(red(booknum)));
     else
-        return;  // the experience purchase panel is not part of this tab yet
+        return EnhanceExpBuyPanel::showPanel(false, !_checkBox->selected());
     rt::Weak<EnhanceTab> weak(this);
     components::Alert::show(
         utils::StringUtil::substitute(common::lang(u"420125"), rt::Value(red(2))) + u"\n\n" + second,
@@ -619,6 +643,15 @@ void EnhanceTab::cancelEnhanceHandler() {
                         rt::make<events::fleet::enhance::EnhanceCancelEvent>(ship ? ship->role_ship_id : rt::String()));
                 },
                 true, 0, u"alert3");
+}
+
+void EnhanceTab::upenhanceHandler() {
+    if (!selectShip) return;
+    const auto& state = selectShip->shipEnhance;
+    if (state && state->advances && state->advances->length() > 0)
+        EffectsWindow::show(selectShip);
+    else
+        net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"420118")));
 }
 
 void EnhanceTab::getShipDetailHandler(rt::MouseEvent&) {

@@ -73,6 +73,8 @@ class ShipSimpleVO;
 
 namespace game::module::fleet::enhance {
 
+class AdvanceEnhance;
+
 class EnhanceTab : public display::GameSprite {
     RT_CLASS(EnhanceTab, display::GameSprite)
 public:
@@ -121,6 +123,8 @@ public:
     // Cancelling the run under way: asks ("420122"); OK clears the display and sends
     // "fleet/enhance_cancel" for the shown ship, any other answer nothing.
     void cancelEnhanceHandler();
+    // The advanced effects: the effects window for a shown ship with some ("420118" without).
+    void upenhanceHandler();
     // The ship detail for the shown ship (nameTitleBg); the tab's bindings pause while it is open.
     void getShipDetailHandler(rt::MouseEvent& e);
     std::int32_t tokensnum = 0;
@@ -136,6 +140,7 @@ public:
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& enhancesList() const { return _enhancesList; }
     const rt::Ref<ui::Page1>& page() const { return _page; }
+    const rt::Ref<AdvanceEnhance>& advanceEnhance() const { return _advaceEnhance; }
     // Whether the list's hover tips are on.
     bool listTipsOn() const { return _tipsOn; }
 
@@ -180,6 +185,7 @@ private:
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<components::velmarComponents::List> _list, _enhancesList;
     rt::Ref<ui::Page1> _page;
+    rt::Ref<AdvanceEnhance> _advaceEnhance;
     rt::Ref<utils::HashMap> _shipData;
     rt::Ref<vo::fleet::EnhanceSimpleVO> _selectEnhance;
     rt::Ref<vo::fleet::EnhanceVO> _shipEnhance;
