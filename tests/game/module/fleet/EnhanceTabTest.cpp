@@ -31,6 +31,7 @@
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
@@ -342,6 +343,7 @@ TEST_F(EnhanceTabActionsTest, TheFocusAsksAndSends) {
         {0, 4, true, false, "4</font> books held.", {"use_exp 1 no_warning 1"}},
         {2, 0, false, true, "2</font> free uses left.", {}},
         {0, 0, false, false, "", {}},
+        {0, 0, true, false, "", {}},
     };
     tab->setCdExps(testsupport::json(R"({"tokens": 0})"));
     for (const auto& c : cases) {
@@ -355,6 +357,11 @@ TEST_F(EnhanceTabActionsTest, TheFocusAsksAndSends) {
         auto a = alert();
         if (!*c.line) {
             EXPECT_FALSE(a);
+            // Neither a free use nor a book: the experience purchase, with the box's answer.
+            auto purchase = game::module::fleet::enhance::EnhanceExpBuyPanel::existing();
+            ASSERT_TRUE(purchase);
+            EXPECT_FALSE(purchase->isusd);
+            EXPECT_EQ(purchase->selected, c.clearWarning);
             continue;
         }
         ASSERT_TRUE(a);
