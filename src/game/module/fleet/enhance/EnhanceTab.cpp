@@ -33,6 +33,16 @@
 #include "game/module/fleet/enhance/EffectsWindow.h"
 #include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
 #include "game/module/fleet/enhance/EnhanceRaido.h"
+#include "game/module/item/ItemList.h"
+#include "game/module/gameUI/ItemBlessTipPanel.h"
+#include "game/components/GameLoader.h"
+#include "game/common/StaticData.h"
+#include "game/effects/ASStyle.h"
+#include "rt/ColorMatrixFilter.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/vo/item/ItemExpsVo.h"
+#include "rt/TextEvent.h"
 #include "game/utils/MyTimerManager.h"
 #include "rt/TimerEvent.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
@@ -205,7 +215,19 @@ EnhanceTab::EnhanceTab() {
         [this](const rt::Value& v) { onCoolDownChangeShip(v.as<vo::main::CoolDownSimpleVO>()); }, _coolDown, u"ship");
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind}) b->unbind();
     setFocusBtn();
-    if (focusBtn) _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
+    _item = _layout.place(rt::make<item::ItemList>(), u"itemList", *this, u"item");
+    if (focusBtn) {
+        _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OVER, this, &EnhanceTab::focusBtnOverHandler);
+        _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OUT, this, &EnhanceTab::focusBtnOutHandler);
+        _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
+    }
+    _expsCDBind = BindUtils::bindSetter([this](const rt::Value& v) { setCdExps(v); }, _coolDown, u"exp");
+    // The ship detail's link, from the first visit on.
+    if (shipInfoText)
+        _listenersForLife.add(*shipInfoText, rt::TextEvent::LINK, this, u"showShip", [this](rt::Event&) {
+            rt::MouseEvent click(rt::MouseEvent::CLICK);
+            getShipDetailHandler(click);
+        });
     _checkBox = _layout.place(rt::make<components::CheckBox>(common::style(u"checkBox1"), common::lang(u"420131")),
                               u"checkBox1", *this, u"checkBox");
     _checkBox->setSelected(true);
@@ -222,6 +244,7 @@ EnhanceTab::EnhanceTab() {
 
 EnhanceTab::~EnhanceTab() {
     cancelTipCall();
+    if (_expsCDBind && _expsCDBind->_sHost) _expsCDBind->clear();
     // A binding the registry already let go (BindUtils::allUnbind) has no host left.
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
         if (b && b->_sHost) b->clear();
@@ -373,6 +396,7 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     if (enhanceText) enhanceText->setText(rt::numberToString(gained) + u" / " + rt::numberToString(needed));
     progressbar->gotoAndStop(rt::Value(progressFrame(gained, needed)));
     if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
+    showShipPicture(value->name);
 
     _shipEnhance = value->shipEnhance;
     if (_shipEnhance && _shipEnhance->enhances) {
@@ -513,8 +537,34 @@ rt::Ref<rt::Point> EnhanceTab::getLastShipPoint() {
     return _p;
 }
 
+void EnhanceTab::showShipPicture(const rt::String& name) {
+    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(name), 200, 200, true, false));
+}
+
 void EnhanceTab::setStrengBooks(const rt::Ref<rt::Array>& arr) {
     calls.push_back("setStrengBooks(" + std::to_string(arr ? arr->length() : 0) + ")");
+    if (!arr) return;
+    // The books are items of the static item table: without it (not read yet) the cell stays.
+    try {
+        if (arr->length() > 0) {
+            const auto books = model::ItemModelLocator::getInstance()->getExpsList(rt::Value(arr));
+            const auto last = books && books->length() > 0
+                                  ? books->getValueByIndex(books->length() - 1).as<vo::item::ItemExpsVo>()
+                                  : nullptr;
+            _item->setData(rt::Value(last));
+            _item->setFilterList({});
+            booknum = last ? static_cast<std::int32_t>(last->amount) : 0;
+            return;
+        }
+        rt::Value book = rt::null;
+        if (const auto table = common::StaticData::getInstance()->expsStaticData(); table && table->length() > 0)
+            book = table->getValueByIndex(table->length() - 1);
+        _item->setData(book);
+    } catch (const std::exception&) {
+        if (arr->length() > 0) return;
+    }
+    booknum = 0;
+    _item->setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::GRAY_FILTER())});
 }
 
 namespace {
@@ -537,9 +587,14 @@ void EnhanceTab::setCdExps(const rt::Value& v) {
     calls.push_back("setCdExps(" + rt::toString(v).toUtf8() + ")");
     if (roleLevel(*_main) < 70) return;
     enableButton(focusBtn, true);
-    auto cd = v.as<rt::DynObject>();
-    if (!cd || v.isNullish()) return;
-    const double tokens = rt::toNumber(cd->get(u"tokens"));
+    if (v.isNullish()) return;
+    double tokens;
+    if (auto record = v.as<vo::main::CoolDownSimpleVO>())  // the model's record (the binding)
+        tokens = record->tokens;
+    else if (auto cd = v.as<rt::DynObject>())  // a reply's "exp"
+        tokens = rt::toNumber(cd->get(u"tokens"));
+    else
+        return;
     tokensnum = std::isfinite(tokens) ? static_cast<std::int32_t>(tokens) : 0;
     if (freeText) freeText->setHtmlText(common::lang(tokens >= 1 ? u"1400424" : u"420126"));
 }
@@ -556,6 +611,15 @@ void EnhanceTab::onCoolDownChangeShip(const rt::Ref<vo::main::CoolDownSimpleVO>&
         utils::ToolTipUtil::getInstance(acceptBtn)->setToolTip(common::lang(u"1400416"));
     else
         utils::ToolTipUtil::clear(acceptBtn);
+}
+
+void EnhanceTab::focusBtnOverHandler(rt::MouseEvent&) {
+    if (!buttonEnabled(focusBtn)) gameUI::ItemBlessTipPanel::getInstance()->setString(common::lang(u"420127"));
+}
+
+void EnhanceTab::focusBtnOutHandler(rt::MouseEvent&) {
+    if (buttonEnabled(focusBtn)) return;
+    if (auto tip = gameUI::ItemBlessTipPanel::existing()) tip->removeEvent();
 }
 
 void EnhanceTab::focusBtnClickHandler(rt::MouseEvent&) {

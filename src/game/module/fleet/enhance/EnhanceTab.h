@@ -49,6 +49,9 @@ class PageEvent;
 namespace game::module::gameUI {
 class StartNumberScript;
 }
+namespace game::module::item {
+class ItemList;
+}
 namespace game::ui {
 class Page1;
 }
@@ -103,6 +106,8 @@ public:
     rt::Ref<rt::Point> getAcceptBtnPoint();
     rt::Ref<rt::Point> getTransformBtnPoint();
     rt::Ref<rt::Point> getLastShipPoint();
+    // The experience books of a reply (null: nothing changes): the last one held with its
+    // amount in booknum, or with none held the table's last book greyed and booknum 0.
     void setStrengBooks(const rt::Ref<rt::Array>& arr);
     // The experience cool-down of a reply (its "tokens": free focus uses left); from role level
     // 70 it enables the focus button and sets freeText ("1400424" with uses left, else
@@ -155,6 +160,8 @@ public:
     rt::Ref<rt::Sprite> shipImg, secondForm;
     rt::Ref<gameUI::StartNumberScript> star;
     rt::Ref<components::CheckBox> _checkBox;
+    // The experience book shown (the last held, or the table's last greyed when none is held).
+    rt::Ref<item::ItemList> _item;
 
 protected:
     void startup() override;
@@ -176,6 +183,9 @@ private:
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void cancelHandler(rt::MouseEvent& e);
     void setFocusBtn();
+    void focusBtnOverHandler(rt::MouseEvent& e);
+    void focusBtnOutHandler(rt::MouseEvent& e);
+    void showShipPicture(const rt::String& name);
     void definiteHandler();
     void onPayPanelReset();
     void payPanelReset(rt::Event& e);
@@ -193,6 +203,7 @@ private:
     rt::Ref<vo::main::CoolDownVO> _coolDown;
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleShipVO;
     rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _onCoolDownChangeShipBind;
+    rt::Ref<utils::bind::BindUtils> _expsCDBind;  // for the tab's life
     unsigned _timeOutId = 0;
     bool _tipsOn = false;
     rt::Connections _tipListeners;  // the list's hover tips
