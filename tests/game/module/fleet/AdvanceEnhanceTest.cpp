@@ -292,6 +292,15 @@ TEST_F(AdvanceEnhanceTest, TheRapidEnhancementAfterTheCheck) {
     }
 }
 
+TEST_F(AdvanceEnhanceTest, TheShipBackOnItsOptionsStopsTheCountWithoutARefresh) {
+    show({.exp = 100, .perSecond = 10000});
+    ASSERT_TRUE(panel().counting());
+    show({.exp = 100, .timeLeft = 0});  // the cancel's answer
+    EXPECT_FALSE(panel().counting());
+    advance(20000);
+    EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(AdvanceEnhanceTest, HidingTheTabStopsTheCount) {
     tab->show();
     advance(400);

@@ -419,6 +419,9 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         if (!selectEhanceRadio() && enhances->length() > 0) _enhancesList->setSelectedIndex(0);
         _advaceEnhance->upgradeTime = 0;
         const bool idle = _shipEnhance->time_left == 0;
+        // No run to count (a cancelled or finished one): the count stops now rather than on
+        // its next tick with a needless refresh.
+        if (idle) _advaceEnhance->clearTimer();
         if (!idle) {
             _advaceEnhance->upgradeTime = static_cast<std::int32_t>(_shipEnhance->time_left);
             const bool limit = value->experience >= value->upgrade_exp &&
