@@ -12,7 +12,14 @@
 #include "game/display/GameTextField.h"
 #include "game/events/fleet/enhance/EnhanceRapidEvent.h"
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
+#include "game/model/FleetModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/vo/skills/SkillVO.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+#include "support/OpenerRecorder.h"
 #include "game/module/WindowFixture.h"
 #include "game/module/fleet/enhance/AdvanceEnhance.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
@@ -299,6 +306,49 @@ TEST_F(AdvanceEnhanceTest, TheShipBackOnItsOptionsStopsTheCountWithoutARefresh) 
     EXPECT_FALSE(panel().counting());
     advance(20000);
     EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(AdvanceEnhanceTest, TheCaptainSkillsAreLinksToTheSkillsWindow) {
+    setText("1400348", "{0} Lv.{1}");
+    const auto& fleet = game::model::FleetModelLocator::getInstance();
+    auto skill = [](std::uint32_t id, const char16_t* title, std::uint32_t level) {
+        auto s = rt::make<game::vo::skills::SkillVO>();
+        s->skill_id = id;
+        s->title = title;
+        s->level = level;
+        return s;
+    };
+    fleet->skillVO = skill(31, u"Drill", 2);
+    fleet->skillVO2 = nullptr;
+    show({});
+    EXPECT_EQ(panel().skillText->text().toUtf8(), "") << "both or nothing";
+    fleet->skillVO2 = skill(32, u"Training", 3);
+    show({});
+    EXPECT_NE(panel().skillText->text().toUtf8().find("Drill Lv.2"), std::string::npos);
+    EXPECT_NE(panel().skillText2->text().toUtf8().find("Training Lv.3"), std::string::npos);
+    testsupport::openerCalls().clear();
+    panel().skillText2->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    ASSERT_FALSE(testsupport::openerCalls().empty());
+    EXPECT_EQ(testsupport::openerCalls().back(), "showSkills:navigationTab|32");
+}
+
+TEST_F(AdvanceEnhanceTest, TheClearButtonOffersToClearTheRapidCoolDown) {
+    setText("1400302", "Clear the rapid cool-down");
+    auto upgrade = rt::make<game::vo::main::CoolDownSimpleVO>();
+    upgrade->bound_time = 200;
+    game::model::MainModelLocator::getInstance()->coolDown->upgrade(upgrade);
+    show({.rapidSeconds = 90});
+    ASSERT_TRUE(panel().clearCDBtn->visible());
+    testsupport::JsonResource::install()->json[u"CDStaticData"] = testsupport::json("[]");
+    panel().clearCDBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    using game::module::gameUI::BuyCDPanel;
+    ASSERT_TRUE(BuyCDPanel::exists() && BuyCDPanel::getInstance()->value);
+    const auto& asked = BuyCDPanel::getInstance()->value;
+    EXPECT_EQ(asked->showTitle.toUtf8(), "Clear the rapid cool-down");
+    EXPECT_EQ(asked->leftTime, 90);
+    EXPECT_EQ(asked->coolDown.get(), upgrade.get());
+    EXPECT_EQ(asked->cd_name.toUtf8(), "upgrade");
+    EXPECT_TRUE(requests.empty()) << "only offered";
 }
 
 TEST_F(AdvanceEnhanceTest, HidingTheTabStopsTheCount) {
