@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemExpsVo, "game.vo.item.ItemExpsVo") {
-    c.constructible();
+    c.var(u"amount", &ItemExpsVo::amount).constructible();
 }
 
 rt::Ref<ItemExpsVo> ItemExpsVo::getInstanceByObject(const rt::Value& object) {

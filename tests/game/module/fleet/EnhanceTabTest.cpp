@@ -31,6 +31,13 @@
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
+#include "game/common/StaticData.h"
+#include "game/module/gameUI/ItemBlessTipPanel.h"
+#include "game/module/item/ItemList.h"
+#include "game/vo/item/ItemExpsVo.h"
+#include "rt/TextEvent.h"
+#include "support/JsonResource.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
@@ -342,6 +349,7 @@ TEST_F(EnhanceTabActionsTest, TheFocusAsksAndSends) {
         {0, 4, true, false, "4</font> books held.", {"use_exp 1 no_warning 1"}},
         {2, 0, false, true, "2</font> free uses left.", {}},
         {0, 0, false, false, "", {}},
+        {0, 0, true, false, "", {}},
     };
     tab->setCdExps(testsupport::json(R"({"tokens": 0})"));
     for (const auto& c : cases) {
@@ -355,6 +363,11 @@ TEST_F(EnhanceTabActionsTest, TheFocusAsksAndSends) {
         auto a = alert();
         if (!*c.line) {
             EXPECT_FALSE(a);
+            // Neither a free use nor a book: the experience purchase, with the box's answer.
+            auto purchase = game::module::fleet::enhance::EnhanceExpBuyPanel::existing();
+            ASSERT_TRUE(purchase);
+            EXPECT_FALSE(purchase->isusd);
+            EXPECT_EQ(purchase->selected, c.clearWarning);
             continue;
         }
         ASSERT_TRUE(a);
@@ -474,6 +487,77 @@ TEST_F(EnhanceTabActionsTest, TheNameOpensTheShipDetailAndPausesTheBindings) {
     main->selectShip(map->getValueByIndex(0).as<ShipSimpleVO>());
     main->selectShip(map->getValueByIndex(1).as<ShipSimpleVO>());
     EXPECT_EQ(tab->nameText->text().toUtf8(), "Sloop");
+}
+
+TEST_F(EnhanceTabActionsTest, TheExperienceBooks) {
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] = testsupport::json(R"({"exps": [{"item_id": 1}, {"item_id": 2, "title": "Tome"}]})");
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    const auto book = [&] { return tab->_item->data().as<game::vo::item::ItemExpsVo>(); };
+    const auto grey = [&] { return tab->_item->filterList().size() == 1; };
+    struct Case {
+        const char* name;
+        const char* books;  // "" null
+        std::uint32_t itemId;
+        std::int32_t booknum;
+        bool grey;
+    } cases[] = {
+        {"none held: the table's last book, greyed", "[]", 2, 0, true},
+        {"the last one held with its amount", R"([{"item_id": 1, "amount": 3}, {"item_id": 2, "amount": 5}])", 2, 5, false},
+        {"null changes nothing", "", 2, 5, false},
+        {"none held again", "[]", 2, 0, true},
+        {"one held", R"([{"item_id": 1, "amount": 4}])", 1, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tab->setStrengBooks(*c.books ? testsupport::json(c.books).as<rt::Array>() : nullptr);
+        ASSERT_TRUE(book());
+        EXPECT_EQ(book()->item_id, c.itemId);
+        EXPECT_EQ(tab->booknum, c.booknum);
+        EXPECT_EQ(grey(), c.grey);
+    }
+}
+
+TEST_F(EnhanceTabActionsTest, TheModelsExperienceCoolDownReachesTheFocus) {
+    const auto& coolDown = game::model::MainModelLocator::getInstance()->coolDown;
+    for (std::uint32_t tokens : {0u, 2u}) {
+        auto record = rt::make<game::vo::main::CoolDownSimpleVO>();
+        record->tokens = tokens;
+        coolDown->exp(record);
+        EXPECT_EQ(tab->tokensnum, static_cast<std::int32_t>(tokens));
+        EXPECT_EQ(tab->freeText->text().toUtf8(), tokens ? "Free uses left" : "No free use");
+    }
+}
+
+TEST_F(EnhanceTabActionsTest, TheDisabledFocusButtonExplainsItself) {
+    setText("420127", "Opens at level 70");
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+        uR"(<GameUI><itemBlessTipPanel><text name="titleText" property='{"width": 200, "height": 20}'/></itemBlessTipPanel></GameUI>)");
+    using game::module::gameUI::ItemBlessTipPanel;
+    for (std::uint32_t level : {70u, 69u}) {
+        SCOPED_TRACE(level);
+        role(level, 0);
+        auto t = rt::make<EnhanceTab>();
+        t->focusBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        const bool shown = ItemBlessTipPanel::exists() && ItemBlessTipPanel::getInstance()->isShow();
+        EXPECT_EQ(shown, level < 70);
+        if (shown) EXPECT_EQ(ItemBlessTipPanel::getInstance()->titleText->text().toUtf8(), "Opens at level 70");
+        t->focusBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+        EXPECT_FALSE(ItemBlessTipPanel::exists() && ItemBlessTipPanel::getInstance()->isShow());
+    }
+}
+
+TEST_F(EnhanceTabActionsTest, TheShipsLinkAndPicture) {
+    using game::module::shipyard::ShipDetail;
+    auto map = ships(2);
+    for (int i = 0; i < 2; ++i) pick(map->getValueByIndex(i).as<ShipSimpleVO>());
+    EXPECT_EQ(tab->shipImg->numChildren(), 1) << "one picture: the last ship's";
+    const auto shown = ShipDetail::shown().size();
+    tab->shipInfoText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"showShip"));
+    EXPECT_EQ(ShipDetail::shown().size(), shown + 1) << "the link works on the first visit";
+    tab->selectChange(nullptr);
+    EXPECT_EQ(tab->shipImg->numChildren(), 0);
 }
 
 TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {

@@ -1,19 +1,67 @@
 #pragma once
-// The enhancement effects window. So far the radio group its effect cells join, for the run;
-// the window comes with the enhancement tab's actions.
-#include "rt/Reflection.h"
+// The enhancement effects window: a ship's advanced effects (its EnhanceVO's advances), one
+// EffectRaido cell each in EffectsWindow::group, with the chosen effect's gold price. The effect
+// last clicked is remembered by its efficiency (module "enhance", key "enhanceEffect"), so a
+// later ship finds its effect of the same efficiency whatever its id; a remembered efficiency
+// that no effect has chooses the last effect. OK sends "fleet/enhance_change" for the ship and
+// the chosen effect.
+//
+//   EffectsWindow::show(ship);   // the advanced panel's effects button, for a ship with effects
+//
+// Layout: Fleet.xml "enhance/effectsWindow" (enhancelist: the list's place in the body).
+#include "game/module/BuyBasicSinglePanel.h"
 
 namespace game::components {
 class RadioButtonGroup;
 }
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ListEvent;
+}
+namespace game::vo::fleet {
+class EnhanceSimpleVO;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
+}
 
 namespace game::module::fleet::enhance {
 
-class EffectsWindow : public rt::Object {
-    RT_CLASS(EffectsWindow, rt::Object)
+class EffectsWindow : public BuyBasicSinglePanel, public rt::Singleton<EffectsWindow> {
+    RT_CLASS(EffectsWindow, BuyBasicSinglePanel)
 public:
-    // The effect cells' group (the window makes it anew before each new list).
+    using Token = rt::Singleton<EffectsWindow>::Token;
+    using rt::Singleton<EffectsWindow>::getInstance;
+    using rt::Singleton<EffectsWindow>::exists;
+    using rt::Singleton<EffectsWindow>::existing;
+
+    // The effect cells' group (made anew before each new list), for the run.
     static rt::Ref<components::RadioButtonGroup>& group();
+    static void show(const rt::Ref<vo::shipyard::ShipSimpleVO>& ship);
+
+    explicit EffectsWindow(Token);
+    void onCreated(Token);
+    ~EffectsWindow() override;
+
+    // The ship's effects and the remembered one chosen (a ship without effects changes nothing).
+    void setValue(const rt::Value& value = rt::null) override;
+
+    rt::Ref<vo::shipyard::ShipSimpleVO> selectShip;
+    rt::Ref<components::velmarComponents::List> enhancesList;
+    const rt::Ref<vo::fleet::EnhanceSimpleVO>& selectEnhance() const { return _selectEnhance; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void enhancesItemClick(components::velmarComponents::events::ListEvent& e);
+    void confirmFunction();
+
+    rt::Ref<vo::fleet::EnhanceSimpleVO> _selectEnhance;
+    rt::Connections _listListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::fleet::enhance

@@ -29,7 +29,22 @@
 #include "game/events/fleet/enhance/GetEnhanceEvent.h"
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/fleet/enhance/AdvanceEnhance.h"
+#include "game/module/fleet/enhance/EffectsWindow.h"
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
 #include "game/module/fleet/enhance/EnhanceRaido.h"
+#include "game/module/item/ItemList.h"
+#include "game/module/gameUI/ItemBlessTipPanel.h"
+#include "game/components/GameLoader.h"
+#include "game/common/StaticData.h"
+#include "game/effects/ASStyle.h"
+#include "rt/ColorMatrixFilter.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/vo/item/ItemExpsVo.h"
+#include "rt/TextEvent.h"
+#include "game/utils/MyTimerManager.h"
+#include "rt/TimerEvent.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -101,6 +116,8 @@ void writeStored(std::uint32_t id) {
         // no usable store: the choice holds for this run only
     }
 }
+
+std::int32_t roleLevelOf(const vo::main::MainVO& m) { return m.role() ? static_cast<std::int32_t>(m.role()->level) : 0; }
 
 gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
 
@@ -180,6 +197,7 @@ EnhanceTab::EnhanceTab() {
     }
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     secondForm = _layout.place(rt::make<rt::Sprite>(), u"tableTip", *this, u"secondForm");
+    _advaceEnhance = rt::make<AdvanceEnhance>();
     _main = model::MainModelLocator::getInstance()->main;
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 0), u"list", *this, u"list");
     _enhancesList =
@@ -197,7 +215,19 @@ EnhanceTab::EnhanceTab() {
         [this](const rt::Value& v) { onCoolDownChangeShip(v.as<vo::main::CoolDownSimpleVO>()); }, _coolDown, u"ship");
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind}) b->unbind();
     setFocusBtn();
-    if (focusBtn) _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
+    _item = _layout.place(rt::make<item::ItemList>(), u"itemList", *this, u"item");
+    if (focusBtn) {
+        _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OVER, this, &EnhanceTab::focusBtnOverHandler);
+        _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OUT, this, &EnhanceTab::focusBtnOutHandler);
+        _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
+    }
+    _expsCDBind = BindUtils::bindSetter([this](const rt::Value& v) { setCdExps(v); }, _coolDown, u"exp");
+    // The ship detail's link, from the first visit on.
+    if (shipInfoText)
+        _listenersForLife.add(*shipInfoText, rt::TextEvent::LINK, this, u"showShip", [this](rt::Event&) {
+            rt::MouseEvent click(rt::MouseEvent::CLICK);
+            getShipDetailHandler(click);
+        });
     _checkBox = _layout.place(rt::make<components::CheckBox>(common::style(u"checkBox1"), common::lang(u"420131")),
                               u"checkBox1", *this, u"checkBox");
     _checkBox->setSelected(true);
@@ -214,6 +244,7 @@ EnhanceTab::EnhanceTab() {
 
 EnhanceTab::~EnhanceTab() {
     cancelTipCall();
+    if (_expsCDBind && _expsCDBind->_sHost) _expsCDBind->clear();
     // A binding the registry already let go (BindUtils::allUnbind) has no host left.
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
         if (b && b->_sHost) b->clear();
@@ -235,6 +266,10 @@ void EnhanceTab::startup() {
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &EnhanceTab::pageChange);
     if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::cancelHandler);
     if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::acceptHandler);
+    if (const auto& b = _advaceEnhance->cancelEnhanceBtn)
+        _listeners.add(*b, rt::MouseEvent::CLICK, this, u"cancelEnhance", [this](rt::Event&) { cancelEnhanceHandler(); });
+    if (const auto& b = _advaceEnhance->enhanceBtn)
+        _listeners.add(*b, rt::MouseEvent::CLICK, this, u"upenhance", [this](rt::Event&) { upenhanceHandler(); });
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
         _listeners.on(*bg, rt::MouseEvent::CLICK, this, &EnhanceTab::getShipDetailHandler);
     if (const auto& ui = common::Common::ui())
@@ -257,6 +292,7 @@ void EnhanceTab::reset() {
     _enhancesList->setData(nullptr);
     _main->selectShip(nullptr);
     selectShip = nullptr;
+    _advaceEnhance->clearTimer();
     cancelTipCall();
     _tipListeners.clear();
     _tipsOn = false;
@@ -360,6 +396,7 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     if (enhanceText) enhanceText->setText(rt::numberToString(gained) + u" / " + rt::numberToString(needed));
     progressbar->gotoAndStop(rt::Value(progressFrame(gained, needed)));
     if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
+    showShipPicture(value->name);
 
     _shipEnhance = value->shipEnhance;
     if (_shipEnhance && _shipEnhance->enhances) {
@@ -380,7 +417,18 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         group() = rt::make<components::RadioButtonGroup>();
         _enhancesList->setData(enhances);
         if (!selectEhanceRadio() && enhances->length() > 0) _enhancesList->setSelectedIndex(0);
+        _advaceEnhance->upgradeTime = 0;
         const bool idle = _shipEnhance->time_left == 0;
+        // No run to count (a cancelled or finished one): the count stops now rather than on
+        // its next tick with a needless refresh.
+        if (idle) _advaceEnhance->clearTimer();
+        if (!idle) {
+            _advaceEnhance->upgradeTime = static_cast<std::int32_t>(_shipEnhance->time_left);
+            const bool limit = value->experience >= value->upgrade_exp &&
+                               static_cast<std::int32_t>(value->level) >= roleLevelOf(*_main);
+            // The count starts again from this ship's own values.
+            if (!limit) _advaceEnhance->clearTimer();
+        }
         showIdle(idle);
         if (idle) {
             if (enhanceBg) {
@@ -388,10 +436,13 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
                 if (acceptBtn)
                     acceptBtn->setY(enhanceBg->y() + enhanceBg->height() - _layout.integer(u"enhanceBtnHeight"));
             }
-        } else if (enhanceBg) {
-            enhanceBg->setHeight(_layout.integer(u"enhanceHeight"));
+        } else {
+            secondForm->addChild(_advaceEnhance);
+            _advaceEnhance->data(_shipEnhance);
+            if (enhanceBg) enhanceBg->setHeight(_layout.integer(u"enhanceHeight"));
         }
         clearTransformInfo(idle);
+        if (!idle) _advaceEnhance->setSkill();
         clearEnhanceInfo(false);
         cancelTipCall();
         rt::Weak<EnhanceTab> weak(this);
@@ -489,8 +540,34 @@ rt::Ref<rt::Point> EnhanceTab::getLastShipPoint() {
     return _p;
 }
 
+void EnhanceTab::showShipPicture(const rt::String& name) {
+    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(name), 200, 200, true, false));
+}
+
 void EnhanceTab::setStrengBooks(const rt::Ref<rt::Array>& arr) {
     calls.push_back("setStrengBooks(" + std::to_string(arr ? arr->length() : 0) + ")");
+    if (!arr) return;
+    // The books are items of the static item table: without it (not read yet) the cell stays.
+    try {
+        if (arr->length() > 0) {
+            const auto books = model::ItemModelLocator::getInstance()->getExpsList(rt::Value(arr));
+            const auto last = books && books->length() > 0
+                                  ? books->getValueByIndex(books->length() - 1).as<vo::item::ItemExpsVo>()
+                                  : nullptr;
+            _item->setData(rt::Value(last));
+            _item->setFilterList({});
+            booknum = last ? static_cast<std::int32_t>(last->amount) : 0;
+            return;
+        }
+        rt::Value book = rt::null;
+        if (const auto table = common::StaticData::getInstance()->expsStaticData(); table && table->length() > 0)
+            book = table->getValueByIndex(table->length() - 1);
+        _item->setData(book);
+    } catch (const std::exception&) {
+        if (arr->length() > 0) return;
+    }
+    booknum = 0;
+    _item->setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::GRAY_FILTER())});
 }
 
 namespace {
@@ -513,9 +590,14 @@ void EnhanceTab::setCdExps(const rt::Value& v) {
     calls.push_back("setCdExps(" + rt::toString(v).toUtf8() + ")");
     if (roleLevel(*_main) < 70) return;
     enableButton(focusBtn, true);
-    auto cd = v.as<rt::DynObject>();
-    if (!cd || v.isNullish()) return;
-    const double tokens = rt::toNumber(cd->get(u"tokens"));
+    if (v.isNullish()) return;
+    double tokens;
+    if (auto record = v.as<vo::main::CoolDownSimpleVO>())  // the model's record (the binding)
+        tokens = record->tokens;
+    else if (auto cd = v.as<rt::DynObject>())  // a reply's "exp"
+        tokens = rt::toNumber(cd->get(u"tokens"));
+    else
+        return;
     tokensnum = std::isfinite(tokens) ? static_cast<std::int32_t>(tokens) : 0;
     if (freeText) freeText->setHtmlText(common::lang(tokens >= 1 ? u"1400424" : u"420126"));
 }
@@ -534,6 +616,15 @@ void EnhanceTab::onCoolDownChangeShip(const rt::Ref<vo::main::CoolDownSimpleVO>&
         utils::ToolTipUtil::clear(acceptBtn);
 }
 
+void EnhanceTab::focusBtnOverHandler(rt::MouseEvent&) {
+    if (!buttonEnabled(focusBtn)) gameUI::ItemBlessTipPanel::getInstance()->setString(common::lang(u"420127"));
+}
+
+void EnhanceTab::focusBtnOutHandler(rt::MouseEvent&) {
+    if (buttonEnabled(focusBtn)) return;
+    if (auto tip = gameUI::ItemBlessTipPanel::existing()) tip->removeEvent();
+}
+
 void EnhanceTab::focusBtnClickHandler(rt::MouseEvent&) {
     rt::String second;
     if (tokensnum >= 1)
@@ -541,7 +632,7 @@ void EnhanceTab::focusBtnClickHandler(rt::MouseEvent&) {
     else if (booknum >= 1)
         second = utils::StringUtil::substitute(common::lang(u"420129"), rt::Value(red(booknum)));
     else
-        return;  // the experience purchase panel is not part of this tab yet
+        return EnhanceExpBuyPanel::showPanel(false, !_checkBox->selected());
     rt::Weak<EnhanceTab> weak(this);
     components::Alert::show(
         utils::StringUtil::substitute(common::lang(u"420125"), rt::Value(red(2))) + u"\n\n" + second,
@@ -619,6 +710,15 @@ void EnhanceTab::cancelEnhanceHandler() {
                         rt::make<events::fleet::enhance::EnhanceCancelEvent>(ship ? ship->role_ship_id : rt::String()));
                 },
                 true, 0, u"alert3");
+}
+
+void EnhanceTab::upenhanceHandler() {
+    if (!selectShip) return;
+    const auto& state = selectShip->shipEnhance;
+    if (state && state->advances && state->advances->length() > 0)
+        EffectsWindow::show(selectShip);
+    else
+        net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"420118")));
 }
 
 void EnhanceTab::getShipDetailHandler(rt::MouseEvent&) {

@@ -49,6 +49,9 @@ class PageEvent;
 namespace game::module::gameUI {
 class StartNumberScript;
 }
+namespace game::module::item {
+class ItemList;
+}
 namespace game::ui {
 class Page1;
 }
@@ -72,6 +75,8 @@ class ShipSimpleVO;
 }
 
 namespace game::module::fleet::enhance {
+
+class AdvanceEnhance;
 
 class EnhanceTab : public display::GameSprite {
     RT_CLASS(EnhanceTab, display::GameSprite)
@@ -101,6 +106,8 @@ public:
     rt::Ref<rt::Point> getAcceptBtnPoint();
     rt::Ref<rt::Point> getTransformBtnPoint();
     rt::Ref<rt::Point> getLastShipPoint();
+    // The experience books of a reply (null: nothing changes): the last one held with its
+    // amount in booknum, or with none held the table's last book greyed and booknum 0.
     void setStrengBooks(const rt::Ref<rt::Array>& arr);
     // The experience cool-down of a reply (its "tokens": free focus uses left); from role level
     // 70 it enables the focus button and sets freeText ("1400424" with uses left, else
@@ -121,6 +128,8 @@ public:
     // Cancelling the run under way: asks ("420122"); OK clears the display and sends
     // "fleet/enhance_cancel" for the shown ship, any other answer nothing.
     void cancelEnhanceHandler();
+    // The advanced effects: the effects window for a shown ship with some ("420118" without).
+    void upenhanceHandler();
     // The ship detail for the shown ship (nameTitleBg); the tab's bindings pause while it is open.
     void getShipDetailHandler(rt::MouseEvent& e);
     std::int32_t tokensnum = 0;
@@ -136,6 +145,7 @@ public:
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& enhancesList() const { return _enhancesList; }
     const rt::Ref<ui::Page1>& page() const { return _page; }
+    const rt::Ref<AdvanceEnhance>& advanceEnhance() const { return _advaceEnhance; }
     // Whether the list's hover tips are on.
     bool listTipsOn() const { return _tipsOn; }
 
@@ -150,6 +160,8 @@ public:
     rt::Ref<rt::Sprite> shipImg, secondForm;
     rt::Ref<gameUI::StartNumberScript> star;
     rt::Ref<components::CheckBox> _checkBox;
+    // The experience book shown (the last held, or the table's last greyed when none is held).
+    rt::Ref<item::ItemList> _item;
 
 protected:
     void startup() override;
@@ -171,6 +183,9 @@ private:
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void cancelHandler(rt::MouseEvent& e);
     void setFocusBtn();
+    void focusBtnOverHandler(rt::MouseEvent& e);
+    void focusBtnOutHandler(rt::MouseEvent& e);
+    void showShipPicture(const rt::String& name);
     void definiteHandler();
     void onPayPanelReset();
     void payPanelReset(rt::Event& e);
@@ -180,6 +195,7 @@ private:
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<components::velmarComponents::List> _list, _enhancesList;
     rt::Ref<ui::Page1> _page;
+    rt::Ref<AdvanceEnhance> _advaceEnhance;
     rt::Ref<utils::HashMap> _shipData;
     rt::Ref<vo::fleet::EnhanceSimpleVO> _selectEnhance;
     rt::Ref<vo::fleet::EnhanceVO> _shipEnhance;
@@ -187,6 +203,7 @@ private:
     rt::Ref<vo::main::CoolDownVO> _coolDown;
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleShipVO;
     rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _onCoolDownChangeShipBind;
+    rt::Ref<utils::bind::BindUtils> _expsCDBind;  // for the tab's life
     unsigned _timeOutId = 0;
     bool _tipsOn = false;
     rt::Connections _tipListeners;  // the list's hover tips

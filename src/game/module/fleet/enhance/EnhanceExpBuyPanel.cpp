@@ -1,0 +1,101 @@
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
+
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
+#include "game/events/fleet/enhance/EnhanceExpEvent.h"
+#include "game/events/role/GetTokenInfoEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Layout.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/main/CartsSimpleVO.h"
+#include "game/vo/main/CartsVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DynObject.h"
+#include "rt/Function.h"
+
+namespace game::module::fleet::enhance {
+
+RT_DEFINE_CLASS(EnhanceExpBuyPanel, "game.module.fleet.enhance.EnhanceExpBuyPanel") {
+    c.var(u"exptip", &EnhanceExpBuyPanel::exptip).var(u"cdText", &EnhanceExpBuyPanel::cdText);
+}
+
+using common::lang;
+
+void EnhanceExpBuyPanel::showPanel(bool value, bool selected) {
+    open<EnhanceExpBuyPanel>(rt::null, [value, selected](EnhanceExpBuyPanel& panel) {
+        panel.isusd = value;
+        panel.selected = selected;
+    });
+}
+
+EnhanceExpBuyPanel::EnhanceExpBuyPanel(Token)
+    : BuyBasicSinglePanel(lang(u"420124"), common::WindowName::SUPPLY_STAR_PANEL, u"010301", u"010605"),
+      _obj(rt::make<rt::DynObject>()) {
+    setName(u"EnhanceExpBuyPanel");
+}
+
+void EnhanceExpBuyPanel::onCreated(Token) {
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"expsbugpanel").build(*body, *this, {ui::Layout::Kind::Text});
+    if (exptip)
+        exptip->setHtmlText(
+            utils::StringUtil::substitute(lang(u"420125"), rt::Value(rt::String(u"<font color='#fa222c'>2</font>"))));
+    _cartsVoBind = utils::bind::BindUtils::bindSetter(
+        [this](const rt::Value& v) { cartsChanged(v.as<vo::main::CartsVO>()); },
+        model::MainModelLocator::getInstance()->main, u"cartsVO");
+    _cartsVoBind->unbind();
+    review();
+}
+
+EnhanceExpBuyPanel::~EnhanceExpBuyPanel() {
+    if (_cartsVoBind && _cartsVoBind->_sHost) _cartsVoBind->clear();
+}
+
+void EnhanceExpBuyPanel::startup() {
+    BuyBasicSinglePanel::startup();
+    if (_cartsVoBind->_sHost) _cartsVoBind->bind();
+    if (okBtn) okBtn->setEnabled(false);
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                    rt::make<events::role::GetTokenInfoEvent>(u"exp"));
+}
+
+void EnhanceExpBuyPanel::reset() {
+    BuyBasicSinglePanel::reset();
+    if (_cartsVoBind->_sHost) _cartsVoBind->unbind();
+}
+
+void EnhanceExpBuyPanel::cartsChanged(const rt::Ref<vo::main::CartsVO>& carts) {
+    if (!carts) return;
+    if (carts->cartsHashMap && carts->cartsHashMap->length() > 0)
+        if (auto first = carts->cartsHashMap->getValueByIndex(0).as<vo::main::CartsSimpleVO>())
+            buyCoins = static_cast<std::int32_t>(first->golds);
+    if (buyCoins == NO_PRICE) buyCoins = 0;
+    tokens = carts->left;
+    if (cdText)
+        cdText->setText(lang(u"22010041") + rt::numberToString(carts->left) + u"/" + rt::numberToString(carts->total));
+    setValue();
+}
+
+void EnhanceExpBuyPanel::setValue(const rt::Value&) {
+    if (buyCoins != 0) {
+        _obj = rt::make<rt::DynObject>();
+        _obj->set(u"gold", static_cast<double>(buyCoins));
+        _obj->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { request(); }));
+        _obj->set(u"isCloseNow", false);
+    }
+    BuyBasicSinglePanel::setValue(rt::Value(_obj));
+    if (okBtn) okBtn->setEnabled(tokens > 0);
+}
+
+void EnhanceExpBuyPanel::request() {
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                    rt::make<events::fleet::enhance::EnhanceExpEvent>(isusd, selected));
+    click_closeBtn();
+}
+
+}  // namespace game::module::fleet::enhance

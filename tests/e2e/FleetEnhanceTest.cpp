@@ -1,0 +1,127 @@
+// The fleet's enhancement end to end: the bundled client in the main city opens the fleet
+// window from the bottom bar's fleet button (or, while the bar's story layer is hidden, the
+// right-hand menu's), switches to the enhancement tab, picks an option and presses accept; the
+// server's run lands in the selected ship, the advanced area shows and its experience text
+// rises on the ticks; its cancel button and the confirmation stop the run and the server's
+// answer brings the option list back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/fleet/enhance/AdvanceEnhance.h"
+#include "game/module/fleet/enhance/EnhanceTab.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/vo/fleet/EnhanceVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/InputDriver.h"
+#include "rt/SimpleButton.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "e2e/BundledClient.h"
+#include "support/LocalServer.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class FleetEnhanceTest : public BundledClientFixture {};
+
+// The first displayed object of class T below container (depth first), or null.
+template <class T>
+rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt::String& name = u"") {
+    if (!container) return nullptr;
+    for (std::int32_t i = 0; i < container->numChildren(); ++i) {
+        const auto child = container->getChildAt(i);
+        if (auto t = rt::as<T>(child); t && (name.isEmpty() || t->name() == name)) return t;
+        if (auto found = findIn<T>(rt::as<rt::DisplayObjectContainer>(child), name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar());
+    auto& input = rt::Stage::getInstance()->input();
+    const auto& lineup = hud->getBottomBar()->lineupBtn;
+    if (lineup && lineup->stage() && lineup->visible() && lineup->parent() && lineup->parent()->visible()) {
+        input.clickOn(namePath(*lineup));
+    } else {  // the main city hides the bar's story layer: the right-hand menu's fleet button
+        input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+        advance(100);
+        ASSERT_TRUE(hud->getRightButtenBar()->visible());
+        input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
+    }
+    using game::module::fleet::Fleet;
+    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
+    const auto fleet = Fleet::existing();
+    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"enhanceTab");
+    ASSERT_TRUE(tabButton);
+    input.clickOn(namePath(*tabButton));
+    const auto tab = fleet->enhanceTab();
+    ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "fleet/enhance") >= 1u; }));
+    EXPECT_EQ(tab->name(), u"enhanceTab");
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 0; }));
+    // The first ship of the list, then its first option.
+    input.clickOn(namePath(*tab->list()->getChildAt(0)));
+    ASSERT_TRUE(settle([&] { return main->selectShip() && tab->enhancesList()->numChildren() > 0; }));
+    const rt::String shipId = main->selectShip()->role_ship_id;
+    input.clickOn(namePath(*tab->enhancesList()->getChildAt(0)));
+    ASSERT_TRUE(tab->acceptBtn && tab->acceptBtn->visible());
+    input.clickOn(namePath(*tab->acceptBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/enhance_upgrade") == 1u; }));
+
+    // The run lands in the selected ship: the advanced area counts it.
+    ASSERT_TRUE(settle([&] {
+        const auto& s = main->selectShip();
+        return s && s->shipEnhance && s->shipEnhance->time_left > 0 && tab->secondForm->visible();
+    }));
+    EXPECT_EQ(main->selectShip()->role_ship_id, shipId);
+    EXPECT_FALSE(tab->enhancesList()->visible());
+    const auto panel = tab->advanceEnhance();
+    ASSERT_TRUE(panel->counting());
+    const auto before = tab->enhanceText->text();
+    const double exp = panel->exp;
+    advance(3000);
+    EXPECT_GT(panel->exp, exp);
+    EXPECT_NE(tab->enhanceText->text(), before) << tab->enhanceText->text().toUtf8();
+
+    // Cancel, confirmed.
+    ASSERT_TRUE(panel->cancelEnhanceBtn && panel->cancelEnhanceBtn->visible());
+    input.clickOn(namePath(*panel->cancelEnhanceBtn));
+    rt::Ref<game::components::Alert> alert;
+    ASSERT_TRUE(settle([&] {
+        alert = findIn<game::components::Alert>(rt::Stage::getInstance());
+        return alert && alert->flagCont()->numChildren() > 0;
+    }));
+    input.clickOn(namePath(*alert->flagCont()->getChildAt(0)));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/enhance_cancel") == 1u; }));
+    ASSERT_TRUE(settle([&] {
+        const auto& s = main->selectShip();
+        return s && s->shipEnhance && s->shipEnhance->time_left == 0 && tab->enhancesList()->visible();
+    }));
+    EXPECT_FALSE(tab->secondForm->visible());
+    EXPECT_FALSE(panel->counting());
+    EXPECT_TRUE(tab->acceptBtn->visible());
+}
+
+}  // namespace
