@@ -56,7 +56,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
          {.symbols = 17, .kinds = {{movie, 15}, {button, 2}}, .childrenByType = {{movie, 3}, {text, 19}, {button, 6}},
           .declaredChildren = 28}},
         {"FleetView.swf",
-         {.symbols = 41, .kinds = {{movie, 33}, {button, 8}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
+         {.symbols = 42, .kinds = {{movie, 34}, {button, 8}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
           .declaredChildren = 17}},
         {"GiftDaysView.swf",
          {.symbols = 2, .kinds = {{movie, 2}}, .childrenByType = {{movie, 2}}, .declaredChildren = 2}},
@@ -76,7 +76,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
     EXPECT_TRUE(registry()->disagreements().empty());
-    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 41 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
+    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 42 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
     EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
 }
 
@@ -101,8 +101,8 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         ASSERT_GT(n.symbols, 0u);
         total += n;
     }
-    EXPECT_EQ(total, (Census{.symbols = 490,
-                             .kinds = {{u"MovieClip", 439}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
+    EXPECT_EQ(total, (Census{.symbols = 491,
+                             .kinds = {{u"MovieClip", 440}, {u"Sprite", 13}, {u"SimpleButton", 30}, {u"BitmapData", 8}},
                              .childrenByType = {{u"MovieClip", 65},
                                                 {u"TextField", 59},
                                                 {u"SimpleButton", 6},
