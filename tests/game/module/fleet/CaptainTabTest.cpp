@@ -45,6 +45,7 @@
 #include "rt/InputDriver.h"
 #include "rt/Point.h"
 #include "rt/Singletons.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -89,7 +90,7 @@ protected:
         auto res = testsupport::JsonResource::install();
         for (const char16_t* t : {u"FormationsStaticData", u"SkillsStaticData", u"ShipsStaticData"}) res->json[t] = json("[]");
         auto& channel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET);
-        // The partner request of startup is only recorded: these tests set the partner map.
+        // The requests are only recorded (and go no further): these tests set the models.
         channel.addEventListener(ev::equipment::EquipmentsEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back("equipments");
             e.stopImmediatePropagation();
@@ -97,10 +98,12 @@ protected:
         channel.addEventListener(ev::FleetPutOnPartnerEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             auto& p = static_cast<ev::FleetPutOnPartnerEvent&>(e);
             sent.push_back("on " + p.role_ship_id.toUtf8() + " " + p.role_partner_id.toUtf8());
+            e.stopImmediatePropagation();
         });
         channel.addEventListener(ev::FleetTakeOffPartnerEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             auto& t = static_cast<ev::FleetTakeOffPartnerEvent&>(e);
             sent.push_back("off " + t.role_ship_id.toUtf8() + " " + t.off_partner_id.toUtf8());
+            e.stopImmediatePropagation();
         });
         window = Fleet::instance();
         ui->openWindow(window, game::common::WindowName::FLEET_CAPTAIN_TAB);
@@ -554,6 +557,30 @@ TEST_F(CaptainTabTest, TheWindowClosedMidDragLeavesNothingBehind) {
         EXPECT_FALSE(Options::getInstance()->visible()) << r.what;
         EXPECT_NE(glowAlpha(*tab->selectCaptainIcon), 1) << r.what;
     }
+}
+
+// Destroyed while the ship detail holds its bindings and a drag was under way: the models'
+// next assignments and the detail's rebinding reach nothing.
+TEST_F(CaptainTabTest, DestroyedWhileTheDetailHoldsItsBindings) {
+    ships(1, "c1", true);
+    partners({{"a"}});
+    input().clickOn(rt::String::fromUtf8(path(*tab->nameTitleBg)));
+    auto detail = game::module::shipyard::ShipDetail::instance();
+    ASSERT_EQ(detail->parentBindArray.size(), 3u);
+    dragTo(at(*tab->dragArry()[0]), at(*tab->shipImg, 0.2, 0.9), false);
+    rt::Weak<CaptainTab> gone(tab);
+    ui->closeAllWindow();
+    advance(1000);
+    tab = nullptr;
+    window = nullptr;
+    rt::Singletons::drop<Fleet>();
+    ASSERT_FALSE(gone.lock()) << "the tab is destroyed";
+    input().release(0, 0);
+    detail->setParentBind(true);
+    partners(3);
+    ships(2, "c1", true);
+    advance(1000);
+    EXPECT_TRUE(sent.empty() || sent.back() == "equipments");
 }
 
 }  // namespace
