@@ -44,6 +44,7 @@
 #include "rt/GlowFilter.h"
 #include "rt/InputDriver.h"
 #include "rt/Point.h"
+#include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 #include "rt/Weakly.h"
 #include "rt/XML.h"
@@ -248,6 +249,31 @@ TEST_F(CaptainTabTest, PagesOfShipsAndPartners) {
         EXPECT_EQ(tab->equipmentPage()->currentPage(), r.current) << r.what;
         EXPECT_EQ(listed(), r.page) << r.what;
     }
+}
+
+TEST_F(CaptainTabTest, TurningThePages) {
+    ships(13);
+    partners(13);
+    ASSERT_TRUE(tab->shipPage()->nextBtn() && tab->equipmentPage()->nextBtn());
+    // The next ship page: its first ship becomes the selected one.
+    input().clickOn(rt::String::fromUtf8(path(*tab->shipPage()->nextBtn())));
+    EXPECT_EQ(tab->shipPage()->currentPage(), 2);
+    EXPECT_EQ(tab->shipList()->data()->length(), 6);
+    ASSERT_TRUE(main()->selectShip());
+    EXPECT_EQ(main()->selectShip()->role_ship_id, u"s6");
+    EXPECT_EQ(tab->nameText->text(), u"s6");
+    // The pager keeps page 3 when the ships shrink to two pages; the list shows page 2.
+    input().clickOn(rt::String::fromUtf8(path(*tab->shipPage()->nextBtn())));
+    ASSERT_EQ(tab->shipPage()->currentPage(), 3);
+    ships(12);
+    EXPECT_EQ(tab->shipList()->data()->getValueByIndex(0).as<ShipSimpleVO>()->role_ship_id, u"s6");
+    // The next partner page, its cells ready for a double click.
+    input().clickOn(rt::String::fromUtf8(path(*tab->equipmentPage()->nextBtn())));
+    EXPECT_EQ(tab->equipmentPage()->currentPage(), 2);
+    EXPECT_EQ(listed(), "p12");
+    sent.clear();
+    input().doubleClickOn(rt::String::fromUtf8(path(*tab->dragArry()[0])));
+    EXPECT_EQ(sent, std::vector<std::string>{"on s6 p12"});
 }
 
 TEST_F(CaptainTabTest, TheSelectedShipsCaptainPart) {
