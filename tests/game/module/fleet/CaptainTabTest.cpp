@@ -249,6 +249,10 @@ TEST_F(CaptainTabTest, PagesOfShipsAndPartners) {
         EXPECT_EQ(tab->equipmentPage()->currentPage(), r.current) << r.what;
         EXPECT_EQ(listed(), r.page) << r.what;
     }
+    // The cells by their index on the page.
+    partners(3);
+    EXPECT_EQ(path(*tab->dragArry()[2]).substr(path(*tab).size()), ".equipmentList.2");
+    EXPECT_EQ(path(*tab->shipList()->getChildAt(1)).substr(path(*tab).size()), ".shipList.1");
 }
 
 TEST_F(CaptainTabTest, TurningThePages) {

@@ -84,6 +84,11 @@ void send(const rt::Ref<mvc::control::MvcEvent>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, e);
 }
 
+// The cells of a page are named by their index ("0", "1", ...), so a name path reaches each.
+void nameCells(List& list) {
+    for (int i = 0; i < list.numChildren(); ++i) list.getChildAt(i)->setName(rt::numberToString(i));
+}
+
 void message(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(id))); }
 
 // A ship's captain id names a partner unless it is null, "" or "0".
@@ -213,6 +218,7 @@ void CaptainTab::setList(const rt::Ref<utils::HashMap>& value) {
     _shipPage->setPageNum(pages(value->length(), shipEachNum));
     if (_shipPage->currentPage() == 0) _shipPage->setCurrentPage(1);
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
+    nameCells(*_list);
     if (auto selected = _main->selectShip()) {
         selectChange(selected);
         return;
@@ -227,6 +233,7 @@ void CaptainTab::shipPageChange(events::core::PageEvent& e) {
     _shipPage->setCurrentPage(e.currentPage);
     if (!_shipData) return;
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
+    nameCells(*_list);
     _list->setSelectedIndex(0);
 }
 
@@ -366,6 +373,7 @@ void CaptainTab::initCaptainEvent() {
     _cellListeners.clear();
     _dragArry.clear();
     _homes.clear();
+    nameCells(*_captainList);
     for (int i = 0; i < _captainList->numChildren(); ++i) {
         auto cell = rt::as<CaptainItem>(_captainList->getChildAt(i));
         if (!cell) continue;

@@ -7,7 +7,8 @@
 // The tab holds no game state: it draws MainVO's ships and selectShip and PartnersVO's
 // partnersHashMap through its three bindings (bound between startup and reset; the ship detail
 // may take them over while it is open) and changes them only by requests on the fleet channel
-// and by choosing the selected ship and the selected partner.
+// and by choosing the selected ship and the selected partner. The cells of both lists are named
+// by their index on the page ("captainTab.equipmentList.0").
 //
 // Placing captains: a partner cell dragged onto the captain place (or double-clicked) is put on
 // the selected ship; the captain's cell dragged off its place, double-clicked, or the take-off
