@@ -374,6 +374,14 @@ TEST_F(CaptainTabTest, DroppingPartnersAndTheCaptain) {
              partners({{"free"}});
          },
          -1, false, {"off s0 c1"}, "", "gone"},
+        // The captain on a post (taken since): refused, and back onto its place.
+        {"the captain on a post dropped on its place",
+         [] {
+             ships(1, "c1", true);
+             main()->selectShip()->partner->job_id = 2;
+             partners({{"free"}});
+         },
+         -1, true, {}, "Officer on a post", "place"},
         {"the captain dropped back on its place",
          [] {
              ships(1, "c1", true);
