@@ -526,9 +526,8 @@ void CaptainTab::mouseClick(rt::MouseEvent& e) {
             x += _captainList->x();
             y += _captainList->y();
         }
-        // Handed over as unsigned numbers, the way the panel takes them.
-        options().setOptionToPosition(static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(x))),
-                                      static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(y))));
+        // Whole numbers; a point left of or above the game area stays there (it does not wrap).
+        options().setOptionToPosition(rt::toInt32(x), rt::toInt32(y));
         options().initDisplayPartnerOptionTipPanel(listed && partner->canDismiss());
     } else {
         options().removeEvent();
