@@ -56,7 +56,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
          {.symbols = 17, .kinds = {{movie, 15}, {button, 2}}, .childrenByType = {{movie, 3}, {text, 19}, {button, 6}},
           .declaredChildren = 28}},
         {"FleetView.swf",
-         {.symbols = 42, .kinds = {{movie, 33}, {button, 9}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
+         {.symbols = 43, .kinds = {{movie, 34}, {button, 9}}, .childrenByType = {{text, 6}, {movie, 2}, {u"symbol", 9}},
           .declaredChildren = 17}},
         {"GiftDaysView.swf",
          {.symbols = 2, .kinds = {{movie, 2}}, .childrenByType = {{movie, 2}}, .declaredChildren = 2}},
@@ -101,8 +101,8 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         ASSERT_GT(n.symbols, 0u);
         total += n;
     }
-    EXPECT_EQ(total, (Census{.symbols = 491,
-                             .kinds = {{u"MovieClip", 439}, {u"Sprite", 13}, {u"SimpleButton", 31}, {u"BitmapData", 8}},
+    EXPECT_EQ(total, (Census{.symbols = 492,
+                             .kinds = {{u"MovieClip", 440}, {u"Sprite", 13}, {u"SimpleButton", 31}, {u"BitmapData", 8}},
                              .childrenByType = {{u"MovieClip", 65},
                                                 {u"TextField", 59},
                                                 {u"SimpleButton", 6},

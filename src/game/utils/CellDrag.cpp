@@ -48,12 +48,13 @@ std::int32_t CellDrag::hitIndex(const std::vector<rt::Ref<rt::DisplayObject>>& t
     return -1;
 }
 
-void CellDrag::returnHome(const rt::Ref<rt::DisplayObject>& view, double x, double y, std::function<void()> onComplete) {
+void CellDrag::returnHome(const rt::Ref<rt::DisplayObject>& view, double x, double y, std::function<void()> onComplete,
+                          double seconds) {
     if (!view) return;
     rt::tween::TweenVars vars{{u"x", x}, {u"y", y}};
     vars.ease = rt::tween::Cubic::easeOut;
     if (onComplete) vars.onComplete = rt::tween::Callback(std::move(onComplete));
-    rt::tween::TweenLite::to(view, RETURN_SECONDS, vars);
+    rt::tween::TweenLite::to(view, seconds, vars);
 }
 
 }  // namespace game::utils

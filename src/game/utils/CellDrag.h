@@ -63,8 +63,10 @@ public:
     static bool hit(const rt::DisplayObject& target, double x, double y);
     // The index of the first target that (x, y) hits; -1 for none.
     static std::int32_t hitIndex(const std::vector<rt::Ref<rt::DisplayObject>>& targets, double x, double y);
-    // Moves view back to (x, y) in RETURN_SECONDS, then runs onComplete (may be empty).
-    static void returnHome(const rt::Ref<rt::DisplayObject>& view, double x, double y, std::function<void()> onComplete = {});
+    // Moves view back to (x, y) in seconds (RETURN_SECONDS unless a view glides otherwise), then
+    // runs onComplete (may be empty).
+    static void returnHome(const rt::Ref<rt::DisplayObject>& view, double x, double y, std::function<void()> onComplete = {},
+                           double seconds = RETURN_SECONDS);
 
 private:
     rt::Weak<rt::Sprite> _cell;

@@ -40,6 +40,7 @@
 #include "rt/InputDriver.h"
 #include "rt/Point.h"
 #include "rt/Singletons.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -82,21 +83,29 @@ protected:
                                    "fleetTest");
         auto res = testsupport::JsonResource::install();
         for (const char16_t* t : {u"FormationsStaticData", u"SkillsStaticData", u"ShipsStaticData"}) res->json[t] = json("[]");
+        // The requests are only recorded (and go no further): these tests set the models.
         auto& channel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET);
-        channel.addEventListener(eq::EquipmentsEvent::EVENT_ID, this, u"sent", [this](rt::Event&) { sent.push_back("equipments"); });
+        channel.addEventListener(eq::EquipmentsEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
+            sent.push_back("equipments");
+            e.stopImmediatePropagation();
+        });
         channel.addEventListener(eq::PutOnEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             auto& p = static_cast<eq::PutOnEquipmentEvent&>(e);
             sent.push_back("put " + p.role_ship_id.toUtf8() + " " + p.equip_id.toUtf8() + " '" + p.off_equip_id.toUtf8() + "'");
+            e.stopImmediatePropagation();
         });
         channel.addEventListener(eq::TakeOffAllEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back("offAll " + static_cast<eq::TakeOffAllEquipmentEvent&>(e).role_ship_id.toUtf8());
+            e.stopImmediatePropagation();
         });
         channel.addEventListener(eq::TakeOffEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             auto& t = static_cast<eq::TakeOffEquipmentEvent&>(e);
             sent.push_back("off " + t.role_ship_id.toUtf8() + " " + t.off_equip_id.toUtf8());
+            e.stopImmediatePropagation();
         });
         channel.addEventListener(eq::AutoPutOnBestEquipmentEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back("best " + static_cast<eq::AutoPutOnBestEquipmentEvent&>(e).role_ship_id.toUtf8());
+            e.stopImmediatePropagation();
         });
         window = Fleet::instance();
         ui->openWindow(window, game::common::WindowName::FLEET_EQUIPMENT_TAB);
@@ -363,4 +372,27 @@ TEST_F(EquipmentTabTest, TheGuidePointsNowhereAtTheSelectedLeastEquippedShip) {
     EXPECT_TRUE(tab->getBestEquipBtn());
 }
 
+// Destroyed while the ship detail holds its bindings: the detail's rebinding and the models'
+// next assignments reach nothing.
+TEST_F(EquipmentTabTest, DestroyedWhileTheDetailHoldsItsBindings) {
+    ships(2, {{"w", "WEAPON", 1}});
+    spares({{"a", "HEAD", 1}});
+    input().clickOn(rt::String::fromUtf8(path(*tab->nameTitleBg)));
+    auto detail = game::module::shipyard::ShipDetail::instance();
+    ASSERT_EQ(detail->parentBindArray.size(), 3u);
+    rt::Weak<EquipmentTab> gone(tab);
+    ui->closeAllWindow();
+    advance(1000);
+    tab = nullptr;
+    window = nullptr;
+    rt::Singletons::drop<Fleet>();
+    ASSERT_FALSE(gone.lock());
+    EXPECT_TRUE(detail->parentBindArray.empty());
+    detail->setParentBind(true);
+    spares({{"b", "HEAD", 1}});
+    ships(1);
+    advance(1000);
+}
+
 }  // namespace
+

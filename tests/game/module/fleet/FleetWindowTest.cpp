@@ -77,13 +77,11 @@ TEST_F(FleetWindowTest, EachCallGoesToTheTabThatOwnsIt) {
         std::string expected;
     };
     auto enhance = [&]() -> const std::vector<std::string>& { return w->enhanceTab()->calls; };
-    auto captain = [&]() -> const std::vector<std::string>& { return w->captainTab()->calls; };
     auto spirit = [&]() -> const std::vector<std::string>& { return w->spiritTab()->calls; };
     const std::vector<Row> rows = {
         {[&] { w->getAcceptBtnPoint(); }, enhance, "getAcceptBtnPoint()"},
         {[&] { w->getTransformBtnPoint(); }, enhance, "getTransformBtnPoint()"},
         {[&] { w->getLastShipPoint(); }, enhance, "getLastShipPoint()"},
-        {[&] { w->getFirstCaptainPoint(); }, captain, "getFirstCaptainPoint()"},
         {[&] { w->setLockArray(arr); }, spirit, "setLockArray(1)"},
         {[&] { w->setLockGolds(arr); }, spirit, "setLockGolds(1)"},
         {[&] { w->setStrengBooks(arr); }, enhance, "setStrengBooks(1)"},
@@ -104,6 +102,8 @@ TEST_F(FleetWindowTest, EachCallGoesToTheTabThatOwnsIt) {
     // The formation tab's guide points: nothing to point at on an empty tab.
     EXPECT_FALSE(w->getFirstShipPoint());
     EXPECT_FALSE(w->getFormationAcceptBtnPoint());
+    // The captain tab's: no partner listed.
+    EXPECT_FALSE(w->getFirstCaptainPoint());
     // The equipment tab's: no ship listed, no spare item shown.
     EXPECT_FALSE(w->getEquipmentPoint());
     EXPECT_FALSE(w->getBestEquipBtn());

@@ -11,6 +11,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
+#include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::fleet::captain {
@@ -30,6 +31,10 @@ using components::velmarComponents::events::ItemRendererEvent;
 CaptainItem::CaptainItem() {
     setItemWidth(52);
     setItemHeight(52);
+    // The whole cell takes the pointer, with or without its portrait.
+    graphics()->beginFill(0, 0);
+    graphics()->drawRect(0, 0, 52, 52);
+    graphics()->endFill();
     ui::Layout::of(common::Constants::UIC_FLEET(), u"captainTab/captainItem")
         .build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &CaptainItem::clickHandler);

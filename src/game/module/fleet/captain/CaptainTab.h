@@ -1,25 +1,171 @@
 #pragma once
-// The fleet window's captain tab. So far the guide's point (the origin) and a record of the calls; the tab comes with the captains.
-#include <string>
+// The fleet window's captain tab: a page of the fleet's ships (six, under a pager), the selected
+// ship (name in its rarity colour, stars, picture, ability, the captain's effects and the captain
+// place with the captain's cell) and a page of the partners that captain no ship (role_ship_id
+// exactly "0"; twelve, under a pager).
+//
+// The tab holds no game state: it draws MainVO's ships and selectShip and PartnersVO's
+// partnersHashMap through its three bindings (bound between startup and reset; the ship detail
+// may take them over while it is open) and changes them only by requests on the fleet channel
+// and by choosing the selected ship and the selected partner. The cells of both lists are named
+// by their index on the page ("captainTab.equipmentList.0").
+//
+// Placing captains: a partner cell dragged onto the captain place (or double-clicked) is put on
+// the selected ship; the captain's cell dragged off its place, double-clicked, or the take-off
+// button takes the captain off. A drop on the place is refused with "710061" (no ship; the cell
+// stays where it fell), "1400343" (the partner sails a route), "1400344" (it holds a post) or
+// "1400342" (the ship sails a route); a refused or missed partner cell glides back in 0.5 s
+// (game::utils::CellDrag), the captain's cell goes back onto its place. A double-click sends
+// without these checks (the server decides) and turns the page's double-clicks off until the
+// list is next built. A press and release at most 250 ms apart is a click: it selects the
+// partner, and a click on the selected partner opens its options beside the cell. While a cell
+// is dragged no tip opens and the captain place glows.
+//
+// Lifetime: the listeners of a visit (lists, pagers, buttons, the stage's clicks), the cells'
+// listeners and a drag under way (its stage listener) end with reset and on leaving the stage;
+// the destructor clears the bindings.
+#include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
+#include "game/utils/CellDrag.h"
+#include "rt/Connections.h"
 
 namespace rt {
+class Event;
+class MouseEvent;
 class Point;
+class Sprite;
+}  // namespace rt
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ListEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::module::gameUI {
+class MagicTipPanel;
+class StartNumberScript;
+}  // namespace game::module::gameUI
+namespace game::ui {
+class Page1;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::main {
+class MainVO;
+}
+namespace game::vo::partners {
+class PartnerSimpleVO;
+class PartnersVO;
+}  // namespace game::vo::partners
+namespace game::vo::shipyard {
+class ShipSimpleVO;
 }
 
 namespace game::module::fleet::captain {
 
+class CaptainItem;
+
 class CaptainTab : public display::GameSprite {
     RT_CLASS(CaptainTab, display::GameSprite)
 public:
+    static constexpr std::int32_t shipEachNum = 6;
+    static constexpr std::int32_t equipEachNum = 12;
+    // The glide of a refused or missed partner cell back to its place in the list, in seconds.
+    static constexpr double RETURN_SECONDS = 0.5;
+
     CaptainTab();
     ~CaptainTab() override;
 
+    // The guide's point (stage coordinates) 20 below the partner list's top left corner, while
+    // the first partner listed is free (no ship, no route, no post); null otherwise.
     rt::Ref<rt::Point> getFirstCaptainPoint();
-    // What the window forwarded, in order ("name(argument)").
-    std::vector<std::string> calls;
+
+    const rt::Ref<components::velmarComponents::List>& shipList() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& captainList() const { return _captainList; }
+    const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
+    const rt::Ref<ui::Page1>& equipmentPage() const { return _equipmentPage; }
+    const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
+    // The partners listed (all pages), null when none.
+    const rt::Ref<utils::HashMap>& captainsData() const { return _captainsData; }
+    // The cells of the partner page on show.
+    const std::vector<rt::Ref<CaptainItem>>& dragArry() const { return _dragArry; }
+
+    rt::Ref<rt::InteractiveObject> cancelBtn, takeOffBtn;
+    rt::Ref<rt::DisplayObject> nameTitleBg, skillIcon, selectCaptainIcon;
+    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText, captainEffectText, captainWarningText;
+    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
+    // The captain's cell on the captain place (null while the selected ship has no captain).
+    rt::Ref<CaptainItem> selectCaptain;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void clear();
+    void setList(const rt::Ref<utils::HashMap>& value);
+    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    void setCaptainsList(const rt::Ref<utils::HashMap>& value);
+    void showCaptainPage();
+    void initCaptainEvent();
+    void putOn(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
+
+    void shipPageChange(events::core::PageEvent& e);
+    void captainPageChange(events::core::PageEvent& e);
+    void shipItemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void shipItemMouseOverHandler(components::velmarComponents::events::ListEvent& e);
+    void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
+    void removeChatUserOptionHandler(rt::MouseEvent& e);
+    void onMouseOver(components::velmarComponents::events::ListEvent& e);
+    void onMouseOut(components::velmarComponents::events::ListEvent& e);
+    void captainMouseOver(rt::MouseEvent& e);
+    void captainMouseOut(rt::MouseEvent& e);
+    void showPartnerTip(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
+    void mouseDown(rt::MouseEvent& e);
+    void mouseReleased(rt::MouseEvent& e);
+    void mouseClick(rt::MouseEvent& e);
+    void takeOnCaptainHandler(rt::MouseEvent& e);
+    void takeOffAllHandler(rt::MouseEvent& e);
+    void clearMouseEvent(bool flag);
+    void endDrag();
+    void cancelHandler(rt::MouseEvent& e);
+    void getShipDetailHandler(rt::MouseEvent& e);
+
+    ui::Layout _layout;
+    rt::Ref<vo::partners::PartnersVO> _partnersVO;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<components::velmarComponents::List> _list, _captainList;
+    rt::Ref<ui::Page1> _shipPage, _equipmentPage;
+    rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
+    rt::Ref<utils::HashMap> _shipData, _captainsData;
+    std::vector<rt::Ref<CaptainItem>> _dragArry;
+    std::vector<std::pair<double, double>> _homes;  // each partner cell's place when its page was built
+    rt::Ref<CaptainItem> _currentItem;               // the cell pressed or dragged
+    utils::CellDrag _drag;
+    rt::Connections _dragListeners;  // the release of the drag under way
+    std::array<rt::Ref<utils::bind::BindUtils>, 3> _binds;  // ships, selectShip, partnersHashMap
+    bool _shipRollOn = false;
+    rt::Connections _shipRollListeners;  // added at the first startup, kept
+    rt::Connections _captainListeners;   // on the captain's cell
+    rt::Connections _cellListeners;      // on the partner page's cells
+    rt::Connections _listeners;          // of a visit; the last member: it goes first
 };
 
 }  // namespace game::module::fleet::captain

@@ -1,5 +1,7 @@
 #include "game/module/fleet/equipment/EquipmentTab.h"
 
+#include <algorithm>
+
 #include "game/common/AppManager.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
@@ -153,6 +155,11 @@ EquipmentTab::EquipmentTab() {
 EquipmentTab::~EquipmentTab() {
     _dragListeners.clear();
     _drag.cancel();
+    // An open ship detail gives back no binding of a tab that is gone.
+    if (auto detail = shipyard::ShipDetail::existing()) {
+        auto& held = detail->parentBindArray;
+        for (const auto& b : _binds) std::erase(held, b);
+    }
     // A binding the registry already let go (BindUtils::allUnbind) has no host left.
     for (const auto& b : _binds)
         if (b && b->_sHost) b->clear();

@@ -32,6 +32,11 @@ void ChatUserOptionTipPanel::initDisplayShipOptionTipPanel(const rt::Value& ship
     _visible = true;
 }
 
+void ChatUserOptionTipPanel::initDisplayPartnerOptionTipPanel(bool canDismiss) {
+    _calls.emplace_back(canDismiss ? u"initDisplayPartnerOptionTipPanel:1" : u"initDisplayPartnerOptionTipPanel:0");
+    _visible = true;
+}
+
 void ChatUserOptionTipPanel::clear() { _calls.emplace_back(u"clear"); }
 void ChatUserOptionTipPanel::clearUserOption() { _calls.emplace_back(u"clearUserOption"); }
 void ChatUserOptionTipPanel::initUserOptionTipPanel() {

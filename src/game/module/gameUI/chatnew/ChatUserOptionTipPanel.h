@@ -3,7 +3,8 @@
 // battle's finish panel calls when a battle is shared: the send-channel options dropped, the
 // battle-share channel chooser opened (both recorded in calls(), in order), its visibility and
 // its close; for the formation tab, a ship's options opened at a place (setOptionToPosition,
-// then initDisplayShipOptionTipPanel with the ship; recorded too); and what the chat window
+// then initDisplayShipOptionTipPanel with the ship; recorded too); a partner's options (with the
+// dismiss entry or not, recorded as "initDisplayPartnerOptionTipPanel:1" / ":0"); and what the chat window
 // calls: clear, the user menu opened and cleared, the send-channel and emoticon choosers.
 //
 //   auto options = ChatUserOptionTipPanel::getInstance();
@@ -28,6 +29,7 @@ public:
     void initBattleShareChannelOption();
     void setOptionToPosition(std::int32_t x, std::int32_t y);
     void initDisplayShipOptionTipPanel(const rt::Value& ship = rt::null);
+    void initDisplayPartnerOptionTipPanel(bool canDismiss);
     void clear();
     // The send-channel chooser: entries "C0", "C2" and, with private chat, "C4" on the top
     // layer, each setting the chat's send channel when clicked; closed by removeEvent.

@@ -1,0 +1,142 @@
+// The fleet's equipment and captains end to end: the bundled client reaches the main city, the
+// right-hand menu's fleet button opens the fleet window, the equipment tab lists the bundled
+// server's ships and spare items, a double-clicked spare weapon is put on the selected ship (the
+// weapon place shows it, the spare list no longer lists it); then the captain tab lists the free
+// partners, a double-clicked one becomes the selected ship's captain (its cell on the captain
+// place, the partner gone from the list) and the take-off button returns it to the list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/TabWindow.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/fleet/captain/CaptainItem.h"
+#include "game/module/fleet/captain/CaptainTab.h"
+#include "game/module/fleet/equipment/EquipmentItem.h"
+#include "game/module/fleet/equipment/EquipmentPlace.h"
+#include "game/module/fleet/equipment/EquipmentTab.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
+#include "e2e/BundledClient.h"
+#include "support/LocalServer.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+using game::module::fleet::Fleet;
+using game::vo::fleet::EquipmentRoleSimpleVO;
+using game::vo::partners::PartnerSimpleVO;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class FleetCaptainsTest : public BundledClientFixture {};
+
+// The ids of the cells' data, in order.
+template <class Cell, class Data>
+std::string ids(const std::vector<rt::Ref<Cell>>& cells, rt::String Data::*key) {
+    std::string out;
+    for (const auto& c : cells)
+        if (auto d = c->data().template as<Data>()) out += (out.empty() ? "" : " ") + ((*d).*key).toUtf8();
+    return out;
+}
+
+TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBack) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
+    // right-hand menu's fleet button opens the same window.
+    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
+    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
+    const auto window = Fleet::existing();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto tabButton = [&](const char16_t* name) -> rt::String {
+        for (const auto& b : window->tabBtnBar()->list())
+            if (b->name() == name) return namePath(*b);
+        ADD_FAILURE() << "no tab button";
+        return u"";
+    };
+
+    // The equipment tab: the ships and the spares of "fleet/equipments".
+    const auto equip = window->equipmentTab();
+    input.clickOn(tabButton(u"equipmentTab"));
+    ASSERT_TRUE(settle([&] { return equip->stage() && count(server, "fleet/equipments") == 1u && !equip->dragArry().empty(); }));
+    ASSERT_TRUE(settle([&] { return main->selectShip() != nullptr; }));
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"local-2-s1");
+    const std::string before = ids(equip->dragArry(), &EquipmentRoleSimpleVO::role_item_id);
+    ASSERT_NE(before.find("re2"), std::string::npos) << before;
+    rt::Ref<game::module::fleet::equipment::EquipmentItem> weapon;
+    for (const auto& c : equip->dragArry())
+        if (c->data().as<EquipmentRoleSimpleVO>()->role_item_id == u"re2") weapon = c;
+    ASSERT_TRUE(weapon);
+    input.doubleClickOn(namePath(*weapon));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/put_on_equipment") == 1u; }));
+    ASSERT_TRUE(settle([&] {
+        const auto ship = main->selectShip();
+        return ship && ship->equipments && !ship->equipments->getValueByKey(rt::Value(u"re2")).isNull();
+    }));
+    ASSERT_TRUE(settle([&] { return equip->weapon->placeData != nullptr; }));
+    EXPECT_EQ(equip->weapon->placeData->role_item_id, u"re2");
+    EXPECT_EQ(ids(equip->dragArry(), &EquipmentRoleSimpleVO::role_item_id).find("re2"), std::string::npos);
+
+    // The captain tab: the free partners (neither the unavailable one nor another ship's).
+    const auto captains = window->captainTab();
+    input.clickOn(tabButton(u"captainTab"));
+    ASSERT_TRUE(settle([&] { return captains->stage() && count(server, "fleet/equipments") == 2u; }));
+    auto listed = [&] { return ids(captains->dragArry(), &PartnerSimpleVO::role_partner_id); };
+    ASSERT_TRUE(settle([&] { return listed().size() == std::string("rp1 rp2 rp3").size(); })) << listed();
+    const std::string partners = listed();
+    for (const char* id : {"rp1", "rp2", "rp3"}) EXPECT_NE(partners.find(id), std::string::npos) << partners;
+    rt::Ref<game::module::fleet::captain::CaptainItem> free;
+    for (const auto& c : captains->dragArry())
+        if (c->data().as<PartnerSimpleVO>()->role_partner_id == u"rp1") free = c;
+    ASSERT_TRUE(free);
+    std::string without = partners;
+    without.erase(without.find("rp1"), 3);
+    while (without.find("  ") != std::string::npos) without.erase(without.find("  "), 1);
+    if (!without.empty() && without.front() == ' ') without.erase(0, 1);
+    if (!without.empty() && without.back() == ' ') without.pop_back();
+    ASSERT_TRUE(captains->selectShip());
+    EXPECT_EQ(captains->selectShip()->role_ship_id, u"local-2-s1") << "the first ship of the page";
+    EXPECT_FALSE(captains->selectCaptain);
+    EXPECT_FALSE(captains->takeOffBtn->visible());
+    input.doubleClickOn(namePath(*free));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/put_on_partner") == 1u; }));
+    ASSERT_TRUE(settle([&] { return captains->selectCaptain != nullptr; }));
+    EXPECT_EQ(captains->selectCaptain->data().as<PartnerSimpleVO>()->role_partner_id, u"rp1");
+    EXPECT_EQ(captains->selectCaptain->x(), captains->selectCaptainIcon->x()) << "on the captain place";
+    EXPECT_EQ(main->selectShip()->role_partner_id, u"rp1");
+    ASSERT_TRUE(settle([&] { return listed() == without; })) << listed();
+
+    // The take-off button: the captain goes back to the end of the list.
+    ASSERT_TRUE(captains->takeOffBtn->visible());
+    input.clickOn(namePath(*captains->takeOffBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/take_off_partner") == 1u; }));
+    ASSERT_TRUE(settle([&] { return !captains->selectCaptain; }));
+    ASSERT_TRUE(settle([&] { return listed() == without + " rp1"; })) << listed();
+    EXPECT_FALSE(captains->takeOffBtn->visible());
+}
+
+}  // namespace
