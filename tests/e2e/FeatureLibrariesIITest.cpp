@@ -76,7 +76,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
     EXPECT_TRUE(registry()->disagreements().empty());
-    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 42 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
+    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 43 + 2 + 17 + 3 + 20 + 29 + 29 + 23 - 1);
     EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
 }
 
