@@ -11,12 +11,13 @@ void VOUtil::copyRowByName(rt::Object& target, const rt::Value& row, std::initia
     if (!o) return;
     const rt::ClassInfo& ci = target.classInfo();
     for (const auto& [name, value] : o->members()) {
+        // The class's own table first: a member it does not declare needs no look at skip.
+        const rt::MemberInfo* m = ci.findMember(name);
+        if (!m || !m->writable || !m->set) continue;
         bool skipped = false;
         for (const char16_t* s : skip)
             if (name == s) skipped = true;
         if (skipped) continue;
-        const rt::MemberInfo* m = ci.findMember(name);
-        if (!m || !m->writable || !m->set) continue;
         try {
             m->set(target, value);
         } catch (const rt::Error&) {

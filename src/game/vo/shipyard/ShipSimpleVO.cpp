@@ -230,7 +230,8 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
                     {u"shipBase", u"shipAttribute", u"shipEnhance", u"equipments", u"spaces", u"blessings", u"autoSpaces",
                      u"stuffs", u"spirit_info", u"partner", u"canRoute", u"sort_slot", u"sort_route"});
     auto row = object.as<rt::DynObject>();
-    auto has = [&](const char16_t* key) { return row && row->hasOwn(key); };
+    // By the literal name in place: a row of the ships table is read some ten times here.
+    auto has = [&](const char16_t* key) { return row && row->peek(key) != nullptr; };
     const auto data = game::common::StaticData::getInstance();
 
     if (auto record = data->shipsStaticData()->getValueByKey(rt::Value(vo->ship_id)).as<ShipSimpleVO>();
