@@ -166,6 +166,33 @@ TEST_F(ShipFactoryTest, AWideRowReadsItsOptionalMembersLikeANarrowOne) {
     }
 }
 
+// Every ship fills collections of its own, whether or not its reply lists cabins and stuffs: a
+// cabin or stuff added to one ship never shows on another ship or on the catalogue's record.
+TEST_F(ShipFactoryTest, EachShipFillsCollectionsOfItsOwn) {
+    ASSERT_TRUE(record());
+    const char* replies[] = {
+        R"({"ship_id": 7})",
+        R"({"ship_id": 7, "spaces": [{"space_id": 4}], "stuffs": [{"item_id": 5, "amount": 1}]})",
+        R"({"ship_id": 50, "spaces": [], "stuffs": []})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        auto a = ship(reply), b = ship(reply);
+        for (const auto& other : {b, record()}) {
+            EXPECT_NE(a->spaces, other->spaces);
+            EXPECT_NE(a->stuffs, other->stuffs);
+            EXPECT_NE(a->equipments, other->equipments);
+            EXPECT_NE(a->blessings, other->blessings);
+        }
+        const auto cabins = b->spaces->length();
+        const auto stuffs = b->stuffs->length();
+        a->spaces->add(rt::Value(rt::make<ShipSpaceVO>()));
+        a->stuffs->push(rt::Value(rt::make<ItemStuffVO>()));
+        EXPECT_EQ(b->spaces->length(), cabins);
+        EXPECT_EQ(b->stuffs->length(), stuffs);
+    }
+}
+
 TEST_F(ShipFactoryTest, StuffsAreCopiesInDesignSetOrder) {
     struct Row {
         const char* stuffs;
