@@ -4,13 +4,14 @@
 // monitor record, the decode and the common update) on the same server.
 //
 // The rows: each road on its own (Google Benchmark's rows), then BM_Interleaved, which runs the
-// roads in turns in one loop (each round a few requests of every road, the order rotating) so
-// that a load on the machine falls on all of them alike. Its figures, printed at the end: per
-// road the median over the rounds of (road / bare libcurl) and the spread (half the range
-// between the rounds' first and third quartile). The parts of the game's request that the
-// transfer does not need are timed apart on the same reply, and printed as the game's road with
-// each of them left out, one at a time: the monitor record, the body cap (URLLoader with no
-// bound on the reply), the masking and the common update.
+// roads in turns in one loop (each round a few turns, each turn one request of every road in a
+// shuffled order) so that a load on the machine falls on all of them alike. Its figures, printed
+// at the end: per road the median over the rounds of (road / bare libcurl), each round's figure
+// its median request, and the spread (half the range between the rounds' first and third
+// quartile). The parts of the game's request that the transfer does not need are timed apart on
+// the same reply, and printed as the game's road with each of them left out, one at a time: the
+// monitor record, the body cap (URLLoader with no bound on the reply), the masking and the
+// common update.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -234,30 +236,39 @@ double microsecondsPer(const std::function<void()>& f, int n) {
 }
 
 void BM_Interleaved(benchmark::State& state) {
-    constexpr int kRounds = 31, kPerRound = 24;
+    constexpr int kRounds = 31, kPerRound = 32;
     std::vector<NamedRoad>& all = roads();
     const std::size_t n = all.size();
     std::vector<std::vector<double>> ratios(n), perRequest(n);
     std::vector<double> masking, monitor, update;
     const rt::Value body = requestBody();
     const rt::Value shown = game::net::Service::masked(body);
+    std::vector<std::size_t> order(n);
+    for (std::size_t k = 0; k < n; ++k) order[k] = k;
+    std::mt19937 shuffler(141);
     for (auto _ : state) {
         for (int r = 0; r < kRounds; ++r) {
-            std::vector<double> time(n, 0.0);
+            std::vector<std::vector<double>> times(n);
             for (int i = 0; i < kPerRound; ++i) {
-                for (std::size_t j = 0; j < n; ++j) {
-                    const std::size_t k = (static_cast<std::size_t>(i) + j) % n;
+                // Each turn in its own order: a road that always came after the same other road
+                // would find that road's connection and caches warm (or cold) every time.
+                std::shuffle(order.begin(), order.end(), shuffler);
+                for (const std::size_t k : order) {
                     const auto t0 = Clock::now();
                     if (!all[k].run()) {
                         state.SkipWithError("a request failed");
                         return;
                     }
-                    time[k] += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+                    times[k].push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
                 }
             }
+            // A round's figure per road is its median request: a request that meets a burst of
+            // load elsewhere on the machine moves a sum of the round, not its median.
+            const double bare = figureOf(times[0]).median;
             for (std::size_t k = 0; k < n; ++k) {
-                ratios[k].push_back(time[k] / time[0]);
-                perRequest[k].push_back(time[k] / kPerRound);
+                const double t = figureOf(times[k]).median;
+                ratios[k].push_back(t / bare);
+                perRequest[k].push_back(t);
             }
             masking.push_back(microsecondsPer([&] { benchmark::DoNotOptimize(game::net::Service::masked(body)); }, 50));
             monitor.push_back(microsecondsPer([&] { monitorRecord(shown); }, 50));

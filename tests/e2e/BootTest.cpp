@@ -69,6 +69,7 @@
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/BulletinSimpleVO.h"
+#include "rt/Http.h"
 #include "rt/Shape.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
@@ -297,8 +298,11 @@ protected:
     }
 
     // Runs one start-up to its end on the manual clock (at most maxSeconds of it), polling the
-    // network between the clock's steps.
-    Outcome boot(const Settings& s, int maxSeconds = 300) {
+    // network between the clock's steps. repliesEnd: every server of the run ends each reply by
+    // itself (none is held open), so the clock moves only once no transfer is in flight; a
+    // long reply then meets the client's time-outs at the same point of the client's own time
+    // however slowly the machine moves it.
+    Outcome boot(const Settings& s, int maxSeconds = 300, bool repliesEnd = false) {
         Outcome out;
         {
             Launch b(s, {[&](const std::string& l) {
@@ -314,6 +318,7 @@ protected:
             b.onFinished = [&] { ++finishedCalls; };
             b.start();
             for (int i = 0; i < maxSeconds * 10 && !b.finished(); ++i) {
+                if (repliesEnd) runUntil([&] { return b.finished() || rt::Http::activeTransfers() == 0; }, 60000);
                 advance(100);
                 runUntil([&] { return b.finished(); }, 10);
             }
@@ -705,6 +710,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         bool refuse;                                   // a port where nothing listens instead
         const char* step;
         std::vector<std::string> errorHas;
+        bool repliesEnd = false;  // the server ends every reply: the clock waits for each transfer
     };
     auto good = [&](HttpTestServer& g) {
         g.setDefault("/staticver", HttpReply::text("5"));
@@ -781,7 +787,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::endless());
          },
-         false, "serverTime", {"login/time", "within 5 s", "grew past the limit of 67108864 bytes"}},
+         false, "serverTime", {"login/time", "within 5 s", "grew past the limit of 67108864 bytes"}, true},
         {"time without a time",
          [&](HttpTestServer& g) {
              good(g);
@@ -830,7 +836,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         s.gameUrl = k.refuse ? "http://127.0.0.1:" + std::to_string(refusingPort()) + "/" : game.baseUrl();
         s.language = "en";
         s.timeoutSeconds = 5;
-        const Outcome out = boot(s);
+        const Outcome out = boot(s, 300, k.repliesEnd);
         expectFailure(out, k.step, k.errorHas);
         // Every wait honours --timeout: the failing step ends within it (plus the queue's tries
         // 2 s apart for a server that answers badly), never after the old 100 s of a silent one.
@@ -1069,17 +1075,22 @@ protected:
         auto b = std::make_unique<Launch>(s, client::Launch::Output{});
         b->start();
         for (int i = 0; i < 3000 && !b->finished(); ++i) {
+            runUntil([&] { return b->finished() || rt::Http::activeTransfers() == 0; }, 60000);
             advance(100);
             runUntil([&] { return b->finished(); }, 10);
         }
         return b;
     }
     // Runs the clock and the network until done (at most 30 s of the clock).
-    // The client's time moves on in steps while the bundled servers answer in real time; on a
-    // loaded machine the answers may take longer than the steps, so the last wait is generous
-    // (it ends as soon as the client is there).
+    // The client's time moves on in steps while the bundled servers answer in real time. The
+    // clock moves only once no transfer is in flight, so a loaded machine's slow answer never
+    // meets a request time-out or a retry that the client's own time would not have reached (the
+    // bundled servers end every reply, and the running client keeps no transfer open).
     bool settle(const std::function<bool()>& done) {
+        const auto answered = [&] { return done() || rt::Http::activeTransfers() == 0; };
         for (int i = 0; i < 300 && !done(); ++i) {
+            runUntil(answered, 60000);
+            if (done()) break;
             advance(100);
             runUntil(done, 10);
         }

@@ -4,19 +4,75 @@
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace game::vo {
+
+namespace {
+
+// What the previous row copied into an object of one class found for each of its names, by
+// position: the rows of one table list the same names in the same order, so the member found
+// for the previous row's i-th name is tried first for this row's i-th name, and taken when it
+// carries this very name (the class tables are complete once their class is built). Names the
+// class does not take are looked up every time.
+struct PreviousRow {
+    struct Name {
+        const rt::MemberInfo* member = nullptr;  // declared and writable; null: look it up
+        bool skipped = false;
+    };
+    const rt::ClassInfo* classInfo = nullptr;
+    std::vector<const char16_t*> skip;
+    std::vector<Name> names;
+    std::uint64_t turn = 0;  // raised whenever the names above start over for another class
+};
+
+thread_local PreviousRow previousRow;
+
+bool sameSkip(const std::vector<const char16_t*>& kept, std::initializer_list<const char16_t*> skip) {
+    if (kept.size() != skip.size()) return false;
+    std::size_t i = 0;
+    for (const char16_t* s : skip)
+        if (kept[i++] != s) return false;
+    return true;
+}
+
+}  // namespace
 
 void VOUtil::copyRowByName(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip) {
     auto o = row.as<rt::DynObject>();
     if (!o) return;
     const rt::ClassInfo& ci = target.classInfo();
+    PreviousRow& previous = previousRow;
+    if (previous.classInfo != &ci || !sameSkip(previous.skip, skip)) {
+        previous.classInfo = &ci;
+        previous.skip.assign(skip.begin(), skip.end());
+        previous.names.clear();
+        ++previous.turn;
+    }
+    // A setter may copy a nested row of another class: from then on this row looks up by name.
+    const std::uint64_t turn = previous.turn;
+    std::size_t i = 0;
     for (const auto& [name, value] : o->members()) {
-        bool skipped = false;
-        for (const char16_t* s : skip)
-            if (name == s) skipped = true;
-        if (skipped) continue;
-        const rt::MemberInfo* m = ci.findMember(name);
-        if (!m || !m->writable || !m->set) continue;
+        PreviousRow::Name found;
+        const bool remembered = previous.turn == turn;
+        if (remembered && previous.names.size() > i) found = previous.names[i];
+        if (!found.member || name.isNull() || found.member->name.view() != name.view()) {
+            // The class's own table first: a member it does not declare needs no look at skip.
+            found = {};
+            if (const rt::MemberInfo* m = ci.findMember(name); m && m->writable && m->set) {
+                found.member = m;
+                for (const char16_t* s : skip)
+                    if (name == s) found.skipped = true;
+            }
+            if (remembered) {
+                if (previous.names.size() <= i) previous.names.resize(i + 1);
+                previous.names[i] = found;
+            }
+        }
+        ++i;
+        const rt::MemberInfo* m = found.member;
+        if (!m || found.skipped) continue;
         try {
             m->set(target, value);
         } catch (const rt::Error&) {

@@ -230,7 +230,8 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
                     {u"shipBase", u"shipAttribute", u"shipEnhance", u"equipments", u"spaces", u"blessings", u"autoSpaces",
                      u"stuffs", u"spirit_info", u"partner", u"canRoute", u"sort_slot", u"sort_route"});
     auto row = object.as<rt::DynObject>();
-    auto has = [&](const char16_t* key) { return row && row->hasOwn(key); };
+    // By the literal name in place: a row of the ships table is read some ten times here.
+    auto has = [&](const char16_t* key) { return row && row->peek(key) != nullptr; };
     const auto data = game::common::StaticData::getInstance();
 
     if (auto record = data->shipsStaticData()->getValueByKey(rt::Value(vo->ship_id)).as<ShipSimpleVO>();
@@ -264,10 +265,10 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
     if (has(u"enhance") && row->get(u"enhance").is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(row->get(u"enhance"));
     eachOf(object, u"equipments",
            [&](const rt::Value& e) { vo->equipments->add(rt::Value(fleet::EquipmentRoleSimpleVO::getInstanceByObject(e))); });
-    if (has(u"spaces")) {
-        vo->spaces = rt::make<utils::HashMap>();
+    // spaces and stuffs are still the new ship's own empty collections here (the copy by name
+    // skips them), so they are filled in place.
+    if (has(u"spaces"))
         eachOf(object, u"spaces", [&](const rt::Value& s) { vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); });
-    }
     if (auto originalSpaces = VOUtil::member(row ? row->get(u"original") : rt::Value(), u"spaces").as<rt::Array>();
         originalSpaces && originalSpaces->length() > 0) {
         vo->spaces = rt::make<utils::HashMap>();
@@ -280,7 +281,6 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
         if (has(key)) (*vo).*field = rt::toUint32(row->get(key));
     eachOf(object, u"blessings", [&](const rt::Value& b) { vo->blessings->add(rt::Value(church::BlessVO::getInstanceByObject(b))); });
 
-    vo->stuffs = rt::make<rt::Array>();
     if (has(u"stuffs")) {
         auto catalogue = data->stuffsStaticData();
         eachOf(object, u"stuffs", [&](const rt::Value& s) {

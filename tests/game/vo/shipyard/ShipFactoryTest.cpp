@@ -133,6 +133,66 @@ TEST_F(ShipFactoryTest, BaseAttributeAndCabins) {
     }
 }
 
+// The optional members of a reply's ship are found the same way in a row of a few members and
+// in a wide one (past the size up to which an object's members are searched one by one).
+TEST_F(ShipFactoryTest, AWideRowReadsItsOptionalMembersLikeANarrowOne) {
+    const std::string members = R"("ship_id": 50, "base": {"sailors": 300}, "attribute": {"sailors": 340},
+        "lattice_vip": 3, "lattice_require_level": 20, "lattice_golds": 40, "blessing_lattice": 2,
+        "spaces": [{"space_id": 4}], "stuffs": [{"item_id": 5, "amount": 2}], "partner": null)";
+    std::string filler;
+    for (int i = 0; i < 40; ++i) filler += ", \"filler_" + std::to_string(i) + "\": " + std::to_string(i);
+    struct Row {
+        const char* name;
+        std::string reply;
+    } rows[] = {
+        {"narrow", "{" + members + "}"},
+        {"wide, the members first", "{" + members + filler + "}"},
+        {"wide, the members last", "{\"first\": 0" + filler + ", " + members + "}"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto s = ship(r.reply.c_str());
+        ASSERT_TRUE(s->shipBase && s->shipAttribute);
+        EXPECT_EQ(s->shipBase->sailors, 300u);
+        EXPECT_EQ(s->shipAttribute->sailors, 340u);
+        EXPECT_EQ(s->lattice_vip, 3u);
+        EXPECT_EQ(s->lattice_require_level, 20u);
+        EXPECT_EQ(s->lattice_golds, 40u);
+        EXPECT_EQ(s->blessing_lattice, 2u);
+        ASSERT_TRUE(s->spaces);
+        EXPECT_EQ(s->spaces->length(), 1u);
+        EXPECT_EQ(s->stuffs->length(), 2u);
+        EXPECT_FALSE(s->partner) << "a null partner leaves the field absent";
+    }
+}
+
+// Every ship fills collections of its own, whether or not its reply lists cabins and stuffs: a
+// cabin or stuff added to one ship never shows on another ship or on the catalogue's record.
+TEST_F(ShipFactoryTest, EachShipFillsCollectionsOfItsOwn) {
+    ASSERT_TRUE(record());
+    const char* replies[] = {
+        R"({"ship_id": 7})",
+        R"({"ship_id": 7, "spaces": [{"space_id": 4}], "stuffs": [{"item_id": 5, "amount": 1}]})",
+        R"({"ship_id": 50, "spaces": [], "stuffs": []})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        auto a = ship(reply), b = ship(reply);
+        for (const auto& other : {b, record()}) {
+            EXPECT_NE(a->spaces, other->spaces);
+            EXPECT_NE(a->stuffs, other->stuffs);
+            EXPECT_NE(a->equipments, other->equipments);
+            EXPECT_NE(a->blessings, other->blessings);
+        }
+        const auto cabins = b->spaces->length();
+        const auto stuffs = b->stuffs->length();
+        a->spaces->add(rt::Value(rt::make<ShipSpaceVO>()));
+        a->stuffs->push(rt::Value(rt::make<ItemStuffVO>()));
+        EXPECT_EQ(b->spaces->length(), cabins);
+        EXPECT_EQ(b->stuffs->length(), stuffs);
+    }
+}
+
 TEST_F(ShipFactoryTest, StuffsAreCopiesInDesignSetOrder) {
     struct Row {
         const char* stuffs;
