@@ -1,4 +1,5 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/achievement/finding/FindingToolTip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -499,6 +500,7 @@ void ChatItem::chatItemClickHandler() {
     const auto role = ownRole();
     const bool otherRole = html.contains(SHOW_ROLE) && (!role || user_id != role->uid);
     if (!otherRole) ChatUserOptionTipPanel::getInstance()->removeEvent();
+    if (!html.contains(SHOW_MIRACLE)) achievement::finding::FindingToolTip::getInstance()->removeEvent();
 }
 
 }  // namespace game::module::gameUI::chatnew

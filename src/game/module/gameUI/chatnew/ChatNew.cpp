@@ -1,4 +1,8 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/achievement/finding/FindingToolTip.h"
+#include "game/utils/GoogleManager.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
 
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -195,15 +199,21 @@ void ChatNew::HideChatSet(rt::Object* target) {
         auto* field = dynamic_cast<rt::TextField*>(target);
         const rt::String html = field ? field->htmlText() : rt::String::empty();
         const bool keepsMenu = html.contains(ChatItem::SHOW_ROLE) || (target && target == _sendChannel.get()) ||
-                               (target && target == _appChannelBtn.get()) || (target && target == _appFaceIcon.get());
+                               (target && target == _appChannelBtn.get()) || (target && target == _appFaceIcon.get()) ||
+                               (target && target == _eipBtn.get());
         if (!keepsMenu) ChatUserOptionTipPanel::getInstance()->clear();
+        if (target && rt::hasProperty(*target, u"data")) {
+            const rt::Value held = rt::getProperty(*target, u"data");
+            if (held.as<vo::inn::RecruitPartnerSimpleVO>() || held.as<vo::partners::PartnerSimpleVO>()) return;
+        }
         for (const char16_t* kind : {ChatItem::SHOW_EQUIPITEM, ChatItem::SHOW_PARTNER, ChatItem::SHOW_SHIP, ChatItem::SHOW_MIRACLE})
             if (html.contains(kind)) return;
         ItemTipPanel::getInstance()->clearBind();
         partners::PatnerTipPanel::getInstance()->clearBind();
         ShipInfoToolTip::getInstance()->clearBind();
+        achievement::finding::FindingToolTip::getInstance()->removeEvent(rt::Value(true));
     } catch (const std::exception& e) {
-        utils::Log::print(this, rt::String(u"HideChatSet: ") + rt::String::fromUtf8(e.what()));
+        utils::GoogleManager::getInstance()->sendErrorFunction(u"chat", u"HideChatSet", rt::String::fromUtf8(e.what()));
     }
 }
 

@@ -259,9 +259,15 @@ public:
     // "fleet/get_info", an equipment, blessing or partner), kept on that line; the latest also
     // here.
     void setChatItemData(const rt::Value& value);
-    // The clicked line's shared ship (equipment, partner) in its tip: the value already fetched
-    // while its tip shows it, else the tip bound and the value asked for again.
+    // The clicked line's shared equipment and blessing, partner or ship in its tip: the value
+    // already fetched while its tip shows it, else the tip bound and the value asked for again
+    // ("items/get_info", "partners/info", "fleet/get_info"); every tip shown or asked for is
+    // recorded with the analytics.
     void showShareTipPanelByCategory(const rt::String& category);
+    // The tip of a link that carries its own data ("kind@key|…"): equipment, stuff and blessings,
+    // partners, ships and miracles from the static tables by key, a role's name menu (not one's
+    // own).
+    void showSystemTipPanelByCategory(const rt::String& category, const rt::String& value);
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
