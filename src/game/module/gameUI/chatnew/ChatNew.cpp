@@ -34,6 +34,8 @@
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/net/ChatControl.h"
 #include "rt/MouseEvent.h"
+#include "rt/tween/TweenLite.h"
+#include "rt/tween/TweenMax.h"
 #include "rt/Stage.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/bind/BindUtils.h"
@@ -82,6 +84,7 @@ ChatNew::ChatNew(Token) {
         return s;
     };
     _chatBG = named(u"chatBG");
+    _chatBG->setAlpha(0);  // transparent until the pointer enters the window
     _mask = named(u"mask");
     addChildAt(_chatBG, 0);
     addChild(_mask);
@@ -161,6 +164,7 @@ void ChatNew::startup() {
 
 void ChatNew::initEvent() {
     resetEvent();
+    hoverListeners(true);
     const auto& ui = common::Common::ui();
     if (const auto stage = ui ? ui->stage() : nullptr) {
         _events.add(*stage, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
@@ -190,6 +194,65 @@ void ChatNew::initEvent() {
 void ChatNew::resetEvent() {
     _events.clear();
     _stageClick.clear();
+    _hover.clear();
+}
+
+void ChatNew::hoverListeners(bool on) {
+    _hover.clear();
+    if (!on) return;
+    _hover.add(*this, rt::MouseEvent::MOUSE_OVER, this, u"displayBG", [this](rt::Event& e) { displayBG(e.target()); });
+    _hover.add(*this, rt::MouseEvent::MOUSE_OUT, this, u"undisplayBG", [this](rt::Event&) { undisplayBG(mouseX()); });
+}
+
+bool ChatNew::scrollBarWanted() const { return _chatBG->scaleY() > 0 && _cmcMaxHeight < cmcHeight; }
+
+void ChatNew::displayBG(rt::Object* target) {
+    // Over a part of a faded line in the fading mode the window stays as it is.
+    if (displayStatus) {
+        auto* part = dynamic_cast<rt::DisplayObject*>(target);
+        for (int up = 0; part && up < 2; ++up) {
+            part = part->parent().get();
+            if (auto* line = dynamic_cast<ChatItem*>(part)) {
+                if (!line->chatItemAlpha) return;
+                break;
+            }
+        }
+    }
+    rt::tween::TweenMax::Targets targets{_channelList, _chatBG, _chatSetting};
+    if (scrollBarWanted()) {
+        rt::tween::TweenLite::killTweensOf(_scrollBar);
+        targets.push_back(_scrollBar);
+    }
+    rt::tween::TweenMax::allTo(targets, 1, {{u"autoAlpha", 1}});
+}
+
+void ChatNew::undisplayBG(double x) {
+    for (const auto& part : {rt::Ref<rt::DisplayObject>(_channelList), rt::Ref<rt::DisplayObject>(_chatBG),
+                             rt::Ref<rt::DisplayObject>(_chatSetting)})
+        fadeOut(part);
+    // Leaving over the strip between the scroll bar and the background keeps the bar.
+    if (!(x >= _scrollBar->x() && x <= _chatBG->x())) fadeOut(_scrollBar);
+}
+
+void ChatNew::fadeOut(const rt::Ref<rt::DisplayObject>& part) {
+    if (!part) return;
+    rt::tween::TweenLite::killTweensOf(part);
+    // A part already hidden stays hidden: no fade from its last alpha.
+    if (!part->visible()) {
+        part->setAlpha(0);
+        return;
+    }
+    rt::tween::TweenMax::to(part, 1, {{u"autoAlpha", 0}});
+}
+
+void ChatNew::fadeScrollBar(bool on) {
+    if (!on) {
+        fadeOut(_scrollBar);
+        return;
+    }
+    rt::tween::TweenLite::killTweensOf(_scrollBar);
+    _scrollBar->setVisible(true);
+    rt::tween::TweenMax::to(_scrollBar, 1, {{u"autoAlpha", 1}});
 }
 
 void ChatNew::HideChatSet(rt::Object* target) {
@@ -228,7 +291,14 @@ void ChatNew::sceneChange(std::int32_t scene) {
     _stageClick.clear();
     const auto& ui = common::Common::ui();
     const auto stage = ui ? ui->stage() : nullptr;
+    hoverListeners(!displayOnly);
     if (displayOnly) {
+        // The tabs and the settings (and a needed scroll bar) stay in sight; the background not.
+        _channelList->setAlpha(1);
+        rt::tween::TweenMax::Targets targets{_channelList, _chatSetting};
+        if (scrollBarWanted()) targets.push_back(_scrollBar);
+        for (const auto& t : targets) rt::tween::TweenLite::killTweensOf(t);
+        rt::tween::TweenMax::allTo(targets, 1, {{u"autoAlpha", 1}});
         HideChatSet();
     } else if (stage) {
         _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
@@ -541,7 +611,7 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         _maskHeight = max;
         _chatBGScaleY = bgScale;
         _chatBG->setScaleY(bgScale);
-        if (fadeBar) _scrollBar->setVisible(false);
+        if (fadeBar) fadeScrollBar(false);
         // The strip rests 26.15 above the top of the area (in the fading mode at the top of the
         // normal area's bottom).
         if (_announcement && !common::AppConfig::isApp())
@@ -558,6 +628,7 @@ void ChatNew::ChatExpand() {
         utils::SharedObjectManager::write(store, common::Common::uid(), u"chat", u"chatExpandConfig",
                                           rt::Value(static_cast<double>(before)));
     setMsgContainer(before);
+    if (_chatBG->scaleY() > 0) _chatBG->setAlpha(1);
     ShowChannelMsg(showChannelId);
     ShowScrollBar();
 }
@@ -585,7 +656,7 @@ void ChatNew::ShowScrollBar() {
         view->setY(cmcDefaultY - (cmcHeight - _cmcMaxHeight));
         cmcNowY = static_cast<std::int32_t>(view->y());
         if (_cmcMaxHeight == 1) return;
-        _scrollBar->setVisible(!displayStatus);
+        fadeScrollBar(!displayStatus);
         _up->setY(_chatBG->y() - 20);
         const double d = std::abs(_up->y() - _down->y());
         scrollBarMaxHeight = static_cast<std::int32_t>(d - _up->height() + 7);
@@ -594,7 +665,7 @@ void ChatNew::ShowScrollBar() {
         _bar->setY(_barBG->y() + scrollBarMaxHeight - _bar->height());
         barDefaultY = static_cast<std::int32_t>(_bar->y());
     } else {
-        _scrollBar->setVisible(false);
+        fadeScrollBar(false);
     }
 }
 

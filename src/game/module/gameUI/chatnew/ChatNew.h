@@ -58,7 +58,8 @@ public:
     void startup();
     // Hidden away: resetEvent; the fading tick and every pending fade stop.
     void reset();
-    // The window's listeners: on the stage (a mouse up ends a thumb drag, a click closes the
+    // The window's listeners: the pointer entering and leaving it (displayBG, undisplayBG), on
+    // the stage (a mouse up ends a thumb drag, a click closes the
     // chat's menus and tips: HideChatSet), the scroll bar's Up, Down and Bar, the wheel on the
     // background and both containers, the size button "expandBtn" and the clear buttons
     // "chatSetting" and "chatSetBtn". resetEvent removes exactly these.
@@ -72,6 +73,12 @@ public:
     // display-only (no background, no mouse on the lines, no click-away); any other scene
     // makes it interactive again.
     void sceneChange(std::int32_t scene);
+    // The pointer entering the window fades in (1 s) the tabs, the background and the settings
+    // button, and the scroll bar when the background shows and the lines overflow; not over a
+    // faded line in the fading mode. Leaving fades them out, the scroll bar unless the pointer's
+    // x lies between the bar's and the background's.
+    void displayBG(rt::Object* target = nullptr);
+    void undisplayBG(double x);
     bool displayOnly() const { return _displayOnly; }
 
     // The message intake: the system-message dispatch first (SystemManager's
@@ -272,6 +279,10 @@ public:
 
 private:
     void buildAppView();
+    void hoverListeners(bool on);
+    bool scrollBarWanted() const;
+    void fadeOut(const rt::Ref<rt::DisplayObject>& part);
+    void fadeScrollBar(bool on);
     void wireInput(const rt::Ref<rtf::RichTextField>& input, bool app);
     void share(const rt::String& optionName, bool report);
     void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
@@ -321,7 +332,7 @@ private:
     rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn;
     std::vector<rt::String> _eipData;
     bool _displayOnly = false;
-    rt::Connections _events, _stageClick, _tabEvents;
+    rt::Connections _events, _stageClick, _tabEvents, _hover;
     rt::Timers _timers;  // the last member: it goes first
 };
 

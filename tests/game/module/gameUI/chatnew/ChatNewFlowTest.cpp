@@ -379,3 +379,68 @@ TEST_F(ChatNewFlowTest, TheDestroyedWindowLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, ThePointerFadesTheBackgroundInAndOut) {
+    chat->show();
+    while (chat->cmcHeight <= chat->_cmcMaxHeight + 20) chat->ShowMsg(record(1, u"0|line"));
+    auto part = [&](const char16_t* name) { return chat->getChildByName(name); };
+    const auto bg = part(u"chatBG"), tabs = part(u"channelList"), settings = part(u"chatSetting");
+    const auto bar = chat->scrollBar();
+    EXPECT_EQ(bg->alpha(), 0) << "transparent until the pointer enters";
+    auto over = [&](const rt::Ref<rt::DisplayObject>& target) {
+        target->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
+        advance(1100);
+    };
+    auto out = [&](double localX) {
+        chat->undisplayBG(localX);
+        advance(1100);
+    };
+    struct Shown {
+        bool bg, tabs, settings, bar;
+    };
+    auto shown = [&] {
+        auto on = [](const rt::Ref<rt::DisplayObject>& d) { return d->visible() && d->alpha() == 1; };
+        return Shown{on(bg), on(tabs), on(settings), on(bar)};
+    };
+    auto expect = [&](Shown want, const char* what) {
+        const Shown got = shown();
+        EXPECT_EQ(got.bg, want.bg) << what;
+        EXPECT_EQ(got.tabs, want.tabs) << what;
+        EXPECT_EQ(got.settings, want.settings) << what;
+        EXPECT_EQ(got.bar, want.bar) << what;
+    };
+    over(chat);
+    expect({true, true, true, true}, "entered");
+    out(bar->x() + 1000);
+    expect({false, false, false, false}, "left far from the bar");
+    over(chat);
+    out(bar->x());
+    expect({false, false, false, true}, "left over the strip by the bar: the bar stays");
+
+    chat->setDisplayStatus(true);
+    auto faded = line(chat->msgContainer(), -1);
+    faded->chatItemAlpha = false;
+    out(bar->x() + 1000);
+    over(faded->mBody->textfield());
+    expect({false, false, false, false}, "over a faded line in the fading mode");
+    chat->setDisplayStatus(false);
+
+    chat->sceneChange(5);
+    advance(1100);
+    EXPECT_TRUE(tabs->visible());
+    EXPECT_EQ(tabs->alpha(), 1) << "display-only: the tabs in sight";
+    EXPECT_FALSE(bg->visible());
+    over(chat);
+    EXPECT_FALSE(bg->visible()) << "display-only: no hover";
+    chat->sceneChange(2);
+    over(chat);
+    EXPECT_TRUE(shown().bg) << "interactive again";
+    chat->hide();
+    out(bar->x() + 1000);
+    over(chat);
+    EXPECT_FALSE(shown().bg) << "hidden: the listeners went";
+}
+
+}  // namespace
