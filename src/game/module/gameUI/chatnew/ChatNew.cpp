@@ -1,6 +1,9 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/achievement/finding/FindingToolTip.h"
 #include "game/utils/GoogleManager.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/common/Config.h"
+#include "com/norrik/utils/MyAction.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 
@@ -99,7 +102,10 @@ ChatNew::ChatNew(Token) {
     _chatSetBtn = named(u"chatSetBtn");
     _eipBtn = named(u"eipBtn");
     for (int n = 1; n <= 25; ++n) _eipData.push_back(rt::String(u"eip") + rt::numberToString(n));
-    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn}) {
+    _gmBtn = named(u"gmBtn");
+    _forumBtn = named(u"forumBtn");
+    _sendBtn = named(u"sendBtn");
+    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn}) {
         button->setButtonMode(true);
         addChild(button);
     }
@@ -137,6 +143,7 @@ ChatNew::~ChatNew() {
 void ChatNew::onCreated(Token) {
     buildAppView();
     initChannel();
+    initIcon();
     wireInput(_input, false);
     wireInput(_appChatInputText, true);
     initAnnouncement();
@@ -179,6 +186,10 @@ void ChatNew::initEvent() {
     click(_expandBtn, u"ChatExpand", &ChatNew::ChatExpand);
     click(_chatSetting, u"ClearAllMsg", &ChatNew::ClearAllMsg);
     click(_chatSetBtn, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    click(_gmBtn, u"serviceHandler", &ChatNew::serviceHandler);
+    click(_forumBtn, u"forumBtnClick", &ChatNew::forumBtnClick);
+    click(_sendBtn, u"sendMessage", &ChatNew::sendMessage);
+    _events.add(*_sendChannel, rt::MouseEvent::CLICK, this, u"setSendChannel", [this](rt::Event&) { setSendChannel(); });
     _events.add(*_eipBtn, rt::MouseEvent::CLICK, this, u"eipClickHandler", [this](rt::Event& e) {
         eipClickHandler();
         e.stopPropagation();
@@ -842,5 +853,33 @@ void ChatNew::hide() {
 
 rt::Ref<rt::DisplayObject> ChatNew::appSevicetimetext() const { return _appSevicetimetext; }
 rt::Ref<rt::DisplayObject> ChatNew::announcement() const { return _announcement; }
+
+void ChatNew::initIcon() {
+    for (const auto& [button, id] : std::vector<std::pair<rt::Ref<rt::DisplayObject>, const char16_t*>>{
+             {_forumBtn, u"040301"},
+             {_gmBtn, u"040303"},
+             {_chatSetBtn, u"200813"},
+             {_eipBtn, u"200846"},
+             {_expandBtn, u"200847"},
+             {_chatSetting, u"200813"},
+             {_sendBtn, u"190117"},
+             {_sendChannel, u"200848"}})
+        utils::ToolTipUtil::getInstance(button)->setToolTip(lang(id));
+}
+
+void ChatNew::serviceHandler() {
+    com::norrik::utils::MyAction::gotoWebPage(common::CommonNew::service() + u"bug_report", u"_blank");
+}
+
+void ChatNew::forumBtnClick() {
+    com::norrik::utils::MyAction::gotoWebPage(common::Config::getInstance()->forumUrl, u"_blank");
+}
+
+void ChatNew::setSendChannel() {
+    HideChatSet();
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clearChatSendChannelOption();
+    options->initChatSendChannelOption();
+}
 
 }  // namespace game::module::gameUI::chatnew

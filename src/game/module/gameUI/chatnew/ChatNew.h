@@ -181,6 +181,14 @@ public:
     void appClearClick();
     // The emoticon buttons (desktop "eipBtn", app "appFaceIcon"): the chooser of the option panel.
     void eipClickHandler();
+    // The problem-report button "gmBtn" (the game server's "bug_report" page), the forum button
+    // "forumBtn" (Config::forumUrl), both in a new browser window; the send button "sendBtn"
+    // sends. Each button, and the send-channel label, has its hover tip.
+    void serviceHandler();
+    void forumBtnClick();
+    // A click on the send-channel label: the chat's menus and tips close, the send-channel
+    // chooser opens (its entries set the send channel).
+    void setSendChannel();
     // The emoticons the chooser offers: "eip1" to "eip25".
     const std::vector<rt::String>& eipData() const { return _eipData; }
     void appChangeChannelClick();
@@ -329,7 +337,8 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
-    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn;
+    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn;
+    void initIcon();
     std::vector<rt::String> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents, _hover;
