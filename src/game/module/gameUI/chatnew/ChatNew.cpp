@@ -2,6 +2,8 @@
 #include "game/module/achievement/finding/FindingToolTip.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/ToolTipUtil.h"
+#include "game/module/gameUI/chatnew/ChatEipItem.h"
+#include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
 #include "game/common/Config.h"
 #include "com/norrik/utils/MyAction.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
@@ -144,6 +146,7 @@ void ChatNew::onCreated(Token) {
     buildAppView();
     initChannel();
     initIcon();
+    initChatEip();
     wireInput(_input, false);
     wireInput(_appChatInputText, true);
     initAnnouncement();
@@ -880,6 +883,22 @@ void ChatNew::setSendChannel() {
     auto options = ChatUserOptionTipPanel::getInstance();
     options->clearChatSendChannelOption();
     options->initChatSendChannelOption();
+}
+
+void ChatNew::initChatEip() {
+    // A typed code becomes its face in the desktop input: the 25 of the chooser, and the two
+    // markers.
+    std::vector<rtf::ShortcutPlugin::Shortcut> shortcuts;
+    auto code = [](int n) {
+        const char16_t digits[2] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
+        return rt::String(ChatEipItem::CODE) + rt::String(digits, 2);
+    };
+    for (int n = 1; n <= 25; ++n) shortcuts.push_back({code(n), rt::String(ChatEipItem::EIP) + rt::numberToString(n)});
+    shortcuts.push_back({code(99), rt::String(ChatEipItem::EIP) + u"99"});
+    shortcuts.push_back({code(98), rt::String(ChatEipItem::EIP) + u"98"});
+    auto plugin = rt::make<rtf::ShortcutPlugin>();
+    plugin->addShortcut(shortcuts);
+    _input->addPlugin(plugin);
 }
 
 }  // namespace game::module::gameUI::chatnew

@@ -214,6 +214,7 @@ public:
     // while it holds an emoticon); appinputTextChange for the app input.
     void inputTextChange();
     void appinputTextChange();
+    // The desktop input; a code typed into it ("/:01"–"/:25", "/:99", "/:98") becomes its face.
     const rt::Ref<rtf::RichTextField>& input() const { return _input; }
     bool isIntoEip() const { return _isIntoEip; }
     std::int32_t channel_Id() const { return static_cast<std::int32_t>(sendChannelId); }
@@ -339,6 +340,7 @@ private:
     bool _appChatMin = false;
     rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn;
     void initIcon();
+    void initChatEip();
     std::vector<rt::String> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents, _hover;

@@ -552,3 +552,54 @@ TEST_F(ChatNewSendTest, TheSendButtonSendsAndTheLabelOpensTheChannelChooser) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatNewSendTest, ATypedCodeBecomesItsFaceInTheInput) {
+    const auto& field = chat->input()->textfield();
+    auto typeIn = [&](const char16_t* text) {
+        chat->input()->clear();
+        stage()->setFocus(field);
+        input().type(text);
+    };
+    auto faces = [&] {
+        std::string out;
+        for (const auto& p : chat->input()->sprites())
+            out += (out.empty() ? "" : " ") + p.src.toUtf8() + "@" + std::to_string(p.index);
+        return out;
+    };
+    struct Case {
+        const char16_t* typed;
+        std::string text, faces, sent;
+    };
+    for (const auto& c : {Case{u"hi /:05", "hi ", "eip5@3", "hi /:05"}, Case{u"/:5x", "/:5x", "", "/:5x"},
+                          Case{u"/:26", "/:26", "", "/:26"}, Case{u"/:99", "", "eip99@0", "/:99"},
+                          Case{u"/:98!", "!", "eip98@0", "/:98!"}, Case{u"a/:01b/:25", "ab", "eip1@1 eip25@2", "a/:01b/:25"},
+                          Case{u"/:1/:12", "/:1", "eip12@3", "/:1/:12"}}) {
+        SCOPED_TRACE(rt::String(c.typed).toUtf8());
+        typeIn(c.typed);
+        EXPECT_EQ(chat->input()->text().toUtf8(), c.text);
+        EXPECT_EQ(faces(), c.faces);
+        EXPECT_EQ(chat->input()->sendContent().toUtf8(), c.sent);
+        EXPECT_EQ(field->caretIndex(), static_cast<std::int32_t>(c.text.size())) << "the caret after the new face";
+    }
+    // Deleting brings a code together without converting it; the next typed character does.
+    typeIn(u"/:0x1");
+    input().key(37);  // Left: before "1"
+    input().key(8);   // Backspace: "x" goes
+    EXPECT_EQ(chat->input()->text().toUtf8(), "/:01");
+    EXPECT_EQ(faces(), "");
+    input().key(35);  // End
+    input().type(u"z");
+    EXPECT_EQ(chat->input()->text().toUtf8(), "z");
+    EXPECT_EQ(faces(), "eip1@0");
+    // Typed in the middle: the caret stays right after the new face, before what followed.
+    typeIn(u"ab");
+    input().key(37);
+    input().type(u"/:03");
+    EXPECT_EQ(chat->input()->text().toUtf8(), "ab");
+    EXPECT_EQ(faces(), "eip3@1");
+    EXPECT_EQ(field->caretIndex(), 1);
+}
+
+}  // namespace
