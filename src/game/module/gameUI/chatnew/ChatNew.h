@@ -38,6 +38,9 @@ class XML;
 namespace game::net {
 class SocketResponseData;
 }
+namespace game::components {
+class MyScrollBar;
+}
 
 namespace game::module::gameUI::chatnew {
 class ChatChannelItem;
@@ -195,6 +198,9 @@ public:
     // The app input sent (as sendMessage, without the low-level filter).
     void appsendMessage();
     const rt::Ref<rt::Sprite>& appChatInfoLayer() const { return _appChatInfoLayer; }
+    // The list's scroll bar "appscrollBar" (app build with the layout's scroll bar skin; else
+    // null): the list scrolled to its end after every rebuild.
+    const rt::Ref<components::MyScrollBar>& appscrollBar() const { return _appscrollBar; }
     const rt::Ref<rtf::RichTextField>& appInput() const { return _appChatInputText; }
     const rt::Ref<rt::Sprite>& appChatBar() const { return _appChatBar; }
 
@@ -299,6 +305,7 @@ private:
         _appChatBack;
     std::vector<std::pair<rt::Ref<rt::MovieClip>, std::uint32_t>> _appTabs;
     rt::Ref<rtf::RichTextField> _appChatInputText;
+    rt::Ref<components::MyScrollBar> _appscrollBar;
     rt::Ref<rt::TextField> _appChannelName;
     void post(std::uint32_t channel, const rt::String& body, const rt::String& name = {}, const rt::String& to = {},
               bool mine = false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/components/MyScrollBar.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
@@ -441,6 +442,37 @@ TEST_F(ChatNewFlowTest, ThePointerFadesTheBackgroundInAndOut) {
     out(bar->x() + 1000);
     over(chat);
     EXPECT_FALSE(shown().bg) << "hidden: the listeners went";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, TheAppListScrollsToItsNewestLine) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    app();
+    game::common::AppConfig::APP_CHAT_USE_HEIGHT() = 300;
+    game::common::AppConfig::APP_CHAT_USE_WIDTH() = 900;
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+        uR"(<GameUI><scrollBar view="gameUI.scrollBar" bgHeight="24" barInstance="0" bgInstance="0"/>)"
+        uR"(<chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem></chatNew></GameUI>)");
+    chat = ChatNew::getInstance();
+    const auto bar = chat->appscrollBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->name(), u"appscrollBar");
+    EXPECT_EQ(bar->parent(), chat->appChatLayer());
+    chat->ShowMsg(record(3, u"one"));
+    EXPECT_EQ(chat->appChatInfoLayer()->parent(), bar) << "the list scrolls inside the bar";
+    EXPECT_FALSE(bar->scrollBar->visible()) << "one line fits";
+    for (int i = 0; i < 30; ++i) chat->ShowMsg(record(3, u"line"));
+    EXPECT_TRUE(bar->scrollBar->visible());
+    EXPECT_EQ(chat->appChatInfoLayer()->y(), bar->cmcMaxY()) << "at the newest line";
+    EXPECT_LT(bar->cmcMaxY(), bar->cmcNowY());
+    chat->appClearClick();
+    chat->setAppShowClick(chat->appChatLayer()->getChildByName(u"worldchatBtn"));
+    EXPECT_EQ(chat->appChatInfoLayer()->numChildren(), 0);
+    EXPECT_FALSE(bar->scrollBar->visible()) << "nothing left to scroll";
 }
 
 }  // namespace
