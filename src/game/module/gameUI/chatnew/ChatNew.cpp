@@ -199,10 +199,16 @@ void ChatNew::initEvent() {
     });
     _events.add(*_bar, rt::MouseEvent::MOUSE_DOWN, this, u"StartDrag", [this](rt::Event&) { StartDrag(); });
     _events.add(*_bar, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
-    for (const auto& area : {_chatBG, _msgContainer, _tipContainer})
+    for (const auto& area : {_chatBG, _msgContainer, _tipContainer}) {
         _events.add(*area, rt::MouseEvent::MOUSE_WHEEL, this, u"MouseWheel", [this](rt::Event& e) {
             if (auto* wheel = dynamic_cast<rt::MouseEvent*>(&e)) MouseWheel(wheel->delta);
         });
+        // The wheel over the chat scrolls the lines, not the scene.
+        _events.add(*area, rt::MouseEvent::MOUSE_OVER, this, u"scrollMouseOverHandler", [](rt::Event&) {
+            if (const auto& manager = common::Common::ui())
+                manager->setMouseWheelSceneChangeHandler(false, u"scrollMouseOverHandler");
+        });
+    }
 }
 
 void ChatNew::resetEvent() {

@@ -16,6 +16,7 @@
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/common/MapWheel.h"
 #include "game/common/UIManager.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
@@ -473,6 +474,25 @@ TEST_F(ChatNewFlowTest, TheAppListScrollsToItsNewestLine) {
     chat->setAppShowClick(chat->appChatLayer()->getChildByName(u"worldchatBtn"));
     EXPECT_EQ(chat->appChatInfoLayer()->numChildren(), 0);
     EXPECT_FALSE(bar->scrollBar->visible()) << "nothing left to scroll";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, ThePointerOverTheLinesTakesTheWheelFromTheScene) {
+    chat->show();
+    auto& wheel = ui->manager->mapWheel();
+    for (const char16_t* area : {u"chatBG", u"MsgContainer", u"tipContainer"}) {
+        const auto before = wheel.trace().size();
+        chat->getChildByName(area)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
+        ASSERT_EQ(wheel.trace().size(), before + 1) << rt::String(area).toUtf8();
+        EXPECT_EQ(wheel.trace().back(), "false|scrollMouseOverHandler");
+    }
+    chat->hide();
+    const auto before = wheel.trace().size();
+    chat->msgContainer()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
+    EXPECT_EQ(wheel.trace().size(), before) << "hidden: the listeners went";
 }
 
 }  // namespace
