@@ -449,7 +449,14 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
         rt::Weak<rt::TextField> inner(field->textfield());
         field->textfield()->addEventListener(rt::TextEvent::LINK, rt::weakly(this, [this, inner](rt::Event& e) {
             auto* link = dynamic_cast<rt::TextEvent*>(&e);
-            if (link && chatLinkClickItemHandler(link->text, inner.lock())) e.stopPropagation();
+            if (!link) return;
+            // A link whose tip cannot be shown does nothing more.
+            try {
+                if (chatLinkClickItemHandler(link->text, inner.lock())) e.stopPropagation();
+            } catch (const std::exception& error) {
+                e.stopPropagation();
+                utils::Log::print(this, rt::String(u"chat link: ") + rt::String::fromUtf8(error.what()));
+            }
         }));
     }
     const bool tip = line->tipFlag == ChatManager::SYSTEM_TIP;

@@ -28,6 +28,7 @@
 #include "game/utils/SharedObjectManager.h"
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
+#include "rt/TextEvent.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
@@ -493,6 +494,24 @@ TEST_F(ChatNewFlowTest, ThePointerOverTheLinesTakesTheWheelFromTheScene) {
     const auto before = wheel.trace().size();
     chat->msgContainer()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
     EXPECT_EQ(wheel.trace().size(), before) << "hidden: the listeners went";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, OddLinksNeitherThrowNorOpenAnything) {
+    chat->show();
+    chat->ShowMsg(record(1, u"0|hi"));
+    const auto field = line(chat->msgContainer(), -1)->mBody->textfield();
+    // No static tables are loaded here: every lookup fails inside.
+    for (const char16_t* link : {u"showEquipItem@", u"showEquipItem@5", u"showShip@x|y", u"showRole@", u"showRole@u9",
+                                 u"showMiracle@@@", u"showPartner@21|", u"gotoHarbor@abc", u"showLinkGuide",
+                                 u"showShareBattle@", u"showInformation@x", u"refreshWeb@1", u"@", u"", u"|||"}) {
+        SCOPED_TRACE(rt::String(link).toUtf8());
+        auto event = rt::make<rt::TextEvent>(rt::TextEvent::LINK, true, false, link);
+        EXPECT_NO_THROW(field->dispatchEvent(event));
+    }
 }
 
 }  // namespace
