@@ -49,6 +49,7 @@
 #include "rt/HtmlText.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
+#include "rt/TextFormat.h"
 #include "rt/XML.h"
 
 namespace game::module::gameUI::chatnew {
@@ -899,6 +900,26 @@ void ChatNew::setSendChannel() {
 }
 
 void ChatNew::initChatEip() {
+    // The desktop input: placed, sized and formatted by the layout's "input", one plain line.
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/input");
+    if (!layout.empty()) {
+        if (!layout.property().isEmpty()) layout.dress(*_input);
+        const double width = rt::toNumber(rt::Value(layout.key(u"width")));
+        const double height = rt::toNumber(rt::Value(layout.key(u"height")));
+        if (width > 0 && height > 0) _input->setSize(width, height);
+        auto format = rt::make<rt::TextFormat>();
+        const rt::String font = layout.key(u"font");
+        if (!font.isEmpty()) format->setFontValue(font);
+        if (const auto size = layout.integer(u"siz"); size > 0) format->setSizeValue(size);
+        if (!layout.key(u"color").isEmpty()) format->setColorValue(rt::toNumber(rt::Value(layout.key(u"color"))));
+        format->setBoldValue(false);
+        format->setItalicValue(false);
+        format->setUnderlineValue(false);
+        _input->setDefaultTextFormat(format);
+    }
+    _input->html = false;
+    _input->textfield()->setMultiline(false);
+    _input->textfield()->setWordWrap(false);
     // A typed code becomes its face in the desktop input: the 25 of the chooser, and the two
     // markers.
     std::vector<rtf::ShortcutPlugin::Shortcut> shortcuts;

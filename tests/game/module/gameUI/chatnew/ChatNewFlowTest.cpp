@@ -29,6 +29,7 @@
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
 #include "rt/TextEvent.h"
+#include "rt/TextFormat.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
@@ -512,6 +513,31 @@ TEST_F(ChatNewFlowTest, OddLinksNeitherThrowNorOpenAnything) {
         auto event = rt::make<rt::TextEvent>(rt::TextEvent::LINK, true, false, link);
         EXPECT_NO_THROW(field->dispatchEvent(event));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, TheInputIsPlacedSizedAndFormattedByTheLayout) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+        uR"(<GameUI><chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem>)"
+        uR"(<input maxChars="60" inity="190" initHeight="4" font="Arial" siz="13" color="0x00ff00" width="220")"
+        uR"( height="20" property='{"x":40,"y":190}'/></chatNew></GameUI>)");
+    chat = ChatNew::getInstance();
+    const auto& in = chat->input();
+    EXPECT_EQ(in->x(), 40);
+    EXPECT_EQ(in->y(), 190);
+    EXPECT_EQ(in->fieldWidth(), 220);
+    const auto format = in->defaultTextFormat();
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->font.toUtf8(), "Arial");
+    EXPECT_EQ(format->size, 13.0);
+    EXPECT_EQ(format->color, 0x00ff00u);
+    EXPECT_FALSE(in->textfield()->multiline());
+    EXPECT_FALSE(in->html);
 }
 
 }  // namespace
