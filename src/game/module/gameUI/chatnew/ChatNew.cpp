@@ -273,6 +273,8 @@ void ChatNew::fadeScrollBar(bool on) {
     }
     rt::tween::TweenLite::killTweensOf(_scrollBar);
     _scrollBar->setVisible(true);
+    // Already in full sight (every new line asks again): nothing to fade.
+    if (_scrollBar->alpha() >= 1) return;
     rt::tween::TweenMax::to(_scrollBar, 1, {{u"autoAlpha", 1}});
 }
 
