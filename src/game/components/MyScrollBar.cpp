@@ -146,7 +146,9 @@ void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) {
         _initX = rt::toInt32(value->x());
         _initY = rt::toInt32(value->y());
     }
-    // Measured before the mask, which would clip the content's bounds to the visible height.
+    // Measured without the mask, which would clip the content's bounds to the visible height
+    // (content handed over again still wears the mask of the last time).
+    value->setMask(nullptr);
     const std::int32_t total = rt::toInt32(value->height());
     _displaySprite = value;
     createMask();
@@ -165,7 +167,8 @@ void MyScrollBar::setSource(const rt::Ref<rt::DisplayObject>& sprite, std::int32
     else
         sprite->setX(scrollBar->x() + scrollBar->width());
     sprite->setY(0);
-    const std::int32_t total = rt::toInt32(sprite->height());  // before the mask, as in source
+    sprite->setMask(nullptr);
+    const std::int32_t total = rt::toInt32(sprite->height());  // without the mask, as in source
     createMask();
     setDisplayObject(sprite, total, _displayHeight, _lineHeight);
     setChildIndex(scrollBar, numChildren() - 1);

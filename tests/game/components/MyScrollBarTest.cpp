@@ -176,8 +176,12 @@ TEST_F(MyScrollBarTest, SourceKeepsTheContentWhereItWasOnTheScreen) {
     EXPECT_TRUE(bar->scrollBar->visible()) << "measured before the mask cuts it";
     EXPECT_EQ(bar->cmcMaxY(), 20 - 200);
     content->setY(-60);
+    content->graphics()->beginFill(0x336699, 1);
+    content->graphics()->drawRect(0, 0, 80, 500);  // the content grew meanwhile
+    content->graphics()->endFill();
     bar->source(content);  // again: back where it was handed over
     EXPECT_EQ(content->y(), 20);
+    EXPECT_EQ(bar->cmcMaxY(), 20 - 400) << "measured whole, not cut by the mask it already wears";
     auto next = block(400);
     next->setX(210);
     next->setY(130);

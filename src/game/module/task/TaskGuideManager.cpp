@@ -13,4 +13,6 @@ rt::String TaskGuideManager::getTransferString(const rt::String& value, const rt
     return rt::String::empty();
 }
 
+void TaskGuideManager::checkLinkGuide(const rt::String& str) { _linkGuides.push_back(str); }
+
 }  // namespace game::module::task

@@ -1,7 +1,7 @@
 #pragma once
 // The task guide's links in game texts. So far it records the texts asked for (asked(), the
-// ids in order) and answers an empty text, and holds the skill a task link asked to show; the
-// links come with the tasks and guide.
+// ids in order) and answers an empty text, records the guide links followed (linkGuides()), and
+// holds the skill a task link asked to show; the links come with the tasks and guide.
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -21,6 +21,10 @@ public:
     // The task guide's description text of the id value, coloured.
     rt::String getTransferString(const rt::String& value, const rt::String& color = u"2f70b4");
     const std::vector<rt::String>& asked() const { return _asked; }
+    // Takes the player to the feature a guide link names (the link text without its
+    // "showLinkGuide"); so far the texts are kept in linkGuides(), in order.
+    void checkLinkGuide(const rt::String& str);
+    const std::vector<rt::String>& linkGuides() const { return _linkGuides; }
 
     // The skill a task link asked the skills window to show (null when none) and the task
     // target's title; clearSkillTabLinkGuideHandler forgets the skill.
@@ -30,6 +34,7 @@ public:
 
 private:
     std::vector<rt::String> _asked;
+    std::vector<rt::String> _linkGuides;
 };
 
 }  // namespace game::module::task

@@ -1,4 +1,8 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/effects/ASStyle.h"
+#include "rt/Array.h"
+#include "rt/GlowFilter.h"
+#include "game/module/achievement/finding/FindingToolTip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +178,15 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     }
     if (AppConfig::isApp()) mBody->setX(AppConfig::APP_BODY_X());
     mBody->setSize(_bwidth, _aheight);
+    // The static texts of the layout.
+    config.build(*this, *this, {ui::Layout::Kind::Text});
+    // All three fields carry the layout's outline.
+    const auto stroke = colorOf(config.entry(u"body").key(u"stroke"), 0);
+    for (const auto& field : {mBody, mChannel, mName}) {
+        auto filters = rt::make<rt::Array>();
+        filters->push(rt::Value(effects::ASStyle::getStrokeFilter(stroke)));
+        field->textfield()->setFilters(filters);
+    }
     user_id = _obj->getString(u"sid");
     nickname = _obj->getString(u"name");
     channel = _obj->getUint(u"channel");
@@ -499,6 +512,7 @@ void ChatItem::chatItemClickHandler() {
     const auto role = ownRole();
     const bool otherRole = html.contains(SHOW_ROLE) && (!role || user_id != role->uid);
     if (!otherRole) ChatUserOptionTipPanel::getInstance()->removeEvent();
+    if (!html.contains(SHOW_MIRACLE)) achievement::finding::FindingToolTip::getInstance()->removeEvent();
 }
 
 }  // namespace game::module::gameUI::chatnew

@@ -1,4 +1,13 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/achievement/finding/FindingToolTip.h"
+#include "game/utils/GoogleManager.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/module/gameUI/chatnew/ChatEipItem.h"
+#include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
+#include "game/common/Config.h"
+#include "com/norrik/utils/MyAction.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
 
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -30,6 +39,8 @@
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/net/ChatControl.h"
 #include "rt/MouseEvent.h"
+#include "rt/tween/TweenLite.h"
+#include "rt/tween/TweenMax.h"
 #include "rt/Stage.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/bind/BindUtils.h"
@@ -38,6 +49,7 @@
 #include "rt/HtmlText.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
+#include "rt/TextFormat.h"
 #include "rt/XML.h"
 
 namespace game::module::gameUI::chatnew {
@@ -78,6 +90,7 @@ ChatNew::ChatNew(Token) {
         return s;
     };
     _chatBG = named(u"chatBG");
+    _chatBG->setAlpha(0);  // transparent until the pointer enters the window
     _mask = named(u"mask");
     addChildAt(_chatBG, 0);
     addChild(_mask);
@@ -92,7 +105,10 @@ ChatNew::ChatNew(Token) {
     _chatSetBtn = named(u"chatSetBtn");
     _eipBtn = named(u"eipBtn");
     for (int n = 1; n <= 25; ++n) _eipData.push_back(rt::String(u"eip") + rt::numberToString(n));
-    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn}) {
+    _gmBtn = named(u"gmBtn");
+    _forumBtn = named(u"forumBtn");
+    _sendBtn = named(u"sendBtn");
+    for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn}) {
         button->setButtonMode(true);
         addChild(button);
     }
@@ -130,6 +146,8 @@ ChatNew::~ChatNew() {
 void ChatNew::onCreated(Token) {
     buildAppView();
     initChannel();
+    initIcon();
+    initChatEip();
     wireInput(_input, false);
     wireInput(_appChatInputText, true);
     initAnnouncement();
@@ -157,6 +175,7 @@ void ChatNew::startup() {
 
 void ChatNew::initEvent() {
     resetEvent();
+    hoverListeners(true);
     const auto& ui = common::Common::ui();
     if (const auto stage = ui ? ui->stage() : nullptr) {
         _events.add(*stage, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
@@ -171,21 +190,92 @@ void ChatNew::initEvent() {
     click(_expandBtn, u"ChatExpand", &ChatNew::ChatExpand);
     click(_chatSetting, u"ClearAllMsg", &ChatNew::ClearAllMsg);
     click(_chatSetBtn, u"ClearAllMsg", &ChatNew::ClearAllMsg);
+    click(_gmBtn, u"serviceHandler", &ChatNew::serviceHandler);
+    click(_forumBtn, u"forumBtnClick", &ChatNew::forumBtnClick);
+    click(_sendBtn, u"sendMessage", &ChatNew::sendMessage);
+    _events.add(*_sendChannel, rt::MouseEvent::CLICK, this, u"setSendChannel", [this](rt::Event&) { setSendChannel(); });
     _events.add(*_eipBtn, rt::MouseEvent::CLICK, this, u"eipClickHandler", [this](rt::Event& e) {
         eipClickHandler();
         e.stopPropagation();
     });
     _events.add(*_bar, rt::MouseEvent::MOUSE_DOWN, this, u"StartDrag", [this](rt::Event&) { StartDrag(); });
     _events.add(*_bar, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
-    for (const auto& area : {_chatBG, _msgContainer, _tipContainer})
+    for (const auto& area : {_chatBG, _msgContainer, _tipContainer}) {
         _events.add(*area, rt::MouseEvent::MOUSE_WHEEL, this, u"MouseWheel", [this](rt::Event& e) {
             if (auto* wheel = dynamic_cast<rt::MouseEvent*>(&e)) MouseWheel(wheel->delta);
         });
+        // The wheel over the chat scrolls the lines, not the scene.
+        _events.add(*area, rt::MouseEvent::MOUSE_OVER, this, u"scrollMouseOverHandler", [](rt::Event&) {
+            if (const auto& manager = common::Common::ui())
+                manager->setMouseWheelSceneChangeHandler(false, u"scrollMouseOverHandler");
+        });
+    }
 }
 
 void ChatNew::resetEvent() {
     _events.clear();
     _stageClick.clear();
+    _hover.clear();
+}
+
+void ChatNew::hoverListeners(bool on) {
+    _hover.clear();
+    if (!on) return;
+    _hover.add(*this, rt::MouseEvent::MOUSE_OVER, this, u"displayBG", [this](rt::Event& e) { displayBG(e.target()); });
+    _hover.add(*this, rt::MouseEvent::MOUSE_OUT, this, u"undisplayBG", [this](rt::Event&) { undisplayBG(mouseX()); });
+}
+
+bool ChatNew::scrollBarWanted() const { return _chatBG->scaleY() > 0 && _cmcMaxHeight < cmcHeight; }
+
+void ChatNew::displayBG(rt::Object* target) {
+    // Over a part of a faded line in the fading mode the window stays as it is.
+    if (displayStatus) {
+        auto* part = dynamic_cast<rt::DisplayObject*>(target);
+        for (int up = 0; part && up < 2; ++up) {
+            part = part->parent().get();
+            if (auto* line = dynamic_cast<ChatItem*>(part)) {
+                if (!line->chatItemAlpha) return;
+                break;
+            }
+        }
+    }
+    rt::tween::TweenMax::Targets targets{_channelList, _chatBG, _chatSetting};
+    if (scrollBarWanted()) {
+        rt::tween::TweenLite::killTweensOf(_scrollBar);
+        targets.push_back(_scrollBar);
+    }
+    rt::tween::TweenMax::allTo(targets, 1, {{u"autoAlpha", 1}});
+}
+
+void ChatNew::undisplayBG(double x) {
+    for (const auto& part : {rt::Ref<rt::DisplayObject>(_channelList), rt::Ref<rt::DisplayObject>(_chatBG),
+                             rt::Ref<rt::DisplayObject>(_chatSetting)})
+        fadeOut(part);
+    // Leaving over the strip between the scroll bar and the background keeps the bar.
+    if (!(x >= _scrollBar->x() && x <= _chatBG->x())) fadeOut(_scrollBar);
+}
+
+void ChatNew::fadeOut(const rt::Ref<rt::DisplayObject>& part) {
+    if (!part) return;
+    rt::tween::TweenLite::killTweensOf(part);
+    // A part already hidden stays hidden: no fade from its last alpha.
+    if (!part->visible()) {
+        part->setAlpha(0);
+        return;
+    }
+    rt::tween::TweenMax::to(part, 1, {{u"autoAlpha", 0}});
+}
+
+void ChatNew::fadeScrollBar(bool on) {
+    if (!on) {
+        fadeOut(_scrollBar);
+        return;
+    }
+    rt::tween::TweenLite::killTweensOf(_scrollBar);
+    _scrollBar->setVisible(true);
+    // Already in full sight (every new line asks again): nothing to fade.
+    if (_scrollBar->alpha() >= 1) return;
+    rt::tween::TweenMax::to(_scrollBar, 1, {{u"autoAlpha", 1}});
 }
 
 void ChatNew::HideChatSet(rt::Object* target) {
@@ -195,15 +285,21 @@ void ChatNew::HideChatSet(rt::Object* target) {
         auto* field = dynamic_cast<rt::TextField*>(target);
         const rt::String html = field ? field->htmlText() : rt::String::empty();
         const bool keepsMenu = html.contains(ChatItem::SHOW_ROLE) || (target && target == _sendChannel.get()) ||
-                               (target && target == _appChannelBtn.get()) || (target && target == _appFaceIcon.get());
+                               (target && target == _appChannelBtn.get()) || (target && target == _appFaceIcon.get()) ||
+                               (target && target == _eipBtn.get());
         if (!keepsMenu) ChatUserOptionTipPanel::getInstance()->clear();
+        if (target && rt::hasProperty(*target, u"data")) {
+            const rt::Value held = rt::getProperty(*target, u"data");
+            if (held.as<vo::inn::RecruitPartnerSimpleVO>() || held.as<vo::partners::PartnerSimpleVO>()) return;
+        }
         for (const char16_t* kind : {ChatItem::SHOW_EQUIPITEM, ChatItem::SHOW_PARTNER, ChatItem::SHOW_SHIP, ChatItem::SHOW_MIRACLE})
             if (html.contains(kind)) return;
         ItemTipPanel::getInstance()->clearBind();
         partners::PatnerTipPanel::getInstance()->clearBind();
         ShipInfoToolTip::getInstance()->clearBind();
+        achievement::finding::FindingToolTip::getInstance()->removeEvent(rt::Value(true));
     } catch (const std::exception& e) {
-        utils::Log::print(this, rt::String(u"HideChatSet: ") + rt::String::fromUtf8(e.what()));
+        utils::GoogleManager::getInstance()->sendErrorFunction(u"chat", u"HideChatSet", rt::String::fromUtf8(e.what()));
     }
 }
 
@@ -218,7 +314,14 @@ void ChatNew::sceneChange(std::int32_t scene) {
     _stageClick.clear();
     const auto& ui = common::Common::ui();
     const auto stage = ui ? ui->stage() : nullptr;
+    hoverListeners(!displayOnly);
     if (displayOnly) {
+        // The tabs and the settings (and a needed scroll bar) stay in sight; the background not.
+        _channelList->setAlpha(1);
+        rt::tween::TweenMax::Targets targets{_channelList, _chatSetting};
+        if (scrollBarWanted()) targets.push_back(_scrollBar);
+        for (const auto& t : targets) rt::tween::TweenLite::killTweensOf(t);
+        rt::tween::TweenMax::allTo(targets, 1, {{u"autoAlpha", 1}});
         HideChatSet();
     } else if (stage) {
         _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
@@ -349,7 +452,14 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
         rt::Weak<rt::TextField> inner(field->textfield());
         field->textfield()->addEventListener(rt::TextEvent::LINK, rt::weakly(this, [this, inner](rt::Event& e) {
             auto* link = dynamic_cast<rt::TextEvent*>(&e);
-            if (link && chatLinkClickItemHandler(link->text, inner.lock())) e.stopPropagation();
+            if (!link) return;
+            // A link whose tip cannot be shown does nothing more.
+            try {
+                if (chatLinkClickItemHandler(link->text, inner.lock())) e.stopPropagation();
+            } catch (const std::exception& error) {
+                e.stopPropagation();
+                utils::Log::print(this, rt::String(u"chat link: ") + rt::String::fromUtf8(error.what()));
+            }
         }));
     }
     const bool tip = line->tipFlag == ChatManager::SYSTEM_TIP;
@@ -531,7 +641,7 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         _maskHeight = max;
         _chatBGScaleY = bgScale;
         _chatBG->setScaleY(bgScale);
-        if (fadeBar) _scrollBar->setVisible(false);
+        if (fadeBar) fadeScrollBar(false);
         // The strip rests 26.15 above the top of the area (in the fading mode at the top of the
         // normal area's bottom).
         if (_announcement && !common::AppConfig::isApp())
@@ -548,6 +658,7 @@ void ChatNew::ChatExpand() {
         utils::SharedObjectManager::write(store, common::Common::uid(), u"chat", u"chatExpandConfig",
                                           rt::Value(static_cast<double>(before)));
     setMsgContainer(before);
+    if (_chatBG->scaleY() > 0) _chatBG->setAlpha(1);
     ShowChannelMsg(showChannelId);
     ShowScrollBar();
 }
@@ -575,7 +686,7 @@ void ChatNew::ShowScrollBar() {
         view->setY(cmcDefaultY - (cmcHeight - _cmcMaxHeight));
         cmcNowY = static_cast<std::int32_t>(view->y());
         if (_cmcMaxHeight == 1) return;
-        _scrollBar->setVisible(!displayStatus);
+        fadeScrollBar(!displayStatus);
         _up->setY(_chatBG->y() - 20);
         const double d = std::abs(_up->y() - _down->y());
         scrollBarMaxHeight = static_cast<std::int32_t>(d - _up->height() + 7);
@@ -584,7 +695,7 @@ void ChatNew::ShowScrollBar() {
         _bar->setY(_barBG->y() + scrollBarMaxHeight - _bar->height());
         barDefaultY = static_cast<std::int32_t>(_bar->y());
     } else {
-        _scrollBar->setVisible(false);
+        fadeScrollBar(false);
     }
 }
 
@@ -761,5 +872,69 @@ void ChatNew::hide() {
 
 rt::Ref<rt::DisplayObject> ChatNew::appSevicetimetext() const { return _appSevicetimetext; }
 rt::Ref<rt::DisplayObject> ChatNew::announcement() const { return _announcement; }
+
+void ChatNew::initIcon() {
+    for (const auto& [button, id] : std::vector<std::pair<rt::Ref<rt::DisplayObject>, const char16_t*>>{
+             {_forumBtn, u"040301"},
+             {_gmBtn, u"040303"},
+             {_chatSetBtn, u"200813"},
+             {_eipBtn, u"200846"},
+             {_expandBtn, u"200847"},
+             {_chatSetting, u"200813"},
+             {_sendBtn, u"190117"},
+             {_sendChannel, u"200848"}})
+        utils::ToolTipUtil::getInstance(button)->setToolTip(lang(id));
+}
+
+void ChatNew::serviceHandler() {
+    com::norrik::utils::MyAction::gotoWebPage(common::CommonNew::service() + u"bug_report", u"_blank");
+}
+
+void ChatNew::forumBtnClick() {
+    com::norrik::utils::MyAction::gotoWebPage(common::Config::getInstance()->forumUrl, u"_blank");
+}
+
+void ChatNew::setSendChannel() {
+    HideChatSet();
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clearChatSendChannelOption();
+    options->initChatSendChannelOption();
+}
+
+void ChatNew::initChatEip() {
+    // The desktop input: placed, sized and formatted by the layout's "input", one plain line.
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/input");
+    if (!layout.empty()) {
+        if (!layout.property().isEmpty()) layout.dress(*_input);
+        const double width = rt::toNumber(rt::Value(layout.key(u"width")));
+        const double height = rt::toNumber(rt::Value(layout.key(u"height")));
+        if (width > 0 && height > 0) _input->setSize(width, height);
+        auto format = rt::make<rt::TextFormat>();
+        const rt::String font = layout.key(u"font");
+        if (!font.isEmpty()) format->setFontValue(font);
+        if (const auto size = layout.integer(u"siz"); size > 0) format->setSizeValue(size);
+        if (!layout.key(u"color").isEmpty()) format->setColorValue(rt::toNumber(rt::Value(layout.key(u"color"))));
+        format->setBoldValue(false);
+        format->setItalicValue(false);
+        format->setUnderlineValue(false);
+        _input->setDefaultTextFormat(format);
+    }
+    _input->html = false;
+    _input->textfield()->setMultiline(false);
+    _input->textfield()->setWordWrap(false);
+    // A typed code becomes its face in the desktop input: the 25 of the chooser, and the two
+    // markers.
+    std::vector<rtf::ShortcutPlugin::Shortcut> shortcuts;
+    auto code = [](int n) {
+        const char16_t digits[2] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
+        return rt::String(ChatEipItem::CODE) + rt::String(digits, 2);
+    };
+    for (int n = 1; n <= 25; ++n) shortcuts.push_back({code(n), rt::String(ChatEipItem::EIP) + rt::numberToString(n)});
+    shortcuts.push_back({code(99), rt::String(ChatEipItem::EIP) + u"99"});
+    shortcuts.push_back({code(98), rt::String(ChatEipItem::EIP) + u"98"});
+    auto plugin = rt::make<rtf::ShortcutPlugin>();
+    plugin->addShortcut(shortcuts);
+    _input->addPlugin(plugin);
+}
 
 }  // namespace game::module::gameUI::chatnew

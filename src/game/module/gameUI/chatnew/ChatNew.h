@@ -38,6 +38,9 @@ class XML;
 namespace game::net {
 class SocketResponseData;
 }
+namespace game::components {
+class MyScrollBar;
+}
 
 namespace game::module::gameUI::chatnew {
 class ChatChannelItem;
@@ -58,7 +61,8 @@ public:
     void startup();
     // Hidden away: resetEvent; the fading tick and every pending fade stop.
     void reset();
-    // The window's listeners: on the stage (a mouse up ends a thumb drag, a click closes the
+    // The window's listeners: the pointer entering and leaving it (displayBG, undisplayBG), on
+    // the stage (a mouse up ends a thumb drag, a click closes the
     // chat's menus and tips: HideChatSet), the scroll bar's Up, Down and Bar, the wheel on the
     // background and both containers, the size button "expandBtn" and the clear buttons
     // "chatSetting" and "chatSetBtn". resetEvent removes exactly these.
@@ -72,6 +76,12 @@ public:
     // display-only (no background, no mouse on the lines, no click-away); any other scene
     // makes it interactive again.
     void sceneChange(std::int32_t scene);
+    // The pointer entering the window fades in (1 s) the tabs, the background and the settings
+    // button, and the scroll bar when the background shows and the lines overflow; not over a
+    // faded line in the fading mode. Leaving fades them out, the scroll bar unless the pointer's
+    // x lies between the bar's and the background's.
+    void displayBG(rt::Object* target = nullptr);
+    void undisplayBG(double x);
     bool displayOnly() const { return _displayOnly; }
 
     // The message intake: the system-message dispatch first (SystemManager's
@@ -174,12 +184,23 @@ public:
     void appClearClick();
     // The emoticon buttons (desktop "eipBtn", app "appFaceIcon"): the chooser of the option panel.
     void eipClickHandler();
+    // The problem-report button "gmBtn" (the game server's "bug_report" page), the forum button
+    // "forumBtn" (Config::forumUrl), both in a new browser window; the send button "sendBtn"
+    // sends. Each button, and the send-channel label, has its hover tip.
+    void serviceHandler();
+    void forumBtnClick();
+    // A click on the send-channel label: the chat's menus and tips close, the send-channel
+    // chooser opens (its entries set the send channel).
+    void setSendChannel();
     // The emoticons the chooser offers: "eip1" to "eip25".
     const std::vector<rt::String>& eipData() const { return _eipData; }
     void appChangeChannelClick();
     // The app input sent (as sendMessage, without the low-level filter).
     void appsendMessage();
     const rt::Ref<rt::Sprite>& appChatInfoLayer() const { return _appChatInfoLayer; }
+    // The list's scroll bar "appscrollBar" (app build with the layout's scroll bar skin; else
+    // null): the list scrolled to its end after every rebuild.
+    const rt::Ref<components::MyScrollBar>& appscrollBar() const { return _appscrollBar; }
     const rt::Ref<rtf::RichTextField>& appInput() const { return _appChatInputText; }
     const rt::Ref<rt::Sprite>& appChatBar() const { return _appChatBar; }
 
@@ -199,6 +220,7 @@ public:
     // while it holds an emoticon); appinputTextChange for the app input.
     void inputTextChange();
     void appinputTextChange();
+    // The desktop input; a code typed into it ("/:01"–"/:25", "/:99", "/:98") becomes its face.
     const rt::Ref<rtf::RichTextField>& input() const { return _input; }
     bool isIntoEip() const { return _isIntoEip; }
     std::int32_t channel_Id() const { return static_cast<std::int32_t>(sendChannelId); }
@@ -259,13 +281,23 @@ public:
     // "fleet/get_info", an equipment, blessing or partner), kept on that line; the latest also
     // here.
     void setChatItemData(const rt::Value& value);
-    // The clicked line's shared ship (equipment, partner) in its tip: the value already fetched
-    // while its tip shows it, else the tip bound and the value asked for again.
+    // The clicked line's shared equipment and blessing, partner or ship in its tip: the value
+    // already fetched while its tip shows it, else the tip bound and the value asked for again
+    // ("items/get_info", "partners/info", "fleet/get_info"); every tip shown or asked for is
+    // recorded with the analytics.
     void showShareTipPanelByCategory(const rt::String& category);
+    // The tip of a link that carries its own data ("kind@key|…"): equipment, stuff and blessings,
+    // partners, ships and miracles from the static tables by key, a role's name menu (not one's
+    // own).
+    void showSystemTipPanelByCategory(const rt::String& category, const rt::String& value);
     const rt::Value& chatItemData() const { return _chatItemData; }
 
 private:
     void buildAppView();
+    void hoverListeners(bool on);
+    bool scrollBarWanted() const;
+    void fadeOut(const rt::Ref<rt::DisplayObject>& part);
+    void fadeScrollBar(bool on);
     void wireInput(const rt::Ref<rtf::RichTextField>& input, bool app);
     void share(const rt::String& optionName, bool report);
     void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
@@ -273,6 +305,7 @@ private:
         _appChatBack;
     std::vector<std::pair<rt::Ref<rt::MovieClip>, std::uint32_t>> _appTabs;
     rt::Ref<rtf::RichTextField> _appChatInputText;
+    rt::Ref<components::MyScrollBar> _appscrollBar;
     rt::Ref<rt::TextField> _appChannelName;
     void post(std::uint32_t channel, const rt::String& body, const rt::String& name = {}, const rt::String& to = {},
               bool mine = false);
@@ -312,10 +345,12 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
-    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn;
+    rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn;
+    void initIcon();
+    void initChatEip();
     std::vector<rt::String> _eipData;
     bool _displayOnly = false;
-    rt::Connections _events, _stageClick, _tabEvents;
+    rt::Connections _events, _stageClick, _tabEvents, _hover;
     rt::Timers _timers;  // the last member: it goes first
 };
 

@@ -1,7 +1,11 @@
 // The app build's chat bar and full chat view.
+#include <algorithm>
+
 #include "assets/SymbolRegistry.h"
 #include "assets/Symbols.h"
 #include "game/common/AppConfig.h"
+#include "game/components/MyScrollBar.h"
+#include "game/utils/Log.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
@@ -98,6 +102,23 @@ void ChatNew::buildAppView() {
     }
     _appChatBack->setX(300);
     _appChatLayer->addChild(_appChatBack);
+    // The list's scroll bar (app build): the list goes into it when it is first filled. Without
+    // the layout's scroll bar skin the list stays as it is.
+    if (common::AppConfig::isApp()) {
+        try {
+            auto bar = rt::make<components::MyScrollBar>();
+            bar->setName(u"appscrollBar");
+            const double w = common::AppConfig::APP_CHAT_USE_WIDTH();
+            bar->setX(w > 30 ? w - 30 : 0);
+            bar->setY(_appChatInfoLayer->y());
+            bar->setHeight(static_cast<std::int32_t>(std::max(30.0, rowY - _appChatInfoLayer->y() - 5)), 30);
+            bar->clear();
+            _appChatLayer->addChild(bar);
+            _appscrollBar = bar;
+        } catch (const std::exception& e) {
+            utils::Log::print(this, rt::String(u"no scroll bar for the app chat list: ") + rt::String::fromUtf8(e.what()));
+        }
+    }
     _appChatLayer->setVisible(false);
 
     auto on = [this](const rt::Ref<rt::Sprite>& target, void (ChatNew::*fn)()) {
@@ -170,6 +191,11 @@ void ChatNew::setAppShowBtn() {
         _appChatInfoLayer->addChild(copy);
     }
     ShowChannelMsg(showChannelId);
+    ShowScrollBar();
+    if (_appscrollBar) {
+        _appscrollBar->source(_appChatInfoLayer);
+        _appscrollBar->setMaxY();
+    }
 }
 
 void ChatNew::appClearClick() {

@@ -39,6 +39,21 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
+#include "game/common/StaticData.h"
+#include "game/events/item/item/GetEquipItemInfoEvent.h"
+#include "game/events/partners/GetPartnerInfoEvent.h"
+#include "game/module/achievement/finding/FindingToolTip.h"
+#include "game/module/task/TaskGuideManager.h"
+#include "game/utils/GoogleManager.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/vo/church/BlessBasicVO.h"
+#include "game/vo/information/finding/FindingSimpleVO.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/item/ItemStuffVO.h"
+
+#include <functional>
+#include <string>
 
 namespace game::module::gameUI::chatnew {
 
@@ -103,19 +118,14 @@ bool ChatNew::chatLinkClickItemHandler(const rt::String& text, const rt::Ref<rt:
             com::norrik::utils::MyAction::gotoWebPage(
                 common::CommonNew::getRootUrl() + u"?fid=" + rt::encodeURIComponent(id), u"_blank");
         }
-    } else if (kind == ChatItem::SHOW_EQUIPITEM || kind == ChatItem::SHOW_PARTNER || kind == ChatItem::SHOW_SHIP) {
+    } else if (kind == ChatItem::SHOW_LINK_GUIDE) {
+        task::TaskGuideManager::getInstance()->checkLinkGuide(text.substring(rt::String(ChatItem::SHOW_LINK_GUIDE).length()));
+    } else if (kind == ChatItem::SHOW_EQUIPITEM || kind == ChatItem::SHOW_PARTNER || kind == ChatItem::SHOW_SHIP ||
+               kind == ChatItem::SHOW_ROLE) {
         if (text == kind) showShareTipPanelByCategory(kind);
-    } else if (kind == ChatItem::SHOW_ROLE) {
-        if (text == kind) return true;
-        const auto p = afterAt(text).split(u"|");
-        if (p.size() < 2 || p[0].isEmpty() || p[0] == u"0") return true;
-        const auto role = main ? main->role() : nullptr;
-        if (role && p[0] == role->uid) return true;
-        line->user_id = p[0];
-        line->nickname = p[1];
-        auto options = ChatUserOptionTipPanel::getInstance();
-        options->clearUserOption();
-        options->initUserOptionTipPanel();
+        else showSystemTipPanelByCategory(kind, text);
+    } else if (kind == ChatItem::SHOW_MIRACLE) {
+        if (text != kind) showSystemTipPanelByCategory(kind, text);
     } else if (kind == ChatItem::REFRESH_WEB) {
         if (text == kind) utils::JSManager::getInstance()->reload();
     } else if (kind == ChatItem::GOTO_HARBOR) {
@@ -156,28 +166,152 @@ void ChatNew::setChatItemData(const rt::Value& value) {
     else if (value.as<vo::church::BlessVO>()) line->blessVO = value.as<rt::Object>();
 }
 
+namespace {
+
+// One value kind of a share tip: the line's value shown at once when it is held, the panel's
+// current value is null or of the line's id and the panel is visible; otherwise the panel was
+// bound and the value is asked for (not for an empty id). False when nothing was shown or asked.
+template <typename VO, typename Current>
+bool shareTip(const rt::Ref<rt::Object>& held, const rt::String& id, const rt::Ref<Current>& current,
+              const rt::String& currentId, bool visible, const std::function<void()>& ask,
+              const std::function<void()>& bind, const std::function<void(const rt::Ref<VO>&)>& show) {
+    const auto value = rt::as<VO>(held);
+    if (value && (!current || currentId == id) && visible) {
+        show(value);
+        return true;
+    }
+    bind();
+    if (id.isEmpty() || id == u"0") return false;
+    ask();
+    return true;
+}
+
+void record(const char16_t* type, const rt::String& id) {
+    utils::GoogleManager::getInstance()->viewDisplayItemInChat(type, id);
+}
+
+template <typename Event>
+void ask(const rt::String& id) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<Event>(id));
+}
+
+}  // namespace
+
 void ChatNew::showShareTipPanelByCategory(const rt::String& category) {
-    const auto& line = _currentChatItem;
-    if (!line || category != ChatItem::SHOW_SHIP) return;
+    const auto line = _currentChatItem;
+    if (!line) return;
+    auto items = ItemTipPanel::getInstance();
+    auto partnersTip = partners::PatnerTipPanel::getInstance();
+    auto ships = ShipInfoToolTip::getInstance();
+    auto options = ChatUserOptionTipPanel::getInstance();
+    if (category == ChatItem::SHOW_EQUIPITEM) {
+        partnersTip->clearBind();
+        ships->clearBind();
+        options->clear();
+        const auto equip = items->currentEquip;
+        if (shareTip<vo::fleet::EquipmentRoleSimpleVO>(
+                line->equipmentRoleSimpleVO, line->equip_id, equip, equip ? equip->role_item_id : rt::String(),
+                items->visible(), [&] { ask<events::item::item::GetEquipItemInfoEvent>(line->equip_id); },
+                [&] { items->chatDisplayInfoBind(); }, [&](const auto& v) { items->selectChange(v); }))
+            record(utils::GoogleManager::VIEW_DISPLAY_EQUIPMENT_IN_CHAT, line->equip_id);
+        const auto bless = items->currentBless;
+        if (shareTip<vo::church::BlessVO>(
+                line->blessVO, line->bless_id, bless, bless ? bless->role_item_id : rt::String(), items->visible(),
+                [&] { ask<events::item::item::GetEquipItemInfoEvent>(line->bless_id); },
+                [&] { items->chatDisplayInfoBind(); }, [&](const auto& v) { items->selectChangeBless(v); }))
+            record(utils::GoogleManager::VIEW_DISPLAY_BLESS_IN_CHAT, line->bless_id);
+        ships->removeEvent();
+        options->removeEvent();
+        partnersTip->removeEvent();
+    } else if (category == ChatItem::SHOW_PARTNER) {
+        items->clearBind();
+        ships->clearBind();
+        options->clear();
+        const auto current = partnersTip->currentPartner();
+        shareTip<vo::partners::PartnerSimpleVO>(
+            line->partnerSimpleVO, line->partner_id, current, current ? current->role_partner_id : rt::String(),
+            partnersTip->visible(), [&] { ask<events::partners::GetPartnerInfoEvent>(line->partner_id); },
+            [&] { partnersTip->chatDisplayInfoBind(); }, [&](const auto& v) { partnersTip->selectChange(v); });
+        record(utils::GoogleManager::VIEW_DISPLAY_PARTNER_IN_CHAT, line->partner_id);
+        options->removeEvent();
+        ships->removeEvent();
+        items->removeEvent();
+    } else if (category == ChatItem::SHOW_SHIP) {
+        items->clearBind();
+        partnersTip->clearBind();
+        options->clear();
+        const auto current = ships->currentShip;
+        shareTip<vo::shipyard::ShipSimpleVO>(
+            line->shipSimpleVO, line->ship_id, current, current ? current->role_ship_id : rt::String(),
+            ships->visible(), [&] { ask<events::fleet::FleetGetShipInfoEvent>(line->ship_id); },
+            [&] { ships->chatDisplayInfoBind(); }, [&](const auto& v) { ships->selectChange(v); });
+        record(utils::GoogleManager::VIEW_DISPLAY_SHIP_IN_CHAT, line->ship_id);
+        options->removeEvent();
+        partnersTip->removeEvent();
+        items->removeEvent();
+    }
+}
+
+void ChatNew::showSystemTipPanelByCategory(const rt::String& category, const rt::String& value) {
+    if (!value.contains(u"@")) return;
+    const auto params = afterAt(value).split(u"|");
+    if (params.empty()) return;
+    HideChatSet();
     ItemTipPanel::getInstance()->clearBind();
     partners::PatnerTipPanel::getInstance()->clearBind();
-    auto options = ChatUserOptionTipPanel::getInstance();
-    options->clear();
-    auto tip = ShipInfoToolTip::getInstance();
-    auto cached = rt::as<vo::shipyard::ShipSimpleVO>(line->shipSimpleVO);
-    const auto& current = tip->currentShip;
-    const bool fresh = cached && (!current || current->role_ship_id == line->ship_id) && tip->visible();
-    if (!fresh) {
-        tip->chatDisplayInfoBind();
-        if (!line->ship_id.isEmpty() && line->ship_id != u"0")
-            mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
-                                                            rt::make<events::fleet::FleetGetShipInfoEvent>(line->ship_id));
-    } else {
-        tip->selectChange(cached);
+    ShipInfoToolTip::getInstance()->clearBind();
+    const rt::String key = params[0];
+    if (key.isNull() || key.isEmpty() || key == u"0") return;
+    const auto data = common::StaticData::getInstance();
+    // A table that cannot be read shows nothing.
+    auto lookup = [&](rt::Ref<utils::HashMap> (common::StaticData::*table)()) {
+        try {
+            const auto map = ((*data).*table)();
+            return map ? map->getValueByKey(rt::Value(key)) : rt::Value();
+        } catch (const std::exception& e) {
+            utils::Log::print(this, rt::String(u"chat link: ") + rt::String::fromUtf8(e.what()));
+            return rt::Value();
+        }
+    };
+    auto decimal = [](std::uint32_t n) { return rt::String::fromUtf8(std::to_string(n)); };
+    if (category == ChatItem::SHOW_EQUIPITEM) {
+        // Three independent lookups: a key held by more than one table shows each in turn.
+        auto items = ItemTipPanel::getInstance();
+        if (const auto equip = lookup(&common::StaticData::equipmentsStaticData).as<vo::fleet::EquipmentRoleSimpleVO>()) {
+            items->selectChange(equip);
+            record(utils::GoogleManager::VIEW_DISPLAY_EQUIPMENT_IN_CHAT, decimal(equip->item_id));
+        }
+        if (const auto stuff = lookup(&common::StaticData::stuffsStaticData).as<vo::item::ItemStuffVO>()) {
+            items->selectChangeStuff(stuff);
+            record(utils::GoogleManager::VIEW_DISPLAY_STUFF_IN_CHAT, decimal(stuff->item_id));
+        }
+        if (const auto basic = lookup(&common::StaticData::blessStaticData).as<vo::church::BlessBasicVO>()) {
+            auto bless = rt::make<vo::church::BlessVO>();
+            bless->effects = basic->effects;
+            bless->item_id = basic->item_id;
+            items->selectChangeBless(bless);
+            record(utils::GoogleManager::VIEW_DISPLAY_BLESS_IN_CHAT, decimal(bless->item_id));
+        }
+    } else if (category == ChatItem::SHOW_PARTNER) {
+        if (const auto partner = lookup(&common::StaticData::partnersStaticData).as<vo::inn::RecruitPartnerSimpleVO>())
+            partners::PatnerTipPanel::getInstance()->selectBaseChange(partner);
+    } else if (category == ChatItem::SHOW_SHIP) {
+        if (const auto ship = lookup(&common::StaticData::shipsStaticData).as<vo::shipyard::ShipSimpleVO>())
+            ShipInfoToolTip::getInstance()->selectChange(ship);
+    } else if (category == ChatItem::SHOW_MIRACLE) {
+        if (const auto miracle = lookup(&common::StaticData::miraclesStaticData).as<vo::information::finding::FindingSimpleVO>())
+            achievement::finding::FindingToolTip::getInstance()->selectChange(miracle);
+    } else if (category == ChatItem::SHOW_ROLE) {
+        if (params.size() < 2 || !_currentChatItem) return;
+        const auto& main = model::MainModelLocator::getInstance()->main;
+        const auto role = main ? main->role() : nullptr;
+        if (role && key == role->uid) return;
+        _currentChatItem->user_id = key;
+        _currentChatItem->nickname = params[1];
+        auto options = ChatUserOptionTipPanel::getInstance();
+        options->clearUserOption();
+        options->initUserOptionTipPanel();
     }
-    options->removeEvent();
-    partners::PatnerTipPanel::getInstance()->removeEvent();
-    ItemTipPanel::getInstance()->removeEvent();
 }
 
 void ChatNew::setBattleShare(const rt::String& optionName) { share(optionName, false); }

@@ -22,6 +22,8 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/achievement/finding/FindingToolTip.h"
+#include "rt/MouseEvent.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/net/ChatControl.h"
@@ -184,6 +186,15 @@ void ChatNew::wireInput(const rt::Ref<rtf::RichTextField>& input, bool app) {
                        if (app) appinputTextChange();
                        else inputTextChange();
                    });
+    // A click in the desktop input closes the open tips and menus.
+    if (!app)
+        _tabEvents.add(*field, rt::MouseEvent::CLICK, this, u"inputTextClickHandler", [](rt::Event&) {
+            ItemTipPanel::getInstance()->removeEvent();
+            ShipInfoToolTip::getInstance()->removeEvent();
+            partners::PatnerTipPanel::getInstance()->removeEvent();
+            ChatUserOptionTipPanel::getInstance()->removeEvent();
+            achievement::finding::FindingToolTip::getInstance()->removeEvent();
+        });
 }
 
 void ChatNew::appInputKeyUpHandler(std::uint32_t keyCode) {

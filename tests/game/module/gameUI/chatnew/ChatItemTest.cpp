@@ -13,7 +13,9 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
 #include "rt/DynObject.h"
+#include "rt/GlowFilter.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
@@ -178,6 +180,29 @@ TEST_F(ChatItemTest, TheAppBuildCountsBodyLines) {
     EXPECT_EQ(many->mBody->y(), game::common::AppConfig::APP_BODY_Y2());
     web();
     EXPECT_EQ(many->appChatItemLine(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatItemTest, EveryFieldHasTheLayoutsOutlineAndTheLayoutsTextsAreMade) {
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+        uR"(<GameUI><chatNew><chatItem nameDistance="2" nameColor="0xffffff" inity="1" initHeight="4">)"
+        uR"(<body siz="12" height="18" width="300" leading="0" stroke="0x123456"/>)"
+        uR"(<text name="mark" property='{"x": 7, "name": "mark"}'/></chatItem></chatNew></GameUI>)");
+    auto line = rt::make<ChatItem>(record({{u"channel", 1}, {u"body", u"0|hi"}, {u"name", u"bob"}}));
+    for (const auto& [name, field] : {std::pair{"mBody", line->mBody}, std::pair{"mChannel", line->mChannel},
+                                      std::pair{"mName", line->mName}}) {
+        const auto filters = field->textfield()->filters();
+        ASSERT_TRUE(filters && filters->length() == 1) << name;
+        const auto glow = filters->items()[0].as<rt::GlowFilter>();
+        ASSERT_TRUE(glow) << name;
+        EXPECT_EQ(glow->color, 0x123456u) << name;
+    }
+    const auto mark = line->getChildByName(u"mark");
+    ASSERT_TRUE(mark) << "the layout's text field";
+    EXPECT_EQ(mark->x(), 7);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/components/MyScrollBar.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
@@ -15,6 +16,7 @@
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/common/MapWheel.h"
 #include "game/common/UIManager.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
@@ -26,6 +28,8 @@
 #include "game/utils/SharedObjectManager.h"
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
+#include "rt/TextEvent.h"
+#include "rt/TextFormat.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
@@ -376,6 +380,164 @@ TEST_F(ChatNewFlowTest, TheDestroyedWindowLeavesNothingBehind) {
     rt::Singletons::drop<ChatNew>();
     EXPECT_FALSE(game::net::HandlerRegister::chatWindowHandler());
     EXPECT_NO_THROW(advance(30000));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, ThePointerFadesTheBackgroundInAndOut) {
+    chat->show();
+    while (chat->cmcHeight <= chat->_cmcMaxHeight + 20) chat->ShowMsg(record(1, u"0|line"));
+    auto part = [&](const char16_t* name) { return chat->getChildByName(name); };
+    const auto bg = part(u"chatBG"), tabs = part(u"channelList"), settings = part(u"chatSetting");
+    const auto bar = chat->scrollBar();
+    EXPECT_EQ(bg->alpha(), 0) << "transparent until the pointer enters";
+    auto over = [&](const rt::Ref<rt::DisplayObject>& target) {
+        target->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
+        advance(1100);
+    };
+    auto out = [&](double localX) {
+        chat->undisplayBG(localX);
+        advance(1100);
+    };
+    struct Shown {
+        bool bg, tabs, settings, bar;
+    };
+    auto shown = [&] {
+        auto on = [](const rt::Ref<rt::DisplayObject>& d) { return d->visible() && d->alpha() == 1; };
+        return Shown{on(bg), on(tabs), on(settings), on(bar)};
+    };
+    auto expect = [&](Shown want, const char* what) {
+        const Shown got = shown();
+        EXPECT_EQ(got.bg, want.bg) << what;
+        EXPECT_EQ(got.tabs, want.tabs) << what;
+        EXPECT_EQ(got.settings, want.settings) << what;
+        EXPECT_EQ(got.bar, want.bar) << what;
+    };
+    over(chat);
+    expect({true, true, true, true}, "entered");
+    out(bar->x() + 1000);
+    expect({false, false, false, false}, "left far from the bar");
+    over(chat);
+    out(bar->x());
+    expect({false, false, false, true}, "left over the strip by the bar: the bar stays");
+
+    chat->setDisplayStatus(true);
+    auto faded = line(chat->msgContainer(), -1);
+    faded->chatItemAlpha = false;
+    out(bar->x() + 1000);
+    over(faded->mBody->textfield());
+    expect({false, false, false, false}, "over a faded line in the fading mode");
+    chat->setDisplayStatus(false);
+
+    chat->sceneChange(5);
+    advance(1100);
+    EXPECT_TRUE(tabs->visible());
+    EXPECT_EQ(tabs->alpha(), 1) << "display-only: the tabs in sight";
+    EXPECT_FALSE(bg->visible());
+    over(chat);
+    EXPECT_FALSE(bg->visible()) << "display-only: no hover";
+    chat->sceneChange(2);
+    over(chat);
+    EXPECT_TRUE(shown().bg) << "interactive again";
+    chat->hide();
+    out(bar->x() + 1000);
+    over(chat);
+    EXPECT_FALSE(shown().bg) << "hidden: the listeners went";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, TheAppListScrollsToItsNewestLine) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    app();
+    game::common::AppConfig::APP_CHAT_USE_HEIGHT() = 300;
+    game::common::AppConfig::APP_CHAT_USE_WIDTH() = 900;
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+        uR"(<GameUI><scrollBar view="gameUI.scrollBar" bgHeight="24" barInstance="0" bgInstance="0"/>)"
+        uR"(<chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem></chatNew></GameUI>)");
+    chat = ChatNew::getInstance();
+    const auto bar = chat->appscrollBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->name(), u"appscrollBar");
+    EXPECT_EQ(bar->parent(), chat->appChatLayer());
+    chat->ShowMsg(record(3, u"one"));
+    EXPECT_EQ(chat->appChatInfoLayer()->parent(), bar) << "the list scrolls inside the bar";
+    EXPECT_FALSE(bar->scrollBar->visible()) << "one line fits";
+    for (int i = 0; i < 30; ++i) chat->ShowMsg(record(3, u"line"));
+    EXPECT_TRUE(bar->scrollBar->visible());
+    EXPECT_EQ(chat->appChatInfoLayer()->y(), bar->cmcMaxY()) << "at the newest line";
+    EXPECT_LT(bar->cmcMaxY(), bar->cmcNowY());
+    chat->appClearClick();
+    chat->setAppShowClick(chat->appChatLayer()->getChildByName(u"worldchatBtn"));
+    EXPECT_EQ(chat->appChatInfoLayer()->numChildren(), 0);
+    EXPECT_FALSE(bar->scrollBar->visible()) << "nothing left to scroll";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, ThePointerOverTheLinesTakesTheWheelFromTheScene) {
+    chat->show();
+    auto& wheel = ui->manager->mapWheel();
+    for (const char16_t* area : {u"chatBG", u"MsgContainer", u"tipContainer"}) {
+        const auto before = wheel.trace().size();
+        chat->getChildByName(area)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
+        ASSERT_EQ(wheel.trace().size(), before + 1) << rt::String(area).toUtf8();
+        EXPECT_EQ(wheel.trace().back(), "false|scrollMouseOverHandler");
+    }
+    chat->hide();
+    const auto before = wheel.trace().size();
+    chat->msgContainer()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
+    EXPECT_EQ(wheel.trace().size(), before) << "hidden: the listeners went";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, OddLinksNeitherThrowNorOpenAnything) {
+    chat->show();
+    chat->ShowMsg(record(1, u"0|hi"));
+    const auto field = line(chat->msgContainer(), -1)->mBody->textfield();
+    // No static tables are loaded here: every lookup fails inside.
+    for (const char16_t* link : {u"showEquipItem@", u"showEquipItem@5", u"showShip@x|y", u"showRole@", u"showRole@u9",
+                                 u"showMiracle@@@", u"showPartner@21|", u"gotoHarbor@abc", u"showLinkGuide",
+                                 u"showShareBattle@", u"showInformation@x", u"refreshWeb@1", u"@", u"", u"|||"}) {
+        SCOPED_TRACE(rt::String(link).toUtf8());
+        auto event = rt::make<rt::TextEvent>(rt::TextEvent::LINK, true, false, link);
+        EXPECT_NO_THROW(field->dispatchEvent(event));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewFlowTest, TheInputIsPlacedSizedAndFormattedByTheLayout) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+        uR"(<GameUI><chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem>)"
+        uR"(<input maxChars="60" inity="190" initHeight="4" font="Arial" siz="13" color="0x00ff00" width="220")"
+        uR"( height="20" property='{"x":40,"y":190}'/></chatNew></GameUI>)");
+    chat = ChatNew::getInstance();
+    const auto& in = chat->input();
+    EXPECT_EQ(in->x(), 40);
+    EXPECT_EQ(in->y(), 190);
+    EXPECT_EQ(in->fieldWidth(), 220);
+    const auto format = in->defaultTextFormat();
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->font.toUtf8(), "Arial");
+    EXPECT_EQ(format->size, 13.0);
+    EXPECT_EQ(format->color, 0x00ff00u);
+    EXPECT_FALSE(in->textfield()->multiline());
+    EXPECT_FALSE(in->html);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/Clipboard.h"
+#include "game/utils/ToolTipUtil.h"
+#include "rt/InteractiveObject.h"
+#include "rt/MouseEvent.h"
 #include "rt/DynObject.h"
 #include "rt/EventDispatcher.h"
 #include "rt/InputDriver.h"
@@ -85,7 +88,9 @@ protected:
             uR"(<input maxChars="60" inity="190" initHeight="4"/></chatNew></GameUI>)");
         for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"200837", "System"}, {"200817", "GM"}, {"200807", "Tips"}, {"200845", "too many faces"},
-                 {"200873", "reconnecting"}, {"200835", "To {0}"}, {"200803", "World"}, {"200806", "Private"}})
+                 {"200873", "reconnecting"}, {"200835", "To {0}"}, {"200803", "World"}, {"200806", "Private"},
+                 {"040301", "Forum"}, {"040303", "Report a problem"}, {"200813", "Clear"}, {"200846", "Faces"},
+                 {"200847", "Size"}, {"190117", "Send"}, {"200848", "Channel"}})
             setText(id, text);
         role = rt::make<game::vo::main::RoleVO>();
         role->nickname = u"me";
@@ -490,6 +495,111 @@ TEST_F(ChatNewSendTest, BattleShares) {
     chat->setReportBattleShare(u"C0");
     expected += R"({"type":1,"body":"0|BATTLE00BATTLE_SHARE@m7|cy|dee"})";
     EXPECT_EQ(wire(expected.size()), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewSendTest, TheButtonsOpenTheirPagesAndEveryOneHasItsTip) {
+    game::common::Config::getInstance()->forumUrl = u"http://forum.example.com/board";
+    const auto& fresh = chat;
+    struct Tip {
+        const char16_t* name;
+        const char* tip;
+    };
+    for (const auto& t : {Tip{u"forumBtn", "Forum"}, Tip{u"gmBtn", "Report a problem"}, Tip{u"chatSetBtn", "Clear"},
+                          Tip{u"eipBtn", "Faces"}, Tip{u"expandBtn", "Size"}, Tip{u"chatSetting", "Clear"},
+                          Tip{u"sendBtn", "Send"}, Tip{u"sendChannel", "Channel"}}) {
+        auto part = fresh->getChildByName(t.name);
+        ASSERT_TRUE(part) << rt::String(t.name).toUtf8();
+        EXPECT_EQ(game::utils::ToolTipUtil::getInstance(part)->toolTip().toUtf8(), t.tip) << rt::String(t.name).toUtf8();
+    }
+    struct Page {
+        const char16_t* button;
+        const char* url;
+    };
+    for (const auto& p : {Page{u"gmBtn", "http://s1.example.com/bug_report"},
+                          Page{u"forumBtn", "http://forum.example.com/board"}}) {
+        rt::Navigation::clearRecords();
+        fresh->getChildByName(p.button)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        ASSERT_EQ(rt::Navigation::records().size(), 1u) << rt::String(p.button).toUtf8();
+        EXPECT_EQ(rt::Navigation::records()[0].url.toUtf8(), p.url);
+        EXPECT_EQ(rt::Navigation::records()[0].window.toUtf8(), "_blank");
+    }
+}
+
+TEST_F(ChatNewSendTest, TheSendButtonSendsAndTheLabelOpensTheChannelChooser) {
+    ASSERT_TRUE(connect());
+    type(u"ahoy");
+    chat->getChildByName(u"sendBtn")->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_NE(wire(4).find("ahoy"), std::string::npos);
+    auto options = ChatUserOptionTipPanel::getInstance();
+    const auto before = options->calls().size();
+    chat->getChildByName(u"sendChannel")->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    ASSERT_TRUE(options->sendChannelOption());
+    EXPECT_TRUE(options->sendChannelOption()->visible());
+    const std::vector<rt::String> calls(options->calls().begin() + static_cast<std::ptrdiff_t>(before), options->calls().end());
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0].toUtf8(), "clear") << "the menus close first";
+    EXPECT_EQ(calls[1].toUtf8(), "clearChatSendChannelOption");
+    EXPECT_EQ(calls[2].toUtf8(), "initChatSendChannelOption");
+    for (std::size_t i = 3; i < calls.size(); ++i)
+        EXPECT_NE(calls[i].toUtf8(), "clear") << "the stage's click-away keeps the chooser the label opened";
+    rt::as<rt::InteractiveObject>(options->sendChannelOption()->getChildByName(u"C2"))
+        ->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(chat->sendChannelId, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewSendTest, ATypedCodeBecomesItsFaceInTheInput) {
+    const auto& field = chat->input()->textfield();
+    auto typeIn = [&](const char16_t* text) {
+        chat->input()->clear();
+        stage()->setFocus(field);
+        input().type(text);
+    };
+    auto faces = [&] {
+        std::string out;
+        for (const auto& p : chat->input()->sprites())
+            out += (out.empty() ? "" : " ") + p.src.toUtf8() + "@" + std::to_string(p.index);
+        return out;
+    };
+    struct Case {
+        const char16_t* typed;
+        std::string text, faces, sent;
+    };
+    for (const auto& c : {Case{u"hi /:05", "hi ", "eip5@3", "hi /:05"}, Case{u"/:5x", "/:5x", "", "/:5x"},
+                          Case{u"/:26", "/:26", "", "/:26"}, Case{u"/:99", "", "eip99@0", "/:99"},
+                          Case{u"/:98!", "!", "eip98@0", "/:98!"}, Case{u"a/:01b/:25", "ab", "eip1@1 eip25@2", "a/:01b/:25"},
+                          Case{u"/:1/:12", "/:1", "eip12@3", "/:1/:12"}}) {
+        SCOPED_TRACE(rt::String(c.typed).toUtf8());
+        typeIn(c.typed);
+        EXPECT_EQ(chat->input()->text().toUtf8(), c.text);
+        EXPECT_EQ(faces(), c.faces);
+        EXPECT_EQ(chat->input()->sendContent().toUtf8(), c.sent);
+        EXPECT_EQ(field->caretIndex(), static_cast<std::int32_t>(c.text.size())) << "the caret after the new face";
+    }
+    // Deleting brings a code together without converting it; the next typed character does.
+    typeIn(u"/:0x1");
+    input().key(37);  // Left: before "1"
+    input().key(8);   // Backspace: "x" goes
+    EXPECT_EQ(chat->input()->text().toUtf8(), "/:01");
+    EXPECT_EQ(faces(), "");
+    input().key(35);  // End
+    input().type(u"z");
+    EXPECT_EQ(chat->input()->text().toUtf8(), "z");
+    EXPECT_EQ(faces(), "eip1@0");
+    // Typed in the middle: the caret stays right after the new face, before what followed.
+    typeIn(u"ab");
+    input().key(37);
+    input().type(u"/:03");
+    EXPECT_EQ(chat->input()->text().toUtf8(), "ab");
+    EXPECT_EQ(faces(), "eip3@1");
+    EXPECT_EQ(field->caretIndex(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 
+#include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
+
 #include <algorithm>
 
 #include "assets/Symbols.h"
@@ -147,6 +149,28 @@ void RichTextField::importXML(const rt::Ref<rt::XML>& xml) {
         pictures.push_back({s->attribute(u"src"), rt::toInt32(rt::Value(s->attribute(u"index")))});
     append(xml->elements(u"text")->toString(), pictures);
     html = wasHtml;
+}
+
+void RichTextField::replace(std::int32_t startIndex, std::int32_t endIndex, const rt::String& newText,
+                            const std::vector<Picture>& newSprites) {
+    const auto len = static_cast<std::int32_t>(_textfield->length());
+    startIndex = std::clamp(startIndex, 0, len);
+    endIndex = std::clamp(endIndex, startIndex, len);
+    const rt::String added = newText.isNull() ? rt::String::empty() : newText;
+    _textfield->replaceText(startIndex, endIndex, added);
+    const auto shift = static_cast<std::int32_t>(added.length()) - (endIndex - startIndex);
+    for (auto& p : _pictures)
+        if (p.index >= endIndex) p.index += shift;
+        else if (p.index > startIndex) p.index = startIndex;
+    for (const auto& p : newSprites) _pictures.push_back({p.src, startIndex + std::max<std::int32_t>(0, p.index)});
+    while (_spriteLayer->numChildren() > 0) _spriteLayer->removeChildAt(0);
+    for (const auto& p : _pictures) placePicture(p);
+}
+
+void RichTextField::addPlugin(const rt::Ref<ShortcutPlugin>& plugin) {
+    if (!plugin) return;
+    plugin->setup(self<RichTextField>());
+    _plugins.push_back(plugin);
 }
 
 }  // namespace game::module::gameUI::chatnew::rtf

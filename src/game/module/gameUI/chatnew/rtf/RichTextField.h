@@ -11,6 +11,8 @@
 //   field->append(u"hi  there", {{u"eip3", 3}, {u"eip12", 10}});
 //   field->text();          // "hi  there"
 //   field->sendContent();   // "hi /:03 there/:12"
+//
+// An input's plug-in (ShortcutPlugin) turns typed codes into their pictures through replace.
 #include <vector>
 
 #include "rt/Sprite.h"
@@ -23,6 +25,8 @@ class XML;
 }  // namespace rt
 
 namespace game::module::gameUI::chatnew::rtf {
+
+class ShortcutPlugin;
 
 class RichTextField : public rt::Sprite {
     RT_CLASS(RichTextField, rt::Sprite)
@@ -58,12 +62,20 @@ public:
     rt::Ref<rt::XML> exportXML() const;
     void importXML(const rt::Ref<rt::XML>& xml);
     double fieldWidth() const { return _width; }
+    // Replaces the characters from startIndex up to endIndex by newText and puts the pictures
+    // there (each index counted from startIndex); the pictures after the range move with their
+    // characters and every picture is placed again.
+    void replace(std::int32_t startIndex, std::int32_t endIndex, const rt::String& newText,
+                 const std::vector<Picture>& newSprites = {});
+    // Attaches a plug-in (set up with this field); the field keeps it.
+    void addPlugin(const rt::Ref<ShortcutPlugin>& plugin);
 
 private:
     void placePicture(const Picture& picture);
     rt::Ref<rt::TextField> _textfield;
     rt::Ref<rt::Sprite> _spriteLayer;
     std::vector<Picture> _pictures;
+    std::vector<rt::Ref<ShortcutPlugin>> _plugins;
     double _width = 100;
 };
 
