@@ -265,6 +265,8 @@ void ShowNewShipNotifyPanel::initPositionResize(rt::Event&) {
 
 void ShowNewShipNotifyPanel::addPanel() {
     if (!_singlePanel) return;
+    // Shown first: a hidden view leaves any container it is put in.
+    _singlePanel->show();
     _singlePanel->setVisible(true);
     _singlePanel->setAlpha(1);
     if (_panelImg && _singlePanel->parent().get() != _panelImg.get()) _panelImg->addChild(_singlePanel);

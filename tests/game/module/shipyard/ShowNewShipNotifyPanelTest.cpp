@@ -13,6 +13,7 @@
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
+#include "game/module/SinglePanel1.h"
 #include "game/module/WindowFixture.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/shipyard/ShipSkillSprite.h"
@@ -114,6 +115,9 @@ TEST_F(ShowNewShipNotifyPanelTest, NameStarsIntroductionAndCabins) {
         EXPECT_EQ(notice->cabinText(u"paocangMc"), u"x 0");
         ASSERT_TRUE(notice->movie()->parent());
         EXPECT_EQ(notice->movie()->parent().get(), ui->topLayer.get());
+        // The frame sits in the panel layer's holder.
+        ASSERT_TRUE(notice->singlePanel()->parent());
+        EXPECT_EQ(notice->singlePanel()->parent()->name(), u"panelImg");
         EXPECT_TRUE(notice->movie()->visible());
     }
 }
