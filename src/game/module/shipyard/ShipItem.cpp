@@ -1,6 +1,12 @@
 #include "game/module/shipyard/ShipItem.h"
 
 #include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/Constants.h"
+#include "game/components/GameLoader.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/ui/Layout.h"
+#include "game/utils/ImgUrlUtil.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
@@ -66,6 +72,9 @@ ShipItem::ShipItem() {
     sortText->setVisible(false);
     enhanceMovie->setVisible(false);
     addEvent();
+    // The button is the cell's own child: its handler goes with the cell.
+    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
+        *this, 42, 7, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
 void ShipItem::dataChanged() {
@@ -77,6 +86,11 @@ void ShipItem::dataChanged() {
     }
     nameText->setText(ship->title);
     levelText->setText(ship->level ? rt::numberToString(ship->level) : rt::String::empty());
+    if (shipIcon && shipIcon->parent()) shipIcon->parent()->removeChild(shipIcon);
+    shipIcon = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipItem")
+                   .place(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(ship->name + u"_50"), 46, 46,
+                                                           true, false),
+                          u"shipicon", *this, u"shipIcon");
     if (ship->slot != 0) statusText->setText(common::lang(u"710067"));
     if (ship->route_id != 0) statusText->setText(common::lang(u"710068"));
     setChildIndex(levelText, numChildren() - 1);
@@ -92,6 +106,11 @@ void ShipItem::dataChanged() {
     } else {
         enhanceMovie->gotoAndStop(rt::Value(1));
     }
+    if (increaseBtn && increaseBtn->parent()) increaseBtn->parent()->addChild(increaseBtn);
+}
+
+void ShipItem::increaseBtnClickHandler(rt::Event&) {
+    if (auto ship = data().as<vo::shipyard::ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->selectChange(ship);
 }
 
 void ShipItem::addEvent() {

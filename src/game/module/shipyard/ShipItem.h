@@ -7,6 +7,8 @@
 // ship's run has time left. The cell takes the pointer over its whole area (its parts take none):
 // a click selects it in its list (ITEMRENDER_SELECTED), the pointer over and out report
 // ITEMRENDERER_ROLL_OVER / _OUT (not in the application build). clear takes those listeners away.
+// The ship's small picture is placed by Shipyard.xml "shipItem" > "shipicon"; in the application
+// build a small button opens the ship's tip.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 
 #include "rt/Connections.h"
@@ -16,6 +18,9 @@ class MouseEvent;
 class MovieClip;
 class Shape;
 }  // namespace rt
+namespace game::components {
+class GameLoader;
+}
 namespace game::display {
 class GameTextField;
 }
@@ -38,6 +43,10 @@ public:
     rt::Ref<display::GameTextField> nameText, statusText, levelText, sortText;
     rt::Ref<rt::Shape> bg1, bg2;
     rt::Ref<rt::MovieClip> enhanceMovie;
+    // The ship's small picture (its name + "_50", 46 x 46, placed by the layout's "shipicon").
+    rt::Ref<components::GameLoader> shipIcon;
+    // The application build's button that opens the ship's tip (null in the web build).
+    rt::Ref<rt::DisplayObject> increaseBtn;
 
 protected:
     void dataChanged() override;
@@ -46,6 +55,7 @@ private:
     void clickHandler(rt::MouseEvent& e);
     void mouseOverHandler(rt::MouseEvent& e);
     void mouseOutHandler(rt::MouseEvent& e);
+    void increaseBtnClickHandler(rt::Event& e);
 
     rt::Connections _listeners;  // on itself; the last member: it goes first
 };

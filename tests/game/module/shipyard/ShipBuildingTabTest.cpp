@@ -12,6 +12,7 @@
 #include "game/common/Constants.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/events/core/CloseEvent.h"
@@ -369,6 +370,9 @@ TEST_F(ShipBuildingTabTest, TheShipCell) {
         EXPECT_EQ(cell->statusText->text().toUtf8(), c.status);
         EXPECT_EQ(cell->enhanceMovie->visible(), c.movie);
         if (!c.movie) EXPECT_EQ(cell->enhanceMovie->currentFrame(), 1);
+        ASSERT_TRUE(cell->shipIcon);
+        EXPECT_NE(cell->shipIcon->url().toUtf8().find("s1_50"), std::string::npos) << cell->shipIcon->url().toUtf8();
+        EXPECT_EQ(cell->shipIcon->parent().get(), cell.get());
     }
 }
 
