@@ -38,7 +38,9 @@
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/shipyard/ShipsVO.h"
 #include "rt/InputDriver.h"
+#include "game/utils/ToolTipUtil.h"
 #include "rt/MouseEvent.h"
+#include "rt/Point.h"
 #include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/Stage.h"
@@ -374,6 +376,62 @@ TEST_F(ShipBuildingTabTest, TheShipCell) {
         EXPECT_NE(cell->shipIcon->url().toUtf8().find("s1_50"), std::string::npos) << cell->shipIcon->url().toUtf8();
         EXPECT_EQ(cell->shipIcon->parent().get(), cell.get());
     }
+}
+
+TEST_F(ShipBuildingTabTest, TheCabinCell) {
+    using game::module::shipyard::ShipSpace;
+    using game::vo::shipyard::ShipSpaceVO;
+    game::common::Constants::UIC_SHIPYARD() = rt::XML::parse(uR"(<Shipyard><shipBuilding>
+        <shuishoucang view="test.Cabin"/><huocang view="test.Cabin"/></shipBuilding></Shipyard>)");
+    defineSymbols(R"([{"name": "test.Cabin", "kind": "MovieClip", "bounds": [0, 0, 40, 40]}])");
+    setText("380212", "SAILOR");
+    setText("380215", "CARGO");
+    auto selected = ship({1});
+    selected->spaces = rt::make<game::utils::HashMap>();
+    struct Case {
+        const char* name;
+        const char16_t* category;
+        bool selectedShip;
+        int icons;
+        bool tip;
+    } cases[] = {
+        {"a sailor cabin of the selected ship", ShipSpaceVO::SAILOR, true, 1, true},
+        {"no selected ship: no tip", ShipSpaceVO::CARGO, false, 1, false},
+        {"another category: no icon, the tip still", u"GALLEY", true, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->selectShip(c.selectedShip ? selected : nullptr);
+        auto space = rt::make<ShipSpaceVO>();
+        space->category = c.category;
+        auto cell = rt::make<ShipSpace>();
+        cell->setData(rt::Value(space));
+        EXPECT_EQ(cell->numChildren(), c.icons);
+        const rt::String tip = game::utils::ToolTipUtil::getInstance(cell)->toolTip();
+        EXPECT_EQ(tip, c.tip ? selected->getSpaceIntro(c.category) : rt::String());
+    }
+    // A click selects the cell in its list.
+    auto list = rt::make<game::components::velmarComponents::List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5);
+    stage()->addChild(list);
+    auto spaces = rt::make<game::utils::HashMap>();
+    for (std::uint32_t id : {1u, 2u}) {
+        auto space = rt::make<ShipSpaceVO>();
+        space->space_id = id;
+        space->category = ShipSpaceVO::SAILOR;
+        spaces->add(rt::Value(space));
+    }
+    list->setData(spaces);
+    input().clickOn(*list->getChildAt(1));
+    EXPECT_EQ(list->selectedItem().as<ShipSpaceVO>(), spaces->getValueByIndex(1).as<ShipSpaceVO>());
+}
+
+TEST_F(ShipBuildingTabTest, TheBuyButtonsGuidePoint) {
+    tab->setX(100);
+    tab->setY(50);
+    const auto p = tab->getBuyBtnPoint();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->x, 100 + 300 + tab->buyBtn->width() / 2 - 4);
+    EXPECT_EQ(p->y, 50 + 400);
 }
 
 TEST_F(ShipBuildingTabTest, ADestroyedTabLeavesNothingBehind) {
