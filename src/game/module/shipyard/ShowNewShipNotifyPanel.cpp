@@ -131,7 +131,6 @@ void ShowNewShipNotifyPanel::newShipNotify() {
 
 void ShowNewShipNotifyPanel::init() {
     _config = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"showNewShipNotifyPanel");
-    const auto& movie = _newShipNotifyPanel;
     // The panel frame.
     _panelLayer = layer(u"panelLayer");
     _panelLittleImg = childClip(_panelLayer, u"panelLittleImg");
@@ -194,7 +193,6 @@ void ShowNewShipNotifyPanel::init() {
     if (const auto& d = common::CommonNew::commonEventDispatcher())
         _listeners.on(*d, common::CommonNew::GAME_STAGE_RESIZE, this, &ShowNewShipNotifyPanel::initPositionResize);
     place(true);
-    (void)movie;
 }
 
 rt::Ref<display::GameTextField> ShowNewShipNotifyPanel::textIn(const rt::Ref<rt::DisplayObjectContainer>& holder,

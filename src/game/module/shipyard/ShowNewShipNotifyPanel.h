@@ -10,9 +10,10 @@
 // The card is the class "NewShipNotifyMovie" of the library "newShip" (loaded through the
 // opener row "newShip" on the first showing, with the loading bar); its layers play from the
 // card's cue frames (panel 7, ship 15, title 23, rarity 30, attributes 46, cabins 62,
-// introduction 86, button 96; at 100 the notice counts as shown, Common::IS_SHOW_NEW_SHIP_
-// NOTIFY_PANEL, and the guide checks its data once per showing). The card stops itself at its
-// last frame. In the application build every layer is put at its end state and the card rests
+// introduction 86, button 96; at 100 the notice counts as shown
+// (Common::IS_SHOW_NEW_SHIP_NOTIFY_PANEL) and the guide checks its data, once per showing). A
+// cue runs when its frame is reached, not again while a clip rests on it. The card stops itself
+// at its last frame. In the application build every layer is put at its end state and the card rests
 // on frame 100. Each showing starts on the next turn (a 0 ms timer), which hiding cancels; a
 // second ship replaces the first.
 //
