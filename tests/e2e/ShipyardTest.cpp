@@ -1,7 +1,10 @@
 // The shipyard end to end: the bundled client reaches the main city against the bundled servers,
 // the main city's shipyard button opens the shipyard window on its market tab with the five tabs
 // in their order, the tab bar switches to the detail tab, and a "close" on the shipyard's
-// channel closes the window.
+// channel closes the window. The purchase road: the market lists the scripted offers less the
+// owned design, a chosen offer is bought through the pay panel, the reply's ship becomes the
+// player's selected ship with the reply's coins, every window closes and the new-ship notice
+// shows the ship; reopened, the market (the sequence's second answer) no longer lists it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,10 +18,25 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/components/Button.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/PayPanel.h"
+#include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/Shipyard.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/MovieClip.h"
+#include "rt/kit/GBox.h"
 #include "game/module/shipyard/shipDetail/ShipDetailTab.h"
 #include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
+#include "game/model/ShipyardModelLocator.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/shipyard/ShipsVO.h"
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
@@ -62,6 +80,83 @@ TEST_F(ShipyardTest, TheShipyardButtonOpensTheShipyardOnItsMarketTab) {
     game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_SHIPYARD)
         ->dispatchEvent(rt::make<game::events::core::CloseEvent>(game::events::core::CloseEvent::CLOSE));
     ASSERT_TRUE(settle([&] { return !shipyard->stage(); }));
+}
+
+// The ship_ids the market tab lists, in order.
+std::vector<std::uint32_t> offered(const game::module::shipyard::shipbuilding::ShipBuildingTab& tab) {
+    std::vector<std::uint32_t> out;
+    const auto& list = tab.list();
+    for (int i = 0; i < list->numChildren(); ++i)
+        if (auto cell = rt::as<game::module::shipyard::ShipItem>(list->getChildAt(i)))
+            if (auto ship = cell->data().as<game::vo::shipyard::ShipSimpleVO>()) out.push_back(ship->ship_id);
+    return out;
+}
+
+TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarket) {
+    using game::module::shipyard::ShipItem;
+    using game::module::shipyard::ShowNewShipNotifyPanel;
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
+    const auto& button = hud->getBottomBar()->battleReportBtn;
+    input.clickOn(namePath(*button));
+    ASSERT_TRUE(settle([&] {
+        return Shipyard::exists() && Shipyard::existing()->shipBuildingTab()->list()->numChildren() > 0;
+    }));
+    const auto market = Shipyard::existing()->shipBuildingTab();
+    // The scripted offers by rarity, the owned design 2 left out.
+    EXPECT_EQ(offered(*market), (std::vector<std::uint32_t>{8, 7, 6, 3, 4, 5}));
+
+    rt::Ref<ShipItem> cell;
+    for (int i = 0; i < market->list()->numChildren(); ++i)
+        if (auto c = rt::as<ShipItem>(market->list()->getChildAt(i));
+            c && c->data().as<game::vo::shipyard::ShipSimpleVO>()->ship_id == 5)
+            cell = c;
+    ASSERT_TRUE(cell);
+    input.clickOn(namePath(*cell));
+    ASSERT_TRUE(settle([&] {
+        const auto& chosen = game::model::ShipyardModelLocator::getInstance()->sellShips->selectedShip();
+        return chosen && chosen->ship_id == 5;
+    }));
+    input.clickOn(namePath(*market->buyBtn));
+    ASSERT_TRUE(settle([] { return game::module::PayPanel::exists() && game::module::PayPanel::existing()->isShow(); }));
+    const auto pay = game::module::PayPanel::existing();
+    EXPECT_TRUE(pay->line13HBox->visible()) << "5000 of the role's 12000 coins: the coins line";
+    input.clickOn(namePath(*pay->okBtn));
+
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] {
+        return ShowNewShipNotifyPanel::exists() && ShowNewShipNotifyPanel::existing()->movie() &&
+               ShowNewShipNotifyPanel::existing()->movie()->visible();
+    }));
+    EXPECT_EQ(count(server, "shipyard/ship_buy"), 1u);
+    ASSERT_TRUE(main->selectShip());
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"rs10");
+    EXPECT_EQ(main->selectShip()->ship_id, 5u);
+    bool held = false;
+    for (int i = 0; i < main->ships()->length(); ++i)
+        held = held || main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"rs10";
+    EXPECT_TRUE(held);
+    EXPECT_EQ(main->role()->coins, 7000);
+    EXPECT_FALSE(Shipyard::existing()->stage()) << "every window closed";
+    const auto notice = ShowNewShipNotifyPanel::existing();
+    ASSERT_TRUE(notice->movie()->parent());
+    EXPECT_EQ(notice->movie()->parent()->name(), u"topLayer");
+    EXPECT_EQ(notice->titleText->text(), main->selectShip()->title);
+    EXPECT_FALSE(main->selectShip()->title.isEmpty());
+
+    // Closed and reopened: the second answer's list, without the design bought.
+    input.clickOn(namePath(*notice->singlePanel()->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !notice->movie()->visible(); }));
+    input.clickOn(namePath(*button));
+    ASSERT_TRUE(settle([&] { return count(server, "shipyard/ships") == 2 && market->list()->numChildren() > 0; }));
+    EXPECT_EQ(offered(*market), (std::vector<std::uint32_t>{8, 7, 6, 3, 4}));
 }
 
 }  // namespace

@@ -66,7 +66,6 @@ const std::vector<Awaited>& awaited() {
         {"story", {u"game.module.story.QuickAttackPanel"}},
         {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
         {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
-        {"new-ship notice", {u"game.module.shipyard.ShowNewShipNotifyPanel"}},
     };
     return rows;
 }

@@ -138,6 +138,10 @@
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/module/gameUI/ShipSpaceItem.h"
+#include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/ShipSkillSprite.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
+#include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
 #include "game/module/gameUI/SkillToolTip.h"
 #include "game/module/gameUI/SpiritCardToolTip.h"
 #include "game/vo/VOUtil.h"
@@ -1004,6 +1008,68 @@ TEST_F(ToolkitContentTest, PartnerTabAndGoldRefreshPanelFromTheBundledInnLayout)
     ASSERT_TRUE(option && option->coinText && option->tipText && option->goldImg);
     EXPECT_EQ(option->coinText->text(), u"5");
     EXPECT_EQ(logs().size(), setUpLogs) << (logs().size() > setUpLogs ? logs().back() : "");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The shipyard's market tab, ship detail panel and new-ship notice of the bundled layout ----
+
+TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
+    using namespace game::module::shipyard;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ShipyardView.swf", "ShipyardView");
+    defineContentLibrary("assets/swf/NewShip.swf", "NewShip");
+    defineContentLibrary("assets/swf/FleetView.swf", "FleetView");
+    for (auto* doc : {&game::common::Constants::UIC_SHIPYARD(), &game::common::Constants::UIC_FLEET()})
+        *doc = rt::XML::parseUtf8(testsupport::readFileBytes(
+            testsupport::bundledContent() / "assets/xml/UIConfigs" /
+            (doc == &game::common::Constants::UIC_SHIPYARD() ? "Shipyard.xml" : "Fleet.xml")));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+
+    auto market = rt::make<shipbuilding::ShipBuildingTab>();
+    for (const auto* icon : {&market->skillIcon, &market->sailorIcon, &market->dockIcon, &market->speedIcon,
+                             &market->artilleryIcon, &market->defendIcon, &market->coinsIcon, &market->nameTitleBg})
+        EXPECT_TRUE(*icon) << icon - &market->skillIcon;
+    EXPECT_TRUE(market->nameText && market->tejiText && market->priceText && market->sailorText &&
+                market->supplyText && market->speedText && market->attackText && market->defendText &&
+                market->buyInfoText && market->warningText);
+    EXPECT_TRUE(market->buyBtn && market->cancelBtn && market->embattleBtn);
+
+    ShipDetail::show(rt::null);
+    const auto detail = ShipDetail::existing();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->sellBtn && detail->cancelBtn && detail->nameText && detail->tejiText && detail->levelText &&
+                detail->sailorText && detail->supplyText && detail->speedText && detail->attackText &&
+                detail->defendText && detail->infoText && detail->skillText && detail->maxSailorText &&
+                detail->maxAltText && detail->maxSupplyText && detail->maxCargoText && detail->stuffText &&
+                detail->spiritTitleText && detail->skillIcon && detail->sailorIcon && detail->dockIcon &&
+                detail->speedIcon && detail->artilleryIcon && detail->defendIcon);
+
+    auto sheet = rt::make<ShipSkillSprite>();
+    EXPECT_TRUE(sheet->magicText && sheet->sailorText && sheet->supplyText && sheet->speedText && sheet->attackText &&
+                sheet->defendText);
+
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+
+    // The notice's card (built here without a resource queue; the ship has no picture).
+    const auto& notice = ShowNewShipNotifyPanel::getInstance();
+    auto ship = rt::make<game::vo::shipyard::ShipSimpleVO>();
+    ship->title = u"Brig";
+    ship->rare = 2;
+    notice->showNewShipPanel(ship);
+    notice->newShipNotify();
+    advance(40);
+    ASSERT_TRUE(notice->movie());
+    EXPECT_TRUE(notice->movie()->visible());
+    EXPECT_TRUE(notice->singlePanel()->parent());
+    EXPECT_EQ(notice->cabinText(u"sailorMc"), u"x 0");
+    EXPECT_EQ(notice->_rareTitleText->text(), u"Rarity:");
+    EXPECT_EQ(notice->enhanceBtn->label(), u"Enhance");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 

@@ -533,20 +533,6 @@ UIManager::Opener::Opener(OpenerRow row) { registeredRows().push_back(std::move(
 
 const std::deque<UIManager::OpenerRow>& UIManager::openerRows() { return registeredRows(); }
 
-namespace {
-
-// The new-ship notice: a symbol of the "newShip" library, shown by the manager itself.
-const UIManager::Opener newShipOpener{UIManager::OpenerRow{
-    .key = u"newShip",
-    .libraries = {{u"newShip", nullptr}},
-    .className = u"",
-    .kind = UIManager::OpenerKind::Panel,
-    .slot = UIManager::slot(&UIManager::Modules::newShip),
-    .madeByShow = true,
-    .show = [](UIManager& m, const rt::Ref<rt::Object>&, const rt::Value&) { m.newShipNotify(); },
-}};
-
-}  // namespace
 
 const UIManager::OpenerRow* UIManager::openerRow(const rt::String& key) {
     for (const OpenerRow& row : openerRows())
@@ -695,44 +681,6 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
 void UIManager::hideGuide() {
     ++_hideGuideCalls;
     module::guide::hideGuideView(_modules.guide);
-}
-
-void UIManager::showNewShipPanel() {
-    record("showNewShipPanel");
-    open(u"newShip", nullptr);
-}
-
-void UIManager::newShipNotify() {
-    if (!_modules.newShip) {
-        auto clip = assets::Symbols::create<rt::MovieClip>(u"NewShipNotifyMovie");
-        if (!clip) {
-            Log::print(u"UIManager", u"newShipNotify: NewShipNotifyMovie is not a movie clip");
-            return;
-        }
-        clip->setName(u"newShipNotify");
-        _modules.newShip = clip;
-    }
-    const auto& clip = _modules.newShip;
-    addToTopLayer(clip);
-    clip->setX((CommonNew::gameStageWidth() - 520) / 2);
-    clip->setY((CommonNew::gameStageHeight() - 420) / 2);
-    clip->setVisible(true);
-    clip->gotoAndPlay(1);
-    // It rests on its last frame.
-    _newShipListener.clear();
-    _newShipListener.on(*clip, rt::Event::ENTER_FRAME, this, &UIManager::onNewShipFrame);
-}
-
-void UIManager::onNewShipFrame(rt::Event&) {
-    const auto& clip = _modules.newShip;
-    if (clip && clip->currentFrame() == clip->totalFrames()) {
-        clip->stop();
-        _newShipListener.clear();
-    }
-}
-
-void UIManager::hideNewShipPanel() {
-    if (_modules.newShip) _modules.newShip->setVisible(false);
 }
 
 void UIManager::showFight(const rt::Value& battleReport, const rt::String& fid, const std::function<void()>& callFun,

@@ -154,7 +154,8 @@ public:
         rt::Ref<module::shipyard::IShipyard> shipyard;
         rt::Ref<module::gameUI::PeeragesUpdatePanel> peeragesUpdate;
         rt::Ref<module::task::ITask> task;
-        // The new-ship notice's clip ("NewShipNotifyMovie" of the "newShip" library).
+        // The new-ship notice's card ("NewShipNotifyMovie" of the "newShip" library; made by
+        // module::shipyard::ShowNewShipNotifyPanel).
         rt::Ref<rt::MovieClip> newShip;
     };
     Modules& modules() { return _modules; }
@@ -274,13 +275,6 @@ public:
                    const std::function<void()>& callFun = nullptr, bool update = true, bool isTipResult = false,
                    const rt::String& reportUrl = u"", const rt::String& pageUrl = u"",
                    bool is_chest_protected = false);
-    // The new-ship notice (the manager's own row): played once to its last frame on the top
-    // layer; hidden.
-    void showNewShipPanel();
-    void hideNewShipPanel();
-    // The new-ship notice's completion: its clip (made on first use) on the top layer, centred
-    // as a 520 x 420 area, played from frame 1 to rest on its last frame.
-    void newShipNotify();
 
     // ---- the module openers --------------------------------------------------------------
     // An opener's row (docs/DEVELOPING.md, "Add a module opener"). Hooks left empty do nothing.
@@ -408,7 +402,6 @@ private:
     void showDisplayObject(const rt::Ref<rt::DisplayObject>& panel, const rt::Ref<rt::Sprite>& parent);
     void hideDisplayObject(const rt::Ref<rt::DisplayObject>& panel);
     void onShowEffectsComplete(rt::Event& e);
-    void onNewShipFrame(rt::Event& e);
     void openOldWindow();
     void runHeldSwitch();
     void clearTimers();
@@ -457,7 +450,6 @@ private:
     bool _isBig = false;
     bool _isNewRoleBattle = true;
     // The new-ship clip's frame listener (until it rests on its last frame).
-    rt::Connections _newShipListener;
     std::size_t _hideGuideCalls = 0;
     std::size_t _getLoginInfoCalls = 0;
     bool _loginInfoOk = false;

@@ -20,6 +20,7 @@
 #include "game/common/MovieManager.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/common/WindowName.h"
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/events/kuafu/KuafuGetReportEvent.h"
@@ -674,20 +675,26 @@ TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {
     EXPECT_FALSE(ui->loading);
 }
 
-// The new-ship notice plays once to its last frame and rests there until hidden.
-TEST_F(UIManagerFeatureOpenersTest, TheNewShipClipStopsOnItsLastFrame) {
-    defineSymbols(R"([{"name": "NewShipNotifyMovie", "kind": "MovieClip", "frames": 6, "bounds": [0, 0, 520, 420]}])",
+// The new-ship notice loads its library through its row on the first showing, then plays its
+// card once on the top layer (the card stops itself) and rests there until hidden.
+TEST_F(UIManagerFeatureOpenersTest, TheNewShipCardLoadsOnceAndPlaysOnTheTopLayer) {
+    using game::module::shipyard::ShowNewShipNotifyPanel;
+    defineSymbols(R"([{"name": "NewShipNotifyMovie", "kind": "MovieClip", "frames": 6, "scripts": {"6": "stop"},
+                       "bounds": [0, 0, 520, 420]}])",
                   "newShip");
     setStageSize(1000, 600);
     // (The HUD's gated buttons may have put the unlock movies' guide line there already.)
     const std::int32_t before = ui->topLayer->numChildren();
-    mgr->showNewShipPanel();
+    auto notice = ShowNewShipNotifyPanel::getInstance();
+    notice->showNewShipPanel(nullptr);
     EXPECT_EQ(takeRows(), (std::vector<std::string>{"newShip|newShip|assets/swf/NewShip.swf|class|1"}));
     queue->finish();
     EXPECT_FALSE(ui->loading);
+    advance(40);  // the deferred start, on the next turn
     ASSERT_EQ(ui->topLayer->numChildren(), before + 1);
     auto clip = rt::as<rt::MovieClip>(ui->topLayer->getChildAt(before));
     ASSERT_TRUE(clip);
+    EXPECT_EQ(clip, notice->movie());
     EXPECT_EQ(clip->x(), (CommonNew::gameStageWidth() - 520) / 2);
     EXPECT_EQ(clip->y(), (CommonNew::gameStageHeight() - 420) / 2);
     std::vector<int> frames;
@@ -698,15 +705,17 @@ TEST_F(UIManagerFeatureOpenersTest, TheNewShipClipStopsOnItsLastFrame) {
     EXPECT_EQ(frames.back(), 6);
     EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end())) << "it does not loop";
     EXPECT_FALSE(clip->isPlaying());
-    mgr->hideNewShipPanel();
+    notice->hideNewShipPanel();
     EXPECT_FALSE(clip->visible());
     EXPECT_EQ(clip->parent().get(), ui->topLayer.get());
-    // Shown again: the same clip from frame 1.
-    mgr->showNewShipPanel();
+    // Shown again: nothing loads, the same card from frame 1.
+    notice->showNewShipPanel(nullptr);
     EXPECT_TRUE(takeQueued().empty());
-    EXPECT_EQ(ui->topLayer->getChildAt(before).get(), clip.get());
+    EXPECT_FALSE(clip->visible()) << "reset until the deferred start";
+    advance(40);
+    EXPECT_EQ(ui->topLayer->getChildAt(ui->topLayer->numChildren() - 1).get(), clip.get());
     EXPECT_TRUE(clip->visible());
-    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_LT(clip->currentFrame(), 6);
 }
 
 // Every accessor is null right after the manager was made.

@@ -15,7 +15,9 @@
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/fleet/formation/FormationTab.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
@@ -244,9 +246,11 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         items->getGiftList(packs);  // the selected gift of this second build is the one that stays
     });
     step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
-        mainVO->selectShip(vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship")));
+        module::fleet::enhance::EnhanceTab::isShowSparkBox() = true;
+        auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship"));
+        mainVO->selectShip(ship);
         closeAllWindow();
-        nb.showNewShip();
+        module::shipyard::ShowNewShipNotifyPanel::getInstance()->showNewShipPanel(ship);
     });
     step(u"ship_briefs", has(u"ship_briefs"), [&] {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));

@@ -41,8 +41,6 @@ public:
         // The discovery guide step, and the guide stopped at the end of its story task.
         rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
-        // A bought ship: the new-ship panel.
-        rt::Slot<void()> showNewShip{"update.showNewShip", rt::WaitsFor{"new-ship notice"}};
     };
     // The slots of this run (fresh after every registry reset).
     static Neighbours& neighbours();

@@ -1,6 +1,6 @@
 #pragma once
 // The new-player guide's steps in the shipyard. So far it keeps the guide task of the last
-// purchase it was told of; the steps come with the tasks and guide.
+// purchase it was told of and counts the pay panels it was asked to point at; the steps come with the tasks and guide.
 #include <cstdint>
 
 #include "rt/Reflection.h"
@@ -18,12 +18,16 @@ public:
         _checkedTask = taskID;
         ++_checkTaskCalls;
     }
+    // Points at the pay panel's confirm button when the guide is at the purchase step.
+    void guideShipBuyConfirmPanel() { ++_buyConfirmPanelCalls; }
     std::int32_t checkedTask() const { return _checkedTask; }
+    std::int32_t buyConfirmPanelCalls() const { return _buyConfirmPanelCalls; }
     std::int32_t checkTaskCalls() const { return _checkTaskCalls; }
 
 private:
     std::int32_t _checkedTask = 0;
     std::int32_t _checkTaskCalls = 0;
+    std::int32_t _buyConfirmPanelCalls = 0;
 };
 
 }  // namespace game::module::guide

@@ -1,48 +1,170 @@
 #pragma once
-// The ship detail panel. So far it records what it is asked to show (shown(): the values
-// handed to show, in order; battleSides(): the formations handed to showForBattle); the panel
-// itself comes with the shipyard. A view that opens it may hand it its model bindings
-// (parentBindArray): setParentBind(false) stops them while the panel is open, setParentBind(true)
-// starts them again and forgets them.
+// The ship detail panel: one ship in full beside a paged 3 x 2 list of ships. One panel for the
+// run (made on the first show, centred once). In the player's mode (show with a ship) the list
+// holds the main model's ships and a ship chosen in it becomes the main model's selected ship,
+// which the panel shows; in the formation mode (show with null, then showForBattle) the list
+// holds the caller's formation and a chosen ship shows at once.
+//
+// The shown ship: name in its rarity colour, stars, force, introduction, special ability, the
+// blessings' total (a hover area over it), the capacities, the attack, defence and speed as the
+// base value and the refit stuffs' bonus, supplies and sailors as the current value less the
+// bonus and the bonus (tips with the totals), the four equipment places, the picture, the card,
+// the cabins by category, the spirit level and the captain, each with its hover tip.
+//
+// A window whose own bindings follow the selected ship hands them over (parentBindArray, then
+// setParentBind(false)); the close and cancel buttons bind them again once and forget them.
+// The sale ("610040"/"610041" confirmed) is "shipyard/ship_sell" on "main"; a ship on a fleet
+// slot or a trade route is refused with "380023".
+//
+// Layout: Shipyard.xml "shipDetail": the texts, icons and buttons by name; shipList, shipPage,
+// shipImg, imgList, aftercastle, BowImg, armor, artillery, star and shipicon (property).
 #include <cstdint>
 #include <vector>
 
-#include "rt/Reflection.h"
+#include "game/module/SinglePanel.h"
+#include "game/ui/Layout.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class MouseEvent;
+class Sprite;
+}  // namespace rt
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ItemRendererEvent;
+class ListEvent;
+}  // namespace game::components::velmarComponents::events
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::module::fleet::captain {
+class CaptainItem;
+}
+namespace game::module::fleet::equipment {
+class EquipmentPlace;
+}
+namespace game::module::gameUI {
+class StartNumberScript;
+}
+namespace game::ui {
+class Page1;
+}
 namespace game::utils {
 class HashMap;
-}
+class IHashMap;
+}  // namespace game::utils
 namespace game::utils::bind {
 class BindUtils;
+}
+namespace game::vo::main {
+class MainVO;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
 }
 
 namespace game::module::shipyard {
 
-class ShipDetail : public rt::Object, public rt::Singleton<ShipDetail> {
-    RT_CLASS(ShipDetail, rt::Object)
+class ShipItem;
+
+class ShipDetail : public SinglePanel, public rt::Singleton<ShipDetail> {
+    RT_CLASS(ShipDetail, SinglePanel)
 public:
+    static constexpr std::int32_t shipEachNum = 6;
+
     explicit ShipDetail(Token);
+    void onCreated(Token);
     ~ShipDetail() override;
 
-    // Opens the panel for a ship (null: the battle variant follows through showForBattle).
+    // Opens the panel for a ship (null: the formation mode follows through showForBattle).
     static void show(const rt::Value& value);
     // The panel (made on first use).
     static rt::Ref<ShipDetail> instance() { return getInstance(); }
-    // Shows the ships of a battle side (a formation of ShipSimpleVO).
+    // The text colour of a ship rarity (1..5; any other: white).
+    static std::uint32_t rareColor(std::int32_t rare);
+
+    void setValue(const rt::Value& value = rt::null) override;
+    // Shows the ships of a formation (another player's), choosing one shows it at once; a
+    // formation id from 1 shows its skill picture.
     void showForBattle(const rt::Ref<utils::HashMap>& value, std::int32_t formation_id = 0);
+    // The list's ships (null or empty: the list empties, nothing else changes).
+    void setList(const rt::Ref<utils::IHashMap>& value);
+    // The opener's bindings, stopped while the panel is open.
+    std::vector<rt::Ref<utils::bind::BindUtils>> parentBindArray;
+    void setParentBind(bool value);
+
+    // Shows a ship (null: the display empties, the captain and the tips stay).
+    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    void clear();
+    // The sell button: refused on a slot or route ("380023"), else asked.
+    void sellHandler(rt::MouseEvent* e = nullptr);
 
     // Every value handed to show, and every formation handed to showForBattle, since the last
     // registry reset.
     static const std::vector<rt::Value>& shown();
     const std::vector<rt::Ref<utils::HashMap>>& battleSides() const { return _battleSides; }
 
-    // The opener's bindings, stopped while the panel is open.
-    std::vector<rt::Ref<utils::bind::BindUtils>> parentBindArray;
-    void setParentBind(bool value);
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgLIst; }
+    const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
+    const rt::Ref<fleet::captain::CaptainItem>& captainItem() const { return _captainItem; }
+    const rt::Ref<ShipItem>& shipicon() const { return _shipicon; }
+
+    rt::Ref<vo::shipyard::ShipSimpleVO> selectShip;
+    rt::Ref<utils::HashMap> shipData;
+
+    // The layout's parts (null when the layout lacks them), stored by name.
+    rt::Ref<rt::InteractiveObject> sellBtn, cancelBtn;
+    rt::Ref<display::GameTextField> nameText, tejiText, levelText, sailorText, supplyText, speedText, attackText,
+        defendText, infoText, skillText, maxSailorText, maxAltText, maxSupplyText, maxCargoText, stuffText,
+        spiritTitleText;
+    rt::Ref<rt::DisplayObject> skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon;
+    rt::Ref<rt::Sprite> shipImg, formationIcon, blessBG;
+    rt::Ref<fleet::equipment::EquipmentPlace> aftercastle, bowImg, armor, artillery;
+    rt::Ref<gameUI::StartNumberScript> star;
+
+protected:
+    void startup() override;
+    void reset() override;
+    void click_closeBtn(rt::MouseEvent* e = nullptr) override;
 
 private:
+    void initBlessBg();
+    void clearPlaces();
+    void shipItemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void shipSelectChangeHandler(components::velmarComponents::events::ListEvent& e);
+    void shipPageChange(events::core::PageEvent& e);
+    void shipOver(components::velmarComponents::events::ListEvent& e);
+    void shipOut(components::velmarComponents::events::ListEvent& e);
+    void placeOver(components::velmarComponents::events::ItemRendererEvent& e);
+    void placeOut(components::velmarComponents::events::ItemRendererEvent& e);
+    void blessOver(rt::MouseEvent& e);
+    void stuffOver(rt::MouseEvent& e);
+    void spiritOver(rt::MouseEvent& e);
+    void blessTipOut(rt::MouseEvent& e);
+    void captainOver(rt::MouseEvent& e);
+    void captainOut(rt::MouseEvent& e);
+    void stageClick(rt::MouseEvent& e);
+    void sellClicked(rt::MouseEvent& e) { sellHandler(&e); }
+    void cancelClicked(rt::MouseEvent& e) { click_closeBtn(&e); }
+    void setPages(std::int32_t count);
+
+    ui::Layout _layout;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<components::velmarComponents::List> _list, imgLIst;
+    rt::Ref<ui::Page1> _shipPage;
+    rt::Ref<ShipItem> _shipicon;
+    rt::Ref<fleet::captain::CaptainItem> _captainItem;
+    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
     std::vector<rt::Ref<utils::HashMap>> _battleSides;
+    rt::Connections _selection;  // the list's ITEM_SELECTED, by mode
+    rt::Connections _listeners;  // of an opening; the last member: it goes first
 };
 
 }  // namespace game::module::shipyard

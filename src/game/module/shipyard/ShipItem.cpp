@@ -1,8 +1,23 @@
 #include "game/module/shipyard/ShipItem.h"
 
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/Constants.h"
+#include "game/components/GameLoader.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/ui/Layout.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/vo/fleet/EnhanceVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Graphics.h"
+#include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Shape.h"
 
@@ -55,14 +70,73 @@ ShipItem::ShipItem() {
     statusText = text(*this, u"statusText", 32);
     sortText = text(*this, u"sortText", 46);
     sortText->setVisible(false);
+    enhanceMovie->setVisible(false);
+    addEvent();
+    // The button is the cell's own child: its handler goes with the cell.
+    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
+        *this, 42, 7, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
 void ShipItem::dataChanged() {
     auto ship = data().as<vo::shipyard::ShipSimpleVO>();
-    nameText->setText(ship ? ship->title : rt::String::empty());
-    levelText->setText(ship ? u"Lv." + rt::numberToString(ship->level) : rt::String::empty());
+    if (!ship) {
+        nameText->setText(rt::String::empty());
+        levelText->setText(rt::String::empty());
+        return;
+    }
+    nameText->setText(ship->title);
+    levelText->setText(ship->level ? rt::numberToString(ship->level) : rt::String::empty());
+    if (shipIcon && shipIcon->parent()) shipIcon->parent()->removeChild(shipIcon);
+    shipIcon = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipItem")
+                   .place(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(ship->name + u"_50"), 46, 46,
+                                                           true, false),
+                          u"shipicon", *this, u"shipIcon");
+    if (ship->slot != 0) statusText->setText(common::lang(u"710067"));
+    if (ship->route_id != 0) statusText->setText(common::lang(u"710068"));
+    setChildIndex(levelText, numChildren() - 1);
+    setChildIndex(statusText, numChildren() - 1);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    const bool running = ship->shipEnhance && ship->shipEnhance->time_left != 0 &&
+                         main->nowPanelName() == common::WindowName::FLEET_ENHANCE_TAB;
+    enhanceMovie->setVisible(running);
+    if (running) {
+        enhanceMovie->gotoAndPlay(rt::Value(1));
+        setChildIndex(enhanceMovie, numChildren() - 1);
+    } else {
+        enhanceMovie->gotoAndStop(rt::Value(1));
+    }
+    if (increaseBtn && increaseBtn->parent()) increaseBtn->parent()->addChild(increaseBtn);
 }
 
-void ShipItem::clear() {}
+void ShipItem::increaseBtnClickHandler(rt::Event&) {
+    if (auto ship = data().as<vo::shipyard::ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->selectChange(ship);
+}
+
+void ShipItem::addEvent() {
+    _listeners.on(*this, rt::MouseEvent::CLICK, this, &ShipItem::clickHandler);
+    _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &ShipItem::mouseOverHandler);
+    _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &ShipItem::mouseOutHandler);
+}
+
+void ShipItem::clear() { _listeners.clear(); }
+
+namespace {
+using components::velmarComponents::events::ItemRendererEvent;
+}
+
+void ShipItem::clickHandler(rt::MouseEvent&) {
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ShipItem>())));
+}
+
+void ShipItem::mouseOverHandler(rt::MouseEvent&) {
+    if (!common::AppConfig::isApp())
+        dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<ShipItem>())));
+}
+
+void ShipItem::mouseOutHandler(rt::MouseEvent&) {
+    if (!common::AppConfig::isApp())
+        dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<ShipItem>())));
+}
 
 }  // namespace game::module::shipyard

@@ -1,14 +1,26 @@
 #pragma once
-// The shipyard's ship list cell, 64 x 64. So far it holds its ship (data), its name, level,
-// status and order number fields, its two backgrounds (bg1, bg2) and its enhancement glow clip
-// (enhanceMovie), shows the ship's title and level, and takes the pointer over its whole cell
-// (its parts take none); clear takes its own pointer listeners away (it has none yet).
+// The ship list cell of the shipyard's tabs, the detail panel and the fleet's tabs, 64 x 64: its
+// ship (data) with the title in its rarity colour, the level (empty for 0), the status ("710067"
+// on a fleet slot, "710068" on a trade route, which wins), the order number field for the host,
+// its two backgrounds (bg1, bg2; the hosts mark the shown ship with bg2) and the enhancement clip
+// (enhanceMovie), which plays only while the fleet's enhancement tab is the current panel and the
+// ship's run has time left. The cell takes the pointer over its whole area (its parts take none):
+// a click selects it in its list (ITEMRENDER_SELECTED), the pointer over and out report
+// ITEMRENDERER_ROLL_OVER / _OUT (not in the application build). clear takes those listeners away.
+// The ship's small picture is placed by Shipyard.xml "shipItem" > "shipicon"; in the application
+// build a small button opens the ship's tip.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 
+#include "rt/Connections.h"
+
 namespace rt {
+class MouseEvent;
 class MovieClip;
 class Shape;
 }  // namespace rt
+namespace game::components {
+class GameLoader;
+}
 namespace game::display {
 class GameTextField;
 }
@@ -23,13 +35,29 @@ public:
     ShipItem();
 
     void clear();
+    void addEvent();
+    // The selected cell shows its backgrounds disabled (the shapes have no such state), without
+    // the list's glow, so a host's filter (the market's grey) stays.
+    void setSelected(bool value) override { setSelectedState(value); }
 
     rt::Ref<display::GameTextField> nameText, statusText, levelText, sortText;
     rt::Ref<rt::Shape> bg1, bg2;
     rt::Ref<rt::MovieClip> enhanceMovie;
+    // The ship's small picture (its name + "_50", 46 x 46, placed by the layout's "shipicon").
+    rt::Ref<components::GameLoader> shipIcon;
+    // The application build's button that opens the ship's tip (null in the web build).
+    rt::Ref<rt::DisplayObject> increaseBtn;
 
 protected:
     void dataChanged() override;
+
+private:
+    void clickHandler(rt::MouseEvent& e);
+    void mouseOverHandler(rt::MouseEvent& e);
+    void mouseOutHandler(rt::MouseEvent& e);
+    void increaseBtnClickHandler(rt::Event& e);
+
+    rt::Connections _listeners;  // on itself; the last member: it goes first
 };
 
 }  // namespace game::module::shipyard

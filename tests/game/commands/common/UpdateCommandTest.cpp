@@ -24,7 +24,11 @@
 #include "game/model/FightModelLocator.h"
 #include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/main/MainVO.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/net/Service.h"
@@ -459,20 +463,31 @@ TEST_F(UpdateCommandTest, ANewScheduleIsCheckedAndItsRunningActivitiesAnnouncedO
 
 namespace updatetest {
 
-// A bought ship closes every window through the UI manager; without a manager nothing happens.
+// A bought ship becomes the selected ship, closes every window through the UI manager, arms
+// the enhancement tab's spark and goes to the new-ship notice; without a manager the rest still
+// happens.
 TEST_F(UpdateCommandTest, ABoughtShipClosesTheOpenWindowThroughTheManager) {
+    using game::module::shipyard::ShowNewShipNotifyPanel;
     auto window = rt::make<rt::Sprite>();
     ui->openWindow(window);
     ASSERT_EQ(ui->openWindows.size(), 1u);
-    const std::string ship = R"({"role_ship_id":"s1"})";
-    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
+    game::module::fleet::enhance::EnhanceTab::isShowSparkBox() = false;
+    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", R"({"role_ship_id":"s1"})"));
     EXPECT_TRUE(ui->openWindows.empty());
     EXPECT_FALSE(window->parent());
-    EXPECT_EQ(named("update.showNewShip").size(), 1u);
+    EXPECT_TRUE(game::module::fleet::enhance::EnhanceTab::isShowSparkBox());
+    const auto& selected = game::model::MainModelLocator::getInstance()->main->selectShip();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->role_ship_id, u"s1");
+    ASSERT_TRUE(ShowNewShipNotifyPanel::exists());
+    EXPECT_EQ(ShowNewShipNotifyPanel::existing()->ship(), selected);
+    // Another action's "ship" is not a purchase.
+    exchange("shipyard/reform_info", "shipyard4", GameReply().raw("ship", R"({"role_ship_id":"s9"})"));
+    EXPECT_EQ(ShowNewShipNotifyPanel::existing()->ship(), selected);
 
     game::common::Common::ui() = nullptr;
-    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", ship));
-    EXPECT_EQ(named("update.showNewShip").size(), 2u) << "the update went on";
+    exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", R"({"role_ship_id":"s2"})"));
+    EXPECT_EQ(ShowNewShipNotifyPanel::existing()->ship()->role_ship_id, u"s2") << "the update went on";
 }
 
 // The model steps on their own: a reply's state dispatched straight to the update.

@@ -27,6 +27,7 @@
 #include "support/HttpTestServer.h"
 #include "support/PngFile.h"
 #include "support/UiFixture.h"
+#include "game/module/WindowSkins.h"
 #include "game/common/CommonNew.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
           </playerInfoView></Fight>)");
         setText("201329", "None");
         setText("050425", "<u>Fleet</u>");
+        testsupport::defineWindowSkins(*config);  // the ship detail panel the links open
         web();
         make();
     }

@@ -45,6 +45,8 @@ public:
 
 protected:
     virtual void dataChanged() {}
+    // Only the state, without the selection look (for a renderer that shows its own).
+    void setSelectedState(bool value) { _selected = value; }
 
 private:
     rt::Value _data = rt::null;

@@ -1,22 +1,126 @@
 #pragma once
-// The shipyard's ship market tab: so far the tab the window shows and asks for its buy button's
-// guide point (none yet); its views come with the market.
+// The shipyard's ship market tab: the ships offered for sale (a paged 3 x 2 list of ShipItem
+// cells, six a page) less the designs the player already owns, and the selected offer's detail
+// (name in its rarity colour, stars, special ability, price, base values, cabins, picture).
+// Buying asks through the pay panel in coins when the role's coins reach the price, else in
+// gold; the confirmed purchase is "shipyard/ship_buy" for the ship's ship_id. The cancel button
+// closes the window, the formation button opens the fleet's formation tab.
+//
+// The market list (ShipsVO::shipList.showList) and the selection (ShipsVO::selectedShip) drive
+// the tab through two bindings, on from startup (which asks for the list) to reset (which
+// empties the list and the detail). Offers above the role's level are grey.
+//
+// Layout: Shipyard.xml "shipBuilding": nameBg (view, property), the icons, texts and buttons by
+// name, list, shipImg, imgList, page and star (property).
+#include <cstdint>
+
 #include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
+#include "rt/Connections.h"
 
 namespace rt {
+class MouseEvent;
 class Point;
+class Sprite;
+}  // namespace rt
+namespace game::components {
+class Button;
 }
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ListEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::module::gameUI {
+class StartNumberScript;
+}
+namespace game::ui {
+class Page1;
+}
+namespace game::utils {
+class HashMap;
+class IHashMap;
+}  // namespace game::utils
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::main {
+class MainVO;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
+class ShipsVO;
+}  // namespace game::vo::shipyard
 
 namespace game::module::shipyard::shipbuilding {
 
 class ShipBuildingTab : public game::display::GameSprite {
     RT_CLASS(ShipBuildingTab, game::display::GameSprite)
 public:
+    static constexpr std::int32_t shipEachNum = 6;
+
     ShipBuildingTab();
     ~ShipBuildingTab() override;
 
     // The stage point the guide shows the buy button at; null while the tab has no button.
     rt::Ref<rt::Point> getBuyBtnPoint() const;
+
+    // The offers of a new market list (null or empty: no offer, the notice shows).
+    void setList(const rt::Ref<utils::IHashMap>& value);
+    // Shows the selected offer (null: the detail is cleared).
+    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    // The buy button: tips "380005" (no offer), "380004" (owned), "380040" (level); otherwise
+    // the pay panel in coins ("380017") or, short of coins, in gold ("380044").
+    void acceptHandler(rt::MouseEvent& e);
+    // The pay panel's confirmation: the purchase of the selected offer.
+    void confirmFunction();
+
+    // The offers listed (the market list less the owned designs), in order.
+    const rt::Ref<utils::HashMap>& shipData() const { return _shipData; }
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgLIst; }
+    const rt::Ref<ui::Page1>& page() const { return _page; }
+
+    // The layout's parts (null when the layout lacks them), stored by name.
+    rt::Ref<rt::DisplayObject> skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon, coinsIcon,
+        nameTitleBg;
+    rt::Ref<display::GameTextField> nameText, tejiText, priceText, sailorText, supplyText, speedText, attackText,
+        defendText, buyInfoText, warningText;
+    rt::Ref<rt::InteractiveObject> buyBtn, cancelBtn, embattleBtn;
+    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<gameUI::StartNumberScript> star;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void clear();
+    void listFilterAray();
+    void showButtons(bool shown);
+    void pageChange(events::core::PageEvent& e);
+    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void shipItemMouseOverHandler(components::velmarComponents::events::ListEvent& e);
+    void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
+    void cancelHandler(rt::MouseEvent& e);
+    void embattleHandler(rt::MouseEvent& e);
+    void buyClicked(rt::MouseEvent& e) { acceptHandler(e); }
+
+    ui::Layout _layout;
+    rt::Ref<vo::shipyard::ShipsVO> _vo;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<utils::HashMap> _shipData;
+    rt::Ref<components::velmarComponents::List> _list, imgLIst;
+    rt::Ref<ui::Page1> _page;
+    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _pageNumBind, _currentPageBind;
+    rt::Connections _listeners;  // of a visit; the last member: it goes first
 };
 
 }  // namespace game::module::shipyard::shipbuilding
