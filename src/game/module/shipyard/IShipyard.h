@@ -9,8 +9,18 @@
 namespace rt {
 class Point;
 }
+namespace game::utils {
+class HashMap;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
+}
 
 namespace game::module::shipyard {
+
+namespace inherit {
+class ShipInheritItem;
+}
 
 class IShipyard {
     RT_INTERFACE(IShipyard)
@@ -24,6 +34,11 @@ public:
     // Hands a purchase or construction result to the construction tab: 2 empties its list of
     // held stuffs after a construction, 1 after a stuff or weight purchase.
     virtual void dealWithTempStuffArray(std::int32_t type) = 0;
+    // The inheritance tab's: the options of an inheritance preview, and the ship chosen as the
+    // inheritance source with its cell (null while none is chosen).
+    virtual void setRadioList(const rt::Ref<game::utils::HashMap>& value) = 0;
+    virtual rt::Ref<game::vo::shipyard::ShipSimpleVO> parentShip() = 0;
+    virtual rt::Ref<inherit::ShipInheritItem> parentInheritItem() = 0;
 };
 
 }  // namespace game::module::shipyard

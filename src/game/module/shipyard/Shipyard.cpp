@@ -8,12 +8,15 @@
 #include "game/components/TabButton.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/shipyard/create/ShipCreateTab.h"
+#include "game/module/shipyard/inherit/ShipInheritItem.h"
 #include "game/module/shipyard/inherit/ShipInheritTab.h"
 #include "game/module/shipyard/reform/ShipReformTab.h"
 #include "game/module/shipyard/shipDetail/ShipDetailTab.h"
 #include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Point.h"
 
 namespace game::module::shipyard {
@@ -57,5 +60,11 @@ rt::Ref<rt::Point> Shipyard::getFirstSpacePoint() { return _shipReformTab->getFi
 rt::Ref<rt::Point> Shipyard::getStuffPoint() { return _shipCreateTab->getStuffPoint(); }
 
 void Shipyard::dealWithTempStuffArray(std::int32_t type) { _shipCreateTab->dealWithTempStuffArray(type); }
+
+void Shipyard::setRadioList(const rt::Ref<game::utils::HashMap>& value) { _shipInheritTab->setRadioList(value); }
+
+rt::Ref<game::vo::shipyard::ShipSimpleVO> Shipyard::parentShip() { return _shipInheritTab->parentShip(); }
+
+rt::Ref<inherit::ShipInheritItem> Shipyard::parentInheritItem() { return _shipInheritTab->parentInheritItem(); }
 
 }  // namespace game::module::shipyard

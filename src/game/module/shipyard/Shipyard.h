@@ -45,6 +45,9 @@ public:
     rt::Ref<rt::Point> getFirstSpacePoint() override;
     rt::Ref<rt::Point> getStuffPoint() override;
     void dealWithTempStuffArray(std::int32_t type) override;
+    void setRadioList(const rt::Ref<game::utils::HashMap>& value) override;
+    rt::Ref<game::vo::shipyard::ShipSimpleVO> parentShip() override;
+    rt::Ref<inherit::ShipInheritItem> parentInheritItem() override;
 
     const rt::Ref<shipbuilding::ShipBuildingTab>& shipBuildingTab() const { return _shipBuildingTab; }
     const rt::Ref<reform::ShipReformTab>& shipReformTab() const { return _shipReformTab; }

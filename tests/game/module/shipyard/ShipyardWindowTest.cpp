@@ -18,6 +18,9 @@
 #include "game/module/shipyard/reform/ShipReformTab.h"
 #include "game/module/shipyard/shipDetail/ShipDetailTab.h"
 #include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
+#include "game/module/shipyard/inherit/ShipInheritItem.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Point.h"
 #include "rt/XML.h"
 
@@ -110,6 +113,14 @@ TEST_F(ShipyardWindowTest, MadeOnceWithItsTitleLabelsAndTabObjects) {
     EXPECT_FALSE(w->getBuyBtnPoint());
     EXPECT_FALSE(w->getFirstSpacePoint());
     EXPECT_FALSE(w->getStuffPoint());
+    // The inheritance calls reach the inheritance tab: a preview's options through the window's
+    // interface, and no source ship before one is chosen.
+    game::module::shipyard::IShipyard& shipyard = *w;
+    auto options = rt::make<game::utils::HashMap>();
+    shipyard.setRadioList(options);
+    EXPECT_EQ(w->shipInheritTab()->radioList(), options);
+    EXPECT_FALSE(shipyard.parentShip());
+    EXPECT_FALSE(shipyard.parentInheritItem());
 }
 
 }  // namespace

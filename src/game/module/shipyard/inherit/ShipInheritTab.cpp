@@ -1,5 +1,9 @@
 #include "game/module/shipyard/inherit/ShipInheritTab.h"
 
+#include "game/module/shipyard/inherit/ShipInheritItem.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+
 namespace game::module::shipyard::inherit {
 
 RT_DEFINE_CLASS(ShipInheritTab, "game.module.shipyard.inherit.ShipInheritTab") {
@@ -8,5 +12,7 @@ RT_DEFINE_CLASS(ShipInheritTab, "game.module.shipyard.inherit.ShipInheritTab") {
 
 ShipInheritTab::ShipInheritTab() = default;
 ShipInheritTab::~ShipInheritTab() = default;
+
+void ShipInheritTab::setRadioList(const rt::Ref<game::utils::HashMap>& value) { _radioList = value; }
 
 }  // namespace game::module::shipyard::inherit
