@@ -1,5 +1,8 @@
 #include "game/module/discover/Discover.h"
 
+#include "game/controls/DiscoverController.h"
+#include "game/mvc/control/FrontController.h"
+
 namespace game::module::discover {
 
 RT_DEFINE_CLASS(Discover, "game.module.discover.Discover") { c.implements<IDiscover>().staticInstance(); }
@@ -7,5 +10,7 @@ RT_DEFINE_CLASS(Discover, "game.module.discover.Discover") { c.implements<IDisco
 Discover::Discover(Token) { setName(u"discover"); }
 
 Discover::~Discover() = default;
+
+void Discover::onCreated(Token) { mvc::control::FrontController::install<controls::DiscoverController>(); }
 
 }  // namespace game::module::discover

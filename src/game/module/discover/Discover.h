@@ -16,6 +16,8 @@ class Discover : public Module, public IDiscover, public rt::Singleton<Discover>
 public:
     explicit Discover(Token);
     ~Discover() override;
+    // Made with the module: the exploration's controller.
+    void onCreated(Token);
     static rt::Ref<Discover> instance() { return getInstance(); }
 
     void setPanelShow() override { ++_panelShows; }
