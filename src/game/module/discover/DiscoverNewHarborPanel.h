@@ -14,12 +14,16 @@ class DiscoverNewHarborPanel : public rt::Object, public rt::Singleton<DiscoverN
 public:
     explicit DiscoverNewHarborPanel(Token);
 
+    // Keeps the harbour (a HarborSimpleVO) the discovery map is about to present.
+    static void setNewHarbor(const rt::Value& value);
+    const rt::Value& newHarborSimpleVO() const { return _newHarbor; }
     // Opens the panel with value.
     static void showPanel(const rt::Value& value = rt::null);
     const std::vector<rt::Value>& shown() const { return _shown; }
 
 private:
     std::vector<rt::Value> _shown;
+    rt::Value _newHarbor = rt::null;
 };
 
 }  // namespace game::module::discover
