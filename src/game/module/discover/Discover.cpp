@@ -103,9 +103,14 @@ std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
     return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
 }
 
+// The static record of a found harbour; null without one or while the table cannot be read.
 rt::Ref<vo::harbor::HarborSimpleVO> staticHarbor(const rt::Value& id) {
-    const auto table = common::StaticData::getInstance()->harborsStaticData();
-    return table ? table->getValueByKey(id).as<vo::harbor::HarborSimpleVO>() : nullptr;
+    try {
+        const auto table = common::StaticData::getInstance()->harborsStaticData();
+        return table ? table->getValueByKey(rt::Value(rt::toUint32(id))).as<vo::harbor::HarborSimpleVO>() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 template <class T>
