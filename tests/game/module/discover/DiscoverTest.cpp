@@ -266,7 +266,7 @@ TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
     auto& found = game::model::MainModelLocator::getInstance()->discoverHarborList;
     found = rt::make<rt::Array>();
     found->push(rt::Value(12));
-    const std::size_t shownBefore = DiscoverNewHarborPanel::getInstance()->shown().size();
+    const auto newHarbour = DiscoverNewHarborPanel::getInstance();
     main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
     const auto handed = DiscoverNewHarborPanel::getInstance()->newHarborSimpleVO().as<game::vo::harbor::HarborSimpleVO>();
     ASSERT_TRUE(handed);
@@ -274,14 +274,15 @@ TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
     EXPECT_EQ(found->length(), 0u);
     EXPECT_FALSE(scene->panel->visible());
     advance(999);
-    EXPECT_EQ(DiscoverNewHarborPanel::getInstance()->shown().size(), shownBefore);
+    EXPECT_FALSE(newHarbour->isStartup);
     advance(1);
-    ASSERT_EQ(DiscoverNewHarborPanel::getInstance()->shown().size(), shownBefore + 1);
-    EXPECT_EQ(DiscoverNewHarborPanel::getInstance()->shown().back().as<game::vo::harbor::HarborSimpleVO>().get(),
-              handed.get());
+    EXPECT_TRUE(newHarbour->isStartup);
+    EXPECT_EQ(newHarbour->harborId(), 12u);
+    EXPECT_TRUE(newHarbour->parent());
+    newHarbour->close();
     main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
     advance(2000);
-    EXPECT_EQ(DiscoverNewHarborPanel::getInstance()->shown().size(), shownBefore + 1);
+    EXPECT_FALSE(newHarbour->isStartup) << "presented once";
 }
 
 TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePanel) {
@@ -312,13 +313,12 @@ TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePane
 
     found = rt::make<rt::Array>();
     found->push(rt::Value(12));
-    const std::size_t shownBefore = DiscoverNewHarborPanel::getInstance()->shown().size();
     main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
     ASSERT_TRUE(scene->panelPending());
     leave();
     EXPECT_FALSE(scene->panelPending());
     advance(2000);
-    EXPECT_EQ(DiscoverNewHarborPanel::getInstance()->shown().size(), shownBefore) << "no panel after leaving";
+    EXPECT_FALSE(DiscoverNewHarborPanel::getInstance()->isStartup) << "no panel after leaving";
 }
 
 }  // namespace
