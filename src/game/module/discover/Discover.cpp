@@ -70,7 +70,17 @@
 
 namespace game::module::discover {
 
-RT_DEFINE_CLASS(Discover, "game.module.discover.Discover") { c.implements<IDiscover>().staticInstance(); }
+RT_DEFINE_CLASS(Discover, "game.module.discover.Discover") {
+    c.implements<IDiscover>()
+        .staticInstance()
+        .var(u"discoverBtn", &Discover::discoverBtn)
+        .var(u"cancelBtn", &Discover::cancelBtn)
+        .var(u"harborName", &Discover::harborName)
+        .var(u"supplyText", &Discover::supplyText)
+        .var(u"cdTime", &Discover::cdTime)
+        .var(u"selectMapTxt", &Discover::selectMapTxt)
+        .var(u"detectionRateText", &Discover::detectionRateText);
+}
 
 namespace {
 
