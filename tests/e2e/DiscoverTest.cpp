@@ -2,7 +2,8 @@
 // discovery scene, whose harbour list brings the scopes; the scope voyage (NORMAL) is chosen and
 // the sail button passes the cool-down check (this copy of the login gives the player discovery
 // tokens) and sends "discover/sail", whose reply puts the discovery cool-down into the main
-// model's cool-downs and leaves the found harbour waiting for the map.
+// model's cool-downs and leaves the found harbour waiting for the map; back home and into the
+// scene again, the found harbour is presented and its new-harbour panel shows its name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,9 @@
 #include "game/components/Button.h"
 #include "game/components/RadioButton.h"
 #include "game/model/MainModelLocator.h"
+#include "game/display/GameTextField.h"
 #include "game/module/discover/Discover.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -39,6 +42,14 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     content.replace("server/replies/login/getlogininfo.json",
                     "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
                     "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
+    // A harbour still to be found: in the static table and, once found, in the harbour list.
+    content.replace("static/harbors.json", "[\n {\n  \"harbor_id\": 1,",
+                    "[\n {\"harbor_id\": 12, \"name\": \"farcove\", \"title\": \"Far Cove\", \"region_id\": 1, "
+                    "\"coordinate_x\": 1150, \"coordinate_y\": 860, \"scale\": \"SMALL\", \"introduction\": \"A quiet cove.\", "
+                    "\"template\": \"city1\", \"bargirl_id\": 1, \"specialties\": []},\n {\n  \"harbor_id\": 1,");
+    content.replace("server/replies/navigate/get_harbors.json", "\"harbors\": [\n",
+                    "\"harbors\": [\n    {\"harbor_id\": 12, \"region_id\": 1, \"title\": \"Far Cove\", \"specialties\": [], "
+                    "\"need_supplies\": 20, \"carry_supplies\": 120},\n");
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -80,6 +91,21 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     ASSERT_TRUE(locator->discoverHarborList);
     ASSERT_EQ(locator->discoverHarborList->length(), 1u);
     EXPECT_EQ(rt::toUint32(locator->discoverHarborList->get(0)), 12u);
+
+    // Back home and into the scene again: the harbour list is asked for again, the found harbour
+    // glows on the map and its panel shows a second later.
+    input.clickOn(namePath(*scene->cancelBtn));
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && bar->mapBtn->stage(); }));
+    input.clickOn(namePath(*bar->mapBtn));
+    rt::Ref<game::module::discover::DiscoverNewHarborPanel> found;
+    ASSERT_TRUE(settle([&] {
+        found = game::module::discover::DiscoverNewHarborPanel::existing();
+        return found && found->isStartup && found->stage();
+    }));
+    EXPECT_EQ(found->harborId(), 12u);
+    EXPECT_NE(found->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
+    EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon12"));
+    EXPECT_EQ(locator->discoverHarborList->length(), 0u);
 }
 
 }  // namespace
