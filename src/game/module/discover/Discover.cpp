@@ -1,5 +1,7 @@
 #include "game/module/discover/Discover.h"
 
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
 #include "game/common/CDRequestManager.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -7,6 +9,7 @@
 #include "game/common/Lang.h"
 #include "game/common/SceneName.h"
 #include "game/common/StaticData.h"
+#include "game/common/UIPositionManager.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -285,9 +288,22 @@ void Discover::killTweens() {
 void Discover::onStageResize(rt::Event& e) { initPositionResize(&e); }
 
 void Discover::initPositionResize(rt::Event*) {
+    auto parts = rt::make<rt::Array>();
+    parts->push(rt::Value(rt::Ref<rt::Object>(display)));
+    parts->push(rt::Value(rt::Ref<rt::Object>(sailLayer)));
+    parts->push(rt::Value(rt::Ref<rt::Object>(panel)));
+    common::UIPositionManager::getInstance()->initDiscoverHandler(parts);
     if (inScene())
         if (const auto& ui = common::Common::ui()) ui->startMapDrag(display);
     moveToCenter(false);
+    if (common::AppConfig::isApp()) {
+        const double g = common::AppConfig::guss();
+        panel->setScaleX(g);
+        panel->setScaleY(g);
+        panel->setX((common::AppConfig::APP_STAGE_WIDTH() - panel->width()) / 2);
+        panel->setY(common::AppConfig::APP_STAGE_HEIGHT() - panel->height() - 5);
+    }
+    common::AppManager::getInstance()->initSceneIncreaseHandler(display);
 }
 
 void Discover::onDiscoverScopesUpdate(const rt::Value& value) {
