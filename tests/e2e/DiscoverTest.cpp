@@ -14,7 +14,11 @@
 #include "game/common/MapWheel.h"
 #include "game/components/Button.h"
 #include "game/components/RadioButton.h"
+#include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/utils/IHashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/item/ItemListVO.h"
 #include "game/display/GameTextField.h"
 #include "game/module/discover/Discover.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
@@ -74,6 +78,9 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
         return main->nowScene() == discoverScene && scene && scene->discoverBtn && scene->discoverBtn->stage() &&
                scene->slectScope() == u"SCOPE3";
     }));
+    const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList();
+    ASSERT_TRUE(maps);
+    EXPECT_EQ(maps->length(), 2) << "the harbour list's treasure maps";
     input.clickOn(namePath(*scene->normalRaido));
     ASSERT_TRUE(scene->normalRaido->selected());
     input.clickOn(namePath(*scene->discoverBtn));
