@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../gameUI/PurchaseDialogFixture.h"
+#include "../navigate/SailingChart.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/StaticData.h"
@@ -23,7 +24,9 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/Discover.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
@@ -77,6 +80,10 @@ protected:
     void SetUp() override {
         PurchaseDialogFixture::SetUp();
         game::common::Common::uid() = u"u42";
+        defineSymbols(testsupport::SCROLL_BAR_SYMBOLS);
+        game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(rt::String::fromUtf8(testsupport::SCROLL_BAR_ELEMENT)));
+        game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<treasureMapWindow>
+            <list property='{"x":10,"y":40}' lineHeight="80" lwidth="230"/><scrollBar/><woringTxt/></treasureMapWindow>)"));
         pictures = rt::make<PictureQueue>();
         game::common::CommonNew::res() = pictures;
         pictures->json[u"HarborsStaticData"] = testsupport::json(R"([{"harbor_id": 5, "title": "Home", "region_id": 1},
@@ -210,6 +217,44 @@ TEST_F(DiscoverTest, ARunningCoolDownWithoutQueuesAsksWithOrdinalZero) {
     EXPECT_TRUE(voyages.empty());
     click(clear->okBtn);
     EXPECT_EQ(voyages, std::vector<std::string>{"SCOPE3||chance|auto_cd"});
+}
+
+// Opening on the treasure maps opens their window with the next scopes while the HARBOR_MAP
+// feature shows; its choice becomes the voyage's map. Without the feature the choice is hidden
+// and nothing opens.
+TEST_F(DiscoverTest, OpeningOnTheTreasureMapsFollowsTheMapFeature) {
+    using game::module::discover::TreasureMapWindow;
+    using game::module::feature::FeatureName;
+    struct Case {
+        const char* name;
+        bool feature;
+    };
+    for (const Case& c : std::vector<Case>{{"feature shown", true}, {"feature hidden", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.feature) open({}, {FeatureName::HARBOR_MAP});
+        else open({}, {});
+        auto owned = rt::make<game::utils::HashMap>();
+        owned->add(rt::Value(map(40)));
+        game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList(owned);
+        scene->initShowMapWindow(true);
+        main->discoverScopesVO(game::vo::discover::DiscoverScopesVO::getInstanceByObject(
+            testsupport::json(R"([{"scope": "SCOPE3", "need_supplies": 40, "cooldown": 600}])")));
+        advance(1000);
+        EXPECT_EQ(scene->mapRaido->visible(), c.feature);
+        const auto window = TreasureMapWindow::existing();
+        EXPECT_EQ(window && window->parent(), c.feature);
+        if (!c.feature) continue;
+        EXPECT_TRUE(scene->mapRaido->selected());
+        const auto cells = window->list();
+        ASSERT_TRUE(cells && cells->numChildren() > 0);
+        cells->getChildAt(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(1000);
+        ASSERT_TRUE(scene->itemMapVO());
+        EXPECT_EQ(scene->itemMapVO()->role_item_id, u"r9");
+        EXPECT_TRUE(scene->checkBox->visible()) << "below 100 %: the sure-find box";
+        scene->initShowMapWindow(false);
+        scene->setTreasureMap(nullptr);
+    }
 }
 
 TEST_F(DiscoverTest, OnlyTheThirdScopeFillsThePanel) {
