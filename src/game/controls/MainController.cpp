@@ -4,6 +4,7 @@
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/commands/discover/NavigateGetHarborsCommand.h"
 #include "game/commands/exchange/ExchangeGetMarketCommand.h"
 #include "game/commands/exchange/ExchangeGetShopCommand.h"
 #include "game/commands/exchange/ExchangeShopPurchaseCommand.h"
@@ -80,6 +81,7 @@ MainController::MainController() {
     addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
     // The discovered harbours of the fleet's region.
     addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
+    addCommand<commands::discover::NavigateGetHarborsCommand>(events::discover::NavigateGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
     addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);

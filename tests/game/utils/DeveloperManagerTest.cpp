@@ -311,8 +311,8 @@ protected:
         effects.log("ShopPanel", showing<exchange::ShopPanel>());
         effects.log("DiscoverNewHarborPanel", [] {
             Lines out;
-            for (const auto& v : discover::DiscoverNewHarborPanel::getInstance()->shown())
-                out.push_back("harbour " + testsupport::describeSlotArgument(rt::getProperty(v, u"harbor_id")));
+            if (const auto panel = discover::DiscoverNewHarborPanel::existing(); panel && panel->isStartup)
+                out.push_back("harbour " + std::to_string(panel->harborId()));
             return out;
         });
         effects.log("FCMView", showing<gameUI::FCMView>());

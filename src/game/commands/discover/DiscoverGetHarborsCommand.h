@@ -1,12 +1,18 @@
 #pragma once
-// "navigate/get_harbors" (with is_include_scope): a successful reply is kept whole as cacheData
-// (stamped with the device time as "requestDataTime"), its "harbors" become the main model's
-// discoverHarborsVO (its "cargoes" the exchange information with the fleet's harbour's
-// specialties, its "trades" / "valid_trades" / "cargo_spaces" the main model's route lists and
-// cargo spaces, its "champion" the champion guild) and the chart's region is the fleet's
-// harbour's; a request that ignored the cache tells the sea chart (setUpdateHarbor). The event's callFun runs after the reply, failed
-// or not. setNewDataTime refreshes the kept reply with the harbour list of an arrival. Answering
-// from the kept reply comes with the discovery.
+// "navigate/get_harbors" (with is_include_scope). A successful reply is kept whole as cacheData
+// (stamped with the device time as "requestDataTime"); a request that is not the discovery's own
+// (isFromDiscover false) and does not ignore the cache is answered from the kept reply while it
+// is younger than CACHE_MS, judged on the loop's monotonic clock (the device clock may be moved).
+// An answer from the cache sets the harbours, the chart's region, the treasure maps and the
+// scopes again and calls the event's callFun with (true, the kept reply).
+//
+// applyHarborList is the reply handling the region request (NavigateGetHarborsCommand) shares:
+// "harbors" become the main model's discoverHarborsVO, "cargoes" the exchange information with
+// the fleet's harbour's specialties, "trades" / "valid_trades" / "cargo_spaces" the route lists
+// and cargo spaces, a non-null "champion" the champion guild (those four only for a fresh
+// reply), "maps" the item model's treasure maps and "scopes" the discovery scopes. A request
+// that ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply,
+// failed or not. setNewDataTime refreshes the kept reply with the harbour list of an arrival.
 #include "game/events/discover/DiscoverGetHarborsEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 
@@ -16,6 +22,11 @@ class DiscoverGetHarborsCommand
     : public mvc::commands::RequestCommand<events::discover::DiscoverGetHarborsEvent,
                                            game::common::ServiceList::DISCOVER_GET_HARBORS> {
 public:
+    // How long a kept reply answers (ms, strictly less).
+    static constexpr double CACHE_MS = 60000;
+
+    void execute(mvc::control::MvcEvent& event) override;
+
     // The last successful reply (null before one).
     static rt::Ref<rt::DynObject>& cacheData();
     // With a kept reply: its "harbors" and its time stamp become the arrival's.
@@ -24,10 +35,16 @@ public:
     // kept reply's and become the main model's route lists. Nothing before a first reply (or for
     // a value that is no object); the time stamp stays.
     static void setHarborsTradesInfoCache(const rt::Value& autoTrades);
+    // The model side of a successful harbour-list reply (see above); isCache: an answer from the
+    // kept reply (no exchange, routes, cargo spaces or champion).
+    static void applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache);
 
 protected:
     rt::Ref<rt::DynObject> params() override;
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+
+private:
+    void finish(bool isSuccessful, const rt::Ref<rt::DynObject>& data, bool isCache);
 };
 
 }  // namespace game::commands::discover

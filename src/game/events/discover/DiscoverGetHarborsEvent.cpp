@@ -7,7 +7,7 @@ namespace game::events::discover {
 RT_DEFINE_CLASS(DiscoverGetHarborsEvent, "game.events.discover.DiscoverGetHarborsEvent") {}
 
 DiscoverGetHarborsEvent::DiscoverGetHarborsEvent(bool isFromDiscover, bool is_include_scope, bool ignoreCache,
-                                                 std::function<void()> fun)
+                                                 CallFun fun)
     : MvcEvent(EVENT_ID),
       isFromDiscover(isFromDiscover),
       is_include_scope(is_include_scope),

@@ -1,11 +1,578 @@
 #include "game/module/discover/Discover.h"
 
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/CDRequestManager.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/SceneName.h"
+#include "game/common/StaticData.h"
+#include "game/common/UIPositionManager.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IResource.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/components/GameLoader.h"
+#include "game/components/RadioButton.h"
+#include "game/components/RadioButtonGroup.h"
+#include "game/controls/DiscoverController.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/core/ItemEvent.h"
+#include "game/events/discover/DiscoverGetHarborsEvent.h"
+#include "game/events/discover/DiscoverSailEvent.h"
+#include "game/events/discover/NavigateGetHarborsEvent.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/mainHarbor/MainHarborManager.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/navigate/NavigateBtnScene.h"
+#include "game/module/world/NavigateManager.h"
+#include "game/mvc/control/FrontController.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Layout.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/IHashMap.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/PageData.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverScopesVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "rt/Bitmap.h"
+#include "rt/DynObject.h"
+#include "rt/Event.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
+#include "rt/Sprite.h"
+#include "rt/Weakly.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/tween/Ease.h"
+
 namespace game::module::discover {
 
-RT_DEFINE_CLASS(Discover, "game.module.discover.Discover") { c.implements<IDiscover>().staticInstance(); }
+RT_DEFINE_CLASS(Discover, "game.module.discover.Discover") {
+    c.implements<IDiscover>()
+        .staticInstance()
+        .var(u"discoverBtn", &Discover::discoverBtn)
+        .var(u"cancelBtn", &Discover::cancelBtn)
+        .var(u"harborName", &Discover::harborName)
+        .var(u"supplyText", &Discover::supplyText)
+        .var(u"cdTime", &Discover::cdTime)
+        .var(u"selectMapTxt", &Discover::selectMapTxt)
+        .var(u"detectionRateText", &Discover::detectionRateText);
+}
+
+namespace {
+
+using common::Constants;
+using common::lang;
+using vo::main::CoolDownSimpleVO;
+
+ui::Layout panelLayout() { return ui::Layout::of(Constants::UIC_DISCOVER(), u"discoverPanel"); }
+
+rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
+
+rt::Ref<vo::harbor::HarborSimpleVO> currentHarbor() {
+    const auto main = mainVO();
+    return main ? rt::as<vo::harbor::HarborSimpleVO>(main->harbor()) : nullptr;
+}
+
+bool featureShown(std::uint32_t feature) { return model::FeatureModelLocator::getInstance()->isShowFeature(feature); }
+
+rt::Ref<utils::IHashMap> ownedMaps() {
+    return model::ItemModelLocator::getInstance()->mapsItems->itemList->showList();
+}
+
+void checkGuide() {
+    if (const auto guide = guide::GuideManager::getInstance()) guide->checkData();
+}
+
+std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
+    // An empty queue list passes ordinal 0.
+    if (!record || !record->queues || record->queues->length() == 0) return 0;
+    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
+}
+
+// The static record of a found harbour; null without one or while the table cannot be read.
+rt::Ref<vo::harbor::HarborSimpleVO> staticHarbor(const rt::Value& id) {
+    try {
+        const auto table = common::StaticData::getInstance()->harborsStaticData();
+        return table ? table->getValueByKey(rt::Value(rt::toUint32(id))).as<vo::harbor::HarborSimpleVO>() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+template <class T>
+rt::Ref<T> named(const rt::Ref<T>& made, const char16_t* name) {
+    made->setName(name);
+    return made;
+}
+
+}  // namespace
 
 Discover::Discover(Token) { setName(u"discover"); }
 
-Discover::~Discover() = default;
+Discover::~Discover() {
+    killTweens();
+    for (auto* binding : {&_scopesBind, &_harborsBind})
+        if (*binding) (*binding)->clear();
+}
+
+void Discover::onCreated(Token) {
+    _regionId = common::Common::MEDITERRANEAN_REGION_ID;
+    mvc::control::FrontController::install<controls::DiscoverController>();
+    group = rt::make<components::RadioButtonGroup>();
+    buildMap();
+    buildPanel();
+    using utils::bind::BindUtils;
+    const auto main = mainVO();
+    if (main) {
+        _scopesBind = BindUtils::bindSetter(rt::weakly(this, &Discover::onDiscoverScopesUpdate), main, u"discoverScopesVO");
+        _harborsBind =
+            BindUtils::bindSetter(rt::weakly(this, &Discover::onDiscoverHarborsUpdate), main, u"discoverHarborsVO");
+    }
+    displayMapRadio();
+    _listeners.on(*panel, rt::MouseEvent::MOUSE_DOWN, this, &Discover::dragPanelHandel);
+    _listeners.on(*panel, rt::MouseEvent::MOUSE_UP, this, &Discover::setPanelplaceHandle);
+    initPositionResize();
+    if (const auto& dispatcher = common::CommonNew::commonEventDispatcher())
+        _listeners.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &Discover::onStageResize);
+}
+
+void Discover::buildMap() {
+    display = named(rt::make<rt::Sprite>(), u"worldMap");
+    addChild(display);
+    sailLayer = named(rt::make<rt::Sprite>(), u"sailLayer");
+    display->addChild(sailLayer);
+}
+
+void Discover::buildPanel() {
+    const auto layout = panelLayout();
+    panel = named(rt::make<rt::Sprite>(), u"discoverPanel");
+    addChild(panel);
+    roundArea = named(rt::make<rt::MovieClip>(), u"discoverArea");
+    layout.build(*panel, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::Text});
+    for (auto* text : {&harborName, &supplyText, &cdTime, &selectMapTxt, &detectionRateText}) {
+        if (*text) continue;
+        *text = rt::make<display::GameTextField>();
+        panel->addChild(*text);
+    }
+    harborName->setName(u"harborName");
+    supplyText->setName(u"supplyText");
+    cdTime->setName(u"cdTime");
+    selectMapTxt->setName(u"selectMapTxt");
+    detectionRateText->setName(u"detectionRateText");
+    for (auto* button : {&discoverBtn, &cancelBtn}) {
+        if (*button) continue;
+        *button = rt::make<components::Button>();
+        (*button)->setName(button == &discoverBtn ? u"discoverBtn" : u"cancelBtn");
+        panel->addChild(*button);
+    }
+    const auto& config = common::CommonNew::config();
+    const auto style = [&](const char16_t* node) {
+        const rt::String name = layout.entry(node).key(u"itemStyle");
+        return config && !name.isEmpty() ? config->getStyle(name) : rt::Value(rt::null);
+    };
+    normalRaido = layout.place(rt::make<components::RadioButton>(style(u"normalRaido"), lang(u"110517")), u"normalRaido",
+                               *panel, u"normalRaido");
+    mapRaido = layout.place(rt::make<components::RadioButton>(style(u"mapRaido"), lang(u"110518")), u"mapRaido", *panel,
+                            u"mapRaido");
+    normalRaido->value = rt::Value(u"NORMAL");
+    mapRaido->value = rt::Value(u"MAP");
+    normalRaido->setGroup(group);
+    mapRaido->setGroup(group);
+    normalRaido->setSelected(true);
+    _listeners.on(*group, events::core::ItemEvent::SELECTED, this, &Discover::radioGroupChanged);
+    checkBox = layout.place(rt::make<components::CheckBox>(config ? config->getStyle(u"checkBox1") : rt::null, u""),
+                            u"checkBox", *panel, u"checkBox");
+    checkBox->setSelected(false);
+    checkBox->setVisible(false);
+    treasureMap = layout.place(rt::make<rt::Sprite>(), u"mapBox", *panel, u"treasureMap");
+    treasureMap->addChild(named(rt::make<rt::Sprite>(), u"mapBoxArt"));
+    selectMapTxt->setText(lang(u"110519"));
+    _listeners.on(*discoverBtn, rt::MouseEvent::MOUSE_DOWN, this, &Discover::onDiscoverBtnClick);
+    _listeners.on(*cancelBtn, rt::MouseEvent::MOUSE_DOWN, this, &Discover::cancelDiscover);
+    _listeners.on(*treasureMap, rt::MouseEvent::CLICK, this, &Discover::treasureMapHandler);
+    // The box and its texts show in MAP mode only.
+    for (const rt::Ref<rt::DisplayObject>& part :
+         {rt::Ref<rt::DisplayObject>(treasureMap), rt::Ref<rt::DisplayObject>(detectionRateText),
+          rt::Ref<rt::DisplayObject>(selectMapTxt)})
+        part->setVisible(false);
+}
+
+bool Discover::inScene() const {
+    const auto main = mainVO();
+    return main && main->nowScene() == static_cast<std::int32_t>(common::SceneName::DISCOVER);
+}
+
+void Discover::displayMapRadio() { mapRaido->setVisible(featureShown(feature::FeatureName::HARBOR_MAP)); }
+
+void Discover::setPanelShow() {
+    ++_panelShows;
+    panel->setVisible(true);
+}
+
+void Discover::requestHarbors() {
+    mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN,
+                                                    rt::make<events::discover::DiscoverGetHarborsEvent>(true, true, false));
+}
+
+void Discover::startup() {
+    Module::startup();
+    if (const auto& ui = common::Common::ui()) ui->startMapDrag(display);
+    moveToCenter(true);
+    const auto harbor = currentHarbor();
+    const auto locator = model::MainModelLocator::getInstance();
+    const std::uint32_t harborId = harbor ? harbor->harbor_id : 0;
+    const std::uint32_t regionId = harbor ? harbor->region_id : 0;
+    const bool stale = _currentHarborId == 0 || _currentHarborId != harborId || locator->needDiscoverRefurbish ||
+                       (locator->discoverHarborList && locator->discoverHarborList->length() > 0) ||
+                       navigate::NavigateBtnScene::region_id() != regionId;
+    if (stale) {
+        requestHarbors();
+        _currentHarborId = harborId;
+        locator->needDiscoverRefurbish = false;
+    } else {
+        panel->setVisible(mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel);
+    }
+    displayMapRadio();
+}
+
+void Discover::reset() {
+    Module::reset();
+    if (const auto& ui = common::Common::ui()) ui->stopMapDrag(display);
+    _isceten = false;
+    clearMap();
+    _itemMapVO = nullptr;
+    killTweens();
+    // Leaving the scene drops a new-harbour panel still to open.
+    _timers.cancel(_panelTimer);
+    _panelTimer = 0;
+    panel->setVisible(false);
+    mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = true;
+    moveToCenter(false);
+}
+
+void Discover::killTweens() {
+    for (auto* tween : {&_yoyoTweenMaxGl, &_yoyoTweenMaxCl, &_yoyoTweenMaxUD})
+        if (*tween) {
+            (*tween)->kill();
+            *tween = nullptr;
+        }
+}
+
+void Discover::onStageResize(rt::Event& e) { initPositionResize(&e); }
+
+void Discover::initPositionResize(rt::Event*) {
+    auto parts = rt::make<rt::Array>();
+    parts->push(rt::Value(rt::Ref<rt::Object>(display)));
+    parts->push(rt::Value(rt::Ref<rt::Object>(sailLayer)));
+    parts->push(rt::Value(rt::Ref<rt::Object>(panel)));
+    common::UIPositionManager::getInstance()->initDiscoverHandler(parts);
+    if (inScene())
+        if (const auto& ui = common::Common::ui()) ui->startMapDrag(display);
+    moveToCenter(false);
+    if (common::AppConfig::isApp()) {
+        const double g = common::AppConfig::guss();
+        panel->setScaleX(g);
+        panel->setScaleY(g);
+        panel->setX((common::AppConfig::APP_STAGE_WIDTH() - panel->width()) / 2);
+        panel->setY(common::AppConfig::APP_STAGE_HEIGHT() - panel->height() - 5);
+    }
+    common::AppManager::getInstance()->initSceneIncreaseHandler(display);
+}
+
+void Discover::onDiscoverScopesUpdate(const rt::Value& value) {
+    addChild(panel);
+    if (const auto harbor = currentHarbor()) harborName->setText(harbor->title);
+    if (const auto scopes = value.as<vo::discover::DiscoverScopesVO>())
+        for (const rt::Value& entry : scopes->scopes->items()) {
+            const auto item = entry.as<vo::discover::DiscoverScopeItemVO>();
+            if (!item || item->scope != SCOPE) continue;
+            supplyText->setText(rt::numberToString(item->need_supplies));
+            cdTime->setText(rt::numberToString(item->cooldown));
+            _slectScope = item->scope;
+        }
+    treasureMap->setButtonMode(true);
+    roundArea->gotoAndPlay(30);
+    displayMapRadio();
+    if (_showMap && featureShown(feature::FeatureName::HARBOR_MAP)) {
+        mapRaido->setSelected(true);
+        openTreasureMaps();
+    }
+    checkGuide();
+}
+
+void Discover::radioGroupChanged(rt::Event&) {
+    const bool mapMode = rt::toString(group->selectedValue()) == u"MAP";
+    treasureMap->setVisible(mapMode);
+    detectionRateText->setVisible(mapMode);
+    selectMapTxt->setVisible(mapMode);
+    if (!mapMode) {
+        detectionRateText->setText(u"");
+        _itemMapVO = nullptr;
+        clearMapPicture();
+        checkBox->setVisible(false);
+        checkBox->setLabel(u"");
+    } else if (model::MainModelLocator::getInstance()->needDiscoverRefurbish) {
+        requestHarbors();
+        model::MainModelLocator::getInstance()->needDiscoverRefurbish = false;
+    }
+    checkGuide();
+}
+
+void Discover::treasureMapHandler(rt::MouseEvent&) { openTreasureMaps(); }
+
+void Discover::openTreasureMaps() {
+    TreasureMapWindow::show(rt::Value(ownedMaps()), rt::weakly(this, &Discover::setTreasureMap));
+}
+
+void Discover::clearMapPicture() {
+    while (treasureMap->numChildren() >= 2) treasureMap->removeChildAt(1);
+}
+
+void Discover::setTreasureMap(const rt::Ref<vo::item::ItemMapVO>& map) {
+    if (!map) {
+        _itemMapVO = nullptr;
+        clearMap();
+        return;
+    }
+    checkBox->setVisible(true);
+    _itemMapVO = map;
+    clearMapPicture();
+    auto picture = rt::make<components::GameLoader>(u"", 50, 50, true, false);
+    picture->setName(u"mapPicture");
+    picture->setX(3);
+    picture->setY(2.5);
+    picture->loadElement(utils::ImgUrlUtil::getGoodPic(map->name));
+    treasureMap->addChild(picture);
+    detectionRateText->setText(lang(u"110512") + rt::numberToString(map->probability) + u"%");
+    if (map->probability == 100) {
+        checkBox->setVisible(false);
+    } else {
+        checkBox->setVisible(true);
+        checkBox->setLabel(utils::StringUtil::substitute(lang(u"110513"), std::vector<rt::Value>{rt::Value(map->certain_price)}));
+    }
+    checkGuide();
+}
+
+void Discover::clearMap() {
+    normalRaido->setSelected(true);
+    clearMapPicture();
+    roundArea->gotoAndPlay(1);
+    checkBox->setSelected(false);
+    checkBox->setVisible(false);
+    checkBox->setLabel(u"");
+}
+
+bool Discover::checkHasAvailableMap() const {
+    const auto maps = ownedMaps();
+    if (!maps) return false;
+    for (std::int32_t i = 0; i < maps->length(); ++i)
+        if (const auto map = maps->getValueByIndex(i).as<vo::item::ItemMapVO>(); map && map->available) return true;
+    return false;
+}
+
+void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {
+    e.stopImmediatePropagation();
+    if (!checkBox->selected() && _itemMapVO && _itemMapVO->probability < 100) {
+        gameUI::TreasureMapCertainPanel::showPanel(rt::Value(_itemMapVO));
+        return;
+    }
+    if (mapRaido->selected() && !_itemMapVO) {
+        using components::Alert;
+        Alert::OK() = lang(u"110425");
+        Alert::CANCEL() = lang(u"110206");
+        Alert::show(lang(u"110521"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, [](events::core::CloseEvent&) { Alert::resetLabel(); },
+                    true, 0, u"alert3");
+        return;
+    }
+    const auto locator = model::MainModelLocator::getInstance();
+    if (!locator->coolDown->discover()) locator->coolDown->discover(rt::make<CoolDownSimpleVO>());
+    const auto record = locator->coolDown->discover();
+    common::CDRequestManager::getInstance()->checkCDDO(lang(u"110505"), record, gameUI::cdList::DiscoverCD::LEFT_TIME(),
+                                                       CoolDownSimpleVO::DISCOVER_TYPE, firstOrdinal(record),
+                                                       rt::weakly(this, &Discover::requestFun), true);
+}
+
+void Discover::requestFun(bool autoCD) {
+    _isceten = checkBox->selected();
+    using events::discover::DiscoverSailEvent;
+    const auto voyage = _itemMapVO ? rt::make<DiscoverSailEvent>(_slectScope, autoCD, _itemMapVO->role_item_id, _isceten)
+                                   : rt::make<DiscoverSailEvent>(_slectScope, autoCD, u"", false);
+    mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_DISCOVER, voyage);
+}
+
+void Discover::cancelDiscover(rt::MouseEvent& e) {
+    e.stopImmediatePropagation();
+    clearMap();
+    mainHarbor::showMainHarbor();
+}
+
+void Discover::dragPanelHandel(rt::MouseEvent&) { panel->startDrag(); }
+
+void Discover::setPanelplaceHandle(rt::MouseEvent&) { panel->stopDrag(); }
+
+// ---- the harbour map ----
+
+void Discover::onDiscoverHarborsUpdate(const rt::Value& value) {
+    initMapHandler();
+    panel->setVisible(mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel);
+    sailLayer->removeChildren();
+    const auto harbors = value.as<vo::discover::DiscoverHarborsVO>();
+    const auto current = currentHarbor();
+    const auto bossBattle = model::BossModelLocator::getInstance()->bossBattleVO;
+    const rt::Value boss = bossBattle ? bossBattle->bossVO() : rt::Value(rt::null);
+    const auto navigateManager = world::NavigateManager::getInstance();
+    if (harbors)
+        for (const rt::Value& entry : harbors->harbors->items()) {
+            const auto harbor = entry.as<vo::discover::DiscoverSimpleHarborVO>();
+            if (!harbor) continue;
+            auto marker = rt::make<rt::MovieClip>();
+            marker->setName(rt::String(u"portIcon") + rt::numberToString(harbor->harbor_id));
+            sailLayer->addChild(marker);
+            if (current && current->harbor_id == harbor->harbor_id) marker->addChildAt(roundArea, 0);
+            auto postName = rt::make<display::GameTextField>();
+            postName->setName(u"postName");
+            postName->setText(harbor->title);
+            postName->setVisible(true);
+            marker->addChild(postName);
+            if (const auto point = navigateManager->getHarborPoint(harbor->harbor_id)) {
+                marker->setX(point->x + 8);
+                marker->setY(point->y + 12);
+            }
+            marker->setMouseChildren(false);
+            if (!boss.isNull() && rt::toUint32(rt::getProperty(boss, u"harbor_id")) == harbor->harbor_id)
+                marker->setVisible(false);
+        }
+    moveToCenter(true);
+    newHarborTweenHandler();
+    const auto list = model::MainModelLocator::getInstance()->discoverHarborList;
+    if (list && list->length() > 0) onDiscoverNewHarbors();
+    checkGuide();
+}
+
+void Discover::initMapHandler() {
+    const std::uint32_t wanted = navigate::NavigateBtnScene::region_id();
+    if (_regionId == wanted) return;
+    const auto& res = common::CommonNew::res();
+    if (!res) return;
+    const rt::String url = utils::ImgUrlUtil::getSeaImage(rt::numberToString(wanted));
+    res->addRes(url, url, Constants::RES_TYPE_IMG, common::CommonNew::coreVer());
+    if (const auto& ui = common::Common::ui()) ui->showLoadBar();
+    res->load(rt::weakly(this, [this, url] { loadMapComplete(url); }));
+}
+
+void Discover::loadMapComplete(const rt::String& url) {
+    _regionId = navigate::NavigateBtnScene::region_id();
+    if (const auto& ui = common::Common::ui()) ui->hideLoadBar();
+    // The old picture lies under the marker layer.
+    if (display->numChildren() > 0 && display->getChildAt(0) != sailLayer) display->removeChildAt(0);
+    const auto& res = common::CommonNew::res();
+    if (auto picture = res ? res->getImage(url) : nullptr) {
+        picture->setName(u"seaPicture");
+        display->addChildAt(picture, 0);
+    }
+    display->addChild(sailLayer);
+    initPositionResize();
+}
+
+void Discover::moveToCenter(bool sceneCondition) {
+    if (sceneCondition && !inScene()) return;
+    const auto harbor = currentHarbor();
+    if (!harbor || harbor->harbor_id == 0 || !sailLayer) return;
+    if (const auto point =
+            world::NavigateManager::getInstance()->getHarborMovePointInSmallWorld(harbor->harbor_id, rt::Value(display))) {
+        display->setX(point->x);
+        display->setY(point->y);
+    }
+}
+
+void Discover::onDiscoverNewHarbors() {
+    if (!inScene()) return;
+    const auto list = model::MainModelLocator::getInstance()->discoverHarborList;
+    if (!list) return;
+    for (std::size_t i = 0; list->length() > 0 && i < list->length(); ++i) {
+        const rt::Value id = list->get(i);
+        const auto record = staticHarbor(id);
+        if (!record) return;  // stays pending
+        _portIcon = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(rt::toUint32(id)));
+        if (record->region_id != navigate::NavigateBtnScene::region_id()) {
+            mvc::control::MvcEventDispatcher::dispatchEvent(
+                Constants::MAIN, rt::make<events::discover::NavigateGetHarborsEvent>(true, record->region_id));
+            return;
+        }
+        if (!_portIcon) return;  // stays pending
+        newHarborTweenHandler();
+    }
+}
+
+void Discover::newHarborTweenHandler() {
+    const auto list = model::MainModelLocator::getInstance()->discoverHarborList;
+    const auto current = currentHarbor();
+    rt::Ref<vo::harbor::HarborSimpleVO> record;
+    if (list)
+        for (const rt::Value& id : list->items()) {
+            record = staticHarbor(id);
+            if (!record) return;
+            if (!current || record->region_id != current->region_id)
+                _portIcon = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(rt::toUint32(id)));
+            if (!_portIcon) break;
+        }
+    if (!_portIcon || !record) return;
+    DiscoverNewHarborPanel::setNewHarbor(rt::Value(record));
+    killTweens();
+    auto glow = rt::make<rt::DynObject>();
+    glow->set(u"color", rt::Value(0xFFCC00));
+    glow->set(u"alpha", rt::Value(1));
+    glow->set(u"blurX", rt::Value(30));
+    glow->set(u"blurY", rt::Value(30));
+    using rt::tween::TweenMax;
+    _yoyoTweenMaxGl = TweenMax::to(_portIcon, 1, {{u"glowFilter", rt::Value(glow)}, {u"yoyo", true}, {u"repeat", -1}});
+    _yoyoTweenMaxCl =
+        TweenMax::to(_portIcon, 1, {{u"tint", 0x33CC00}, {u"tintAmount", 0.5}, {u"yoyo", true}, {u"repeat", -1}});
+    _yoyoTweenMaxUD = TweenMax::to(_portIcon, 1,
+                                   {{u"x", _portIcon->x()},
+                                    {u"y", _portIcon->y() - 5},
+                                    {u"yoyo", true},
+                                    {u"repeat", -1},
+                                    {u"ease", rt::tween::Sine::easeIn}});
+    _portIcon = nullptr;
+    _timers.cancel(_panelTimer);
+    _panelTimer = _timers.after(NEW_HARBOR_PANEL_DELAY, this, [this, record] {
+        _panelTimer = 0;
+        DiscoverNewHarborPanel::showPanel(rt::Value(record));
+    });
+    hidePanel();
+}
+
+void Discover::hidePanel() {
+    if (const auto list = model::MainModelLocator::getInstance()->discoverHarborList) list->setLength(0);
+    panel->setVisible(false);
+}
 
 }  // namespace game::module::discover

@@ -1,31 +1,147 @@
 #pragma once
-// The discovery scene: so far the module its opener loads and shows, keeping what it is
-// handed; its views come with its feature.
+// The discovery scene: the map of the fleet's sea region with one marker per discovered harbour
+// (the current one carrying the area mark), and the discovery panel: the current harbour, the
+// choice of a scope voyage (NORMAL) or a treasure-map voyage (MAP, shown while the HARBOR_MAP
+// feature is), the scope's supply need and cool-down, the treasure-map box (picture and detection
+// rate of the chosen map), the sure-find box, sail and cancel.
+//
+// Sailing: MAP without a chosen map alerts "110521"; a chosen map below 100 % without the
+// sure-find box opens the sure-find purchase panel (which sends the voyage itself); otherwise the
+// discovery cool-down check (a missing record is made empty; an empty queue passes ordinal 0)
+// and then DiscoverSailEvent on the exploration's channel with the "SCOPE3" scope, the map's
+// role_item_id and the box ("" and false without a map).
+//
+// The map: every new discoverHarborsVO redraws the markers ("portIcon" + id, at the navigation
+// manager's harbour point + (8, 12); a harbour whose boss is out is hidden), loads the region's
+// sea picture through the resource queue when the region changed, and presents the harbours a
+// voyage found (discoverHarborList): a found harbour of the shown region glows, tints and bobs,
+// DiscoverNewHarborPanel gets it at once and its panel 1000 ms later; one of another region first
+// asks for that region's list. A found harbour without a static record or marker stays pending.
+// Leaving the scene kills the tweens and cancels the pending panel; the stage-resize and drag
+// listeners belong to the scene.
 //
 //   auto m = Discover::instance();   // made on first access, kept for the run
+//
+// Layout: Discover.xml "discoverPanel" (its buttons discoverBtn, cancelBtn, texts harborName,
+// supplyText, cdTime, selectMapTxt, detectionRateText; nodes normalRaido, mapRaido, checkBox,
+// mapBox with property).
 #include <cstddef>
 
 #include "game/module/Module.h"
 #include "game/module/discover/IDiscover.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
+#include "rt/Timers.h"
+
+namespace rt {
+class Event;
+class MouseEvent;
+class MovieClip;
+class Sprite;
+namespace tween {
+class TweenMax;
+}
+}  // namespace rt
+namespace game::components {
+class Button;
+class CheckBox;
+class RadioButton;
+class RadioButtonGroup;
+}  // namespace game::components
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::item {
+class ItemMapVO;
+}
 
 namespace game::module::discover {
 
 class Discover : public Module, public IDiscover, public rt::Singleton<Discover> {
     RT_CLASS(Discover, Module)
 public:
+    static constexpr double NEW_HARBOR_PANEL_DELAY = 1000;
+    static constexpr const char16_t* SCOPE = u"SCOPE3";
+
     explicit Discover(Token);
     ~Discover() override;
+    // Made with the module: the exploration's controller, the map, the panel and its bindings.
+    void onCreated(Token);
     static rt::Ref<Discover> instance() { return getInstance(); }
 
-    void setPanelShow() override { ++_panelShows; }
+    void setPanelShow() override;
     std::size_t panelShows() const { return _panelShows; }
     void initShowMapWindow(bool value) override { _showMap = value; }
     bool initShowMapWindow() const { return _showMap; }
 
+    // The treasure map window's select function: the chosen map, or null to clear it.
+    void setTreasureMap(const rt::Ref<vo::item::ItemMapVO>& map);
+    bool checkHasAvailableMap() const;
+    void initPositionResize(rt::Event* e = nullptr);
+    // Loads the sea picture of NavigateBtnScene::region_id when it is not the one shown.
+    void initMapHandler();
+    // Presents the harbours of discoverHarborList (in the discovery scene only).
+    void onDiscoverNewHarbors();
+
+    const rt::Ref<vo::item::ItemMapVO>& itemMapVO() const { return _itemMapVO; }
+    const rt::String& slectScope() const { return _slectScope; }
+    std::uint32_t regionShown() const { return _regionId; }
+    // Whether the new-harbour panel is still to open.
+    bool panelPending() const { return _panelTimer != 0; }
+
+    rt::Ref<rt::Sprite> display, sailLayer, panel, treasureMap;
+    rt::Ref<rt::MovieClip> roundArea;
+    rt::Ref<components::Button> discoverBtn, cancelBtn;
+    rt::Ref<display::GameTextField> harborName, supplyText, cdTime, selectMapTxt, detectionRateText;
+    rt::Ref<components::RadioButton> normalRaido, mapRaido;
+    rt::Ref<components::RadioButtonGroup> group;
+    rt::Ref<components::CheckBox> checkBox;
+
+protected:
+    void startup() override;
+    void reset() override;
+
 private:
+    void buildMap();
+    void buildPanel();
+    void displayMapRadio();
+    void requestHarbors();
+    void onDiscoverScopesUpdate(const rt::Value& value);
+    void onDiscoverHarborsUpdate(const rt::Value& value);
+    void radioGroupChanged(rt::Event& e);
+    void treasureMapHandler(rt::MouseEvent& e);
+    void openTreasureMaps();
+    void clearMap();
+    void clearMapPicture();
+    void onDiscoverBtnClick(rt::MouseEvent& e);
+    void requestFun(bool autoCD);
+    void cancelDiscover(rt::MouseEvent& e);
+    void dragPanelHandel(rt::MouseEvent& e);
+    void setPanelplaceHandle(rt::MouseEvent& e);
+    void loadMapComplete(const rt::String& url);
+    void onStageResize(rt::Event& e);
+    void moveToCenter(bool sceneCondition = true);
+    void newHarborTweenHandler();
+    void hidePanel();
+    void killTweens();
+    bool inScene() const;
+
     std::size_t _panelShows = 0;
     bool _showMap = false;
+    bool _isceten = false;
+    std::uint32_t _regionId = 1;
+    std::uint32_t _currentHarborId = 0;
+    rt::String _slectScope;
+    rt::Ref<vo::item::ItemMapVO> _itemMapVO;
+    rt::Ref<rt::DisplayObject> _portIcon;
+    rt::Ref<rt::tween::TweenMax> _yoyoTweenMaxGl, _yoyoTweenMaxCl, _yoyoTweenMaxUD;
+    rt::Ref<utils::bind::BindUtils> _scopesBind, _harborsBind;
+    rt::Timers::Id _panelTimer = 0;
+    rt::Timers _timers;
+    rt::Connections _listeners;  // last: goes first
 };
 
 }  // namespace game::module::discover

@@ -1,25 +1,108 @@
 #pragma once
-// The panel of a newly discovered harbour. So far it records its openings (shown(), the values in order); the panel itself comes
-// with the exploration.
+// The panel of a newly discovered harbour: its name, its introduction and the row of its
+// specialty goods, with a button that takes the fleet there (goHarborBtn, while the navigation
+// feature is open; otherwise cancelBtn) and the close box. One panel for the run, on the view-3
+// layer over the dim layer, kept and reused after closing.
+//
+// Opening plays the panel's timeline: the background, heading and name parts play from frame 2;
+// at the name part's frame 37 (its last frame when it is shorter) the goods turn to their last
+// frames one after the other (0.5 s each, 0.2 s apart), then the introduction and the button part
+// follow (0.75 s) and the buttons lay themselves out. A harbour without goods goes on to the
+// introduction at once; a goods element that is neither a known specialty id nor a specialty
+// object is left out of the row. In the application build everything shows at once.
+//
+// goHarborBtn: outside the navigation scene it raises Common::IS_GO_TO_NEW_HARBOR and shows the
+// navigation scene towards the harbour; in it, the chart sails there at once with the harbour's
+// discovery record. Every way out closes the panel (Common::IS_SHOW_NEW_HARBOR_PANEL down).
+//
+//   DiscoverNewHarborPanel::setNewHarbor(rt::Value(harbour));   // the map's choice
+//   DiscoverNewHarborPanel::showPanel(rt::Value(harbour));      // a HarborSimpleVO
+//
+// Layout: Discover.xml "discoverNewHarbor" (mainbg view and property, harborTitle view,
+// goodslist, harborinfor, goodstitle property, cancelBtn and goHarborBtn style).
+#include <cstdint>
 #include <vector>
 
-#include "rt/Reflection.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
+#include "rt/Sprite.h"
 #include "rt/Value.h"
+
+namespace rt {
+class Event;
+class MovieClip;
+class InteractiveObject;
+class Point;
+namespace tween {
+class TweenMax;
+}
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::vo::harbor {
+class HarborSimpleVO;
+}
 
 namespace game::module::discover {
 
-class DiscoverNewHarborPanel : public rt::Object, public rt::Singleton<DiscoverNewHarborPanel> {
-    RT_CLASS(DiscoverNewHarborPanel, rt::Object)
+class DiscoverNewHarborPanel : public rt::Sprite, public rt::Singleton<DiscoverNewHarborPanel> {
+    RT_CLASS(DiscoverNewHarborPanel, rt::Sprite)
 public:
-    explicit DiscoverNewHarborPanel(Token);
+    static constexpr std::int32_t GOODS_FRAME = 37;
+    static constexpr double GOODS_STEP = 55;
 
-    // Opens the panel with value.
+    explicit DiscoverNewHarborPanel(Token);
+    void onCreated(Token);
+    ~DiscoverNewHarborPanel() override;
+
+    // Keeps the harbour the discovery map is about to present.
+    static void setNewHarbor(const rt::Value& value);
+    // Shows the panel for value (a HarborSimpleVO).
     static void showPanel(const rt::Value& value = rt::null);
-    const std::vector<rt::Value>& shown() const { return _shown; }
+
+    void setValue(const rt::Value& value = rt::null);
+    // The stage point of the go-to-harbour button; null while it is hidden.
+    rt::Ref<rt::Point> getHarborBtnPoint() const;
+    // Closes the panel.
+    void close() { reset(); }
+
+    const rt::Value& newHarborSimpleVO() const { return _newHarbor; }
+    std::uint32_t harborId() const { return _harborId; }
+    bool isStartup = false;
+
+    rt::Ref<rt::MovieClip> mainMc, harbortitleMc, title1, title2;
+    rt::Ref<rt::InteractiveObject> closeBtn;
+    rt::Ref<components::Button> cancelBtn, goHarborBtn;
+    rt::Ref<display::GameTextField> harborinfor, harborTitleText;
+    rt::Ref<rt::Sprite> goodsListsp;
+    const std::vector<rt::Ref<rt::MovieClip>>& goodListArr() const { return _goodListArr; }
+
+protected:
+    void startup();
+    void reset();
 
 private:
-    std::vector<rt::Value> _shown;
+    rt::Ref<rt::MovieClip> part(const char16_t* name) const;
+    void initPositionResize(rt::Event* e = nullptr);
+    void onStageResize(rt::Event& e);
+    void titleCheckFps(rt::Event& e);
+    void doNextTween();
+    void btnTweenOver();
+    void goHarborClick(rt::Event& e);
+    void backUp(rt::Event& e);
+    void stopPresentation();
+
+    std::uint32_t _harborId = 0;
+    rt::Value _newHarbor = rt::null;
+    rt::Ref<vo::harbor::HarborSimpleVO> _HarborSimpleVO;
+    std::vector<rt::Ref<rt::MovieClip>> _goodListArr;
+    std::vector<rt::Ref<rt::tween::TweenMax>> _tweens;
+    rt::Connections _shownListeners;  // the buttons and the name part's frames, from startup to reset
+    rt::Connections _listeners;       // last: goes first
 };
 
 }  // namespace game::module::discover

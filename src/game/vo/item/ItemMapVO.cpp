@@ -7,7 +7,9 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemMapVO, "game.vo.item.ItemMapVO") {
-    c.var(u"probability", &ItemMapVO::probability).var(u"certain_price", &ItemMapVO::certain_price).constructible();
+    c.var(u"probability", &ItemMapVO::probability).var(u"certain_price", &ItemMapVO::certain_price)
+        .var(u"available", &ItemMapVO::available)
+        .constructible();
 }
 
 rt::Ref<ItemMapVO> ItemMapVO::getInstanceByObject(const rt::Value& object) {

@@ -10,6 +10,8 @@ class ItemMapVO : public ItemBasicVO {
 public:
     std::uint32_t probability = 0;
     std::uint32_t certain_price = 0;
+    // Whether the map can be used for a voyage now (a map the reply does not mark is usable).
+    bool available = true;
 
     // A new ItemMapVO from one source row (members copied by name).
     static rt::Ref<ItemMapVO> getInstanceByObject(const rt::Value& object);

@@ -1,0 +1,14 @@
+#include "game/commands/discover/DiscoverGetDcopeCommand.h"
+
+#include "game/commands/discover/DiscoverSailCommand.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::discover {
+
+void DiscoverGetDcopeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    const auto callFun = event().callFun;
+    if (isSuccessful && data) DiscoverSailCommand::storeMapsAndScopes(data);
+    if (callFun) callFun(isSuccessful, data);
+}
+
+}  // namespace game::commands::discover

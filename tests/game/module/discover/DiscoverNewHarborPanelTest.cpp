@@ -1,0 +1,171 @@
+// The new-harbour panel: its name, introduction and goods row, the timeline's hand-over at the
+// name part's frame 37, a harbour without goods and an unknown goods element, the go-to-harbour
+// button outside and inside the navigation scene, the cancel button while navigation is locked,
+// and closing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../WindowFixture.h"
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/SceneName.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/feature/FeatureName.h"
+#include "game/vo/exchange/SpecialItemVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
+#include "rt/XML.h"
+#include "support/OpenerRecorder.h"
+
+using game::module::discover::DiscoverNewHarborPanel;
+
+namespace {
+
+class DiscoverNewHarborPanelTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        // The panel's art: the five parts, the name part handing over at frame 37.
+        defineSymbols(R"([
+          {"name": "discover.view.HarboGoodsItem", "kind": "MovieClip", "frames": 8, "scripts": {"8": "stop"}, "bounds": [0, 0, 50, 70],
+           "children": [{"name": "mainItem", "type": "MovieClip", "bounds": [0, 0, 50, 70]}]},
+          {"name": "nh.Bg", "kind": "MovieClip", "scripts": {"20": "stop"}, "bounds": [0, 0, 440, 320], "children": [
+            {"name": "mainBg", "type": "MovieClip", "bounds": [0, 0, 440, 320], "children": [
+              {"name": "closeBtn", "type": "SimpleButton", "bounds": [410, 6, 24, 24]}]}]},
+          {"name": "nh.Title", "kind": "MovieClip", "scripts": {"28": "stop"}, "bounds": [0, 0, 200, 30]},
+          {"name": "nh.Name", "kind": "MovieClip", "scripts": {"40": "stop"}, "bounds": [0, 0, 200, 40]},
+          {"name": "nh.Info", "kind": "MovieClip", "scripts": {"10": "stop"}, "bounds": [0, 0, 360, 100]},
+          {"name": "nh.Btn", "kind": "MovieClip", "scripts": {"25": "stop"}, "bounds": [0, 0, 200, 40]},
+          {"name": "nh.Main", "kind": "MovieClip", "bounds": [0, 0, 440, 320], "children": [
+            {"name": "harborInfrMain", "type": "MovieClip", "instanceOf": "nh.Info", "at": [40, 150]},
+            {"name": "harborTitleMain", "type": "MovieClip", "instanceOf": "nh.Name", "at": [120, 40]},
+            {"name": "btn", "type": "MovieClip", "instanceOf": "nh.Btn", "at": [120, 270]},
+            {"name": "titleMain", "type": "MovieClip", "instanceOf": "nh.Title", "at": [120, 5]},
+            {"name": "mainbg", "type": "MovieClip", "instanceOf": "nh.Bg"}]}])");
+        game::common::Constants::UIC_DISCOVER() = rt::XML::parse(uR"(<Discover><discoverNewHarbor>
+            <mainbg view="nh.Main" property='{"x":0,"y":0}'/>
+            <goodslist property='{"x":0,"y":200}'/>
+            <harborinfor property='{"x":0,"y":0,"width":360}'/>
+          </discoverNewHarbor></Discover>)");
+        setText("110525", "New harbour");
+        setText("110526", "Sail there");
+        setText("010304", "Close");
+        main = game::model::MainModelLocator::getInstance()->main;
+    }
+
+    static rt::Ref<game::vo::harbor::HarborSimpleVO> harbour(const std::vector<rt::Value>& goods) {
+        auto h = rt::make<game::vo::harbor::HarborSimpleVO>();
+        h->harbor_id = 12;
+        h->title = u"Far Cove";
+        h->introduction = u"A quiet cove.";
+        h->staticCommodities = rt::make<rt::Array>();
+        for (const auto& g : goods) h->staticCommodities->push(g);
+        return h;
+    }
+    static rt::Value good(const char16_t* title) {
+        auto s = rt::make<game::vo::exchange::SpecialItemVO>();
+        s->title = title;
+        s->name = u"wine";
+        return rt::Value(s);
+    }
+    static rt::Ref<rt::MovieClip> part(const DiscoverNewHarborPanel& p, const char16_t* name) {
+        return rt::as<rt::MovieClip>(p.mainMc->getChildByName(name));
+    }
+
+    rt::Ref<game::vo::main::MainVO> main;
+};
+
+TEST_F(DiscoverNewHarborPanelTest, TheTimelineHandsOverToTheGoodsAtFrame37ThenTheIntroduction) {
+    struct Case {
+        const char* name;
+        std::vector<rt::Value> goods;
+        std::size_t row;
+    };
+    const std::vector<Case> cases = {
+        {"two goods and an unknown one", {good(u"Port wine"), rt::Value(u"nothing"), good(u"Cork")}, 2},
+        {"no goods", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscoverNewHarborPanel::showPanel(rt::Value(harbour(c.goods)));
+        const auto p = DiscoverNewHarborPanel::getInstance();
+        ASSERT_TRUE(p->parent());
+        EXPECT_TRUE(p->isStartup);
+        EXPECT_TRUE(game::common::Common::IS_SHOW_NEW_HARBOR_PANEL());
+        EXPECT_NE(p->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
+        EXPECT_EQ(p->harborinfor->text(), u"A quiet cove.");
+        ASSERT_EQ(p->goodListArr().size(), c.row);
+        if (c.row == 2) EXPECT_EQ(p->goodListArr()[1]->x(), DiscoverNewHarborPanel::GOODS_STEP);
+        EXPECT_FALSE(p->goodsListsp->visible());
+        EXPECT_FALSE(p->harborinfor->visible());
+        // The name part plays from frame 2: frame 37 is 35 frames on.
+        while (part(*p, u"harborTitleMain")->currentFrame() < 36) advance(10);
+        EXPECT_FALSE(p->goodsListsp->visible());
+        while (part(*p, u"harborTitleMain")->currentFrame() < 37) advance(10);
+        advance(100);
+        EXPECT_TRUE(p->goodsListsp->visible());
+        if (c.row > 0) {
+            EXPECT_FALSE(p->harborinfor->visible()) << "the goods turn first";
+            advance(800);
+            EXPECT_EQ(p->goodListArr().back()->currentFrame(), 8);
+        }
+        EXPECT_TRUE(p->harborinfor->visible());
+        p->close();
+    }
+}
+
+TEST_F(DiscoverNewHarborPanelTest, TheButtonsTakeTheFleetThereOrJustClose) {
+    using game::module::feature::FeatureName;
+    struct Case {
+        const char* name;
+        bool navigation;
+        std::int32_t scene;
+        const char* press;  // "go", "cancel" or "close"
+        std::vector<std::string> opened;
+        bool goFlag;
+    };
+    const std::vector<Case> cases = {
+        {"to the navigation scene", true, static_cast<std::int32_t>(game::common::SceneName::DISCOVER), "go",
+         {"showNavigate:12|false|false|1|false"}, true},
+        {"navigation locked: cancel only", false, static_cast<std::int32_t>(game::common::SceneName::DISCOVER), "cancel",
+         {}, false},
+        {"the close box", true, static_cast<std::int32_t>(game::common::SceneName::DISCOVER), "close", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.navigation) open({FeatureName::HARBOR_NAVIGATE}, {});
+        else open({}, {});
+        main->nowScene(c.scene);
+        game::common::Common::IS_GO_TO_NEW_HARBOR() = false;
+        testsupport::openerCalls().clear();
+        DiscoverNewHarborPanel::showPanel(rt::Value(harbour({good(u"Cork")})));
+        const auto p = DiscoverNewHarborPanel::getInstance();
+        EXPECT_EQ(p->goHarborBtn->visible(), c.navigation);
+        EXPECT_EQ(p->cancelBtn->visible(), !c.navigation);
+        EXPECT_EQ(static_cast<bool>(p->getHarborBtnPoint()), c.navigation);
+        const std::string press = c.press;
+        rt::Ref<rt::DisplayObject> target = press == "go" ? rt::Ref<rt::DisplayObject>(p->goHarborBtn)
+                                            : press == "cancel" ? rt::Ref<rt::DisplayObject>(p->cancelBtn)
+                                                                : rt::as<rt::DisplayObject>(p->closeBtn);
+        target->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        EXPECT_FALSE(p->parent());
+        EXPECT_FALSE(p->isStartup);
+        EXPECT_FALSE(game::common::Common::IS_SHOW_NEW_HARBOR_PANEL());
+        EXPECT_TRUE(p->goodListArr().empty() || p->goodsListsp->numChildren() == 0);
+        EXPECT_EQ(game::common::Common::IS_GO_TO_NEW_HARBOR(), c.goFlag);
+        std::vector<std::string> navigate;
+        for (const auto& call : testsupport::openerCalls())
+            if (call.rfind("showNavigate", 0) == 0) navigate.push_back(call);
+        EXPECT_EQ(navigate, c.opened);
+    }
+}
+
+}  // namespace

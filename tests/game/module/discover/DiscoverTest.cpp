@@ -1,0 +1,369 @@
+// The discovery scene: the voyage's checks (no map, the sure-find purchase, the cool-down check
+// with an empty queue, the voyage's fields), the scope list filling the panel, the harbour list
+// asked for when stale, and the map: markers, the current harbour's mark, the region picture and
+// the presentation of found harbours with the new-harbour panel 1000 ms later.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../gameUI/PurchaseDialogFixture.h"
+#include "../navigate/SailingChart.h"
+#include "game/common/CommonNew.h"
+#include "game/common/SceneName.h"
+#include "game/common/StaticData.h"
+#include "game/components/CheckBox.h"
+#include "game/components/RadioButton.h"
+#include "game/display/GameTextField.h"
+#include "game/events/discover/DiscoverGetHarborsEvent.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "rt/Stage.h"
+#include "game/events/discover/DiscoverSailEvent.h"
+#include "game/events/discover/NavigateGetHarborsEvent.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/discover/Discover.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/mainHarbor/MainHarborManager.h"
+#include "game/module/navigate/NavigateBtnScene.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverScopesVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "rt/Array.h"
+#include "rt/MovieClip.h"
+#include "rt/Sprite.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+
+using game::module::discover::Discover;
+using game::module::discover::DiscoverNewHarborPanel;
+using game::vo::item::ItemMapVO;
+
+namespace {
+
+// The resource queue as the map uses it: every queued address, and the loads it was asked for.
+class PictureQueue : public testsupport::JsonResource {
+    RT_CLASS(PictureQueue, testsupport::JsonResource)
+public:
+    std::vector<std::string> queued;
+    std::vector<std::function<void()>> loads;
+    bool addRes(const rt::String& id, const rt::String&, const rt::String&, const rt::String&,
+                const rt::String&) override {
+        queued.push_back(id.toUtf8());
+        return true;
+    }
+    bool load(std::function<void()> done, bool) override {
+        loads.push_back(std::move(done));
+        return true;
+    }
+};
+
+}  // namespace
+
+RT_DEFINE_CLASS(PictureQueue, "discovertest.PictureQueue") {}
+
+namespace {
+
+class DiscoverTest : public PurchaseDialogFixture {
+protected:
+    void SetUp() override {
+        PurchaseDialogFixture::SetUp();
+        game::common::Common::uid() = u"u42";
+        defineSymbols(testsupport::SCROLL_BAR_SYMBOLS);
+        game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(rt::String::fromUtf8(testsupport::SCROLL_BAR_ELEMENT)));
+        game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<treasureMapWindow>
+            <list property='{"x":10,"y":40}' lineHeight="80" lwidth="230"/><scrollBar/><woringTxt/></treasureMapWindow>)"));
+        pictures = rt::make<PictureQueue>();
+        game::common::CommonNew::res() = pictures;
+        pictures->json[u"HarborsStaticData"] = testsupport::json(R"([{"harbor_id": 5, "title": "Home", "region_id": 1},
+            {"harbor_id": 12, "title": "Far Cove", "region_id": 1}, {"harbor_id": 30, "title": "North", "region_id": 3}])");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(1000);
+        for (const char* id : {"110512", "110513", "110517", "110518", "110519", "110521"})
+            setText(id, std::string("[") + id + (std::string(id) == "110513" ? " {0}]" : "]"));
+        const auto locator = game::model::MainModelLocator::getInstance();
+        main = locator->main;
+        auto harbor = rt::make<game::vo::harbor::HarborSimpleVO>();
+        harbor->harbor_id = 5;
+        harbor->region_id = 1;
+        harbor->title = u"Home";
+        main->harbor(harbor);
+        game::module::navigate::NavigateBtnScene::region_id() = 1;
+        auto& channels = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_DISCOVER);
+        channels.addEventListener(game::events::discover::DiscoverSailEvent::EVENT_ID, [this](rt::Event& e) {
+            const auto& v = dynamic_cast<game::events::discover::DiscoverSailEvent&>(e);
+            voyages.push_back(v.scope.toUtf8() + "|" + v.role_map_id.toUtf8() + "|" + (v.certain ? "certain" : "chance") +
+                              "|" + (v.auto_cd ? "auto_cd" : "-"));
+        });
+        auto& mainChannel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+        mainChannel.addEventListener(game::events::discover::DiscoverGetHarborsEvent::EVENT_ID, [this](rt::Event& e) {
+            const auto& v = dynamic_cast<game::events::discover::DiscoverGetHarborsEvent&>(e);
+            asked.push_back(std::string("harbors:") + (v.isFromDiscover ? "1" : "0") + (v.is_include_scope ? "1" : "0") +
+                            (v.ignoreCache ? "1" : "0"));
+        });
+        mainChannel.addEventListener(game::events::discover::NavigateGetHarborsEvent::EVENT_ID, [this](rt::Event& e) {
+            asked.push_back("region:" + std::to_string(dynamic_cast<game::events::discover::NavigateGetHarborsEvent&>(e).region_id));
+        });
+        scene = Discover::instance();
+        main->discoverScopesVO(game::vo::discover::DiscoverScopesVO::getInstanceByObject(testsupport::json(
+            R"([{"scope": "SCOPE1", "need_supplies": 10, "cooldown": 60}, {"scope": "SCOPE3", "need_supplies": 40, "cooldown": 600}])")));
+    }
+
+    static rt::Ref<ItemMapVO> map(std::uint32_t probability) {
+        auto m = rt::make<ItemMapVO>();
+        m->item_id = 9;
+        m->role_item_id = u"r9";
+        m->probability = probability;
+        m->certain_price = 300;
+        return m;
+    }
+    void sail() {
+        scene->discoverBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_DOWN));
+        advance(1000);
+    }
+    void enter() {
+        main->nowScene(static_cast<std::int32_t>(game::common::SceneName::DISCOVER));
+        stage()->addChild(scene);
+        scene->show();
+        advance(1000);
+    }
+    void leave() {
+        scene->hide();
+        advance(1000);
+    }
+    static rt::Ref<game::vo::discover::DiscoverHarborsVO> harbours(const char* json) {
+        return game::vo::discover::DiscoverHarborsVO::getInstanceByObject(testsupport::json(json));
+    }
+
+    rt::Ref<game::vo::main::MainVO> main;
+    rt::Ref<Discover> scene;
+    rt::Ref<PictureQueue> pictures;
+    std::vector<std::string> voyages, asked;
+};
+
+TEST_F(DiscoverTest, TheVoyageChecksTheModeTheMapAndTheSureFind) {
+    struct Case {
+        const char* name;
+        bool mapMode;
+        std::int32_t probability;  // -1: no map chosen
+        bool sureFind;
+        const char* voyage;        // "" for none
+        bool alert, purchase, boxShown;
+    };
+    const std::vector<Case> cases = {
+        {"a scope voyage", false, -1, false, "SCOPE3||chance|-", false, false, false},
+        {"MAP without a map", true, -1, false, "", true, false, false},
+        {"a map below 100 % without the sure find", true, 40, false, "", false, true, true},
+        {"a map below 100 % with the sure find", true, 40, true, "SCOPE3|r9|certain|-", false, false, true},
+        {"a certain map", true, 100, false, "SCOPE3|r9|chance|-", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        voyages.clear();
+        const std::size_t alertsBefore = alerts().size();
+        scene->setTreasureMap(nullptr);
+        if (c.mapMode) scene->mapRaido->setSelected(true);
+        if (c.probability >= 0) scene->setTreasureMap(map(static_cast<std::uint32_t>(c.probability)));
+        EXPECT_EQ(scene->checkBox->visible(), c.boxShown);
+        if (c.sureFind) scene->checkBox->setSelected(true);
+        sail();
+        EXPECT_EQ(voyages, c.voyage[0] ? std::vector<std::string>{c.voyage} : std::vector<std::string>{});
+        EXPECT_EQ(alerts().size() > alertsBefore, c.alert);
+        if (c.alert) EXPECT_NE(alerts().back().find("[110521]"), std::string::npos);
+        const auto purchase = game::module::gameUI::TreasureMapCertainPanel::existing();
+        EXPECT_EQ(purchase && purchase->isShow(), c.purchase);
+        if (purchase && purchase->isShow()) purchase->closePanel();
+        advance(1000);
+    }
+}
+
+// The chosen map's box: its rate and sure-find price; NORMAL drops the map.
+TEST_F(DiscoverTest, ChoosingAMapFillsTheBoxAndNormalDropsIt) {
+    scene->mapRaido->setSelected(true);
+    EXPECT_TRUE(scene->treasureMap->visible());
+    scene->setTreasureMap(map(40));
+    EXPECT_EQ(scene->detectionRateText->text(), u"[110512]40%");
+    EXPECT_EQ(scene->checkBox->label(), u"[110513 300]");
+    EXPECT_EQ(scene->treasureMap->numChildren(), 2) << "the box's art and the map's picture";
+    scene->normalRaido->setSelected(true);
+    EXPECT_FALSE(scene->itemMapVO());
+    EXPECT_FALSE(scene->treasureMap->visible());
+    EXPECT_EQ(scene->treasureMap->numChildren(), 1);
+    EXPECT_FALSE(scene->checkBox->visible());
+}
+
+// A running cool-down goes through the check; its record without queues passes ordinal 0.
+TEST_F(DiscoverTest, ARunningCoolDownWithoutQueuesAsksWithOrdinalZero) {
+    game::vo::main::CoolDownVO::upDataInstanceByObject(
+        testsupport::json(R"({"discover": {"left_time": 300, "bound_time": 100, "second_price": 10000000}})"),
+        game::model::MainModelLocator::getInstance()->coolDown);
+    game::module::gameUI::cdList::DiscoverCD::LEFT_TIME() = 300;
+    sail();
+    auto clear = game::module::gameUI::BuyCDPanel::existing();
+    ASSERT_TRUE(clear && clear->isShow());
+    EXPECT_EQ(clear->value->cd_name, u"discover");
+    EXPECT_EQ(clear->value->ordinal, 0u);
+    EXPECT_TRUE(voyages.empty());
+    click(clear->okBtn);
+    EXPECT_EQ(voyages, std::vector<std::string>{"SCOPE3||chance|auto_cd"});
+}
+
+// Opening on the treasure maps opens their window with the next scopes while the HARBOR_MAP
+// feature shows; its choice becomes the voyage's map. Without the feature the choice is hidden
+// and nothing opens.
+TEST_F(DiscoverTest, OpeningOnTheTreasureMapsFollowsTheMapFeature) {
+    using game::module::discover::TreasureMapWindow;
+    using game::module::feature::FeatureName;
+    struct Case {
+        const char* name;
+        bool feature;
+    };
+    for (const Case& c : std::vector<Case>{{"feature shown", true}, {"feature hidden", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.feature) open({}, {FeatureName::HARBOR_MAP});
+        else open({}, {});
+        auto owned = rt::make<game::utils::HashMap>();
+        owned->add(rt::Value(map(40)));
+        game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList(owned);
+        scene->initShowMapWindow(true);
+        main->discoverScopesVO(game::vo::discover::DiscoverScopesVO::getInstanceByObject(
+            testsupport::json(R"([{"scope": "SCOPE3", "need_supplies": 40, "cooldown": 600}])")));
+        advance(1000);
+        EXPECT_EQ(scene->mapRaido->visible(), c.feature);
+        const auto window = TreasureMapWindow::existing();
+        EXPECT_EQ(window && window->parent(), c.feature);
+        if (!c.feature) continue;
+        EXPECT_TRUE(scene->mapRaido->selected());
+        const auto cells = window->list();
+        ASSERT_TRUE(cells && cells->numChildren() > 0);
+        cells->getChildAt(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(1000);
+        ASSERT_TRUE(scene->itemMapVO());
+        EXPECT_EQ(scene->itemMapVO()->role_item_id, u"r9");
+        EXPECT_TRUE(scene->checkBox->visible()) << "below 100 %: the sure-find box";
+        scene->initShowMapWindow(false);
+        scene->setTreasureMap(nullptr);
+    }
+}
+
+TEST_F(DiscoverTest, OnlyTheThirdScopeFillsThePanel) {
+    EXPECT_EQ(scene->supplyText->text(), u"40");
+    EXPECT_EQ(scene->cdTime->text(), u"600");
+    EXPECT_EQ(scene->slectScope(), u"SCOPE3");
+    EXPECT_EQ(scene->harborName->text(), u"Home");
+    main->discoverScopesVO(game::vo::discover::DiscoverScopesVO::getInstanceByObject(
+        testsupport::json(R"([{"scope": "SCOPE1", "need_supplies": 10, "cooldown": 60}])")));
+    EXPECT_EQ(scene->supplyText->text(), u"40") << "no third scope: the texts stay";
+    EXPECT_EQ(scene->slectScope(), u"SCOPE3");
+}
+
+// Entering asks for the harbour list when it is stale; the same harbour again asks nothing.
+TEST_F(DiscoverTest, EnteringAsksForTheHarbourListOnlyWhenStale) {
+    enter();
+    EXPECT_EQ(asked, std::vector<std::string>{"harbors:110"});
+    leave();
+    asked.clear();
+    enter();
+    EXPECT_TRUE(asked.empty()) << "same harbour, same region, nothing found";
+    leave();
+    game::model::MainModelLocator::getInstance()->needDiscoverRefurbish = true;
+    enter();
+    EXPECT_EQ(asked, std::vector<std::string>{"harbors:110"});
+    EXPECT_FALSE(game::model::MainModelLocator::getInstance()->needDiscoverRefurbish);
+}
+
+TEST_F(DiscoverTest, MarkersPerHarbourTheCurrentOneMarkedAndANewRegionLoadsItsPicture) {
+    enter();
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
+    ASSERT_EQ(scene->sailLayer->numChildren(), 2);
+    const auto home = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon5"));
+    const auto far = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon12"));
+    ASSERT_TRUE(home && far);
+    EXPECT_EQ(home->getChildAt(0).get(), scene->roundArea.get()) << "the area mark lies under the current marker";
+    EXPECT_FALSE(far->contains(scene->roundArea));
+    EXPECT_TRUE(pictures->queued.empty()) << "the region shown";
+
+    game::module::navigate::NavigateBtnScene::region_id() = 3;
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 30, "title": "North"}])"));
+    EXPECT_EQ(pictures->queued.size(), 1u);
+    ASSERT_EQ(pictures->loads.size(), 1u);
+    pictures->loads.front()();
+    EXPECT_EQ(scene->regionShown(), 3u);
+    EXPECT_EQ(scene->display->getChildAt(scene->display->numChildren() - 1).get(), scene->sailLayer.get())
+        << "the markers stay above the picture";
+}
+
+// A found harbour of the shown region glows at once, is handed to the panel, and the panel opens
+// 1000 ms later; the found list is emptied so a later update presents nothing again.
+TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
+    enter();
+    auto& found = game::model::MainModelLocator::getInstance()->discoverHarborList;
+    found = rt::make<rt::Array>();
+    found->push(rt::Value(12));
+    const auto newHarbour = DiscoverNewHarborPanel::getInstance();
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
+    const auto handed = DiscoverNewHarborPanel::getInstance()->newHarborSimpleVO().as<game::vo::harbor::HarborSimpleVO>();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->harbor_id, 12u);
+    EXPECT_EQ(found->length(), 0u);
+    EXPECT_FALSE(scene->panel->visible());
+    advance(999);
+    EXPECT_FALSE(newHarbour->isStartup);
+    advance(1);
+    EXPECT_TRUE(newHarbour->isStartup);
+    EXPECT_EQ(newHarbour->harborId(), 12u);
+    EXPECT_TRUE(newHarbour->parent());
+    newHarbour->close();
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
+    advance(2000);
+    EXPECT_FALSE(newHarbour->isStartup) << "presented once";
+}
+
+TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePanel) {
+    enter();
+    auto& found = game::model::MainModelLocator::getInstance()->discoverHarborList;
+    struct Case {
+        const char* name;
+        double id;
+        const char* update;
+        std::vector<std::string> asked;
+        std::size_t pending;  // found ids left
+    };
+    const std::vector<Case> cases = {
+        {"another region: its list first", 30, R"([{"harbor_id": 5}])", {"region:3"}, 1},
+        {"no static record", 99, R"([{"harbor_id": 5}, {"harbor_id": 99}])", {}, 1},
+        {"no marker", 12, R"([{"harbor_id": 5}])", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        found = rt::make<rt::Array>();
+        found->push(rt::Value(c.id));
+        main->discoverHarborsVO(harbours(c.update));
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(found->length(), c.pending);
+        EXPECT_FALSE(scene->panelPending());
+    }
+
+    found = rt::make<rt::Array>();
+    found->push(rt::Value(12));
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
+    ASSERT_TRUE(scene->panelPending());
+    leave();
+    EXPECT_FALSE(scene->panelPending());
+    advance(2000);
+    EXPECT_FALSE(DiscoverNewHarborPanel::getInstance()->isStartup) << "no panel after leaving";
+}
+
+}  // namespace
