@@ -14,6 +14,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/inn/BargirlSprite.h"
+#include "game/module/inn/ChangeGambleSprite.h"
 #include "game/module/inn/GambleSprite.h"
 #include "game/module/inn/GambleTab.h"
 #include "game/module/inn/HarborItem.h"
@@ -218,8 +219,10 @@ TEST_F(TavernTabTest, HandlersReachTheHall) {
     tab->flipHandler(nullptr);
     tab->changeHandler();
     tab->acceptHandler();
-    EXPECT_EQ(tab->gambleSprite()->handled(),
-              (std::vector<rt::String>{u"setGambleVO", u"flipHandler", u"changeHandler", u"acceptHandler"}));
+    EXPECT_EQ(tab->handled, (std::vector<rt::String>{u"setGambleVO", u"flipHandler", u"changeHandler", u"acceptHandler"}));
+    // The hall passes the throw's results on to its throw panel.
+    EXPECT_EQ(tab->gambleSprite()->changeGambleSprite()->calls(),
+              (std::vector<rt::String>{u"flipHandler", u"changeHandler", u"acceptHandler"}));
 }
 
 }  // namespace
