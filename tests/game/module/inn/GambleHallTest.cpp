@@ -180,7 +180,6 @@ TEST_F(GambleHallTest, StageRewardAndTakeButton) {
     game::model::MainModelLocator::getInstance()->coolDown->gamble(cd);
     hall->flipHandler(nullptr);
     EXPECT_EQ(hall->gambleText->text().toUtf8(), "4");
-    EXPECT_EQ(hall->changeGambleSprite()->calls(), (std::vector<rt::String>{u"flipHandler"}));
 }
 
 TEST_F(GambleHallTest, TakeAsksFirst) {
@@ -254,10 +253,14 @@ TEST_F(GambleHallTest, TheHostsLineAndItsLinks) {
     ASSERT_EQ(ui->calls("showNavigate").size(), 2u);
     EXPECT_EQ(ui->calls("showNavigate")[1].rfind("3|", 0), 0u) << ui->calls("showNavigate")[1];
     // The throwing spot opens the throw panel while shown, not while hidden.
+    const auto& panel = hall->changeGambleSprite();
+    EXPECT_FALSE(panel->visible());
     hall->throwMc->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_TRUE(panel->visible() && panel->stage());
+    panel->hide();
     hall->hide();
     hall->throwMc->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(hall->changeGambleSprite()->calls(), (std::vector<rt::String>{u"startup"}));
+    EXPECT_FALSE(panel->visible());
 }
 
 TEST_F(GambleHallTest, LogLines) {

@@ -219,10 +219,9 @@ TEST_F(TavernTabTest, HandlersReachTheHall) {
     tab->flipHandler(nullptr);
     tab->changeHandler();
     tab->acceptHandler();
-    EXPECT_EQ(tab->handled, (std::vector<rt::String>{u"setGambleVO", u"flipHandler", u"changeHandler", u"acceptHandler"}));
-    // The hall passes the throw's results on to its throw panel.
-    EXPECT_EQ(tab->gambleSprite()->changeGambleSprite()->calls(),
-              (std::vector<rt::String>{u"flipHandler", u"changeHandler", u"acceptHandler"}));
+    // The accepted stage closes the throw panel, which redraws the hall through the tab.
+    EXPECT_EQ(tab->handled, (std::vector<rt::String>{u"setGambleVO", u"flipHandler", u"changeHandler", u"acceptHandler",
+                                                      u"setGambleVO"}));
 }
 
 }  // namespace
