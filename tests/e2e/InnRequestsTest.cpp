@@ -112,7 +112,7 @@ TEST_F(InnRequestsTest, TheBundledRepliesLandInTheInnState) {
     EXPECT_EQ(info->bargirl()->name, u"Ana");
 
     send(rt::make<ev::InnGambleEvent>());
-    ASSERT_TRUE(settle([&] { return inn->innGambleVO->max_quantity() == 3u; }));
+    ASSERT_TRUE(settle([&] { return inn->innGambleVO->max_quantity() == 5u; }));
     send(rt::make<ev::InnGambleFlipEvent>());
     ASSERT_TRUE(settle([&] { return inn->innGambleVO->change_require_gold == 10; }));
 }

@@ -1,20 +1,37 @@
 #pragma once
-// The inn's tavern tab: so far the one tab object the gamble replies report to.
-// It keeps what each handler was handed, in order, for the gamble hall and the
-// throw panel that come with the tavern.
+// The inn's tavern tab. What it shows depends on the harbour the player stands in: the bar
+// girl (BargirlSprite) in her harbour (Common::BARGIRL_HARBOR_ID), the gambling hall
+// (GambleSprite) in the gambling harbour (Common::GAMBLE_HARBOR_ID) while the gambling feature
+// is shown, the pointer view (OtherSprite) everywhere else and without a current harbour. Its
+// close button closes every window. The gamble replies and the throw panel hand their results
+// to the hall through the tab:
 //
-//   if (auto tab = GambleTab::existing()) tab->setGambleVO();   // nothing
-//   before the tab exists
+//   if (auto tab = GambleTab::existing()) tab->setGambleVO();   // nothing before the tab exists
+//
+// handled() and lastFlip keep what each handler was handed, in order.
+// Layout: Inn.xml "gambleTab" (cancelBtn; gambleSprite, bargirlSprite and otherSprite place
+// the three views).
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+}
 namespace game::vo::inn {
 class InnGambleVO;
 }
 
 namespace game::module::inn {
+
+class BargirlSprite;
+class GambleSprite;
+class OtherSprite;
 
 class GambleTab : public game::display::GameSprite, public rt::Singleton<GambleTab> {
     RT_CLASS(GambleTab, game::display::GameSprite)
@@ -32,9 +49,26 @@ public:
     // The stage was accepted.
     void acceptHandler();
 
+    rt::Ref<components::Button> cancelBtn;
+    const rt::Ref<GambleSprite>& gambleSprite() const { return _gambleSprite; }
+    const rt::Ref<BargirlSprite>& bargirlSprite() const { return _bargirlSprite; }
+    const rt::Ref<OtherSprite>& otherSprite() const { return _otherSprite; }
+
     // The handlers called so far, by name, and the last throw handed over.
     std::vector<rt::String> handled;
     rt::Ref<vo::inn::InnGambleVO> lastFlip;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void cancelBtnClickHandler(rt::MouseEvent& e);
+
+    rt::Ref<GambleSprite> _gambleSprite;
+    rt::Ref<BargirlSprite> _bargirlSprite;
+    rt::Ref<OtherSprite> _otherSprite;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::inn

@@ -1,24 +1,172 @@
 #include "game/module/inn/RewardSprite.h"
 
+#include <algorithm>
+
+#include "game/common/Constants.h"
+#include "game/common/StaticData.h"
+#include "game/components/GameLoader.h"
+#include "game/display/GameTextField.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/partners/PatnerTipPanel.h"
+#include "game/ui/Layout.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/MouseEvent.h"
 
 namespace game::module::inn {
 
 RT_DEFINE_CLASS(RewardSprite, "game.module.inn.RewardSprite") { c.constructible(); }
 
-void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
-    removeChildren();
-    if (!value || !value->changes) return;
-    double x = 0;
-    for (std::size_t i = 0; i < value->changes->length(); ++i) {
-        auto pic = rt::make<gameUI::Pic50>();
-        pic->setName(u"pic50");
-        pic->setX(x);
-        addChild(pic);
-        x += 60;
+using vo::common::ResourceResultVO;
+
+namespace {
+
+constexpr double PITCH = 60;
+constexpr double TEXT_Y = 35;
+
+bool isResource(const ResourceResultVO& e) {
+    static const char16_t* const kinds[] = {ResourceResultVO::SAILOR, ResourceResultVO::SUPPLY,   ResourceResultVO::GOLD,
+                                            ResourceResultVO::POINTS, ResourceResultVO::COINS,    ResourceResultVO::MILITARY,
+                                            ResourceResultVO::MIRACLE, ResourceResultVO::REPUTATION, ResourceResultVO::SCORE};
+    for (const char16_t* k : kinds)
+        if (e.type == k) return true;
+    return e.type == ResourceResultVO::SPIRIT && e.id == 0;
+}
+
+rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
+    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
+    return rt::toString(rt::getProperty(*record, name));
+}
+
+}  // namespace
+
+RewardSprite::RewardSprite() {
+    _rewardIcon = rt::make<rt::Sprite>();
+    _rewardIcon->setName(u"rewardIcon");
+    addChild(_rewardIcon);
+}
+
+RewardSprite::~RewardSprite() { clear(); }
+
+void RewardSprite::clear() {
+    while (_rewardIcon->numChildren() > 0) {
+        const auto child = _rewardIcon->getChildAt(0);
+        if (const auto cell = rt::as<gameUI::Pic50>(child)) {
+            cell->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, u"rewardTip");
+            cell->removeEventListener(rt::MouseEvent::MOUSE_OUT, this, u"rewardTip");
+        }
+        _rewardIcon->removeChildAt(0);
     }
+}
+
+void RewardSprite::setLineNum(std::uint32_t num) {
+    if (num != 0) _lineNum = num;
+}
+
+void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
+    clear();
+    if (!value || !value->changes || value->changes->length() == 0) return;
+    const auto& data = common::StaticData::getInstance();
+    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
+    double column = 0, row = 0;
+    std::int32_t index = -1;
+    for (const rt::Value& v : value->changes->items()) {
+        ++index;
+        const auto entry = v.as<ResourceResultVO>();
+        if (!entry) continue;  // not a reward entry
+        const bool breaks = index != 0 && static_cast<std::uint32_t>(index) % _lineNum == 0;
+        const auto record = data->getItemData(entry->type, rt::Value(entry->id));
+        if (isResource(*entry)) {
+            if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
+                entry->title = textOf(record, u"title");
+            auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
+            if (!bg) {
+                static bool reported = false;
+                if (!reported) utils::Log::print(this, u"no reward background skin");
+                reported = true;
+                bg = rt::make<rt::Sprite>();
+            }
+            bg->setName(u"rewardBg");
+            _rewardIcon->addChild(bg);
+            auto text = rt::make<display::GameTextField>();
+            text->setName(u"numtxt");
+            text->setColor(0);
+            text->setSelectable(false);
+            text->setMultiline(false);
+            text->setAutoSize(u"left");
+            if (!numProperty.isEmpty()) utils::Initialization::init(text, nullptr, rt::null, numProperty);
+            _rewardIcon->addChild(text);
+            auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(entry->type + u"_BIG"), 50, 50, true, false);
+            icon->setName(u"icon");
+            icon->setX(1);
+            icon->setY(0.5);
+            bg->addChild(icon);
+            text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
+            utils::ToolTipUtil::getInstance(icon)->setToolTip(entry->title + u"\uFF1A" + rt::numberToString(entry->amount));
+            if (breaks) {
+                row += PITCH;
+                column = 0;
+            }
+            bg->setX(column);
+            bg->setY(row);
+            text->setX(column);
+            text->setY(row + TEXT_Y);
+            column += PITCH;
+            continue;
+        }
+        if (!record) continue;  // a thing without its record
+        auto cell = rt::make<gameUI::Pic50>();
+        cell->setName(u"pic50");
+        if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(textOf(record, u"name"));
+        else if (entry->type == vo::item::ItemBasicVO::FRAGMENTS) cell->setImage(textOf(record, u"name"), true);
+        else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(textOf(record, u"header"));
+        else cell->setImage(textOf(record, u"name"), false);
+        if (record->classInfo().findMember(u"amount")) cell->setNum(entry->amount);
+        if (breaks) {
+            row += PITCH;
+            column = 0;
+        }
+        cell->setX(column);
+        cell->setY(row);
+        _rewardIcon->addChild(cell);
+        column += PITCH;
+        cell->setData(rt::Value(record));
+        cell->addEventListener(rt::MouseEvent::MOUSE_OVER, this, u"rewardTip",
+                               [this](rt::Event& e) { itemMouseOver(static_cast<rt::MouseEvent&>(e)); });
+        cell->addEventListener(rt::MouseEvent::MOUSE_OUT, this, u"rewardTip",
+                               [this](rt::Event& e) { itemMouseOut(static_cast<rt::MouseEvent&>(e)); });
+    }
+}
+
+void RewardSprite::itemMouseOver(rt::MouseEvent& e) {
+    const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
+    if (!cell) return;
+    const rt::Value& tip = cell->data;
+    if (const auto ship = tip.as<vo::shipyard::ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->setBaseData(ship);
+    else if (const auto equipment = tip.as<vo::fleet::EquipmentRoleSimpleVO>())
+        gameUI::ItemTipPanel::getInstance()->setEquipmentDataForRewards(equipment);
+    else if (const auto partner = tip.as<vo::inn::RecruitPartnerSimpleVO>())
+        partners::PatnerTipPanel::getInstance()->setBaseData(partner);
+    else if (const auto item = tip.as<vo::item::ItemBasicVO>())
+        gameUI::ItemTipPanel::getInstance()->setItemData(item, u"", false);
+}
+
+void RewardSprite::itemMouseOut(rt::MouseEvent&) {
+    gameUI::ItemTipPanel::getInstance()->removeEvent();
+    gameUI::ShipInfoToolTip::getInstance()->removeEvent();
+    partners::PatnerTipPanel::getInstance()->removeEvent();
 }
 
 }  // namespace game::module::inn

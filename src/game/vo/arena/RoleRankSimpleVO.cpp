@@ -12,7 +12,10 @@ RT_DEFINE_CLASS(RoleRankSimpleVO, "game.vo.arena.RoleRankSimpleVO") {
         .var(u"guild_title", &RoleRankSimpleVO::guild_title)
         .var(u"level", &RoleRankSimpleVO::level)
         .var(u"military", &RoleRankSimpleVO::military)
-        .var(u"reputation", &RoleRankSimpleVO::reputation).constructible();
+        .var(u"reputation", &RoleRankSimpleVO::reputation)
+        .var(u"rank", &RoleRankSimpleVO::rank)
+        .var(u"force", &RoleRankSimpleVO::force)
+        .var(u"coins", &RoleRankSimpleVO::coins).constructible();
 }
 
 rt::Ref<RoleRankSimpleVO> RoleRankSimpleVO::getInstanceByObject(const rt::Value& object) {

@@ -16,6 +16,10 @@ public:
     std::uint32_t level = 0;
     double military = 0;
     double reputation = 0;
+    // The ranking's place and the player's force and coins (rankings that show them).
+    std::uint32_t rank = 0;
+    double force = 0;
+    double coins = 0;
     // A new RoleRankSimpleVO copied by name from one reply object.
     static rt::Ref<RoleRankSimpleVO> getInstanceByObject(const rt::Value& object);
 };

@@ -1,6 +1,7 @@
 #include "game/vo/inn/BargirlVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/inn/BargirlFavorVO.h"
 #include "rt/DynObject.h"
@@ -41,7 +42,10 @@ rt::Ref<BargirlVO> BargirlVO::getInstanceByObject(const rt::Value& object) {
     vo->ranks = rt::make<utils::HashMap>();
     if (auto list = VOUtil::member(object, u"ranks").as<rt::Array>()) {
         for (const rt::Value& row : list->items()) {
-            if (!VOUtil::member(row, u"role").as<rt::DynObject>()) continue;
+            if (!VOUtil::member(row, u"role").as<rt::DynObject>()) {
+                utils::Log::print(u"BargirlVO", u"ranking row without its role left out");
+                continue;
+            }
             vo->ranks->add(rt::Value(BargirlFavorVO::getInstanceByObject(row)));
         }
     }

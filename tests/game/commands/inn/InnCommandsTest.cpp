@@ -324,7 +324,8 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
          true,
          20,
          1,
-         {"acceptHandler"}},
+         // The throw panel closes and redraws the hall through the tab.
+         {"acceptHandler", "setGambleVO"}},
         {"inn/gamble_accept",
          [] { return rt::make<ev::InnGambleAcceptEvent>(); },
          GameReply().raw("quantity", "9").error("ERROR_TEST", "TIP", "no"),

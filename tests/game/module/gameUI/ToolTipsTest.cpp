@@ -245,11 +245,11 @@ TEST_F(ToolTipsTest, TheRewardTipFramesItsIconsAndNamesTheDay) {
     for (int n : {0, 1, 3}) {
         SCOPED_TRACE(n);
         tip->setData2(rewards(n), 7);
-        EXPECT_EQ(tip->rewardIcon->numChildren(), n);
+        EXPECT_EQ(tip->rewardIcon->rewardIcon()->numChildren(), 2 * n);  // a background and an amount each
         EXPECT_EQ(tip->bg()->width(), tip->rewardIcon->width() + 22);
         EXPECT_EQ(tip->bg()->height(), tip->rewardIcon->height() + 43);
     }
-    EXPECT_EQ(tip->rewardIcon->getChildAt(2)->x(), 120);
+    EXPECT_EQ(tip->rewardIcon->rewardIcon()->getChildAt(4)->x(), 120);  // the third background
     EXPECT_NE(tip->titleTxt->htmlText().indexOf(u"Day <font color='#00fe00'>7</font>"), -1)
         << tip->titleTxt->htmlText().toUtf8();
     shows();

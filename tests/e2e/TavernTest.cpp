@@ -1,0 +1,79 @@
+// The tavern end to end: over a copy of the bundled content whose login stands in the bar
+// girl's harbour, the main city's tavern button opens the inn, the tavern tab shows the bar
+// girl from "inn/girl_dialog", and a drink sends "inn/girl_bribe" whose reply's higher favour
+// level shows in the hearts and the favour tip.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/BundledClient.h"
+#include "game/common/UIManager.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/TextLink.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/inn/BargirlSprite.h"
+#include "game/module/inn/GambleTab.h"
+#include "game/module/inn/Inn.h"
+#include "game/module/inn/OtherSprite.h"
+#include "game/utils/IHashMap.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "main/Settings.h"
+#include "rt/InputDriver.h"
+#include "rt/SimpleButton.h"
+#include "rt/Stage.h"
+#include "support/ContentCopy.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::inn::Inn;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class TavernTest : public BundledClientFixture {};
+
+TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
+    testsupport::ContentCopy content;
+    content.replace("server/replies/login/getlogininfo.json", "\"harbor\": {\n    \"harbor_id\": 1,",
+                    "\"harbor\": {\n    \"harbor_id\": 3,");
+    // The tavern tab shows in the home sea: the bar girl's harbour is placed there.
+    content.replace("static/harbors.json", "\"title\": \"London\",\n  \"region_id\": 2,",
+                    "\"title\": \"London\",\n  \"region_id\": 1,");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::model::MainModelLocator::getInstance()->main->harbor()->harbor_id, 3u);
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
+    input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+    ASSERT_TRUE(settle([&] { return Inn::exists() && Inn::existing()->panel(); }));
+    const auto inn = Inn::existing();
+    ASSERT_TRUE(inn->tabButton(u"BargirlTab") && inn->tabButton(u"BargirlTab")->visible());
+    input.clickOn(namePath(*inn->tabButton(u"BargirlTab")));
+    const auto girl = inn->gambleTab()->bargirlSprite();
+    ASSERT_TRUE(settle([&] { return girl->visible() && !girl->talkText()->currentText().isEmpty(); }));
+    EXPECT_EQ(count(server, "inn/girl_dialog"), 1u);
+    EXPECT_FALSE(inn->gambleTab()->otherSprite()->visible());
+    EXPECT_NE(girl->talkText()->currentText().indexOf(u"Welcome, captain."), -1);
+    EXPECT_EQ(girl->heartContainer()->numChildren(), 1);
+    ASSERT_TRUE(girl->roleList()->data());
+    EXPECT_EQ(girl->roleList()->data()->length(), 5);
+    const auto tip = [&] { return game::utils::ToolTipUtil::getInstance(girl->heartContainer())->toolTip(); };
+    EXPECT_NE(tip().indexOf(u"(Stranger)"), -1) << tip().toUtf8();
+
+    ASSERT_TRUE(girl->toDrinkBtn && girl->toDrinkBtn->visible());
+    input.clickOn(namePath(*girl->toDrinkBtn));
+    ASSERT_TRUE(settle([&] { return girl->heartContainer()->numChildren() == 2; }));
+    EXPECT_EQ(count(server, "inn/girl_bribe"), 1u);
+    EXPECT_NE(tip().indexOf(u"120(Acquaintance)"), -1) << tip().toUtf8();
+}
+
+}  // namespace
