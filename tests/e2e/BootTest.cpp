@@ -1865,7 +1865,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(report->original()->rightPlayer->nickname, u"Kraken");
     EXPECT_EQ(report->original()->ships->length(), 5u);
     EXPECT_EQ(BattleReportVO::CURRENT_BATTLE_DATA().get(), report.get());
-    EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->battle_id, u"boss_battle_1");
+    EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->battle_id(), u"boss_battle_1");
     // The report's ship figures and the battle's effects came from the content.
     for (const char16_t* symbol : {u"battle.ships.M_0001_L", u"battle.ships.S_0001_L", u"battle.ships.M_0007_R",
                                    u"battle.ships.M_0002_R", u"fight.effect.ShipDeath"})
@@ -1898,7 +1898,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
 
     // The attack's reply left the boss beaten: the harbour builds no figure, and a click on the
     // boss's place tells that the boss is beaten instead of attacking again.
-    const auto& beaten = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().as<game::vo::boss::BossVO>();
+    const auto& beaten = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO();
     ASSERT_TRUE(beaten);
     EXPECT_EQ(beaten->life, 0);
     EXPECT_EQ(beaten->total_life, 5000u);

@@ -13,6 +13,8 @@ public:
     void hide() override { setVisible(false); }
     std::int32_t fixLeftTime() const override { return fixLeftTimeValue; }
     std::int32_t leftTime() const override { return leftTimeValue; }
+    void showStageReward(const rt::Ref<vo::boss::BossVO>&) override {}
+    void setX() override {}
 
     // The two counts as the boss activity last set them.
     std::int32_t fixLeftTimeValue = 0;
