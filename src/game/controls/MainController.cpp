@@ -1,6 +1,9 @@
 #include "game/controls/MainController.h"
 
 #include "game/commands/boss/HarborAttackBossCommand.h"
+#include "game/commands/boss/HarborBossKillerRankCommand.h"
+#include "game/commands/boss/HarborBossStageRewardCommand.h"
+#include "game/commands/boss/HarborBossUpgradeBuffCommand.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
@@ -39,6 +42,9 @@
 #include "game/commands/shipyard/ShipSellCommand.h"
 #include "game/common/Constants.h"
 #include "game/events/boss/HarborAttackBossEvent.h"
+#include "game/events/boss/HarborBossKillerRankEvent.h"
+#include "game/events/boss/HarborBossStageRewardEvent.h"
+#include "game/events/boss/HarborBossUpgradeBuffEvent.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -81,6 +87,9 @@ MainController::MainController() {
     // The discovered harbours of the fleet's region.
     addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
+    addCommand<commands::boss::HarborBossKillerRankCommand>(events::boss::HarborBossKillerRankEvent::EVENT_ID);
+    addCommand<commands::boss::HarborBossUpgradeBuffCommand>(events::boss::HarborBossUpgradeBuffEvent::EVENT_ID);
+    addCommand<commands::boss::HarborBossStageRewardCommand>(events::boss::HarborBossStageRewardEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
     addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
     addCommand<commands::fleet::enhance::EnhanceExpCommand>(events::fleet::enhance::EnhanceExpEvent::EVENT_ID);
