@@ -1,5 +1,8 @@
 #include "game/controls/MainController.h"
 
+#include "game/commands/assistent/AssistentGetGameByIdCommand.h"
+#include "game/commands/assistent/AssistentGetGameChestsCommand.h"
+#include "game/commands/assistent/AssistentTakeGameChestsCommand.h"
 #include "game/commands/boss/HarborAttackBossCommand.h"
 #include "game/commands/boss/HarborBossKillerRankCommand.h"
 #include "game/commands/boss/HarborBossStageRewardCommand.h"
@@ -41,6 +44,9 @@
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
 #include "game/commands/shipyard/ShipSellCommand.h"
 #include "game/common/Constants.h"
+#include "game/events/assistent/AssistentGetGameByIdEvent.h"
+#include "game/events/assistent/AssistentGetGameChestsEvent.h"
+#include "game/events/assistent/AssistentTakeGameChestsEvent.h"
 #include "game/events/boss/HarborAttackBossEvent.h"
 #include "game/events/boss/HarborBossKillerRankEvent.h"
 #include "game/events/boss/HarborBossStageRewardEvent.h"
@@ -87,6 +93,12 @@ MainController::MainController() {
     // The discovered harbours of the fleet's region.
     addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
+    // The world games refreshed and the chest activity's offer.
+    addCommand<commands::assistent::AssistentGetGameByIdCommand>(events::assistent::AssistentGetGameByIdEvent::EVENT_ID);
+    addCommand<commands::assistent::AssistentGetGameChestsCommand>(
+        events::assistent::AssistentGetGameChestsEvent::EVENT_ID);
+    addCommand<commands::assistent::AssistentTakeGameChestsCommand>(
+        events::assistent::AssistentTakeGameChestsEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossKillerRankCommand>(events::boss::HarborBossKillerRankEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossUpgradeBuffCommand>(events::boss::HarborBossUpgradeBuffEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossStageRewardCommand>(events::boss::HarborBossStageRewardEvent::EVENT_ID);
