@@ -389,9 +389,9 @@ TEST_F(GameUITest, EveryActivityOperationForwardsToTheColumn) {
         EXPECT_EQ(list->hides().back(), rt::String::fromUtf8(name));
     }
     EXPECT_EQ(list->hides().size(), ops.size());
-    EXPECT_EQ(list->reviews(), 1);  // hideWorldActivity reviews the column
+    EXPECT_EQ(list->reviews(), 2);  // hideBossActivity and hideWorldActivity review the column
     ui.onReview(nullptr);
-    EXPECT_EQ(list->reviews(), 2);
+    EXPECT_EQ(list->reviews(), 3);
     ui.hideGiftBtn();
     EXPECT_FALSE(list->visible());
     ui.showGiftBtn();
