@@ -18,6 +18,8 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -476,7 +478,9 @@ TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
         SCOPED_TRACE(c.name);
         tips.clear();
         attacks = 0;
-        arena->fixLeftTimeValue = c.fixLeft;
+        auto fixed = rt::make<game::vo::main::CoolDownSimpleVO>();
+        fixed->left_time = c.fixLeft;  // the fixed cool-down the panel's stage controls count
+        game::model::MainModelLocator::getInstance()->coolDown->boss2(fixed);
         bossArrives(u"B_0001", c.life);
         ASSERT_TRUE(harbor->bossBg());
         input().clickOn(*harbor->bossBg());
