@@ -1834,6 +1834,10 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     ASSERT_EQ(text.rfind("{", 0), 0u);
     content.write(reply, "{\n  \"boss\": {\"boss_id\": 1, \"level\": 10, \"harbor_id\": 1, \"life\": 4000, "
                          "\"total_life\": 5000, \"left_seconds\": 600},\n" + text.substr(1));
+    // One attack that beats the boss at once (the bundled attack first leaves it alive).
+    content.write("server/replies/harbor/attack_boss.json",
+                  R"({"battle_id": "boss_battle_1", "boss": {"boss_id": 1, "level": 10, "harbor_id": 1, "life": 0,
+                      "total_life": 5000, "left_seconds": 0}})");
     LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "homeScene";
