@@ -7,6 +7,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
 #include "game/module/gameUI/worldActivity/boss/BossStageSprite.h"
 #include "game/ui/Layout.h"
 #include "game/vo/main/MainVO.h"
@@ -29,6 +30,9 @@ BossBattleArena::BossBattleArena() {
                   ui::Layout::Kind::Button});
     _bossStageSprite = layout.place(rt::make<BossStageSprite>(), u"BossStageSprite", *this, u"bossStageSprite");
     _bossStageSprite->setX(0);
+    _bossArenaListSprite =
+        layout.place(rt::make<BossArenaListSprite>(), u"BossArenaListSprite", *this, u"bossArenaListSprite");
+    _bossArenaListSprite->setX(0);
 }
 
 BossBattleArena::~BossBattleArena() = default;
@@ -38,9 +42,13 @@ void BossBattleArena::show() {
     if (main && main->nowScene() == static_cast<std::int32_t>(common::SceneName::MAIN_HARBOR) &&
         model::BossModelLocator::getInstance()->isBossHarbor() &&
         model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::HARBOR_BOSS))
+    {
         display::GameSprite::show();
-    else
+        if (_bossArenaListSprite) _bossArenaListSprite->setVisible(true);
+    } else {
         display::GameSprite::hide();
+        if (_bossArenaListSprite) _bossArenaListSprite->setVisible(false);
+    }
 }
 
 void BossBattleArena::hide() { display::GameSprite::hide(); }
@@ -55,6 +63,7 @@ void BossBattleArena::showStageReward(const rt::Ref<vo::boss::BossVO>& value) {
 
 void BossBattleArena::setX() {
     if (_bossStageSprite) _bossStageSprite->setX(common::CommonNew::gameStageWidth() - 244);
+    if (_bossArenaListSprite) _bossArenaListSprite->setX(common::CommonNew::gameStageWidth() - 234);
 }
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -2,7 +2,8 @@
 // The HUD's boss battle panel at the stage's right edge, shown while the fleet lies in the boss
 // harbour (home harbour scene, harbour-boss feature shown): the stage controls of the boss fight
 // (BossStageSprite), whose two cool-down counts the home harbour reads before an attack, and
-// which the common update's stage rewards reach through the panel.
+// which the common update's stage rewards reach through the panel, and the damage ranking box
+// (BossArenaListSprite).
 //
 // Layout: GameUI.xml "bossBattleArena" (its own parts; BossStageSprite with its "property").
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 namespace game::module::gameUI::worldActivity::boss {
 
+class BossArenaListSprite;
 class BossStageSprite;
 
 class BossBattleArena : public display::GameSprite, public IBossBattleArena {
@@ -28,9 +30,11 @@ public:
     void setX() override;
 
     const rt::Ref<BossStageSprite>& bossStageSprite() const { return _bossStageSprite; }
+    const rt::Ref<BossArenaListSprite>& bossArenaListSprite() const { return _bossArenaListSprite; }
 
 private:
     rt::Ref<BossStageSprite> _bossStageSprite;
+    rt::Ref<BossArenaListSprite> _bossArenaListSprite;
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss
