@@ -1,7 +1,11 @@
 #include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
 
 #include "com/norrik/utils/MyString.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
 #include "game/common/Lang.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
@@ -22,9 +26,50 @@ BossArenaListSprite::BossArenaListSprite() {
         titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"2501040"), u"#"));
         _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossArenaListSprite::titleClick);
     }
-    if (expandBtn) {
-        _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &BossArenaListSprite::expandClick);
+    if (expandBtn) _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &BossArenaListSprite::expandClick);
+    // The application's close button and touch area both run the title handler.
+    auto app = common::AppManager::getInstance();
+    auto title = [this](rt::Event&) { titleHandler(); };
+    if (common::AppConfig::isApp()) _closeBtn = app->initAppCloseHandler(215, 60, *this, title);
+    _mask = app->addMaskSprite(*this, -80, 85, title, 307, 301);
+    if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
+    if (expandBtn)
         if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
+}
+
+void BossArenaListSprite::maskRule() {
+    if (!common::AppConfig::isApp() || !_mask || !_bossAttackList) return;
+    _mask->setVisible(_bossAttackList->visible() && y() == 80 * common::AppConfig::APP_GOLBA_SCALE());
+}
+
+void BossArenaListSprite::titleHandler() {
+    if (!common::AppConfig::isApp()) {
+        if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
+        setScaleX(1);
+        setScaleY(1);
+        setX(0);
+        setY(80);
+        return;
+    }
+    auto app = common::AppManager::getInstance();
+    auto popUp = [this, &app] {
+        if (_closeBtn) _closeBtn->setVisible(true);
+        app->initTipScaleHandler(self<rt::DisplayObject>(), 307, 321, 55, -60, true);
+    };
+    if (rt::as<BossBattleArena>(parent())) {
+        popUp();
+        maskRule();
+    } else if (_closeBtn && _closeBtn->visible()) {
+        const double scale = common::AppConfig::APP_GOLBA_SCALE();
+        setScaleX(scale);
+        setScaleY(scale);
+        setX(common::CommonNew::gameStageWidth() - 234 * scale);
+        setY(80 * scale);
+        maskRule();
+        _closeBtn->setVisible(false);
+        app->hideModalTransparency();
+    } else {
+        popUp();
     }
 }
 
@@ -32,14 +77,9 @@ BossArenaListSprite::~BossArenaListSprite() = default;
 
 void BossArenaListSprite::expandClick(rt::MouseEvent&) {
     if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
+    maskRule();
 }
 
-void BossArenaListSprite::titleClick(rt::MouseEvent&) {
-    if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
-    setScaleX(1);
-    setScaleY(1);
-    setX(0);
-    setY(80);
-}
+void BossArenaListSprite::titleClick(rt::MouseEvent&) { titleHandler(); }
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "../../../WindowSkins.h"
 #include "BossFixture.h"
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
+#include "rt/Stage.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
@@ -126,6 +130,36 @@ TEST_F(BossRankingTest, TheBoxTogglesItsList) {
     box->titleText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(box->bossAttackList()->visible(), before);
     EXPECT_EQ(box->y(), 80);
+}
+
+TEST_F(BossRankingTest, InTheApplicationThreeTitleClicksPopUpReturnAndPopUpAgain) {
+    app();
+    testsupport::defineWindowSkins(*config);  // the application's close button
+    auto arena = rt::make<game::module::gameUI::worldActivity::boss::BossBattleArena>();
+    stage()->addChild(arena);
+    auto box = arena->bossArenaListSprite();
+    ASSERT_TRUE(box && box->closeBtn());
+    EXPECT_FALSE(box->closeBtn()->visible());
+    struct Step {
+        const char* name;
+        bool closeShown;
+        bool inPanel;
+    };
+    const std::vector<Step> steps = {
+        {"a pop-up over the HUD", true, false},
+        {"back at its HUD place", false, false},
+        {"a pop-up again", true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        box->titleText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        EXPECT_EQ(box->closeBtn()->visible(), s.closeShown);
+        EXPECT_EQ(box->parent().get() == static_cast<rt::DisplayObjectContainer*>(arena.get()), s.inPanel) << "once a pop-up, the box stays on the top layer";
+        if (!s.closeShown) {
+            EXPECT_EQ(box->y(), 80 * game::common::AppConfig::APP_GOLBA_SCALE());
+            EXPECT_EQ(box->scaleX(), game::common::AppConfig::APP_GOLBA_SCALE());
+        }
+    }
 }
 
 }  // namespace
