@@ -1,5 +1,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
 
+#include <exception>
+
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
@@ -10,6 +12,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Log.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::gameUI::worldActivity::boss {
@@ -30,7 +33,14 @@ BossArenaListSprite::BossArenaListSprite() {
     // The application's close button and touch area both run the title handler.
     auto app = common::AppManager::getInstance();
     auto title = [this](rt::Event&) { titleHandler(); };
-    if (common::AppConfig::isApp()) _closeBtn = app->initAppCloseHandler(215, 60, *this, title);
+    if (common::AppConfig::isApp()) {
+        try {
+            _closeBtn = app->initAppCloseHandler(215, 60, *this, title);
+        } catch (const std::exception& e) {
+            // A style without its close button skin leaves the box without one.
+            utils::Log::print(u"BossArenaListSprite", u"no close button", e);
+        }
+    }
     _mask = app->addMaskSprite(*this, -80, 85, title, 307, 301);
     if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
     if (expandBtn)
