@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "../../../WindowSkins.h"
 #include "BossFixture.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "support/Json.h"
 #include "game/common/Common.h"
 #include "game/display/GameTextField.h"
 #include "game/events/boss/HarborBossUpgradeBuffEvent.h"
@@ -121,6 +125,32 @@ TEST_F(BossStageSpriteTest, ACoolDownCountsFromTheNextTickAndZeroClearsAtOnce) {
     sprite = nullptr;
     EXPECT_FALSE(ticking(u"boss"));
     EXPECT_FALSE(ticking(u"boss2")) << "the sprite took both keys with it";
+}
+
+TEST_F(BossStageSpriteTest, TheClearButtonOpensTheDialogForTheAttackCoolDown) {
+    testsupport::defineWindowSkins(*config);  // the clear dialog
+    auto sprite = rt::make<BossStageSprite>();
+    struct Case {
+        const char* cd;
+        std::uint32_t ordinal;
+    };
+    const std::vector<Case> table = {
+        {R"({"boss": {"left_time": 40, "queues": []}})", 0},  // no queue entry: ordinal 0
+        {R"({"boss": {"left_time": 40, "queues": [{"ordinal": 3, "left_time": 40}]}})", 3},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.cd);
+        game::vo::main::CoolDownVO::upDataInstanceByObject(testsupport::json(c.cd),
+                                                            game::model::MainModelLocator::getInstance()->coolDown);
+        advance(1000);
+        ASSERT_TRUE(sprite->clearCDBtn->visible());
+        click(*sprite->clearCDBtn);
+        auto dialog = game::module::gameUI::BuyCDPanel::existing();
+        ASSERT_TRUE(dialog && dialog->value);
+        EXPECT_EQ(dialog->value->cd_name, u"boss");
+        EXPECT_EQ(dialog->value->ordinal, c.ordinal);
+        EXPECT_EQ(dialog->value->leftTime, 39);
+    }
 }
 
 TEST_F(BossStageSpriteTest, UpgradeClicksSendOrTell) {
