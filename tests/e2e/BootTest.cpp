@@ -6,6 +6,8 @@
 // silent or answers nonsense), each ending in the launcher alert, quit with a clear error and
 // exit code 1, and nothing written half.
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <pugixml.hpp>
@@ -1832,6 +1834,9 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     const std::string reply = "server/replies/login/getlogininfo.json";
     std::string text = testsupport::readFileBytes(content.dir() / reply);
     ASSERT_EQ(text.rfind("{", 0), 0u);
+    // The bundled boss game and boss lie in harbour 28: this run's boss lies in the home harbour.
+    for (const char* key : {"\"games\":", "\"boss\":"})
+        if (const auto at = text.find(key); at != std::string::npos) text.replace(at, std::strlen(key) - 1, std::string(key, std::strlen(key) - 2) + "_bundled\"");
     content.write(reply, "{\n  \"boss\": {\"boss_id\": 1, \"level\": 10, \"harbor_id\": 1, \"life\": 4000, "
                          "\"total_life\": 5000, \"left_seconds\": 600},\n" + text.substr(1));
     // One attack that beats the boss at once (the bundled attack first leaves it alive).
