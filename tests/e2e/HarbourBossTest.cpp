@@ -1,13 +1,16 @@
 // The harbour boss end to end: the bundled client reaches the main city with the bundled boss
 // game running, and the HUD's activity column shows the boss icon (its clip by name path) with
-// the boss's life share and the time left that the boss widget counts.
+// the boss's life share and the time left that the boss widget counts; its clip opens the sea
+// chart.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/model/MainModelLocator.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/BossModelLocator.h"
@@ -15,6 +18,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/main/MainVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/InputDriver.h"
