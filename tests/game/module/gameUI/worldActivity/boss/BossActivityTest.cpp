@@ -111,6 +111,16 @@ TEST_F(BossActivityTest, RepeatedShowsAttachEachListenerOnceAndHideLetsGo) {
     EXPECT_EQ(icon->timeLeft(), 0) << "hidden, the icon stopped listening";
 }
 
+TEST_F(BossActivityTest, AShownIconLeavesNoListenerOnMainWhenItGoes) {
+    const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
+    {
+        auto icon = rt::make<BossActivity>();
+        icon->show();
+        EXPECT_TRUE(channel->hasEventListener(u"bossCDUpdate"));
+    }
+    EXPECT_FALSE(channel->hasEventListener(u"bossCDUpdate"));
+}
+
 TEST_F(BossActivityTest, TheTimeLineIsGreenFromTenMinutesAndZeroHides) {
     struct Case {
         double ms;
