@@ -6,6 +6,8 @@
 // silent or answers nonsense), each ending in the launcher alert, quit with a clear error and
 // exit code 1, and nothing written half.
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <pugixml.hpp>
@@ -1843,8 +1845,15 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     const std::string reply = "server/replies/login/getlogininfo.json";
     std::string text = testsupport::readFileBytes(content.dir() / reply);
     ASSERT_EQ(text.rfind("{", 0), 0u);
+    // The bundled boss game and boss lie in harbour 28: this run's boss lies in the home harbour.
+    for (const char* key : {"\"games\":", "\"boss\":"})
+        if (const auto at = text.find(key); at != std::string::npos) text.replace(at, std::strlen(key) - 1, std::string(key, std::strlen(key) - 2) + "_bundled\"");
     content.write(reply, "{\n  \"boss\": {\"boss_id\": 1, \"level\": 10, \"harbor_id\": 1, \"life\": 4000, "
                          "\"total_life\": 5000, \"left_seconds\": 600},\n" + text.substr(1));
+    // One attack that beats the boss at once (the bundled attack first leaves it alive).
+    content.write("server/replies/harbor/attack_boss.json",
+                  R"({"battle_id": "boss_battle_1", "boss": {"boss_id": 1, "level": 10, "harbor_id": 1, "life": 0,
+                      "total_life": 5000, "left_seconds": 0}})");
     LocalServer server(content.options(kSignKey));
     Settings s = settingsFor(content.dir(), server);
     s.until = "homeScene";
@@ -1876,7 +1885,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(report->original()->rightPlayer->nickname, u"Kraken");
     EXPECT_EQ(report->original()->ships->length(), 5u);
     EXPECT_EQ(BattleReportVO::CURRENT_BATTLE_DATA().get(), report.get());
-    EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->battle_id, u"boss_battle_1");
+    EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->battle_id(), u"boss_battle_1");
     // The report's ship figures and the battle's effects came from the content.
     for (const char16_t* symbol : {u"battle.ships.M_0001_L", u"battle.ships.S_0001_L", u"battle.ships.M_0007_R",
                                    u"battle.ships.M_0002_R", u"fight.effect.ShipDeath"})
@@ -1909,7 +1918,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
 
     // The attack's reply left the boss beaten: the harbour builds no figure, and a click on the
     // boss's place tells that the boss is beaten instead of attacking again.
-    const auto& beaten = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().as<game::vo::boss::BossVO>();
+    const auto& beaten = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO();
     ASSERT_TRUE(beaten);
     EXPECT_EQ(beaten->life, 0);
     EXPECT_EQ(beaten->total_life, 5000u);

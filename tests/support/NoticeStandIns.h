@@ -28,6 +28,10 @@ public:
     NoticeLog log;
     std::int32_t bossLeftTime() const override { return 0; }
     void addLifeText(const rt::String& value) override { log->push_back("bossInfo.addLifeText:" + value.toUtf8()); }
+    void bossLeftTime(std::int32_t) override {}
+    rt::String getNumLife() const override { return rt::String::empty(); }
+    void showStageReward() override {}
+    void showBossStageBtn(const rt::Ref<game::vo::boss::BossVO>&) override {}
     void show() override { log->push_back("bossInfo.show"); }
     void hide() override { log->push_back("bossInfo.hide"); }
 };

@@ -11,6 +11,8 @@
 #include "game/common/Version.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/BossModelLocator.h"
+#include "game/vo/boss/BossSimpleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/IGameUI.h"
@@ -90,11 +92,12 @@ void UIPositionManager::initMainHarborHandler(const rt::Ref<rt::Array>& arr) {
     if (auto flagship = at(arr, 2)) place(flagship, 140 + 660, 100 + 330);
     auto bossImg = at(arr, 3);
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    rt::Value simple = battle && battle->bossVO().isObject() ? rt::getProperty(battle->bossVO(), u"bossSimpleVO") : rt::Value();
-    if (bossImg && battle && !battle->bossVO().isNullish() && !simple.isNullish()) {
+    const auto boss = battle ? battle->bossVO() : nullptr;
+    const auto simple = boss ? boss->bossSimpleVO : nullptr;
+    if (bossImg && simple) {
         double d = com::norrik::utils::MyRandom::randBetween(1, 1.2);
         if (auto tween = at<rt::tween::TweenCore>(arr, 4)) tween->kill();
-        rt::String name = rt::toString(rt::getProperty(simple, u"name"));
+        const rt::String name = simple->name;
         if (name == u"B_0001") bossImg->setX((W() - 300) / 2);
         else if (name == u"B_0002") bossImg->setX((W() - 600) / 2);
         auto scene = at<rt::DisplayObjectContainer>(arr, 5);

@@ -1,6 +1,12 @@
 #include "game/controls/MainController.h"
 
+#include "game/commands/assistent/AssistentGetGameByIdCommand.h"
+#include "game/commands/assistent/AssistentGetGameChestsCommand.h"
+#include "game/commands/assistent/AssistentTakeGameChestsCommand.h"
 #include "game/commands/boss/HarborAttackBossCommand.h"
+#include "game/commands/boss/HarborBossKillerRankCommand.h"
+#include "game/commands/boss/HarborBossStageRewardCommand.h"
+#include "game/commands/boss/HarborBossUpgradeBuffCommand.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
@@ -39,7 +45,13 @@
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
 #include "game/commands/shipyard/ShipSellCommand.h"
 #include "game/common/Constants.h"
+#include "game/events/assistent/AssistentGetGameByIdEvent.h"
+#include "game/events/assistent/AssistentGetGameChestsEvent.h"
+#include "game/events/assistent/AssistentTakeGameChestsEvent.h"
 #include "game/events/boss/HarborAttackBossEvent.h"
+#include "game/events/boss/HarborBossKillerRankEvent.h"
+#include "game/events/boss/HarborBossStageRewardEvent.h"
+#include "game/events/boss/HarborBossUpgradeBuffEvent.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -83,6 +95,15 @@ MainController::MainController() {
     addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
     addCommand<commands::discover::NavigateGetHarborsCommand>(events::discover::NavigateGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
+    // The world games refreshed and the chest activity's offer.
+    addCommand<commands::assistent::AssistentGetGameByIdCommand>(events::assistent::AssistentGetGameByIdEvent::EVENT_ID);
+    addCommand<commands::assistent::AssistentGetGameChestsCommand>(
+        events::assistent::AssistentGetGameChestsEvent::EVENT_ID);
+    addCommand<commands::assistent::AssistentTakeGameChestsCommand>(
+        events::assistent::AssistentTakeGameChestsEvent::EVENT_ID);
+    addCommand<commands::boss::HarborBossKillerRankCommand>(events::boss::HarborBossKillerRankEvent::EVENT_ID);
+    addCommand<commands::boss::HarborBossUpgradeBuffCommand>(events::boss::HarborBossUpgradeBuffEvent::EVENT_ID);
+    addCommand<commands::boss::HarborBossStageRewardCommand>(events::boss::HarborBossStageRewardEvent::EVENT_ID);
     addCommand<commands::fight::GetFightReportCommand>(events::fight::GetFightReportEvent::EVENT_ID);
     addCommand<commands::fleet::FleetGetShipInfoCommand>(events::fleet::FleetGetShipInfoEvent::EVENT_ID);
     addCommand<commands::fleet::enhance::EnhanceExpCommand>(events::fleet::enhance::EnhanceExpEvent::EVENT_ID);

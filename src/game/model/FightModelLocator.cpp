@@ -464,20 +464,22 @@ void FightModelLocator::exitfight() {
         exitFightFun = nullptr;
         fun();
     }
-    // The boss model keeps its parked reply and state for its views; each is applied once.
+    // The boss replies held through the attack's playback are applied once and let go.
     auto& bossModel = BossModelLocator::getInstance();
-    const rt::Ref<vo::boss::BossBattleVO>& boss = bossModel->bossBattleVO;
+    const rt::Ref<vo::boss::BossBattleVO> boss = bossModel->bossBattleVO;
     rt::Value bossReply = boss ? boss->responseTempData : rt::Value(rt::null);
-    if (!bossReply.isNullish() && !rt::strictEquals(bossReply, _appliedBossReply)) {
-        _appliedBossReply = bossReply;
-        if (hasOwn(bossReply, u"ranks")) boss->bossRankHashMap = bossModel->getBossRankList(member(bossReply, u"ranks"));
+    if (!bossReply.isNullish()) {
+        boss->responseTempData = rt::null;
+        // A ranking that is not a list is none: the ranking held stays.
+        if (hasOwn(bossReply, u"ranks") && member(bossReply, u"ranks").as<rt::Array>())
+            boss->bossRankHashMap(bossModel->getBossRankList(member(bossReply, u"ranks")));
         if (hasOwn(bossReply, u"roles")) {
             if (const auto& main = MainModelLocator::getInstance()->main) main->setNearbyHashMap(member(bossReply, u"roles"));
         }
     }
     rt::Value bossData = boss ? boss->bossDataTempData : rt::Value(rt::null);
-    if (!bossData.isNullish() && !rt::strictEquals(bossData, _appliedBossData)) {
-        _appliedBossData = bossData;
+    if (!bossData.isNullish()) {
+        boss->bossDataTempData = rt::null;
         boss->updataBossData(bossData);
     }
     auto& storyModel = StoryModelLocator::getInstance();

@@ -112,9 +112,6 @@ private:
 
     std::unordered_map<rt::String, rt::Ref<vo::fight::FightSkillVO>> _fightSkillDict;
     bool _isCloseEffect = false;
-    // The parked boss reply and boss state last applied by exitfight (applied once each).
-    rt::Value _appliedBossReply;
-    rt::Value _appliedBossData;
 };
 
 }  // namespace game::model

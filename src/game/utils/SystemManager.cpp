@@ -229,17 +229,13 @@ void dispatchMain(const rt::Ref<rt::Event>& event) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, event);
 }
 
-// The boss of the boss model, whichever form it was stored in, with its life (and, when
-// leftSeconds, its time) set to 0.
+// The boss of the boss model with its life (and, when leftSeconds, its time) set to 0 in place.
 void endBoss(bool leftSeconds) {
     auto battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    if (!battle || !battle->bossVO().isObject()) return;
-    if (auto boss = battle->bossVO().as<vo::boss::BossVO>()) {
+    if (!battle) return;
+    if (auto boss = battle->bossVO()) {
         boss->life = 0;
         if (leftSeconds) boss->left_seconds = 0;
-    } else if (auto raw = battle->bossVO().as<rt::DynObject>()) {
-        raw->set(u"life", 0);
-        if (leftSeconds) raw->set(u"left_seconds", 0);
     }
 }
 
@@ -445,8 +441,8 @@ void SystemManager::closeWorldGameByCategory(const rt::String& category) {
         const bool boss = category == M::GAME_CATEGORY_BOSS;
         if (boss) {
             endBoss(true);
-            if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO().isObject())
-                battle->bossVO(rt::null);
+            if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO())
+                battle->bossVO(nullptr);
         }
         if (_main) M::storeByCategory(*_main, category, nullptr);
         if (boss && gameUI) {
@@ -489,8 +485,8 @@ void SystemManager::notifyBossDisappearHandler(const rt::String& value) {
     };
     hideInfo();
     endBoss(true);
-    if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO().isObject())
-        battle->bossVO(rt::null);
+    if (auto battle = model::BossModelLocator::getInstance()->bossBattleVO; battle && battle->bossVO())
+        battle->bossVO(nullptr);
     if (_main) _main->bossWorldGameSimpleVO(nullptr);
     hideInfo();
     if (gameUI && gameUI->getRoleInfo()) gameUI->hideBossActivity();
@@ -826,7 +822,7 @@ void SystemManager::addTextGo(const rt::String& str) {
 
 void SystemManager::bossAppearNotify() {
     auto battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    auto boss = battle ? battle->bossVO() : nullptr;
     if (!boss || boss->boss_id == 0 || !(boss->life > 0) || boss->left_seconds == 0) return;
     auto activity = WorldGameActivityManager::getInstance()->getWorldGameVOByCategory(
         WorldGameActivityManager::GAME_CATEGORY_BOSS);

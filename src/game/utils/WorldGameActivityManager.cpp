@@ -132,9 +132,9 @@ bool WorldGameActivityManager::checkWorldGameStart(const rt::String& category) {
                 boss->boss_id = vo->target_id;
                 boss->level = vo->level;
                 boss->harbor_id = vo->harbor_id;
-                battle->bossVO(rt::Value(boss));
+                battle->bossVO(boss);
             } else {
-                battle->bossVO(rt::null);
+                battle->bossVO(nullptr);
             }
         }
     }
@@ -222,7 +222,7 @@ void WorldGameActivityManager::onSceneChange(std::uint32_t scene) {
     const auto& bossModel = model::BossModelLocator::getInstance();
     WorldGame boss = getWorldGameVOByCategory(GAME_CATEGORY_BOSS);
     rt::Ref<vo::boss::BossVO> current =
-        bossModel->bossBattleVO ? bossModel->bossBattleVO->bossVO().as<vo::boss::BossVO>() : nullptr;
+        bossModel->bossBattleVO ? bossModel->bossBattleVO->bossVO() : nullptr;
     const bool inBossHarbour = scene == common::SceneName::MAIN_HARBOR && bossModel->isBossHarbor();
     auto info = gameUI->bossInfo();
     const bool bossAlive = (boss && boss->category == GAME_CATEGORY_BOSS && boss->left > 0) ||

@@ -15,6 +15,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossSimpleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -169,10 +171,10 @@ TEST_F(UIPositionManagerTest, HarbourWarAndStoryTopBarsFollowAStageMovedUp) {
 TEST_F(UIPositionManagerTest, TheHarbourBossIsPlacedByNameAndBobsWithOneTweenAfterManyPasses) {
     stageOf(1000, 600);
     scene(SceneName::MAIN_HARBOR);
-    auto simple = rt::make<rt::DynObject>();
-    simple->set(u"name", u"B_0002");
-    auto boss = rt::make<rt::DynObject>();
-    boss->set(u"bossSimpleVO", simple);
+    auto simple = rt::make<game::vo::boss::BossSimpleVO>();
+    simple->name = u"B_0002";
+    auto boss = rt::make<game::vo::boss::BossVO>();
+    boss->bossSimpleVO = simple;
     auto battle = rt::make<game::vo::boss::BossBattleVO>();
     battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;

@@ -581,25 +581,26 @@ TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
     Common::IS_FIGHT_STORY_UPDATE() = true;
     model()->exitfight();
     EXPECT_EQ(runs, 1);
-    ASSERT_TRUE(boss()->bossRankHashMap);
-    EXPECT_EQ(boss()->bossRankHashMap->length(), 1);
+    ASSERT_TRUE(boss()->bossRankHashMap());
+    EXPECT_EQ(boss()->bossRankHashMap()->length(), 1);
     ASSERT_TRUE(main()->nearbyHashMap());
     EXPECT_EQ(main()->nearbyHashMap()->length(), 2);
     EXPECT_FALSE(Common::IS_FIGHT_STORY_UPDATE());
     EXPECT_TRUE(story().isNull()) << "the parked story reply is used once";
-    EXPECT_TRUE(boss()->responseTempData.is<rt::DynObject>()) << "the boss model keeps its parked reply";
+    EXPECT_TRUE(boss()->responseTempData.isNull()) << "the held attack reply is let go once applied";
+    EXPECT_TRUE(boss()->bossDataTempData.isNull());
 
-    boss()->bossRankHashMap = nullptr;
+    boss()->bossRankHashMap(nullptr);
     main()->nearbyHashMap(nullptr);
     model()->exitfight();
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(boss()->bossRankHashMap) << "parked boss data is applied once";
+    EXPECT_FALSE(boss()->bossRankHashMap()) << "parked boss data is applied once";
     EXPECT_FALSE(main()->nearbyHashMap());
 
     boss()->responseTempData = parse(R"({"ranks":[{"rank":1},{"rank":2}]})");  // a new boss reply is parked
     model()->exitfight();
-    ASSERT_TRUE(boss()->bossRankHashMap);
-    EXPECT_EQ(boss()->bossRankHashMap->length(), 2);
+    ASSERT_TRUE(boss()->bossRankHashMap());
+    EXPECT_EQ(boss()->bossRankHashMap()->length(), 2);
     EXPECT_FALSE(main()->nearbyHashMap());
 }
 

@@ -256,14 +256,14 @@ TEST_F(SystemManagerNoticeTest, TheBossLeavesTheArenaShownAndTheListKeepsItsGame
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->life = 50;
     boss->left_seconds = 30;
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
     auto game = addGame(3, WorldGameActivityManager::GAME_CATEGORY_BOSS);
     addGame(4, WorldGameActivityManager::GAME_CATEGORY_STORY);
     main()->bossWorldGameSimpleVO(game);
     system().initEvent(u"NOTIFY_BOSS_KILL@Killed by <font color='#ff0000'>Ann</font>");
     EXPECT_EQ(boss->life, 0);
     EXPECT_EQ(boss->left_seconds, 0u);
-    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().isNullish());
+    EXPECT_FALSE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO());
     EXPECT_EQ(hudChanges(), (Lines{"setBossBattleDisplay:false|true", "hideBossActivity"}));
     EXPECT_EQ(views.log(), (Lines{"navigate.setBossDisappear", "harbour.setBossImgDisappear", "bossInfo.hide", "bossInfo.hide"}));
     EXPECT_EQ(marquee->texts, Lines{"Killed by <font color='#ff0000'>Ann</font>"});

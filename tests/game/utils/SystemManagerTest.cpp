@@ -71,7 +71,7 @@ TEST_F(SystemManagerTest, TheWorldBossIsAnnouncedWhileItLivesWithItsStartTextOrT
         boss->level = 40;
         boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
         boss->bossSimpleVO->title = u"<Kraken>";
-        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
         SystemManager::getInstance()->bossAppearNotify();
         auto all = lines();
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.lines);

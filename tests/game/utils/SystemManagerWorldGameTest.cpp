@@ -104,11 +104,11 @@ TEST_F(SystemManagerWorldGameTest, TheBossCloseEndsTheBossOfTheBossModel) {
     boss->life = 9;
     boss->left_seconds = 9;
     auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
-    battle->bossVO(rt::Value(boss));
+    battle->bossVO(boss);
     system().closeWorldGameByCategory(M::GAME_CATEGORY_BOSS);
     EXPECT_EQ(boss->life, 0);
     EXPECT_EQ(boss->left_seconds, 0u);
-    EXPECT_TRUE(battle->bossVO().isNullish());
+    EXPECT_FALSE(battle->bossVO());
 }
 
 TEST_F(SystemManagerWorldGameTest, TheGuildBattlesEndLeavesTheFortOnlyFromInside) {

@@ -37,6 +37,10 @@ public:
     std::int32_t left = 0;
     std::int32_t bossLeftTime() const override { return left; }
     void addLifeText(const rt::String&) override {}
+    void bossLeftTime(std::int32_t) override {}
+    rt::String getNumLife() const override { return rt::String::empty(); }
+    void showStageReward() override {}
+    void showBossStageBtn(const rt::Ref<game::vo::boss::BossVO>&) override {}
     void show() override {}
     void hide() override {}
 };
@@ -178,7 +182,7 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckBuildsTheBossOrClearsIt) {
     vo->harbor_id = 28;
     EXPECT_TRUE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
     EXPECT_EQ(main->bossWorldGameSimpleVO(), vo);
-    auto boss = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().as<game::vo::boss::BossVO>();
+    auto boss = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO();
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->life, 900);
     EXPECT_EQ(boss->total_life, 1000u);
@@ -189,7 +193,7 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckBuildsTheBossOrClearsIt) {
 
     main->worldGameHashMap()->clear();
     EXPECT_FALSE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
-    EXPECT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().isNull());
+    EXPECT_FALSE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO());
 }
 
 TEST_F(WorldGameActivityManagerTest, LookupsEndAndRemovalActOnTheFirstOfTheCategory) {
@@ -293,7 +297,7 @@ TEST_F(WorldGameActivityManagerTest, SceneChangeSetsTheBossAndPopularDisplays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         main->worldGameHashMap()->clear();
-        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::null);
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(nullptr);
         main->goldenBoatWorldGameSimpleVO(nullptr);
         auto golden = add(1, M::GAME_CATEGORY_GOLDEN_BOAT);
         add(2, M::GAME_CATEGORY_BOSS, c.bossAlive ? 5 : 0);

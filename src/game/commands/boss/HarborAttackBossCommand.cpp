@@ -12,9 +12,9 @@ void HarborAttackBossCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     const rt::Ref<vo::boss::BossBattleVO>& boss = model::BossModelLocator::getInstance()->bossBattleVO;
     if (data->hasOwn(u"battle_id")) {
         const rt::Value id = data->get(u"battle_id");
-        boss->battle_id = rt::toStringOrNull(id);
+        boss->battle_id(rt::toStringOrNull(id));
         // The id only names the report to ask for (a request parameter), nothing else.
-        if (!boss->battle_id.isEmpty()) module::fight::showFight(rt::null, boss->battle_id);
+        if (!boss->battle_id().isEmpty()) module::fight::showFight(rt::null, boss->battle_id());
     }
     boss->responseTempData = rt::Value(data);
 }

@@ -19,6 +19,8 @@
 #include "game/module/fleet/formation/FormationTab.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/module/gameUI/worldActivity/boss/IBossBattleArena.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/net/ChatControl.h"
 #include "game/net/ResultManager.h"
@@ -310,15 +312,27 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         }
         mainVO->fcm(vo::main::FCMVO::getInstanceByObject(addicted));
     });
-    // A boss still alive after an attack waits in the boss model until the battle is left (the
-    // HUD's boss panel is the HUD's).
+    // The boss: a claimed stage gift is announced first, the HUD's stage controls and gift are
+    // redrawn, then the boss is stored; a boss still alive after an attack waits in the boss
+    // model until that attack's playback has ended. A boss that is not an object is none.
     step(u"boss", has(u"boss"), [&] {
-        auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
         const rt::Value boss = get(u"boss");
-        if (is(action, ServiceList::HARBOR_ATTACK_BOSS) && rt::toNumber(vo::VOUtil::member(boss, u"life")) > 0)
-            battle->bossDataTempData = rt::Value(data);
-        else
-            battle->bossVO(rt::Value(vo::boss::BossVO::getInstanceByObject(boss)));
+        if (!boss.as<rt::DynObject>()) {
+            utils::Log::print(u"UpdateCommand", u"boss is not an object; skipped");
+            return;
+        }
+        const auto& ui = game::common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        const auto bossInfo = hud ? hud->bossInfo() : nullptr;
+        if (is(action, ServiceList::HARBOR_BOSS_STAGE_REWARD) && bossInfo) bossInfo->showStageReward();
+        if (bossInfo) {
+            if (auto arena = hud->bossBattleArena()) arena->showStageReward(vo::boss::BossVO::getInstanceByObject(boss));
+            bossInfo->showBossStageBtn(vo::boss::BossVO::getInstanceByObject(boss));
+        }
+        auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
+        auto next = vo::boss::BossVO::getInstanceByObject(boss);
+        if (is(action, ServiceList::HARBOR_ATTACK_BOSS) && next->life > 0) battle->bossDataTempData = rt::Value(data);
+        else battle->bossVO(next);
     });
     // A bulletin block that is no object with a list of bulletins is none: the block held stays
     // (an empty one would end the strip's cycle). An empty list is a block without bulletins.

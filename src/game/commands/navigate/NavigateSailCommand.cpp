@@ -80,7 +80,7 @@ void NavigateSailCommand::readVoyageKeys(const rt::Ref<rt::DynObject>& data, std
     if (const auto ranks = data->get(u"ranks").as<rt::Array>()) {
         const auto& boss = model::BossModelLocator::getInstance();
         if (!boss->bossBattleVO) boss->bossBattleVO = rt::make<vo::boss::BossBattleVO>();
-        boss->bossBattleVO->bossRankHashMap = boss->getBossRankList(rt::Value(ranks));
+        boss->bossBattleVO->bossRankHashMap(boss->getBossRankList(rt::Value(ranks)));
     }
     const auto& main = locator->main;
     if (!main || !data->get(u"cargoes").as<rt::Array>()) return;

@@ -1118,7 +1118,7 @@ void Fight::doTargetDo(const rt::Ref<BattleRoundTargetVO>& target, const rt::Ref
         std::int32_t stopint = 0;
         const auto& vo = targetShip->battleShipVO;
         auto bossBattle = model::BossModelLocator::getInstance()->bossBattleVO;
-        auto boss = bossBattle ? bossBattle->bossVO().as<vo::boss::BossVO>() : nullptr;
+        auto boss = bossBattle ? bossBattle->bossVO() : nullptr;
         auto frameOf = [](double part, double whole) {
             return whole > 0 ? static_cast<std::int32_t>(std::floor(part / whole * 100)) : 0;
         };

@@ -458,7 +458,7 @@ void MainHarbor::startup() {
     if (ui) ui->startMapDrag(_bgLayer);
     if (_isShowName && _main->harbor()) showHarborName(_main->harbor()->title);
 
-    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (boss && _main->harbor() && boss->harbor_id == _main->harbor()->harbor_id) {
         queueBoss();
         if (const auto& res = CommonNew::res()) res->load(rt::weakly(this, &MainHarbor::bossHarborHandler));
@@ -501,7 +501,7 @@ void MainHarbor::reset() {
     if (const auto& ui = Common::ui())
         if (const auto hud = ui->iGameUI())
             if (const auto sea = hud->seaBg()) sea->setPaused(true);
-    if (_vo && _vo->bossVO().as<vo::boss::BossVO>() && bossImg) removeBossListeners();
+    if (_vo && _vo->bossVO() && bossImg) removeBossListeners();
 }
 
 // ---- nearby ships ----
@@ -676,7 +676,7 @@ void MainHarbor::shipClick(rt::MouseEvent& e) {
 // ---- boss ----
 
 bool MainHarbor::checkCanAddBossRes() const {
-    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!boss || !boss->bossSimpleVO) return false;
     for (std::size_t i = 0; i < bossRes->length(); ++i)
         if (rt::toString(bossRes->get(i)) == boss->bossSimpleVO->name) return true;
@@ -684,7 +684,7 @@ bool MainHarbor::checkCanAddBossRes() const {
 }
 
 void MainHarbor::queueBoss() {
-    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!boss || !boss->bossSimpleVO || checkCanAddBossRes()) return;
     const rt::String& name = boss->bossSimpleVO->name;
     if (!model::FightModelLocator::isSafeAssetName(name)) {
@@ -729,7 +729,7 @@ void MainHarbor::bossHarborHandler() {
     const auto& ui = Common::ui();
     if (ui) ui->hideLoadBar();
     guide::GuideManager::getInstance()->checkData();
-    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!inHarbourScene() || !boss || !boss->bossSimpleVO) return;
     const rt::String name = boss->bossSimpleVO->name;
     if (!checkCanAddBossRes()) bossRes->push(rt::Value(name));
@@ -794,7 +794,7 @@ void MainHarbor::setBossImgVisible(bool flag) {
     }
     if (!bossImg || !contains(bossImg)) return;
     double alpha = 0;
-    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO() : nullptr;
     const auto& ui = Common::ui();
     const auto hud = ui ? ui->iGameUI() : nullptr;
     const auto info = hud ? hud->bossInfo() : nullptr;
@@ -814,7 +814,7 @@ void MainHarbor::mouseOutHandler(rt::MouseEvent& e) {
 }
 
 void MainHarbor::attackBossHandler(rt::MouseEvent&) {
-    const auto boss = _vo ? _vo->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!inHarbourScene() || !boss) return;
     const auto& ui = Common::ui();
     const auto hud = ui ? ui->iGameUI() : nullptr;

@@ -54,17 +54,13 @@ void BossHarborToolTip::onCreated(Token) {
 void BossHarborToolTip::initDataHandler(const rt::Ref<vo::harbor::HarborSimpleVO>& h) {
     for (const auto* field : {&nameText, &titleText, &levelText, &rankText, &lifeText}) (*field)->setHtmlText(u"");
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    const rt::Value bossValue = battle ? battle->bossVO() : rt::null;
-    const auto boss = bossValue.as<vo::boss::BossVO>();
+    const auto boss = battle ? battle->bossVO() : nullptr;
     if (!boss || boss->harbor_id != h->harbor_id) return;
     nameText->setHtmlText(html(h->title));
     titleText->setHtmlText(html(boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String(u"")));
     levelText->setHtmlText(u"Level." + rt::numberToString(boss->level));
     lifeText->setHtmlText(rt::numberToString(boss->life));
-    // The rank comes with the reply's boss object when it carries one.
-    const auto object = bossValue.as<rt::Object>();
-    const rt::Value rank = object && rt::hasProperty(*object, u"rank") ? rt::getProperty(*object, u"rank") : rt::null;
-    rankText->setHtmlText(rank.isNullish() ? rt::String(u"") : html(rt::toString(rank)));
+    rankText->setHtmlText(rt::numberToString(boss->rank));
 }
 
 void BossHarborToolTip::setData(const rt::Ref<vo::harbor::HarborSimpleVO>& value) {

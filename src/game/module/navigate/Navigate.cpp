@@ -162,7 +162,7 @@ rt::Ref<DiscoverSimpleHarborVO> staticRecord(std::uint32_t id) {
 
 rt::Ref<vo::boss::BossVO> runningBoss() {
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    return battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    return battle ? battle->bossVO() : nullptr;
 }
 
 bool listed(const rt::Ref<rt::Array>& list, std::uint32_t feature) {

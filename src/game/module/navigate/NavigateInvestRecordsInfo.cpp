@@ -59,7 +59,7 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
     const auto harbors = value.as<vo::discover::DiscoverHarborsVO>();
     if (!harbors || !harbors->harbors || harbors->harbors->length() == 0) return;
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    const auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = battle ? battle->bossVO() : nullptr;
     std::vector<rt::Ref<vo::discover::DiscoverSimpleHarborVO>> rows;
     for (const rt::Value& v : harbors->harbors->items()) {
         const auto h = v.as<vo::discover::DiscoverSimpleHarborVO>();

@@ -62,7 +62,7 @@ namespace {
 
 rt::Ref<vo::boss::BossVO> runningBoss() {
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    return battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    return battle ? battle->bossVO() : nullptr;
 }
 
 // The cool-down record, an empty one put in its place when it is missing.

@@ -924,7 +924,7 @@ namespace {
 
 bool bossAt(std::uint32_t harborId) {
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    const auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = battle ? battle->bossVO() : nullptr;
     return boss && boss->harbor_id == harborId;
 }
 

@@ -1,21 +1,29 @@
 #include "game/vo/boss/BossBattleVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/boss/BossVO.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::boss {
 
 RT_DEFINE_CLASS(BossBattleVO, "game.vo.boss.BossBattleVO") {
-    c GAME_REGISTER_BINDABLE(bossVO)
+    c GAME_REGISTER_BINDABLE(bossVO) GAME_REGISTER_BINDABLE(bossRankHashMap) GAME_REGISTER_BINDABLE(battle_id)
         .var(u"responseTempData", &BossBattleVO::responseTempData)
         .var(u"bossDataTempData", &BossBattleVO::bossDataTempData)
-        .var(u"bossRankHashMap", &BossBattleVO::bossRankHashMap)
-        .var(u"battle_id", &BossBattleVO::battle_id)
         .constructible();
 }
 
 BossBattleVO::BossBattleVO() = default;
 BossBattleVO::~BossBattleVO() = default;
 
-void BossBattleVO::updataBossData(const rt::Value&) {}
+void BossBattleVO::updataBossData(const rt::Value& data) {
+    const rt::Ref<BossVO> current = bossVO();
+    const rt::Value boss = VOUtil::member(data, u"boss");
+    if (!current || !boss.as<rt::DynObject>()) return;
+    auto next = BossVO::getInstanceByObject(boss);
+    if (next->life > current->life) next->life = current->life;
+    bossVO(next);
+}
 
 }  // namespace game::vo::boss

@@ -11,6 +11,11 @@ RT_DEFINE_CLASS(BossSimpleVO, "game.vo.boss.BossSimpleVO") {
         .var(u"boss_id", &BossSimpleVO::boss_id)
         .var(u"title", &BossSimpleVO::title)
         .var(u"name", &BossSimpleVO::name)
+        .var(u"introduction", &BossSimpleVO::introduction)
+        .var(u"consume_rate", &BossSimpleVO::consume_rate)
+        .var(u"victory_chest_id", &BossSimpleVO::victory_chest_id)
+        .var(u"blood_chest_id", &BossSimpleVO::blood_chest_id)
+        .var(u"rank_chest_id", &BossSimpleVO::rank_chest_id)
         .getter(u"hashMapKey", &BossSimpleVO::hashMapKey)
         .constructible();
 }

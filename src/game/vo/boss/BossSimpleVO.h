@@ -13,6 +13,11 @@ public:
     rt::String title;
     // The boss's asset name (its library "assets/img/boss/<name>.swf", its figure "boss.<name>").
     rt::String name = rt::String::empty();
+    rt::String introduction = rt::String::empty();
+    rt::String consume_rate = rt::String::empty();
+    std::uint32_t victory_chest_id = 0;
+    std::uint32_t blood_chest_id = 0;
+    std::uint32_t rank_chest_id = 0;
 
     rt::Value hashMapKey() const override;
     // A new BossSimpleVO from one source row (members copied by name).

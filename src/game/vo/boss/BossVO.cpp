@@ -7,26 +7,55 @@
 #include "game/utils/Log.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/boss/BossSimpleVO.h"
+#include "game/vo/boss/BossStageSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::boss {
 
 RT_DEFINE_CLASS(BossVO, "game.vo.boss.BossVO") {
-    c.var(u"boss_id", &BossVO::boss_id)
+    c.var(u"bloods", &BossVO::bloods)
+        .var(u"boss_id", &BossVO::boss_id)
         .var(u"level", &BossVO::level)
-        .var(u"harbor_id", &BossVO::harbor_id)
-        .var(u"left_seconds", &BossVO::left_seconds)
         .var(u"life", &BossVO::life)
+        .var(u"rank", &BossVO::rank)
         .var(u"total_life", &BossVO::total_life)
+        .var(u"left_seconds", &BossVO::left_seconds)
+        .var(u"harbor_id", &BossVO::harbor_id)
+        .var(u"buff_level", &BossVO::buff_level)
+        .var(u"buff_max_level", &BossVO::buff_max_level)
+        .var(u"buff_upgrade_military", &BossVO::buff_upgrade_military)
+        .var(u"buff_upgrade_golds", &BossVO::buff_upgrade_golds)
+        .var(u"stage", &BossVO::stage)
+        .var(u"stages", &BossVO::stages)
+        .var(u"game_id", &BossVO::game_id)
         .var(u"bossSimpleVO", &BossVO::bossSimpleVO)
+        .getter(u"hashMapKey", &BossVO::hashMapKey)
+        .getter(u"currentStage", &BossVO::currentStage)
         .constructible();
 }
 
-BossVO::BossVO() = default;
+BossVO::BossVO() : stages(rt::make<utils::HashMap>()) {}
 BossVO::~BossVO() = default;
+
+rt::Ref<BossStageSimpleVO> BossVO::currentStage() const {
+    return stages ? stages->getValueByKey(rt::Value(stage)).as<BossStageSimpleVO>() : nullptr;
+}
 
 rt::Ref<BossVO> BossVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BossVO>();
-    VOUtil::copyRow(*vo, object, {u"bossSimpleVO"});
+    VOUtil::copyRow(*vo, object, {u"bossSimpleVO", u"stages"});
+    if (!vo->stages) vo->stages = rt::make<utils::HashMap>();
+    if (auto o = object.as<rt::DynObject>(); o && o->hasOwn(u"stages")) {
+        if (auto list = o->get(u"stages").as<rt::Array>()) {
+            for (const rt::Value& row : list->items()) {
+                // A stage that is no object, or holds no stage number, is none.
+                auto stageRow = row.as<rt::DynObject>();
+                if (!stageRow || !stageRow->hasOwn(u"stage")) continue;
+                vo->stages->add(rt::Value(BossStageSimpleVO::getInstanceByObject(row)));
+            }
+        }
+    }
     try {
         if (auto table = common::StaticData::getInstance()->bossStaticData())
             vo->bossSimpleVO = table->getValueByKey(rt::Value(vo->boss_id)).as<BossSimpleVO>();

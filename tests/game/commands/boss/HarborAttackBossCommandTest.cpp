@@ -58,7 +58,7 @@ TEST_F(HarborAttackBossCommandTest, TheBattleIdIsKeptAndItsBattleFetched) {
     for (const Case& c : table) {
         SCOPED_TRACE(c.battleId ? c.battleId : "no key");
         const std::size_t from = server.requestCount();
-        boss()->battle_id = u"before";
+        boss()->battle_id(u"before");
         GameReply reply;
         if (c.battleId) reply.raw("battle_id", c.battleId);
         replyTo("harbor/attack_boss", reply);
@@ -69,8 +69,8 @@ TEST_F(HarborAttackBossCommandTest, TheBattleIdIsKeptAndItsBattleFetched) {
         ASSERT_TRUE(waitForCalls("reply", handled + 1));
         settle();
         EXPECT_EQ(sent(from), c.sent);
-        if (c.kept) EXPECT_EQ(boss()->battle_id.toUtf8(), c.kept);
-        else EXPECT_TRUE(boss()->battle_id.isNull());
+        if (c.kept) EXPECT_EQ(boss()->battle_id().toUtf8(), c.kept);
+        else EXPECT_TRUE(boss()->battle_id().isNull());
         auto parked = boss()->responseTempData.as<rt::DynObject>();
         ASSERT_TRUE(parked) << "the whole reply waits for the end of the battle";
         EXPECT_EQ(parked->hasOwn(u"battle_id"), c.battleId != nullptr);
@@ -83,7 +83,7 @@ TEST_F(HarborAttackBossCommandTest, AFailedAttackKeepsNothing) {
                                                           rt::make<HarborAttackBossEvent>(false));
     ASSERT_TRUE(waitForCalls("reply"));
     settle();
-    EXPECT_TRUE(boss()->battle_id.isNull());
+    EXPECT_TRUE(boss()->battle_id().isNull());
     EXPECT_TRUE(boss()->responseTempData.isNull());
     EXPECT_EQ(server.requestCount(), 1u);
 }

@@ -584,10 +584,10 @@ TEST_F(UpdateCommandModelsTest, AssistantRewardsAndTheBossReachTheirModels) {
     };
     for (const Case& c : cases) {
         battle->bossDataTempData = rt::null;
-        battle->bossVO(rt::null);
+        battle->bossVO(nullptr);
         reply(c.reply);
         EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply;
-        EXPECT_EQ(battle->bossVO().is<game::vo::boss::BossVO>(), !c.parked) << c.reply;
+        EXPECT_EQ(static_cast<bool>(battle->bossVO()), !c.parked) << c.reply;
     }
 }
 

@@ -420,7 +420,7 @@ TEST_F(HarborCommandsTest, BothSailRepliesReadTheirVoyageKeys) {
             EXPECT_EQ(journal, c.journal);
             EXPECT_EQ(rt::toString(locator.navigateReportData) != u"before", c.report);
             const auto& battle = boss->bossBattleVO;
-            EXPECT_EQ(battle && battle->bossRankHashMap ? battle->bossRankHashMap->length() : -1, c.ranks);
+            EXPECT_EQ(battle && battle->bossRankHashMap() ? battle->bossRankHashMap()->length() : -1, c.ranks);
             if (!c.specialty) {
                 EXPECT_EQ(main->exchangeInfoVO(), before);
             } else {

@@ -179,7 +179,7 @@ TEST_F(FightContentTest, TheBundledReportPlaysEveryStepToTheFinish) {
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->total_life = 5000;
     auto bossBattle = rt::make<game::vo::boss::BossBattleVO>();
-    bossBattle->bossVO(rt::Value(boss));
+    bossBattle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = bossBattle;
 
     std::string text = testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/battle/show.json");

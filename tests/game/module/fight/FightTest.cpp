@@ -316,7 +316,7 @@ TEST_F(FightTest, TheHarbourBossLifeSetsTheBars) {
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->total_life = 1400;
     auto battle = rt::make<game::vo::boss::BossBattleVO>();
-    battle->bossVO(rt::Value(boss));
+    battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
     FightModelLocator::getInstance()->isCloseEffect(true);
     fight->setReport(rt::Value(report(kTwoAttacks)));

@@ -20,6 +20,13 @@
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/model/MainModelLocator.h"
+#include "rt/Array.h"
+#include "rt/Date.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/boss/BossVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/model/BossModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/GameUI.h"
@@ -204,8 +211,26 @@ TEST_F(GameUITest, TheInterfaceAnswersThroughIGameUI) {
         if (got) EXPECT_EQ(std::make_pair(got->x, got->y), std::make_pair(a.expected->x, a.expected->y));
     }
 
-    // The boss pairs: (true, false) keeps what was shown.
+    // The boss pairs: (true, false) keeps what was shown. The boss widget shows only for a
+    // running boss in the boss harbour with its feature shown.
     auto info = hud->getChildByName(u"_bossInfo");
+    {
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        auto harbour = rt::make<game::vo::harbor::HarborSimpleVO>();
+        harbour->harbor_id = 28;
+        main->harbor(harbour);
+        main->nowScene(game::common::SceneName::MAIN_HARBOR);
+        auto shows = rt::make<rt::Array>();
+        shows->push(50);
+        game::model::FeatureModelLocator::getInstance()->shows = shows;
+        auto game = rt::make<game::vo::main::WorldGameVO>();
+        game->stop_time = (rt::Date::now() + 600000) / 1000;
+        main->bossWorldGameSimpleVO(game);
+        auto boss = rt::make<game::vo::boss::BossVO>();
+        boss->life = 10;
+        boss->total_life = 100;
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
+    }
     auto arena = hud->getChildByName(u"_bossBattleArena");
     struct Pair {
         bool a, b, infoShown, arenaShown;
@@ -364,9 +389,9 @@ TEST_F(GameUITest, EveryActivityOperationForwardsToTheColumn) {
         EXPECT_EQ(list->hides().back(), rt::String::fromUtf8(name));
     }
     EXPECT_EQ(list->hides().size(), ops.size());
-    EXPECT_EQ(list->reviews(), 1);  // hideWorldActivity reviews the column
+    EXPECT_EQ(list->reviews(), 2);  // hideBossActivity and hideWorldActivity review the column
     ui.onReview(nullptr);
-    EXPECT_EQ(list->reviews(), 2);
+    EXPECT_EQ(list->reviews(), 3);
     ui.hideGiftBtn();
     EXPECT_FALSE(list->visible());
     ui.showGiftBtn();

@@ -18,6 +18,8 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -389,7 +391,7 @@ TEST_F(MainHarborTest, ABossInAnotherHarbourLeavesAClickableAreaAndNoFigure) {
     boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
     boss->bossSimpleVO->name = u"B_0001";
     showAndLoad();
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
     res->finish();
     ASSERT_TRUE(harbor->bossBg());
     EXPECT_TRUE(harbor->bossBg()->visible());
@@ -409,6 +411,10 @@ public:
     std::int32_t left = 600;
     std::int32_t bossLeftTime() const override { return left; }
     void addLifeText(const rt::String&) override {}
+    void bossLeftTime(std::int32_t) override {}
+    rt::String getNumLife() const override { return rt::String::empty(); }
+    void showStageReward() override {}
+    void showBossStageBtn(const rt::Ref<game::vo::boss::BossVO>&) override {}
     void show() override {}
     void hide() override {}
 };
@@ -442,7 +448,7 @@ protected:
         boss->life = life;
         boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
         boss->bossSimpleVO->name = name;
-        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));  // reaches the harbour
+        game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);  // reaches the harbour
         res->finish();
     }
 
@@ -472,7 +478,9 @@ TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
         SCOPED_TRACE(c.name);
         tips.clear();
         attacks = 0;
-        arena->fixLeftTimeValue = c.fixLeft;
+        auto fixed = rt::make<game::vo::main::CoolDownSimpleVO>();
+        fixed->left_time = c.fixLeft;  // the fixed cool-down the panel's stage controls count
+        game::model::MainModelLocator::getInstance()->coolDown->boss2(fixed);
         bossArrives(u"B_0001", c.life);
         ASSERT_TRUE(harbor->bossBg());
         input().clickOn(*harbor->bossBg());
@@ -493,8 +501,8 @@ TEST_F(MainHarborBossTest, TheBossBindingHoldsWhileTheHarbourIsHidden) {
     EXPECT_EQ(res->queued.size(), before + 1);
     ASSERT_TRUE(harbor->bossBg());
     const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
-    battle->bossVO(rt::Value(boss));
-    battle->bossVO(rt::null);
+    battle->bossVO(boss);
+    battle->bossVO(nullptr);
     EXPECT_EQ(res->queued.size(), before + 1);
 }
 
@@ -539,7 +547,7 @@ TEST_F(MainHarborBossTest, AnUnknownBossGetsNoPlaceAndNoListenersAndAMissingOneN
     EXPECT_EQ(logsContaining("no boss figure"), 1u) << "logged once";
     // A boss without its record is skipped.
     auto bare = rt::make<game::vo::boss::BossVO>();
-    EXPECT_NO_THROW(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(bare)));
+    EXPECT_NO_THROW(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(bare));
     EXPECT_NO_THROW(harbor->bossHarborHandler());
 }
 

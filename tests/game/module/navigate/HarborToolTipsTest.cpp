@@ -196,7 +196,7 @@ TEST_F(HarborToolTipsTest, TheBossTipShowsOnlyTheBosssHarbour) {
     boss->life = 1500;
     boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
     boss->bossSimpleVO->title = u"Kraken <big>";
-    battle->bossVO(rt::Value(boss));
+    battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
     const auto& tip = BossHarborToolTip::getInstance();
     tip->setData(harbour(28, {}));

@@ -133,11 +133,11 @@ TEST_F(InvestRecordsTest, TheLiveBosssHarbourIsLeftOut) {
     auto battle = rt::make<game::vo::boss::BossBattleVO>();
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->harbor_id = 2;
-    battle->bossVO(rt::Value(boss));
+    battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
     mainVO()->discoverHarborsVO(harbours({{1, 10, 0}, {2, 20, 0}, {3, 30, 0}}));
     EXPECT_EQ(ids(), (std::vector<std::uint32_t>{3, 1}));
-    battle->bossVO(rt::null);
+    battle->bossVO(nullptr);
     mainVO()->discoverHarborsVO(harbours({{1, 10, 0}, {2, 20, 0}}));
     EXPECT_EQ(ids(), (std::vector<std::uint32_t>{2, 1})) << "no live boss: every harbour";
 }

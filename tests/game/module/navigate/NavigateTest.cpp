@@ -312,7 +312,7 @@ TEST_F(NavigateTest, MarkersInHarbourOrderTheOwnGlowingAndTheBossIcon) {
     const auto& c = open(false);
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->harbor_id = 4;
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
     mainVO()->discoverHarborsVO(list(kThree));
     EXPECT_EQ(markers(), (Strings{"harbor1", "harbor2", "harbor4"}));
     const auto own = marker(1);
@@ -330,7 +330,7 @@ TEST_F(NavigateTest, MarkersInHarbourOrderTheOwnGlowingAndTheBossIcon) {
     EXPECT_TRUE(b->visible());
     c->setBossDisappear();
     EXPECT_FALSE(b->visible());
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::null);
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(nullptr);
 }
 
 TEST_F(NavigateTest, ADuplicateReusesTheFirstMarkerAndAMissingPointUsesTheSmallMap) {
@@ -506,7 +506,7 @@ TEST_F(NavigateTest, TheBossGateAndTheAutomaticBossChoice) {
     const auto& c = open(false);
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->harbor_id = 4;
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::Value(boss));
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
     auto vo = rt::make<DiscoverSimpleHarborVO>();
     vo->harbor_id = 4;
     c->onSailHandler(vo);
@@ -527,7 +527,7 @@ TEST_F(NavigateTest, TheBossGateAndTheAutomaticBossChoice) {
     advance(600);
     EXPECT_EQ(feedback.lines.back(), "feedback:Not found: London|");
     EXPECT_EQ(offered()->harbor_id, 4u) << "not offered again";
-    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(rt::null);
+    game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(nullptr);
 }
 
 TEST_F(NavigateTest, TwoChoicesWithinASecondLeaveOneTimeOut) {

@@ -733,7 +733,7 @@ TEST_F(WorldGuideTest, TheTradingAndSailingArrows) {
              auto boss = rt::make<game::vo::boss::BossVO>();
              boss->harbor_id = 2;
              auto battle = rt::make<game::vo::boss::BossBattleVO>();
-             battle->bossVO(rt::Value(boss));
+             battle->bossVO(boss);
              game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
          },
          {"sail"}, 4},

@@ -251,7 +251,7 @@ TEST_F(SystemNotifyTest, AHarbourUnderBossAttackHidesTheColumn) {
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->harbor_id = 28;
     auto battle = rt::make<game::vo::boss::BossBattleVO>();
-    battle->bossVO(rt::Value(rt::Ref<rt::Object>(boss)));
+    battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
     auto notify = make();
     notify->displayButton(NotifyManager::NOTIFY_NEW_EMAIL, u"mail");

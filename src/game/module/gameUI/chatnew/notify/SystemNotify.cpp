@@ -109,7 +109,7 @@ void SystemNotify::stageChange(rt::Event& e) {
 
 bool SystemNotify::isBossHarbor() const {
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
-    const auto boss = battle ? battle->bossVO().as<vo::boss::BossVO>() : nullptr;
+    const auto boss = battle ? battle->bossVO() : nullptr;
     const auto main = mainVO();
     const auto harbor = main ? main->harbor() : nullptr;
     return boss && harbor && boss->harbor_id == harbor->harbor_id;

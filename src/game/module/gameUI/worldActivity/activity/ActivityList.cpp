@@ -1,5 +1,8 @@
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/vo/main/MainVO.h"
+
 #include "game/common/CommonNew.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
@@ -19,7 +22,23 @@ ActivityList::ActivityList() {
 }
 ActivityList::~ActivityList() = default;
 
+void ActivityList::makeBossActivity() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (_bossActivity || !main || !main->bossWorldGameSimpleVO()) return;
+    _bossActivity = rt::make<boss::BossActivity>();
+    _bossActivity->setName(u"bossActivity");
+    _bossActivity->setVisible(false);
+    addChild(_bossActivity);
+}
+
+void ActivityList::hideBossActivity() {
+    _hides.push_back(u"hideBossActivity");
+    if (_bossActivity) _bossActivity->hide();
+    onReview();
+}
+
 void ActivityList::initIconHandler() {
+    makeBossActivity();
     if (_qqNewGift || !common::CommonNew::is_QQ() || !model::MainModelLocator::getInstance()->qq) return;
     _qqNewGift = rt::make<qq::QQNewGift>();
     _qqNewGift->setName(u"qqNewGift");
@@ -34,6 +53,8 @@ void ActivityList::initIconHandler() {
 
 void ActivityList::show() {
     setVisible(true);
+    makeBossActivity();
+    if (_bossActivity) _bossActivity->show();
     if (common::CommonNew::is_QQ()) {
         if (_qqNewGift) _qqNewGift->show();
         if (_qqDailyGift) _qqDailyGift->show();

@@ -17,6 +17,9 @@ class QQInvite;
 class QQNewGift;
 }  // namespace game::module::gameUI::worldActivity::qq
 
+namespace game::module::gameUI::worldActivity::boss {
+class BossActivity;
+}
 namespace game::module::gameUI::worldActivity::activity {
 
 class Fatigue;
@@ -29,6 +32,8 @@ public:
 
     void show();
     void initIconHandler();
+    // Makes the boss icon when the column has none and the main model holds a boss world game.
+    void makeBossActivity();
     void hideQQNewGift();
     void hideQQDailyGift();
     void onReview() { ++_reviews; }
@@ -49,7 +54,8 @@ public:
     void hideOnLineGift() { _hides.push_back(u"hideOnLineGift"); }
     void hideGuildBattle() { _hides.push_back(u"hideGuildBattle"); }
     void hideGuildBattleBid() { _hides.push_back(u"hideGuildBattleBid"); }
-    void hideBossActivity() { _hides.push_back(u"hideBossActivity"); }
+    // Hides the boss icon (when the column has one) and lays the column out again.
+    void hideBossActivity();
     void hideShopActivity() { _hides.push_back(u"hideShopActivity"); }
     void hideConsumeRewardActivity() { _hides.push_back(u"hideConsumeRewardActivity"); }
     void hideWarDeclareActivity() { _hides.push_back(u"hideWarDeclareActivity"); }
@@ -65,6 +71,8 @@ public:
     const rt::Ref<qq::QQNewGift>& qqNewGift() const { return _qqNewGift; }
     const rt::Ref<qq::QQDailyGift>& qqDailyGift() const { return _qqDailyGift; }
     const rt::Ref<qq::QQInvite>& qqInvite() const { return _qqInvite; }
+    // The boss icon (child "bossActivity"), made once the main model holds a boss world game.
+    const rt::Ref<boss::BossActivity>& bossActivity() const { return _bossActivity; }
     std::int32_t reviews() const { return _reviews; }
 
 private:
@@ -72,6 +80,7 @@ private:
     rt::Ref<qq::QQNewGift> _qqNewGift;
     rt::Ref<qq::QQDailyGift> _qqDailyGift;
     rt::Ref<qq::QQInvite> _qqInvite;
+    rt::Ref<boss::BossActivity> _bossActivity;
     std::int32_t _reviews = 0;
     std::vector<rt::String> _hides;
 };

@@ -1,22 +1,40 @@
 #pragma once
-// The world-boss battle widget of the HUD. So far it is shown and hidden; the battle's ranking
-// and buttons come with the boss activity.
+// The HUD's boss battle panel at the stage's right edge, shown while the fleet lies in the boss
+// harbour (home harbour scene, harbour-boss feature shown): the stage controls of the boss fight
+// (BossStageSprite), whose two cool-down counts the home harbour reads before an attack, and
+// which the common update's stage rewards reach through the panel, and the damage ranking box
+// (BossArenaListSprite).
+//
+// Layout: GameUI.xml "bossBattleArena" (its own parts; BossStageSprite with its "property").
+#include <cstdint>
+
+#include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossBattleArena.h"
-#include "rt/Sprite.h"
 
 namespace game::module::gameUI::worldActivity::boss {
 
-class BossBattleArena : public rt::Sprite, public IBossBattleArena {
-    RT_CLASS(BossBattleArena, rt::Sprite)
-public:
-    void show() override { setVisible(true); }
-    void hide() override { setVisible(false); }
-    std::int32_t fixLeftTime() const override { return fixLeftTimeValue; }
-    std::int32_t leftTime() const override { return leftTimeValue; }
+class BossArenaListSprite;
+class BossStageSprite;
 
-    // The two counts as the boss activity last set them.
-    std::int32_t fixLeftTimeValue = 0;
-    std::int32_t leftTimeValue = 0;
+class BossBattleArena : public display::GameSprite, public IBossBattleArena {
+    RT_CLASS(BossBattleArena, display::GameSprite)
+public:
+    BossBattleArena();
+    ~BossBattleArena() override;
+
+    void show() override;
+    void hide() override;
+    std::int32_t fixLeftTime() const override;
+    std::int32_t leftTime() const override;
+    void showStageReward(const rt::Ref<vo::boss::BossVO>& value) override;
+    void setX() override;
+
+    const rt::Ref<BossStageSprite>& bossStageSprite() const { return _bossStageSprite; }
+    const rt::Ref<BossArenaListSprite>& bossArenaListSprite() const { return _bossArenaListSprite; }
+
+private:
+    rt::Ref<BossStageSprite> _bossStageSprite;
+    rt::Ref<BossArenaListSprite> _bossArenaListSprite;
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -1,18 +1,106 @@
 #pragma once
-// The world-boss information widget of the HUD. So far it is shown and hidden (visible and
-// isShow follow); the boss's life and time come with the boss activity.
+// The HUD's harbour-boss widget: the boss's title and level (a link toward its harbour), its
+// life bar and share, the boss activity's time left, the stage gift to claim, and the rolling
+// damage numbers of the hits other players' attacks report.
+//
+// It follows BossBattleVO.bossVO through a binding; the count-down runs on the shared one-second
+// timer under "bossBattle" from the first boss with time and life, and each tick announces the
+// milliseconds left as "bossCDUpdate" on "main" (the boss icon listens). Reported hits queue and
+// show one at a time: a hit whose life is above the shown life is dropped, a hit that kills the
+// boss hands over to the battle panel. The time turns red below ten minutes.
+//
+// Layout: GameUI.xml "bossInfo" (lifeBar, stageGift, titleText, timeText, lifeText, warningText;
+// bossBloodPosition places the damage numbers on a 1000 by 600 stage).
+//
+// Lifetime: the binding, the timer key, the clicks and the gift's tweens go with the widget.
+#include <cstdint>
+#include <deque>
+
+#include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
-#include "rt/Sprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MovieClip;
+class MouseEvent;
+class XML;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::boss {
+class BossBattleVO;
+class BossStageSimpleVO;
+}  // namespace game::vo::boss
 
 namespace game::module::gameUI::worldActivity::boss {
 
-class BossInfo : public rt::Sprite, public IBossInfo {
-    RT_CLASS(BossInfo, rt::Sprite)
+class BossInfo : public display::GameSprite, public IBossInfo {
+    RT_CLASS(BossInfo, display::GameSprite)
 public:
-    std::int32_t bossLeftTime() const override { return 0; }
-    void addLifeText(const rt::String&) override {}
-    void show() override { setVisible(true); }
-    void hide() override { setVisible(false); }
+    static constexpr const char16_t* TIMER_KEY = u"bossBattle";
+    static constexpr const char16_t* CD_UPDATE = u"bossCDUpdate";
+    // Below this many milliseconds left the time shows red.
+    static constexpr double WARNING_MS = 600000;
+
+    BossInfo();
+    ~BossInfo() override;
+
+    void show() override;
+    void hide() override;
+    std::int32_t bossLeftTime() const override { return time_left; }
+    void bossLeftTime(std::int32_t) override { time_left = 0; }
+    void addLifeText(const rt::String& value) override;
+    rt::String getNumLife() const override;
+    void showStageReward() override;
+    void showBossStageBtn(const rt::Ref<vo::boss::BossVO>& value) override;
+
+    rt::Ref<rt::MovieClip> lifeBar;
+    rt::Ref<rt::DisplayObject> stageGift;
+    rt::Ref<display::GameTextField> titleText, timeText, lifeText, warningText;
+
+    // Read by the tests and the icon.
+    double numLife() const { return _numLife; }
+    std::size_t queued() const { return _lifeArray.size(); }
+    bool lifeMovieComplete() const { return _lifeMovieComplete; }
+    const rt::Ref<vo::boss::BossStageSimpleVO>& bossStageSimpleVO() const { return _bossStageSimpleVO; }
+    // Whether the gift is (being) faded in.
+    bool giftShown() const { return _giftShown; }
+
+private:
+    void setBattleData(const rt::Value& value);
+    bool checkBossLife() const;
+    void setLeftTime(double value);
+    rt::String timeLine() const;
+    void onTimer(rt::Event& e);
+    void startTimer();
+    void stopTimer();
+    bool countDown();
+    void bossGone();
+    void lifeGoEvent();
+    void onBossLifeComplete();
+    void showLife(double life, double total);
+    void fadeGift(bool in);
+    std::uint32_t gameId() const;
+    void enterBossFrameHandler(rt::Event& e);
+    void stageGiftClickHandler(rt::MouseEvent& e);
+
+    rt::Ref<rt::XML> _config;
+    std::int32_t time_left = 0;
+    rt::Ref<vo::boss::BossBattleVO> _vo;
+    std::deque<rt::Ref<vo::boss::BossVO>> _lifeArray;
+    bool _lifeMovieComplete = true;
+    double _numLife;
+    rt::Ref<vo::boss::BossStageSimpleVO> _bossStageSimpleVO;
+    rt::Ref<vo::boss::BossVO> _currentBossVO;
+    bool _giftShown = false;
+    bool _ticking = false;
+    rt::Ref<utils::bind::BindUtils> _binding;
+    bool _gated = false;
+    rt::Connections _listeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -4,6 +4,10 @@
 
 #include "rt/Reflection.h"
 
+namespace game::vo::boss {
+class BossVO;
+}
+
 namespace game::module::gameUI::worldActivity::boss {
 
 class IBossBattleArena {
@@ -15,6 +19,10 @@ public:
     // The seconds left of the boss's fixed cool-down, and of the attack cool-down.
     virtual std::int32_t fixLeftTime() const = 0;
     virtual std::int32_t leftTime() const = 0;
+    // Passed on to the stage controls.
+    virtual void showStageReward(const rt::Ref<vo::boss::BossVO>& value) = 0;
+    // Places the stage controls and the ranking against the stage's right edge.
+    virtual void setX() = 0;
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -1,0 +1,17 @@
+#pragma once
+// "harbor/boss_killer_rank": the boss's damage ranking ("ranks", a list; anything else keeps the
+// ranking held) and the boss ("boss") replace those of the boss state.
+#include "game/common/ServiceList.h"
+#include "game/events/boss/HarborBossKillerRankEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::boss {
+
+class HarborBossKillerRankCommand
+    : public mvc::commands::RequestCommand<events::boss::HarborBossKillerRankEvent,
+                                           game::common::ServiceList::HARBOR_BOSS_KILLER_RANK> {
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::boss

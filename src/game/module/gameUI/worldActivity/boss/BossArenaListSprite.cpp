@@ -1,0 +1,95 @@
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
+
+#include <exception>
+
+#include "com/norrik/utils/MyString.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
+#include "game/common/Lang.h"
+#include "game/display/GameTextField.h"
+#include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
+#include "game/ui/Layout.h"
+#include "game/utils/Log.h"
+#include "rt/MouseEvent.h"
+
+namespace game::module::gameUI::worldActivity::boss {
+
+RT_DEFINE_CLASS(BossArenaListSprite, "game.module.gameUI.worldActivity.boss.BossArenaListSprite") {
+    c.var(u"titleText", &BossArenaListSprite::titleText).var(u"expandBtn", &BossArenaListSprite::expandBtn);
+}
+
+BossArenaListSprite::BossArenaListSprite() {
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bossBattleArena/BossArenaListSprite");
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
+    _bossAttackList = layout.place(rt::make<BossAttackList>(), u"BossAttackList", *this, u"bossAttackList");
+    if (titleText) {
+        titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"2501040"), u"#"));
+        _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossArenaListSprite::titleClick);
+    }
+    if (expandBtn) _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &BossArenaListSprite::expandClick);
+    // The application's close button and touch area both run the title handler.
+    auto app = common::AppManager::getInstance();
+    auto title = [this](rt::Event&) { titleHandler(); };
+    if (common::AppConfig::isApp()) {
+        try {
+            _closeBtn = app->initAppCloseHandler(215, 60, *this, title);
+        } catch (const std::exception& e) {
+            // A style without its close button skin leaves the box without one.
+            utils::Log::print(u"BossArenaListSprite", u"no close button", e);
+        }
+    }
+    _mask = app->addMaskSprite(*this, -80, 85, title, 307, 301);
+    if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
+    if (expandBtn)
+        if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
+}
+
+void BossArenaListSprite::maskRule() {
+    if (!common::AppConfig::isApp() || !_mask || !_bossAttackList) return;
+    _mask->setVisible(_bossAttackList->visible() && y() == 80 * common::AppConfig::APP_GOLBA_SCALE());
+}
+
+void BossArenaListSprite::titleHandler() {
+    if (!common::AppConfig::isApp()) {
+        if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
+        setScaleX(1);
+        setScaleY(1);
+        setX(0);
+        setY(80);
+        return;
+    }
+    auto app = common::AppManager::getInstance();
+    auto popUp = [this, &app] {
+        if (_closeBtn) _closeBtn->setVisible(true);
+        app->initTipScaleHandler(self<rt::DisplayObject>(), 307, 321, 55, -60, true);
+    };
+    if (rt::as<BossBattleArena>(parent())) {
+        popUp();
+        maskRule();
+    } else if (_closeBtn && _closeBtn->visible()) {
+        const double scale = common::AppConfig::APP_GOLBA_SCALE();
+        setScaleX(scale);
+        setScaleY(scale);
+        setX(common::CommonNew::gameStageWidth() - 234 * scale);
+        setY(80 * scale);
+        maskRule();
+        _closeBtn->setVisible(false);
+        app->hideModalTransparency();
+    } else {
+        popUp();
+    }
+}
+
+BossArenaListSprite::~BossArenaListSprite() = default;
+
+void BossArenaListSprite::expandClick(rt::MouseEvent&) {
+    if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
+    maskRule();
+}
+
+void BossArenaListSprite::titleClick(rt::MouseEvent&) { titleHandler(); }
+
+}  // namespace game::module::gameUI::worldActivity::boss

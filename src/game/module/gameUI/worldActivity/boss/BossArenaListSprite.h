@@ -1,0 +1,47 @@
+#pragma once
+// The boss battle panel's ranking box: the expand button toggles the ranking list; the title
+// link toggles it too in the web build, and in the application moves the box between its HUD
+// place and a centred, scaled pop-up with a close button (title, close button and touch area
+// each run the title handler). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite"
+// (titleText, expandBtn; BossAttackList).
+#include "rt/Connections.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class InteractiveObject;
+class MouseEvent;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
+}
+
+namespace game::module::gameUI::worldActivity::boss {
+
+class BossAttackList;
+
+class BossArenaListSprite : public rt::Sprite {
+    RT_CLASS(BossArenaListSprite, rt::Sprite)
+public:
+    BossArenaListSprite();
+    ~BossArenaListSprite() override;
+
+    rt::Ref<display::GameTextField> titleText;
+    rt::Ref<rt::DisplayObject> expandBtn;
+    const rt::Ref<BossAttackList>& bossAttackList() const { return _bossAttackList; }
+    // The application's close button and touch area (null in the web build).
+    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
+    const rt::Ref<rt::DisplayObject>& touchArea() const { return _mask; }
+    void titleHandler();
+
+private:
+    void maskRule();
+    void titleClick(rt::MouseEvent& e);
+    void expandClick(rt::MouseEvent& e);
+
+    rt::Ref<BossAttackList> _bossAttackList;
+    rt::Ref<rt::InteractiveObject> _closeBtn;
+    rt::Ref<rt::DisplayObject> _mask;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::gameUI::worldActivity::boss

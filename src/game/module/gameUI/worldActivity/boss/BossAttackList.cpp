@@ -1,0 +1,39 @@
+#include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
+
+#include "game/common/Constants.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/BossModelLocator.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArenaItem.h"
+#include "game/ui/Layout.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
+
+namespace game::module::gameUI::worldActivity::boss {
+
+RT_DEFINE_CLASS(BossAttackList, "game.module.gameUI.worldActivity.boss.BossAttackList") {}
+
+BossAttackList::BossAttackList() {
+    const auto layout =
+        ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bossBattleArena/BossArenaListSprite/BossAttackList");
+    layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
+    _list = layout.place(rt::make<components::velmarComponents::List>(10, 1, &BossBattleArenaItem::staticClassInfo()),
+                         u"list", *this, u"list");
+    if (const auto& vo = model::BossModelLocator::getInstance()->bossBattleVO)
+        _binding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setBossBattleRanks(v); }, vo,
+                                                      u"bossRankHashMap", false);
+}
+
+BossAttackList::~BossAttackList() {
+    if (_binding) _binding->clear();
+}
+
+void BossAttackList::setBossBattleRanks(const rt::Value& value) {
+    const auto& vo = model::BossModelLocator::getInstance()->bossBattleVO;
+    if (!vo || !vo->bossVO() || !_list) return;
+    const auto map = value.as<utils::HashMap>();
+    _list->setData(map && map->length() > 0 ? map : nullptr);
+}
+
+}  // namespace game::module::gameUI::worldActivity::boss

@@ -1,0 +1,32 @@
+#pragma once
+// The boss's damage ranking: the first ten entries of BossBattleVO.bossRankHashMap in the
+// server's order, redrawn on every new ranking (none while no boss is known; an empty ranking
+// empties the list). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite/BossAttackList"
+// ("list" places the list).
+#include "rt/Sprite.h"
+
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+
+namespace game::module::gameUI::worldActivity::boss {
+
+class BossAttackList : public rt::Sprite {
+    RT_CLASS(BossAttackList, rt::Sprite)
+public:
+    BossAttackList();
+    ~BossAttackList() override;
+
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+
+private:
+    void setBossBattleRanks(const rt::Value& value);
+
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<utils::bind::BindUtils> _binding;
+};
+
+}  // namespace game::module::gameUI::worldActivity::boss
