@@ -50,6 +50,7 @@
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
@@ -446,7 +447,7 @@ void Discover::onDiscoverHarborsUpdate(const rt::Value& value) {
     const auto harbors = value.as<vo::discover::DiscoverHarborsVO>();
     const auto current = currentHarbor();
     const auto bossBattle = model::BossModelLocator::getInstance()->bossBattleVO;
-    const rt::Value boss = bossBattle ? bossBattle->bossVO() : rt::Value(rt::null);
+    const rt::Ref<vo::boss::BossVO> boss = bossBattle ? bossBattle->bossVO() : nullptr;
     const auto navigateManager = world::NavigateManager::getInstance();
     if (harbors)
         for (const rt::Value& entry : harbors->harbors->items()) {
@@ -466,7 +467,7 @@ void Discover::onDiscoverHarborsUpdate(const rt::Value& value) {
                 marker->setY(point->y + 12);
             }
             marker->setMouseChildren(false);
-            if (!boss.isNull() && rt::toUint32(rt::getProperty(boss, u"harbor_id")) == harbor->harbor_id)
+            if (boss && boss->harbor_id == harbor->harbor_id)
                 marker->setVisible(false);
         }
     moveToCenter(true);
