@@ -7,6 +7,9 @@
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class Array;
+}
 namespace game::vo::skills {
 class SkillVO;
 }
@@ -27,6 +30,11 @@ public:
     rt::Ref<vo::skills::SkillVO> skillVO;
     rt::String targetTitle = rt::String::empty();
     void clearSkillTabLinkGuideHandler() { skillVO = nullptr; }
+
+    // The forts of a story a task link asked for (FortsVO each); the navigation to the linked
+    // fort comes with the task links. storyByData keeps the last list handed over.
+    void gotoStoryByData(const rt::Ref<rt::Array>& forts) { storyByData = forts; }
+    rt::Ref<rt::Array> storyByData;
 
 private:
     std::vector<rt::String> _asked;
