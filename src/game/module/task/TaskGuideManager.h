@@ -2,6 +2,7 @@
 // The task guide's links in game texts. So far it records the texts asked for (asked(), the
 // ids in order) and answers an empty text, and holds the skill a task link asked to show; the
 // links come with the tasks and guide.
+#include <cstdint>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -35,6 +36,8 @@ public:
     // fort comes with the task links. storyByData keeps the last list handed over.
     void gotoStoryByData(const rt::Ref<rt::Array>& forts) { storyByData = forts; }
     rt::Ref<rt::Array> storyByData;
+    // The story a task link waits for in the story list; the story tab clears it when hidden.
+    std::uint32_t storyId = 0;
 
 private:
     std::vector<rt::String> _asked;
