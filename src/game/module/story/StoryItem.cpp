@@ -77,16 +77,18 @@ void StoryItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     auto vo = data().as<StorySimpleVO>();
     if (!vo) return;
+    setName(u"storyItem" + rt::numberToString(vo->story_id));
     storyItemLoader->loadElement(utils::ImgUrlUtil::getStoryBg(vo->name, true));
     if (nameText) nameText->setText(vo->title);
 }
 
 void StoryItem::setSelected(bool value) {
-    ItemRendererBase::setSelected(value);
-    // The glow over whatever else the row shows (the grey of a closed story stays under it).
+    // The row's own glow over whatever else it shows (the grey of a closed story stays under it),
+    // in place of the base's selection glow.
     std::vector<rt::Ref<rt::BitmapFilter>> list;
     for (const auto& f : filterList())
         if (!rt::as<rt::GlowFilter>(f)) list.push_back(f);
+    ItemRendererBase::setSelected(value);
     list.push_back(rt::make<rt::GlowFilter>(GLOW_COLOR, value ? 1.0 : 0.0, 5, 5, 3, 3));
     setFilterList(list);
 }
