@@ -12,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/story/StoryItem.h"
+#include "game/module/story/StoryToolTip.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
@@ -78,6 +79,7 @@ void StoryTab::startup() {
 
 void StoryTab::reset() {
     GameSprite::reset();
+    if (auto tip = StoryToolTip::existing()) tip->removeEvent();
     _listListeners.clear();
     module::task::TaskGuideManager::getInstance()->storyId = 0;
     if (_list) _list->setVisible(false);
@@ -133,9 +135,14 @@ void StoryTab::itemSelectedHandler(ListEvent&) {
     if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
 }
 
-// The story tip comes with the tips of the story campaign; until then a hover shows nothing.
-void StoryTab::itemOverHandler(ListEvent&) {}
+void StoryTab::itemOverHandler(ListEvent& e) {
+    auto render = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
+    const rt::Value data = render ? render->data() : e.data;
+    if (auto vo = data.as<vo::story::StorySimpleVO>()) StoryToolTip::getInstance()->setData(vo);
+}
 
-void StoryTab::itemOutHandler(ListEvent&) {}
+void StoryTab::itemOutHandler(ListEvent&) {
+    if (auto tip = StoryToolTip::existing()) tip->removeEvent();
+}
 
 }  // namespace game::module::story

@@ -18,6 +18,11 @@
 #include "game/model/StoryModelLocator.h"
 #include "game/module/story/StoryItem.h"
 #include "game/module/story/StoryTab.h"
+#include "game/module/story/StoryToolTip.h"
+#include "game/module/story/ChestToolTip.h"
+#include "game/module/TipBg.h"
+#include "game/vo/item/ItemChestVO.h"
+#include "support/SingletonChecks.h"
 #include "game/module/storyWindow/StoryWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/main/MainVO.h"
@@ -53,7 +58,11 @@ protected:
             u"<button style='button1' name='cancelBtn' property='{\"x\":300,\"y\":330}'/></storyPanel>"
             u"<storyItem><text style='gameTextField' name='nameText' property='{\"y\":62,\"width\":180,\"height\":20}'/>"
             u"<text style='gameTextField' name='progressText' property='{\"x\":140,\"width\":40,\"height\":20}'/>"
-            u"</storyItem></Story>");
+            u"</storyItem><storyItemTooltip>"
+            u"<text style='gameTextField' name='nameText' property='{\"x\":10,\"y\":10,\"width\":180,\"height\":20}'/>"
+            u"<text style='gameTextField' name='infoText' property='{\"x\":10,\"y\":32,\"width\":180,\"height\":40}'/>"
+            u"<text style='gameTextField' name='woringText' property='{\"x\":10,\"y\":80,\"width\":180,\"height\":16}'/>"
+            u"</storyItemTooltip></Story>");
         res = testsupport::JsonResource::install();
         open({FN::FeatureName::STORY, FN::FeatureName::STORY_SUB}, {});
         auto channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_STORY_WINDOW);
@@ -213,6 +222,68 @@ TEST_F(StoryWindowTest, ATapOnAnOpenStorySelectsItClosesTheWindowsAndOpensItsMap
     EXPECT_EQ(tab->list()->selectedRender(), c[1]);
     EXPECT_TRUE(ui->openWindows.empty());
     EXPECT_EQ(ui->calls("showStory"), (std::vector<std::string>{"2|true"}));
+}
+
+static_assert(ClosedSingleton<game::module::story::StoryToolTip>);
+static_assert(ClosedSingleton<game::module::story::ChestToolTip>);
+
+TEST_F(StoryWindowTest, TheStoryTipShowsAnOpenStoryOrTheConditionOfAClosedOne) {
+    using game::module::story::StoryToolTip;
+    defineSymbols(R"([{"name": "TipSkin", "kind": "BitmapData", "size": [24, 24]}])", "storyTips");
+    setStyle("tipPanel", R"({"background": {"data": "TipSkin", "x": 8, "y": 8, "w": 8, "h": 8}})");
+    stories(3);
+    auto tab = shown();
+    auto c = cells(*tab);
+    ASSERT_EQ(c.size(), 3u);
+    auto tip = StoryToolTip::getInstance();
+    auto story = [&](std::uint32_t id) { return c[id - 1]->data().as<game::vo::story::StorySimpleVO>(); };
+    // Before the first states: no tip.
+    tip->setData(story(1));
+    advance(700);
+    EXPECT_FALSE(tip->isShow());
+
+    states(R"([{"story_id":1}])");
+    game::model::StoryModelLocator::getInstance()->story->setUnopeneStoryListStates(
+        testsupport::json(R"([{"story_id":2,"condition":"<b>Level 20</b>"}])"));
+    story(1)->introduction = u"Calm seas";
+    struct Case {
+        std::uint32_t id;
+        const char* name;
+        const char* info;
+        bool condition;
+    };
+    const Case cases[] = {{1, "T1", "Calm seas", false}, {2, "?   ?   ?", "?   ?   ?", true}, {3, "?   ?   ?", "?   ?   ?", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        tip->setData(story(k.id));
+        advance(700);
+        EXPECT_TRUE(tip->isShow());
+        EXPECT_EQ(tip->nameText->text().toUtf8(), k.name);
+        EXPECT_EQ(tip->infoText->text().toUtf8(), k.info);
+        if (k.condition) EXPECT_NE(tip->woringText->text().toUtf8().find("Level 20"), std::string::npos);
+        if (k.id == 1) EXPECT_FALSE(tip->woringText->visible());
+        if (k.id == 3) EXPECT_EQ(tip->woringText->text().toUtf8(), "");
+        // 180 x 40 introduction, 16 high condition: 200 x 96.
+        EXPECT_EQ(tip->bg()->width(), 200);
+        EXPECT_EQ(tip->bg()->height(), 96);
+        tip->removeEvent();
+    }
+
+    // The chest tip: the introduction alone, 200 x 60.
+    auto chest = rt::make<game::vo::item::ItemChestVO>();
+    chest->title = u"Chest";
+    chest->introduction = u"Gold inside";
+    chest->rare = 3;
+    auto chestTip = game::module::story::ChestToolTip::getInstance();
+    chestTip->setData(chest);
+    advance(700);
+    EXPECT_FALSE(chestTip->nameText->visible());
+    EXPECT_EQ(chestTip->infoText->text().toUtf8(), "Gold inside");
+    EXPECT_EQ(chestTip->infoText->color(), game::vo::item::ItemBasicVO::rareColor(3));
+    EXPECT_EQ(chestTip->infoText->y(), chestTip->nameText->y() + 5);
+    EXPECT_EQ(chestTip->infoText->width(), 180) << chestTip->infoText->textWidth();
+    EXPECT_EQ(chestTip->bg()->width(), 200);
+    EXPECT_EQ(chestTip->bg()->height(), 60);
 }
 
 TEST_F(StoryWindowTest, TheWindowDestroyedWhileItsCellsAreBoundLeavesNothingBehind) {
