@@ -10,6 +10,7 @@
 
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -21,6 +22,7 @@
 #include "game/module/story/StoryToolTip.h"
 #include "game/module/story/ChestToolTip.h"
 #include "game/module/TipBg.h"
+#include "game/module/gameUI/RewardTipPanel.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "support/SingletonChecks.h"
 #include "game/module/storyWindow/StoryWindow.h"
@@ -202,6 +204,32 @@ TEST_F(StoryWindowTest, ACellShowsTheStateProgressChestAndSelection) {
         EXPECT_TRUE(grey(*c[3]));
         EXPECT_FALSE(c[3]->storyImage->buttonMode());
     }
+}
+
+TEST_F(StoryWindowTest, TheBuyChestIconShowsTheBuyChestsRewardTip) {
+    defineSymbols(R"([{"name": "TipSkin", "kind": "BitmapData", "size": [24, 24]},
+                      {"name": "story.icon.BuyChest", "kind": "MovieClip", "bounds": [0, 0, 30, 30]}])", "storyChests");
+    setStyle("tipPanel", R"({"background": {"data": "TipSkin", "x": 8, "y": 8, "w": 8, "h": 8}})");
+    res->json[u"ItemStaticData"] = testsupport::json(
+        R"({"maps":[],"chests":[{"item_id":10,"title":"Iron chest","rare":2}],"props":[],"fragments":[],"equipments":[],
+            "stuffs":[],"designs":[],"spirits":[],"books":[],"potentials":[],"exps":[]})");
+    stories(1, {}, R"(,"story_chest":{"reward_chest":{"chest_id":9},"buy_chest":{"chest_id":10,"reward":{"coins":5}}})");
+    game::common::StaticData::getInstance()->initStaticData();  // the item source, as the start-up reads it
+    advance(0);
+    auto c = cells(*shown());
+    ASSERT_EQ(c.size(), 1u);
+    states(R"([{"story_id":1,"story_chest":{"reward_chest_taked":true,"buy_chest_taked":false}}])");
+    ASSERT_TRUE(c[0]->chestbox());
+    EXPECT_EQ(c[0]->chest()->chest_id, 10u);
+    auto at = c[0]->chestbox()->localToGlobal(rt::Point(15, 15));
+    input().move(at.x, at.y);
+    advance(700);
+    auto tip = game::module::gameUI::RewardTipPanel::existing();
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->isShow());
+    input().move(1, 1);
+    advance(700);
+    EXPECT_FALSE(tip->isShow());
 }
 
 TEST_F(StoryWindowTest, ATapOnAnOpenStorySelectsItClosesTheWindowsAndOpensItsMap) {
