@@ -1,13 +1,9 @@
 #pragma once
-// The forts of one story ("story/getdata"), on "main"; isLinkGuide when the task link navigation asks.
+// The forts of one story ("story/getdata"), on "main"; isLinkGuide when the task link navigation
+// asks.
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -18,6 +14,7 @@ public:
 
     std::uint32_t storyID = 0;
     bool isLinkGuide = false;
+
     explicit GetStoryEvent(std::uint32_t storyID, bool isLinkGuide = false);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// One quick attack of a story target ("story/quick_attack"), on the story scene's channel; callFun hears the success flag and the reply (it stays out of the request).
+// One quick attack of a story target ("story/quick_attack"), on the story scene's channel; callFun
+// hears the success flag and the reply (it stays out of the request).
 #include <cstdint>
 #include <functional>
 
@@ -23,6 +24,7 @@ public:
     std::function<void(bool, const rt::Ref<rt::DynObject>&)> callFun;
     bool auto_cd = false;
     bool auto_token = false;
+
     GetStoryQuickAttackEvent(std::uint32_t story_id, std::uint32_t fort_id, std::uint32_t target_id,
                              std::function<void(bool, const rt::Ref<rt::DynObject>&)> callFun, bool auto_cd,
                              bool auto_token, bool is_tail = false);

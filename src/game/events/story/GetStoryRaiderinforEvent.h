@@ -1,13 +1,9 @@
 #pragma once
-// The raiders of a story target ("story/raiderinfo"), on the story scene's channel; the event's data is the target id too.
+// The raiders of a story target ("story/raiderinfo"), on the story scene's channel; the event's
+// data is the target id too.
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -17,6 +13,7 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getStoryRaiderinforEvent";
 
     std::uint32_t target_id = 0;
+
     explicit GetStoryRaiderinforEvent(std::uint32_t target_id);
 };
 

@@ -1,13 +1,9 @@
 #pragma once
-// The player's states of the stories of one list tab ("story/get_stories"), on the story window's channel.
+// The player's states of the stories of one list tab ("story/get_stories"), on the story window's
+// channel.
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -17,6 +13,7 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getStoryStatesEvent";
 
     rt::String tab = rt::String::empty();
+
     explicit GetStoryStatesEvent(const rt::String& tab);
 };
 

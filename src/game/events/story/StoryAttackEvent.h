@@ -1,13 +1,9 @@
 #pragma once
-// One attack of a story target ("story/attack"), on the story scene's channel. auto_token is always on: the server buys a missing token without asking.
+// One attack of a story target ("story/attack"), on the story scene's channel. auto_token is always
+// on: the server buys a missing token without asking.
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -22,6 +18,7 @@ public:
     bool auto_cd = false;
     bool auto_token = true;
     bool is_tail = false;
+
     StoryAttackEvent(std::uint32_t storyid, std::uint32_t fortid, std::uint32_t targetid, bool autoCD, bool is_tail = false);
 };
 

@@ -1,13 +1,8 @@
 #pragma once
 // The replay of a raider's battle ("story/raider"), on the story scene's channel.
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -17,6 +12,7 @@ public:
     static constexpr const char16_t* EVENT_ID = u"StoryRaiderEvent";
 
     rt::String battle_id = rt::String::empty();
+
     explicit StoryRaiderEvent(const rt::String& battle_id);
 };
 

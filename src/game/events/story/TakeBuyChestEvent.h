@@ -1,13 +1,9 @@
 #pragma once
-// The chest a story sells ("story/take_buy_chest"), on "main": asked about with check_only, then taken.
+// The chest a story sells ("story/take_buy_chest"), on "main": asked about with check_only, then
+// taken.
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -18,6 +14,7 @@ public:
 
     std::uint32_t storyID = 0;
     bool check_only = false;
+
     explicit TakeBuyChestEvent(std::uint32_t storyID, bool check_only = false);
 };
 

@@ -1,13 +1,8 @@
 #pragma once
 // The reward chest of a story ("story/take_story_chest"), on "main".
 #include <cstdint>
-#include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::events::story {
 
@@ -17,6 +12,7 @@ public:
     static constexpr const char16_t* EVENT_ID = u"takeStoryChestEvent";
 
     std::uint32_t storyID = 0;
+
     explicit TakeStoryChestEvent(std::uint32_t storyID);
 };
 
