@@ -3,6 +3,8 @@
 #include "game/controls/InformationController.h"
 #include "game/controls/MainController.h"
 #include "game/controls/ShipyardController.h"
+#include "game/controls/StoryController.h"
+#include "game/controls/StoryWindowController.h"
 #include "rt/Singletons.h"
 
 namespace game {
@@ -14,6 +16,8 @@ struct Controllers {
     rt::Ref<controls::MainController> main;
     rt::Ref<controls::InformationController> information;
     rt::Ref<controls::ShipyardController> shipyard;
+    rt::Ref<controls::StoryController> story;
+    rt::Ref<controls::StoryWindowController> storyWindow;
 };
 
 void registerControllers() {
@@ -23,6 +27,8 @@ void registerControllers() {
         c->main = mvc::control::FrontController::install<controls::MainController>();
         c->information = mvc::control::FrontController::install<controls::InformationController>();
         c->shipyard = mvc::control::FrontController::install<controls::ShipyardController>();
+        c->story = mvc::control::FrontController::install<controls::StoryController>();
+        c->storyWindow = mvc::control::FrontController::install<controls::StoryWindowController>();
         return c;
     });
 }

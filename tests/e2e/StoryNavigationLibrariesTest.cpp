@@ -386,7 +386,9 @@ TEST_F(StoryNavigationLibrariesTest, TheStaticTablesNameExistingSymbols) {
         auto map = Symbols::createFromData<rt::MovieClip>(view);
         ASSERT_TRUE(map) << "story " << rt::toString(rt::getProperty(story, u"story_id")).toUtf8() << ": " << view.toUtf8();
         EXPECT_EQ(view.substring(0, 7), String(u"story.R"));
+        // A story row without forts is a story with none (the bundled table keeps one).
         auto fortRows = rt::getProperty(story, u"forts").as<rt::Array>();
+        if (!rt::getProperty(story, u"forts").isObject()) continue;
         ASSERT_TRUE(fortRows);
         for (std::size_t f = 0; f < fortRows->length(); ++f) {
             const String name = rt::toString(rt::getProperty(fortRows->get(f), u"name"));

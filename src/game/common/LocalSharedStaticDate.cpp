@@ -65,6 +65,8 @@
 #include "game/vo/story/ChestSimpleVO.h"
 #include "game/vo/story/FortsVO.h"
 #include "game/vo/story/StoryChestSimpleVO.h"
+#include "game/vo/story/StoryChestStateVO.h"
+#include "game/vo/story/StoryMovieDialogSimpleVO.h"
 #include "game/vo/story/StoryMovieVO.h"
 #include "game/vo/story/StorySimpleVO.h"
 #include "game/vo/story/TargetVO.h"
@@ -158,6 +160,8 @@ void LocalSharedStaticDate::registerClassAliases() {
     rt::registerClassAlias<game::utils::IHashMap>(u"game.utils.IHashMap");
     rt::registerClassAlias<game::vo::item::ItemExpsVo>(u"game.vo.item.ItemExpsVo");
     rt::registerClassAlias<game::vo::story::StoryMovieVO>(u"game.vo.story.StoryMovieVO");
+    rt::registerClassAlias<game::vo::story::StoryMovieDialogSimpleVO>(u"game.vo.story.StoryMovieDialogSimpleVO");
+    rt::registerClassAlias<game::vo::story::StoryChestStateVO>(u"game.vo.story.StoryChestStateVO");
     rt::registerClassAlias<game::vo::inn::BargirlFavorsStaticVO>(u"game.vo.inn.BargirlFavorsStaticVO");
     // The parts of a static partner row: its post effects and its suitable posts.
     rt::registerClassAlias<game::vo::partners::PartnerEffectVO>(u"game.vo.partners.PartnerEffectVO");

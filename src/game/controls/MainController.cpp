@@ -44,6 +44,9 @@
 #include "game/commands/role/RolePurchaseVipCommand.h"
 #include "game/commands/role/RolePurchaseVipDialogCommand.h"
 #include "game/commands/shipyard/ShipSellCommand.h"
+#include "game/commands/story/GetStoryCommand.h"
+#include "game/commands/story/TakeBuyChestCommand.h"
+#include "game/commands/story/TakeStoryChestCommand.h"
 #include "game/common/Constants.h"
 #include "game/events/assistent/AssistentGetGameByIdEvent.h"
 #include "game/events/assistent/AssistentGetGameChestsEvent.h"
@@ -118,6 +121,11 @@ MainController::MainController() {
     addCommand<commands::exchange::ExchangeShopRefreshCommand>(events::exchange::ExchangeShopRefreshEvent::EVENT_ID);
     addCommand<commands::exchange::ExchangeShopPurchaseCommand>(events::exchange::ExchangeShopPurchaseEvent::EVENT_ID);
     addCommand<commands::shipyard::ShipSellCommand>(events::shipyard::shipbuilding::ShipSellEvent::EVENT_ID);
+
+    // The story's forts and its two chests.
+    addCommand<commands::story::GetStoryCommand>(events::story::GetStoryEvent::EVENT_ID);
+    addCommand<commands::story::TakeBuyChestCommand>(events::story::TakeBuyChestEvent::EVENT_ID);
+    addCommand<commands::story::TakeStoryChestCommand>(events::story::TakeStoryChestEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

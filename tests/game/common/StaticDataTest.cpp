@@ -28,6 +28,9 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/story/FortsVO.h"
 #include "game/vo/story/StorySimpleVO.h"
+#include "game/vo/story/TargetVO.h"
+#include "game/vo/story/ChestSimpleVO.h"
+#include "game/vo/story/StoryChestSimpleVO.h"
 #include "game/vo/task/TaskBasicVO.h"
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
@@ -437,6 +440,37 @@ TEST_F(StaticDataTest, AStoryWithoutFortsOrAFortWithoutTargetsHasEmptyLists) {
             EXPECT_EQ(data()->storyFortStaticData()->length(), 2);
             ASSERT_EQ(data()->storyTargetStaticData()->length(), 1);
             EXPECT_SAME(data()->getFortsVo(2, 22)->targets->getValueByKey(221), data()->storyTargetStaticData()->getValueByKey(221));
+        }
+    }
+}
+
+TEST_F(StaticDataTest, AStorysChestsAndTextsSurviveTheCache) {
+    for (bool useShared : {false, true}) {
+        SCOPED_TRACE(useShared ? "built, then from the cache" : "built");
+        freshRun(useShared);
+        LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+        fake->json[u"StoryStaticData"] = rt::JSON::parse(std::string_view(
+            R"([{"story_id":1,"title":"First","introduction":"Calm",
+                 "story_chest":{"reward_chest":{"chest_id":9,"reward":{"coins":100}},"buy_chest":{"chest_id":10,"buy_vip_limit":3}},
+                 "forts":[{"fort_id":11,"name":"Bay","targets":[{"target_id":111,"is_check_point":true,"chest_id":9}]}]}])"));
+        for (int run = 0; run < (useShared ? 2 : 1); ++run) {
+            if (run == 1) {
+                restart(true);
+                LocalSharedStaticDate::getInstance()->syncVersion(u"7");
+            }
+            auto story = data()->storyStaticData()->getValueByKey(1).as<game::vo::story::StorySimpleVO>();
+            ASSERT_TRUE(story);
+            EXPECT_EQ(story->title, u"First");
+            EXPECT_EQ(story->introduction, u"Calm");
+            ASSERT_TRUE(story->story_chest && story->story_chest->reward_chest && story->story_chest->buy_chest);
+            EXPECT_TRUE(story->story_chest->reward_chest->reward);
+            EXPECT_EQ(story->story_chest->buy_chest->buy_vip_limit, 3u);
+            auto target = data()->storyTargetStaticData()->getValueByKey(111).as<game::vo::story::TargetVO>();
+            ASSERT_TRUE(target);
+            EXPECT_TRUE(target->is_check_point);
+            EXPECT_EQ(target->story_id, 1u);
+            EXPECT_EQ(target->fort_id, 11u);
+            EXPECT_TRUE(target->isLastTarget);
         }
     }
 }

@@ -32,6 +32,8 @@ void StoryMovieManager::startMovie(bool isBegin, const rt::String& type) {
 
 void StoryMovieManager::hideMovie() { _calls.emplace_back(u"hideMovie"); }
 
+void StoryMovieManager::dataClear() { _calls.emplace_back(u"dataClear"); }
+
 void StoryMovieManager::getTaskShowMovie(std::int32_t taskID) {
     _calls.push_back(rt::String(u"getTaskShowMovie:") + rt::numberToString(taskID));
 }

@@ -32,9 +32,11 @@ public:
     void setMovieIDInTest(std::uint32_t id, bool isBegin = false);
     void startMovie(bool isBegin, const rt::String& type = u"");
     void hideMovie();
+    // Forgets the story attack reply it kept (a raider battle is played instead).
+    void dataClear();
     void getTaskShowMovie(std::int32_t taskID);
     // Every one of these calls, in order: "setMovieIDInTest:<id>|<isBegin>",
-    // "startMovie:<isBegin>|<type>", "hideMovie", "getTaskShowMovie:<taskID>".
+    // "startMovie:<isBegin>|<type>", "hideMovie", "dataClear", "getTaskShowMovie:<taskID>".
     const std::vector<rt::String>& calls() const { return _calls; }
 
 private:

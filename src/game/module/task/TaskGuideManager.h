@@ -2,11 +2,15 @@
 // The task guide's links in game texts. So far it records the texts asked for (asked(), the
 // ids in order) and answers an empty text, records the guide links followed (linkGuides()), and
 // holds the skill a task link asked to show; the links come with the tasks and guide.
+#include <cstdint>
 #include <vector>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class Array;
+}
 namespace game::vo::skills {
 class SkillVO;
 }
@@ -31,6 +35,13 @@ public:
     rt::Ref<vo::skills::SkillVO> skillVO;
     rt::String targetTitle = rt::String::empty();
     void clearSkillTabLinkGuideHandler() { skillVO = nullptr; }
+
+    // The forts of a story a task link asked for (FortsVO each); the navigation to the linked
+    // fort comes with the task links. storyByData keeps the last list handed over.
+    void gotoStoryByData(const rt::Ref<rt::Array>& forts) { storyByData = forts; }
+    rt::Ref<rt::Array> storyByData;
+    // The story a task link waits for in the story list; the story tab clears it when hidden.
+    std::uint32_t storyId = 0;
 
 private:
     std::vector<rt::String> _asked;

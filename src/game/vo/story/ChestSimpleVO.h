@@ -1,8 +1,8 @@
 #pragma once
-// A chest of the story campaign: its static id and its rewards.
+// A chest of a story: its chest item, the VIP level needed to buy it and what it gives.
 #include <cstdint>
 
-#include "rt/Reflection.h"
+#include "game/utils/bind/Data.h"
 
 namespace game::vo::common {
 class ResultVO;
@@ -10,11 +10,15 @@ class ResultVO;
 
 namespace game::vo::story {
 
-class ChestSimpleVO : public rt::Object {
-    RT_CLASS(ChestSimpleVO, rt::Object)
+class ChestSimpleVO : public game::utils::bind::Data {
+    RT_CLASS(ChestSimpleVO, game::utils::bind::Data)
 public:
     std::uint32_t chest_id = 0;
+    std::uint32_t buy_vip_limit = 0;
     rt::Ref<common::ResultVO> reward;
+
+    // A new chest from a table row; "reward" through ResultVO.
+    static rt::Ref<ChestSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 
 }  // namespace game::vo::story

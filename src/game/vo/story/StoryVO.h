@@ -1,12 +1,53 @@
 #pragma once
-// The story campaign state. Created empty; the feature's commands fill it.
-#include "rt/Reflection.h"
+// The live story model (StoryModelLocator::story): the forts of the open story, the last quick
+// attack, the raiders of the last asked target and the player's list states. Views bind the
+// properties; each fill of a state map moves its change stamp by one.
+#include <cstdint>
+
+#include "game/utils/bind/Data.h"
+
+namespace rt {
+class Array;
+class Dictionary;
+}
+namespace game::utils {
+class HashMap;
+}
 
 namespace game::vo::story {
 
-class StoryVO : public rt::Object {
-    RT_CLASS(StoryVO, rt::Object)
+class StoryQuickAttackVO;
+
+class StoryVO : public game::utils::bind::Data {
+    RT_CLASS(StoryVO, game::utils::bind::Data)
 public:
+    StoryVO();
+    ~StoryVO() override;
+
+    // FortsVO each.
+    GAME_BINDABLE(rt::Ref<rt::Array>, storyFortsList);
+    GAME_BINDABLE(rt::Ref<StoryQuickAttackVO>, StoryQuickAttack);
+    // StoryRaidersVO by battle id.
+    GAME_BINDABLE(rt::Ref<game::utils::HashMap>, raidersHashMap);
+    // Change stamps: a count of the fills, so every fill is announced.
+    GAME_BINDABLE(double, storyListStatesDictUpdate);
+    GAME_BINDABLE(double, unopenedStoryListStatesDictUpdate);
+
+    // StoryListStateVO by story id (an integer); none before the first fill.
+    rt::Ref<rt::Dictionary> storyListStatesDict;
+    rt::Ref<rt::Dictionary> unopenedStoryListStatesDict;
+
+    // The forts of story_id built from a reply's "status" list (rows that are not objects are
+    // left out; a value that is not a list gives an empty list).
+    rt::Ref<rt::Array> getFortsList(const rt::Value& status, std::uint32_t story_id);
+    // The raiders of a reply's "raiders" list by battle id.
+    rt::Ref<game::utils::HashMap> getRaidersHashMap(const rt::Value& raiders);
+    // Replaces the opened stories' states. data (a list) is sorted in place by story_id; the
+    // guide's new story becomes the highest id; a row's "story_chest" becomes its static
+    // story's chest state. A value that is not a list is logged and changes nothing.
+    void setStoryListStates(const rt::Value& data);
+    // Replaces the states of the stories not opened yet, in the given order.
+    void setUnopeneStoryListStates(const rt::Value& data);
 };
 
 }  // namespace game::vo::story

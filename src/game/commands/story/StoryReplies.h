@@ -1,0 +1,24 @@
+#pragma once
+// The story reply steps the story commands share: the chest state of a static story and the
+// quick-attack switches of a story's list state.
+#include <cstdint>
+
+#include "rt/DynObject.h"
+
+namespace game::vo::story {
+class StorySimpleVO;
+}
+
+namespace game::commands::story {
+
+// The static story of id; null when the static table lacks it.
+rt::Ref<vo::story::StorySimpleVO> staticStory(std::uint32_t id);
+// When reply holds "story_chest": the static story's chest state becomes it.
+void storeChestState(std::uint32_t storyID, const rt::Ref<rt::DynObject>& reply);
+// The two quick-attack switches of reply, each when present, into the story's list state (a
+// story without one ignores them).
+void storeQuickAttackSwitches(std::uint32_t storyID, const rt::Ref<rt::DynObject>& reply);
+// Whether the reply holds an "error" of the given type.
+bool isErrorType(const rt::Ref<rt::DynObject>& reply, const char16_t* type);
+
+}  // namespace game::commands::story

@@ -1,0 +1,96 @@
+// The story list end to end: the bundled client reaches the main city, the HUD's story button
+// opens the story window on its main tab, the tab asks the bundled server for the story states,
+// story 1's cell shows the player's progress and its reward chest, a hover shows the story
+// tip, and a click chooses the story, closes the window and asks for the story's fort map.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "game/common/Constants.h"
+#include "game/common/UIManager.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/events/story/GetStoryStatesEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/StoryModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/story/StoryItem.h"
+#include "game/module/story/StoryTab.h"
+#include "game/module/story/StoryToolTip.h"
+#include "game/module/storyWindow/StoryWindow.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/story/ChestSimpleVO.h"
+#include "game/vo/story/StoryListStateVO.h"
+#include "game/vo/story/StorySimpleVO.h"
+#include "game/vo/story/StoryVO.h"
+#include "rt/Dictionary.h"
+#include "rt/InputDriver.h"
+#include "rt/Point.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class StoryListTest : public BundledClientFixture {};
+
+TEST_F(StoryListTest, TheStoryButtonOpensTheListAndAChosenStoryOpensItsMap) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    std::vector<std::string> tabs;
+    auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_STORY_WINDOW);
+    auto token = channel->addEventListener(game::events::story::GetStoryStatesEvent::EVENT_ID, [&](rt::Event& e) {
+        tabs.push_back(static_cast<game::events::story::GetStoryStatesEvent&>(e).tab.toUtf8());
+    }, false, 100);
+
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
+    using game::module::storyWindow::StoryWindow;
+    ASSERT_TRUE(settle([&] { return StoryWindow::exists() && StoryWindow::existing()->panel(); }));
+    auto tab = StoryWindow::existing()->mainStoryTab();
+    EXPECT_EQ(StoryWindow::existing()->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
+    const auto& story = game::model::StoryModelLocator::getInstance()->story;
+    ASSERT_TRUE(settle([&] { return story->storyListStatesDict && story->storyListStatesDict->has(rt::Value(1)); }));
+    EXPECT_EQ(count(server, "story/get_stories"), 1u);
+    EXPECT_EQ(tabs, std::vector<std::string>{"main"});
+    EXPECT_EQ(story->storyListStatesDict->get(rt::Value(1)).as<game::vo::story::StoryListStateVO>()->progress, 45u);
+
+    ASSERT_TRUE(tab->list());
+    auto cell = rt::as<game::module::story::StoryItem>(tab->list()->getChildByName(u"storyItem1"));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell->storyImage->buttonMode());
+    EXPECT_EQ(cell->progressText->text(), u"45%");
+    ASSERT_TRUE(cell->chestbox());
+    EXPECT_TRUE(cell->chestbox()->visible());
+    EXPECT_EQ(cell->chest()->chest_id, 1001u);
+
+    // A hover shows the story tip with the story's title.
+    auto over = cell->storyImage->localToGlobal(rt::Point(20, 20));
+    input.move(over.x, over.y);
+    using game::module::story::StoryToolTip;
+    ASSERT_TRUE(settle([&] { return StoryToolTip::exists() && StoryToolTip::existing()->isShow(); }));
+    EXPECT_EQ(StoryToolTip::existing()->nameText->text(), u"The first voyage");
+
+    input.clickOn(namePath(*cell->storyImage));
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return main->selectStory() && !StoryWindow::existing()->parent(); }));
+    EXPECT_EQ(main->selectStory()->story_id, 1u);
+    EXPECT_EQ(rt::toUint32(rt::getProperty(manager->openerArgs(u"story"), u"storyID")), 1u);
+    channel->removeEventListener(game::events::story::GetStoryStatesEvent::EVENT_ID, token);
+}
+
+}  // namespace
