@@ -1,5 +1,6 @@
 #include "game/GameWiring.h"
 
+#include "game/controls/GuildController.h"
 #include "game/controls/InformationController.h"
 #include "game/controls/MainController.h"
 #include "game/controls/ShipyardController.h"
@@ -13,6 +14,7 @@ namespace {
 struct Controllers {
     rt::Ref<controls::MainController> main;
     rt::Ref<controls::InformationController> information;
+    rt::Ref<controls::GuildController> guild;
     rt::Ref<controls::ShipyardController> shipyard;
 };
 
@@ -22,6 +24,7 @@ void registerControllers() {
         auto c = rt::make<Controllers>();
         c->main = mvc::control::FrontController::install<controls::MainController>();
         c->information = mvc::control::FrontController::install<controls::InformationController>();
+        c->guild = mvc::control::FrontController::install<controls::GuildController>();
         c->shipyard = mvc::control::FrontController::install<controls::ShipyardController>();
         return c;
     });

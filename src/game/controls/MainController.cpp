@@ -9,6 +9,9 @@
 #include "game/commands/exchange/ExchangeShopPurchaseCommand.h"
 #include "game/commands/exchange/ExchangeShopRefreshCommand.h"
 #include "game/commands/fight/GetFightReportCommand.h"
+#include "game/commands/guild/GuildBidCommand.h"
+#include "game/commands/guild/GuildGetBidInfoCommand.h"
+#include "game/commands/guild/GuildGetGamesCommand.h"
 #include "game/commands/harbor/HarborGetCelebrateCommand.h"
 #include "game/commands/harbor/HarborGetInfoCommand.h"
 #include "game/commands/harbor/HarborGetNearbyCommand.h"
@@ -95,6 +98,11 @@ MainController::MainController() {
     addCommand<commands::exchange::ExchangeShopRefreshCommand>(events::exchange::ExchangeShopRefreshEvent::EVENT_ID);
     addCommand<commands::exchange::ExchangeShopPurchaseCommand>(events::exchange::ExchangeShopPurchaseEvent::EVENT_ID);
     addCommand<commands::shipyard::ShipSellCommand>(events::shipyard::shipbuilding::ShipSellEvent::EVENT_ID);
+
+    // The guild battle's schedule, bidding figures and bids (sent from the HUD's activity column).
+    addCommand<commands::guild::GuildGetGamesCommand>(events::guild::GuildGetGamesEvent::EVENT_ID);
+    addCommand<commands::guild::GuildGetBidInfoCommand>(events::guild::GuildGetBidInfoEvent::EVENT_ID);
+    addCommand<commands::guild::GuildBidCommand>(events::guild::GuildBidEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -1,5 +1,7 @@
 #include "game/module/guild/Guild.h"
 
+#include "game/vo/guild/GuildRoleInfoVO.h"
+
 namespace game::module::guild {
 
 RT_DEFINE_CLASS(Guild, "game.module.guild.Guild") { c.implements<IGuild>().staticInstance(); }
@@ -7,5 +9,7 @@ RT_DEFINE_CLASS(Guild, "game.module.guild.Guild") { c.implements<IGuild>().stati
 Guild::Guild(Token) { setName(u"guild"); }
 
 Guild::~Guild() = default;
+
+void Guild::onRoleGuildChangeBind(const rt::Ref<vo::guild::GuildRoleInfoVO>& value) { _roleGuild = value; }
 
 }  // namespace game::module::guild

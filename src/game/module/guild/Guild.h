@@ -19,9 +19,13 @@ public:
 
     void initGuildId(const rt::String& value) override { _guildId = value; }
     const rt::String& initGuildId() const { return _guildId; }
+    void onRoleGuildChangeBind(const rt::Ref<vo::guild::GuildRoleInfoVO>& value) override;
+    // The member data last handed over.
+    const rt::Ref<vo::guild::GuildRoleInfoVO>& roleGuild() const { return _roleGuild; }
 
 private:
     rt::String _guildId = u"";
+    rt::Ref<vo::guild::GuildRoleInfoVO> _roleGuild;
 };
 
 }  // namespace game::module::guild
