@@ -41,6 +41,11 @@
 #include "game/common/UIManager.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/model/InformationModelLocator.h"
+#include "game/events/information/GetMailListEvent.h"
+#include "game/module/information/ReplyMail.h"
+#include "game/vo/information/MailsVO.h"
+#include "game/commands/guild/GuildSendMailsCommand.h"
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/GuildAwardPanel.h"
@@ -79,6 +84,8 @@ namespace vg = game::vo::guild;
 const char* kTwoGuilds = R"([{"guild_id":"g1","title":"North"},{"guild_id":"g2","title":"South"}])";
 
 // The guild window as the UI manager hands it out: what it was told of the member data.
+rt::String ServiceRecordChannel(const game::common::ServiceList::Record& r) { return r.channelText(); }
+
 class RecordingGuild : public rt::Object, public game::module::guild::IGuild {
 public:
     void initGuildId(const rt::String&) override {}
@@ -141,8 +148,6 @@ TEST_F(GuildCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactParam
          R"({"page":2,"search":"","page_size":8,"join_guilds":false,"guild_id":"0"})"},
         {"guilds/get_guilds", u"guild1", G, [] { return rt::make<ev::GetGuildListEvent>(1u, u"Sea", true, u"g4"); },
          R"({"page":1,"search":"Sea","page_size":8,"join_guilds":true,"guild_id":"g4"})"},
-        {"guilds/create", u"guild2", G, [] { return rt::make<ev::CreatGuildEvent>(u"Wind", u"decl", u"decl"); },
-         R"({"title":"Wind","declaration":"decl","notice":"decl"})"},
         {"guilds/join", u"guild3", G, [] { return rt::make<ev::JoinGuildEvent>(u"g2", u"hello"); },
          R"({"guild_id":"g2","message":"hello"})"},
         {"guilds/get_info", u"guild4", G, [] { return rt::make<ev::GetGuildInfoEvent>(); }, "{}"},
@@ -179,6 +184,8 @@ TEST_F(GuildCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactParam
         {"guilds/award_log", u"guild25", G, [] { return rt::make<ev::GuildAwardLogEvent>(); }, "{}"},
         {"guilds/worshipinfo", u"guild26", G, [] { return rt::make<ev::GuildWorshipInfoEvent>(); }, "{}"},
         {"guilds/worship", u"guild27", G, [] { return rt::make<ev::GuildWorshipEvent>(20u); }, R"({"worship_score":20})"},
+        {"guilds/send", u"guild18", Constants::MN_INFORMATION,
+         [] { return rt::make<ev::GuildSendMailsEvent>(u"Muster", u"At dawn"); }, R"({"subject":"Muster","body":"At dawn"})"},
         {"guilds/guild_donate", u"guild28", G, [] { return rt::make<ev::ChairmanDonateGuildEvent>(4u, 900u); },
          R"({"guild_skill_id":4,"coins":900})"},
     };
@@ -291,6 +298,13 @@ TEST_F(GuildCommandsTest, FoundingStoresTheChatKeyClosesThePanelAndReadsThePageO
     ASSERT_TRUE(waitForCalls("reply", ++handled));
     EXPECT_EQ(main->chatKey(), u"ck-1");
     EXPECT_EQ(panel->handled, (std::vector<rt::String>{u"cancelHandler"}));
+    const auto& sent = server.requests();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2].path, "/guilds/create");
+    auto created = sent[sent.size() - 2].json().as<rt::DynObject>();
+    EXPECT_EQ(created->getString(u"title"), u"W");
+    EXPECT_EQ(created->getString(u"notice"), u"d");
+    EXPECT_EQ(ServiceRecordChannel(cmd::CreatGuildCommand::RECORD), u"guild2");
     EXPECT_EQ(server.requests().back().path, "/guilds/get_guilds");
     EXPECT_EQ(sentParameters(), R"({"page":1,"search":"","page_size":8,"join_guilds":false,"guild_id":"0"})");
     EXPECT_EQ(guild->role_guild()->guild_id, u"g5");
@@ -576,6 +590,46 @@ TEST_F(GuildCommandsTest, TheShopReplyClearsTheMembershipOnNull) {
     EXPECT_EQ(guild->role_guild()->score, 3u);
     exchange("guilds/exchange", GameReply().raw("role_guild", "null"), rt::make<ev::GuildExchangeEvent>(1u));
     EXPECT_FALSE(guild->role_guild());
+}
+
+TEST_F(GuildCommandsTest, GuildMailReloadsTheCurrentMailPageThenAsks) {
+    auto mails = game::model::InformationModelLocator::getInstance()->mailsVO;
+    mails->currentPage(3);
+    std::vector<std::string> reloads;
+    auto channel = MvcEventDispatcher::getInstance(Constants::MN_INFORMATION);
+    channel->addEventListener(game::events::information::GetMailListEvent::EVENT_ID, [&](rt::Event& e) {
+        auto& m = dynamic_cast<game::events::information::GetMailListEvent&>(e);
+        reloads.push_back(std::to_string(m.currentPage) + ":" + m.filters.toUtf8());
+    });
+    auto panel = game::module::information::ReplyMail::instance();
+    language["190403"] = "Mail sent.";
+    language["190405"] = "Write another";
+    language["190402"] = "Close";
+    struct Case {
+        const char* button;
+        std::size_t closed;
+    };
+    for (const Case& c : std::vector<Case>{{"190405", 0}, {"190402", 1}}) {
+        SCOPED_TRACE(c.button);
+        clearCalls();
+        handled = 0;
+        exchange("guilds/send", GameReply(), rt::make<ev::GuildSendMailsEvent>(u"s", u"b"), Constants::MN_INFORMATION);
+        ASSERT_TRUE(waitForCalls("alert.show"));
+        ASSERT_EQ(callsNamed("alert.show").size(), 1u);
+        EXPECT_EQ(callsNamed("alert.show")[0], "alert.show:Mail sent.|Write another,Close|true|alert3");
+        pressAlertButton(language[c.button]);
+        settle();
+        advance(300);  // its hide effect
+        EXPECT_EQ(panel->handled.size(), c.closed);
+    }
+    EXPECT_EQ(reloads, (std::vector<std::string>{"3:UNREAD", "3:UNREAD"}));
+    // A failure reloads nothing and asks nothing.
+    clearCalls();
+    handled = 0;
+    exchange("guilds/send", GameReply().error("ERROR_TEST", "TIP", "no"), rt::make<ev::GuildSendMailsEvent>(u"s", u"b"),
+             Constants::MN_INFORMATION);
+    EXPECT_EQ(reloads.size(), 2u);
+    EXPECT_TRUE(callsNamed("alert.show").empty());
 }
 
 }  // namespace
