@@ -33,30 +33,30 @@ RT_DEFINE_CLASS(GuildController, "game.controls.GuildController") {}
 
 GuildController::GuildController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_GUILD);
-    addCommand<commands::guild::GetGuildListCommand>(events::guild::GetGuildListEvent::EVENT_ID);
-    addCommand<commands::guild::CreatGuildCommand>(events::guild::CreatGuildEvent::EVENT_ID);
-    addCommand<commands::guild::JoinGuildCommand>(events::guild::JoinGuildEvent::EVENT_ID);
-    addCommand<commands::guild::GetGuildInfoCommand>(events::guild::GetGuildInfoEvent::EVENT_ID);
-    addCommand<commands::guild::SetGuildDeclarationCommand>(events::guild::SetGuildDeclarationEvent::EVENT_ID);
-    addCommand<commands::guild::SetGuildNoticeCommand>(events::guild::SetGuildNoticeEvent::EVENT_ID);
-    addCommand<commands::guild::GetGuildApplicantsCommand>(events::guild::GetGuildApplicantsEvent::EVENT_ID);
     addCommand<commands::guild::AcceptGuildRequesCommand>(events::guild::AcceptGuildRequestEvent::EVENT_ID);
+    addCommand<commands::guild::CreatGuildCommand>(events::guild::CreatGuildEvent::EVENT_ID);
     addCommand<commands::guild::DenialGuildRequestCommand>(events::guild::DenialGuildRequestEvent::EVENT_ID);
     addCommand<commands::guild::ExitGuildCommand>(events::guild::ExitGuildEvent::EVENT_ID);
+    addCommand<commands::guild::GetGuildApplicantsCommand>(events::guild::GetGuildApplicantsEvent::EVENT_ID);
+    addCommand<commands::guild::GetGuildInfoCommand>(events::guild::GetGuildInfoEvent::EVENT_ID);
+    addCommand<commands::guild::GetGuildListCommand>(events::guild::GetGuildListEvent::EVENT_ID);
     addCommand<commands::guild::GetGuildMembersCommand>(events::guild::GetGuildMembersEvent::EVENT_ID);
+    addCommand<commands::guild::JoinGuildCommand>(events::guild::JoinGuildEvent::EVENT_ID);
+    addCommand<commands::guild::SetGuildDeclarationCommand>(events::guild::SetGuildDeclarationEvent::EVENT_ID);
+    addCommand<commands::guild::SetGuildNoticeCommand>(events::guild::SetGuildNoticeEvent::EVENT_ID);
+    addCommand<commands::guild::GuildGetRewardCommand>(events::guild::GuildGetRewardEvent::EVENT_ID);
     addCommand<commands::guild::KickMemberCommand>(events::guild::KickMemberEvent::EVENT_ID);
     addCommand<commands::guild::CancelJoinGuildCommand>(events::guild::CancelJoinGuildEvent::EVENT_ID);
     addCommand<commands::guild::SetOfficeCommand>(events::guild::SetOfficeEvent::EVENT_ID);
-    addCommand<commands::guild::GuildSetTitleCommand>(events::guild::GuildSetTitleEvent::EVENT_ID);
-    addCommand<commands::guild::GetGuildSkillsCommand>(events::guild::GetGuildSkillsEvent::EVENT_ID);
     addCommand<commands::guild::DonateGuildCommand>(events::guild::DonateGuildEvent::EVENT_ID);
-    addCommand<commands::guild::ChairmanDonateGuildCommand>(events::guild::ChairmanDonateGuildEvent::EVENT_ID);
+    addCommand<commands::guild::GetGuildSkillsCommand>(events::guild::GetGuildSkillsEvent::EVENT_ID);
+    addCommand<commands::guild::GuildSetTitleCommand>(events::guild::GuildSetTitleEvent::EVENT_ID);
     addCommand<commands::guild::GuildExchangeCommand>(events::guild::GuildExchangeEvent::EVENT_ID);
-    addCommand<commands::guild::GuildGetRewardCommand>(events::guild::GuildGetRewardEvent::EVENT_ID);
     addCommand<commands::guild::GuildAwardCommand>(events::guild::GuildAwardEvent::EVENT_ID);
     addCommand<commands::guild::GuildAwardLogCommand>(events::guild::GuildAwardLogEvent::EVENT_ID);
-    addCommand<commands::guild::GuildWorshipInfoCommand>(events::guild::GuildWorshipInfoEvent::EVENT_ID);
     addCommand<commands::guild::GuildWorshipCommand>(events::guild::GuildWorshipEvent::EVENT_ID);
+    addCommand<commands::guild::GuildWorshipInfoCommand>(events::guild::GuildWorshipInfoEvent::EVENT_ID);
+    addCommand<commands::guild::ChairmanDonateGuildCommand>(events::guild::ChairmanDonateGuildEvent::EVENT_ID);
 }
 
 GuildController::~GuildController() = default;
