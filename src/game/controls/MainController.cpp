@@ -16,6 +16,9 @@
 #include "game/commands/exchange/ExchangeShopPurchaseCommand.h"
 #include "game/commands/exchange/ExchangeShopRefreshCommand.h"
 #include "game/commands/fight/GetFightReportCommand.h"
+#include "game/commands/guild/GuildBidCommand.h"
+#include "game/commands/guild/GuildGetBidInfoCommand.h"
+#include "game/commands/guild/GuildGetGamesCommand.h"
 #include "game/commands/harbor/HarborGetCelebrateCommand.h"
 #include "game/commands/harbor/HarborGetInfoCommand.h"
 #include "game/commands/harbor/HarborGetNearbyCommand.h"
@@ -126,6 +129,10 @@ MainController::MainController() {
     addCommand<commands::story::GetStoryCommand>(events::story::GetStoryEvent::EVENT_ID);
     addCommand<commands::story::TakeBuyChestCommand>(events::story::TakeBuyChestEvent::EVENT_ID);
     addCommand<commands::story::TakeStoryChestCommand>(events::story::TakeStoryChestEvent::EVENT_ID);
+    // The guild battle's schedule, bidding figures and bids (sent from the HUD's activity column).
+    addCommand<commands::guild::GuildGetGamesCommand>(events::guild::GuildGetGamesEvent::EVENT_ID);
+    addCommand<commands::guild::GuildGetBidInfoCommand>(events::guild::GuildGetBidInfoEvent::EVENT_ID);
+    addCommand<commands::guild::GuildBidCommand>(events::guild::GuildBidEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

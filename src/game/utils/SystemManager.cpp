@@ -35,6 +35,7 @@
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/achievement/AchievementManageVO.h"
 #include "game/vo/achievement/AchievementVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
 #include "game/vo/item/ItemFragmentVO.h"
 #include "game/vo/main/StaticTables.h"
@@ -311,14 +312,14 @@ void SystemManager::initEvent(const rt::String& value) {
             if (_splitArr.size() == 2 && isMe(_splitArr[0]) && _main && _main->role())
                 _main->role()->guild_title = _splitArr[1];
         } else if (isMe(_nickname)) {
-            model::GuildModelLocator::getInstance()->guildVO->role_guild = nullptr;
+            model::GuildModelLocator::getInstance()->guildVO->role_guild(nullptr);
             clearGuildInfo();
         }
     } else if (category == N::NOTIFY_GUILD_EXIT) {
         post(noticeLine(text()));
         // The member who left is this notice's first parameter.
         if (!_splitArr.empty() && isMe(_splitArr[0])) {
-            model::GuildModelLocator::getInstance()->guildVO->role_guild = nullptr;
+            model::GuildModelLocator::getInstance()->guildVO->role_guild(nullptr);
             clearGuildInfo();
         }
     } else if (category == N::NOTIFY_POPULAR_APPEAR || category == N::NOTIFY_POPULAR_DISAPPEAR) {

@@ -21,6 +21,7 @@
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -219,22 +220,22 @@ TEST_F(SystemManagerNoticeTest, GuildNoticesTouchOnlyThePlayerConcerned) {
         SetUp();
         clearCalls();
         auto guild = game::model::GuildModelLocator::getInstance()->guildVO;
-        guild->role_guild = rt::make<rt::Object>();
+        guild->role_guild(rt::make<game::vo::guild::GuildRoleInfoVO>());
         system().initEvent(c.notice);
         EXPECT_EQ(lines(), c.lines);
         EXPECT_EQ(alerts(), c.alerts);
         EXPECT_EQ(main()->role()->guild_title.toUtf8(), c.guildTitle);
-        EXPECT_EQ(static_cast<bool>(guild->role_guild), c.membership);
+        EXPECT_EQ(static_cast<bool>(guild->role_guild()), c.membership);
     }
 }
 
 TEST_F(SystemManagerNoticeTest, AnotherMembersExitAfterMyOwnJoinLeavesMyGuild) {
     auto guild = game::model::GuildModelLocator::getInstance()->guildVO;
-    guild->role_guild = rt::make<rt::Object>();
+    guild->role_guild(rt::make<game::vo::guild::GuildRoleInfoVO>());
     system().initEvent(u"NOTIFY_GUILD_JOIN@Me|Tide");
     system().initEvent(u"NOTIFY_GUILD_EXIT@Ann|Tide");
     EXPECT_EQ(main()->role()->guild_title.toUtf8(), "Tide");
-    EXPECT_TRUE(static_cast<bool>(guild->role_guild));
+    EXPECT_TRUE(static_cast<bool>(guild->role_guild()));
 }
 
 TEST_F(SystemManagerNoticeTest, AForcedLogOutQuitsOnlyThroughItsOkButton) {

@@ -1,6 +1,14 @@
 #pragma once
-// The guild window as the UI manager keeps it (its opener fills the field on first opening).
+// The guild window as the UI manager hands it out (its opener fills the field on first opening);
+// the tabs and the worship reply reach the window through it.
 #include "rt/Reflection.h"
+
+namespace game::components {
+class TabButton;
+}
+namespace game::vo::guild {
+class GuildRoleInfoVO;
+}
 
 namespace game::module::guild {
 
@@ -11,6 +19,12 @@ public:
 
     // Hands a guild id to the guild list tab.
     virtual void initGuildId(const rt::String& value) = 0;
+    // The member data changed in place (a worship raised the score): the shop tab shows it.
+    virtual void onRoleGuildChangeBind(const rt::Ref<vo::guild::GuildRoleInfoVO>& value) = 0;
+    // The tab button of that name; null for a name without a tab.
+    virtual rt::Ref<components::TabButton> getTabButtonnByName(const rt::String& name) const { return nullptr; }
+    // Shows the member tabs' buttons exactly while the role has a guild title.
+    virtual void displayGuildTab() {}
 };
 
 }  // namespace game::module::guild

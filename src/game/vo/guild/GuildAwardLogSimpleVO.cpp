@@ -1,16 +1,19 @@
 #include "game/vo/guild/GuildAwardLogSimpleVO.h"
 
-#include "game/vo/VOUtil.h"
-
 namespace game::vo::guild {
 
 RT_DEFINE_CLASS(GuildAwardLogSimpleVO, "game.vo.guild.GuildAwardLogSimpleVO") {
-    c.constructible();
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"log", &GuildAwardLogSimpleVO::log)
+        .getter(u"hashMapKey", &GuildAwardLogSimpleVO::hashMapKey)
+        .constructible();
 }
+
+rt::Value GuildAwardLogSimpleVO::hashMapKey() const { return rt::null; }
 
 rt::Ref<GuildAwardLogSimpleVO> GuildAwardLogSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildAwardLogSimpleVO>();
-    VOUtil::copyRow(*vo, object);
+    vo->log = rt::toString(object);
     return vo;
 }
 

@@ -9,6 +9,8 @@ namespace game::vo::guild {
 RT_DEFINE_CLASS(GuildHonorSimpleVO, "game.vo.guild.GuildHonorSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"honor", &GuildHonorSimpleVO::honor)
+        .var(u"title", &GuildHonorSimpleVO::title)
+        .var(u"bonus_ratio", &GuildHonorSimpleVO::bonus_ratio)
         .getter(u"hashMapKey", &GuildHonorSimpleVO::hashMapKey)
         .constructible();
 }
@@ -20,7 +22,14 @@ rt::Value GuildHonorSimpleVO::hashMapKey() const {
 rt::Ref<GuildHonorSimpleVO> GuildHonorSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildHonorSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->guildHornorStaticData()->getValueByKey(vo->hashMapKey()), object);
+    // While the table itself is being built it holds no rows yet: each row keeps its own data.
+    auto row = game::common::StaticData::getInstance()->guildHornorStaticData()->getValueByKey(vo->hashMapKey())
+                   .as<GuildHonorSimpleVO>();
+    if (row && row != vo) {
+        vo->honor = row->honor;
+        vo->title = row->title;
+        vo->bonus_ratio = row->bonus_ratio;
+    }
     return vo;
 }
 

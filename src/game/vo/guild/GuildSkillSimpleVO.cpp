@@ -13,8 +13,10 @@ RT_DEFINE_CLASS(GuildSkillSimpleVO, "game.vo.guild.GuildSkillSimpleVO") {
         .var(u"title", &GuildSkillSimpleVO::title)
         .var(u"introduction", &GuildSkillSimpleVO::introduction)
         .var(u"level", &GuildSkillSimpleVO::level)
-        .var(u"require_coins", &GuildSkillSimpleVO::require_coins)
+        .var(u"max_level", &GuildSkillSimpleVO::max_level)
         .var(u"donations", &GuildSkillSimpleVO::donations)
+        .var(u"require_coins", &GuildSkillSimpleVO::require_coins)
+        .var(u"require_guild_level", &GuildSkillSimpleVO::require_guild_level)
         .getter(u"hashMapKey", &GuildSkillSimpleVO::hashMapKey)
         .constructible();
 }
@@ -26,7 +28,15 @@ rt::Value GuildSkillSimpleVO::hashMapKey() const {
 rt::Ref<GuildSkillSimpleVO> GuildSkillSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildSkillSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->guildSkillsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    // While the table itself is being built it holds no rows yet: each row keeps its own data.
+    auto row = game::common::StaticData::getInstance()->guildSkillsStaticData()->getValueByKey(vo->hashMapKey())
+                   .as<GuildSkillSimpleVO>();
+    if (row && row != vo) {
+        vo->name = row->name;
+        vo->title = row->title;
+        vo->introduction = row->introduction;
+        vo->require_guild_level = row->require_guild_level;
+    }
     return vo;
 }
 

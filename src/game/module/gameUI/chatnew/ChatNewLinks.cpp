@@ -25,6 +25,7 @@
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/model/MainModelLocator.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
 #include "game/module/fight/FightOpener.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
@@ -328,7 +329,7 @@ void ChatNew::share(const rt::String& optionName, bool fromReport) {
         const auto& main = model::MainModelLocator::getInstance()->main;
         const auto role = main ? main->role() : nullptr;
         const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
-        if ((!role || role->guild_title.isEmpty()) && (!guild || !guild->role_guild)) {
+        if ((!role || role->guild_title.isEmpty()) && (!guild || !guild->role_guild())) {
             net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"200844")));
             return;
         }

@@ -1,0 +1,16 @@
+#include "game/commands/guild/ChairmanDonateGuildCommand.h"
+
+#include "game/commands/guild/GuildReplySteps.h"
+
+namespace game::commands::guild {
+
+void ChairmanDonateGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    steps::guildInformation(data);
+    steps::memberDonations(data);
+    steps::guildDonations(data);
+    steps::replaceSkill(data);
+    steps::memberRole(data, true);
+}
+
+}  // namespace game::commands::guild

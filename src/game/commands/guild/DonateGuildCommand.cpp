@@ -1,0 +1,14 @@
+#include "game/commands/guild/DonateGuildCommand.h"
+
+#include "game/commands/guild/GuildReplySteps.h"
+
+namespace game::commands::guild {
+
+void DonateGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    steps::memberDonations(data);
+    steps::replaceSkill(data);
+    steps::memberRole(data, true);
+}
+
+}  // namespace game::commands::guild

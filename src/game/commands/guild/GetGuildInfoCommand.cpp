@@ -1,0 +1,34 @@
+#include "game/commands/guild/GetGuildInfoCommand.h"
+
+#include "game/commands/guild/GuildReplySteps.h"
+#include "game/model/GuildModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
+#include "game/vo/guild/GuildVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+
+namespace game::commands::guild {
+
+void GetGuildInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    const auto model = model::GuildModelLocator::getInstance();
+    rt::Ref<vo::guild::GuildInfoVO> shown;
+    if (steps::has(data, u"guild") && data->get(u"guild").as<rt::DynObject>()) {
+        shown = vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"guild"));
+        const auto& main = model::MainModelLocator::getInstance()->main;
+        if (main && main->role()) {
+            main->role()->guild_title = shown->title;
+            main->role()->guild_id = shown->guild_id;
+        }
+    }
+    steps::memberRole(data);
+    model->guildVO->selectGuildInfo(shown);
+    if (steps::has(data, u"title_golds")) model->guildVO->title_golds = steps::uintOf(data, u"title_golds");
+    if (steps::has(data, u"award_logs"))
+        model->guildVO->guildAwardLogHashmap(model->getGuildAwardHashMap(data->get(u"award_logs")));
+}
+
+}  // namespace game::commands::guild

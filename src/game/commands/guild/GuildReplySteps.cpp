@@ -1,0 +1,118 @@
+#include "game/commands/guild/GuildReplySteps.h"
+
+#include "game/model/GuildModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/guild/GuildInfoListVO.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
+#include "game/vo/guild/GuildVO.h"
+
+namespace game::commands::guild::steps {
+
+bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data && data->hasOwn(key); }
+
+bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull) {
+    if (!has(data, u"role_guild")) return false;
+    const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
+    const rt::Value value = data->get(u"role_guild");
+    if (value.isNullish()) {
+        if (!keepOnNull) guild->role_guild(nullptr);
+        return false;
+    }
+    if (!value.as<rt::DynObject>()) return false;
+    guild->role_guild(vo::guild::GuildRoleInfoVO::getInstanceByObject(value));
+    return true;
+}
+
+void listedGuild(const rt::String& guildId, bool flag) {
+    if (guildId.isNull() || guildId.isEmpty()) return;
+    const auto& list = model::GuildModelLocator::getInstance()->guildInfoListVO;
+    auto map = list->dataList();
+    if (!map) return;
+    if (auto g = map->getValueByKey(rt::Value(guildId)).as<vo::guild::GuildInfoVO>()) g->is_require_join = flag;
+    list->dataList(map->clone());
+}
+
+void joinRequires(const rt::Ref<rt::DynObject>& data) {
+    const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
+    if (has(data, u"join_requires")) guild->join_requires(uintOf(data, u"join_requires"));
+    if (has(data, u"max_join_requires")) guild->max_join_requires(uintOf(data, u"max_join_requires"));
+}
+
+std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
+    return data ? rt::toUint32(data->get(key)) : 0u;
+}
+
+}  // namespace game::commands::guild::steps
+
+#include "game/model/MainModelLocator.h"
+#include "game/module/guild/GuildWorShipPanel.h"
+#include "game/vo/guild/GuildBidVO.h"
+#include "game/vo/guild/GuildSkillListVO.h"
+#include "game/vo/guild/GuildSkillSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
+
+namespace game::commands::guild::steps {
+
+void guildInformation(const rt::Ref<rt::DynObject>& data) {
+    if (!has(data, u"guild") || !data->get(u"guild").as<rt::DynObject>()) return;
+    auto shown = vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"guild"));
+    model::GuildModelLocator::getInstance()->guildVO->selectGuildInfo(shown);
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (main && main->role()) {
+        main->role()->guild_title = shown->title;
+        main->role()->guild_id = shown->guild_id;
+    }
+}
+
+void replaceSkill(const rt::Ref<rt::DynObject>& data) {
+    if (!has(data, u"guild_skill")) return;
+    const auto& page = model::GuildModelLocator::getInstance()->guildSkillListVO;
+    auto map = page->dataList();
+    // A list that was never filled has nothing to replace and nothing to redraw.
+    if (!map) return;
+    auto skill = vo::guild::GuildSkillSimpleVO::getInstanceByObject(data->get(u"guild_skill"));
+    const auto& arr = map->arr();
+    for (std::size_t i = 0; arr && i < arr->length(); ++i) {
+        auto held = arr->get(i).as<vo::guild::GuildSkillSimpleVO>();
+        if (held && held->guild_skill_id == skill->guild_skill_id) {
+            arr->set(i, rt::Value(skill));
+            break;
+        }
+    }
+    page->dataList(map->clone());
+}
+
+void memberDonations(const rt::Ref<rt::DynObject>& data) {
+    const auto& page = model::GuildModelLocator::getInstance()->guildSkillListVO;
+    if (has(data, u"coins")) page->coins = uintOf(data, u"coins");
+    if (has(data, u"daily_donate_limit")) page->daily_donate_limit = uintOf(data, u"daily_donate_limit");
+    if (has(data, u"current_donates")) page->current_donates = uintOf(data, u"current_donates");
+}
+
+void guildDonations(const rt::Ref<rt::DynObject>& data) {
+    const auto& page = model::GuildModelLocator::getInstance()->guildSkillListVO;
+    if (has(data, u"daily_guild_donate_limit"))
+        page->daily_guild_donate_limit = rt::toNumber(data->get(u"daily_guild_donate_limit"));
+    if (has(data, u"current_guild_donates"))
+        page->current_guild_donates = rt::toNumber(data->get(u"current_guild_donates"));
+}
+
+void worship(const rt::Ref<rt::DynObject>& data) {
+    const auto model = model::GuildModelLocator::getInstance();
+    const auto& guild = model->guildVO;
+    if (has(data, u"worship_score")) guild->worship_score = uintOf(data, u"worship_score");
+    if (has(data, u"worship_limit")) guild->worship_limit = uintOf(data, u"worship_limit");
+    if (has(data, u"worship_logs")) guild->guildWorshipHashmap(model->getWorShipHashMap(data->get(u"worship_logs")));
+    if (auto panel = module::guild::GuildWorShipPanel::existing()) panel->setList(guild->guildWorshipHashmap());
+}
+
+void bidInfo(const rt::Ref<rt::DynObject>& data) {
+    if (!has(data, u"bidinfo")) return;
+    model::GuildModelLocator::getInstance()->guildVO->guildBidVO(
+        vo::guild::GuildBidVO::getInstanceByObject(data->get(u"bidinfo")));
+}
+
+}  // namespace game::commands::guild::steps

@@ -1,0 +1,70 @@
+#pragma once
+// The reply steps the guild commands share: the page copy into the model's page, the member
+// role step and the listed guild's application mark. Every step reads a key only when the reply
+// holds it as its own.
+#include <cstdint>
+
+#include "rt/DynObject.h"
+
+namespace game::vo {
+class PageData;
+}
+
+namespace game::commands::guild::steps {
+
+// Whether the reply holds key as its own member.
+bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key);
+
+// Parses the whole reply into a fresh page of Page, raises its currentPage and pageNum of 0 to
+// 1 and copies currentPage, pageNum, total (which recomputes pageNum) and dataList into target.
+template <class Page>
+rt::Ref<Page> copyPage(const rt::Ref<rt::DynObject>& data, Page& target) {
+    auto page = Page::getInstanceByObject(rt::Value(data));
+    if (page->currentPage() == 0) page->currentPage(1);
+    if (page->pageNum() == 0) page->pageNum(1);
+    target.currentPage(page->currentPage());
+    target.pageNum(page->pageNum());
+    target.total(page->total());
+    target.dataList(page->dataList());
+    return page;
+}
+
+// "role_guild": null clears the membership (unless keepOnNull), an object replaces it, any other
+// value leaves it as it was. Returns whether a new membership was stored.
+bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull = false);
+
+// The listed guild of guildId gets is_require_join = flag in place, and the list's map is
+// replaced by its clone so that the list redraws. Nothing for an empty id.
+void listedGuild(const rt::String& guildId, bool flag);
+
+// Copies "join_requires" and "max_join_requires" into the guild model.
+void joinRequires(const rt::Ref<rt::DynObject>& data);
+
+// A reply figure as an unsigned 32-bit integer.
+std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key);
+
+}  // namespace game::commands::guild::steps
+
+namespace game::commands::guild::steps {
+
+// "guild": the shown guild replaced by the reply's, and the role's guild name and id follow it.
+void guildInformation(const rt::Ref<rt::DynObject>& data);
+
+// "guild_skill": the skill of that id replaced in the skills map's list (the key index is not
+// touched: the id is the same), then the map replaced by its clone so that the skills redraw.
+// Nothing while the list holds no map.
+void replaceSkill(const rt::Ref<rt::DynObject>& data);
+
+// "coins", "daily_donate_limit" and "current_donates" into the skills page (plain fields).
+void memberDonations(const rt::Ref<rt::DynObject>& data);
+// "daily_guild_donate_limit" and "current_guild_donates" into the skills page (plain fields).
+void guildDonations(const rt::Ref<rt::DynObject>& data);
+
+// "worship_score", "worship_limit" and "worship_logs" into the guild model; the log handed to
+// the worship panel when it exists.
+void worship(const rt::Ref<rt::DynObject>& data);
+
+// "bidinfo": new bidding figures.
+void bidInfo(const rt::Ref<rt::DynObject>& data);
+
+}  // namespace game::commands::guild::steps

@@ -1,0 +1,12 @@
+#include "game/commands/guild/GuildWorshipInfoCommand.h"
+
+#include "game/commands/guild/GuildReplySteps.h"
+
+namespace game::commands::guild {
+
+void GuildWorshipInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    steps::worship(data);
+}
+
+}  // namespace game::commands::guild

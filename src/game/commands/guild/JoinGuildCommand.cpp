@@ -1,0 +1,16 @@
+#include "game/commands/guild/JoinGuildCommand.h"
+
+#include "game/commands/guild/GuildReplySteps.h"
+#include "game/module/guild/ApplyGuild.h"
+
+namespace game::commands::guild {
+
+void JoinGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    steps::listedGuild(event().guild_id, true);
+    steps::memberRole(data, true);
+    steps::joinRequires(data);
+    if (auto panel = module::guild::ApplyGuild::existing()) panel->cancelHandler(nullptr);
+}
+
+}  // namespace game::commands::guild

@@ -1,0 +1,21 @@
+#pragma once
+// Turning one applicant down; the reply carries the applicants page asked for. Dispatched on Constants::MN_GUILD.
+#include <cstdint>
+
+#include "game/mvc/control/MvcEvent.h"
+
+namespace game::events::guild {
+
+class DenialGuildRequestEvent : public mvc::control::MvcEvent {
+    RT_CLASS(DenialGuildRequestEvent, mvc::control::MvcEvent)
+public:
+    static constexpr const char16_t* EVENT_ID = u"DenialGuildRequestEvent";
+
+    rt::String user_id = u"";
+    std::uint32_t page = 0;
+
+    DenialGuildRequestEvent(const rt::String& user_id_, std::uint32_t page_);
+    ~DenialGuildRequestEvent() override;
+};
+
+}  // namespace game::events::guild

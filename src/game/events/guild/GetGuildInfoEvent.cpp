@@ -1,0 +1,10 @@
+#include "game/events/guild/GetGuildInfoEvent.h"
+
+namespace game::events::guild {
+
+RT_DEFINE_CLASS(GetGuildInfoEvent, "game.events.guild.GetGuildInfoEvent") {}
+
+GetGuildInfoEvent::GetGuildInfoEvent() : MvcEvent(EVENT_ID) {}
+GetGuildInfoEvent::~GetGuildInfoEvent() = default;
+
+}  // namespace game::events::guild

@@ -1,0 +1,10 @@
+#include "game/events/guild/GetGuildSkillsEvent.h"
+
+namespace game::events::guild {
+
+RT_DEFINE_CLASS(GetGuildSkillsEvent, "game.events.guild.GetGuildSkillsEvent") {}
+
+GetGuildSkillsEvent::GetGuildSkillsEvent() : MvcEvent(EVENT_ID) {}
+GetGuildSkillsEvent::~GetGuildSkillsEvent() = default;
+
+}  // namespace game::events::guild

@@ -1,0 +1,10 @@
+#include "game/events/guild/GuildGetBidInfoEvent.h"
+
+namespace game::events::guild {
+
+RT_DEFINE_CLASS(GuildGetBidInfoEvent, "game.events.guild.GuildGetBidInfoEvent") {}
+
+GuildGetBidInfoEvent::GuildGetBidInfoEvent() : MvcEvent(EVENT_ID) {}
+GuildGetBidInfoEvent::~GuildGetBidInfoEvent() = default;
+
+}  // namespace game::events::guild

@@ -1,0 +1,12 @@
+#include "game/module/guild/CreateGuild.h"
+
+namespace game::module::guild {
+
+RT_DEFINE_CLASS(CreateGuild, "game.module.guild.CreateGuild") {}
+
+CreateGuild::CreateGuild(Token) {}
+CreateGuild::~CreateGuild() = default;
+
+void CreateGuild::cancelHandler(rt::Event*) { handled.push_back(u"cancelHandler"); }
+
+}  // namespace game::module::guild

@@ -1,0 +1,76 @@
+// The bundled server's guild replies, read by the guild's own parsers: one reply per guild action,
+// the list a sequence (a page of guilds without a membership, then the founded guild's page with a
+// membership holding every right), and the static tables' honours and skills.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "game/common/ServiceList.h"
+#include "game/utils/IHashMap.h"
+#include "game/vo/guild/GuildInfoListVO.h"
+#include "game/vo/guild/GuildRightVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "support/Json.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace vg = game::vo::guild;
+
+rt::Value reply(const std::string& action) {
+    return testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "server/replies" / (action + ".json")));
+}
+
+TEST(GuildRepliesContentTest, EveryGuildActionHasAReply) {
+    std::size_t guildActions = 0;
+    for (const auto* record : game::common::ServiceList::all()) {
+        const std::string action = rt::String(record->action).toUtf8();
+        if (action.rfind("guilds/", 0) != 0) continue;
+        ++guildActions;
+        SCOPED_TRACE(action);
+        EXPECT_TRUE(reply(action).as<rt::DynObject>());
+    }
+    EXPECT_EQ(guildActions, 28u);
+}
+
+TEST(GuildRepliesContentTest, TheListIsAPageWithoutAMembershipThenTheFoundedGuild) {
+    auto steps = reply("guilds/get_guilds").as<rt::DynObject>()->get(u"sequence").as<rt::Array>();
+    ASSERT_TRUE(steps);
+    ASSERT_EQ(steps->length(), 2u);
+    auto first = steps->get(0).as<rt::DynObject>();
+    auto page = vg::GuildInfoListVO::getInstanceByObject(steps->get(0));
+    EXPECT_EQ(page->dataList()->length(), 8);
+    EXPECT_EQ(page->total(), 9);
+    EXPECT_EQ(page->pageNum(), 2);
+    EXPECT_TRUE(first->hasOwn(u"role_guild"));
+    EXPECT_TRUE(first->get(u"role_guild").isNull());
+    auto second = steps->get(1).as<rt::DynObject>();
+    auto role = vg::GuildRoleInfoVO::getInstanceByObject(second->get(u"role_guild"));
+    ASSERT_TRUE(role->guildRightVO);
+    const auto& r = *role->guildRightVO;
+    for (bool right : {r.admit, r.appoint, r.declaration, r.fire_member, r.fire_officer, r.fire_secretary, r.send_mails,
+                       r.notice, r.title, r.bid, r.offline_notice, r.award})
+        EXPECT_TRUE(right);
+    EXPECT_EQ(rt::toString(reply("guilds/accept").as<rt::DynObject>()->get(u"user_id")), u"${param:user_id}");
+}
+
+TEST(GuildRepliesContentTest, TheTablesHoldFiveHonoursAndSixSkillsOfGuildLevelsOneToThree) {
+    auto honours = testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/guild_honors.json"))
+                       .as<rt::Array>();
+    ASSERT_TRUE(honours);
+    EXPECT_EQ(honours->length(), 5u);
+    auto skills = testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/guild_skills.json"))
+                      .as<rt::Array>();
+    ASSERT_TRUE(skills);
+    EXPECT_EQ(skills->length(), 6u);
+    std::set<double> levels;
+    for (const rt::Value& s : skills->items()) levels.insert(rt::toNumber(s.as<rt::DynObject>()->get(u"require_guild_level")));
+    EXPECT_EQ(levels, (std::set<double>{1, 2, 3}));
+}
+
+}  // namespace
