@@ -1,5 +1,7 @@
 #include "game/vo/church/BlessItemVO.h"
 
+#include <exception>
+
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -17,8 +19,12 @@ RT_DEFINE_CLASS(BlessItemVO, "game.vo.church.BlessItemVO") {
 }
 
 rt::Ref<BlessBasicVO> BlessItemVO::bless() const {
-    auto table = common::StaticData::getInstance()->blessStaticData();
-    return table ? table->getValueByKey(rt::Value(item_id)).as<BlessBasicVO>() : nullptr;
+    try {
+        auto table = common::StaticData::getInstance()->blessStaticData();
+        return table ? table->getValueByKey(rt::Value(item_id)).as<BlessBasicVO>() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;  // a table that cannot be built (logged by StaticData): no kind
+    }
 }
 
 rt::Value BlessItemVO::hashMapKey() const { return rt::Value(item_id); }

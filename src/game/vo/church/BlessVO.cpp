@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "game/common/Lang.h"
+#include <exception>
+
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -84,9 +86,12 @@ BlessVO::EffectTexts BlessVO::effectTexts(const rt::String& effect) {
 }
 
 rt::Ref<BlessBasicVO> BlessVO::basic() const {
-    auto table = common::StaticData::getInstance()->blessStaticData();
-    if (!table) return nullptr;
-    return table->getValueByKey(rt::Value(item_id)).as<BlessBasicVO>();
+    try {
+        auto table = common::StaticData::getInstance()->blessStaticData();
+        return table ? table->getValueByKey(rt::Value(item_id)).as<BlessBasicVO>() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;  // a table that cannot be built (logged by StaticData): no kind
+    }
 }
 
 std::uint32_t BlessVO::blessType() const {

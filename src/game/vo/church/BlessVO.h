@@ -30,7 +30,8 @@ public:
     rt::Ref<rt::Array> effects;
     bool showFlag = true;
 
-    // The static kind of item_id (StaticData::blessStaticData), null when the table lacks it.
+    // The static kind of item_id (StaticData::blessStaticData), null when the table lacks it
+    // or cannot be built.
     rt::Ref<BlessBasicVO> basic() const;
     // That kind's type and rarity, 0 for a kind the table lacks; rare() is blessRate().
     std::uint32_t blessType() const;

@@ -1,5 +1,7 @@
 #include "game/vo/church/PriestsVO.h"
 
+#include <exception>
+
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -26,8 +28,13 @@ rt::Ref<PriestsVO> PriestsVO::upDataInstanceByObject(const rt::Value& object, co
     if (!instance) return instance;
     VOUtil::copyRow(*instance, object);
     // While the static table itself is built, this finds the rows before this one only.
-    auto table = common::StaticData::getInstance()->priestStaticData();
-    auto entry = table ? table->getValueByKey(instance->hashMapKey()).as<PriestsVO>() : nullptr;
+    rt::Ref<PriestsVO> entry;
+    try {
+        auto table = common::StaticData::getInstance()->priestStaticData();
+        entry = table ? table->getValueByKey(instance->hashMapKey()).as<PriestsVO>() : nullptr;
+    } catch (const std::exception&) {
+        // A static table that cannot be built (logged by StaticData) leaves the reply's texts.
+    }
     if (entry && entry != instance) {
         instance->name = entry->name;
         instance->title = entry->title;
