@@ -16,6 +16,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/church/BlessFragmentItem.h"
 #include "game/module/church/BlessListItem.h"
+#include "game/module/church/ItemBless.h"
 #include "game/module/church/PriestListItem.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/church/BlessBasicVO.h"
@@ -162,6 +163,13 @@ TEST_F(ChurchContentTest, EachCellBuildsFromTheBundledLayoutAndLibrary) {
         expectNoErrorText(fragment->nameText);
         expectNoErrorText(fragment->needFragmentText);
         stage()->removeChild(fragment);
+        auto owned = rt::make<game::module::church::ItemBless>();
+        stage()->addChild(owned);
+        owned->setData(rt::Value(BlessVO::getInstanceByObject(rt::JSON::parse(std::string_view(
+            R"({"item_id":)" + std::to_string(k->item_id) + R"(,"role_item_id":"r","level":2,"lock":true})")))));
+        EXPECT_TRUE(owned->picture().glow() && owned->lockIcon && owned->lockIcon->visible());
+        expectNoErrorText(owned->blessLVText);
+        stage()->removeChild(owned);
     }
     advance(1000);
     expectClean(before);

@@ -47,6 +47,9 @@ void BlessPicture::cancel() {
 
 void BlessPicture::clear() {
     cancel();
+    if (auto holder = rt::as<rt::DisplayObjectContainer>(_glow))
+        for (const char16_t* name : {u"mc1", u"mc2"})
+            if (auto clip = rt::as<rt::MovieClip>(holder->getChildByName(name))) clip->stop();
     if (_glow && _glow->parent()) _glow->parent()->removeChild(_glow);
     _glow.reset();
 }

@@ -39,7 +39,7 @@ public:
     const rt::Ref<rt::DisplayObject>& glow() const { return _glow; }
     // Whether a restart is pending.
     bool restartPending() const { return _timeout != 0; }
-    // Removes the glow and cancels its restart.
+    // Stops the glow's clips, removes it and cancels its restart.
     void clear();
 
 private:
