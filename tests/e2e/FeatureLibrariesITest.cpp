@@ -45,7 +45,7 @@ TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
         {"AssistentView.swf",
          {.symbols = 15, .kinds = {{u"MovieClip", 15}}, .childrenByType = {{u"TextField", 1}}, .declaredChildren = 1}},
         {"ChurchView.swf",
-         {.symbols = 11, .kinds = {{u"Sprite", 3}, {u"MovieClip", 8}}, .childrenByType = {{u"MovieClip", 21}},
+         {.symbols = 12, .kinds = {{u"Sprite", 4}, {u"MovieClip", 8}}, .childrenByType = {{u"MovieClip", 21}},
           .declaredChildren = 21, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}}},
         {"CorpsView.swf",
          {.symbols = 22, .kinds = {{u"Sprite", 1}, {u"MovieClip", 21}},
@@ -58,7 +58,7 @@ TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
         EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the six libraries share no name";
-    EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 11 + 22 + 6);
+    EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 12 + 22 + 6);
 }
 
 TEST_F(FeatureLibrariesITest, TheMiraclePictureFamiliesHaveALineAndNMasksForEachClassSize) {
@@ -247,7 +247,7 @@ TEST_F(FeatureLibrariesITest, TheChurchNamesOfTheHudSkinLibraryStayInUse) {
         EXPECT_EQ(registry()->libraryOf(rt::String::fromUtf8(name)), rt::String(u"gameUIView")) << name;
     EXPECT_EQ(registry()->libraryOf(u"church.OrangeView"), rt::String(u"ChurchView.swf"));
     EXPECT_EQ(registry()->libraryOf(u"church.EquipGrid"), rt::String(u"ChurchView.swf"));
-    EXPECT_EQ(registry()->loadedLibraries()[1].defined, 11u - 6u);
+    EXPECT_EQ(registry()->loadedLibraries()[1].defined, 12u - 6u);
 }
 
 TEST_F(FeatureLibrariesITest, TheOpenerQueuesEachLibraryByItsRow) {

@@ -8,8 +8,10 @@ namespace game::vo::church {
 
 RT_DEFINE_CLASS(BlessBasicVO, "game.vo.church.BlessBasicVO") {
     c.var(u"type", &BlessBasicVO::type)
-        .var(u"base_experience", &BlessBasicVO::base_experience)
+        .var(u"sell_price", &BlessBasicVO::sell_price)
         .var(u"max_level", &BlessBasicVO::max_level)
+        .var(u"base_experience", &BlessBasicVO::base_experience)
+        .var(u"fragments", &BlessBasicVO::fragments)
         .var(u"effects", &BlessBasicVO::effects)
         .constructible();
 }
@@ -17,7 +19,7 @@ RT_DEFINE_CLASS(BlessBasicVO, "game.vo.church.BlessBasicVO") {
 rt::Ref<BlessBasicVO> BlessBasicVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BlessBasicVO>();
     VOUtil::copyRow(*vo, object, {u"effects"});
-    vo->effects = VOUtil::listOf<BlessEffectVO>(VOUtil::member(object, u"effects"));
+    vo->effects = VOUtil::listOf<BlessEffectVO>(rt::Value(VOUtil::listMember(object, u"effects", u"BlessBasicVO")));
     return vo;
 }
 

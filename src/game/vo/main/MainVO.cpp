@@ -6,6 +6,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/arena/KuafuRankVo.h"
+#include "game/vo/church/ChurchVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/ExchangeInformationVO.h"

@@ -43,6 +43,9 @@ class FortsVO;
 namespace game::vo::common {
 class ResultVO;
 }
+namespace game::vo::church {
+class ChurchVO;
+}
 
 namespace game::vo::main {
 
@@ -70,7 +73,7 @@ class CartsVO;
     X(rt::Ref<utils::HashMap>, equipInheritList) X(std::uint32_t, equipSuccessRate)            \
     X(rt::String, equipSuccessTrend) X(std::uint32_t, equipSuccessInterval)                    \
     X(rt::Ref<rt::Array>, selectSkillsList) X(rt::Ref<skills::SkillVO>, selectedSkill)         \
-    X(rt::Ref<rt::Object>, churchVO) X(rt::Ref<CartsVO>, cartsVO)                           \
+    X(rt::Ref<church::ChurchVO>, churchVO) X(rt::Ref<CartsVO>, cartsVO)                           \
     X(rt::Ref<story::StorySimpleVO>, selectStory) X(rt::Ref<story::FortsVO>, selectForts)      \
     X(rt::Ref<common::ResultVO>, unchartedBonus) X(rt::Ref<utils::HashMap>, worldGameHashMap)  \
     X(rt::Ref<WorldGameVO>, bossWorldGameSimpleVO) X(rt::Ref<WorldGameVO>, currentWorldGameSimpleVO) \

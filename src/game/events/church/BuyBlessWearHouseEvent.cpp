@@ -1,0 +1,10 @@
+#include "game/events/church/BuyBlessWearHouseEvent.h"
+
+namespace game::events::church {
+
+RT_DEFINE_CLASS(BuyBlessWearHouseEvent, "game.events.church.BuyBlessWearHouseEvent") {}
+
+BuyBlessWearHouseEvent::BuyBlessWearHouseEvent() : MvcEvent(EVENT_ID) {}
+BuyBlessWearHouseEvent::~BuyBlessWearHouseEvent() = default;
+
+}  // namespace game::events::church

@@ -1,0 +1,10 @@
+#include "game/events/church/GetReliefDataEvent.h"
+
+namespace game::events::church {
+
+RT_DEFINE_CLASS(GetReliefDataEvent, "game.events.church.GetReliefDataEvent") {}
+
+GetReliefDataEvent::GetReliefDataEvent() : MvcEvent(EVENT_ID) {}
+GetReliefDataEvent::~GetReliefDataEvent() = default;
+
+}  // namespace game::events::church

@@ -1,0 +1,10 @@
+#include "game/events/church/IntegrateAllPreviewEvent.h"
+
+namespace game::events::church {
+
+RT_DEFINE_CLASS(IntegrateAllPreviewEvent, "game.events.church.IntegrateAllPreviewEvent") {}
+
+IntegrateAllPreviewEvent::IntegrateAllPreviewEvent() : MvcEvent(EVENT_ID) {}
+IntegrateAllPreviewEvent::~IntegrateAllPreviewEvent() = default;
+
+}  // namespace game::events::church

@@ -1,0 +1,10 @@
+#include "game/events/church/ReliefEvent.h"
+
+namespace game::events::church {
+
+RT_DEFINE_CLASS(ReliefEvent, "game.events.church.ReliefEvent") {}
+
+ReliefEvent::ReliefEvent() : MvcEvent(EVENT_ID) {}
+ReliefEvent::~ReliefEvent() = default;
+
+}  // namespace game::events::church

@@ -1,0 +1,10 @@
+#include "game/events/church/SellAllBlessEvent.h"
+
+namespace game::events::church {
+
+RT_DEFINE_CLASS(SellAllBlessEvent, "game.events.church.SellAllBlessEvent") {}
+
+SellAllBlessEvent::SellAllBlessEvent() : MvcEvent(EVENT_ID) {}
+SellAllBlessEvent::~SellAllBlessEvent() = default;
+
+}  // namespace game::events::church

@@ -1,0 +1,87 @@
+#include "game/module/church/BlessPicture.h"
+
+#include <memory>
+
+#include "com/norrik/utils/MyRandom.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/utils/Initialization.h"
+#include "rt/Event.h"
+#include "rt/EventLoop.h"
+#include "rt/MovieClip.h"
+#include "rt/Timing.h"
+#include "rt/Weakly.h"
+
+namespace game::module::church {
+
+BlessPicture::~BlessPicture() { cancel(); }
+
+const char16_t* BlessPicture::glowSymbol(std::int32_t rare) {
+    switch (rare) {
+        case 2: return u"church.GreenView";
+        case 3: return u"church.BlueView";
+        case 4: return u"church.PurpleView";
+        case 5: return u"church.YellowView";
+        case 6: return u"church.OrangeView";
+        default: return u"church.WhiteView";
+    }
+}
+
+rt::Ref<rt::DisplayObject> BlessPicture::background(rt::DisplayObjectContainer& picture) {
+    auto back = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(u"church.itemBackView"));
+    if (back) picture.addChild(back);
+    return back;
+}
+
+void BlessPicture::restartMC(const rt::Ref<rt::DisplayObject>& glow) {
+    auto holder = rt::as<rt::DisplayObjectContainer>(glow);
+    if (!holder) return;
+    for (const char16_t* name : {u"mc1", u"mc2"})
+        if (auto clip = rt::as<rt::MovieClip>(holder->getChildByName(name))) clip->gotoAndPlay(rt::Value(1));
+}
+
+void BlessPicture::cancel() {
+    if (_timeout != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_timeout);
+    _timeout = 0;
+}
+
+void BlessPicture::clear() {
+    cancel();
+    if (auto holder = rt::as<rt::DisplayObjectContainer>(_glow))
+        for (const char16_t* name : {u"mc1", u"mc2"})
+            if (auto clip = rt::as<rt::MovieClip>(holder->getChildByName(name))) clip->stop();
+    if (_glow && _glow->parent()) _glow->parent()->removeChild(_glow);
+    _glow.reset();
+}
+
+void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture, std::int32_t rare,
+                        rt::DisplayObject& icon) {
+    clear();
+    _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(rare)));
+    if (_glow) {
+        _glow->setX(25);
+        _glow->setY(25);
+        picture.addChild(_glow);
+    }
+    picture.addChild(icon.self<rt::DisplayObject>());
+    if (!_glow) return;
+    if (common::AppConfig::isApp()) {
+        common::AppManager::getInstance()->stopBlessHandler(_glow);
+        return;
+    }
+    const double delay = com::norrik::utils::MyRandom::randBetween(100, 600);
+    rt::Weak<rt::DisplayObject> glow = _glow;
+    rt::Weak<rt::DisplayObjectContainer> owner = &cell;
+    _timeout = rt::setTimeout(
+        [this, glow, owner] {
+            // The picture lives in its cell: while the cell lives, so does this.
+            if (!owner.lock()) return;
+            _timeout = 0;
+            restartMC(glow.lock());
+        },
+        delay);
+    _listeners.clear();
+    _listeners.add(cell, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) { cancel(); });
+}
+
+}  // namespace game::module::church

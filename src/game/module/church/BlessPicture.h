@@ -1,0 +1,52 @@
+#pragma once
+// The blessing picture the church's blessing cells share: the back "church.itemBackView", the
+// rarity glow at (25, 25) ("church.GreenView" 2, "BlueView" 3, "PurpleView" 4, "YellowView" 5,
+// "OrangeView" 6, "WhiteView" any other) and the 50 x 50 icon holder on top. The glow's clips
+// mc1 and mc2 stand on frame 1 in the application build (AppManager::stopBlessHandler); in the
+// web build they restart from frame 1 once, 100 to 600 ms (MyRandom::randBetween) after the
+// glow is drawn. A new glow replaces the cell's earlier one (glows never stack). The restart
+// holds the cell weakly and is cancelled when the cell leaves the stage or goes.
+//
+//   _picture.background(*blessImage);
+//   _picture.draw(*this, *blessImage, kind->rare, *iconImg);   // after the loader was told its URL
+#include <cstdint>
+
+#include "rt/Connections.h"
+#include "rt/DisplayObjectContainer.h"
+
+namespace game::module::church {
+
+class BlessPicture {
+public:
+    BlessPicture() = default;
+    ~BlessPicture();
+    BlessPicture(const BlessPicture&) = delete;
+    BlessPicture& operator=(const BlessPicture&) = delete;
+
+    // The glow symbol of a rarity.
+    static const char16_t* glowSymbol(std::int32_t rare);
+    // Adds the back to picture; returns it (null without the symbol).
+    static rt::Ref<rt::DisplayObject> background(rt::DisplayObjectContainer& picture);
+    // Plays mc1, and mc2 when the glow has it, from frame 1.
+    static void restartMC(const rt::Ref<rt::DisplayObject>& glow);
+
+    // Removes the earlier glow, adds the glow of rare at (25, 25) and then icon on top, and
+    // starts or stops the glow as the build asks. cell is the owner (its stage leave cancels
+    // the restart).
+    void draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture, std::int32_t rare,
+              rt::DisplayObject& icon);
+    // The glow shown (null before draw).
+    const rt::Ref<rt::DisplayObject>& glow() const { return _glow; }
+    // Whether a restart is pending.
+    bool restartPending() const { return _timeout != 0; }
+    // Stops the glow's clips, removes it and cancels its restart.
+    void clear();
+
+private:
+    void cancel();
+    rt::Ref<rt::DisplayObject> _glow;
+    unsigned _timeout = 0;
+    rt::Connections _listeners;
+};
+
+}  // namespace game::module::church
