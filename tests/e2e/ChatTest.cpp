@@ -14,6 +14,8 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/common/Config.h"
+#include "game/common/Lang.h"
 #include "game/net/ChatControl.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -106,6 +108,58 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     EXPECT_FALSE(chat->appChatLayer()->visible());
     ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
     EXPECT_TRUE(rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1))->mBody->text().toUtf8().starts_with("psst"));
+}
+
+// The connection itself: the chat logs in with the account's own key, a line sent from the full
+// view comes back relayed, and when the chat server drops the connection the app build shows
+// its status line in the chat view and does not reconnect.
+TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
+    LocalServer::Options o;
+    o.contentDir = testsupport::bundledContent();
+    o.loginSignKey = testsupport::kBundledSignKey;
+    LocalServer server(o);
+    auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-drop-device"; });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
+    const std::string key = game::common::Config::getInstance()->chatServerKey.toUtf8();
+    ASSERT_NE(key, server.chatKey()) << "the account's own key, not the run's";
+    ASSERT_TRUE(settle([&] {
+        const auto got = server.chatReceived();
+        return got.size() == 1 && got[0].size() >= key.size();
+    }));
+    EXPECT_EQ(server.chatReceived()[0].substr(0, key.size()), key);
+
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto chat = ChatNew::getInstance();
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
+    const rt::String view = namePath(*chat->appChatLayer());
+    input.clickOn(view + u".appChatInputText.textfield");
+    input.type(u"hello");
+    input.clickOn(view + u".appChatSendBtn");
+    ASSERT_TRUE(settle([&] {
+        auto line = newest();
+        return line && line->mBody->text().toUtf8().starts_with("hello");
+    }));
+    ASSERT_GT(chat->appChatInfoLayer()->numChildren(), 0);
+    auto listed = rt::as<ChatItem>(chat->appChatInfoLayer()->getChildAt(chat->appChatInfoLayer()->numChildren() - 1));
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->mBody->text().toUtf8().starts_with("hello"));
+
+    server.dropChatConnections();
+    const std::string status = game::common::lang(u"200894").toUtf8();
+    ASSERT_TRUE(settle([&] {
+        auto line = newest();
+        return line && line->mBody->text().toUtf8().find(status) != std::string::npos;
+    }));
+    for (int i = 0; i < 50; ++i) {  // 50 s of the manual clock: no reconnection, no retry
+        advance(1000);
+        runUntil([&] { return server.chatConnections() > 1; }, 10);
+    }
+    EXPECT_EQ(server.chatConnections(), 1u);
+    EXPECT_FALSE(game::net::ChatControl::getInstance()->connected());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -708,9 +709,9 @@ public:
     // account key is accountKeyLength long and begins with the run's key and "-".
     using AccountOf = std::function<std::optional<std::string>(const std::string& key)>;
     ChatEcho(std::string key, std::size_t maxConnections, std::size_t maxPending, std::vector<std::string> notices,
-             AccountOf accountOf = {}, std::size_t accountKeyLength = 0)
+             AccountOf accountOf = {}, std::size_t accountKeyLength = 0, bool silent = false)
         : key_(std::move(key)), maxConnections_(maxConnections), maxPending_(maxPending), notices_(std::move(notices)),
-          accountOf_(std::move(accountOf)), accountKeyLength_(accountKeyLength) {
+          accountOf_(std::move(accountOf)), accountKeyLength_(accountKeyLength), silent_(silent) {
         listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (listenFd_ < 0) fail("cannot open a socket (chat server)");
         sockaddr_in a{};
@@ -733,6 +734,20 @@ public:
 
     int port() const { return port_; }
 
+    std::size_t connections() const {
+        std::lock_guard<std::mutex> lock(recordMutex_);
+        return received_.size();
+    }
+    std::vector<std::string> received() const {
+        std::lock_guard<std::mutex> lock(recordMutex_);
+        return received_;
+    }
+    // Asks the serving thread to close every connection and waits until it has.
+    void dropAll() { command(std::nullopt); }
+    // Asks the serving thread to write bytes, in one write, to every keyed connection, and
+    // waits until it has.
+    void sendRaw(const std::string& bytes) { command(bytes); }
+
     void stop() {
         if (stopped_.exchange(true)) return;
         [[maybe_unused]] ssize_t w = ::write(wake_[1], "x", 1);
@@ -752,6 +767,16 @@ private:
         std::string sid;  // the connection's user id, stamped on what it relays
         std::string account;  // the account's chat key; "" for the run's key (echo only)
     };
+
+    // One command for the serving thread (nullopt: drop every connection; else bytes to
+    // write); returns once it has run.
+    void command(std::optional<std::string> cmd) {
+        std::unique_lock<std::mutex> lock(recordMutex_);
+        commands_.push_back(std::move(cmd));
+        const std::uint64_t ticket = ++dropAsked_;
+        [[maybe_unused]] ssize_t w = ::write(wake_[1], "c", 1);
+        dropped_.wait_for(lock, std::chrono::seconds(5), [&] { return dropDone_ >= ticket || stopped_; });
+    }
 
     std::optional<std::string> nicknameOf(const Conn& c) const {
         if (c.account.empty() || !accountOf_) return std::nullopt;
@@ -789,7 +814,25 @@ private:
                 if (errno == EINTR) continue;
                 return;
             }
-            if (fds[0].revents) return;
+            if (fds[0].revents) {
+                if (stopped_) return;
+                char drain[64];
+                [[maybe_unused]] ssize_t r = ::read(wake_[0], drain, sizeof drain);
+                std::lock_guard<std::mutex> lock(recordMutex_);
+                for (const auto& cmd : commands_) {
+                    if (!cmd) {
+                        for (auto& c : conns_) ::close(c.fd);
+                        conns_.clear();
+                    } else {
+                        for (auto& c : conns_)
+                            if (c.keyed || silent_) sendAll(c.fd, *cmd);
+                    }
+                }
+                commands_.clear();
+                dropDone_ = dropAsked_;
+                dropped_.notify_all();
+                continue;
+            }
             std::vector<int> dead;
             for (std::size_t i = 2; i < fds.size(); ++i)
                 if (fds[i].revents && !serve(conns_[i - 2])) dead.push_back(conns_[i - 2].fd);
@@ -814,6 +857,8 @@ private:
         timeval tv{2, 0};  // a client that does not read cannot hold the server
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
         conns_.push_back(Conn{fd, false, {}, std::to_string(++lastSid_)});
+        std::lock_guard<std::mutex> lock(recordMutex_);
+        received_.emplace_back();
     }
 
     // Reads what arrived and answers; false when the connection is to be closed.
@@ -822,6 +867,12 @@ private:
         const ssize_t n = ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
         if (n == 0) return false;
         if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        {
+            std::lock_guard<std::mutex> lock(recordMutex_);
+            const std::size_t index = std::stoul(c.sid) - 1;
+            if (index < received_.size()) received_[index].append(buf, static_cast<std::size_t>(n));
+        }
+        if (silent_) return true;
         c.pending.append(buf, static_cast<std::size_t>(n));
         if (c.pending.size() > maxPending_) return false;
         if (!c.keyed) {
@@ -902,6 +953,12 @@ private:
     AccountOf accountOf_;
     std::size_t accountKeyLength_ = 0;
     std::uint64_t lastSid_ = 0;
+    bool silent_ = false;
+    mutable std::mutex recordMutex_;  // received_ and the drop tickets
+    std::condition_variable dropped_;
+    std::vector<std::string> received_;
+    std::vector<std::optional<std::string>> commands_;
+    std::uint64_t dropAsked_ = 0, dropDone_ = 0;
 };
 
 // server/chat/notices.json (optional): {"notices":[{"type":0,"body":"SYSTEM04NOTIFY_ROLE"}, ...]},
@@ -969,7 +1026,7 @@ struct LocalServer::Impl {
         chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes,
                                           loadChatNotices(root / "server" / "chat" / "notices.json", options),
                                           [book](const std::string& key) { return book->nicknameOfChatKey(key); },
-                                          game->accounts().accountChatKeyLength());
+                                          game->accounts().accountChatKeyLength(), options.chatSilent);
 
         Placeholders ph;
         ph.texts = {{"${content}", content->baseUrl()},
@@ -1134,6 +1191,10 @@ ContentServer& LocalServer::content() { return *impl_->content; }
 std::string LocalServer::platformUrl() const { return impl_->platform->baseUrl(); }
 std::string LocalServer::gameUrl() const { return Impl::url(gamePort()); }
 const std::string& LocalServer::chatKey() const { return impl_->chatKey; }
+std::size_t LocalServer::chatConnections() const { return impl_->chat->connections(); }
+std::vector<std::string> LocalServer::chatReceived() const { return impl_->chat->received(); }
+void LocalServer::dropChatConnections() { impl_->chat->dropAll(); }
+void LocalServer::sendChatRaw(const std::string& bytes) { impl_->chat->sendRaw(bytes); }
 const std::string& LocalServer::staticVersion() const { return impl_->staticVersion; }
 std::size_t LocalServer::tableCount() const { return impl_->tables; }
 std::size_t LocalServer::replyCount() const { return impl_->replies; }

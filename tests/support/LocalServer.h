@@ -62,7 +62,10 @@
 //             "to" goes to the connections of that nickname and once back to the sender, any
 //             other to every keyed connection. "00:" + an account's key re-keys the connection
 //             (answered by nothing). A connection of the run's own key echoes its messages only
-//             (and hears the relayed public ones); a key of no account closes the connection
+//             (and hears the relayed public ones); a key of no account closes the connection.
+//             Options::chatSilent makes it a server that accepts, records what it receives
+//             (chatReceived; the silence probe is recorded, never answered) and writes nothing
+//             unless the test asks (sendChatRaw); dropChatConnections closes every connection.
 //
 // The JSON files under server/ may hold placeholders, replaced when the servers start:
 // "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"
@@ -100,6 +103,7 @@ public:
         std::size_t maxChatConnections = 16;      // later ones are closed at once
         std::size_t maxChatPendingBytes = 64u << 10;  // unparsed input per chat connection
         std::string chatKey;                      // empty: a random key
+        bool chatSilent = false;                  // the chat server reads, records and never writes
         std::string loginSignKey;                 // the web login's signing key (empty: none signs)
         std::string passkey = "test";             // the account a web login signs in
     };
@@ -133,6 +137,15 @@ public:
     ContentServer& content();
 
     const std::string& chatKey() const;
+    // The chat connections accepted so far, and the bytes each has received (key and probes
+    // included), in the order the connections came.
+    std::size_t chatConnections() const;
+    std::vector<std::string> chatReceived() const;
+    // Closes every open chat connection (the client sees the peer close); returns once done.
+    void dropChatConnections();
+    // Writes the bytes as they are, in one write, to every chat connection past its key (every
+    // connection of a silent server); returns once written.
+    void sendChatRaw(const std::string& bytes);
     const std::string& staticVersion() const;
     std::size_t tableCount() const;
     std::size_t replyCount() const;

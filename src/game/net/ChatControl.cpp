@@ -91,7 +91,9 @@ void ChatControl::addSocketChatInfo(const rt::String& type, const rt::String& pa
 }
 
 void ChatControl::packetHandler(const rt::Ref<SocketResponseData>& data) {
-    Log::print(this, data);
+    // The kind and the length only: no chat line, private or not, goes into the log whole.
+    Log::print(this, rt::String(u"chat message type ") + rt::numberToString(data->type) + u", body length " +
+                         rt::numberToString(static_cast<double>(data->body.length())));
     if (auto handler = HandlerRegister::GetHandler(OpCode::Chat_Message)) {
         handler(data);
         return;

@@ -3,7 +3,23 @@
 // connected, writes chat messages as JSON text and control texts unchanged (UTF-8, no framing),
 // cuts the received bytes into whole JSON messages, and hands each decoded message to its
 // packet handler. Connection events and received system notices are recorded in the request
-// monitor. It never reconnects by itself; the chat control builds a new one for that.
+// monitor; the key and the texts written are never logged or recorded.
+//
+// Keeping the connection alive (timers on the loop's clock, one of each, cancelled before they
+// are replaced and when the socket is disposed or destroyed):
+// - the silence probe (chatTimeOutId): armed once the first message of the connection has
+//   arrived, CHAT_SEND_TIME after the last message or write; it writes CHAT_NO_BACK_STRING while
+//   ChatControl::connectCount is below timeOutCount and the chat is connected, and re-arms.
+// - losing the connection (web build): a close within CHAT_OUT_TIME of connecting is a refusal
+//   (count 10, alert "200818"); any other close counts one attempt and, below timeOutCount,
+//   shows the "200872" line and reconnects through ChatControl::connChat; at timeOutCount the
+//   alert "200818" once. The count goes back to 0 with the first message of a connection, not
+//   at connect, so a server that accepts and drops cannot be hammered for ever. The app build
+//   only shows the "200894" line.
+// - a connection that never came up (I/O error before connect, security error): one attempt
+//   counted and a retry (timeOutId) after CHAT_CONNECT_TIME; at timeOutCount the alert and the
+//   "chatConnectError" analytics event. An I/O error after connect takes the close path.
+// timeOutCount is read each time from the game UI layout, chatNew/config.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,8 +76,26 @@ public:
 
     double connectedTime() const { return _connectedTime; }
     double closeTime() const { return _closeTime; }
+    // The pending timers' ids (0: none pending).
+    unsigned chatTimeOutId() const { return _chatTimeOutId; }
+    unsigned timeOutId() const { return _timeOutId; }
+
+    // The most attempts: chatNew/config's timeOutCount of the game UI layout.
+    static std::int32_t timeOutCount();
 
 private:
+    void onSilence();
+    // (Re-)arms the silence probe CHAT_SEND_TIME from now.
+    void armProbe();
+    void cancelTimers();
+    // The lost-connection rules of the web build (close, or an I/O error once connected).
+    void lostConnection(const rt::String& type);
+    // Counts a connection that never came up and schedules connectChat.
+    void failedToConnect();
+    // The retry of a connection that never came up.
+    void connectChat();
+    // Shows the "200872" line with the attempt number n and builds a new connection.
+    void reconnect(std::int32_t n);
     void onConnect(rt::Event& e);
     void onClose(rt::Event& e);
     void onIOError(rt::Event& e);
@@ -76,6 +110,10 @@ private:
     rt::String _loginString;
     PacketHandler _packetHandler;
     bool flag = true;
+    bool _hadMessage = false;  // a message of this connection has arrived
+    bool _wasConnected = false;
+    unsigned _chatTimeOutId = 0;
+    unsigned _timeOutId = 0;
     double _connectedTime;
     double _closeTime;
     std::unique_ptr<JsonMessageSplitter> _splitter;
