@@ -346,15 +346,6 @@ void ShipCreateTab::setWeightFrame(std::int32_t frame) {
 
 void ShipCreateTab::onShowDesignListChange(const rt::Ref<utils::HashMap>& value) {
     clear();
-    // The slots of the selection were built on the old list; their units are back in the
-    // server's new one, so they are dropped here rather than handed back a second time.
-    clearTempStuffItem();
-    if (_stuffArray)
-        for (const rt::Value& v : _stuffArray->items())
-            if (auto r = v.as<ItemStuffVO>()) {
-                r->role_item_id = rt::String::empty();
-                r->item_id = 0;
-            }
     _designData = value;
     if (!value || value->length() == 0) {
         _list->setData(nullptr);
@@ -373,7 +364,9 @@ void ShipCreateTab::onShowDesignListChange(const rt::Ref<utils::HashMap>& value)
             auto d = cell ? cell->data().as<ItemDesignVO>() : nullptr;
             if (d && d->role_item_id == _selectDesignVO->role_item_id) return onSelectChange(d);
         }
-        // The selection is not on this page: its slots go with the refresh.
+        // The selection is not on this page: its slots go with the refresh (their units are
+        // in the server's new list already), so a later choice hands nothing back twice.
+        clearTempStuffItem();
         _stuffArray = rt::make<rt::Array>();
         return;
     }
