@@ -215,7 +215,7 @@ ShipCreateTab::ShipCreateTab() {
     if (comboStyle.as<rt::Object>()) utils::Initialization::init(_typeSearch, nullptr, comboStyle);
     _layout.place(_typeSearch, u"typeSearch", *this, u"typeSearch");
     initComboBox();
-    common::AppManager::getInstance()->hideBackBtnInShipCreateTab(cancelBtn);
+    if (cancelBtn) common::AppManager::getInstance()->hideBackBtnInShipCreateTab(cancelBtn);
 
     _stuffArray = rt::make<rt::Array>();
     _stuffCreatedArray = rt::make<rt::Array>();
