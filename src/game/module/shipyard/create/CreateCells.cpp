@@ -74,7 +74,6 @@ void ShipDesignItem::clickHandler(rt::MouseEvent&) { raise(*this, ItemRendererEv
 ShipDesignItem::ShipDesignItem() {
     setItemWidth(70);
     setItemHeight(88);
-    setName(u"shipDesignItem");
     cellLayout(u"shipDesignItem").build(*this, *this);
     itemIcon = rt::make<rt::Sprite>();
     itemIcon->setName(u"itemIcon");
@@ -123,7 +122,6 @@ void ShipStuffItem::mouseOutHandler(rt::MouseEvent&) { raise(*this, ItemRenderer
 void ShipStuffItem::clickHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDER_SELECTED); }
 
 ShipStuffItem::ShipStuffItem() {
-    setName(u"shipStuffItem");
     cellLayout(u"shipStuffItem").build(*this, *this);
     report(_listeners, *this);
 }
@@ -182,7 +180,6 @@ void StuffItem::clickHandler(rt::MouseEvent&) {}  // a stuff raises nothing on a
 StuffItem::StuffItem() {
     setItemWidth(52);
     setItemHeight(52);
-    setName(u"stuffItem");
     const auto layout = cellLayout(u"stuffItem");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     _itemIcon = rt::as<rt::Sprite>(utils::Initialization::getInstance(layout.entry(u"itemIcon").key(u"view")));
