@@ -19,6 +19,9 @@
 #include "game/events/shipyard/create/ShipyardGetDesignInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/ShipyardModelLocator.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/vo/guide/GuideTragetVO.h"
+#include "rt/Point.h"
 #include "game/module/PayPanel.h"
 #include "game/module/shipyard/create/ShipCreateTab.h"
 #include "game/module/shipyard/create/ShipStuffItem.h"
@@ -607,6 +610,54 @@ TEST_F(ShipCreateTabTest, APointerDragDropsOnAFittingSlotAndGlowsOnlyTheSlotsItM
     EXPECT_EQ(html(tab->weightText), "0 / 200");
 }
 
+TEST_F(ShipCreateTabTest, TheGuidePointsAtTheStuffToDragThePagerOrTheSlotDuringADrag) {
+    const auto& guide = game::module::guide::GuideManager::getInstance();
+    auto target = rt::make<game::vo::guide::GuideTragetVO>();
+    target->tab = u"shipCreateTab";
+    guide->currentGuideTarget(target);
+    game::model::MainModelLocator::getInstance()->main->nowPanelName(u"shipCreateTab");
+    auto lastCall = [&] { return guide->calls().empty() ? std::string() : guide->calls().back().toUtf8(); };
+    auto arrow = [](const rt::Point& p, const char* text) {
+        return "guideOperate:" + rt::numberToString(p.x).toUtf8() + "," + rt::numberToString(p.y).toUtf8() + "|" +
+               text + "|3|2";
+    };
+    open();
+    EXPECT_FALSE(tab->getStuffPoint()) << "no design";
+    // Twelve sails too rare for the design fill page 1; the fitting one is 13th.
+    std::string rows = "[";
+    for (int i = 0; i < 12; ++i)
+        rows += std::string(R"({"item_id": 12, "role_item_id": "x)") + std::to_string(i) + R"(", "amount": 1},)";
+    catalogue->shipStuffsHashMap(stuffs(rows + R"({"item_id": 11, "role_item_id": "a", "amount": 1}])"));
+    showDesign(R"("available": true, "sails": 1, "current_weight": 100)");
+    const std::size_t before = guide->calls().size();
+    EXPECT_FALSE(tab->getStuffPoint());
+    ASSERT_GT(guide->calls().size(), before);
+    const auto& pager = *tab->stuffPage();
+    EXPECT_EQ(lastCall(), arrow(tab->localToGlobal(rt::Point(pager.x() + pager.width() - 30, pager.y())), "040202"));
+    // On page 2 the fitting stuff is on the page: its point, 20 below its cell's top.
+    tab->stuffPage()->setCurrentPage(2);
+    tab->initStuffListData();
+    auto cell = cellOf("a");
+    ASSERT_TRUE(cell);
+    auto p = tab->getStuffPoint();
+    ASSERT_TRUE(p);
+    const auto& list = *tab->stuffList();
+    const auto expected = tab->localToGlobal(rt::Point(list.x() + cell->x(), list.y() + cell->y() + 20));
+    EXPECT_DOUBLE_EQ(p->x, expected.x);
+    EXPECT_DOUBLE_EQ(p->y, expected.y);
+    // Pressed, it points the arrow at the top centre of the first empty fitting slot.
+    auto at = cell->localToGlobal(rt::Point(5, 5));
+    input().press(at.x, at.y);
+    advance(20);
+    auto slot = tab->imgList()->getChildAt(0);
+    EXPECT_EQ(lastCall(), arrow(tab->localToGlobal(rt::Point(tab->imgList()->x() + slot->x() + slot->width() / 2,
+                                                              tab->imgList()->y() + slot->y())),
+                                "040204"));
+    input().release(at.x, at.y);
+    advance(400);
+    guide->currentGuideTarget(nullptr);
+}
+
 TEST_F(ShipCreateTabTest, AVisitAsksForTheCatalogueAndTheTabGoneMidDragIsHarmless) {
     open();
     EXPECT_EQ(sent, (std::vector<std::string>{"design_info"}));
@@ -622,6 +673,24 @@ TEST_F(ShipCreateTabTest, AVisitAsksForTheCatalogueAndTheTabGoneMidDragIsHarmles
     tab = nullptr;
     input().move(10, 10);
     input().release(10, 10);
+    advance(400);
+    // Gone while a missed stuff glides home.
+    tab = rt::make<ShipCreateTab>();
+    stage()->addChild(tab);
+    open();
+    showStuffs();
+    showDesign(R"("available": true, "sails": 1)");
+    auto gliding = cellOf("a");
+    ASSERT_TRUE(gliding);
+    auto q = gliding->localToGlobal(rt::Point(5, 5));
+    input().press(q.x, q.y);
+    advance(20);
+    input().move(5, 300);
+    input().release(5, 300);
+    advance(50);
+    stage()->removeChild(tab);
+    tab = nullptr;
+    gliding = nullptr;
     advance(400);
     showStuffs();
     showDesign(R"("available": true, "sails": 2)");
