@@ -24,6 +24,7 @@
 #include "rt/Point.h"
 #include "game/module/PayPanel.h"
 #include "game/module/shipyard/create/ShipCreateTab.h"
+#include "game/module/shipyard/create/ShipDesignItem.h"
 #include "game/module/shipyard/create/ShipStuffItem.h"
 #include "game/module/shipyard/create/StuffItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -86,6 +87,7 @@ protected:
             <stuffList property='{"x": 600, "y": 100}'/>
             <shipStuffItem><text name="nameText" property='{"width": 50, "height": 50}'/></shipStuffItem>
             <stuffItem><text name="numText" property='{"width": 52, "height": 52}'/></stuffItem>
+            <shipDesignItem><text name="nameText"/><text name="statusText"/></shipDesignItem>
             </shipCreateTab></Shipyard>)");
         for (const char* id : {"380071", "380072", "380073", "380086", "380009"}) setText(id, std::string("[") + id + "]");
         setText("380112", "[380112 {0}]");
@@ -656,6 +658,70 @@ TEST_F(ShipCreateTabTest, TheGuidePointsAtTheStuffToDragThePagerOrTheSlotDuringA
     input().release(at.x, at.y);
     advance(400);
     guide->currentGuideTarget(nullptr);
+}
+
+TEST_F(ShipCreateTabTest, TheCellsShowTheirValue) {
+    using game::module::shipyard::create::ShipDesignItem;
+    setText("380066", "Sails");
+    setText("380087", "Built");
+    struct StuffCase {
+        std::uint32_t amount;
+        std::string num;
+    } stuffCases[] = {{1, ""}, {2, "2"}};
+    for (const auto& c : stuffCases) {
+        SCOPED_TRACE(c.amount);
+        auto cell = rt::make<StuffItem>();
+        auto s = rt::make<ItemStuffVO>();
+        s->amount = c.amount;
+        cell->setData(rt::Value(s));
+        ASSERT_TRUE(cell->numText);
+        EXPECT_EQ(cell->numText->text().toUtf8(), c.num);
+    }
+    struct SlotCase {
+        const char16_t* kind;
+        std::string name;
+    } slotCases[] = {{ItemStuffVO::SAILS, "Sails"}, {ItemStuffVO::SAILORS, ""}};
+    for (const auto& c : slotCases) {
+        auto cell = rt::make<ShipStuffItem>();
+        auto r = rt::make<ItemStuffVO>();
+        r->design_set = c.kind;
+        cell->setData(rt::Value(r));
+        EXPECT_EQ(cell->nameText->text().toUtf8(), c.name);
+    }
+    struct DesignCase {
+        bool available;
+        std::string status;
+    } designCases[] = {{true, ""}, {false, "Built"}};
+    for (const auto& c : designCases) {
+        SCOPED_TRACE(c.available);
+        auto cell = rt::make<ShipDesignItem>();
+        auto d = rt::make<ItemDesignVO>();
+        d->ship_id = 7;
+        d->name = u"plan";
+        d->available = c.available;
+        cell->setData(rt::Value(d));
+        ASSERT_TRUE(cell->icon);
+        EXPECT_EQ(cell->statusText ? cell->statusText->htmlText().toUtf8() : std::string(), c.status);
+    }
+}
+
+TEST_F(ShipCreateTabTest, ShownAgainTheTabAsksAgainAndListensOnce) {
+    open();
+    tab->hide();
+    advance(400);
+    open();
+    EXPECT_EQ(sent, (std::vector<std::string>{"design_info", "design_info"}));
+    showStuffs();
+    showDesign(R"("available": true, "sails": 1, "current_weight": 100)");
+    input().clickOn(*tab->createBtn);
+    advance(1000);
+    EXPECT_EQ(feedback.lines, (std::vector<std::string>{"feedback:[380072]|"})) << "one refusal: one listener";
+    // Hidden, the tab no longer follows the catalogue.
+    tab->hide();
+    advance(400);
+    EXPECT_FALSE(tab->selectDesignVO());
+    showDesign(R"("available": true, "sails": 3)");
+    EXPECT_FALSE(tab->selectDesignVO());
 }
 
 TEST_F(ShipCreateTabTest, AVisitAsksForTheCatalogueAndTheTabGoneMidDragIsHarmless) {
