@@ -598,8 +598,24 @@ TEST_F(ShipCreateTabTest, APointerDragDropsOnAFittingSlotAndGlowsOnlyTheSlotsItM
     }
     EXPECT_EQ(slots(), (std::vector<std::string>{"", "g", "", ""}));
     EXPECT_EQ(feedback.lines, (std::vector<std::string>{"feedback:[380086]|"}));
-    // The placed cannon dropped off the board leaves its slot.
+    // The placed cannon dropped over the other cannon slot glides back to its own in 0.3 s.
     auto placed = rt::as<StuffItem>(tab->getChildByName(u"tempStuff1"));
+    ASSERT_TRUE(placed);
+    const double homeX = placed->x(), homeY = placed->y();
+    auto from = at(*placed, 5, 5);
+    input().move(from.x, from.y);
+    input().press(from.x, from.y);
+    advance(20);
+    auto other = at(*slotCell(2), 10, 10);
+    input().move(other.x, other.y);
+    input().release(other.x, other.y);
+    advance(100);
+    EXPECT_NE(placed->x(), homeX) << "still gliding";
+    advance(300);
+    EXPECT_DOUBLE_EQ(placed->x(), homeX);
+    EXPECT_DOUBLE_EQ(placed->y(), homeY);
+    EXPECT_EQ(slots(), (std::vector<std::string>{"", "g", "", ""}));
+    // The placed cannon dropped off the board leaves its slot.
     auto p = at(*placed, 5, 5);
     input().move(p.x, p.y);
     input().press(p.x, p.y);
@@ -610,6 +626,19 @@ TEST_F(ShipCreateTabTest, APointerDragDropsOnAFittingSlotAndGlowsOnlyTheSlotsItM
     EXPECT_EQ(slots(), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_FALSE(tab->getChildByName(u"tempStuff1"));
     EXPECT_EQ(html(tab->weightText), "0 / 200");
+    // A used-up stack cannot be dragged.
+    catalogue->shipStuffsHashMap(stuffs(R"([{"item_id": 31, "role_item_id": "g", "amount": 0}])"));
+    auto used = cellOf("g");
+    ASSERT_TRUE(used);
+    {
+        auto u = at(*used, 5, 5);
+        input().move(u.x, u.y);
+        input().press(u.x, u.y);
+        advance(20);
+        EXPECT_EQ(glowing(), (std::vector<bool>{false, false, false, false}));
+        input().release(u.x, u.y);
+        advance(20);
+    }
 }
 
 TEST_F(ShipCreateTabTest, TheGuidePointsAtTheStuffToDragThePagerOrTheSlotDuringADrag) {
