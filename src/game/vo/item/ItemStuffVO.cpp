@@ -20,6 +20,10 @@ RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO") {
         .var(u"trick_attack_multiply", &ItemStuffVO::trick_attack_multiply)
         .var(u"weight", &ItemStuffVO::weight)
         .var(u"anti_crit_rate", &ItemStuffVO::anti_crit_rate)
+        .var(u"amount", &ItemStuffVO::amount)
+        .var(u"index", &ItemStuffVO::index)
+        .var(u"univalent", &ItemStuffVO::univalent)
+        .var(u"require_vip", &ItemStuffVO::require_vip)
         .getter(u"sort_category", &ItemStuffVO::sort_category)
         .constructible();
 }

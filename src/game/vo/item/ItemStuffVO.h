@@ -31,6 +31,12 @@ public:
     std::uint32_t trick_attack_multiply = 0;  // a percentage
     std::uint32_t weight = 0;
     std::int32_t anti_crit_rate = 0;
+    // Units of the role's stack (0: none owned, offered for purchase), the board slot a stuff
+    // stands for, the gold price of one unit and the VIP level that may buy it.
+    std::uint32_t amount = 0;
+    std::uint32_t index = 0;
+    std::uint32_t univalent = 0;
+    std::uint32_t require_vip = 0;
 
     // The rank of the design set: SAILS 1, DECK 2, CANNON 3, SPACE 4, any other 0.
     std::int32_t sort_category() const;

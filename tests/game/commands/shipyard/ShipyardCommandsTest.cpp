@@ -208,6 +208,27 @@ TEST_F(ShipyardCommandsTest, ConstructionCatalogueWithoutTheWindow) {
     EXPECT_EQ(model()->shipStuffsHashMap(), kept);
 }
 
+TEST_F(ShipyardCommandsTest, AConstructionTheServerRefusesLeavesTheCatalogueAsItWas) {
+    struct Case {
+        const char* name;
+        const char* type;
+    } cases[] = {{"a design not owned", "ERROR_DESIGN_NOT_EXISTS"}, {"a missing stuff", "ERROR_STUFF_NOT_ENOUGH"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stuffs = game::model::ShipyardModelLocator::getInstance()->getStuffHashMap(testsupport::json(R"([{"item_id": 4}])"));
+        auto designs = game::model::ShipyardModelLocator::getInstance()->getDesignHashMap(testsupport::json("[]"));
+        model()->shipStuffsHashMap(stuffs);
+        model()->shipDesignsHashMap(designs);
+        auto placed = rt::make<rt::Array>();
+        placed->push(rt::Value(u"r1"));
+        exchange(Constants::MN_SHIPYARD, "shipyard/construct",
+                 GameReply().raw("stuffs", "[]").raw("designs", "[]").error(c.type, "TIP", "no"),
+                 rt::make<cr::ShipyardConstructEvent>(u"d9", placed));
+        EXPECT_EQ(model()->shipStuffsHashMap(), stuffs);
+        EXPECT_EQ(model()->shipDesignsHashMap(), designs);
+    }
+}
+
 TEST_F(ShipyardCommandsTest, TheSaleIsServedOnMainOnly) {
     ownShips({"a"});
     replyTo("shipyard/ship_sell", GameReply().raw("role_ship_id", R"("a")"));
