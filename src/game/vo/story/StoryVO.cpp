@@ -4,6 +4,7 @@
 #include "game/module/guide/GuideStoryManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
+#include "game/utils/bind/ChangeStamp.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/story/FortsVO.h"
 #include "game/vo/story/StoryChestStateVO.h"
@@ -73,7 +74,7 @@ void StoryVO::setStoryListStates(const rt::Value& data) {
         else utils::Log::print(this, u"chest state of a story the static table lacks:", state->story_id);
     }
     storyListStatesDict = dict;
-    storyListStatesDictUpdate(storyListStatesDictUpdate() + 1);
+    storyListStatesDictUpdate(utils::bind::nextStamp(static_cast<std::uint32_t>(storyListStatesDictUpdate())));
 }
 
 void StoryVO::setUnopeneStoryListStates(const rt::Value& data) {
@@ -89,7 +90,8 @@ void StoryVO::setUnopeneStoryListStates(const rt::Value& data) {
         dict->set(rt::Value(state->story_id), rt::Value(state));
     }
     unopenedStoryListStatesDict = dict;
-    unopenedStoryListStatesDictUpdate(unopenedStoryListStatesDictUpdate() + 1);
+    unopenedStoryListStatesDictUpdate(
+        utils::bind::nextStamp(static_cast<std::uint32_t>(unopenedStoryListStatesDictUpdate())));
 }
 
 }  // namespace game::vo::story

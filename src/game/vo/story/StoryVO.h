@@ -1,7 +1,7 @@
 #pragma once
 // The live story model (StoryModelLocator::story): the forts of the open story, the last quick
 // attack, the raiders of the last asked target and the player's list states. Views bind the
-// properties; each fill of a state map moves its change stamp by one.
+// properties; each fill of a state map moves its change stamp on.
 #include <cstdint>
 
 #include "game/utils/bind/Data.h"
@@ -29,7 +29,7 @@ public:
     GAME_BINDABLE(rt::Ref<StoryQuickAttackVO>, StoryQuickAttack);
     // StoryRaidersVO by battle id.
     GAME_BINDABLE(rt::Ref<game::utils::HashMap>, raidersHashMap);
-    // Change stamps: a count of the fills, so every fill is announced.
+    // Change stamps (utils::bind::nextStamp), so every fill is announced.
     GAME_BINDABLE(double, storyListStatesDictUpdate);
     GAME_BINDABLE(double, unopenedStoryListStatesDictUpdate);
 

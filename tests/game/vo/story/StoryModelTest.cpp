@@ -89,6 +89,7 @@ TEST_F(StoryModelTest, TheListStatesAreSortedStampedAndMoveTheGuidesNewestStory)
                                   "story_chest":{"reward_chest_taked":true,"buy_chest_gold":50}},
                                  {"story_id":5}])");
     model->setStoryListStates(states);
+    const double firstStamp = model->storyListStatesDictUpdate();
     EXPECT_EQ(ids(states.as<rt::Array>()), "3,5,7");  // the passed list itself is sorted
     ASSERT_TRUE(model->storyListStatesDict);
     EXPECT_EQ(model->storyListStatesDict->size(), 3u);
@@ -103,7 +104,7 @@ TEST_F(StoryModelTest, TheListStatesAreSortedStampedAndMoveTheGuidesNewestStory)
     model->setStoryListStates(json(R"([{"story_id":2}])"));
     EXPECT_EQ(changes, (std::vector<std::string>{"storyListStatesDictUpdate", "storyListStatesDictUpdate"}));
     EXPECT_EQ(model->storyListStatesDict->size(), 1u);
-    EXPECT_EQ(model->storyListStatesDictUpdate(), 2);
+    EXPECT_GT(model->storyListStatesDictUpdate(), firstStamp);
 
     // The unopened states keep their order and leave the guide alone.
     rt::Value unopened = json(R"([{"story_id":9,"condition":"<b>Level 20</b>"},{"story_id":4}])");
@@ -117,6 +118,7 @@ TEST_F(StoryModelTest, TheListStatesAreSortedStampedAndMoveTheGuidesNewestStory)
 
 TEST_F(StoryModelTest, BadStateListsAreLoggedAndChangeNothing) {
     model->setStoryListStates(json(R"([{"story_id":1}])"));
+    const double stamp = model->storyListStatesDictUpdate();
     const struct {
         const char* name;
         const char* data;
@@ -126,7 +128,7 @@ TEST_F(StoryModelTest, BadStateListsAreLoggedAndChangeNothing) {
         EXPECT_NO_THROW(model->setStoryListStates(json(c.data)));
         EXPECT_NO_THROW(model->setUnopeneStoryListStates(json(c.data)));
         EXPECT_EQ(model->storyListStatesDict->size(), 1u);
-        EXPECT_EQ(model->storyListStatesDictUpdate(), 1);
+        EXPECT_EQ(model->storyListStatesDictUpdate(), stamp);
     }
     // A chest state of a story the static table lacks: the state is kept without it.
     model->setStoryListStates(json(R"([{"story_id":99,"story_chest":{"reward_chest_taked":true}},"x"])"));
