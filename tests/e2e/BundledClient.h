@@ -6,7 +6,7 @@
 //
 //   class ShopTest : public BundledClientFixture {};
 //   TEST_F(ShopTest, ...) {
-//       LocalServer server(...);
+//       LocalServer server(bundledServer());
 //       auto client = start(server, [](client::Settings& s) { s.debug = true; });
 //       ASSERT_TRUE(client->summary().ok) << client->summary().error;
 //       rt::Stage::getInstance()->input().clickOn(namePath(*button));
@@ -44,6 +44,13 @@ inline rt::String namePath(const rt::DisplayObject& d) {
 
 class BundledClientFixture : public ManualClockFixture {
 protected:
+    // The bundled servers' settings: the bundled content and the placeholder signing key.
+    static testsupport::LocalServer::Options bundledServer() {
+        testsupport::LocalServer::Options o;
+        o.contentDir = testsupport::bundledContent();
+        o.loginSignKey = testsupport::kBundledSignKey;
+        return o;
+    }
     // Starts the client on the bundled content against the server and runs the start-up to its
     // last step; adjust changes the settings before the start.
     std::unique_ptr<client::Launch> start(const testsupport::LocalServer& server,

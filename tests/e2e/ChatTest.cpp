@@ -49,10 +49,7 @@ protected:
 };
 
 TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-device"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
@@ -114,10 +111,7 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
 // view comes back relayed, and when the chat server drops the connection the app build shows
 // its status line in the chat view and does not reconnect.
 TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-drop-device"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));

@@ -88,10 +88,7 @@ protected:
 };
 
 TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCargo) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
 
@@ -148,10 +145,7 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
 }
 
 TEST_F(ExchangeTest, TheOneClickTradesComeBackAsTheServersCargoAndCoins) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(openTradingTab());
@@ -186,10 +180,7 @@ TEST_F(ExchangeTest, TheOneClickTradesComeBackAsTheServersCargoAndCoins) {
 }
 
 TEST_F(ExchangeTest, TheTrendsAndTheTradeInformationTabsShowTheServersMarket) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(openTradingTab());

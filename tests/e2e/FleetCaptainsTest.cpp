@@ -54,10 +54,7 @@ std::string ids(const std::vector<rt::Ref<Cell>>& cells, rt::String Data::*key) 
 }
 
 TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBack) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());

@@ -52,10 +52,7 @@ rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt
 }
 
 TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());

@@ -47,10 +47,7 @@ using testsupport::namePath;
 class FleetTest : public BundledClientFixture {};
 
 TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());

@@ -36,10 +36,7 @@ using testsupport::LocalServer;
 class HarbourBossTest : public BundledClientFixture {};
 
 TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();

@@ -61,10 +61,7 @@ protected:
 };
 
 TEST_F(InnRequestsTest, TheBundledRepliesLandInTheInnState) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     game::mvc::control::FrontController::install<game::controls::InnController>();

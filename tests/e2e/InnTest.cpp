@@ -47,10 +47,7 @@ using testsupport::namePath;
 class InnTest : public BundledClientFixture {};
 
 TEST_F(InnTest, TheTavernButtonOpensTheInnOnItsPartnerTab) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
@@ -71,10 +68,7 @@ TEST_F(InnTest, TheTavernButtonOpensTheInnOnItsPartnerTab) {
 }
 
 TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();

@@ -198,10 +198,7 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
 // The bundled city's square: its geyser is cut from the city library's strip (3000 x 400 in
 // cells of 200 x 200) and, in the application build, paused.
 TEST_F(SeaChartRecordsTest, TheCitysGeyserIsCutFromTheLibrarysStripAndPaused) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto city = rt::as<game::module::mainCity::MainCity>(game::common::UIManager::getInstance()->iMainCity());

@@ -68,10 +68,7 @@ std::uint32_t amountOf(const ShipCreateTab& tab, const char16_t* id) {
 }
 
 TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();

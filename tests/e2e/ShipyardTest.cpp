@@ -53,10 +53,7 @@ using testsupport::namePath;
 class ShipyardTest : public BundledClientFixture {};
 
 TEST_F(ShipyardTest, TheShipyardButtonOpensTheShipyardOnItsMarketTab) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
@@ -95,10 +92,7 @@ std::vector<std::uint32_t> offered(const game::module::shipyard::shipbuilding::S
 TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarket) {
     using game::module::shipyard::ShipItem;
     using game::module::shipyard::ShowNewShipNotifyPanel;
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();

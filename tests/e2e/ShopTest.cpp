@@ -58,10 +58,7 @@ protected:
 
 TEST_F(ShopTest, TheConsoleOpensTheShopAndAConfirmedPurchaseTakesTheEntryOff) {
     game::utils::DeveloperManager::install();
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server, [](Settings& s) { s.debug = true; });  // the developer console answers in a debug run
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(game::common::AppConfig::isApp()) << "the application build";

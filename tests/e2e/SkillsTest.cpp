@@ -40,10 +40,7 @@ using testsupport::namePath;
 class SkillsTest : public BundledClientFixture {};
 
 TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
-    LocalServer::Options o;
-    o.contentDir = testsupport::bundledContent();
-    o.loginSignKey = testsupport::kBundledSignKey;
-    LocalServer server(o);
+    LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
