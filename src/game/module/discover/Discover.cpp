@@ -33,6 +33,8 @@
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
 #include "game/module/guide/GuideManager.h"
@@ -54,6 +56,7 @@
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/item/ItemMapVO.h"
@@ -396,6 +399,49 @@ bool Discover::checkHasAvailableMap() const {
     for (std::int32_t i = 0; i < maps->length(); ++i)
         if (const auto map = maps->getValueByIndex(i).as<vo::item::ItemMapVO>(); map && map->available) return true;
     return false;
+}
+
+rt::Ref<rt::Point> Discover::getDiscoverBtnPoint() {
+    const auto guide = guide::GuideManager::getInstance();
+    if (!guide) return nullptr;
+    if (!panel->visible()) {
+        const auto& ui = common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        guide->guideOperate(bar ? bar->getMapBtnPoint(true) : nullptr, u"040209", 3, 2);
+        return nullptr;
+    }
+    const double g = common::AppConfig::guss();
+    const auto at = [&](double x, double y, const char16_t* text) {
+        guide->guideOperate(rt::make<rt::Point>(localToGlobal(rt::Point(x, y))), text, 3, 2);
+    };
+    const auto sailButton = [&] {
+        at(panel->x() + discoverBtn->x() * g + discoverBtn->width() * g / 2 - 4, discoverBtn->y() * g + panel->y(),
+           u"040209");
+    };
+    const auto maps = ownedMaps();
+    if (!maps || maps->length() == 0 || _itemMapVO || !checkHasAvailableMap()) {
+        sailButton();
+    } else if (mapRaido->selected()) {
+        at(treasureMap->x() * g + treasureMap->width() * g / 2 + panel->x() - 4, treasureMap->y() * g + panel->y(),
+           u"040260");
+    } else if (featureShown(feature::FeatureName::HARBOR_MAP)) {
+        at(mapRaido->x() * g + panel->x() + 5, mapRaido->y() * g + panel->y(), u"040259");
+    } else {
+        sailButton();
+    }
+    return nullptr;
+}
+
+void Discover::guideDiscover() {
+    const auto main = mainVO();
+    const auto guide = guide::GuideManager::getInstance();
+    if (!main || !guide || !inScene() || !main->nowWindow().isNullish()) return;
+    const auto& target = guide->currentGuideTarget();
+    if (!target || !target->tab.isEmpty() ||
+        target->scene != rt::numberToString(static_cast<std::int32_t>(common::SceneName::DISCOVER)))
+        return;
+    getDiscoverBtnPoint();
 }
 
 void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {

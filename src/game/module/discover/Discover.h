@@ -37,6 +37,7 @@ namespace rt {
 class Event;
 class MouseEvent;
 class MovieClip;
+class Point;
 class Sprite;
 namespace tween {
 class TweenMax;
@@ -80,6 +81,11 @@ public:
     // The treasure map window's select function: the chosen map, or null to clear it.
     void setTreasureMap(const rt::Ref<vo::item::ItemMapVO>& map);
     bool checkHasAvailableMap() const;
+    // The guide's hook: hands the guide the stage point of the sail button, the treasure-map box
+    // or the MAP choice (the HUD's map button while the panel is hidden); gives null.
+    rt::Ref<rt::Point> getDiscoverBtnPoint() override;
+    // Runs the guide's hook while the guide waits in the discovery scene with no window open.
+    void guideDiscover();
     void initPositionResize(rt::Event* e = nullptr);
     // Loads the sea picture of NavigateBtnScene::region_id when it is not the one shown.
     void initMapHandler();
