@@ -33,6 +33,7 @@
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/feature/FeatureViewKey.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
@@ -45,6 +46,7 @@
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/GoogleGuideManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -468,10 +470,17 @@ void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {
 
 void Discover::requestFun(bool autoCD) {
     _isceten = checkBox->selected();
+    const auto& funnel = utils::GoogleGuideManager::getInstance();
+    funnel->roleOperateInDiscoverTask(feature::FeatureViewKey::DISCOVER_CLICK_BUTTON);
     using events::discover::DiscoverSailEvent;
     const auto voyage = _itemMapVO ? rt::make<DiscoverSailEvent>(_slectScope, autoCD, _itemMapVO->role_item_id, _isceten)
                                    : rt::make<DiscoverSailEvent>(_slectScope, autoCD, u"", false);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_DISCOVER, voyage);
+    // A voyage on the guide's discovery task completes that funnel.
+    const auto& target = guide::GuideManager::getInstance()->currentGuideTarget();
+    if (target && target->id == static_cast<std::int32_t>(utils::GoogleGuideManager::DISCOVER_TASK_ID) &&
+        target->scene == rt::numberToString(static_cast<std::int32_t>(common::SceneName::DISCOVER)))
+        funnel->setDiscoverTask(true);
 }
 
 void Discover::cancelDiscover(rt::MouseEvent& e) {

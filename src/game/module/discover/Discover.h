@@ -9,7 +9,8 @@
 // sure-find box opens the sure-find purchase panel (which sends the voyage itself); otherwise the
 // discovery cool-down check (a missing record is made empty; an empty queue passes ordinal 0)
 // and then DiscoverSailEvent on the exploration's channel with the "SCOPE3" scope, the map's
-// role_item_id and the box ("" and false without a map).
+// role_item_id and the box ("" and false without a map). The sail is a step of the guide's
+// discovery funnel, and completes it while the guide is on the discovery task.
 //
 // The map: every new discoverHarborsVO redraws the markers ("portIcon" + id, at the navigation
 // manager's harbour point + (8, 12); a harbour whose boss is out is hidden), loads the region's

@@ -46,6 +46,8 @@
 #include "rt/Array.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
+#include "game/utils/GoogleGuideManager.h"
+#include "support/Analytics.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 
@@ -476,6 +478,47 @@ TEST_F(DiscoverTest, GuideDiscoverRunsOnlyWhileTheGuideWaitsInTheScene) {
         for (std::size_t i = before; i < guide->calls().size(); ++i)
             if (guide->calls()[i].startsWith(u"guideOperate:")) ++pointed;
         EXPECT_EQ(pointed, c.runs ? 1u : 0u);
+    }
+}
+
+// The sail reports the discovery funnel's click step while the guide is on the discovery task
+// (or its flag is up) and then marks that task done; on any other task it reports nothing.
+TEST_F(DiscoverTest, TheVoyageReportsTheDiscoveryFunnel) {
+    using game::utils::GoogleGuideManager;
+    game::common::CommonNew::service() = u"http://game.example/s1/";
+    testsupport::startAnalytics();
+    struct Case {
+        const char* name;
+        std::int32_t task;  // 0: no guide target
+        const char16_t* scene;
+        bool reported, done;
+    };
+    const std::vector<Case> cases = {
+        {"on the discovery task", 9, u"4", true, true},
+        {"the discovery task on another scene", 9, u"3", false, false},
+        {"another task", 5, u"4", false, false},
+        {"no guide target", 0, u"4", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Ref<game::vo::guide::GuideTragetVO> target;
+        if (c.task) {
+            target = rt::make<game::vo::guide::GuideTragetVO>();
+            target->id = c.task;
+            target->scene = c.scene;
+        }
+        game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+        GoogleGuideManager::getInstance()->is_discover_task = false;
+        voyages.clear();
+        const std::size_t before = testsupport::pageviews().size();
+        sail();
+        ASSERT_EQ(voyages.size(), 1u);
+        std::size_t clicks = 0;
+        const auto views = testsupport::pageviews();
+        for (std::size_t i = before; i < views.size(); ++i)
+            if (views[i].find("/newbie_nav/discover_click_button/") != std::string::npos) ++clicks;
+        EXPECT_EQ(clicks, c.reported ? 1u : 0u);
+        EXPECT_EQ(GoogleGuideManager::getInstance()->is_discover_task, c.done);
     }
 }
 
