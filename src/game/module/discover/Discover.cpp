@@ -38,6 +38,7 @@
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/guide/GuideDiscoverManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/mainHarbor/MainHarborOpener.h"
@@ -355,6 +356,7 @@ void Discover::treasureMapHandler(rt::MouseEvent&) { openTreasureMaps(); }
 
 void Discover::openTreasureMaps() {
     TreasureMapWindow::show(rt::Value(ownedMaps()), rt::weakly(this, &Discover::setTreasureMap));
+    guide::GuideDiscoverManager::getInstance()->hideDiscoverGuide();
 }
 
 void Discover::clearMapPicture() {
