@@ -33,8 +33,12 @@
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/feature/FeatureViewKey.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/guide/GuideDiscoverManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/mainHarbor/MainHarborOpener.h"
@@ -43,6 +47,7 @@
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/GoogleGuideManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -54,6 +59,7 @@
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/item/ItemMapVO.h"
@@ -350,6 +356,7 @@ void Discover::treasureMapHandler(rt::MouseEvent&) { openTreasureMaps(); }
 
 void Discover::openTreasureMaps() {
     TreasureMapWindow::show(rt::Value(ownedMaps()), rt::weakly(this, &Discover::setTreasureMap));
+    guide::GuideDiscoverManager::getInstance()->hideDiscoverGuide();
 }
 
 void Discover::clearMapPicture() {
@@ -398,6 +405,49 @@ bool Discover::checkHasAvailableMap() const {
     return false;
 }
 
+rt::Ref<rt::Point> Discover::getDiscoverBtnPoint() {
+    const auto guide = guide::GuideManager::getInstance();
+    if (!guide) return nullptr;
+    if (!panel->visible()) {
+        const auto& ui = common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        guide->guideOperate(bar ? bar->getMapBtnPoint(true) : nullptr, u"040209", 3, 2);
+        return nullptr;
+    }
+    const double g = common::AppConfig::guss();
+    const auto at = [&](double x, double y, const char16_t* text) {
+        guide->guideOperate(rt::make<rt::Point>(localToGlobal(rt::Point(x, y))), text, 3, 2);
+    };
+    const auto sailButton = [&] {
+        at(panel->x() + discoverBtn->x() * g + discoverBtn->width() * g / 2 - 4, discoverBtn->y() * g + panel->y(),
+           u"040209");
+    };
+    const auto maps = ownedMaps();
+    if (!maps || maps->length() == 0 || _itemMapVO || !checkHasAvailableMap()) {
+        sailButton();
+    } else if (mapRaido->selected()) {
+        at(treasureMap->x() * g + treasureMap->width() * g / 2 + panel->x() - 4, treasureMap->y() * g + panel->y(),
+           u"040260");
+    } else if (featureShown(feature::FeatureName::HARBOR_MAP)) {
+        at(mapRaido->x() * g + panel->x() + 5, mapRaido->y() * g + panel->y(), u"040259");
+    } else {
+        sailButton();
+    }
+    return nullptr;
+}
+
+void Discover::guideDiscover() {
+    const auto main = mainVO();
+    const auto guide = guide::GuideManager::getInstance();
+    if (!main || !guide || !inScene() || !main->nowWindow().isNullish()) return;
+    const auto& target = guide->currentGuideTarget();
+    if (!target || !target->tab.isEmpty() ||
+        target->scene != rt::numberToString(static_cast<std::int32_t>(common::SceneName::DISCOVER)))
+        return;
+    getDiscoverBtnPoint();
+}
+
 void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {
     e.stopImmediatePropagation();
     if (!checkBox->selected() && _itemMapVO && _itemMapVO->probability < 100) {
@@ -422,10 +472,17 @@ void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {
 
 void Discover::requestFun(bool autoCD) {
     _isceten = checkBox->selected();
+    const auto& funnel = utils::GoogleGuideManager::getInstance();
+    funnel->roleOperateInDiscoverTask(feature::FeatureViewKey::DISCOVER_CLICK_BUTTON);
     using events::discover::DiscoverSailEvent;
     const auto voyage = _itemMapVO ? rt::make<DiscoverSailEvent>(_slectScope, autoCD, _itemMapVO->role_item_id, _isceten)
                                    : rt::make<DiscoverSailEvent>(_slectScope, autoCD, u"", false);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_DISCOVER, voyage);
+    // A voyage on the guide's discovery task completes that funnel.
+    const auto& target = guide::GuideManager::getInstance()->currentGuideTarget();
+    if (target && target->id == static_cast<std::int32_t>(utils::GoogleGuideManager::DISCOVER_TASK_ID) &&
+        target->scene == rt::numberToString(static_cast<std::int32_t>(common::SceneName::DISCOVER)))
+        funnel->setDiscoverTask(true);
 }
 
 void Discover::cancelDiscover(rt::MouseEvent& e) {

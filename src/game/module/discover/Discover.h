@@ -9,7 +9,8 @@
 // sure-find box opens the sure-find purchase panel (which sends the voyage itself); otherwise the
 // discovery cool-down check (a missing record is made empty; an empty queue passes ordinal 0)
 // and then DiscoverSailEvent on the exploration's channel with the "SCOPE3" scope, the map's
-// role_item_id and the box ("" and false without a map).
+// role_item_id and the box ("" and false without a map). The sail is a step of the guide's
+// discovery funnel, and completes it while the guide is on the discovery task.
 //
 // The map: every new discoverHarborsVO redraws the markers ("portIcon" + id, at the navigation
 // manager's harbour point + (8, 12); a harbour whose boss is out is hidden), loads the region's
@@ -37,6 +38,7 @@ namespace rt {
 class Event;
 class MouseEvent;
 class MovieClip;
+class Point;
 class Sprite;
 namespace tween {
 class TweenMax;
@@ -80,6 +82,11 @@ public:
     // The treasure map window's select function: the chosen map, or null to clear it.
     void setTreasureMap(const rt::Ref<vo::item::ItemMapVO>& map);
     bool checkHasAvailableMap() const;
+    // The guide's hook: hands the guide the stage point of the sail button, the treasure-map box
+    // or the MAP choice (the HUD's map button while the panel is hidden); gives null.
+    rt::Ref<rt::Point> getDiscoverBtnPoint() override;
+    // Runs the guide's hook while the guide waits in the discovery scene with no window open.
+    void guideDiscover();
     void initPositionResize(rt::Event* e = nullptr);
     // Loads the sea picture of NavigateBtnScene::region_id when it is not the one shown.
     void initMapHandler();

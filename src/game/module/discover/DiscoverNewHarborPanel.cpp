@@ -15,6 +15,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/navigate/INavigate.h"
@@ -24,6 +25,7 @@
 #include "game/utils/Initialization.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
@@ -197,6 +199,7 @@ void DiscoverNewHarborPanel::setValue(const rt::Value& value) {
     harbortitleMc->setX(-harbortitleMc->width() / 2);
     harborinfor->setText(_HarborSimpleVO->introduction);
     harborinfor->setVisible(false);
+    _goodsListeners.clear();
     goodsListsp->removeChildren();
     const auto goodsTitle = layout().entry(u"goodstitle").property();
     if (const auto goods = _HarborSimpleVO->staticCommodities)
@@ -223,6 +226,8 @@ void DiscoverNewHarborPanel::setValue(const rt::Value& value) {
             data->name = item->name;
             data->introduction = item->introduction;
             picture->setData(rt::Value(data));
+            _goodsListeners.on(*picture, rt::MouseEvent::MOUSE_OVER, this, &DiscoverNewHarborPanel::itemMouseOver);
+            _goodsListeners.on(*picture, rt::MouseEvent::MOUSE_OUT, this, &DiscoverNewHarborPanel::itemMouseOut);
             mainItem->addChild(picture);
             if (common::AppConfig::isApp()) clip->gotoAndStop(clip->totalFrames());
             else clip->gotoAndStop(1);
@@ -307,6 +312,18 @@ void DiscoverNewHarborPanel::goHarborClick(rt::Event&) {
 
 void DiscoverNewHarborPanel::backUp(rt::Event&) { reset(); }
 
+void DiscoverNewHarborPanel::itemMouseOver(rt::Event& e) {
+    const auto* picture = e.currentTargetAs<gameUI::Pic50>();
+    if (!picture) return;
+    const auto& tip = gameUI::ItemTipPanel::getInstance();
+    if (const auto equipment = picture->data.as<vo::fleet::EquipmentRoleSimpleVO>())
+        tip->setEquipmentDataForRewards(equipment);
+    else
+        tip->setItemData(picture->data.as<vo::item::ItemBasicVO>(), u"", false);
+}
+
+void DiscoverNewHarborPanel::itemMouseOut(rt::Event&) { gameUI::ItemTipPanel::getInstance()->removeEvent(true); }
+
 void DiscoverNewHarborPanel::stopPresentation() {
     for (const auto& tween : _tweens)
         if (tween) tween->kill();
@@ -322,6 +339,7 @@ void DiscoverNewHarborPanel::reset() {
     stopPresentation();
     harborTitleText->setText(u"");
     harborinfor->setText(u"");
+    _goodsListeners.clear();
     goodsListsp->removeChildren();
     goodsListsp->setVisible(false);
     common::Common::IS_SHOW_NEW_HARBOR_PANEL() = false;

@@ -14,6 +14,7 @@
 // goHarborBtn: outside the navigation scene it raises Common::IS_GO_TO_NEW_HARBOR and shows the
 // navigation scene towards the harbour; in it, the chart sails there at once with the harbour's
 // discovery record. Every way out closes the panel (Common::IS_SHOW_NEW_HARBOR_PANEL down).
+// Pointing at a goods picture shows its item in the item tip; leaving it closes the tip.
 //
 //   DiscoverNewHarborPanel::setNewHarbor(rt::Value(harbour));   // the map's choice
 //   DiscoverNewHarborPanel::showPanel(rt::Value(harbour));      // a HarborSimpleVO
@@ -94,6 +95,9 @@ private:
     void btnTweenOver();
     void goHarborClick(rt::Event& e);
     void backUp(rt::Event& e);
+    // The goods row's tips: the hovered picture's item (equipment as a reward) and its close.
+    void itemMouseOver(rt::Event& e);
+    void itemMouseOut(rt::Event& e);
     void stopPresentation();
 
     std::uint32_t _harborId = 0;
@@ -102,6 +106,7 @@ private:
     std::vector<rt::Ref<rt::MovieClip>> _goodListArr;
     std::vector<rt::Ref<rt::tween::TweenMax>> _tweens;
     rt::Connections _shownListeners;  // the buttons and the name part's frames, from startup to reset
+    rt::Connections _goodsListeners;  // the goods pictures' pointer, while the row holds them
     rt::Connections _listeners;       // last: goes first
 };
 

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include "rt/Reflection.h"
 
+namespace rt {
+class Point;
+}
+
 namespace game::module::discover {
 
 class IDiscover {
@@ -14,6 +18,8 @@ public:
     virtual void setPanelShow() = 0;
     // Opens the treasure-map window on entry.
     virtual void initShowMapWindow(bool value) = 0;
+    // Points the guide's arrow at the control the player should use next; always null.
+    virtual rt::Ref<rt::Point> getDiscoverBtnPoint() = 0;
 };
 
 }  // namespace game::module::discover

@@ -1,7 +1,7 @@
 // The new-harbour panel: its name, introduction and goods row, the timeline's hand-over at the
 // name part's frame 37, a harbour without goods and an unknown goods element, the go-to-harbour
 // button outside and inside the navigation scene, the cancel button while navigation is locked,
-// and closing.
+// closing, and the goods pictures' item tips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +16,10 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/Pic50.h"
 #include "game/vo/exchange/SpecialItemVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
@@ -165,6 +168,53 @@ TEST_F(DiscoverNewHarborPanelTest, TheButtonsTakeTheFleetThereOrJustClose) {
         for (const auto& call : testsupport::openerCalls())
             if (call.rfind("showNavigate", 0) == 0) navigate.push_back(call);
         EXPECT_EQ(navigate, c.opened);
+    }
+}
+
+// Pointing at a goods picture shows its item in the item tip (equipment as a reward), leaving it
+// closes the tip; a closed panel's old pictures no longer open it.
+TEST_F(DiscoverNewHarborPanelTest, AGoodsPictureShowsItsItemTip) {
+    using game::module::gameUI::ItemTipPanel;
+    using game::module::gameUI::Pic50;
+    struct Case {
+        const char* name;
+        bool equipment;
+        const char16_t* title;
+    };
+    const std::vector<Case> cases = {
+        {"a specialty", false, u"Port wine"},
+        {"equipment", true, u"Brass cannon"},
+    };
+    // The tip's own fields.
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><ItemTipPanel>
+        <text name="titleText"/><text name="levelText"/><text name="placeText"/><text name="blessLVText"/>
+        <text name="effectsText"/><text name="introductionText"/><iconImg/></ItemTipPanel></GameUI>)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscoverNewHarborPanel::showPanel(rt::Value(harbour({good(u"Port wine")})));
+        const auto p = DiscoverNewHarborPanel::getInstance();
+        ASSERT_EQ(p->goodListArr().size(), 1u);
+        const auto item = rt::as<rt::MovieClip>(p->goodListArr()[0]->getChildByName(u"mainItem"));
+        ASSERT_TRUE(item);
+        const auto picture = rt::as<Pic50>(item->getChildByName(u"goodsPicture"));
+        ASSERT_TRUE(picture);
+        if (c.equipment) {
+            auto gun = rt::make<game::vo::fleet::EquipmentRoleSimpleVO>();
+            gun->title = u"Brass cannon";
+            picture->setData(rt::Value(gun));
+        }
+        picture->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        advance(500);
+        const auto& tip = ItemTipPanel::getInstance();
+        EXPECT_TRUE(tip->isShow());
+        EXPECT_NE(tip->titleText->text().indexOf(c.title), -1) << tip->titleText->text().toUtf8();
+        picture->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+        advance(500);
+        EXPECT_FALSE(tip->isShow());
+        p->close();
+        picture->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        advance(500);
+        EXPECT_FALSE(tip->isShow()) << "closed: the old picture opens nothing";
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "../gameUI/PurchaseDialogFixture.h"
 #include "../navigate/SailingChart.h"
+#include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/StaticData.h"
@@ -30,6 +31,8 @@
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/guide/GuideDiscoverManager.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/utils/HashMap.h"
@@ -38,11 +41,14 @@
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemListVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
+#include "game/utils/GoogleGuideManager.h"
+#include "support/Analytics.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 
@@ -237,12 +243,15 @@ TEST_F(DiscoverTest, OpeningOnTheTreasureMapsFollowsTheMapFeature) {
         owned->add(rt::Value(map(40)));
         game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList(owned);
         scene->initShowMapWindow(true);
+        const auto hints = game::module::guide::GuideDiscoverManager::getInstance();
+        const std::uint32_t hidden = hints->discoverGuideHidden();
         main->discoverScopesVO(game::vo::discover::DiscoverScopesVO::getInstanceByObject(
             testsupport::json(R"([{"scope": "SCOPE3", "need_supplies": 40, "cooldown": 600}])")));
         advance(1000);
         EXPECT_EQ(scene->mapRaido->visible(), c.feature);
         const auto window = TreasureMapWindow::existing();
         EXPECT_EQ(window && window->parent(), c.feature);
+        EXPECT_EQ(hints->discoverGuideHidden(), hidden + (c.feature ? 1 : 0)) << "the discovery hint goes with it";
         if (!c.feature) continue;
         EXPECT_TRUE(scene->mapRaido->selected());
         const auto cells = window->list();
@@ -364,6 +373,157 @@ TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePane
     EXPECT_FALSE(scene->panelPending());
     advance(2000);
     EXPECT_FALSE(DiscoverNewHarborPanel::getInstance()->isStartup) << "no panel after leaving";
+}
+
+// The guide's hook points at the next control: the HUD's map button while the panel is hidden,
+// the sail button when there is nothing to choose or a map is chosen, else the treasure-map box
+// in MAP mode or the MAP choice while its feature shows. Every point is scaled by the app's
+// factor inside the panel.
+TEST_F(DiscoverTest, TheGuideHookPointsAtTheNextControl) {
+    using game::module::feature::FeatureName;
+    using game::module::guide::GuideManager;
+    struct Case {
+        const char* name;
+        bool panelShown;
+        std::vector<bool> owned;  // the owned maps' available flags
+        bool mapMode, chosen, feature;
+        const char* target;       // "bar", "sail", "box" or "choice"
+    };
+    const std::vector<Case> cases = {
+        {"panel hidden", false, {true}, true, false, true, "bar"},
+        {"no maps", true, {}, false, false, true, "sail"},
+        {"a map already chosen", true, {true}, true, true, true, "sail"},
+        {"no available map", true, {false, false}, true, false, true, "sail"},
+        {"MAP mode: the box", true, {false, true}, true, false, true, "box"},
+        {"NORMAL with the feature: the choice", true, {true}, false, false, true, "choice"},
+        {"NORMAL without the feature: sail", true, {true}, false, false, false, "sail"},
+    };
+    const double g = 2;
+    game::common::AppConfig::guss() = g;
+    scene->panel->setX(100);
+    scene->panel->setY(400);
+    scene->discoverBtn->setX(50);
+    scene->discoverBtn->setY(60);
+    scene->treasureMap->setX(20);
+    scene->treasureMap->setY(30);
+    scene->mapRaido->setX(150);
+    scene->mapRaido->setY(10);
+    const auto point = [](double x, double y) { return rt::numberToString(x) + u"," + rt::numberToString(y); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.feature) open({}, {FeatureName::HARBOR_MAP});
+        else open({}, {});
+        auto owned = rt::make<game::utils::HashMap>();
+        for (bool available : c.owned) {
+            auto m = map(40);
+            m->available = available;
+            owned->add(rt::Value(m));
+        }
+        game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList(owned);
+        scene->setTreasureMap(nullptr);
+        if (c.mapMode) scene->mapRaido->setSelected(true);
+        if (c.chosen) scene->setTreasureMap(map(40));
+        scene->panel->setVisible(c.panelShown);
+        const std::string target = c.target;
+        rt::String expected;
+        if (target == "bar") {
+            expected = u"null|040209";
+        } else if (target == "sail") {
+            expected = point(100 + 50 * g + scene->discoverBtn->width() * g / 2 - 4, 60 * g + 400) + u"|040209";
+        } else if (target == "box") {
+            expected = point(20 * g + scene->treasureMap->width() * g / 2 + 100 - 4, 30 * g + 400) + u"|040260";
+        } else {
+            expected = point(150 * g + 100 + 5, 10 * g + 400) + u"|040259";
+        }
+        const auto guide = GuideManager::getInstance();
+        const std::size_t before = guide->calls().size();
+        EXPECT_FALSE(scene->getDiscoverBtnPoint());
+        ASSERT_EQ(guide->calls().size(), before + 1);
+        EXPECT_EQ(guide->calls().back().toUtf8(), (u"guideOperate:" + expected + u"|3|2").toUtf8());
+    }
+}
+
+// The guide's hook runs from guideDiscover only while the guide waits in the discovery scene
+// itself: no window open, a current target on that scene and no tab.
+TEST_F(DiscoverTest, GuideDiscoverRunsOnlyWhileTheGuideWaitsInTheScene) {
+    using game::module::guide::GuideManager;
+    struct Case {
+        const char* name;
+        bool inScene, window, target;
+        const char16_t* scene;
+        const char16_t* tab;
+        bool runs;
+    };
+    const std::vector<Case> cases = {
+        {"waiting in the scene", true, false, true, u"4", u"", true},
+        {"another scene shown", false, false, true, u"4", u"", false},
+        {"a window open", true, true, true, u"4", u"", false},
+        {"no guide target", true, false, false, u"4", u"", false},
+        {"a target on another scene", true, false, true, u"3", u"", false},
+        {"a target on a tab", true, false, true, u"4", u"fleetTab", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->nowScene(static_cast<std::int32_t>(c.inScene ? game::common::SceneName::DISCOVER
+                                                           : game::common::SceneName::MAIN_HARBOR));
+        main->nowWindow(c.window ? rt::Value(u"fleet") : rt::Value(rt::null));
+        rt::Ref<game::vo::guide::GuideTragetVO> target;
+        if (c.target) {
+            target = rt::make<game::vo::guide::GuideTragetVO>();
+            target->id = 9;
+            target->scene = c.scene;
+            target->tab = c.tab;
+        }
+        const auto guide = GuideManager::getInstance();
+        guide->currentGuideTarget(target);
+        const std::size_t before = guide->calls().size();
+        scene->guideDiscover();
+        std::size_t pointed = 0;
+        for (std::size_t i = before; i < guide->calls().size(); ++i)
+            if (guide->calls()[i].startsWith(u"guideOperate:")) ++pointed;
+        EXPECT_EQ(pointed, c.runs ? 1u : 0u);
+    }
+}
+
+// The sail reports the discovery funnel's click step while the guide is on the discovery task
+// (or its flag is up) and then marks that task done; on any other task it reports nothing.
+TEST_F(DiscoverTest, TheVoyageReportsTheDiscoveryFunnel) {
+    using game::utils::GoogleGuideManager;
+    game::common::CommonNew::service() = u"http://game.example/s1/";
+    testsupport::startAnalytics();
+    struct Case {
+        const char* name;
+        std::int32_t task;  // 0: no guide target
+        const char16_t* scene;
+        bool reported, done;
+    };
+    const std::vector<Case> cases = {
+        {"on the discovery task", 9, u"4", true, true},
+        {"the discovery task on another scene", 9, u"3", false, false},
+        {"another task", 5, u"4", false, false},
+        {"no guide target", 0, u"4", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Ref<game::vo::guide::GuideTragetVO> target;
+        if (c.task) {
+            target = rt::make<game::vo::guide::GuideTragetVO>();
+            target->id = c.task;
+            target->scene = c.scene;
+        }
+        game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+        GoogleGuideManager::getInstance()->is_discover_task = false;
+        voyages.clear();
+        const std::size_t before = testsupport::pageviews().size();
+        sail();
+        ASSERT_EQ(voyages.size(), 1u);
+        std::size_t clicks = 0;
+        const auto views = testsupport::pageviews();
+        for (std::size_t i = before; i < views.size(); ++i)
+            if (views[i].find("/newbie_nav/discover_click_button/") != std::string::npos) ++clicks;
+        EXPECT_EQ(clicks, c.reported ? 1u : 0u);
+        EXPECT_EQ(GoogleGuideManager::getInstance()->is_discover_task, c.done);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The new-player guide's steps in the discovery scene. So far it counts the scene's requests to
+// hide the discovery hint (hideDiscoverGuide: the treasure map window opened); the steps come
+// with the tasks and guide.
+#include <cstdint>
+
+#include "rt/Reflection.h"
+#include "rt/Singleton.h"
+
+namespace game::module::guide {
+
+class GuideDiscoverManager : public rt::Object, public rt::Singleton<GuideDiscoverManager> {
+    RT_CLASS(GuideDiscoverManager, rt::Object)
+public:
+    explicit GuideDiscoverManager(Token) {}
+
+    // Hides the discovery guide's hint.
+    void hideDiscoverGuide();
+    std::uint32_t discoverGuideHidden() const { return _discoverGuideHidden; }
+
+private:
+    std::uint32_t _discoverGuideHidden = 0;
+};
+
+}  // namespace game::module::guide
