@@ -15,6 +15,9 @@
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/navigate/BossHarborToolTip.h"
 #include "game/module/navigate/NavigateOpener.h"
+#include "rt/tween/TweenVars.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/BitmapFilter.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -113,13 +116,33 @@ void BossActivity::onTimeUpdate(rt::Event& e) {
                                           utils::GameFormat::getTimeStringByMillisecond(_timeLeft), colour, false));
 }
 
+namespace {
+
+// The hover glow of the clip, set at once.
+void hoverGlow(const rt::Ref<rt::Object>& clip, double alpha) {
+    if (!clip) return;
+    rt::tween::TweenMax::to(clip, 0,
+                            {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFCFF00},
+                                                                         {u"alpha", alpha},
+                                                                         {u"blurX", 5},
+                                                                         {u"blurY", 5},
+                                                                         {u"quality", rt::BitmapFilterQuality::HIGH},
+                                                                         {u"strength", 3}}))}});
+}
+
+}  // namespace
+
 void BossActivity::onOver(rt::MouseEvent&) {
+    hoverGlow(activity, 1);
     const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!boss || boss->harbor_id == 0) return;
     if (auto harbour = harbourOf(boss->harbor_id)) navigate::BossHarborToolTip::getInstance()->setData(harbour);
 }
 
-void BossActivity::onOut(rt::MouseEvent&) { navigate::BossHarborToolTip::getInstance()->removeEvent(); }
+void BossActivity::onOut(rt::MouseEvent&) {
+    navigate::BossHarborToolTip::getInstance()->removeEvent();
+    hoverGlow(activity, 0);
+}
 
 void BossActivity::onClick(rt::MouseEvent&) {
     const auto boss = _vo ? _vo->bossVO() : nullptr;

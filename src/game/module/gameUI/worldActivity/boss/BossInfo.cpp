@@ -51,6 +51,9 @@
 #include "rt/MovieClip.h"
 #include "rt/TimerEvent.h"
 #include "rt/XML.h"
+#include "rt/BitmapFilter.h"
+#include "rt/tween/Ease.h"
+#include "rt/tween/TweenVars.h"
 #include "rt/tween/TweenLite.h"
 #include "rt/tween/TweenMax.h"
 
@@ -129,12 +132,17 @@ BossInfo::BossInfo() : _numLife(std::nan("")) {
     if (titleText) _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossInfo::enterBossFrameHandler);
     if (stageGift) {
         _listeners.on(*stageGift, rt::MouseEvent::CLICK, this, &BossInfo::stageGiftClickHandler);
+        _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OVER, this, &BossInfo::stageGiftMouseOverHandler);
+        _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OUT, this, &BossInfo::stageGiftMouseOutHandler);
+        _giftY = stageGift->y();
     }
 }
 
 BossInfo::~BossInfo() {
     stopTimer();
     if (_binding) _binding->clear();
+    for (const auto& t : _pulse)
+        if (t) t->kill();
     if (stageGift) rt::tween::TweenLite::killTweensOf(stageGift);
 }
 
@@ -319,10 +327,58 @@ std::uint32_t BossInfo::gameId() const {
     return game ? game->game_id : 0;
 }
 
+void BossInfo::stopPulse() {
+    for (const auto& t : _pulse)
+        if (t) t->kill();
+    _pulse.clear();
+    if (stageGift) stageGift->setY(_giftY);
+}
+
 void BossInfo::fadeGift(bool in) {
     _giftShown = in;
     if (!stageGift) return;
-    rt::tween::TweenMax::to(stageGift, 1, {{u"autoAlpha", in ? 1 : 0}});
+    using rt::tween::TweenMax;
+    // A new pulse replaces the running one: a second bob would start from a raised gift and
+    // climb away from its place.
+    stopPulse();
+    TweenMax::to(stageGift, 1, {{u"autoAlpha", in ? 1 : 0}});
+    if (!in) return;
+    _pulse.push_back(TweenMax::to(
+        stageGift, 1,
+        {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 1}, {u"blurX", 5}, {u"blurY", 5}}))},
+         {u"yoyo", true},
+         {u"repeat", -1}}));
+    _pulse.push_back(TweenMax::to(
+        stageGift, 1,
+        {{u"colorTransform", rt::Value(rt::tween::props({{u"tint", 0xFFCC00}, {u"tintAmount", 0.5}}))},
+         {u"yoyo", true},
+         {u"repeat", -1}}));
+    _pulse.push_back(TweenMax::to(stageGift, 1,
+                                  {{u"x", u"0"}, {u"y", u"-5"}, {u"ease", rt::tween::Sine::easeIn}, {u"yoyo", true}, {u"repeat", -1}}));
+}
+
+namespace {
+
+// The hover glow, set at once.
+void hoverGlow(const rt::Ref<rt::Object>& target, double alpha) {
+    if (!target) return;
+    rt::tween::TweenMax::to(target, 0,
+                            {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFCFF00},
+                                                                         {u"alpha", alpha},
+                                                                         {u"blurX", 5},
+                                                                         {u"blurY", 5},
+                                                                         {u"quality", rt::BitmapFilterQuality::HIGH},
+                                                                         {u"strength", 3}}))}});
+}
+
+}  // namespace
+
+void BossInfo::stageGiftMouseOverHandler(rt::MouseEvent& e) {
+    if (auto* target = e.currentTargetAs<rt::DisplayObject>()) hoverGlow(target->self<rt::DisplayObject>(), 1);
+}
+
+void BossInfo::stageGiftMouseOutHandler(rt::MouseEvent& e) {
+    if (auto* target = e.currentTargetAs<rt::DisplayObject>()) hoverGlow(target->self<rt::DisplayObject>(), 0);
 }
 
 void BossInfo::showBossStageBtn(const rt::Ref<BossVO>& value) {

@@ -12,9 +12,13 @@
 // Layout: GameUI.xml "bossInfo" (lifeBar, stageGift, titleText, timeText, lifeText, warningText;
 // bossBloodPosition places the damage numbers on a 1000 by 600 stage).
 //
+// The claimable gift fades in and pulses (glow, tint and a bob, each back and forth over a
+// second); a hover glows it.
+//
 // Lifetime: the binding, the timer key, the clicks and the gift's tweens go with the widget.
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
@@ -24,6 +28,9 @@ namespace rt {
 class MovieClip;
 class MouseEvent;
 class XML;
+namespace tween {
+class TweenMax;
+}
 }  // namespace rt
 namespace game::display {
 class GameTextField;
@@ -87,6 +94,9 @@ private:
     std::uint32_t gameId() const;
     void enterBossFrameHandler(rt::Event& e);
     void stageGiftClickHandler(rt::MouseEvent& e);
+    void stageGiftMouseOverHandler(rt::MouseEvent& e);
+    void stageGiftMouseOutHandler(rt::MouseEvent& e);
+    void stopPulse();
 
     rt::Ref<rt::XML> _config;
     std::int32_t time_left = 0;
@@ -97,6 +107,10 @@ private:
     rt::Ref<vo::boss::BossStageSimpleVO> _bossStageSimpleVO;
     rt::Ref<vo::boss::BossVO> _currentBossVO;
     bool _giftShown = false;
+    // The claimable gift's endless glow, tint and bob; one set at a time, the bob from the
+    // gift's resting height.
+    std::vector<rt::Ref<rt::tween::TweenMax>> _pulse;
+    double _giftY = 0;
     bool _ticking = false;
     rt::Ref<utils::bind::BindUtils> _binding;
     bool _gated = false;

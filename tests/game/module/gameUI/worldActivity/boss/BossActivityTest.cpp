@@ -15,6 +15,7 @@
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "support/FeedbackLog.h"
@@ -109,6 +110,31 @@ TEST_F(BossActivityTest, RepeatedShowsAttachEachListenerOnceAndHideLetsGo) {
     EXPECT_EQ(icon->timeLeft(), 0);
     announce(600000);
     EXPECT_EQ(icon->timeLeft(), 0) << "hidden, the icon stopped listening";
+}
+
+// A hover glows the clip at once in FCFF00; leaving sets the same glow transparent. Shown twice,
+// the clip still has one glow.
+TEST_F(BossActivityTest, AHoverGlowsTheClip) {
+    auto icon = rt::make<BossActivity>();
+    icon->show();
+    icon->show();
+    struct Case {
+        const char16_t* event;
+        double alpha;
+    };
+    for (const Case& c : {Case{rt::MouseEvent::MOUSE_OVER, 1}, Case{rt::MouseEvent::MOUSE_OUT, 0},
+                          Case{rt::MouseEvent::MOUSE_OVER, 1}}) {
+        icon->activity->dispatchEvent(rt::make<rt::MouseEvent>(c.event));
+        ASSERT_EQ(icon->activity->filterList().size(), 1u);
+        const auto g = rt::as<rt::GlowFilter>(icon->activity->filterList()[0]);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->color, 0xFCFF00u);
+        EXPECT_DOUBLE_EQ(g->alpha, c.alpha);
+        EXPECT_DOUBLE_EQ(g->blurX, 5);
+        EXPECT_DOUBLE_EQ(g->blurY, 5);
+        EXPECT_DOUBLE_EQ(g->strength, 3);
+        EXPECT_EQ(g->quality, rt::BitmapFilterQuality::HIGH);
+    }
 }
 
 TEST_F(BossActivityTest, AShownIconLeavesNoListenerOnMainWhenItGoes) {

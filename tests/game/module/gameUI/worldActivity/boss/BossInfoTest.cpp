@@ -15,7 +15,11 @@
 #include "game/utils/bind/DataChangeEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/MyTimerManager.h"
+#include "rt/ColorTransform.h"
+#include "rt/GlowFilter.h"
+#include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
+#include "rt/tween/TweenMax.h"
 #include "rt/Stage.h"
 
 namespace {
@@ -184,6 +188,91 @@ TEST_F(BossInfoTest, TheGiftShowsTheLowestClaimableStage) {
         info->showBossStageBtn(value);
         EXPECT_EQ(info->giftShown(), c.shown);
         EXPECT_EQ(info->bossStageSimpleVO() ? info->bossStageSimpleVO()->stage : 0u, c.kept);
+    }
+}
+
+// The claimable gift pulses (glow and tint in the gift's gold, a bob of 5 up and back); a second
+// claimable answer replaces the pulse without moving the bob off its place; none claimable stops
+// it at rest; the widget going takes its tweens along.
+TEST_F(BossInfoTest, TheClaimableGiftPulsesInPlace) {
+    main()->bossWorldGameSimpleVO(nullptr);
+    main()->worldGameHashMap(nullptr);
+    auto current = boss(500);
+    current->game_id = 9;
+    battle()->bossVO(current);
+    auto claimable = boss(500);
+    claimable->stages->add(rt::Value(stageOf(1, true, "gift")));
+    auto none = boss(500);
+    rt::Ref<rt::DisplayObject> gift;
+    double rest = 0;
+    {
+        auto info = rt::make<BossInfo>();
+        gift = info->stageGift;
+        ASSERT_TRUE(gift);
+        rest = gift->y();
+        const auto glow = [&]() -> rt::Ref<rt::GlowFilter> {
+            for (const auto& f : gift->filterList())
+                if (auto g = rt::as<rt::GlowFilter>(f)) return g;
+            return nullptr;
+        };
+        info->showBossStageBtn(claimable);
+        advance(500);
+        ASSERT_TRUE(glow());
+        EXPECT_EQ(glow()->color, 0xFFCC00u);
+        EXPECT_GT(glow()->alpha, 0);
+        EXPECT_GT(glow()->blurX, 0);
+        EXPECT_LE(glow()->blurX, 5);
+        EXPECT_FALSE(gift->colorTransform().isIdentity()) << "the tint";
+        EXPECT_LT(gift->y(), rest);
+        EXPECT_GT(gift->y(), rest - 5);
+
+        struct Step {
+            const char* name;
+            double before;                           // ms on the clock first
+            rt::Ref<game::vo::boss::BossVO> answer;  // then this answer (null: none)
+            double after;                            // then ms again
+            double y;                                // where the gift stands
+        };
+        const std::vector<Step> steps = {
+            {"the bob's top", 0, nullptr, 500, rest - 5},
+            {"and back", 0, nullptr, 1000, rest},
+            {"a second answer halfway up restarts at rest", 500, claimable, 0, rest},
+            {"its top is the same", 0, nullptr, 1000, rest - 5},
+            {"none claimable: at rest", 0, none, 0, rest},
+            {"and it stays", 0, nullptr, 2500, rest},
+        };
+        for (const Step& k : steps) {
+            SCOPED_TRACE(k.name);
+            advance(k.before);
+            if (k.answer) info->showBossStageBtn(k.answer);
+            advance(k.after);
+            EXPECT_NEAR(gift->y(), k.y, 1e-6);
+        }
+        info->showBossStageBtn(claimable);
+        advance(300);
+        EXPECT_TRUE(rt::tween::TweenMax::isTweening(gift));
+    }
+    EXPECT_TRUE(rt::tween::TweenMax::getTweensOf(gift).empty()) << "the widget took its tweens";
+}
+
+// A hover glows the gift at once in FCFF00; leaving sets the same glow transparent.
+TEST_F(BossInfoTest, AHoverGlowsTheGift) {
+    auto info = rt::make<BossInfo>();
+    ASSERT_TRUE(info->stageGift);
+    struct Case {
+        const char16_t* event;
+        double alpha;
+    };
+    for (const Case& c : {Case{rt::MouseEvent::MOUSE_OVER, 1}, Case{rt::MouseEvent::MOUSE_OUT, 0}}) {
+        info->stageGift->dispatchEvent(rt::make<rt::MouseEvent>(c.event));
+        ASSERT_EQ(info->stageGift->filterList().size(), 1u);
+        const auto g = rt::as<rt::GlowFilter>(info->stageGift->filterList()[0]);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->color, 0xFCFF00u);
+        EXPECT_DOUBLE_EQ(g->alpha, c.alpha);
+        EXPECT_DOUBLE_EQ(g->blurX, 5);
+        EXPECT_DOUBLE_EQ(g->strength, 3);
+        EXPECT_EQ(g->quality, rt::BitmapFilterQuality::HIGH);
     }
 }
 
