@@ -1539,19 +1539,21 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
     ASSERT_TRUE(settle([&] {
         const auto world = WorldManager::existing();
-        return main->nowScene() == chartScene && world && world->harborLayer->numChildren() == 4 &&
+        return main->nowScene() == chartScene && world && world->harborLayer->numChildren() == 8 &&
                !game::common::Common::isZooming();
     })) << "the harbour list's markers";
     const auto actions = server.gameActions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/get_harbors"), 1);
     const auto list = rt::as<game::vo::discover::DiscoverHarborsVO>(main->discoverHarborsVO());
     ASSERT_TRUE(list && list->harbors);
-    EXPECT_EQ(list->harbors->length(), 4u) << "the reply's harbours in the model";
+    EXPECT_EQ(list->harbors->length(), 8u) << "the reply's harbours in the model";
     const auto world = WorldManager::existing();
     std::vector<std::string> names;
     for (int i = 0; i < world->harborLayer->numChildren(); ++i)
         names.push_back(world->harborLayer->getChildAt(i)->name().toUtf8());
-    EXPECT_EQ(names, (std::vector<std::string>{"harbor1", "harbor2", "harbor4", "harbor28"})) << "in harbour order";
+    EXPECT_EQ(names, (std::vector<std::string>{"harbor1", "harbor2", "harbor4", "harbor6", "harbor7", "harbor8", "harbor9",
+                                               "harbor28"}))
+        << "in harbour order";
     const auto own = rt::as<HarborPointMC>(world->harborLayer->getChildByName(u"harbor1"));
     ASSERT_TRUE(own);
     EXPECT_EQ(world->currentHarbor, own);
