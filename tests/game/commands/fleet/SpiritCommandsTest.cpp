@@ -188,6 +188,9 @@ TEST_F(SpiritCommandsTest, TheRepliesHandTheirDataToTheSpiritTab) {
          {"gold_refresh_vip(2)", "setSpiritData(2)", "setLockGolds(4)"}},
         {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply().raw("refresh_require", "[]"), {"setLockGolds(0)"}},
         {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply(), {}},
+        // Values of the wrong kind arrive as empty data.
+        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); },
+         GameReply().raw("spirits", R"("x")").raw("refresh_require", "7"), {"setSpiritData(0)", "setLockGolds(0)"}},
         // The locks sent go back also without a ship.
         {"spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1", u"e3"}), u"b"); }, GameReply(),
          {"setLockArray(2)"}},
