@@ -15,6 +15,15 @@
 #include "game/commands/fleet/equipment/TakeOffAllEquipmentCommand.h"
 #include "game/commands/fleet/equipment/TakeOffEquipmentCommand.h"
 #include "game/commands/fleet/SetFormationCommand.h"
+#include "game/commands/fleet/spirit/SpiritGetDataCommand.h"
+#include "game/commands/fleet/spirit/SpiritFeedShipCommand.h"
+#include "game/commands/fleet/spirit/SpiritRefreshShipCommand.h"
+#include "game/commands/fleet/spirit/SpiritUpgradeCommand.h"
+#include "game/commands/fleet/spirit/SpiritDivineInfoCommand.h"
+#include "game/commands/fleet/spirit/SpiritStartDivineCommand.h"
+#include "game/commands/fleet/spirit/SpiritTakeCardCommand.h"
+#include "game/commands/fleet/spirit/SpiritSelectCardCommand.h"
+#include "game/commands/fleet/spirit/SpiritChangeCardCommand.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 
@@ -35,6 +44,19 @@ FleetController::FleetController() {
         addCommand<EnhanceCancelCommand>(EnhanceCancelEvent::EVENT_ID);
         addCommand<EnhanceChangeCommand>(EnhanceChangeEvent::EVENT_ID);
         addCommand<EnhanceRapidCommand>(EnhanceRapidEvent::EVENT_ID);
+    }
+    {
+        using namespace commands::fleet::spirit;
+        using namespace events::fleet::spirit;
+        addCommand<SpiritGetDataCommand>(SpiritGetDataEvent::EVENT_ID);
+        addCommand<SpiritFeedShipCommand>(SpiritFeedShipEvent::EVENT_ID);
+        addCommand<SpiritRefreshShipCommand>(SpiritRefreshShipEvent::EVENT_ID);
+        addCommand<SpiritUpgradeCommand>(SpiritUpgradeEvent::EVENT_ID);
+        addCommand<SpiritDivineInfoCommand>(SpiritDivineInfoEvent::EVENT_ID);
+        addCommand<SpiritStartDivineCommand>(SpiritStartDivineEvent::EVENT_ID);
+        addCommand<SpiritTakeCardCommand>(SpiritTakeCardEvent::EVENT_ID);
+        addCommand<SpiritSelectCardCommand>(SpiritSelectCardEvent::EVENT_ID);
+        addCommand<SpiritChangeCardCommand>(SpiritChangeCardEvent::EVENT_ID);
     }
     using namespace commands::fleet::equipment;
     namespace eq = events::fleet::equipment;

@@ -60,6 +60,7 @@
 #include "game/events/boss/HarborBossUpgradeBuffEvent.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/events/fight/GetFightReportEvent.h"
+#include "game/commands/fleet/spirit/SpiritConversionCommand.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 
 namespace game::controls {
@@ -133,6 +134,7 @@ MainController::MainController() {
     addCommand<commands::guild::GuildGetGamesCommand>(events::guild::GuildGetGamesEvent::EVENT_ID);
     addCommand<commands::guild::GuildGetBidInfoCommand>(events::guild::GuildGetBidInfoEvent::EVENT_ID);
     addCommand<commands::guild::GuildBidCommand>(events::guild::GuildBidEvent::EVENT_ID);
+    addCommand<commands::fleet::spirit::SpiritConversionCommand>(events::fleet::spirit::SpiritConversionEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -4,8 +4,8 @@
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/fleet/FormationVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
-#include "game/vo/shipyard/SpiritDivinationPerfectVO.h"
-#include "game/vo/shipyard/SpiritSelectCardVO.h"
+#include "game/vo/fleet/SpiritDivinationPerfectVO.h"
+#include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/skills/SkillVO.h"
 
 namespace game::model {
@@ -20,8 +20,8 @@ RT_DEFINE_CLASS(FleetModelLocator, "game.model.FleetModelLocator") {
 
 FleetModelLocator::FleetModelLocator(Token)
     : formationVO(rt::make<vo::fleet::FormationVO>()),
-      spiritDivinationPerfectVO(rt::make<vo::shipyard::SpiritDivinationPerfectVO>()),
-      spiritSelectCardVO(rt::make<vo::shipyard::SpiritSelectCardVO>()) {}
+      spiritDivinationPerfectVO(rt::make<vo::fleet::SpiritDivinationPerfectVO>()),
+      spiritSelectCardVO(rt::make<vo::fleet::SpiritSelectCardVO>()) {}
 FleetModelLocator::~FleetModelLocator() = default;
 
 rt::Ref<utils::HashMap> FleetModelLocator::getShowList(const rt::Value& formations) const {

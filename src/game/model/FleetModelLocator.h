@@ -8,13 +8,11 @@ class HashMap;
 }
 namespace game::vo::fleet {
 class FormationVO;
+class SpiritDivinationPerfectVO;
+class SpiritSelectCardVO;
 }
 namespace game::vo::skills {
 class SkillVO;
-}
-namespace game::vo::shipyard {
-class SpiritDivinationPerfectVO;
-class SpiritSelectCardVO;
 }
 
 namespace game::model {
@@ -28,8 +26,8 @@ public:
     rt::Ref<vo::fleet::FormationVO> formationVO;
     rt::Ref<vo::skills::SkillVO> skillVO;
     rt::Ref<vo::skills::SkillVO> skillVO2;
-    rt::Ref<vo::shipyard::SpiritDivinationPerfectVO> spiritDivinationPerfectVO;
-    rt::Ref<vo::shipyard::SpiritSelectCardVO> spiritSelectCardVO;
+    rt::Ref<vo::fleet::SpiritDivinationPerfectVO> spiritDivinationPerfectVO;
+    rt::Ref<vo::fleet::SpiritSelectCardVO> spiritSelectCardVO;
 
     rt::Ref<utils::HashMap> getShowList(const rt::Value& formations) const;
     rt::Ref<utils::HashMap> getCardList(const rt::Value& arr) const;

@@ -27,7 +27,16 @@ rt::Value SpiritCardVO::hashMapKey() const {
 rt::Ref<SpiritCardVO> SpiritCardVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<SpiritCardVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->spiritCardsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    // The static card of card_id has the last word on the texts and the spirit value; the
+    // reply's id, amount and take_time stay.
+    auto known = game::common::StaticData::getInstance()->spiritCardsStaticData()->getValueByKey(rt::Value(vo->card_id))
+                     .as<SpiritCardVO>();
+    if (known && known != vo) {
+        vo->name = known->name;
+        vo->title = known->title;
+        vo->introduction = known->introduction;
+        vo->spirit = known->spirit;
+    }
     return vo;
 }
 

@@ -19,7 +19,8 @@ public:
     rt::String take_time = rt::String::empty();
 
     rt::Value hashMapKey() const override;
-    // A new SpiritCardVO from one source row (members copied by name).
+    // A new SpiritCardVO from one source row (members copied by name); a card the static
+    // table holds under card_id takes that card's name, title, introduction and spirit.
     static rt::Ref<SpiritCardVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -1,0 +1,260 @@
+// The ten spirit requests' reply handling.
+#include "game/commands/fleet/spirit/SpiritChangeCardCommand.h"
+#include "game/commands/fleet/spirit/SpiritConversionCommand.h"
+#include "game/commands/fleet/spirit/SpiritDivineInfoCommand.h"
+#include "game/commands/fleet/spirit/SpiritFeedShipCommand.h"
+#include "game/commands/fleet/spirit/SpiritGetDataCommand.h"
+#include "game/commands/fleet/spirit/SpiritRefreshShipCommand.h"
+#include "game/commands/fleet/spirit/SpiritSelectCardCommand.h"
+#include "game/commands/fleet/spirit/SpiritStartDivineCommand.h"
+#include "game/commands/fleet/spirit/SpiritTakeCardCommand.h"
+#include "game/commands/fleet/spirit/SpiritUpgradeCommand.h"
+#include "game/common/Common.h"
+#include "game/common/StaticData.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/model/FleetModelLocator.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fleet/IFleet.h"
+#include "game/module/fleet/spirit/ChangeCardSprite.h"
+#include "game/module/fleet/spirit/DivinationPanel.h"
+#include "game/module/item/ItemsTab.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/fleet/SpiritDivinationPerfectVO.h"
+#include "game/vo/fleet/SpiritSelectCardVO.h"
+#include "game/vo/item/ItemFragmentVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemStuffVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/SpiritCardVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::fleet::spirit {
+
+namespace {
+
+using module::fleet::spirit::DivinationPanel;
+using vo::fleet::SpiritDivinationPerfectVO;
+using vo::fleet::SpiritSelectCardVO;
+
+rt::Ref<module::fleet::IFleet> fleetWindow() {
+    const auto& ui = common::Common::ui();
+    return ui ? ui->iFleet() : nullptr;
+}
+
+// The reply's ship takes the place of the role's ship with its key, and is selected; the ship
+// list is published as a copy (none when empty) so its observers see the change.
+void storeShip(const rt::Value& row) {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    const auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(row);
+    const auto ships = main->ships();
+    if (ships) {
+        const int i = ships->getIndexByHashData(rt::Value(ship));
+        if (i >= 0) ships->setValueByIndex(i, rt::Value(ship));
+    }
+    main->ships(ships && ships->length() > 0 ? rt::as<utils::HashMap>(ships->clone()) : nullptr);
+    main->selectShip(ship);
+}
+
+void storeShipOf(const rt::Ref<rt::DynObject>& data) {
+    if (data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>()) storeShip(data->get(u"ship"));
+}
+
+rt::Ref<rt::Array> arrayOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
+    return data->get(key).as<rt::Array>();
+}
+
+rt::String idOf(const rt::Value& row) {
+    auto o = row.as<rt::DynObject>();
+    return o ? rt::toString(o->get(u"role_item_id")) : rt::String::empty();
+}
+
+// The position of the first row of list whose role_item_id is id, or -1.
+int firstOf(const rt::Ref<rt::Array>& list, const rt::String& id) {
+    for (std::size_t i = 0; i < list->length(); ++i)
+        if (idOf(list->get(i)) == id) return static_cast<int>(i);
+    return -1;
+}
+
+// Lowers the amount of the row at i by one and gives its rebuilt value object, or removes a
+// row of amount 1 or less and gives null.
+template <class VO>
+rt::Value takeOne(const rt::Ref<rt::Array>& list, int i) {
+    auto row = list->get(static_cast<std::size_t>(i)).as<rt::DynObject>();
+    const double amount = row ? rt::toNumber(row->get(u"amount")) : 0;
+    if (row && amount > 1) {
+        row->set(u"amount", rt::Value(amount - 1));
+        return rt::Value(VO::getInstanceByObject(rt::Value(row)));
+    }
+    list->splice(static_cast<std::size_t>(i), 1);
+    return rt::null;
+}
+
+// Steps 1 to 4 of the selection replies; gives the selected card's static card (or null).
+rt::Ref<vo::shipyard::SpiritCardVO> selectCard(const rt::Ref<DivinationPanel>& board, const rt::Ref<rt::DynObject>& data,
+                                               bool& selected) {
+    const auto& panel = board->changeCard();
+    if (data->hasOwn(u"change_card_gold") && panel) panel->refresh_need_gold = rt::toUint32(data->get(u"change_card_gold"));
+    selected = data->hasOwn(u"select_card");
+    if (!selected) return nullptr;
+    auto chosen = SpiritSelectCardVO::getInstanceByObject(data->get(u"select_card"));
+    model::FleetModelLocator::getInstance()->spiritSelectCardVO = chosen;
+    auto card = chosen->current_card();
+    if (card && panel) panel->setCard(card);
+    return card;
+}
+
+}  // namespace
+
+void SpiritGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    auto window = fleetWindow();
+    if (!window) return;
+    if (data->hasOwn(u"gold_refresh_vip")) window->gold_refresh_vip(rt::toUint32(data->get(u"gold_refresh_vip")));
+    if (data->hasOwn(u"spirits"))
+        window->setSpiritData(model::ItemModelLocator::getInstance()->getSpiritList(data->get(u"spirits")));
+    if (data->hasOwn(u"refresh_require")) window->setLockGolds(arrayOf(data, u"refresh_require"));
+}
+
+void SpiritFeedShipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (isSuccessful && data) storeShipOf(data);
+}
+
+void SpiritRefreshShipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    if (auto window = fleetWindow()) window->setLockArray(event().locks);
+    storeShipOf(data);
+}
+
+void SpiritUpgradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    if (auto window = fleetWindow()) window->refreshSpiritData(event().role_item_id);
+    storeShipOf(data);
+}
+
+void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    const auto& board = DivinationPanel::instance();
+    if (!isSuccessful || !data || !board) return;
+    const auto& fleet = model::FleetModelLocator::getInstance();
+    fleet->spiritSelectCardVO =
+        data->hasOwn(u"select_card") ? SpiritSelectCardVO::getInstanceByObject(data->get(u"select_card")) : nullptr;
+    if (data->hasOwn(u"divine_require_military")) board->setMilitary(rt::toNumber(data->get(u"divine_require_military")));
+    if (data->hasOwn(u"cards")) board->setCardList(fleet->getCardList(data->get(u"cards")));
+    if (data->hasOwn(u"is_allow_change_card")) board->is_allow_change_card = rt::toBoolean(data->get(u"is_allow_change_card"));
+    if (data->hasOwn(u"is_allow_take_card")) {
+        board->is_allow_take_card = rt::toBoolean(data->get(u"is_allow_take_card"));
+        board->startOpenPanel();
+    }
+    if (data->hasOwn(u"perfect")) {
+        fleet->spiritDivinationPerfectVO = SpiritDivinationPerfectVO::getInstanceByObject(data->get(u"perfect"));
+        board->initPerfect();
+    }
+}
+
+void SpiritStartDivineCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    model::FleetModelLocator::getInstance()->spiritSelectCardVO = nullptr;
+    const auto& board = DivinationPanel::instance();
+    if (!board) return;
+    if (data->hasOwn(u"divine_require_military")) board->setMilitary(rt::toNumber(data->get(u"divine_require_military")));
+    board->is_allow_take_card = true;
+    board->startMovie();
+}
+
+void SpiritTakeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    const auto& board = DivinationPanel::instance();
+    if (!isSuccessful || !data || !board) return;
+    const auto& fleet = model::FleetModelLocator::getInstance();
+    if (data->hasOwn(u"perfect"))
+        fleet->spiritDivinationPerfectVO = SpiritDivinationPerfectVO::getInstanceByObject(data->get(u"perfect"));
+    if (data->hasOwn(u"role")) board->role = vo::main::RoleVO::getInstanceByObject(data->get(u"role"));
+    if (!data->hasOwn(u"cards")) return;
+    auto list = fleet->getCardList(data->get(u"cards"));
+    board->newCardData = list;
+    board->is_allow_take_card = false;
+    if (const auto& panel = board->changeCard()) panel->hide();
+    if (board->is_allow_change_card) {
+        board->cardData = list;
+        board->showSelectFlyCardMovie();
+    } else {
+        board->showTakeCardMovie(list);
+    }
+}
+
+rt::Ref<rt::DynObject> SpiritSelectCardCommand::params() {
+    auto p = rt::make<rt::DynObject>();
+    p->set(u"change_card", rt::Value(event().refresh));
+    p->set(u"lattice", rt::Value(event().lattice));
+    return p;
+}
+
+void SpiritSelectCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    const auto& board = DivinationPanel::instance();
+    if (!isSuccessful || !data || !board) return;
+    bool selected = false;
+    auto card = selectCard(board, data, selected);
+    if (!selected) return;
+    if (!event().refresh)
+        board->showSelectCardMovie();
+    else if (const auto& panel = board->changeCard())
+        panel->changeCard(card);
+}
+
+void SpiritChangeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    const auto& board = DivinationPanel::instance();
+    if (!isSuccessful || !data || !board) return;
+    bool selected = false;
+    auto card = selectCard(board, data, selected);
+    if (!selected) return;
+    if (const auto& panel = board->changeCard()) panel->changeCard(card);
+}
+
+void SpiritConversionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    IS_CONVERSION = true;
+    if (!isSuccessful) return;
+    const rt::String id = event().role_item_id;
+    const bool all = event().all;
+
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (const auto equipments = main->equipments()) {
+        for (int i = 0; i < equipments->length(); ++i) {
+            auto e = equipments->getValueByIndex(i).as<vo::fleet::EquipmentRoleSimpleVO>();
+            if (e && e->role_item_id == id) {
+                equipments->removeByIndex(i);
+                break;
+            }
+        }
+        main->equipments(rt::as<utils::HashMap>(equipments->clone()));
+    }
+
+    const auto& items = model::ItemModelLocator::getInstance();
+    const auto& cheat = items->cheatItemsList;
+    if (!cheat || !cheat->itemList) return;
+    const auto& itemData = module::item::ItemsTab::itemData;
+    if (!itemData) return;
+    const auto equips = arrayOf(itemData, u"equipments");
+    const auto stuffs = arrayOf(itemData, u"stuffs");
+    if (!equips || !stuffs) return;
+
+    if (const int i = firstOf(equips, id); i >= 0) equips->splice(static_cast<std::size_t>(i), 1);
+    rt::Value stuff = rt::null;
+    if (const int i = firstOf(stuffs, id); i >= 0) stuff = takeOne<vo::item::ItemStuffVO>(stuffs, i);
+    rt::Value fragment = rt::null;
+    if (const auto fragments = arrayOf(itemData, u"fragments")) {
+        if (all) {
+            for (int i = firstOf(fragments, id); i >= 0; i = firstOf(fragments, id)) fragments->splice(static_cast<std::size_t>(i), 1);
+        } else if (const int i = firstOf(fragments, id); i >= 0) {
+            fragment = takeOne<vo::item::ItemFragmentVO>(fragments, i);
+        }
+    }
+    cheat->itemList->showList(items->getEquipList(rt::Value(equips)));
+    if (!stuff.isNullish()) cheat->selectItem = stuff;
+    if (!fragment.isNullish()) cheat->selectItem = fragment;
+}
+
+}  // namespace game::commands::fleet::spirit

@@ -1,0 +1,99 @@
+// The ship spirit content as the client bundles it: the static spirit table read through the
+// real parsers (every card keyed and named, every group's cards known to the card table) and
+// the bundled spirit replies read as the spirit tab will read them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/common/StaticData.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/item/ItemSpiritVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
+#include "game/vo/shipyard/SpiritCardVO.h"
+#include "game/vo/shipyard/SpiritGroupVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
+#include "support/JsonResource.h"
+#include "support/SourceDir.h"
+#include "support/UiFixture.h"
+
+namespace {
+
+using game::vo::shipyard::SpiritCardVO;
+using game::vo::shipyard::SpiritGroupVO;
+
+class SpiritContentTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] = read("static/items.json");
+        res->json[u"SpiritsStaticData"] = read("static/spirit.json");
+        res->json[u"ShipsStaticData"] = read("static/ships.json");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
+    }
+    static rt::Value read(const std::string& file) {
+        return rt::JSON::parse(std::string_view(testsupport::readFileBytes(testsupport::bundledContent() / file)));
+    }
+    static rt::Ref<rt::DynObject> reply(const char* action) {
+        return read(std::string("server/replies/spirit/") + action + ".json").as<rt::DynObject>();
+    }
+};
+
+TEST_F(SpiritContentTest, EveryCardIsNamedAndEveryGroupHoldsKnownCards) {
+    const auto& data = game::common::StaticData::getInstance();
+    const auto cards = data->spiritCardsStaticData();
+    const auto groups = data->spiritGroupsStaticData();
+    ASSERT_EQ(cards->length(), 10);
+    for (int i = 0; i < cards->length(); ++i) {
+        auto c = cards->getValueByIndex(i).as<SpiritCardVO>();
+        ASSERT_TRUE(c);
+        SCOPED_TRACE(c->card_id);
+        EXPECT_EQ(cards->getValueByKey(rt::Value(c->card_id)).as<SpiritCardVO>().get(), c.get());
+        EXPECT_FALSE(c->name.isEmpty());
+        EXPECT_FALSE(c->title.isEmpty());
+        EXPECT_GT(c->spirit, 0u);
+    }
+    ASSERT_EQ(groups->length(), 6);
+    for (int i = 0; i < groups->length(); ++i) {
+        auto g = groups->getValueByIndex(i).as<SpiritGroupVO>();
+        ASSERT_TRUE(g && g->cards);
+        SCOPED_TRACE(g->id);
+        EXPECT_GE(g->cards->length(), 2);
+        EXPECT_LE(g->cards->length(), 3);
+        EXPECT_GT(g->spirit, 0u);
+    }
+}
+
+TEST_F(SpiritContentTest, TheBundledRepliesReadAsTheTabReadsThem) {
+    const auto data = reply("get_data");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(rt::toUint32(data->get(u"gold_refresh_vip")), 2u);
+    auto spirits = game::model::ItemModelLocator::getInstance()->getSpiritList(data->get(u"spirits"));
+    ASSERT_EQ(spirits->length(), 2);
+    for (int i = 0; i < spirits->length(); ++i)
+        EXPECT_EQ(spirits->getValueByIndex(i).as<game::vo::item::ItemSpiritVO>()->spirit_level, static_cast<unsigned>(i + 2));
+    ASSERT_TRUE(data->get(u"refresh_require").is<rt::Array>());
+    EXPECT_EQ(data->get(u"refresh_require").as<rt::Array>()->length(), 4u);
+
+    // feed_ship: rs1's spirit 50 higher than the refresh and upgrade replies' base.
+    auto ship = [](const char* action) {
+        auto r = reply(action);
+        return game::vo::shipyard::ShipSimpleVO::getInstanceByObject(r->get(u"ship"));
+    };
+    const auto fed = ship("feed_ship");
+    const auto upgraded = ship("upgrade");
+    const auto refreshed = ship("refresh");
+    ASSERT_TRUE(fed->spirit_info && upgraded->spirit_info && refreshed->spirit_info);
+    EXPECT_EQ(fed->role_ship_id.toUtf8(), "rs1");
+    EXPECT_EQ(fed->spirit_info->spirit, upgraded->spirit_info->spirit + 50);
+    EXPECT_EQ(upgraded->spirit_info->spirit_level, 2u);
+    ASSERT_TRUE(refreshed->spirit_info->effects);
+    EXPECT_EQ(refreshed->spirit_info->effects->length(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,373 @@
+// The ten spirit requests against the scripted game server: what each sends on which channel,
+// what the replies hand to the fleet window's spirit tab and leave in the main and fleet
+// models, the divination replies with no board, and the conversion's edits of the item lists.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/SymbolRegistry.h"
+#include "game/GameWiring.h"
+#include "game/commands/fleet/spirit/SpiritConversionCommand.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/StaticData.h"
+#include "game/common/UIManager.h"
+#include "game/controls/FleetController.h"
+#include "game/controls/MainController.h"
+#include "game/events/fleet/spirit/SpiritChangeCardEvent.h"
+#include "game/events/fleet/spirit/SpiritConversionEvent.h"
+#include "game/events/fleet/spirit/SpiritDivineInfoEvent.h"
+#include "game/events/fleet/spirit/SpiritFeedShipEvent.h"
+#include "game/events/fleet/spirit/SpiritGetDataEvent.h"
+#include "game/events/fleet/spirit/SpiritRefreshShipEvent.h"
+#include "game/events/fleet/spirit/SpiritSelectCardEvent.h"
+#include "game/events/fleet/spirit/SpiritStartDivineEvent.h"
+#include "game/events/fleet/spirit/SpiritTakeCardEvent.h"
+#include "game/events/fleet/spirit/SpiritUpgradeEvent.h"
+#include "game/model/FleetModelLocator.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/WindowSkins.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/fleet/spirit/SpiritTab.h"
+#include "game/module/item/ItemsTab.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/fleet/SpiritSelectCardVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemStuffVO.h"
+#include "game/vo/item/ItemFragmentVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "support/GameServerFixture.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+
+namespace {
+
+using game::common::Constants;
+using game::mvc::control::MvcEvent;
+using game::mvc::control::MvcEventDispatcher;
+using game::vo::shipyard::ShipSimpleVO;
+using testsupport::GameReply;
+using testsupport::json;
+namespace ev = game::events::fleet::spirit;
+using game::commands::fleet::spirit::SpiritConversionCommand;
+
+rt::Ref<rt::Array> locks(std::initializer_list<const char16_t*> keys) {
+    auto a = rt::make<rt::Array>();
+    for (const char16_t* k : keys) a->push(rt::Value(k));
+    return a;
+}
+
+std::string idsOf(const rt::Ref<game::utils::HashMap>& ships) {
+    if (!ships) return "null";
+    std::string out;
+    for (int i = 0; i < ships->length(); ++i) {
+        auto s = ships->getValueByIndex(i).as<ShipSimpleVO>();
+        out += (i ? "," : "") + (s ? s->role_ship_id.toUtf8() : std::string("?"));
+    }
+    return out;
+}
+
+class SpiritCommandsTest : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        game::wireClient();
+        auto res = testsupport::JsonResource::install();
+        for (const char16_t* table : {u"ShipsStaticData", u"SkillsStaticData"}) res->json[table] = json("[]");
+        res->json[u"SpiritsStaticData"] = json(R"({"cards": [{"id": "", "card_id": 7, "name": "CARD_007"}], "groups": []})");
+        res->json[u"ItemStaticData"] = json(R"({"equipments": [], "stuffs": [{"item_id": 5}], "fragments": [], "spirits": []})");
+        game::common::StaticData::getInstance()->initStaticData();
+        settle();
+        recordUpdateStandIns();
+        game::mvc::control::FrontController::install<game::controls::FleetController>();
+        game::mvc::control::FrontController::install<game::controls::MainController>();
+        SpiritConversionCommand::IS_CONVERSION = false;
+        game::module::item::ItemsTab::itemData = nullptr;
+    }
+    void TearDown() override {
+        game::module::item::ItemsTab::itemData = nullptr;
+        SpiritConversionCommand::IS_CONVERSION = false;
+        GameServerFixture::TearDown();
+    }
+    // The fleet window as its opener leaves it in the UI manager; its spirit tab records what
+    // reaches it.
+    rt::Ref<game::module::fleet::spirit::SpiritTab> fleetWindow() {
+        assets::SymbolRegistry::install();
+        auto skins = rt::make<testsupport::FixtureConfig>();
+        testsupport::defineWindowSkins(*skins);
+        auto& config = game::common::CommonNew::config();
+        const auto texts = config;
+        config = skins;
+        auto w = game::module::fleet::Fleet::instance();
+        config = texts;
+        game::common::UIManager::getInstance()->modules().fleet = w;
+        return w->spiritTab();
+    }
+    void exchange(const char16_t* channel, const std::string& action, const GameReply& r, const rt::Ref<MvcEvent>& e) {
+        replyTo(action, r);
+        MvcEventDispatcher::dispatchEvent(channel, e);
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action;
+    }
+    // Three ships in the main model, the second selected.
+    void threeShips() {
+        main()->ships(main()->getShipSimpledHashMap(
+            json(R"([{"role_ship_id": "a"}, {"role_ship_id": "b", "level": 2}, {"role_ship_id": "c"}])")));
+        main()->selectShip(main()->ships()->getValueByIndex(1).as<ShipSimpleVO>());
+    }
+    std::vector<std::string> paths() const {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests()) out.push_back(r.path);
+        return out;
+    }
+    static const rt::Ref<game::vo::main::MainVO>& main() { return game::model::MainModelLocator::getInstance()->main; }
+    std::size_t handled = 0;
+};
+
+TEST_F(SpiritCommandsTest, EachRequestSendsItsParametersInOrderOnItsChannel) {
+    const struct {
+        const char16_t* channel;
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+        const char* params;
+    } rows[] = {
+        {Constants::MN_FLEET, "spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, "{}"},
+        {Constants::MAIN, "spirit/conversion", [] { return rt::make<ev::SpiritConversionEvent>(u"i9", true); },
+         R"({"role_item_id":"i9","all":true})"},
+        {Constants::MN_FLEET, "spirit/feed_ship", [] { return rt::make<ev::SpiritFeedShipEvent>(u"rs1", 50); },
+         R"({"role_ship_id":"rs1","spirit":50})"},
+        {Constants::MN_FLEET, "spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1", u"e3"}), u"rs1", true); },
+         R"({"role_ship_id":"rs1","locks":["e1","e3"],"gold_refresh":true})"},
+        {Constants::MN_FLEET, "spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(nullptr, u"rs1"); },
+         R"({"role_ship_id":"rs1","locks":[],"gold_refresh":false})"},
+        {Constants::MN_FLEET, "spirit/upgrade", [] { return rt::make<ev::SpiritUpgradeEvent>(u"rs1", u"i4"); },
+         R"({"role_ship_id":"rs1","role_item_id":"i4"})"},
+        {Constants::MN_FLEET, "spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); }, "{}"},
+        {Constants::MN_FLEET, "spirit/start_divine", [] { return rt::make<ev::SpiritStartDivineEvent>(true); }, R"({"autoCD":true})"},
+        {Constants::MN_FLEET, "spirit/take_card", [] { return rt::make<ev::SpiritTakeCardEvent>(3); }, R"({"lattice":3})"},
+        {Constants::MN_FLEET, "spirit/select_card", [] { return rt::make<ev::SpiritSelectCardEvent>(true, 2); },
+         R"({"change_card":true,"lattice":2})"},
+        {Constants::MN_FLEET, "spirit/select_card", [] { return rt::make<ev::SpiritSelectCardEvent>(false, 5); },
+         R"({"change_card":false,"lattice":5})"},
+        {Constants::MN_FLEET, "spirit/change_card", [] { return rt::make<ev::SpiritChangeCardEvent>(); }, "{}"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.params);
+        exchange(r.channel, r.action, GameReply(), r.event());
+        EXPECT_EQ(paths().back(), std::string("/") + r.action);
+        EXPECT_EQ(sentParameters(), r.params);
+    }
+}
+
+TEST_F(SpiritCommandsTest, TheRequestsReachNothingOnTheOtherChannel) {
+    MvcEventDispatcher::dispatchEvent(Constants::MN_FLEET, rt::make<ev::SpiritConversionEvent>(u"i9"));
+    MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<ev::SpiritFeedShipEvent>(u"rs1", 5));
+    settle();
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(SpiritCommandsTest, TheRepliesHandTheirDataToTheSpiritTab) {
+    auto tab = fleetWindow();
+    ASSERT_TRUE(tab);
+    const struct {
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+        GameReply reply;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); },
+         GameReply().raw("gold_refresh_vip", "2").raw("spirits", R"([{"item_id": 1, "role_item_id": "s1"}, {"item_id": 2, "role_item_id": "s2"}])")
+             .raw("refresh_require", "[{}, {}, {}, {}]"),
+         {"gold_refresh_vip(2)", "setSpiritData(2)", "setLockGolds(4)"}},
+        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply().raw("refresh_require", "[]"), {"setLockGolds(0)"}},
+        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply(), {}},
+        // Values of the wrong kind arrive as empty data.
+        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); },
+         GameReply().raw("spirits", R"("x")").raw("refresh_require", "7"), {"setSpiritData(0)", "setLockGolds(0)"}},
+        // The locks sent go back also without a ship.
+        {"spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1", u"e3"}), u"b"); }, GameReply(),
+         {"setLockArray(2)"}},
+        {"spirit/upgrade", [] { return rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"); }, GameReply(), {"refreshSpiritData(i4)"}},
+        // A failed reply hands nothing over.
+        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply().raw("gold_refresh_vip", "2").error("E", "TIP"), {}},
+        {"spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1"}), u"b"); }, GameReply().error("E", "TIP"), {}},
+        {"spirit/upgrade", [] { return rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"); }, GameReply().error("E", "TIP"), {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.action);
+        tab->calls.clear();
+        exchange(Constants::MN_FLEET, r.action, r.reply, r.event());
+        EXPECT_EQ(tab->calls, r.calls);
+    }
+}
+
+TEST_F(SpiritCommandsTest, TheShipRepliesReplaceTheShipInACopyAndSelectIt) {
+    const struct {
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+    } commands[] = {
+        {"spirit/feed_ship", [] { return rt::make<ev::SpiritFeedShipEvent>(u"b", 50); }},
+        {"spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({}), u"b"); }},
+        {"spirit/upgrade", [] { return rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"); }},
+    };
+    for (const bool withWindow : {false, true}) {
+        if (withWindow) fleetWindow();
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(c.action) + (withWindow ? " with window" : " without window"));
+            threeShips();
+            const auto before = main()->ships();
+            exchange(Constants::MN_FLEET, c.action, GameReply().raw("ship", R"({"role_ship_id": "b", "level": 9})"), c.event());
+            const auto after = main()->ships();
+            ASSERT_TRUE(after);
+            EXPECT_NE(after.get(), before.get());
+            EXPECT_EQ(idsOf(after), "a,b,c");
+            ASSERT_TRUE(main()->selectShip());
+            EXPECT_EQ(main()->selectShip()->level, 9u);
+            EXPECT_EQ(after->getValueByIndex(1).as<ShipSimpleVO>().get(), main()->selectShip().get());
+
+            // A ship the list lacks is selected, not added; a failed reply changes nothing.
+            exchange(Constants::MN_FLEET, c.action, GameReply().raw("ship", R"({"role_ship_id": "x"})"), c.event());
+            EXPECT_EQ(idsOf(main()->ships()), "a,b,c");
+            EXPECT_EQ(main()->selectShip()->role_ship_id.toUtf8(), "x");
+            const auto ship = main()->selectShip();
+            exchange(Constants::MN_FLEET, c.action, GameReply().raw("ship", R"({"role_ship_id": "a"})").error("E", "TIP"), c.event());
+            EXPECT_EQ(main()->selectShip().get(), ship.get());
+        }
+    }
+}
+
+TEST_F(SpiritCommandsTest, WithNoBoardOnlyTheStartClearsTheSelectedCard) {
+    const auto& fleet = game::model::FleetModelLocator::getInstance();
+    const struct {
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+        GameReply reply;
+        bool cleared;
+    } rows[] = {
+        {"spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); },
+         GameReply().raw("perfect", R"({"group_id": 1})").raw("is_allow_take_card", "true"), false},
+        {"spirit/take_card", [] { return rt::make<ev::SpiritTakeCardEvent>(1); },
+         GameReply().raw("perfect", R"({"group_id": 1})").raw("cards", "[]"), false},
+        {"spirit/select_card", [] { return rt::make<ev::SpiritSelectCardEvent>(false, 1); },
+         GameReply().raw("select_card", R"({"card_id": 7})"), false},
+        {"spirit/change_card", [] { return rt::make<ev::SpiritChangeCardEvent>(); },
+         GameReply().raw("select_card", R"({"card_id": 7})"), false},
+        {"spirit/start_divine", [] { return rt::make<ev::SpiritStartDivineEvent>(); }, GameReply(), true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.action);
+        const auto selected = rt::make<game::vo::fleet::SpiritSelectCardVO>();
+        const auto perfect = fleet->spiritDivinationPerfectVO;
+        fleet->spiritSelectCardVO = selected;
+        exchange(Constants::MN_FLEET, r.action, r.reply, r.event());
+        EXPECT_EQ(fleet->spiritSelectCardVO.get(), r.cleared ? nullptr : selected.get());
+        EXPECT_EQ(fleet->spiritDivinationPerfectVO.get(), perfect.get());
+    }
+    // A failed start keeps the card.
+    const auto selected = rt::make<game::vo::fleet::SpiritSelectCardVO>();
+    fleet->spiritSelectCardVO = selected;
+    exchange(Constants::MN_FLEET, "spirit/start_divine", GameReply().error("E", "TIP"), rt::make<ev::SpiritStartDivineEvent>());
+    EXPECT_EQ(fleet->spiritSelectCardVO.get(), selected.get());
+}
+
+// The conversion against the inventory reply the item window keeps.
+class SpiritConversionTest : public SpiritCommandsTest {
+protected:
+    void inventory(const char* text) { game::module::item::ItemsTab::itemData = json(text).as<rt::DynObject>(); }
+    std::string listOf(const char16_t* key) const {
+        auto list = game::module::item::ItemsTab::itemData->get(key).as<rt::Array>();
+        std::string out;
+        for (std::size_t i = 0; i < list->length(); ++i) {
+            auto row = list->get(i).as<rt::DynObject>();
+            out += (i ? "," : "") + rt::toString(row->get(u"role_item_id")).toUtf8() + "x" +
+                   rt::toString(row->get(u"amount")).toUtf8();
+        }
+        return out;
+    }
+    void convert(const char16_t* id, bool all, const GameReply& reply = GameReply()) {
+        exchange(Constants::MAIN, "spirit/conversion", reply, rt::make<ev::SpiritConversionEvent>(id, all));
+    }
+    static const rt::Ref<game::vo::item::ItemListVO>& cheat() {
+        return game::model::ItemModelLocator::getInstance()->cheatItemsList;
+    }
+};
+
+TEST_F(SpiritConversionTest, StacksLoseOneOrGoAndTheRebuiltEntryIsSelected) {
+    const rt::Value untouched(u"keep");
+    const struct {
+        const char16_t* id;
+        bool all;
+        const char* stuffs;
+        const char* fragments;
+        const char* selected;  // "stuff", "fragment" or "kept"
+    } rows[] = {
+        {u"s3", false, "s3x2,s1x1", "f2x2,f1x1", "stuff"},
+        {u"s1", false, "s3x3", "f2x2,f1x1", "kept"},
+        {u"f2", false, "s3x3,s1x1", "f2x1,f1x1", "fragment"},
+        {u"f1", false, "s3x3,s1x1", "f2x2", "kept"},
+        {u"f2", true, "s3x3,s1x1", "f1x1", "kept"},
+        {u"zz", false, "s3x3,s1x1", "f2x2,f1x1", "kept"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(rt::String(r.id).toUtf8() + (r.all ? " all" : ""));
+        inventory(R"({"equipments": [], "stuffs": [{"role_item_id": "s3", "item_id": 5, "amount": 3}, {"role_item_id": "s1", "amount": 1}],
+            "fragments": [{"role_item_id": "f2", "amount": 2}, {"role_item_id": "f1", "amount": 1}]})");
+        cheat()->selectItem = untouched;
+        convert(r.id, r.all);
+        EXPECT_EQ(listOf(u"stuffs"), r.stuffs);
+        EXPECT_EQ(listOf(u"fragments"), r.fragments);
+        const std::string kind = cheat()->selectItem.is<game::vo::item::ItemStuffVO>()      ? "stuff"
+                                 : cheat()->selectItem.is<game::vo::item::ItemFragmentVO>() ? "fragment"
+                                 : rt::toString(cheat()->selectItem) == u"keep"              ? "kept"
+                                                                                           : "other";
+        EXPECT_EQ(kind, r.selected);
+        EXPECT_TRUE(SpiritConversionCommand::IS_CONVERSION);
+        SpiritConversionCommand::IS_CONVERSION = false;
+    }
+    // The rebuilt stuff carries the lowered amount.
+    inventory(R"({"equipments": [], "stuffs": [{"role_item_id": "s3", "item_id": 5, "amount": 3}]})");
+    convert(u"s3", false);
+    auto stuff = cheat()->selectItem.as<game::vo::item::ItemStuffVO>();
+    ASSERT_TRUE(stuff);
+    EXPECT_EQ(stuff->amount, 2u);
+}
+
+TEST_F(SpiritConversionTest, TheEquipmentLeavesBothListsAndAFailureStillRaisesTheFlag) {
+    main()->equipments(main()->getEquipmentsHashMap(json(R"([{"role_item_id": "e1"}, {"role_item_id": "e2"}])")));
+    const auto before = main()->equipments();
+    inventory(R"({"equipments": [{"role_item_id": "e1", "amount": 1}, {"role_item_id": "e2", "amount": 1}], "stuffs": []})");
+    convert(u"e1", false);
+    ASSERT_TRUE(main()->equipments());
+    EXPECT_NE(main()->equipments().get(), before.get());
+    EXPECT_EQ(main()->equipments()->length(), 1);
+    EXPECT_EQ(listOf(u"equipments"), "e2x1");
+    ASSERT_TRUE(cheat()->itemList->showList());
+    EXPECT_EQ(cheat()->itemList->showList()->length(), 1);
+
+    SpiritConversionCommand::IS_CONVERSION = false;
+    convert(u"e2", false, GameReply().error("E", "TIP"));
+    EXPECT_TRUE(SpiritConversionCommand::IS_CONVERSION);
+    EXPECT_EQ(main()->equipments()->length(), 1);
+    EXPECT_EQ(listOf(u"equipments"), "e2x1");
+
+    // Without a kept inventory only the role's equipment changes; an inventory without stuffs
+    // is left alone.
+    for (const char* kept : {"", R"({"equipments": [{"role_item_id": "e2"}]})"}) {
+        SCOPED_TRACE(kept);
+        main()->equipments(main()->getEquipmentsHashMap(json(R"([{"role_item_id": "e2"}])")));
+        if (*kept) inventory(kept);
+        else game::module::item::ItemsTab::itemData = nullptr;
+        convert(u"e2", false);
+        EXPECT_EQ(main()->equipments()->length(), 0);
+        if (*kept) EXPECT_EQ(listOf(u"equipments"), "e2xundefined");  // no stuffs: left alone
+    }
+}
+
+}  // namespace
