@@ -75,7 +75,9 @@ TEST_F(StoryListTest, TheStoryButtonOpensTheListAndAChosenStoryOpensItsMap) {
     EXPECT_TRUE(cell->chestbox()->visible());
     EXPECT_EQ(cell->chest()->chest_id, 1001u);
 
-    // A hover shows the story tip with the story's title.
+    // A hover shows the story tip with the story's title. The window's opening motion ends first, so
+    // the cell does not slide away from under the pointer.
+    advance(1000);
     auto over = cell->storyImage->localToGlobal(rt::Point(20, 20));
     input.move(over.x, over.y);
     using game::module::story::StoryToolTip;
