@@ -17,6 +17,8 @@ public:
     ~ApplyGuild() override;
     static rt::Ref<ApplyGuild> instance() { return getInstance(); }
 
+    // Makes the panel on the first call and shows it for the guild value.
+    static void show(const rt::Value& value);
     // Closes the panel (event may be null).
     void cancelHandler(rt::Event* event);
 

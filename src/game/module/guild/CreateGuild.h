@@ -17,6 +17,8 @@ public:
     ~CreateGuild() override;
     static rt::Ref<CreateGuild> instance() { return getInstance(); }
 
+    // Makes the panel on the first call and shows it.
+    static void show(const rt::Value& value);
     // Closes the panel (event may be null).
     void cancelHandler(rt::Event* event);
 
