@@ -251,11 +251,15 @@ TEST_F(GuildListTabTest, ApplyingOpensThePanelOrSendsTheFixedMessage) {
         auto tab = shown();
         page({guild("a", 1, 1), guild("b", 1, 1)});
         input().clickOn(*rows(tab)[1]);
-        auto& apply = game::module::guild::ApplyGuild::instance()->handled;
-        apply.clear();
+        using game::module::guild::ApplyGuild;
         sent.clear();
         input().clickOn(*tab->applyBtn);
-        EXPECT_EQ(apply.size(), c.panel ? 1u : 0u);
+        const bool opened = ApplyGuild::exists() && ApplyGuild::instance()->isShow();
+        EXPECT_EQ(opened, c.panel);
+        if (opened) {
+            EXPECT_EQ(ApplyGuild::instance()->guild()->guild_id, u"b");
+            ApplyGuild::instance()->cancelHandler(nullptr);
+        }
         EXPECT_EQ(sent, c.panel ? std::vector<std::string>{}
                                 : std::vector<std::string>{"join b " + rt::String(GuildListTab::FIXED_MESSAGE).toUtf8()});
         ui->closeAllWindow();
@@ -267,17 +271,16 @@ TEST_F(GuildListTabTest, FoundingAsAMemberOnlyShowsATip) {
     member("a", false);
     auto tab = shown();
     page({guild("a", 1, 1)});
-    auto& create = game::module::guild::CreateGuild::instance()->handled;
-    create.clear();
+    using game::module::guild::CreateGuild;
     const auto& r = game::net::ResultManager::getInstance();
     const auto before = r->waiting() + (r->isDoing() ? 1 : 0);
     tab->createBtn->setVisible(true);
     input().clickOn(*tab->createBtn);
-    EXPECT_TRUE(create.empty());
+    EXPECT_FALSE(CreateGuild::exists() && CreateGuild::instance()->isShow());
     EXPECT_EQ(r->waiting() + (r->isDoing() ? 1 : 0), before + 1);
     game::model::GuildModelLocator::getInstance()->guildVO->role_guild(nullptr);
     input().clickOn(*tab->createBtn);
-    EXPECT_EQ(create, std::vector<rt::String>{u"show"});
+    EXPECT_TRUE(CreateGuild::exists() && CreateGuild::instance()->isShow());
 }
 
 TEST_F(GuildListTabTest, TheLastSearchGoesWithFlipsAndTheFilter) {
