@@ -1,12 +1,106 @@
 #include "game/module/guild/ApplyGuild.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
+#include "game/events/guild/JoinGuildEvent.h"
+#include "game/model/GuildModelLocator.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Layout.h"
+#include "game/utils/StringUtil.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildVO.h"
+#include "rt/Graphics.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
+
 namespace game::module::guild {
 
-RT_DEFINE_CLASS(ApplyGuild, "game.module.guild.ApplyGuild") {}
+RT_DEFINE_CLASS(ApplyGuild, "game.module.guild.ApplyGuild") {
+    using A = ApplyGuild;
+    c.var(u"guildNameText", &A::guildNameText)
+        .var(u"guildMessageText", &A::guildMessageText)
+        .var(u"joinRequiresText", &A::joinRequiresText)
+        .var(u"applyBtn", &A::applyBtn)
+        .var(u"backBtn", &A::backBtn);
+}
 
-ApplyGuild::ApplyGuild(Token) {}
+using common::lang;
+
+ApplyGuild::ApplyGuild(Token)
+    : SinglePanel1(lang(u"200027"), common::WindowName::GUILD_APPLYGUILD_WINDOW, 500, 380, u"singlePanel2") {}
+
+void ApplyGuild::onCreated(Token) {
+    using ui::Layout;
+    const auto config = Layout::of(common::Constants::UIC_GUILD(), u"applyGuild");
+    config.build(*this, *this, {Layout::Kind::DisplayObject});
+    // The frame under the message.
+    auto frame = rt::make<rt::Sprite>();
+    frame->graphics()->lineStyle(1, 0x663300, 1);
+    frame->graphics()->beginFill(0xFFFFFF, 1);
+    frame->graphics()->drawRect(0, 0, 420, 210);
+    frame->graphics()->endFill();
+    frame->setX(40);
+    frame->setY(93);
+    addChild(frame);
+    config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+}
+
 ApplyGuild::~ApplyGuild() = default;
 
-void ApplyGuild::cancelHandler(rt::Event*) { handled.push_back(u"cancelHandler"); }
+void ApplyGuild::show(const rt::Value& value) { open<ApplyGuild>(value); }
+
+void ApplyGuild::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
+}
+
+void ApplyGuild::setValue(const rt::Value& value) {
+    SinglePanel1::setValue(rt::null);
+    const auto guild = value.as<vo::guild::GuildInfoVO>();
+    if (!guild) return;
+    _guild = guild;
+    const auto& model = model::GuildModelLocator::getInstance()->guildVO;
+    // The title is the founder's own text: escaped before it goes into the markup.
+    if (guildNameText)
+        guildNameText->setHtmlText(utils::StringUtil::substitute(
+            lang(u"200028"), rt::Value(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(guild->title))));
+    if (joinRequiresText)
+        joinRequiresText->setText(utils::StringUtil::substitute(lang(u"200047"), rt::Value(model->join_requires()),
+                                                                rt::Value(model->max_join_requires())));
+}
+
+void ApplyGuild::applyHandler(rt::MouseEvent&) {
+    const rt::String message = guildMessageText ? guildMessageText->text() : rt::String(u"");
+    if (message.isEmpty()) {
+        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"200036")), u"");
+        return;
+    }
+    if (!_guild) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GUILD,
+                                                    rt::make<events::guild::JoinGuildEvent>(_guild->guild_id, message));
+}
+
+void ApplyGuild::backHandler(rt::MouseEvent&) { cancelHandler(nullptr); }
+
+void ApplyGuild::cancelHandler(rt::Event*) { click_closeBtn(nullptr); }
+
+void ApplyGuild::startup() {
+    SinglePanel1::startup();
+    _shownListeners.clear();
+    if (applyBtn) _shownListeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &ApplyGuild::applyHandler);
+    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &ApplyGuild::backHandler);
+}
+
+void ApplyGuild::reset() {
+    SinglePanel1::reset();
+    if (guildMessageText) guildMessageText->setText(u"");
+    _shownListeners.clear();
+}
 
 }  // namespace game::module::guild

@@ -1,27 +1,62 @@
 #pragma once
-// The guild application panel: so far the one panel the join reply closes.
-// It keeps what each call was handed, in order, for the panel that comes with its feature.
+// The guild application panel: the guild applied to ("200028"), the role's applications against
+// their maximum ("200047") and a message. Applying with an empty message shows "200036" and sends
+// nothing; otherwise JoinGuildEvent goes with the guild's id and the message, and the panel stays
+// open until the join reply closes it. The back button closes it without a request. The message
+// is emptied at each closing.
 //
-//   if (auto panel = ApplyGuild::existing()) ...   // nothing before the panel exists
-#include <vector>
-
-#include "game/display/GameSprite.h"
+//   ApplyGuild::show(rt::Value(guild));   // the list tab's selected guild
+//
+// Layout: Guild.xml "applyGuild" (guildNameText, guildMessageText, joinRequiresText, applyBtn,
+// backBtn).
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::vo::guild {
+class GuildInfoVO;
+}
 
 namespace game::module::guild {
 
-class ApplyGuild : public game::display::GameSprite, public rt::Singleton<ApplyGuild> {
-    RT_CLASS(ApplyGuild, game::display::GameSprite)
+class ApplyGuild : public SinglePanel1, public rt::Singleton<ApplyGuild> {
+    RT_CLASS(ApplyGuild, SinglePanel1)
 public:
     explicit ApplyGuild(Token);
+    void onCreated(Token);
     ~ApplyGuild() override;
     static rt::Ref<ApplyGuild> instance() { return getInstance(); }
 
+    // Makes the panel on the first call and shows it for the guild (a GuildInfoVO).
+    static void show(const rt::Value& value);
+    void setValue(const rt::Value& value = rt::null) override;
     // Closes the panel (event may be null).
     void cancelHandler(rt::Event* event);
 
-    // The calls so far, by name.
-    std::vector<rt::String> handled;
+    rt::Ref<display::GameTextField> guildNameText, guildMessageText, joinRequiresText;
+    rt::Ref<components::Button> applyBtn, backBtn;
+    const rt::Ref<vo::guild::GuildInfoVO>& guild() const { return _guild; }
+
+protected:
+    void startup() override;
+    void reset() override;
+    void addToLayer() override;
+
+private:
+    void applyHandler(rt::MouseEvent& e);
+    void backHandler(rt::MouseEvent& e);
+
+    rt::Ref<vo::guild::GuildInfoVO> _guild;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::guild

@@ -1,12 +1,137 @@
 #include "game/module/guild/CreateGuild.h"
 
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/events/guild/CreatGuildEvent.h"
+#include "game/model/GuildModelLocator.h"
+#include "game/module/vip/VipPanel.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Layout.h"
+#include "game/utils/StringUtil.h"
+#include "game/vo/guild/GuildVO.h"
+#include "rt/DynObject.h"
+#include "rt/Graphics.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
+#include "rt/TextField.h"
+
 namespace game::module::guild {
 
-RT_DEFINE_CLASS(CreateGuild, "game.module.guild.CreateGuild") {}
+RT_DEFINE_CLASS(CreateGuild, "game.module.guild.CreateGuild") {
+    c.var(u"searchName", &CreateGuild::searchName)
+        .var(u"guildDeclarationText", &CreateGuild::guildDeclarationText)
+        .var(u"createVipText", &CreateGuild::createVipText);
+}
 
-CreateGuild::CreateGuild(Token) {}
+using common::lang;
+
+namespace {
+
+// The frame under the declaration (or the message): drawn once, in code.
+rt::Ref<rt::Sprite> inputFrame() {
+    auto frame = rt::make<rt::Sprite>();
+    frame->graphics()->lineStyle(1, 0x663300, 1);
+    frame->graphics()->beginFill(0xFFFFFF, 1);
+    frame->graphics()->drawRect(0, 0, 420, 210);
+    frame->graphics()->endFill();
+    frame->setX(40);
+    frame->setY(93);
+    return frame;
+}
+
+void tip(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
+
+}  // namespace
+
+CreateGuild::CreateGuild(Token)
+    : BuyBasicSinglePanel(lang(u"200005"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, u"010301", u"010605") {}
+
+void CreateGuild::onCreated(Token) {
+    using ui::Layout;
+    const auto config = Layout::of(common::Constants::UIC_GUILD(), u"createGuild");
+    config.build(*body, *this, {Layout::Kind::DisplayObject});
+    body->addChild(inputFrame());
+    config.build(*body, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    if (const auto box = rt::as<rt::DisplayObjectContainer>(searchName))
+        _nameText = rt::as<rt::TextField>(box->getChildByName(u"nameText"));
+    if (_nameText) _nameText->setMaxChars(12);
+    review();
+    setSize(500, height());
+}
+
 CreateGuild::~CreateGuild() = default;
 
-void CreateGuild::cancelHandler(rt::Event*) { handled.push_back(u"cancelHandler"); }
+void CreateGuild::show(const rt::Value& value) { open<CreateGuild>(value); }
+
+void CreateGuild::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
+}
+
+void CreateGuild::setValue(const rt::Value&) {
+    const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
+    const std::uint32_t golds = guild->create_golds();
+    const std::uint32_t freeVip = guild->create_free_vip();
+    if (guildDeclarationText) {
+        if (!common::CommonNew::canWriteMail()) {
+            guildDeclarationText->setText(u"");
+            guildDeclarationText->setSelectable(false);
+            guildDeclarationText->setVisible(false);
+        }
+        guildDeclarationText->setText(lang(u"200082"));
+    }
+    if (createVipText) createVipText->setHtmlText(utils::StringUtil::substitute(lang(u"200088"), rt::Value(freeVip)));
+    auto request = rt::make<rt::DynObject>();
+    request->set(u"info", rt::String(u""));
+    request->set(u"gold", static_cast<double>(golds));
+    request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { confirmFunction(); }));
+    request->set(u"key", rt::String(u""));
+    request->set(u"type", rt::String(u""));
+    request->set(u"payType", static_cast<double>(COINS_TYPE));
+    // A refused check keeps the panel and what was typed: the panel closes itself once it sends.
+    request->set(u"isCloseNow", false);
+    BuyBasicSinglePanel::setValue(rt::Value(request));
+    review();
+    setSize(500, height());
+}
+
+void CreateGuild::confirmFunction() {
+    const rt::String name = _nameText ? _nameText->text() : rt::String(u"");
+    const rt::String declaration = guildDeclarationText ? guildDeclarationText->text() : rt::String(u"");
+    if (name.isEmpty()) {
+        tip(u"200037");
+    } else if (declaration.isEmpty()) {
+        tip(u"200038");
+    } else {
+        mvc::control::MvcEventDispatcher::dispatchEvent(
+            common::Constants::MN_GUILD, rt::make<events::guild::CreatGuildEvent>(name, declaration, declaration));
+        click_closeBtn(nullptr);
+    }
+}
+
+void CreateGuild::vipHandler(rt::MouseEvent&) {
+    click_closeBtn(nullptr);
+    vip::VipPanel::showPanel(rt::null, false, 0, false);
+}
+
+void CreateGuild::cancelHandler(rt::Event*) { click_closeBtn(nullptr); }
+
+void CreateGuild::startup() {
+    BuyBasicSinglePanel::startup();
+    _shownListeners.clear();
+    if (createVipText) _shownListeners.on(*createVipText, rt::MouseEvent::CLICK, this, &CreateGuild::vipHandler);
+}
+
+void CreateGuild::reset() {
+    BuyBasicSinglePanel::reset();
+    if (_nameText) _nameText->setText(u"");
+    if (guildDeclarationText) guildDeclarationText->setText(u"");
+    _shownListeners.clear();
+}
 
 }  // namespace game::module::guild

@@ -46,6 +46,9 @@
 #include "game/module/information/ReplyMail.h"
 #include "game/vo/information/MailsVO.h"
 #include "game/commands/guild/GuildSendMailsCommand.h"
+#include "../../module/WindowSkins.h"
+#include "assets/SymbolRegistry.h"
+#include "game/common/CommonNew.h"
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/GuildAwardPanel.h"
@@ -71,6 +74,14 @@
 #include "support/GameServerFixture.h"
 
 namespace {
+
+// The panels' window skins: the join and founding replies close the open panel.
+void panelSkins() {
+    assets::SymbolRegistry::install();
+    auto config = rt::make<testsupport::FixtureConfig>();
+    game::common::CommonNew::config() = config;
+    testsupport::defineWindowSkins(*config);
+}
 
 using game::common::Constants;
 using game::model::GuildModelLocator;
@@ -265,22 +276,26 @@ TEST_F(GuildCommandsTest, TheListReplyCopiesThePageTheStandingAndTheMembership) 
 TEST_F(GuildCommandsTest, JoinAndWithdrawalMarkTheListedGuildOnANewMap) {
     listTwoGuilds();
     auto before = model->guildInfoListVO->dataList();
+    panelSkins();
+    game::module::guild::ApplyGuild::show(rt::Value(listed(u"g2")));
     auto panel = game::module::guild::ApplyGuild::instance();
+    ASSERT_TRUE(panel->isShow());
     exchange("guilds/join", GameReply().raw("join_requires", "1").raw("max_join_requires", "3").raw("role_guild", "null"),
              rt::make<ev::JoinGuildEvent>(u"g2", u"hi"));
     EXPECT_TRUE(listed(u"g2")->is_require_join);
     EXPECT_FALSE(listed(u"g1")->is_require_join);
     EXPECT_NE(model->guildInfoListVO->dataList().get(), before.get());
     EXPECT_EQ(guild->join_requires(), 1u);
-    EXPECT_EQ(panel->handled, (std::vector<rt::String>{u"cancelHandler"}));
+    EXPECT_FALSE(panel->isShow()) << "the join reply closes the panel";
 
+    game::module::guild::ApplyGuild::show(rt::Value(listed(u"g2")));
     guild->role_guild(vg::GuildRoleInfoVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"guild_id":"x"})"))));
     exchange("guilds/cancel_join", GameReply().raw("join_requires", "0").raw("role_guild", "null"),
              rt::make<ev::CancelJoinGuildEvent>(u"g2"));
     EXPECT_FALSE(listed(u"g2")->is_require_join);
     EXPECT_EQ(guild->join_requires(), 0u);
     EXPECT_TRUE(guild->role_guild());  // a null membership is not applied here
-    EXPECT_EQ(panel->handled.size(), 1u);  // withdrawal closes no panel
+    EXPECT_TRUE(panel->isShow()) << "withdrawal closes no panel";
 
     // A guild no longer listed: the rest of the reply still applies.
     exchange("guilds/join", GameReply().raw("join_requires", "2"), rt::make<ev::JoinGuildEvent>(u"g7", u"hi"));
@@ -288,16 +303,22 @@ TEST_F(GuildCommandsTest, JoinAndWithdrawalMarkTheListedGuildOnANewMap) {
     // A failed join closes nothing.
     exchange("guilds/join", GameReply().error("ERROR_TEST", "TIP", "no"), rt::make<ev::JoinGuildEvent>(u"g1", u"hi"));
     EXPECT_FALSE(listed(u"g1")->is_require_join);
-    EXPECT_EQ(panel->handled.size(), 2u);
+    EXPECT_FALSE(panel->isShow());
+    game::module::guild::ApplyGuild::show(rt::Value(listed(u"g1")));
+    exchange("guilds/join", GameReply().error("ERROR_TEST", "TIP", "no"), rt::make<ev::JoinGuildEvent>(u"g1", u"hi"));
+    EXPECT_TRUE(panel->isShow()) << "a failed join closes nothing";
 }
 
 TEST_F(GuildCommandsTest, FoundingStoresTheChatKeyClosesThePanelAndReadsThePageOneAgain) {
+    panelSkins();
+    game::module::guild::CreateGuild::show(rt::null);
     auto panel = game::module::guild::CreateGuild::instance();
+    ASSERT_TRUE(panel->isShow());
     replyTo("guilds/get_guilds", GameReply().raw("role_guild", R"({"guild_id":"g5"})").raw("guilds", "[]"));
     exchange("guilds/create", GameReply().raw("chatkey", R"("ck-1")"), rt::make<ev::CreatGuildEvent>(u"W", u"d", u"d"));
     ASSERT_TRUE(waitForCalls("reply", ++handled));
     EXPECT_EQ(main->chatKey(), u"ck-1");
-    EXPECT_EQ(panel->handled, (std::vector<rt::String>{u"cancelHandler"}));
+    EXPECT_FALSE(panel->isShow()) << "the founding reply closes the panel";
     const auto& sent = server.requests();
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[sent.size() - 2].path, "/guilds/create");
