@@ -288,7 +288,8 @@ void RichTextField::importXML(const rt::Ref<rt::XML>& xml) {
     if (xml->elements(u"htmlText")->length() > 0) text = text + xml->elements(u"htmlText")->toString();
     if (xml->elements(u"text")->length() > 0) text = text + xml->elements(u"text")->toString();
     std::vector<Picture> pictures;
-    for (const auto& s : *xml->elements(u"sprites")->elements(u"sprite"))
+    const auto sprites = xml->elements(u"sprites")->elements(u"sprite");
+    for (const auto& s : *sprites)
         pictures.push_back({s->attribute(u"src"), rt::toInt32(rt::Value(s->attribute(u"index"))) + (html ? 1 : 0)});
     append(text, pictures);
 }
