@@ -253,16 +253,25 @@ std::vector<RichTextField::Picture> RichTextField::sprites() const {
 }
 
 rt::String RichTextField::sendContent() const {
-    rt::String result = text();
+    // One pass over the content: each placeholder gives the code of the picture registered at
+    // its index (the exported picture's index plus the codes before it), an empty one nothing.
     const auto entries = _spriteRenderer->exportEntries();
-    std::int32_t k = 0;
-    for (const auto& e : entries) {
-        const auto code = codeOf(e.src);
-        const auto at = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e.index - k + 4 * k)), result.length());
-        result = result.substring(0, static_cast<double>(at)) + code + result.substring(static_cast<double>(at));
-        ++k;
+    const auto content = _textRenderer->text();
+    if (entries.empty()) return text();
+    std::u16string out;
+    out.reserve(content.length() + 4 * entries.size());
+    std::size_t next = 0;
+    const auto v = content.view();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != PLACEHOLDER) {
+            out.push_back(v[i]);
+            continue;
+        }
+        while (next < entries.size() && entries[next].index < static_cast<std::int32_t>(i)) ++next;
+        if (next < entries.size() && entries[next].index == static_cast<std::int32_t>(i)) out += codeOf(entries[next++].src).view();
     }
-    return result;
+    for (; next < entries.size(); ++next) out += codeOf(entries[next].src).view();
+    return rt::String(out.data(), out.size());
 }
 
 rt::Ref<rt::XML> RichTextField::exportXML() const {

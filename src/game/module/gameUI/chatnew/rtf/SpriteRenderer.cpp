@@ -12,7 +12,17 @@
 namespace game::module::gameUI::chatnew::rtf {
 
 namespace {
-std::int32_t indexOf(const rt::Ref<rt::DisplayObject>& sprite) { return rt::toInt32(rt::Value(sprite->name())); }
+std::int32_t indexOf(const rt::Ref<rt::DisplayObject>& sprite) {
+    // The decimal digits the renderer wrote; anything else reads as a number as the runtime does.
+    const auto v = sprite->name().view();
+    std::int32_t n = 0;
+    bool plain = !v.empty() && v.size() < 10;
+    for (auto c : v) {
+        if (c < u'0' || c > u'9') plain = false;
+        else n = n * 10 + (c - u'0');
+    }
+    return plain ? n : rt::toInt32(rt::Value(sprite->name()));
+}
 void setIndex(const rt::Ref<rt::DisplayObject>& sprite, std::int32_t index) {
     sprite->setName(rt::String::fromUtf8(std::to_string(index)));
 }
