@@ -149,6 +149,21 @@ TEST_F(RichTextFieldTest, OneDrawingPerFrame) {
     advance(100);  // destroyed with a drawing pending: harmless
 }
 
+TEST_F(RichTextFieldTest, AutoScrollDecidesWhereTheViewEnds) {
+    for (const bool autoScroll : {false, true}) {
+        SCOPED_TRACE(autoScroll ? "on" : "off");
+        auto f = field();
+        f->setSize(400, 40);
+        for (int i = 0; i < 8; ++i) f->append(u"line", {}, true);
+        f->textfield()->setScrollV(2);
+        f->autoScroll = autoScroll;
+        f->append(u"one more", {{u"eip5", 3}}, true);
+        ASSERT_GT(f->textfield()->maxScrollV(), 2);
+        if (autoScroll) EXPECT_EQ(f->textfield()->scrollV(), f->textfield()->maxScrollV());
+        else EXPECT_EQ(f->textfield()->scrollV(), 2);
+    }
+}
+
 struct TypingRow {
     const char* name;
     std::int32_t caret;
