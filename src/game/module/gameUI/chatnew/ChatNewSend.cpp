@@ -207,6 +207,7 @@ void ChatNew::appInputKeyUpHandler(std::uint32_t keyCode) {
     const bool recall = setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"saveChatMsg", u"function");
     const auto last = static_cast<std::uint32_t>(textArray.size() - 1);
     if (recall && (keyCode == 38 || keyCode == 40)) {
+        _appChatInputText->clear();
         _appChatInputText->importXML(textArray[std::min(currentIndex, last)]);
         if (keyCode == 38) currentIndex = currentIndex > 0 && currentIndex <= last ? currentIndex - 1 : last;
         else currentIndex = currentIndex < last ? currentIndex + 1 : 0;
@@ -236,6 +237,7 @@ void ChatNew::onInputKeyUpHandler(std::uint32_t keyCode) {
     const bool recall = setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"saveChatMsg", u"function");
     const auto last = static_cast<std::uint32_t>(textArray.size() - 1);
     if (recall && (keyCode == 38 || keyCode == 40)) {
+        _input->clear();
         _input->importXML(textArray[std::min(currentIndex, last)]);
         if (keyCode == 38) currentIndex = currentIndex > 0 && currentIndex <= last ? currentIndex - 1 : last;
         else currentIndex = currentIndex < last ? currentIndex + 1 : 0;

@@ -70,7 +70,7 @@ TEST_F(ChatItemTest, BodiesPrefixesAndPictures) {
         std::uint32_t tag;
     };
     const std::vector<Case> cases = {
-        {"codes between words", 3, u"hi /:03 there /:12", false, "hi  there ", "eip3@3 eip12@10", 0},
+        {"codes between words", 3, u"hi /:03 there /:12", false, "hi  there ", "eip3@3 eip12@11", 0},
         {"two digits read as a number", 3, u"/:07", false, "", "eip7@0", 0},
         {"a code without a picture is removed", 3, u"a/:77b", false, "ab", "eip77@1", 0},
         {"world prefix", 1, u"5|hello", false, "hello", "", 5},
@@ -88,7 +88,7 @@ TEST_F(ChatItemTest, BodiesPrefixesAndPictures) {
         EXPECT_EQ(text(line), c.text + line->timeString.toUtf8());
         std::string expected = c.pictures;
         const auto at = expected.find("end");
-        if (at != std::string::npos) expected.replace(at, 3, std::to_string(line->mBody->text().length()));
+        if (at != std::string::npos) expected.replace(at, 3, std::to_string(line->mBody->contentLength() - 1));  // the last placeholder
         EXPECT_EQ(pictures(line), expected);
         EXPECT_EQ(line->tag_id, c.tag);
         EXPECT_EQ(line->isFromApp(), c.pictures.find("eip99") != std::string::npos);

@@ -3,6 +3,8 @@
 // weighted length, the history keys; the name menu and the block list; link clicks; battle shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -574,14 +576,17 @@ TEST_F(ChatNewSendTest, ATypedCodeBecomesItsFaceInTheInput) {
     };
     for (const auto& c : {Case{u"hi /:05", "hi ", "eip5@3", "hi /:05"}, Case{u"/:5x", "/:5x", "", "/:5x"},
                           Case{u"/:26", "/:26", "", "/:26"}, Case{u"/:99", "", "eip99@0", "/:99"},
-                          Case{u"/:98!", "!", "eip98@0", "/:98!"}, Case{u"a/:01b/:25", "ab", "eip1@1 eip25@2", "a/:01b/:25"},
+                          Case{u"/:98!", "!", "eip98@0", "/:98!"}, Case{u"a/:01b/:25", "ab", "eip1@1 eip25@3", "a/:01b/:25"},
                           Case{u"/:1/:12", "/:1", "eip12@3", "/:1/:12"}}) {
         SCOPED_TRACE(rt::String(c.typed).toUtf8());
         typeIn(c.typed);
         EXPECT_EQ(chat->input()->text().toUtf8(), c.text);
         EXPECT_EQ(faces(), c.faces);
         EXPECT_EQ(chat->input()->sendContent().toUtf8(), c.sent);
-        EXPECT_EQ(field->caretIndex(), static_cast<std::int32_t>(c.text.size())) << "the caret after the new face";
+        // The caret counts each face's placeholder.
+        const auto placeholders = std::count(c.faces.begin(), c.faces.end(), '@');
+        EXPECT_EQ(field->caretIndex(), static_cast<std::int32_t>(c.text.size() + placeholders))
+            << "the caret after the new face";
     }
     // Deleting brings a code together without converting it; the next typed character does.
     typeIn(u"/:0x1");
@@ -599,7 +604,7 @@ TEST_F(ChatNewSendTest, ATypedCodeBecomesItsFaceInTheInput) {
     input().type(u"/:03");
     EXPECT_EQ(chat->input()->text().toUtf8(), "ab");
     EXPECT_EQ(faces(), "eip3@1");
-    EXPECT_EQ(field->caretIndex(), 1);
+    EXPECT_EQ(field->caretIndex(), 2) << "after the face's placeholder";
 }
 
 }  // namespace

@@ -1,173 +1,309 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 
-#include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
-
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "assets/Symbols.h"
-#include "rt/Rectangle.h"
-#include "rt/TextField.h"
+#include "game/module/gameUI/chatnew/rtf/IRTFPlugin.h"
+#include "game/module/gameUI/chatnew/rtf/SpriteRenderer.h"
+#include "game/module/gameUI/chatnew/rtf/TextRenderer.h"
+#include "rt/Error.h"
+#include "rt/Event.h"
+#include "rt/Reflection.h"
 #include "rt/TextFormat.h"
+#include "rt/TextLineMetrics.h"
 #include "rt/XML.h"
 
 namespace game::module::gameUI::chatnew::rtf {
 
 RT_DEFINE_CLASS(RichTextField, "game.module.gameUI.chatnew.rtf.RichTextField") {}
+RT_DEFINE_CLASS(IRTFPlugin, "game.module.gameUI.chatnew.rtf.IRTFPlugin") {}
 
 namespace {
 constexpr std::u16string_view EIP = u"eip";
+constexpr std::u16string_view CODE = u"/:";
 
-// The code of an emoticon picture ("eip7" gives "/:07"); null for any other picture.
+rt::String withoutPlaceholders(const rt::String& s) {
+    if (s.isNull()) return rt::String::empty();
+    std::u16string out;
+    for (auto c : s.view())
+        if (c != RichTextField::PLACEHOLDER) out.push_back(c);
+    return rt::String(out.data(), out.size());
+}
+
+// "eip7" gives "/:07"; a name that reads as no number after its first "eip" gives "/:00".
 rt::String codeOf(const rt::String& src) {
-    const auto v = src.view();
-    if (v.size() <= EIP.size() || v.substr(0, EIP.size()) != EIP) return {};
-    int n = 0;
-    for (auto c : v.substr(EIP.size())) {
-        if (c < u'0' || c > u'9') return {};
-        n = n * 10 + (c - u'0');
-        if (n > 99) return {};
-    }
-    const char16_t digits[2] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
-    return rt::String(u"/:") + rt::String(digits, 2);
+    std::u16string v(src.view());
+    if (const auto at = v.find(EIP); at != std::u16string::npos) v.erase(at, EIP.size());
+    const double d = rt::toNumber(rt::String(v.data(), v.size()));
+    const auto n = std::isfinite(d) ? static_cast<long long>(std::trunc(d)) : 0;
+    const std::string digits = (n >= 0 && n <= 9 ? "0" : "") + std::to_string(n);
+    return rt::String(CODE.data(), CODE.size()) + rt::String::fromUtf8(digits);
 }
 }  // namespace
 
-RichTextField::RichTextField() {
-    _textfield = rt::make<rt::TextField>();
-    _textfield->setName(u"textfield");
-    addChild(_textfield);
-    _spriteLayer = rt::make<rt::Sprite>();
-    _spriteLayer->setName(u"sprites");
-    _spriteLayer->setMouseEnabled(false);
-    addChild(_spriteLayer);
+RichTextField::RichTextField()
+    : _width(std::numeric_limits<double>::quiet_NaN()), _height(std::numeric_limits<double>::quiet_NaN()) {
+    _textRenderer = rt::make<TextRenderer>();
+    _textRenderer->setName(u"textfield");
+    _textfieldBase = _textRenderer;
+    addChild(_textRenderer);
+    _spriteRenderer = std::make_unique<SpriteRenderer>(*this);
+    addChild(_spriteRenderer->container());
+    setSize(100, 100);
+    _textRenderer->onBecameInput = [this] { listenTyping(); };
+    setType(DYNAMIC);
+    _formatCalculator = rt::make<rt::TextField>();
+    _formatCalculator->setText(rt::String(&PLACEHOLDER, 1));
+    _textRenderer->setRestrict(rt::String(u"^") + rt::String(&PLACEHOLDER, 1));
+}
+
+RichTextField::~RichTextField() {
+    _listeners.clear();
+    if (_textRenderer) _textRenderer->onBecameInput = nullptr;
+}
+
+void RichTextField::listenTyping() {
+    if (_typing) return;
+    _typing = true;
+    _listeners.on(*_textRenderer, rt::Event::CHANGE, this, &RichTextField::changeHandler);
+}
+
+rt::Ref<rt::TextFormat> RichTextField::calcPlaceholderFormat(double width, double height) {
+    auto f = rt::make<rt::TextFormat>();
+    f->color = _placeholderColor;
+    f->size = height + 2 * _placeholderMarginV;
+    _formatCalculator->setTextFormat(f);
+    const double natural = _formatCalculator->getLineMetrics(0)->width;
+    f->letterSpacing = width - natural + 2 * _placeholderMarginH;
+    f->bold = false;
+    f->italic = false;
+    f->underline = false;
+    return f;
+}
+
+rt::Ref<rt::DisplayObject> RichTextField::getSpriteFromObject(const Picture& source) const {
+    if (source.object) return source.object;
+    if (source.src.isNull() || source.src.isEmpty()) return nullptr;
+    // A name of the loaded skins; one they do not define stands as an empty picture of that
+    // name (createFromData logs it), so a peer's unknown face neither breaks the line nor is lost.
+    if (auto made = assets::Symbols::createFromData<rt::DisplayObject>(source.src)) return made;
+    return rt::make<rt::Sprite>();
+}
+
+void RichTextField::insertSprite(const Picture& source, std::int32_t index, bool autoRender, bool cache) {
+    auto sprite = getSpriteFromObject(source);
+    if (!sprite)
+        throw rt::Error(rt::String(u"Specific sprite:") + (source.src.isNull() ? rt::String(u"null") : source.src) +
+                        u" is not a valid display object!");
+    if (cache) sprite->setCacheAsBitmap(true);
+    if (lineHeight > 0 && sprite->height() > lineHeight) {
+        const double h = sprite->height();
+        sprite->setWidth(lineHeight / h * sprite->width());
+        sprite->setHeight(lineHeight);
+    }
+    const auto len = _textRenderer->length();
+    if (index < 0 || index > len) index = len;
+    _textRenderer->replaceText(index, index, rt::String(&PLACEHOLDER, 1));
+    _textRenderer->setTextFormat(calcPlaceholderFormat(sprite->width(), sprite->height()), index, index + 1);
+    _spriteRenderer->adjustSpritesIndex(index, 1);
+    const rt::String src = source.object ? rt::getQualifiedClassName(rt::Value(source.object)) : source.src;
+    _spriteRenderer->insertSprite(sprite, index, src);
+    if (autoRender) _spriteRenderer->render();
+}
+
+void RichTextField::insertSprites(std::vector<Picture> list, std::int32_t startIndex, std::int32_t maxIndex,
+                                  bool newline) {
+    const auto span = maxIndex - startIndex;
+    std::stable_sort(list.begin(), list.end(), [](const Picture& a, const Picture& b) { return a.index < b.index; });
+    // Out of the new text's range: at its end, after the others, in the order met.
+    std::vector<Picture> inRange, atEnd;
+    for (auto& p : list) (p.index < 0 || p.index > span ? atEnd : inRange).push_back(p);
+    for (auto& p : atEnd) p.index = span;
+    inRange.insert(inRange.end(), atEnd.begin(), atEnd.end());
+    std::int32_t i = 0;
+    for (const auto& p : inRange) {
+        auto at = p.index + startIndex + i;
+        if (newline && p.index > 0 && p.index < span) --at;
+        try {
+            insertSprite(p, at, false, p.cache);
+        } catch (const rt::Error&) {
+            continue;  // a source that gives no picture takes no place
+        }
+        ++i;
+    }
 }
 
 void RichTextField::append(const rt::String& newText, const std::vector<Picture>& newSprites, bool autoWordWrap,
                            const rt::Ref<rt::TextFormat>& format) {
-    if (format) _textfield->setDefaultTextFormat(format);
-    if (autoWordWrap) {
-        _textfield->setMultiline(true);
-        _textfield->setWordWrap(true);
+    const auto scroll = _textRenderer->scrollV();
+    const auto start = _textRenderer->length();
+    std::u16string t(newText.isNull() ? std::u16string_view{} : newText.view());
+    std::int32_t added = 0;
+    if (!t.empty() || autoWordWrap) {
+        std::replace(t.begin(), t.end(), u'\r', u'\n');
+        if (autoWordWrap && !html) t.push_back(u'\n');
+        _textRenderer->recoverDefaultFormat();
+        const rt::String s(t.data(), t.size());
+        if (html) {
+            const rt::String before = start > 0 ? _textRenderer->htmlText() : rt::String::empty();
+            _textRenderer->setHtmlText(before + u"<p>" + s + u"</p>");
+        } else {
+            _textRenderer->replaceText(start, start, s);
+            if (_textRenderer->length() > start)
+                _textRenderer->setTextFormat(format ? format : _textRenderer->defaultTextFormat(), start,
+                                             _textRenderer->length());
+        }
+        added = _textRenderer->length() - start;
     }
-    const auto start = static_cast<std::int32_t>(_textfield->length());
-    if (html) {
-        const rt::String before = _textfield->length() ? _textfield->htmlText() : rt::String::empty();
-        _textfield->setHtmlText(before + u"<p>" + newText + u"</p>");
-    } else {
-        _textfield->appendText(newText);
+    insertSprites(newSprites, start, start + added, html && start != 0);
+    if (autoScroll) {
+        if (_textRenderer->scrollV() != _textRenderer->maxScrollV()) _textRenderer->setScrollV(_textRenderer->maxScrollV());
+    } else if (_textRenderer->scrollV() != scroll) {
+        _textRenderer->setScrollV(scroll);
     }
-    for (const auto& p : newSprites) {
-        Picture placed{p.src, start + std::max<std::int32_t>(0, p.index)};
-        _pictures.push_back(placed);
-        placePicture(placed);
-    }
+    if (!newSprites.empty()) _spriteRenderer->render();
 }
 
-void RichTextField::placePicture(const Picture& picture) {
-    auto pic = assets::Symbols::createFromData<rt::DisplayObject>(picture.src);
-    if (!pic) return;
-    pic->setName(picture.src);
-    const auto len = static_cast<std::int32_t>(_textfield->length());
-    double x = _textfield->textWidth(), y = 0;
-    if (len > 0) {
-        const auto at = std::min(picture.index, len - 1);
-        if (auto box = _textfield->getCharBoundaries(at)) {
-            x = picture.index >= len ? box->x + box->width : box->x;
-            y = box->y;
-        }
-    }
-    pic->setX(_textfield->x() + x);
-    pic->setY(_textfield->y() + y);
-    _spriteLayer->addChild(pic);
+void RichTextField::replace(std::int32_t startIndex, std::int32_t endIndex, const rt::String& newText,
+                            const std::vector<Picture>& newSprites) {
+    const auto len = _textRenderer->length();
+    startIndex = std::clamp(startIndex, 0, len);
+    const auto end = std::clamp(endIndex, startIndex, len);
+    const rt::String added = withoutPlaceholders(newText);
+    _textRenderer->replaceText(startIndex, end, added);
+    const auto d = _textRenderer->length() - len;
+    const auto n = d + (end - startIndex);
+    if (n > 0) _textRenderer->setTextFormat(_textRenderer->defaultTextFormat(), startIndex, startIndex + n);
+    for (auto i = startIndex; i < end; ++i) _spriteRenderer->removeSprite(i);
+    const bool moved = _spriteRenderer->adjustSpritesIndex(end - 1 + d, d);
+    insertSprites(newSprites, startIndex, startIndex + n, false);
+    if (moved || !newSprites.empty()) _spriteRenderer->render();
 }
+
+void RichTextField::changeHandler(rt::Event&) {
+    const auto caret = _textRenderer->caretIndex();
+    const auto delta = _textRenderer->length() - _textRenderer->oldLength();
+    if (delta > 0) {
+        _spriteRenderer->adjustSpritesIndex(caret - 1, delta);
+    } else {
+        for (auto i = caret; i <= caret - delta - 1; ++i) _spriteRenderer->removeSprite(i);
+        _spriteRenderer->adjustSpritesIndex(caret + delta, delta);
+    }
+    _spriteRenderer->render();
+}
+
+void RichTextField::scrollHandler(rt::Event&) { _spriteRenderer->render(); }
 
 void RichTextField::setSize(double width, double height) {
+    if (width == _width && height == _height) return;
     _width = width;
-    _textfield->setWidth(width);
-    _textfield->setHeight(height);
+    _height = height;
+    _textRenderer->setWidth(width);
+    _textRenderer->setHeight(height);
+    _spriteRenderer->render();
 }
 
 void RichTextField::clear() {
-    _textfield->setText(u"");
-    _pictures.clear();
-    while (_spriteLayer->numChildren() > 0) _spriteLayer->removeChildAt(0);
+    _spriteRenderer->clear();
+    _textRenderer->clear();
 }
 
-rt::String RichTextField::text() const { return _textfield->text(); }
+bool RichTextField::isSpriteAt(std::int32_t index) const {
+    if (index < 0 || index >= _textRenderer->length()) return false;
+    return _textRenderer->text().view()[static_cast<std::size_t>(index)] == PLACEHOLDER;
+}
+
+rt::Ref<rt::DisplayObject> RichTextField::getSprite(std::int32_t index) const { return _spriteRenderer->getSprite(index); }
+std::int32_t RichTextField::numSprites() const { return _spriteRenderer->numSprites(); }
+
+rt::String RichTextField::text() const { return withoutPlaceholders(_textRenderer->text()); }
+rt::String RichTextField::content() const { return _textRenderer->text(); }
+std::int32_t RichTextField::contentLength() const { return _textRenderer->length(); }
+std::int32_t RichTextField::textLength() const { return _textRenderer->length() - numSprites(); }
 
 void RichTextField::setText(const rt::String& value) {
     clear();
-    _textfield->setText(value);
+    _textRenderer->setText(withoutPlaceholders(value));
 }
 
-void RichTextField::setCaretIndex(std::int32_t index) { _textfield->setSelection(index, index); }
+std::int32_t RichTextField::caretIndex() const { return _textRenderer->caretIndex(); }
+void RichTextField::setCaretIndex(std::int32_t index) { _textRenderer->setSelection(index, index); }
 
-rt::Ref<rt::TextFormat> RichTextField::defaultTextFormat() const { return _textfield->defaultTextFormat(); }
+rt::Ref<rt::TextFormat> RichTextField::defaultTextFormat() const { return _textRenderer->defaultTextFormat(); }
 void RichTextField::setDefaultTextFormat(const rt::Ref<rt::TextFormat>& format) {
-    _textfield->setDefaultTextFormat(format);
+    if (!format) return;
+    if (format->color) _placeholderColor = *format->color;
+    _textRenderer->setDefaultTextFormat(format);
 }
 
-double RichTextField::viewHeight() const { return _textfield->textHeight(); }
+rt::String RichTextField::type() const { return _textRenderer->type(); }
+void RichTextField::setType(const rt::String& value) {
+    _textRenderer->setType(value);
+    _listeners.on(*_textRenderer, rt::Event::SCROLL, this, &RichTextField::scrollHandler);
+}
+
+double RichTextField::viewHeight() const { return _textRenderer->textHeight(); }
+
+std::vector<RichTextField::Picture> RichTextField::sprites() const {
+    std::vector<Picture> out;
+    for (const auto& e : _spriteRenderer->exportEntries()) out.push_back({e.src, e.index});
+    return out;
+}
 
 rt::String RichTextField::sendContent() const {
-    rt::String text = _textfield->text();
-    if (text.isNull()) text = rt::String::empty();
-    // From the last place back, and at one place the last added first, so that the codes read in
-    // the order the pictures were added.
-    std::vector<Picture> codes;
-    for (auto p = _pictures.rbegin(); p != _pictures.rend(); ++p)
-        if (!codeOf(p->src).isNull()) codes.push_back(*p);
-    std::stable_sort(codes.begin(), codes.end(), [](const Picture& a, const Picture& b) { return a.index > b.index; });
-    for (const auto& p : codes) {
-        const auto at = std::min<std::size_t>(static_cast<std::size_t>(p.index), text.length());
-        text = text.substring(0, static_cast<double>(at)) + codeOf(p.src) + text.substring(static_cast<double>(at));
+    // One pass over the content: each placeholder gives the code of the picture registered at
+    // its index (the exported picture's index plus the codes before it), an empty one nothing.
+    const auto entries = _spriteRenderer->exportEntries();
+    const auto content = _textRenderer->text();
+    if (entries.empty()) return text();
+    std::u16string out;
+    out.reserve(content.length() + 4 * entries.size());
+    std::size_t next = 0;
+    const auto v = content.view();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != PLACEHOLDER) {
+            out.push_back(v[i]);
+            continue;
+        }
+        while (next < entries.size() && entries[next].index < static_cast<std::int32_t>(i)) ++next;
+        if (next < entries.size() && entries[next].index == static_cast<std::int32_t>(i)) out += codeOf(entries[next++].src).view();
     }
-    return text;
+    for (; next < entries.size(); ++next) out += codeOf(entries[next].src).view();
+    return rt::String(out.data(), out.size());
 }
 
 rt::Ref<rt::XML> RichTextField::exportXML() const {
-    auto xml = rt::XML::parse(u"<rtf><text/><sprites/></rtf>");
-    xml->elements(u"text")->at(0)->appendChild(text());
+    auto xml = rt::XML::parse(html ? u"<rtf><htmlText/><sprites/></rtf>" : u"<rtf><text/><sprites/></rtf>");
+    if (html)
+        xml->elements(u"htmlText")->at(0)->appendChild(withoutPlaceholders(_textRenderer->htmlText()));
+    else
+        xml->elements(u"text")->at(0)->appendChild(text());
     auto sprites = xml->elements(u"sprites")->at(0);
-    for (const auto& p : _pictures) {
+    std::int32_t k = 0;
+    for (const auto& e : _spriteRenderer->exportEntries()) {
         auto s = rt::XML::parse(u"<sprite/>");
-        s->setAttribute(u"src", p.src);
-        s->setAttribute(u"index", rt::String::fromUtf8(std::to_string(p.index)));
+        s->setAttribute(u"src", e.src);
+        s->setAttribute(u"index", rt::String::fromUtf8(std::to_string(e.index - k++)));
         sprites->appendChild(s);
     }
     return xml;
 }
 
 void RichTextField::importXML(const rt::Ref<rt::XML>& xml) {
-    clear();
     if (!xml) return;
-    const bool wasHtml = html;
-    html = false;
+    rt::String text = rt::String::empty();
+    if (xml->elements(u"htmlText")->length() > 0) text = text + xml->elements(u"htmlText")->toString();
+    if (xml->elements(u"text")->length() > 0) text = text + xml->elements(u"text")->toString();
     std::vector<Picture> pictures;
     const auto sprites = xml->elements(u"sprites")->elements(u"sprite");
     for (const auto& s : *sprites)
-        pictures.push_back({s->attribute(u"src"), rt::toInt32(rt::Value(s->attribute(u"index")))});
-    append(xml->elements(u"text")->toString(), pictures);
-    html = wasHtml;
+        pictures.push_back({s->attribute(u"src"), rt::toInt32(rt::Value(s->attribute(u"index"))) + (html ? 1 : 0)});
+    append(text, pictures);
 }
 
-void RichTextField::replace(std::int32_t startIndex, std::int32_t endIndex, const rt::String& newText,
-                            const std::vector<Picture>& newSprites) {
-    const auto len = static_cast<std::int32_t>(_textfield->length());
-    startIndex = std::clamp(startIndex, 0, len);
-    endIndex = std::clamp(endIndex, startIndex, len);
-    const rt::String added = newText.isNull() ? rt::String::empty() : newText;
-    _textfield->replaceText(startIndex, endIndex, added);
-    const auto shift = static_cast<std::int32_t>(added.length()) - (endIndex - startIndex);
-    for (auto& p : _pictures)
-        if (p.index >= endIndex) p.index += shift;
-        else if (p.index > startIndex) p.index = startIndex;
-    for (const auto& p : newSprites) _pictures.push_back({p.src, startIndex + std::max<std::int32_t>(0, p.index)});
-    while (_spriteLayer->numChildren() > 0) _spriteLayer->removeChildAt(0);
-    for (const auto& p : _pictures) placePicture(p);
-}
-
-void RichTextField::addPlugin(const rt::Ref<ShortcutPlugin>& plugin) {
+void RichTextField::addPlugin(const rt::Ref<IRTFPlugin>& plugin) {
     if (!plugin) return;
     plugin->setup(self<RichTextField>());
     _plugins.push_back(plugin);

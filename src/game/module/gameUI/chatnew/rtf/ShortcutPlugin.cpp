@@ -1,6 +1,7 @@
 #include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
 
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
+#include "game/module/gameUI/chatnew/rtf/TextRenderer.h"
 #include "rt/Event.h"
 #include "rt/TextField.h"
 
@@ -12,7 +13,6 @@ ShortcutPlugin::~ShortcutPlugin() { _listeners.clear(); }
 
 void ShortcutPlugin::setup(const rt::Ref<RichTextField>& target) {
     _target = target.shared();
-    if (target) _oldLength = static_cast<std::int32_t>(target->textfield()->length());
     setEnabled(true);
 }
 
@@ -25,31 +25,30 @@ void ShortcutPlugin::setEnabled(bool value) {
     _listeners.clear();
     const auto target = _target.lock();
     if (!target || !value) return;
-    _listeners.add(*target->textfield(), rt::Event::CHANGE, this, u"onTextChange", [this](rt::Event&) { onTextChange(); });
+    // On the field itself: the text layer's change reaches it as it bubbles, after the layer's
+    // own bookkeeping and the field's typing handler.
+    _listeners.add(*target, rt::Event::CHANGE, this, u"onTextChange", [this](rt::Event&) { onTextChange(); });
 }
 
 void ShortcutPlugin::onTextChange() {
     const auto target = _target.lock();
     if (!target) return;
-    if (target->textfield()->caretIndex() > 0) convertShortcut();
-    _oldLength = static_cast<std::int32_t>(target->textfield()->length());
+    if (target->caretIndex() > 0) convertShortcut();
 }
 
 void ShortcutPlugin::convertShortcut() {
     const auto target = _target.lock();
-    const auto& field = target->textfield();
-    const auto added = static_cast<std::int32_t>(field->length()) - _oldLength;
+    const auto added = target->contentLength() - target->textRenderer()->oldLength();
     if (added < 0) return;
-    std::int32_t caret = field->caretIndex();
+    std::int32_t caret = target->caretIndex();
     for (const auto& entry : _shortcuts) {
         if (entry.shortcut.isEmpty()) continue;
         const auto length = static_cast<std::int32_t>(entry.shortcut.length());
-        if (caret < length) continue;
-        // The last occurrence that ends at the caret at the latest.
-        const int position = target->text().lastIndexOf(entry.shortcut, caret - length);
+        // The last occurrence that starts at the caret at the latest.
+        const int position = target->content().lastIndexOf(entry.shortcut, caret);
         if (position < 0) continue;
         target->replace(position, position + length, rt::String::empty(), {{entry.src, 0}});
-        caret -= length;
+        caret -= length - 1;
         if (added == 1) break;
     }
     target->setCaretIndex(caret);

@@ -1,9 +1,9 @@
 #pragma once
 // The input's shortcuts: once set up on a rich text field, a registered text typed into it
 // becomes its picture at once. On every change that adds characters (the caret past the first
-// character), each shortcut in the order added is looked for last at or before the caret
-// (ending there at the latest); found, its characters give way to the picture and the caret
-// stays right after it. A single typed character converts at most one shortcut; deleting
+// character), each shortcut in the order added is looked for last in the field's content
+// (placeholders included), starting at or before the caret; found, its characters give way to
+// one placeholder with the picture and the caret stays right after it. A single typed character converts at most one shortcut; deleting
 // converts nothing.
 //
 //   auto plugin = rt::make<ShortcutPlugin>();
@@ -11,6 +11,7 @@
 //   input->addPlugin(plugin);
 #include <vector>
 
+#include "game/module/gameUI/chatnew/rtf/IRTFPlugin.h"
 #include "rt/Connections.h"
 #include "rt/Reflection.h"
 #include "rt/String.h"
@@ -19,8 +20,8 @@ namespace game::module::gameUI::chatnew::rtf {
 
 class RichTextField;
 
-class ShortcutPlugin : public rt::Object {
-    RT_CLASS(ShortcutPlugin, rt::Object)
+class ShortcutPlugin : public IRTFPlugin {
+    RT_CLASS(ShortcutPlugin, IRTFPlugin)
 public:
     struct Shortcut {
         rt::String shortcut;
@@ -31,12 +32,12 @@ public:
     ~ShortcutPlugin() override;
 
     // Called by the field's addPlugin: the field remembered, the plug-in enabled.
-    void setup(const rt::Ref<RichTextField>& target);
+    void setup(const rt::Ref<RichTextField>& target) override;
     // The entries after those added before.
     void addShortcut(const std::vector<Shortcut>& shortcuts);
     const std::vector<Shortcut>& shortcuts() const { return _shortcuts; }
-    bool enabled() const { return _enabled; }
-    void setEnabled(bool value);
+    bool enabled() const override { return _enabled; }
+    void setEnabled(bool value) override;
 
 private:
     void onTextChange();
@@ -45,7 +46,6 @@ private:
     bool _enabled = false;
     std::weak_ptr<RichTextField> _target;
     std::vector<Shortcut> _shortcuts;
-    std::int32_t _oldLength = 0;
     rt::Connections _listeners;
 };
 
