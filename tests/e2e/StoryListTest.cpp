@@ -27,6 +27,7 @@
 #include "game/vo/story/StorySimpleVO.h"
 #include "game/vo/story/StoryVO.h"
 #include "rt/Dictionary.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
@@ -75,8 +76,10 @@ TEST_F(StoryListTest, TheStoryButtonOpensTheListAndAChosenStoryOpensItsMap) {
     EXPECT_TRUE(cell->chestbox()->visible());
     EXPECT_EQ(cell->chest()->chest_id, 1001u);
 
-    // A hover shows the story tip with the story's title. The window's opening motion ends first, so
-    // the cell does not slide away from under the pointer.
+    // A hover shows the story tip with the story's title. Every request is answered and the window's
+    // opening motion has ended first, so nothing (the request movie, a moving cell) takes the
+    // pointer's roll-over.
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
     advance(1000);
     auto over = cell->storyImage->localToGlobal(rt::Point(20, 20));
     input.move(over.x, over.y);
