@@ -40,6 +40,7 @@
 #include "game/vo/church/BlessManageVO.h"
 #include "game/vo/church/BlessVO.h"
 #include "game/vo/church/ChurchVO.h"
+#include "game/vo/church/PriestsVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/monitor/MonitorNetVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
@@ -263,6 +264,112 @@ TEST_F(ChurchCommandsTest, TheReliefStateIsStored) {
     auto church = game::model::MainModelLocator::getInstance()->main->churchVO();
     ASSERT_TRUE(church);
     EXPECT_TRUE(church->is_allow_relief);
+}
+
+}  // namespace
+
+namespace {
+
+// The one-key rounds on the manual clock: what each 40 ms tick applies.
+class OneKeyRoundsTest : public ChurchCommandsTest {
+protected:
+    static std::string round(int n, bool sellout = false) {
+        return R"({"round":)" + std::to_string(n) + R"(,"is_sellout":)" + (sellout ? "true" : "false") +
+               R"(,"priests":[{"id":)" + std::to_string(n) + R"(}],"blessing":{"id":)" + std::to_string(100 + n) +
+               R"(,"item_id":5}})";
+    }
+    void run(const std::vector<std::string>& rounds) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < rounds.size(); ++i) list += std::string(i ? "," : "") + rounds[i];
+        exchange("church/onekey_donate", GameReply().raw("donations", list + "]"), rt::make<OneKeyDonateBlessEvent>(true));
+    }
+    int drawn() const { return bless->blesses ? bless->blesses->length() : 0; }
+    // The id of the one priest the last applied round left.
+    int priest() const {
+        return bless->priests && bless->priests->length() ? int(bless->priests->arr()->get(0).as<game::vo::church::PriestsVO>()->id) : -1;
+    }
+};
+
+TEST_F(OneKeyRoundsTest, EachTickPlaysOneRoundUntilTheLastThenStops) {
+    run({round(1), round(2), round(3)});
+    EXPECT_EQ(drawn(), 0);
+    for (int tick = 1; tick <= 3; ++tick) {
+        SCOPED_TRACE(tick);
+        const auto before = bless->blessesFlag();
+        advance(40);
+        EXPECT_EQ(drawn(), tick);
+        EXPECT_EQ(priest(), tick);
+        EXPECT_NE(bless->blessesFlag(), before);
+    }
+    const auto after = bless->blessesFlag();
+    advance(400);
+    EXPECT_EQ(drawn(), 3);
+    EXPECT_EQ(bless->blessesFlag(), after);
+}
+
+TEST_F(OneKeyRoundsTest, ASellingRoundWaitsWhileTheRemovalIsPending) {
+    run({round(1, true), round(2)});
+    advance(40);
+    EXPECT_EQ(drawn(), 1);
+    EXPECT_TRUE(bless->isSellOut);
+    for (int tick = 0; tick < 2; ++tick) {
+        const auto del = bless->deletFlag();
+        advance(40);
+        EXPECT_NE(bless->deletFlag(), del);
+        EXPECT_EQ(drawn(), 1);
+    }
+    bless->isSellOut = false;  // what the blessing tab does when nothing sold is left
+    advance(40);
+    EXPECT_EQ(drawn(), 2);
+    EXPECT_EQ(priest(), 2);
+}
+
+TEST_F(OneKeyRoundsTest, AStopOrASecondRunAppliesTheLastRoundAndEndsTheTicks) {
+    struct Case {
+        const char* name;
+        bool secondRun;
+        int drawnAtEnd;
+        int priestAtEnd;
+    };
+    // A stop after round 1 of 3: round 3 applied (2 drawn). A second run of 2 rounds after round 1:
+    // the first run's round 3 applied, then the second run's two (4 drawn, its last priest).
+    const std::vector<Case> cases = {{"stop", false, 2, 3}, {"second run", true, 4, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bless->blesses = nullptr;
+        bless->isSellOut = false;
+        run({round(1), round(2), round(3)});
+        advance(40);
+        ASSERT_EQ(drawn(), 1);
+        if (c.secondRun) {
+            run({round(4), round(5)});
+            EXPECT_EQ(drawn(), 2);
+            EXPECT_EQ(priest(), 3);
+            advance(80);
+        } else {
+            bless->stopAutoBless = true;
+            advance(40);
+            EXPECT_FALSE(bless->stopAutoBless);
+        }
+        EXPECT_EQ(drawn(), c.drawnAtEnd);
+        EXPECT_EQ(priest(), c.priestAtEnd);
+        advance(400);
+        EXPECT_EQ(drawn(), c.drawnAtEnd);
+    }
+}
+
+TEST_F(OneKeyRoundsTest, BadRoundsAreSkippedAndHugeRepliesDoNotCrash) {
+    exchange("church/onekey_donate", GameReply().raw("donations", R"([null,0,"",false,{"round":1,"priests":"x"}])"),
+             rt::make<OneKeyDonateBlessEvent>(true));
+    advance(40);
+    EXPECT_EQ(drawn(), 0);  // the one round has no blessing
+    std::string many = "[";
+    for (int i = 0; i < 10000; ++i) many += std::string(i ? "," : "") + R"({"round":1})";
+    exchange("church/onekey_donate", GameReply().raw("donations", many + "]"), rt::make<OneKeyDonateBlessEvent>(true));
+    bless->stopAutoBless = true;
+    advance(40);
+    advance(400);
+    EXPECT_EQ(drawn(), 0);
 }
 
 }  // namespace
