@@ -177,7 +177,7 @@ TEST_F(ChurchCommandsTest, RepliesWriteTheirListAndBumpOnlyTheFlagOfWhatCame) {
     EXPECT_EQ(bless->blessesFlag(), blesses0);
     // With blessings the list is replaced and the flag bumped; the one-key offer is set.
     exchange("church/get_bless",
-             GameReply().raw("blessings", R"([{"id":1,"item_id":5},{"id":2,"item_id":5}])").raw("is_allow_onekey_donate", "true"),
+             GameReply().raw("blessings", R"([{"blessing_id":1,"item_id":5},{"blessing_id":2,"item_id":5}])").raw("is_allow_onekey_donate", "true"),
              rt::make<GetBlessUiEvent>());
     ASSERT_TRUE(bless->blesses);
     EXPECT_EQ(bless->blesses->length(), 2);
@@ -185,7 +185,7 @@ TEST_F(ChurchCommandsTest, RepliesWriteTheirListAndBumpOnlyTheFlagOfWhatCame) {
     EXPECT_TRUE(bless->isShowOneKeyBlessBtn());
     // A pick-up goes to blessesPick, leaving blesses to the tab.
     const auto pick0 = bless->blessesPickFlag();
-    exchange("church/pickup", GameReply().raw("blessings", R"([{"id":2,"item_id":5}])"), rt::make<PickUpBlessEvent>(1));
+    exchange("church/pickup", GameReply().raw("blessings", R"([{"blessing_id":2,"item_id":5}])"), rt::make<PickUpBlessEvent>(1));
     EXPECT_EQ(bless->blessesPick->length(), 1);
     EXPECT_EQ(bless->blesses->length(), 2);
     EXPECT_NE(bless->blessesPickFlag(), pick0);
@@ -275,7 +275,7 @@ class OneKeyRoundsTest : public ChurchCommandsTest {
 protected:
     static std::string round(int n, bool sellout = false) {
         return R"({"round":)" + std::to_string(n) + R"(,"is_sellout":)" + (sellout ? "true" : "false") +
-               R"(,"priests":[{"id":)" + std::to_string(n) + R"(}],"blessing":{"id":)" + std::to_string(100 + n) +
+               R"(,"priests":[{"id":)" + std::to_string(n) + R"(}],"blessing":{"blessing_id":)" + std::to_string(100 + n) +
                R"(,"item_id":5}})";
     }
     void run(const std::vector<std::string>& rounds) {
@@ -370,6 +370,52 @@ TEST_F(OneKeyRoundsTest, BadRoundsAreSkippedAndHugeRepliesDoNotCrash) {
     advance(40);
     advance(400);
     EXPECT_EQ(drawn(), 0);
+}
+
+}  // namespace
+
+#include <fstream>
+#include <sstream>
+
+#include "support/SourceDir.h"
+
+namespace {
+
+// The bundled server's scripted church replies, read by the commands as they are served (the first
+// reply of a sequence).
+class ChurchScriptedRepliesTest : public OneKeyRoundsTest {
+protected:
+    static GameReply script(const std::string& action) {
+        std::ifstream in(testsupport::bundledContent() / "server" / "replies" / (action + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        auto value = rt::JSON::parse(std::string_view(text.str()));
+        if (auto o = value.as<rt::DynObject>(); o && o->hasOwn(u"sequence"))
+            value = o->get(u"sequence").as<rt::Array>()->get(0);
+        GameReply reply;
+        if (auto o = value.as<rt::DynObject>())
+            for (const rt::String& key : o->keys()) reply.raw(key.toUtf8(), rt::JSON::stringifyUtf8(o->get(key)));
+        return reply;
+    }
+};
+
+TEST_F(ChurchScriptedRepliesTest, TheScriptsFillTheChurchModel) {
+    exchange("church/get_bless", (script("church/get_bless")), rt::make<GetBlessUiEvent>());
+    EXPECT_EQ(bless->priests->length(), 5);
+    EXPECT_EQ(drawn(), 4);
+    EXPECT_TRUE(bless->isShowOneKeyBlessBtn());
+    exchange("church/donate_bless", (script("church/donate_bless")), rt::make<DonateBlessEvent>(1, false));
+    EXPECT_EQ(drawn(), 5);
+    // Three rounds, the second selling: it waits for the removal before the third.
+    exchange("church/onekey_donate", (script("church/onekey_donate")), rt::make<OneKeyDonateBlessEvent>(true));
+    advance(80);
+    EXPECT_EQ(drawn(), 7);
+    EXPECT_TRUE(bless->isSellOut);
+    bless->isSellOut = false;
+    advance(40);
+    EXPECT_EQ(drawn(), 8);
+    exchange("church/getreliefs", (script("church/getreliefs")), rt::make<GetReliefDataEvent>());
+    EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->churchVO()->coins, 5000u);
 }
 
 }  // namespace
