@@ -23,8 +23,13 @@ using vo::church::BlessManageVO;
 const rt::Ref<BlessManageVO>& bless() { return model::ChurchModelLocator::getInstance()->bless; }
 
 // The run whose rounds are playing (one at a time).
+// When the registry goes, a run still playing is cancelled, so the timer and the command that
+// hold each other are freed.
 struct RunningRounds : rt::Object {
     rt::Ref<OneKeyBlessCommand> command;
+    ~RunningRounds() override {
+        if (auto c = std::move(command)) c->cancel();
+    }
 };
 rt::Ref<OneKeyBlessCommand>& running() {
     return rt::Singletons::instance<RunningRounds>([] { return rt::make<RunningRounds>(); })->command;
@@ -108,6 +113,13 @@ void OneKeyBlessCommand::detach() {
     }
     if (running().get() == this) running() = nullptr;
     if (auto tab = blessTab()) tab->unlockView();
+}
+
+void OneKeyBlessCommand::cancel() {
+    if (!_timer) return;
+    auto timer = std::move(_timer);
+    timer->stop();
+    timer->removeEventListener(rt::TimerEvent::TIMER, rt::ListenerId::key(this, u"rounds"));
 }
 
 void OneKeyBlessCommand::finish() {

@@ -31,6 +31,8 @@ public:
     // Ends the rounds as a stop does: the last round applied, the tick handler gone, the tab
     // unlocked. Nothing when the run is not animating.
     void finish();
+    // Stops and drops the timer, touching nothing else (the registry going away).
+    void cancel();
 
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
