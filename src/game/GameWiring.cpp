@@ -1,5 +1,6 @@
 #include "game/GameWiring.h"
 
+#include "game/controls/ChurchController.h"
 #include "game/controls/GuildController.h"
 #include "game/controls/InformationController.h"
 #include "game/controls/MainController.h"
@@ -16,6 +17,7 @@ namespace {
 struct Controllers {
     rt::Ref<controls::MainController> main;
     rt::Ref<controls::InformationController> information;
+    rt::Ref<controls::ChurchController> church;
     rt::Ref<controls::GuildController> guild;
     rt::Ref<controls::ShipyardController> shipyard;
     rt::Ref<controls::StoryController> story;
@@ -28,6 +30,7 @@ void registerControllers() {
         auto c = rt::make<Controllers>();
         c->main = mvc::control::FrontController::install<controls::MainController>();
         c->information = mvc::control::FrontController::install<controls::InformationController>();
+        c->church = mvc::control::FrontController::install<controls::ChurchController>();
         c->guild = mvc::control::FrontController::install<controls::GuildController>();
         c->shipyard = mvc::control::FrontController::install<controls::ShipyardController>();
         c->story = mvc::control::FrontController::install<controls::StoryController>();

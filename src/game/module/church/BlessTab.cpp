@@ -5,6 +5,14 @@
 
 namespace game::module::church {
 
+RT_DEFINE_CLASS(BlessTab, "game.module.church.BlessTab") {}
+
+BlessTab::BlessTab() = default;
+BlessTab::~BlessTab() = default;
+
+void BlessTab::lockView() {}
+void BlessTab::unlockView() {}
+
 namespace {
 struct BlessTabState : rt::Object {
     bool isSikpChurchMc = false;
