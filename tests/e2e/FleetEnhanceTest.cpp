@@ -24,6 +24,7 @@
 #include "game/vo/fleet/EnhanceVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
@@ -81,6 +82,9 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     // The first ship of the list, then its first option.
     input.clickOn(namePath(*tab->list()->getChildAt(0)));
     ASSERT_TRUE(settle([&] { return main->selectShip() && tab->enhancesList()->numChildren() > 0; }));
+    // The chosen ship's state is answered before the run is asked for, so that answer cannot land
+    // after the run's and show the ship idle again.
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
     const rt::String shipId = main->selectShip()->role_ship_id;
     input.clickOn(namePath(*tab->enhancesList()->getChildAt(0)));
     ASSERT_TRUE(tab->acceptBtn && tab->acceptBtn->visible());
