@@ -4,26 +4,35 @@
 
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/components/GameLoader.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
+#include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/bind/BindUtils.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
 
 namespace game::module::fleet {
 
@@ -144,6 +153,32 @@ void FleetShipTab::shipPageChange(events::core::PageEvent& e) {
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
     shipPageShown();
     _list->setSelectedIndex(0);
+}
+
+void FleetShipTab::showShip(const rt::Ref<ShipSimpleVO>& value) {
+    if (nameText) {
+        nameText->setText(value->title);
+        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    }
+    if (star) star->setData(value->rare, true);
+    if (tejiText) {
+        tejiText->setText(value->magic);
+        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
+    }
+    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
+    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
+    for (int i = 0; i < _list->numChildren(); ++i) {
+        auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
+        auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr;
+        if (cell && cell->bg2) cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
+    }
+}
+
+void FleetShipTab::clearShip() {
+    for (const auto& t : {nameText, tejiText, shipInfoText})
+        if (t) t->setText(u"");
+    if (star) star->setData(0, true);
+    if (shipImg && shipImg->numChildren() > 0) shipImg->removeChildAt(0);
 }
 
 void FleetShipTab::shipItemSelectedHandler(ListEvent& e) {

@@ -16,6 +16,7 @@
 namespace rt {
 class Array;
 class MouseEvent;
+class Sprite;
 }  // namespace rt
 namespace game::components::velmarComponents {
 class List;
@@ -23,8 +24,14 @@ class List;
 namespace game::components::velmarComponents::events {
 class ListEvent;
 }
+namespace game::display {
+class GameTextField;
+}
 namespace game::events::core {
 class PageEvent;
+}
+namespace game::module::gameUI {
+class StartNumberScript;
 }
 namespace game::module::gameUI::chatnew {
 class ChatUserOptionTipPanel;
@@ -63,6 +70,9 @@ public:
 
     rt::Ref<rt::InteractiveObject> cancelBtn;
     rt::Ref<rt::DisplayObject> nameTitleBg;
+    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText;
+    rt::Ref<gameUI::StartNumberScript> star;
 
 protected:
     FleetShipTab();
@@ -81,6 +91,10 @@ protected:
     void listenToShips(rt::Connections& visit);
 
     void setList(const rt::Ref<utils::HashMap>& value);
+    // The selected ship's name in its rarity colour, stars, ability, detail link and picture, and
+    // its cell marked in the ship list; clearShip empties the texts, stars and picture.
+    void showShip(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    void clearShip();
 
     static gameUI::chatnew::ChatUserOptionTipPanel& options();
     static void closeShipTip();

@@ -10,7 +10,6 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/GameLoader.h"
 #include "game/components/velmarComponents/List.h"
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
@@ -21,14 +20,11 @@
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/fleet/captain/CaptainItem.h"
 #include "game/module/gameUI/MagicTipPanel.h"
-#include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideFleetManager.h"
 #include "game/module/partners/PatnerTipPanel.h"
-#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -42,7 +38,6 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/Shape.h"
@@ -52,7 +47,6 @@
 namespace game::module::fleet::captain {
 
 using components::velmarComponents::List;
-using components::velmarComponents::abstract::ItemRendererBase;
 using components::velmarComponents::events::ListEvent;
 using vo::partners::PartnerSimpleVO;
 using vo::shipyard::ShipSimpleVO;
@@ -166,11 +160,8 @@ void CaptainTab::clear() {
     _captainListeners.clear();
     if (selectCaptain && selectCaptain->parent()) selectCaptain->parent()->removeChild(selectCaptain);
     selectCaptain = nullptr;
-    for (const auto& t : {nameText, tejiText, shipInfoText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0, true);
+    clearShip();
     if (captainEffectText) captainEffectText->setHtmlText(u"");
-    if (shipImg && shipImg->numChildren() > 0) shipImg->removeChildAt(0);
 }
 
 void CaptainTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
@@ -181,22 +172,7 @@ void CaptainTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     _selectShip = value;
     if (!value) return;
     showPart(takeOffBtn, names(value->role_partner_id));
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (star) star->setData(value->rare, true);
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
-    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + lang(u"380016") + u"</a>");
-    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
-        auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr;
-        if (cell && cell->bg2) cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-    }
+    showShip(value);
     const rt::String heading = ItemBasicVO::getColor(lang(u"710132"), u"7d725d") + u"\n";
     if (names(value->role_partner_id) && value->partner) {
         selectCaptain = _layout.place(rt::make<CaptainItem>(), u"selectCaptain", *this, u"selectCaptain");

@@ -103,9 +103,7 @@ public:
 
     rt::Ref<rt::InteractiveObject> takeOffBtn;
     rt::Ref<rt::DisplayObject> skillIcon, selectCaptainIcon;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText, captainEffectText, captainWarningText;
-    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<display::GameTextField> captainEffectText, captainWarningText;
     rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
     // The captain's cell on the captain place (null while the selected ship has no captain).
     rt::Ref<CaptainItem> selectCaptain;

@@ -10,7 +10,6 @@
 #include "game/components/GameLoader.h"
 #include "game/components/MyComboBox.h"
 #include "game/components/velmarComponents/List.h"
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
@@ -26,13 +25,10 @@
 #include "game/module/fleet/equipment/EquipmentPlace.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/MagicTipPanel.h"
-#include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideFleetManager.h"
-#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -57,7 +53,6 @@
 namespace game::module::fleet::equipment {
 
 using components::velmarComponents::List;
-using components::velmarComponents::abstract::ItemRendererBase;
 using components::velmarComponents::events::ItemRendererEvent;
 using components::velmarComponents::events::ListEvent;
 using vo::fleet::EquipmentRoleSimpleVO;
@@ -155,7 +150,7 @@ void EquipmentTab::startup() {
 void EquipmentTab::reset() {
     GameSprite::reset();
     endDrag();
-    clear();
+    clearShip();
     clearPlaces();
     unbindAll();
     closeItemTip();
@@ -185,13 +180,6 @@ void EquipmentTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
 
 // ---- the selected ship ----
 
-void EquipmentTab::clear() {
-    for (const auto& t : {nameText, tejiText, shipInfoText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0, true);
-    if (shipImg && shipImg->numChildren() > 0) shipImg->removeChildAt(0);
-}
-
 void EquipmentTab::clearPlaces() {
     for (const auto& p : {weapon, armor, head, poop}) p->clear();
 }
@@ -205,22 +193,12 @@ rt::Ref<EquipmentPlace> EquipmentTab::placeOf(const rt::String& place) const {
 }
 
 void EquipmentTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
-    clear();
+    clearShip();
     clearPlaces();
     if (!value) return;
     showPart(takeOffBtn, value->equipments && value->equipments->length() > 0);
     showPart(takeBestBtn, _equipData && _equipData->length() > 0);
     _selectShip = value;
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (star) star->setData(value->rare, true);
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
-    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
     if (value->equipments) {
         for (int i = 0; i < value->equipments->length(); ++i) {
             auto item = value->equipments->getValueByIndex(i).as<EquipmentRoleSimpleVO>();
@@ -228,12 +206,7 @@ void EquipmentTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
             if (auto p = placeOf(item->place)) p->setData(item);
         }
     }
-    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
-        auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr;
-        if (cell && cell->bg2) cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-    }
+    showShip(value);
     guide::GuideFleetManager::getInstance()->guideFleet();
 }
 

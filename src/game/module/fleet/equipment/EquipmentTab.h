@@ -107,9 +107,6 @@ public:
     rt::Ref<components::MyComboBox> levelCombo, equipTypeCombo;
     rt::Ref<rt::InteractiveObject> takeOffBtn, takeBestBtn;
     rt::Ref<rt::DisplayObject> skillIcon;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText;
-    rt::Ref<gameUI::StartNumberScript> star;
     rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
 
 protected:
@@ -117,7 +114,6 @@ protected:
     void reset() override;
 
 private:
-    void clear();
     void clearPlaces();
     void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) override;
     void setEquipmentsList(const rt::Ref<utils::HashMap>& value);
