@@ -14,6 +14,7 @@
 #include "game/components/MyComboBox.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
+#include "game/events/core/PageEvent.h"
 #include "game/events/fleet/equipment/AutoPutOnBestEquipmentEvent.h"
 #include "game/events/fleet/equipment/EquipmentsEvent.h"
 #include "game/events/fleet/equipment/PutOnEquipmentEvent.h"
@@ -206,6 +207,16 @@ TEST_F(EquipmentTabTest, StartupAsksForTheSparesAndTheFirstShipIsSelected) {
     ASSERT_TRUE(main()->selectShip());
     EXPECT_EQ(main()->selectShip()->role_ship_id, u"s0");
     EXPECT_EQ(tab->nameText->text(), u"s0");
+}
+
+TEST_F(EquipmentTabTest, FlippingTheShipPagerBeforeAnyShipsArriveShowsNoShips) {
+    // No ships bound yet: the flip turns the pager and lists nothing (it used to read the absent list).
+    game::events::core::PageEvent flip(game::events::core::PageEvent::FLIP, 2);
+    tab->shipPage()->dispatchEvent(flip);
+    EXPECT_EQ(tab->shipPage()->currentPage(), 2);
+    EXPECT_FALSE(tab->shipList()->data() && tab->shipList()->data()->length() > 0);
+    ships(7);
+    EXPECT_EQ(tab->shipList()->data()->length(), 1);  // the second page
 }
 
 TEST_F(EquipmentTabTest, SparePagesFiltersAndSort) {

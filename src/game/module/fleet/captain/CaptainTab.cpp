@@ -10,7 +10,6 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/GameLoader.h"
 #include "game/components/velmarComponents/List.h"
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
@@ -21,14 +20,11 @@
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/fleet/captain/CaptainItem.h"
 #include "game/module/gameUI/MagicTipPanel.h"
-#include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideFleetManager.h"
 #include "game/module/partners/PatnerTipPanel.h"
-#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -42,7 +38,6 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/Shape.h"
@@ -52,41 +47,15 @@
 namespace game::module::fleet::captain {
 
 using components::velmarComponents::List;
-using components::velmarComponents::abstract::ItemRendererBase;
 using components::velmarComponents::events::ListEvent;
 using vo::partners::PartnerSimpleVO;
 using vo::shipyard::ShipSimpleVO;
 
 namespace {
 
-gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
-
-void closeShipTip() {
-    if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
-}
 void closePartnerTip() {
     if (common::AppConfig::isApp()) return;
     if (auto tip = partners::PatnerTipPanel::existing()) tip->removeEvent();
-}
-
-std::int32_t pages(std::int32_t n, std::int32_t each) { return n / each + (n % each ? 1 : 0); }
-
-void showPart(const rt::Ref<rt::InteractiveObject>& b, bool v) {
-    if (b) b->setVisible(v);
-}
-
-rt::Value cellData(const ListEvent& e) {
-    auto render = e.data.as<ItemRendererBase>();
-    return render ? render->data() : rt::null;
-}
-
-void send(const rt::Ref<mvc::control::MvcEvent>& e) {
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, e);
-}
-
-// The cells of a page are named by their index ("0", "1", ...), so a name path reaches each.
-void nameCells(List& list) {
-    for (int i = 0; i < list.numChildren(); ++i) list.getChildAt(i)->setName(rt::numberToString(i));
 }
 
 void message(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(id))); }
@@ -97,12 +66,6 @@ bool names(const rt::String& id) { return !id.isNull() && !id.isEmpty() && id !=
 // Free for the guide and for a drop: no ship, no route, no post.
 bool isFree(const PartnerSimpleVO& p) {
     return (p.role_ship_id.isEmpty() || p.role_ship_id == u"0") && p.route_id == 0 && p.job_id == 0;
-}
-
-rt::Ref<rt::Array> glow(double alpha) {
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, alpha, 5, 5, 3, 3)));
-    return a;
 }
 
 }  // namespace
@@ -125,7 +88,6 @@ CaptainTab::CaptainTab() {
     _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"captainTab");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this);
     if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
-    _main = model::MainModelLocator::getInstance()->main;
     _layout.build(*this, *this);
     magicTipPanel = rt::make<gameUI::MagicTipPanel>();
     magicTipPanel->setName(u"magicTipPanel");
@@ -137,52 +99,29 @@ CaptainTab::CaptainTab() {
     _equipmentPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"equipmentPage", *this);
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this);
 
-    using utils::bind::BindUtils;
-    _binds[0] = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
-    _binds[1] =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _binds[2] = BindUtils::bindSetter([this](const rt::Value& v) { setCaptainsList(v.as<utils::HashMap>()); },
-                                      _partnersVO, u"partnersHashMap");
-    for (const auto& b : _binds) b->unbind();
+    bindShips(utils::bind::BindUtils::bindSetter(
+        [this](const rt::Value& v) { setCaptainsList(v.as<utils::HashMap>()); }, _partnersVO, u"partnersHashMap"));
     if (skillIcon) utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(common::lang(u"1400319"));
 }
 
 CaptainTab::~CaptainTab() {
     _dragListeners.clear();
     _drag.cancel();
-    // An open ship detail gives back no binding of a tab that is gone.
-    if (auto detail = shipyard::ShipDetail::existing()) {
-        auto& held = detail->parentBindArray;
-        for (const auto& b : _binds) std::erase(held, b);
-    }
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : _binds)
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- lifecycle ----
 
 void CaptainTab::startup() {
     GameSprite::startup();
-    for (const auto& b : _binds)
-        if (b->_sHost) b->bind();
+    bindAll();
     send(rt::make<events::fleet::equipment::EquipmentsEvent>());
-    _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &CaptainTab::shipItemSelectedHandler);
-    if (!_shipRollOn) {
-        _shipRollOn = true;
-        _shipRollListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &CaptainTab::shipItemMouseOverHandler);
-        _shipRollListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &CaptainTab::shipItemMouseOutHandler);
-    }
+    listenToShips(_listeners);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage())
             _listeners.on(*stage, rt::MouseEvent::CLICK, this, &CaptainTab::removeChatUserOptionHandler);
     _listeners.on(*_captainList, ListEvent::ITEM_ROLL_OVER, this, &CaptainTab::onMouseOver);
     _listeners.on(*_captainList, ListEvent::ITEM_ROLL_OUT, this, &CaptainTab::onMouseOut);
-    _listeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &CaptainTab::shipPageChange);
     _listeners.on(*_equipmentPage, events::core::PageEvent::FLIP, this, &CaptainTab::captainPageChange);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &CaptainTab::cancelHandler);
-    if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
-        _listeners.on(*bg, rt::MouseEvent::CLICK, this, &CaptainTab::getShipDetailHandler);
     if (takeOffBtn) _listeners.on(*takeOffBtn, rt::MouseEvent::CLICK, this, &CaptainTab::takeOffAllHandler);
 }
 
@@ -190,8 +129,7 @@ void CaptainTab::reset() {
     GameSprite::reset();
     endDrag();
     clear();
-    for (const auto& b : _binds)
-        if (b->_sHost) b->unbind();
+    unbindAll();
     magicTipPanel->removeEvent();
     _main->selectShip(nullptr);
     _selectShip = nullptr;
@@ -209,63 +147,10 @@ void CaptainTab::reset() {
 
 // ---- the ships ----
 
-void CaptainTab::setList(const rt::Ref<utils::HashMap>& value) {
-    _shipData = value;
-    if (!value || value->length() == 0) {
-        _list->setData(nullptr);
-        return;
-    }
-    _shipPage->setPageNum(pages(value->length(), shipEachNum));
-    if (_shipPage->currentPage() == 0) _shipPage->setCurrentPage(1);
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
-    nameCells(*_list);
-    if (auto selected = _main->selectShip()) {
-        selectChange(selected);
-        return;
-    }
-    const auto& data = _list->data();
-    auto first = data && data->length() > 0 ? data->getValueByIndex(0).as<ShipSimpleVO>() : nullptr;
-    _main->selectShip(first);
-    selectChange(first);
-}
+void CaptainTab::shipPageShown() { nameCells(*_list); }
 
-void CaptainTab::shipPageChange(events::core::PageEvent& e) {
-    _shipPage->setCurrentPage(e.currentPage);
-    if (!_shipData) return;
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
-    nameCells(*_list);
-    _list->setSelectedIndex(0);
-}
-
-void CaptainTab::shipItemSelectedHandler(ListEvent& e) {
-    auto chosen = cellData(e).as<ShipSimpleVO>();
-    const bool same = _selectShip && chosen && _selectShip->role_ship_id == chosen->role_ship_id;
-    _main->selectShip(chosen);
-    if (same)
-        options().initDisplayShipOptionTipPanel(rt::Value(chosen));
-    else
-        options().removeEvent();
-}
-
-void CaptainTab::shipItemMouseOverHandler(ListEvent& e) {
-    if (_drag.cell()) return;
-    if (auto ship = cellData(e).as<ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
-}
-void CaptainTab::shipItemMouseOutHandler(ListEvent&) {
-    if (_drag.cell()) return;
-    closeShipTip();
-}
-
-void CaptainTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-}
-
-void CaptainTab::getShipDetailHandler(rt::MouseEvent&) {
-    if (!_selectShip) return;
-    shipyard::ShipDetail::show(rt::Value(_selectShip));
-    auto detail = shipyard::ShipDetail::instance();
-    for (std::size_t i : {0, 1, 2}) detail->parentBindArray.push_back(_binds[i]);
-    detail->setParentBind(false);
+void CaptainTab::shipItemMouseOutHandler(ListEvent& e) {
+    if (!_drag.cell()) FleetShipTab::shipItemMouseOutHandler(e);
 }
 
 // ---- the selected ship ----
@@ -275,11 +160,8 @@ void CaptainTab::clear() {
     _captainListeners.clear();
     if (selectCaptain && selectCaptain->parent()) selectCaptain->parent()->removeChild(selectCaptain);
     selectCaptain = nullptr;
-    for (const auto& t : {nameText, tejiText, shipInfoText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0, true);
+    clearShip();
     if (captainEffectText) captainEffectText->setHtmlText(u"");
-    if (shipImg && shipImg->numChildren() > 0) shipImg->removeChildAt(0);
 }
 
 void CaptainTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
@@ -290,22 +172,7 @@ void CaptainTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     _selectShip = value;
     if (!value) return;
     showPart(takeOffBtn, names(value->role_partner_id));
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (star) star->setData(value->rare, true);
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
-    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + lang(u"380016") + u"</a>");
-    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
-        auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr;
-        if (cell && cell->bg2) cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-    }
+    showShip(value);
     const rt::String heading = ItemBasicVO::getColor(lang(u"710132"), u"7d725d") + u"\n";
     if (names(value->role_partner_id) && value->partner) {
         selectCaptain = _layout.place(rt::make<CaptainItem>(), u"selectCaptain", *this, u"selectCaptain");

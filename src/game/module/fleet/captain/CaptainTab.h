@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/display/GameSprite.h"
+#include "game/module/fleet/FleetShipTab.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "rt/Connections.h"
@@ -80,10 +80,9 @@ namespace game::module::fleet::captain {
 
 class CaptainItem;
 
-class CaptainTab : public display::GameSprite {
-    RT_CLASS(CaptainTab, display::GameSprite)
+class CaptainTab : public FleetShipTab {
+    RT_CLASS(CaptainTab, FleetShipTab)
 public:
-    static constexpr std::int32_t shipEachNum = 6;
     static constexpr std::int32_t equipEachNum = 12;
     // The glide of a refused or missed partner cell back to its place in the list, in seconds.
     static constexpr double RETURN_SECONDS = 0.5;
@@ -95,21 +94,16 @@ public:
     // the first partner listed is free (no ship, no route, no post); null otherwise.
     rt::Ref<rt::Point> getFirstCaptainPoint();
 
-    const rt::Ref<components::velmarComponents::List>& shipList() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& captainList() const { return _captainList; }
-    const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
     const rt::Ref<ui::Page1>& equipmentPage() const { return _equipmentPage; }
-    const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
     // The partners listed (all pages), null when none.
     const rt::Ref<utils::HashMap>& captainsData() const { return _captainsData; }
     // The cells of the partner page on show.
     const std::vector<rt::Ref<CaptainItem>>& dragArry() const { return _dragArry; }
 
-    rt::Ref<rt::InteractiveObject> cancelBtn, takeOffBtn;
-    rt::Ref<rt::DisplayObject> nameTitleBg, skillIcon, selectCaptainIcon;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText, captainEffectText, captainWarningText;
-    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<rt::InteractiveObject> takeOffBtn;
+    rt::Ref<rt::DisplayObject> skillIcon, selectCaptainIcon;
+    rt::Ref<display::GameTextField> captainEffectText, captainWarningText;
     rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
     // The captain's cell on the captain place (null while the selected ship has no captain).
     rt::Ref<CaptainItem> selectCaptain;
@@ -120,18 +114,15 @@ protected:
 
 private:
     void clear();
-    void setList(const rt::Ref<utils::HashMap>& value);
-    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) override;
+    void shipPageShown() override;
+    void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e) override;
     void setCaptainsList(const rt::Ref<utils::HashMap>& value);
     void showCaptainPage();
     void initCaptainEvent();
     void putOn(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
 
-    void shipPageChange(events::core::PageEvent& e);
     void captainPageChange(events::core::PageEvent& e);
-    void shipItemSelectedHandler(components::velmarComponents::events::ListEvent& e);
-    void shipItemMouseOverHandler(components::velmarComponents::events::ListEvent& e);
-    void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void onMouseOver(components::velmarComponents::events::ListEvent& e);
     void onMouseOut(components::velmarComponents::events::ListEvent& e);
@@ -145,24 +136,16 @@ private:
     void takeOffAllHandler(rt::MouseEvent& e);
     void clearMouseEvent(bool flag);
     void endDrag();
-    void cancelHandler(rt::MouseEvent& e);
-    void getShipDetailHandler(rt::MouseEvent& e);
 
     ui::Layout _layout;
     rt::Ref<vo::partners::PartnersVO> _partnersVO;
-    rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<components::velmarComponents::List> _list, _captainList;
-    rt::Ref<ui::Page1> _shipPage, _equipmentPage;
-    rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
-    rt::Ref<utils::HashMap> _shipData, _captainsData;
+    rt::Ref<components::velmarComponents::List> _captainList;
+    rt::Ref<ui::Page1> _equipmentPage;
+    rt::Ref<utils::HashMap> _captainsData;
     std::vector<rt::Ref<CaptainItem>> _dragArry;
     std::vector<std::pair<double, double>> _homes;  // each partner cell's place when its page was built
     rt::Ref<CaptainItem> _currentItem;               // the cell pressed or dragged
-    utils::CellDrag _drag;
     rt::Connections _dragListeners;  // the release of the drag under way
-    std::array<rt::Ref<utils::bind::BindUtils>, 3> _binds;  // ships, selectShip, partnersHashMap
-    bool _shipRollOn = false;
-    rt::Connections _shipRollListeners;  // added at the first startup, kept
     rt::Connections _captainListeners;   // on the captain's cell
     rt::Connections _cellListeners;      // on the partner page's cells
     rt::Connections _listeners;          // of a visit; the last member: it goes first

@@ -10,7 +10,6 @@
 #include "game/components/GameLoader.h"
 #include "game/components/MyComboBox.h"
 #include "game/components/velmarComponents/List.h"
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
@@ -26,13 +25,10 @@
 #include "game/module/fleet/equipment/EquipmentPlace.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/MagicTipPanel.h"
-#include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideFleetManager.h"
-#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -57,7 +53,6 @@
 namespace game::module::fleet::equipment {
 
 using components::velmarComponents::List;
-using components::velmarComponents::abstract::ItemRendererBase;
 using components::velmarComponents::events::ItemRendererEvent;
 using components::velmarComponents::events::ListEvent;
 using vo::fleet::EquipmentRoleSimpleVO;
@@ -65,26 +60,9 @@ using vo::shipyard::ShipSimpleVO;
 
 namespace {
 
-gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
-
 void closeItemTip() {
     if (auto tip = gameUI::ItemTipPanel::existing()) tip->removeEvent();
 }
-void closeShipTip() {
-    if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
-}
-
-std::int32_t pages(std::int32_t n, std::int32_t each) { return n / each + (n % each ? 1 : 0); }
-
-void showPart(const rt::Ref<rt::InteractiveObject>& b, bool v) {
-    if (b) b->setVisible(v);
-}
-
-rt::Value cellData(const ListEvent& e) {
-    auto render = e.data.as<ItemRendererBase>();
-    return render ? render->data() : rt::null;
-}
-
 void fill(components::MyComboBox& box, std::initializer_list<std::pair<const char16_t*, const char16_t*>> entries) {
     for (const auto& [label, data] : entries) box.addItem(common::lang(label), rt::Value(rt::String(data)));
     box.setSelectedIndex(0);
@@ -93,10 +71,6 @@ void fill(components::MyComboBox& box, std::initializer_list<std::pair<const cha
 rt::String comboValue(const rt::Ref<components::MyComboBox>& box) {
     const rt::Value v = box->getItemDataAt(box->selectedIndex());
     return v.isString() ? v.asString() : rt::String::empty();
-}
-
-void send(const rt::Ref<mvc::control::MvcEvent>& e) {
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, e);
 }
 
 }  // namespace
@@ -116,7 +90,6 @@ EquipmentTab::EquipmentTab() {
     _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"equipment");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this);
     if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
-    _main = model::MainModelLocator::getInstance()->main;
     _layout.build(*this, *this);
     poop = _layout.place(rt::make<EquipmentPlace>(), u"poopPlace", *this, u"POOP");
     head = _layout.place(rt::make<EquipmentPlace>(), u"headPlace", *this, u"HEAD");
@@ -141,13 +114,8 @@ EquipmentTab::EquipmentTab() {
     _equipmentPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"equipmentPage", *this);
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this);
 
-    using utils::bind::BindUtils;
-    _binds[0] = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
-    _binds[1] =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _binds[2] = BindUtils::bindSetter([this](const rt::Value& v) { setEquipmentsList(v.as<utils::HashMap>()); }, _main,
-                                      u"equipments");
-    for (const auto& b : _binds) b->unbind();
+    bindShips(utils::bind::BindUtils::bindSetter(
+        [this](const rt::Value& v) { setEquipmentsList(v.as<utils::HashMap>()); }, _main, u"equipments"));
     if (skillIcon) utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(common::lang(u"1400319"));
     if (cancelBtn) common::AppManager::getInstance()->hideBackBtnInShipEquipmentTab(cancelBtn);
 }
@@ -155,29 +123,15 @@ EquipmentTab::EquipmentTab() {
 EquipmentTab::~EquipmentTab() {
     _dragListeners.clear();
     _drag.cancel();
-    // An open ship detail gives back no binding of a tab that is gone.
-    if (auto detail = shipyard::ShipDetail::existing()) {
-        auto& held = detail->parentBindArray;
-        for (const auto& b : _binds) std::erase(held, b);
-    }
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : _binds)
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- lifecycle ----
 
 void EquipmentTab::startup() {
     GameSprite::startup();
-    for (const auto& b : _binds)
-        if (b->_sHost) b->bind();
+    bindAll();
     send(rt::make<events::fleet::equipment::EquipmentsEvent>());
-    _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &EquipmentTab::shipItemSelectedHandler);
-    if (!_shipRollOn) {
-        _shipRollOn = true;
-        _shipRollListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &EquipmentTab::shipItemMouseOverHandler);
-        _shipRollListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &EquipmentTab::shipItemMouseOutHandler);
-    }
+    listenToShips(_listeners);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage())
             _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EquipmentTab::removeChatUserOptionHandler);
@@ -188,11 +142,7 @@ void EquipmentTab::startup() {
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &EquipmentTab::placeMouseOut);
         _listeners.on(*p, rt::MouseEvent::MOUSE_DOWN, this, &EquipmentTab::equipmentPlaceDown);
     }
-    _listeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &EquipmentTab::shipPageChange);
     _listeners.on(*_equipmentPage, events::core::PageEvent::FLIP, this, &EquipmentTab::equipPageChange);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::cancelHandler);
-    if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
-        _listeners.on(*bg, rt::MouseEvent::CLICK, this, &EquipmentTab::getShipDetailHandler);
     if (takeOffBtn) _listeners.on(*takeOffBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::takeOffAllHandler);
     if (takeBestBtn) _listeners.on(*takeBestBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::takeBestHandler);
 }
@@ -200,10 +150,9 @@ void EquipmentTab::startup() {
 void EquipmentTab::reset() {
     GameSprite::reset();
     endDrag();
-    clear();
+    clearShip();
     clearPlaces();
-    for (const auto& b : _binds)
-        if (b->_sHost) b->unbind();
+    unbindAll();
     closeItemTip();
     magicTipPanel->removeEvent();
     _main->selectShip(nullptr);
@@ -223,61 +172,13 @@ void EquipmentTab::reset() {
 
 // ---- the ships ----
 
-void EquipmentTab::setList(const rt::Ref<utils::HashMap>& value) {
-    _shipData = value;
-    if (!value || value->length() == 0) {
-        _list->setData(nullptr);
-        return;
-    }
-    _shipPage->setPageNum(pages(value->length(), shipEachNum));
-    if (_shipPage->currentPage() == 0) _shipPage->setCurrentPage(1);
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
-    if (auto selected = _main->selectShip()) {
-        selectChange(selected);
-        return;
-    }
-    const auto& data = _list->data();
-    auto first = data && data->length() > 0 ? data->getValueByIndex(0).as<ShipSimpleVO>() : nullptr;
-    _main->selectShip(first);
-    selectChange(first);
-}
-
-void EquipmentTab::shipPageChange(events::core::PageEvent& e) {
-    _shipPage->setCurrentPage(e.currentPage);
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
-    _list->setSelectedIndex(0);
-}
-
-void EquipmentTab::shipItemSelectedHandler(ListEvent& e) {
-    auto chosen = cellData(e).as<ShipSimpleVO>();
-    const bool same = _selectShip && chosen && _selectShip->role_ship_id == chosen->role_ship_id;
-    _main->selectShip(chosen);
-    if (same)
-        options().initDisplayShipOptionTipPanel(rt::Value(chosen));
-    else
-        options().removeEvent();
-}
-
 void EquipmentTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
     auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
     if (target && rt::as<shipyard::ShipItem>(target->parent())) return;
     options().removeEvent();
 }
 
-void EquipmentTab::shipItemMouseOverHandler(ListEvent& e) {
-    if (_drag.cell()) return;
-    if (auto ship = cellData(e).as<ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
-}
-void EquipmentTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
-
 // ---- the selected ship ----
-
-void EquipmentTab::clear() {
-    for (const auto& t : {nameText, tejiText, shipInfoText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0, true);
-    if (shipImg && shipImg->numChildren() > 0) shipImg->removeChildAt(0);
-}
 
 void EquipmentTab::clearPlaces() {
     for (const auto& p : {weapon, armor, head, poop}) p->clear();
@@ -292,22 +193,12 @@ rt::Ref<EquipmentPlace> EquipmentTab::placeOf(const rt::String& place) const {
 }
 
 void EquipmentTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
-    clear();
+    clearShip();
     clearPlaces();
     if (!value) return;
     showPart(takeOffBtn, value->equipments && value->equipments->length() > 0);
     showPart(takeBestBtn, _equipData && _equipData->length() > 0);
     _selectShip = value;
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (star) star->setData(value->rare, true);
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
-    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
     if (value->equipments) {
         for (int i = 0; i < value->equipments->length(); ++i) {
             auto item = value->equipments->getValueByIndex(i).as<EquipmentRoleSimpleVO>();
@@ -315,25 +206,8 @@ void EquipmentTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
             if (auto p = placeOf(item->place)) p->setData(item);
         }
     }
-    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
-        auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr;
-        if (cell && cell->bg2) cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-    }
+    showShip(value);
     guide::GuideFleetManager::getInstance()->guideFleet();
-}
-
-void EquipmentTab::getShipDetailHandler(rt::MouseEvent&) {
-    if (!_selectShip) return;
-    shipyard::ShipDetail::show(rt::Value(_selectShip));
-    auto detail = shipyard::ShipDetail::instance();
-    for (std::size_t i : {0, 1, 2}) detail->parentBindArray.push_back(_binds[i]);
-    detail->setParentBind(false);
-}
-
-void EquipmentTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
 }
 
 // ---- the spare items ----
@@ -576,9 +450,7 @@ void EquipmentTab::clearMouseEvent(bool flag, const rt::Ref<EquipmentRoleSimpleV
         if (places[i] != placeOf(item->place)) continue;
         auto before = places[i]->filters();
         _placeFilters[i] = before ? before : rt::make<rt::Array>();
-        auto lit = rt::make<rt::Array>();
-        lit->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, 1, 5, 5, 3, 3)));
-        places[i]->setFilters(lit);
+        places[i]->setFilters(glow(1));
     }
 }
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "game/display/GameSprite.h"
+#include "game/module/fleet/FleetShipTab.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "rt/Connections.h"
@@ -82,10 +82,9 @@ namespace game::module::fleet::equipment {
 class EquipmentItem;
 class EquipmentPlace;
 
-class EquipmentTab : public display::GameSprite {
-    RT_CLASS(EquipmentTab, display::GameSprite)
+class EquipmentTab : public FleetShipTab {
+    RT_CLASS(EquipmentTab, FleetShipTab)
 public:
-    static constexpr std::int32_t shipEachNum = 6;
     static constexpr std::int32_t equipEachNum = 12;
 
     EquipmentTab();
@@ -100,20 +99,14 @@ public:
     // rare 0 or equal; place "0" or equal), sorted as the list shows them.
     rt::Ref<utils::HashMap> getEquipDataByCondition(std::int32_t rare, std::int32_t level, const rt::String& place) const;
 
-    const rt::Ref<components::velmarComponents::List>& shipList() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& equipmentList() const { return _equipmentList; }
-    const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
     const rt::Ref<ui::Page1>& equipmentPage() const { return _equipmentPage; }
-    const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
     const std::vector<rt::Ref<EquipmentItem>>& dragArry() const { return _dragArry; }
 
     rt::Ref<EquipmentPlace> poop, head, weapon, armor;
     rt::Ref<components::MyComboBox> levelCombo, equipTypeCombo;
-    rt::Ref<rt::InteractiveObject> cancelBtn, takeOffBtn, takeBestBtn;
-    rt::Ref<rt::DisplayObject> nameTitleBg, skillIcon;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText;
-    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<rt::InteractiveObject> takeOffBtn, takeBestBtn;
+    rt::Ref<rt::DisplayObject> skillIcon;
     rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
 
 protected:
@@ -121,10 +114,8 @@ protected:
     void reset() override;
 
 private:
-    void clear();
     void clearPlaces();
-    void setList(const rt::Ref<utils::HashMap>& value);
-    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
+    void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) override;
     void setEquipmentsList(const rt::Ref<utils::HashMap>& value);
     rt::Ref<utils::HashMap> filtered() const;
     void initEquipEvent();
@@ -132,11 +123,7 @@ private:
     rt::Ref<EquipmentPlace> placeOf(const rt::String& place) const;
 
     void changeHandler(rt::Event& e);
-    void shipPageChange(events::core::PageEvent& e);
     void equipPageChange(events::core::PageEvent& e);
-    void shipItemSelectedHandler(components::velmarComponents::events::ListEvent& e);
-    void shipItemMouseOverHandler(components::velmarComponents::events::ListEvent& e);
-    void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void onMouseOver(components::velmarComponents::events::ListEvent& e);
     void onMouseOut(components::velmarComponents::events::ListEvent& e);
@@ -152,27 +139,19 @@ private:
     void endDrag();
     void takeOffAllHandler(rt::MouseEvent& e);
     void takeBestHandler(rt::MouseEvent& e);
-    void cancelHandler(rt::MouseEvent& e);
-    void getShipDetailHandler(rt::MouseEvent& e);
 
     ui::Layout _layout;
-    rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<components::velmarComponents::List> _list, _equipmentList;
-    rt::Ref<ui::Page1> _shipPage, _equipmentPage;
-    rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
-    rt::Ref<utils::HashMap> _shipData, _equipData;
+    rt::Ref<components::velmarComponents::List> _equipmentList;
+    rt::Ref<ui::Page1> _equipmentPage;
+    rt::Ref<utils::HashMap> _equipData;
     std::vector<rt::Ref<EquipmentItem>> _dragArry;
     std::vector<std::pair<double, double>> _homes;  // each spare cell's place when its page was prepared
     std::array<rt::Ref<rt::Array>, 4> _placeFilters;  // the places' own looks while one is lit
     rt::Ref<EquipmentItem> _dragCell;
     rt::Ref<rt::Sprite> _dragCopy;  // "tempEquip": a worn item dragged off its place
     rt::Ref<EquipmentPlace> _dragPlace;
-    utils::CellDrag _drag;
     rt::Connections _dragListeners;  // the release of the drag under way
-    std::array<rt::Ref<utils::bind::BindUtils>, 3> _binds;  // ships, selectShip, equipments
     rt::Connections _comboListeners;  // the drop-downs': for the tab's life
-    bool _shipRollOn = false;
-    rt::Connections _shipRollListeners;  // added at the first startup, kept
     rt::Connections _cellListeners;   // on the spare page's cells
     rt::Connections _listeners;       // of a visit; the last member: it goes first
 };
