@@ -488,18 +488,7 @@ void ShipCreateTab::initImgListData() {
         supplies += s->supplies;
     }
     if (auto ship = shipOf(d.ship_id)) {
-        if (const auto& base = ship->shipBase) {
-            html(sailorsText, digits(base->sailors) + GREEN + digits(sailors) + FONT_END);
-            html(supplyText, digits(base->supplies) + GREEN + digits(supplies) + FONT_END);
-            html(speedText, digits(base->speed) + GREEN + digits(speed) + FONT_END);
-            html(attackText, digits(base->attack) + GREEN + digits(attack) + FONT_END);
-            html(defendText, digits(base->defence) + GREEN + digits(defence) + FONT_END);
-            toolTip(sailorsText, lang(u"380009") + digits(base->sailors + sailors));
-            toolTip(supplyText, lang(u"380010") + digits(base->supplies + supplies));
-            toolTip(attackText, lang(u"390007") + digits(base->attack + attack));
-            toolTip(defendText, lang(u"390008") + digits(base->defence + defence));
-            toolTip(speedText, lang(u"380011") + digits(base->speed + speed));
-        }
+        if (const auto& base = ship->shipBase) showAttributes(*base, sailors, supplies, speed, attack, defence);
         if (ship->spaces) {
             const rt::String cabins = digits(double(countCabins(*ship)));
             html(sailorText, space < 1 ? cabins : cabins + GREEN + digits(space) + FONT_END);
@@ -694,6 +683,21 @@ void ShipCreateTab::setTempStuffArray() {
     html(stuffWeightText, getCurrentWeightByAllStuffs());
 }
 
+// The design's base values, each followed in green by what the stuffs add, with the sums as tips.
+void ShipCreateTab::showAttributes(const vo::shipyard::ShipBaseVO& base, double sailors, double supplies, double speed,
+                                   double attack, double defence) {
+    html(sailorsText, digits(base.sailors) + GREEN + digits(sailors) + FONT_END);
+    html(supplyText, digits(base.supplies) + GREEN + digits(supplies) + FONT_END);
+    html(speedText, digits(base.speed) + GREEN + digits(speed) + FONT_END);
+    html(attackText, digits(base.attack) + GREEN + digits(attack) + FONT_END);
+    html(defendText, digits(base.defence) + GREEN + digits(defence) + FONT_END);
+    toolTip(sailorsText, lang(u"380009") + digits(base.sailors + sailors));
+    toolTip(supplyText, lang(u"380010") + digits(base.supplies + supplies));
+    toolTip(attackText, lang(u"390007") + digits(base.attack + attack));
+    toolTip(defendText, lang(u"390008") + digits(base.defence + defence));
+    toolTip(speedText, lang(u"380011") + digits(base.speed + speed));
+}
+
 rt::String ShipCreateTab::getCurrentWeightByAllStuffs() {
     std::uint32_t weight = 0, sailors = 0, supplies = 0, speed = 0, attack = 0, defence = 0, space = 0;
     if (_stuffArray)
@@ -714,18 +718,7 @@ rt::String ShipCreateTab::getCurrentWeightByAllStuffs() {
         }
     if (!_selectDesignVO) return u"";
     if (auto ship = shipOf(_selectDesignVO->ship_id)) {
-        if (const auto& base = ship->shipBase) {
-            html(sailorsText, digits(base->sailors) + GREEN + digits(sailors) + FONT_END);
-            html(supplyText, digits(base->supplies) + GREEN + digits(supplies) + FONT_END);
-            html(speedText, digits(base->speed) + GREEN + digits(speed) + FONT_END);
-            html(attackText, digits(base->attack) + GREEN + digits(attack) + FONT_END);
-            html(defendText, digits(base->defence) + GREEN + digits(defence) + FONT_END);
-            toolTip(sailorsText, lang(u"380009") + digits(base->sailors + sailors));
-            toolTip(supplyText, lang(u"380010") + digits(base->supplies + supplies));
-            toolTip(attackText, lang(u"390007") + digits(base->attack + attack));
-            toolTip(defendText, lang(u"390008") + digits(base->defence + defence));
-            toolTip(speedText, lang(u"380011") + digits(base->speed + speed));
-        }
+        if (const auto& base = ship->shipBase) showAttributes(*base, sailors, supplies, speed, attack, defence);
         if (ship->spaces) html(sailorText, digits(double(countCabins(*ship))) + GREEN + digits(space) + FONT_END);
     }
     const std::uint32_t limit = _selectDesignVO->current_weight;

@@ -71,8 +71,9 @@ namespace game::vo::main {
 class MainVO;
 }
 namespace game::vo::shipyard {
+class ShipBaseVO;
 class ShipsVO;
-}
+}  // namespace game::vo::shipyard
 
 namespace game::module::shipyard::create {
 
@@ -192,6 +193,8 @@ protected:
     void reset() override;
 
 private:
+    void showAttributes(const vo::shipyard::ShipBaseVO& base, double sailors, double supplies, double speed,
+                        double attack, double defence);
     void clear();
     void clearTempStuffItem();
     void clearTempStuffCreatedItem();
