@@ -97,11 +97,10 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto tree = reporter.perRunUs.find("ReportTextIntoTree");
-    const auto decode = reporter.perRunUs.find("DecodeReportText");
-    if (tree != reporter.perRunUs.end() && decode != reporter.perRunUs.end() && decode->second > 0)
+    const auto figures = reporter.both("ReportTextIntoTree", "DecodeReportText");
+    if (figures)
         std::printf("report of %zu bytes: text into its tree %.1f us, decoding alone %.1f us: %.2fx (budget 4x)\n",
-                    text().size(), tree->second, decode->second, tree->second / decode->second);
+                    text().size(), figures->first, figures->second, figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

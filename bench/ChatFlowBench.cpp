@@ -79,11 +79,10 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto flow = reporter.perRunUs.find("AddLinesToAFullContainer");
-    const auto alone = reporter.perRunUs.find("BuildLinesAlone");
-    if (flow != reporter.perRunUs.end() && alone != reporter.perRunUs.end() && alone->second > 0)
+    const auto figures = reporter.both("AddLinesToAFullContainer", "BuildLinesAlone");
+    if (figures)
         std::printf("%d lines: into a full container with the layout %.2f ms, built alone %.2f ms: %.2fx (budget 2x)\n",
-                    kLines, flow->second, alone->second, flow->second / alone->second);
+                    kLines, figures->first, figures->second, figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

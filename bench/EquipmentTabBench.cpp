@@ -150,12 +150,11 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto redraw = reporter.perRunUs.find("SpareListRedraw");
-    const auto build = reporter.perRunUs.find("SpareValueObjects");
-    if (redraw != reporter.perRunUs.end() && build != reporter.perRunUs.end() && build->second > 0) {
+    const auto figures = reporter.both("SpareListRedraw", "SpareValueObjects");
+    if (figures) {
         std::printf("filter, sort and page 2,000 spare items: %.3f ms\nbuild their value objects: %.3f ms\n",
-                    redraw->second / 1000.0, build->second / 1000.0);
-        std::printf("ratio: %.2f (bar 1.5)\n", redraw->second / build->second);
+                    figures->first / 1000.0, figures->second / 1000.0);
+        std::printf("ratio: %.2f (bar 1.5)\n", figures->first / figures->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -118,12 +118,11 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto with = reporter.perRunUs.find("ShipsReplyWithTheFormationTab");
-    const auto without = reporter.perRunUs.find("ShipsReplyWithoutTheTab");
-    if (with != reporter.perRunUs.end() && without != reporter.perRunUs.end() && without->second > 0) {
-        std::printf("with the tab: %.3f ms per reply\nwithout the tab: %.3f ms per reply\n", with->second / 1000.0,
-                    without->second / 1000.0);
-        std::printf("ratio: %.2f (bar 3)\n", with->second / without->second);
+    const auto figures = reporter.both("ShipsReplyWithTheFormationTab", "ShipsReplyWithoutTheTab");
+    if (figures) {
+        std::printf("with the tab: %.3f ms per reply\nwithout the tab: %.3f ms per reply\n", figures->first / 1000.0,
+                    figures->second / 1000.0);
+        std::printf("ratio: %.2f (bar 3)\n", figures->first / figures->second);
     }
     benchmark::Shutdown();
     return 0;

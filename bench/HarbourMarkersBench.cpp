@@ -120,10 +120,9 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto rebuilt = reporter.perRunUs.find("RebuildSixtyMarkers");
-    const auto bare = reporter.perRunUs.find("AddSixtyBareMarkers");
-    if (rebuilt != reporter.perRunUs.end() && bare != reporter.perRunUs.end() && bare->second > 0)
-        std::printf("sixty markers rebuilt: %.1fx sixty bare markers (budget 3x)\n", rebuilt->second / bare->second);
+    const auto figures = reporter.both("RebuildSixtyMarkers", "AddSixtyBareMarkers");
+    if (figures)
+        std::printf("sixty markers rebuilt: %.1fx sixty bare markers (budget 3x)\n", figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -117,10 +117,9 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto drawn = reporter.perRunUs.find("DrawTenNearbyShips");
-    const auto bare = reporter.perRunUs.find("AddTenBareShipSprites");
-    if (drawn != reporter.perRunUs.end() && bare != reporter.perRunUs.end() && bare->second > 0)
-        std::printf("ten nearby ships drawn: %.1fx ten bare ship sprites (budget 5x)\n", drawn->second / bare->second);
+    const auto figures = reporter.both("DrawTenNearbyShips", "AddTenBareShipSprites");
+    if (figures)
+        std::printf("ten nearby ships drawn: %.1fx ten bare ship sprites (budget 5x)\n", figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -59,11 +59,10 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto send = reporter.perRunUs.find("SendContent");
-    const auto assign = reporter.perRunUs.find("AssignText");
-    if (send != reporter.perRunUs.end() && assign != reporter.perRunUs.end() && assign->second > 0)
-        std::printf("sendContent %.2f us, text assignment %.2f us: %.2fx (budget 1x)\n", send->second * 1e-3,
-                    assign->second * 1e-3, send->second / assign->second);
+    const auto figures = reporter.both("SendContent", "AssignText");
+    if (figures)
+        std::printf("sendContent %.2f us, text assignment %.2f us: %.2fx (budget 1x)\n", figures->first * 1e-3,
+                    figures->second * 1e-3, figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

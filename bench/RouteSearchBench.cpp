@@ -170,11 +170,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
     for (const char* graph : {"Sea", "Lattice"}) {
-        const auto find = reporter.perRunUs.find(std::string(graph) + "FindPerPair");
-        const auto decode = reporter.perRunUs.find(std::string(graph) + "DecodeWholeCache");
-        if (find != reporter.perRunUs.end() && decode != reporter.perRunUs.end() && decode->second > 0)
+        const auto figures = reporter.both(std::string(graph) + "FindPerPair", std::string(graph) + "DecodeWholeCache");
+        if (figures)
             std::printf("%s: an uncached route %.1f us, the whole cache decoded %.1f us: %.2fx (budget 50x)\n", graph,
-                        find->second, decode->second, find->second / decode->second);
+                        figures->first, figures->second, figures->first / figures->second);
     }
     benchmark::Shutdown();
     return 0;

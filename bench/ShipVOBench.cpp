@@ -102,11 +102,10 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto build = reporter.perRunUs.find("ShipsFromTheReply");
-    const auto decode = reporter.perRunUs.find("DecodeShipsText");
-    if (build != reporter.perRunUs.end() && decode != reporter.perRunUs.end() && decode->second > 0)
+    const auto figures = reporter.both("ShipsFromTheReply", "DecodeShipsText");
+    if (figures)
         std::printf("500 ships (%zu bytes): built %.1f us, decoding alone %.1f us: %.2fx (budget 4x)\n", text().size(),
-                    build->second, decode->second, build->second / decode->second);
+                    figures->first, figures->second, figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -96,11 +96,10 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto rebuilt = reporter.perRunUs.find("RebuildThreeHundredRoutes");
-    const auto parsed = reporter.perRunUs.find("ParseThreeHundredRoutes");
-    if (rebuilt != reporter.perRunUs.end() && parsed != reporter.perRunUs.end() && parsed->second > 0)
-        std::printf("300 routes: rebuilt %.1f us, parsed %.1f us, ratio %.1fx (budget 6x)\n", rebuilt->second,
-                    parsed->second, rebuilt->second / parsed->second);
+    const auto figures = reporter.both("RebuildThreeHundredRoutes", "ParseThreeHundredRoutes");
+    if (figures)
+        std::printf("300 routes: rebuilt %.1f us, parsed %.1f us, ratio %.1fx (budget 6x)\n", figures->first,
+                    figures->second, figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }

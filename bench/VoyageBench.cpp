@@ -119,11 +119,10 @@ int main(int argc, char** argv) {
     benchsupport::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     rt::Singletons::reset();
-    const auto sail = reporter.perRunUs.find("SailReplyOnATwentyPointRoute");
-    const auto update = reporter.perRunUs.find("CommonUpdateOfTheSameReply");
-    if (sail != reporter.perRunUs.end() && update != reporter.perRunUs.end() && update->second > 0)
-        std::printf("sail reply: %.1f us, common update: %.1f us, ratio %.2fx (budget 3x)\n", sail->second,
-                    update->second, sail->second / update->second);
+    const auto figures = reporter.both("SailReplyOnATwentyPointRoute", "CommonUpdateOfTheSameReply");
+    if (figures)
+        std::printf("sail reply: %.1f us, common update: %.1f us, ratio %.2fx (budget 3x)\n", figures->first,
+                    figures->second, figures->first / figures->second);
     benchmark::Shutdown();
     return 0;
 }
