@@ -3,7 +3,6 @@
 // the same run. Counters: "tick_us" and "bare_us" per tick, "ratio" the first over the second.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/cdList/CDList.h"
 #include "game/vo/main/CoolDownVO.h"
+#include "TickAgainstBare.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
@@ -67,23 +67,7 @@ private:
 
 void BM_CoolDownTick(benchmark::State& state) {
     Client client;
-    using Clock = std::chrono::steady_clock;
-    double tickNs = 0;
-    double bareNs = 0;
-    int i = 0;
-    for (auto _ : state) {
-        const auto a = Clock::now();
-        client.tick();
-        const auto b = Clock::now();
-        client.assign(++i);
-        const auto c = Clock::now();
-        tickNs += std::chrono::duration<double, std::nano>(b - a).count();
-        bareNs += std::chrono::duration<double, std::nano>(c - b).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["tick_us"] = tickNs / n / 1000;
-    state.counters["bare_us"] = bareNs / n / 1000;
-    state.counters["ratio"] = bareNs > 0 ? tickNs / bareNs : 0;
+    benchsupport::timeTickAgainstBare(state, client);
 }
 BENCHMARK(BM_CoolDownTick)->Unit(benchmark::kMicrosecond);
 

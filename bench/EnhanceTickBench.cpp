@@ -6,9 +6,9 @@
 // most 2); the figures are printed after the run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "game/GameWiring.h"
 #include "game/common/Constants.h"
@@ -25,6 +25,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/utils/MyTimerManager.h"
+#include "TickAgainstBare.h"
 #include "rt/MovieClip.h"
 #include "rt/TimerEvent.h"
 #include "rt/Singletons.h"
@@ -124,25 +125,8 @@ double lastTickUs = 0, lastBareUs = 0;
 
 void BM_EnhanceTick(benchmark::State& state) {
     Client client;
-    using Clock = std::chrono::steady_clock;
-    double tickNs = 0, bareNs = 0;
-    int i = 0;
     const double before = client.exp();
-    for (auto _ : state) {
-        const auto a = Clock::now();
-        client.tick();
-        const auto b = Clock::now();
-        client.assign(++i);
-        const auto c = Clock::now();
-        tickNs += std::chrono::duration<double, std::nano>(b - a).count();
-        bareNs += std::chrono::duration<double, std::nano>(c - b).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    lastTickUs = tickNs / n / 1000;
-    lastBareUs = bareNs / n / 1000;
-    state.counters["tick_us"] = lastTickUs;
-    state.counters["bare_us"] = lastBareUs;
-    state.counters["ratio"] = bareNs > 0 ? tickNs / bareNs : 0;
+    std::tie(lastTickUs, lastBareUs) = benchsupport::timeTickAgainstBare(state, client);
     state.counters["counted"] = client.exp() - before;  // 1.5 a tick: the count ran
 }
 BENCHMARK(BM_EnhanceTick)->Unit(benchmark::kMicrosecond);
