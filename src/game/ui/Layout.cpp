@@ -6,6 +6,7 @@
 
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/utils/MyJson.h"
 #include "game/utils/SimpleUIUtil.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Error.h"
@@ -81,6 +82,16 @@ std::int32_t Layout::integer(const rt::String& name, std::int32_t fallback) cons
     if (text.isEmpty()) return fallback;
     const double d = rt::toNumber(rt::Value(text));
     return std::isfinite(d) ? static_cast<std::int32_t>(d) : fallback;
+}
+
+rt::Value Layout::json(const rt::String& name) const {
+    const rt::String text = key(name);
+    if (text.isEmpty()) return rt::null;
+    try {
+        return utils::MyJson::parse(text);
+    } catch (const std::exception&) {
+        return rt::null;
+    }
 }
 
 void Layout::dress(rt::Object& target) const {

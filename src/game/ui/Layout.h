@@ -67,6 +67,9 @@ public:
     rt::String property() const { return key(u"property"); }
     // The key as a whole number, fallback when it is absent or not a finite number.
     std::int32_t integer(const rt::String& name, std::int32_t fallback = 0) const;
+    // The key decoded as JSON (a text style, a property object); null when it is absent or does
+    // not decode.
+    rt::Value json(const rt::String& name) const;
 
     // Copies the element's own `property` onto target (logged when it does not decode).
     void dress(rt::Object& target) const;

@@ -123,6 +123,10 @@ TEST_F(LayoutTest, AKeyIsTheAttributeElseTheChildText) {
     EXPECT_EQ(list.integer(u"lineHeight"), 24);
     EXPECT_EQ(list.integer(u"width", -1), -1) << "not a number";
     EXPECT_EQ(list.integer(u"height", 5), 5) << "absent";
+    // A key read as JSON: the decoded value, or null when absent or not JSON.
+    EXPECT_EQ(rt::toNumber(rt::getProperty(board().entry(u"page").json(u"property"), u"y")), 372);
+    EXPECT_TRUE(list.json(u"width").isNull()) << "not JSON";
+    EXPECT_TRUE(list.json(u"height").isNull()) << "absent";
 }
 
 TEST_F(LayoutTest, BuildMakesThePartsInKindOrderIntoTheFieldsOfAViewInItsConstructor) {

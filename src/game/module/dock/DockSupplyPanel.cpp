@@ -27,7 +27,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/Log.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
@@ -69,15 +68,6 @@ using vo::main::CoolDownSimpleVO;
 namespace {
 
 constexpr double TOP = 130;
-
-rt::Value styleOf(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
 
 rt::Ref<CoolDownSimpleVO> supplyCD() {
     const auto& cd = model::MainModelLocator::getInstance()->coolDown;
@@ -122,9 +112,9 @@ void DockSupplyPanel::onCreated(Token) {
     paddingLeft = 10;
     cdText = layout.place(rt::make<components::TextLink>(true, rt::null, -1), u"cdText", *this, u"cdText");
     const auto normal = Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal");
-    _style1 = styleOf(normal.key(u"style1"));
-    _style2 = styleOf(normal.key(u"style2"));
-    _style3 = styleOf(normal.key(u"style3"));
+    _style1 = normal.json(u"style1");
+    _style2 = normal.json(u"style2");
+    _style3 = normal.json(u"style3");
     _leftTime = std::nan("");
     if (supplyBtn) _buttonListeners.on(*supplyBtn, rt::MouseEvent::CLICK, this, &DockSupplyPanel::onClick);
     if (cancelBtn) _buttonListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &DockSupplyPanel::onClick);

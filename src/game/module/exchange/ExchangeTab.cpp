@@ -32,7 +32,6 @@
 #include "game/ui/Page1.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/Log.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/TimeUtil.h"
@@ -94,15 +93,6 @@ void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& v) {
 }
 rt::String decimal(std::int64_t v) { return rt::String::fromUtf8(std::to_string(v)); }
 
-rt::Value styleOf(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
-
 void post(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_EXCHANGE, e); }
 
 const rt::Ref<vo::main::CoolDownVO>& coolDownVO() { return model::MainModelLocator::getInstance()->coolDown; }
@@ -129,7 +119,7 @@ ExchangeTab::ExchangeTab() {
         utils::Log::print(this, rt::String::fromUtf8(e.what()));
     }
     _main = model::MainModelLocator::getInstance()->main;
-    _style3 = styleOf(ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal").key(u"style3"));
+    _style3 = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal").json(u"style3");
 
     using utils::bind::BindUtils;
     if (_main) {

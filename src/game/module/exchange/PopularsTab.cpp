@@ -38,7 +38,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/StringUtil.h"
@@ -106,14 +105,6 @@ void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& v) {
     if (t) t->setHtmlText(v);
 }
 rt::String decimal(std::int64_t v) { return rt::String::fromUtf8(std::to_string(v)); }
-rt::Value styleOf(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
 const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
 bool running(const char16_t* category) {
     return utils::WorldGameActivityManager::getInstance()->checkWorldGameStart(category);
@@ -161,9 +152,9 @@ PopularsTab::PopularsTab() {
         _BindUtilsCD->unbind();
     }
     const auto normal = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal");
-    _style1 = styleOf(normal.key(u"style1"));
-    _style2 = styleOf(normal.key(u"style2"));
-    _style3 = styleOf(normal.key(u"style3"));
+    _style1 = normal.json(u"style1");
+    _style2 = normal.json(u"style2");
+    _style3 = normal.json(u"style3");
     setHtml(harboTitle, lang(u"1500302"));
     setHtml(shipTitle, lang(u"1500103"));
     setHtml(roleToken, lang(u"1500304"));

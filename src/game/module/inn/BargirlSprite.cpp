@@ -35,7 +35,6 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
@@ -85,15 +84,6 @@ using common::lang;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-
-rt::Value styleOf(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
 
 void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
     if (view) view->setVisible(visible);
@@ -158,8 +148,8 @@ BargirlSprite::BargirlSprite() {
     if (clearCDBtn) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &BargirlSprite::click_clearCDBtn);
 
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
-    _style2 = styleOf(normal.key(u"style2"));
-    _style3 = styleOf(normal.key(u"style3"));
+    _style2 = normal.json(u"style2");
+    _style3 = normal.json(u"style3");
 
     _talkText = config.place(rt::make<components::TextLink>(), u"talkText", *this, u"talkText");
     _listeners.on(*_talkText, rt::TextEvent::LINK, this, &BargirlSprite::talkTextClick);

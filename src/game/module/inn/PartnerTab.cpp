@@ -30,7 +30,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
@@ -64,15 +63,6 @@ using components::velmarComponents::events::ListEvent;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-
-rt::Value styleOf(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
 
 void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
     if (view) view->setVisible(visible);
@@ -112,8 +102,8 @@ PartnerTab::PartnerTab() {
     _page->setPageNum((_statData->length() + PAGE_SIZE - 1) / PAGE_SIZE);
 
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
-    _style2 = styleOf(normal.key(u"style2"));
-    _style3 = styleOf(normal.key(u"style3"));
+    _style2 = normal.json(u"style2");
+    _style3 = normal.json(u"style3");
     shown(mustBtn, false);
     shown(goldRefreshBtn, false);
 }

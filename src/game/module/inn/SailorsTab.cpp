@@ -21,7 +21,6 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/TimeUtil.h"
@@ -65,15 +64,6 @@ using common::Constants;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-
-rt::Value styleOf(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
 
 const rt::Ref<vo::main::CoolDownVO>& coolDowns() { return model::MainModelLocator::getInstance()->coolDown; }
 
@@ -125,9 +115,9 @@ SailorsTab::SailorsTab() {
     _coinsBind = BindUtils::bindSetter([this](const rt::Value& v) { coinsRecruit(v); }, _main, u"coins", false);
     Layout::of(Constants::UIC_GAME_UI(), u"cdList/sailor").build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button});
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
-    _style1 = styleOf(normal.key(u"style1"));
-    _style2 = styleOf(normal.key(u"style2"));
-    _style3 = styleOf(normal.key(u"style3"));
+    _style1 = normal.json(u"style1");
+    _style2 = normal.json(u"style2");
+    _style3 = normal.json(u"style3");
     shown(clearCDBtn, false);
     shown(clearToken, false);
     _roleBind = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v.as<vo::main::RoleVO>()); },

@@ -12,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/navigate/BossHarborToolTip.h"
 #include "game/module/navigate/NavigateOpener.h"
@@ -115,22 +116,6 @@ void BossActivity::onTimeUpdate(rt::Event& e) {
         titleText->setHtmlText(life + vo::item::ItemBasicVO::getColor(
                                           utils::GameFormat::getTimeStringByMillisecond(_timeLeft), colour, false));
 }
-
-namespace {
-
-// The hover glow of the clip, set at once.
-void hoverGlow(const rt::Ref<rt::Object>& clip, double alpha) {
-    if (!clip) return;
-    rt::tween::TweenMax::to(clip, 0,
-                            {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFCFF00},
-                                                                         {u"alpha", alpha},
-                                                                         {u"blurX", 5},
-                                                                         {u"blurY", 5},
-                                                                         {u"quality", rt::BitmapFilterQuality::HIGH},
-                                                                         {u"strength", 3}}))}});
-}
-
-}  // namespace
 
 void BossActivity::onOver(rt::MouseEvent&) {
     hoverGlow(activity, 1);

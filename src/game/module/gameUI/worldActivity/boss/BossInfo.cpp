@@ -22,6 +22,7 @@
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/module/fight/AttackNumberText.h"
 #include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/module/navigate/NavigateOpener.h"
@@ -356,22 +357,6 @@ void BossInfo::fadeGift(bool in) {
     _pulse.push_back(TweenMax::to(stageGift, 1,
                                   {{u"x", u"0"}, {u"y", u"-5"}, {u"ease", rt::tween::Sine::easeIn}, {u"yoyo", true}, {u"repeat", -1}}));
 }
-
-namespace {
-
-// The hover glow, set at once.
-void hoverGlow(const rt::Ref<rt::Object>& target, double alpha) {
-    if (!target) return;
-    rt::tween::TweenMax::to(target, 0,
-                            {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFCFF00},
-                                                                         {u"alpha", alpha},
-                                                                         {u"blurX", 5},
-                                                                         {u"blurY", 5},
-                                                                         {u"quality", rt::BitmapFilterQuality::HIGH},
-                                                                         {u"strength", 3}}))}});
-}
-
-}  // namespace
 
 void BossInfo::stageGiftMouseOverHandler(rt::MouseEvent& e) {
     if (auto* target = e.currentTargetAs<rt::DisplayObject>()) hoverGlow(target->self<rt::DisplayObject>(), 1);
