@@ -10,6 +10,9 @@
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/commands/uncharted/EnterUnchartedCommand.h"
+#include "game/commands/uncharted/GetGameUnchartedCommand.h"
+#include "game/commands/uncharted/GetUnchartedEnterCommand.h"
 #include "game/commands/discover/NavigateGetHarborsCommand.h"
 #include "game/commands/exchange/ExchangeGetMarketCommand.h"
 #include "game/commands/exchange/ExchangeGetShopCommand.h"
@@ -100,6 +103,9 @@ MainController::MainController() {
     addCommand<commands::harbor::HarborGetCelebrateCommand>(events::harbor::HarborCelebrateEvent::EVENT_ID);
     // The discovered harbours of the fleet's region.
     addCommand<commands::discover::DiscoverGetHarborsCommand>(events::discover::DiscoverGetHarborsEvent::EVENT_ID);
+    addCommand<commands::uncharted::GetUnchartedEnterCommand>(events::uncharted::GetUnchartedEnterEvent::EVENT_ID);
+    addCommand<commands::uncharted::EnterUnchartedCommand>(events::uncharted::EnterUnchartedEvent::EVENT_ID);
+    addCommand<commands::uncharted::GetGameUnchartedCommand>(events::uncharted::GetGameUnchartedEvent::EVENT_ID);
     addCommand<commands::discover::NavigateGetHarborsCommand>(events::discover::NavigateGetHarborsEvent::EVENT_ID);
     addCommand<commands::boss::HarborAttackBossCommand>(events::boss::HarborAttackBossEvent::EVENT_ID);
     // The world games refreshed and the chest activity's offer.

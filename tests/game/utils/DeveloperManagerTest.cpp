@@ -261,7 +261,7 @@ protected:
             std::string line = utf8(channel) + "|" + utf8(e.type());
             if (auto* mvc = dynamic_cast<game::mvc::control::MvcEvent*>(&e))
                 line += "|" + testsupport::describeSlotArgument(mvc->data);
-            if (rt::hasProperty(e, u"eid")) line += "|eid " + testsupport::describeSlotArgument(rt::getProperty(e, u"eid"));
+            if (rt::hasProperty(e, u"id")) line += "|id " + testsupport::describeSlotArgument(rt::getProperty(e, u"id"));
             events.push_back(line);
         });
     }
@@ -502,7 +502,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
          {"hud:textGo", "chat:{\"channel\":0,\"body\":\"Fleet sighted\",\"name\":null,\"to\":null,\"mine\":true,\"sid\":null,"
           "\"isBroadCast\":true}"}},
         {"@@chat@@{}", {"debug=@@chat@@ Cannot access a property or method of a null object reference."}},
-        {"@@jrmj@@17", {"event:main|getUnchartedEnterEvent|null|eid 17"}},
+        {"@@jrmj@@17", {"event:main|getUnchartedEnterEvent|null|id 17"}},
         {"@@exit@@", {"logoutPosts=1"}},  // the role panel's quit of the web build
         {"@@tpay@@", {"event:AppMain|APP_PAY|{\"name\":\"购买海币\",\"fee\":1}"}},
         {"@@tqqb@@", {"page:buy|false|testParam|true|test"}},

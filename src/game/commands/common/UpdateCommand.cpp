@@ -353,7 +353,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"uncharted", has(u"uncharted"), [&] {
         mainVO->isRewardTreasure = false;
         mainVO->uncharted = vo::uncharted::UnchartedSimpleVO::getInstanceByObject(get(u"uncharted"));
-        mainVO->pulseRoleUncharted();
+        mainVO->stampRoleUncharted();
         if (auto u = get(u"uncharted").as<rt::DynObject>()) {
             if (u->hasOwn(u"rewards")) mainVO->unchartedTotalReward(u->get(u"rewards"));
             if (u->hasOwn(u"bonus_max")) mainVO->unchartedBonus(vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_max")));

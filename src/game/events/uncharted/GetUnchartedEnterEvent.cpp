@@ -3,10 +3,10 @@
 namespace game::events::uncharted {
 
 RT_DEFINE_CLASS(GetUnchartedEnterEvent, "game.events.uncharted.GetUnchartedEnterEvent") {
-    c.var(u"eid", &GetUnchartedEnterEvent::eid);
+    c.var(u"id", &GetUnchartedEnterEvent::id);
 }
 
-GetUnchartedEnterEvent::GetUnchartedEnterEvent(std::uint32_t eid) : MvcEvent(EVENT_ID), eid(eid) {}
+GetUnchartedEnterEvent::GetUnchartedEnterEvent(std::uint32_t eid) : MvcEvent(EVENT_ID), id(eid) {}
 GetUnchartedEnterEvent::~GetUnchartedEnterEvent() = default;
 
 }  // namespace game::events::uncharted

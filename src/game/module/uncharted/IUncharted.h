@@ -8,6 +8,8 @@ class IUncharted {
     RT_INTERFACE(IUncharted)
 public:
     virtual ~IUncharted() = default;
+    // The scene's children take mouse input again.
+    virtual void ClearUncharted() = 0;
 };
 
 }  // namespace game::module::uncharted

@@ -26,6 +26,8 @@ public:
     void PlayMoveClip() { ++_moveClipPlays; }
     std::size_t moveClipPlays() const { return _moveClipPlays; }
 
+    void ClearUncharted() override { setMouseChildren(true); }
+
     const rt::Ref<UnchartedBtnScene> btnScence;
 
 private:

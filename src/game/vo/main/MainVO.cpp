@@ -24,6 +24,7 @@
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/story/FortsVO.h"
 #include "game/vo/story/StorySimpleVO.h"
+#include "game/utils/bind/ChangeStamp.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -131,7 +132,9 @@ void MainVO::fcm(const rt::Ref<FCMVO>& value) {
 
 void MainVO::roleUncharted(double value) { valueChanged(u"unchartedChangeFlag", u"_roleUncharted", value); }
 
-void MainVO::pulseRoleUncharted() { roleUncharted(std::isnan(_roleUncharted) ? 1 : _roleUncharted + 1); }
+void MainVO::stampRoleUncharted() {
+    roleUncharted(utils::bind::nextStamp(std::isnan(_roleUncharted) ? 0u : rt::toUint32(_roleUncharted)));
+}
 
 void MainVO::unchartedTotalReward(const rt::Value& value) {
     _unchartedTotalReward = common::ResultVO::getInstanceByObject(value);

@@ -106,10 +106,11 @@ public:
     GAME_BINDABLE_CUSTOM(std::int32_t, nowScene);
     // Stamps the arrival time first (FCMVO::setGameTimeUpdate).
     GAME_BINDABLE_CUSTOM(rt::Ref<FCMVO>, fcm);
-    // The uncharted change pulse, announced as "unchartedChangeFlag"; NaN before the first one.
+    // The uncharted run's change stamp, announced as "unchartedChangeFlag"; NaN before the first one.
     GAME_BINDABLE_CUSTOM(double, roleUncharted, std::numeric_limits<double>::quiet_NaN());
-    // One more pulse: a counter, so that every uncharted update notifies once.
-    void pulseRoleUncharted();
+    // Stamps the run as changed: utils::bind::nextStamp of the last stamp (the clock in ms, but
+    // always above the last value), so every applied run notifies, two in one millisecond too.
+    void stampRoleUncharted();
     // Stores ResultVO::getInstanceByObject of the reply object; no notification.
     void unchartedTotalReward(const rt::Value& value);
     rt::Ref<common::ResultVO> getUnchartedTotalReward() const { return _unchartedTotalReward; }

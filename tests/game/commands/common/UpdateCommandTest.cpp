@@ -244,7 +244,7 @@ TEST_F(UpdateCommandTest, ReplyKeysByAction) {
          [](UpdateCommandTest&) { EXPECT_TRUE(MainModelLocator::getInstance()->isDiscover(4)); }},
         {"tasks/submit", "task1", "uncharted", R"({"uncharted_id":3,"row":4,"col":5,"bonus_max":{}})",
          [](UpdateCommandTest& t) {
-             EXPECT_EQ(t.main->roleUncharted(), 1);
+             EXPECT_GT(t.main->roleUncharted(), 0) << "stamped";
              EXPECT_TRUE(t.main->unchartedBonus());
              ASSERT_TRUE(t.main->uncharted);
              EXPECT_EQ(t.main->uncharted->uncharted_id, 3u);
