@@ -26,6 +26,7 @@
 #include "game/vo/uncharted/UnchartedStepVO.h"
 #include "main/Settings.h"
 #include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "support/ContentCopy.h"
@@ -76,6 +77,14 @@ TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) 
     }));
     EXPECT_EQ(main->nowScene(), unchartedScene) << "entering by id keeps the scene";
     EXPECT_EQ(scene->_stock->numChildren(), 1) << "the scripted run's blocked cell";
+    // The scene's parts are the bundled library's symbols.
+    const auto arrows = rt::as<rt::DisplayObjectContainer>(scene->unchartedDirectionFlag);
+    ASSERT_TRUE(arrows);
+    for (const char16_t* name : {u"UpBtn", u"DownBtn", u"LeftBtn", u"RightBtn"})
+        EXPECT_TRUE(arrows->getChildByName(name)) << rt::String(name).toUtf8();
+    const auto strip = rt::as<rt::DisplayObjectContainer>(scene->unchartedVerticalBg);
+    ASSERT_TRUE(strip && strip->getChildByName(u"maskk"));
+    EXPECT_GE(scene->moveClip->totalFrames(), 61) << "the treasure chest's opening";
     const double stamp = main->roleUncharted();
 
     auto& input = rt::Stage::getInstance()->input();
