@@ -3,6 +3,8 @@
 #include "game/utils/GoogleManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/module/gameUI/chatnew/ChatEipItem.h"
+#include "game/module/gameUI/chatnew/ChatEipSimpleVO.h"
+#include "game/utils/HashMap.h"
 #include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
 #include "game/common/Config.h"
 #include "com/norrik/utils/MyAction.h"
@@ -104,7 +106,8 @@ ChatNew::ChatNew(Token) {
     _chatSetting = named(u"chatSetting");
     _chatSetBtn = named(u"chatSetBtn");
     _eipBtn = named(u"eipBtn");
-    for (int n = 1; n <= 25; ++n) _eipData.push_back(rt::String(u"eip") + rt::numberToString(n));
+    _eipData = rt::make<utils::HashMap>();
+    for (int n = 1; n <= 25; ++n) _eipData->add(rt::Value(rt::make<ChatEipSimpleVO>(rt::String(ChatEipItem::EIP) + rt::numberToString(n), n)));
     _gmBtn = named(u"gmBtn");
     _forumBtn = named(u"forumBtn");
     _sendBtn = named(u"sendBtn");

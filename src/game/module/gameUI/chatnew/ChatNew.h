@@ -41,6 +41,9 @@ class SocketResponseData;
 namespace game::components {
 class MyScrollBar;
 }
+namespace game::utils {
+class HashMap;
+}
 
 namespace game::module::gameUI::chatnew {
 class ChatChannelItem;
@@ -192,8 +195,8 @@ public:
     // A click on the send-channel label: the chat's menus and tips close, the send-channel
     // chooser opens (its entries set the send channel).
     void setSendChannel();
-    // The emoticons the chooser offers: "eip1" to "eip25".
-    const std::vector<rt::String>& eipData() const { return _eipData; }
+    // The emoticons the palette offers, in order: ChatEipSimpleVO "eip1" (id 1) to "eip25".
+    const rt::Ref<utils::HashMap>& eipData() const { return _eipData; }
     void appChangeChannelClick();
     // The app input sent (as sendMessage, without the low-level filter).
     void appsendMessage();
@@ -348,7 +351,7 @@ private:
     rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn;
     void initIcon();
     void initChatEip();
-    std::vector<rt::String> _eipData;
+    rt::Ref<utils::HashMap> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents, _hover;
     rt::Timers _timers;  // the last member: it goes first
