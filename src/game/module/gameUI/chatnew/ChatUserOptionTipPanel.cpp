@@ -56,6 +56,7 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/DynObject.h"
+#include "rt/Graphics.h"
 #include "rt/Function.h"
 #include "rt/Weakly.h"
 #include "rt/Event.h"
@@ -113,7 +114,11 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     if (!optionBG) {
         // A layout without a background still gets one, so the clears have their keeper.
-        optionBG = rt::make<rt::Sprite>();
+        auto plain = rt::make<rt::Sprite>();
+        plain->graphics()->beginFill(0x000000, 0.6);
+        plain->graphics()->drawRect(0, 0, 10, 10);
+        plain->graphics()->endFill();
+        optionBG = plain;
         addChildAt(optionBG, 0);
     }
     optionBG->setName(BG_NAME);
