@@ -20,6 +20,7 @@
 #include "game/module/gameUI/BottomToolsBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatChannelItem.h"
+#include "game/module/gameUI/chatnew/ChannelSimpleVO.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
@@ -518,7 +519,9 @@ void ChatNew::initChannel() {
     tabs.emplace_back(ChatManager::CHANNEL_TIP, ChatManager::CHANNEL_TIP);
     double x = 0;
     for (const auto& [id, nameOf] : tabs) {
-        auto tab = rt::make<ChatChannelItem>(id, getChannelName(nameOf));
+        auto tab = rt::make<ChatChannelItem>();
+        tab->index = static_cast<std::int32_t>(_tabs.size());
+        tab->setData(rt::Value(rt::make<ChannelSimpleVO>(static_cast<std::int32_t>(id), getChannelName(nameOf))));
         tab->setName(rt::String(u"channel") + rt::numberToString(id));
         tab->setX(x);
         x += 62;
@@ -527,7 +530,7 @@ void ChatNew::initChannel() {
         rt::Weak<ChatChannelItem> weak(tab);
         _tabEvents.add(*tab, rt::MouseEvent::CLICK, this, u"channelTab", [this, weak](rt::Event&) {
             if (auto t = weak.lock()) {
-                setChannelView(t->id);
+                setChannelView(t->id());
                 channelListClickHandler(t);
             }
         });
@@ -538,14 +541,14 @@ void ChatNew::initChannel() {
 
 rt::Ref<ChatChannelItem> ChatNew::getChannelItemByChannelId(std::uint32_t id) const {
     for (const auto& t : _tabs)
-        if (t->id == id) return t;
+        if (t->id() == id) return t;
     return nullptr;
 }
 
 void ChatNew::channelListClickHandler(const rt::Ref<ChatChannelItem>& selected) {
     if (!selected) return;
     selected->showFrame(2);
-    if (_channelItemMovie && _channelItemMovie->id == showChannelId) {
+    if (_channelItemMovie && _channelItemMovie->id() == showChannelId) {
         if (_btnMcTimer) _timers.cancel(_btnMcTimer);
         _btnMcTimer = 0;
         _channelItemMovie->isChannelMovieFlag = false;
@@ -574,7 +577,7 @@ void ChatNew::btnTimerEvent() {
 }
 
 std::uint32_t ChatNew::blinkChannel() const {
-    return _channelItemMovie && _channelItemMovie->isChannelMovieFlag ? _channelItemMovie->id : 0;
+    return _channelItemMovie && _channelItemMovie->isChannelMovieFlag ? _channelItemMovie->id() : 0;
 }
 
 rt::Ref<rt::Sprite> ChatNew::getChatContainer() {
