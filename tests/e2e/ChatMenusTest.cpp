@@ -44,7 +44,7 @@ TEST_F(ChatMenusTest, ThePaletteOfTheAppChatPutsAFaceIntoTheInput) {
     ASSERT_TRUE(chat->appChatLayer()->parent());
     EXPECT_EQ(chat->appChatLayer()->parent()->name(), u"topLayer") << "the full chat is on the top layer";
 
-    input.clickOn(namePath(*chat->appChatLayer()) + u".appFaceIcon");
+    input.clickOn(namePath(*chat->appChatBody()) + u".appFaceIcon");
     const auto panel = ChatUserOptionTipPanel::getInstance();
     ASSERT_TRUE(settle([&] { return panel->stage() && panel->visible() && panel->alpha() == 1; }));
     ASSERT_TRUE(panel->_list);

@@ -134,6 +134,15 @@ ChatNew::ChatNew(Token) {
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
+    _inputBg = named(u"inputBg");
+    addChildAt(_inputBg, 1);
+    auto sendLab = rt::make<rt::TextField>();
+    sendLab->setName(u"sendLab");
+    sendLab->setMouseEnabled(false);
+    const auto& texts = common::CommonNew::config();
+    sendLab->setText(texts ? texts->getLanguage(u"190117") : rt::String(u"190117"));
+    addChild(sendLab);
+    _sendLab = sendLab;
     refreshSendChannel();
 }
 
@@ -170,11 +179,30 @@ void ChatNew::onCreated(Token) {
 }
 
 void ChatNew::startup() {
-    const bool canChat = common::CommonNew::canChat();
-    _input->setVisible(canChat);
-    _sendChannel->setVisible(canChat);
-    initEvent();
-    if (displayStatus) setDisplayStatus(true);  // the fading tick again
+    try {
+        // The app build shows the bar and answers the full view's buttons; the web build its
+        // own panel. The block list stays for the run.
+        const bool app = common::AppConfig::isApp();
+        for (const auto& part : {rt::Ref<rt::DisplayObject>(_appChatShowBtn), rt::Ref<rt::DisplayObject>(_appChatBar),
+                                 rt::Ref<rt::DisplayObject>(_appChatCentent)})
+            part->setVisible(app);
+        for (const auto& part : {rt::Ref<rt::DisplayObject>(_eipBtn), rt::Ref<rt::DisplayObject>(_sendChannel),
+                                 rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
+                                 rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
+                                 rt::Ref<rt::DisplayObject>(_inputBg)})
+            part->setVisible(!app);
+        appClickHandlers(app);
+        initEvent();
+        tabClickHandlers(true);
+        if (!common::CommonNew::canChat())
+            for (const auto& part : {rt::Ref<rt::DisplayObject>(_sendBtn), rt::Ref<rt::DisplayObject>(_inputBg),
+                                     rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
+                                     rt::Ref<rt::DisplayObject>(_eipBtn), rt::Ref<rt::DisplayObject>(_sendChannel)})
+                part->setVisible(false);
+        if (displayStatus) setDisplayStatus(true);  // the fading tick again
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String(u"chatnew ") + rt::String::fromUtf8(e.what()));
+    }
 }
 
 void ChatNew::initEvent() {
@@ -335,6 +363,8 @@ void ChatNew::sceneChange(std::int32_t scene) {
 
 void ChatNew::reset() {
     resetEvent();
+    appClickHandlers(false);
+    tabClickHandlers(false);
     for (const auto& [line, id] : _fades) _timers.cancel(id);
     _fades.clear();
     if (_actionTick) _timers.cancel(_actionTick);

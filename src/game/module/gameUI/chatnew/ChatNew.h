@@ -295,8 +295,18 @@ public:
     void showSystemTipPanelByCategory(const rt::String& category, const rt::String& value);
     const rt::Value& chatItemData() const { return _chatItemData; }
 
+    const rt::Ref<rt::Sprite>& appChatBody() const { return _appChatBody; }
+
 private:
     void buildAppView();
+    void buildAppBar();
+    void placeAppChatBar();
+    // The full view's buttons (app build, while shown) and the four tabs (while shown).
+    void appClickHandlers(bool on);
+    void tabClickHandlers(bool on);
+    rt::Ref<rt::Sprite> _appChatBody, _appChatBg, _appChatInputbg, _inputBg;
+    rt::Ref<rt::TextField> _sendLab;
+    rt::Connections _barPlace, _appEvents, _appTabEvents;
     void hoverListeners(bool on);
     bool scrollBarWanted() const;
     void fadeOut(const rt::Ref<rt::DisplayObject>& part);
