@@ -63,8 +63,9 @@ ChatNew::ChatNew(Token) {
     _appSevicetimetext = rt::make<rt::TextField>();
     _appSevicetimetext->setName(u"appSevicetimetext");
     addChild(_appSevicetimetext);
-    auto info = rt::make<rt::TextField>();
+    auto info = rt::make<display::GameTextField>();
     info->setName(u"seviceInforTxt");
+    info->setVisible(false);
     addChild(info);
     _appChatLayer = rt::make<rt::Sprite>();
     _appChatLayer->setName(u"appChatLayer");
@@ -164,7 +165,10 @@ void ChatNew::onCreated(Token) {
     wireInput(_input, false);
     wireInput(_appChatInputText, true);
     initAnnouncement();
-    if (common::AppConfig::isApp()) takeBarClock();
+    if (common::AppConfig::isApp()) {
+        takeBarClock();
+        initServerInfo();
+    }
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
         if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
     };
@@ -389,6 +393,27 @@ void ChatNew::initAnnouncement() {
     addChild(_announcement);
     _announceY = rt::toInt32(_announcement->y() - 4);
     _announcement->init();
+}
+
+void ChatNew::initServerInfo() {
+    auto info = rt::as<display::GameTextField>(getChildByName(u"seviceInforTxt"));
+    if (!info) return;
+    // The region and the server the launcher chose; a part it did not store stays empty.
+    const rt::Value stored = common::AppConfig::sharedObjectRead(u"selectedBigArea");
+    auto part = [&](const char16_t* record, const char16_t* key) {
+        const rt::Value r = stored.isObject() ? rt::getProperty(stored, record) : rt::Value();
+        const rt::Value v = r.isObject() ? rt::getProperty(r, key) : rt::Value();
+        return v.isNullish() ? rt::String::empty() : rt::toString(v);
+    };
+    info->setText(part(u"RegionalSimpleVO", u"regionalName") + u"  " + part(u"ServerSimpleVO", u"serverName"));
+    info->setScaleX(common::AppConfig::guss());
+    info->setScaleY(common::AppConfig::guss());
+    info->setTextColor(0xFFFFFF);
+    info->setStroke(0);
+    info->setSize(14);
+    const rt::Point at(common::CommonNew::gameStageWidth() - info->width() * common::Common::game_ui_scale(), 0);
+    info->setX(globalToLocal(at).x);
+    info->setVisible(false);
 }
 
 void ChatNew::takeBarClock() {

@@ -274,7 +274,8 @@ public:
     rt::Ref<rt::DisplayObject> appSevicetimetext() const override;
     rt::Ref<rt::DisplayObject> announcement() const override;
     rt::Ref<rt::Sprite> appChatLayer() const override { return _appChatLayer; }
-    void showAppChatMin() override { _appChatMin = true; }
+    // The bar, its button and its strip of lines in sight.
+    void showAppChatMin() override;
     // Makes, dresses, names, places and starts the bulletin strip.
     void initAnnouncement();
     // The offset of the strip's rest line (stored when the strip is placed, + 2).
@@ -354,6 +355,9 @@ private:
     bool _isShow = false;
     rt::Ref<rt::TextField> _appSevicetimetext;
     void takeBarClock();
+    // The app build's server name text "seviceInforTxt": the region and server of the
+    // launcher's choice, at the stage's right edge, hidden.
+    void initServerInfo();
     rt::Ref<announcement::Announcement> _announcement;
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;

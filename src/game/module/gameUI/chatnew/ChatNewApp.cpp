@@ -257,6 +257,13 @@ void ChatNew::tabClickHandlers(bool on) {
     }
 }
 
+void ChatNew::showAppChatMin() {
+    _appChatMin = true;
+    _appChatBar->setVisible(true);
+    _appChatShowBtn->setVisible(true);
+    _appChatCentent->setVisible(true);
+}
+
 void ChatNew::showAppChatView() {
     const auto& ui = common::Common::ui();
     if (ui) ui->hideGuide();

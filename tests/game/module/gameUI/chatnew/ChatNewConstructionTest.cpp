@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/app/AppSelectSevicePanel.h"
 #include "game/common/AppConfig.h"
+#include "rt/DynObject.h"
+#include "rt/Point.h"
+#include "rt/TextField.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -135,6 +139,40 @@ TEST_F(ChatNewConstructionTest, AWindowDestroyedWhileBoundLeavesTheModelAlone) {
     main->chatKey(u"k2");
     main->nowScene(5);
     EXPECT_FALSE(ChatNew::exists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewConstructionTest, TheAppShowsTheChosenServerAtTheRightEdge) {
+    auto record = rt::make<rt::DynObject>();
+    auto region = rt::make<rt::DynObject>();
+    region->set(u"regionalName", u"Europe");
+    auto server = rt::make<rt::DynObject>();
+    server->set(u"serverName", u"Seville");
+    record->set(u"RegionalSimpleVO", rt::Value(region));
+    record->set(u"ServerSimpleVO", rt::Value(server));
+    game::app::AppSelectSevicePanel::sharedObjectWhrite(u"selectedBigArea", rt::Value(record));
+    game::common::Common::game_ui_scale() = 1;
+    auto chat = build(true);
+    auto info = rt::as<rt::TextField>(chat->getChildByName(u"seviceInforTxt"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->text(), u"Europe  Seville");
+    EXPECT_FALSE(info->visible());
+    EXPECT_NEAR(chat->localToGlobal(rt::Point(info->x(), 0)).x + info->width(), game::common::CommonNew::gameStageWidth(), 0.5);
+}
+
+TEST_F(ChatNewConstructionTest, TheBlockListOutlivesAHideAndTheMinimisedBarShows) {
+    auto chat = build(true);
+    chat->blackArray().push_back(u"s7");
+    chat->hide();
+    chat->show();
+    EXPECT_EQ(chat->blackArray(), std::vector<rt::String>{u"s7"}) << "blocked players stay hidden for the run";
+    chat->appChatBar()->setVisible(false);
+    chat->showAppChatMin();
+    EXPECT_TRUE(chat->appChatBar()->visible());
+    EXPECT_TRUE(chat->appChatBar()->getChildByName(u"appChatShowBtn")->visible());
 }
 
 }  // namespace
