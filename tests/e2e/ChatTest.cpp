@@ -63,7 +63,7 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
     ASSERT_TRUE(chat->appChatLayer()->visible());
     ASSERT_TRUE(chat->appChatLayer()->stage());
-    const rt::String view = namePath(*chat->appChatLayer());
+    const rt::String view = namePath(*chat->appChatBody());
     input.clickOn(view + u".appChatInputText.textfield");
     input.type(u"hello");
     EXPECT_EQ(chat->appInput()->text(), u"hello");
@@ -129,7 +129,7 @@ TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
     const auto chat = ChatNew::getInstance();
     auto& input = rt::Stage::getInstance()->input();
     input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
-    const rt::String view = namePath(*chat->appChatLayer());
+    const rt::String view = namePath(*chat->appChatBody());
     input.clickOn(view + u".appChatInputText.textfield");
     input.type(u"hello");
     input.clickOn(view + u".appChatSendBtn");

@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemChestVO, "game.vo.item.ItemChestVO") {
-    c.constructible();
+    c.var(u"require_level", &ItemChestVO::require_level).constructible();
 }
 
 rt::Ref<ItemChestVO> ItemChestVO::getInstanceByObject(const rt::Value& object) {

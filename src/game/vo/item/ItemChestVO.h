@@ -7,6 +7,8 @@ namespace game::vo::item {
 class ItemChestVO : public ItemBasicVO {
     RT_CLASS(ItemChestVO, ItemBasicVO)
 public:
+    // The role level from which the chest opens.
+    std::uint32_t require_level = 0;
     // A new ItemChestVO from one source row (members copied by name).
     static rt::Ref<ItemChestVO> getInstanceByObject(const rt::Value& object);
 };

@@ -7,7 +7,12 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO") {
-    c.var(u"synthetic_id", &ItemFragmentVO::synthetic_id).constructible();
+    c.var(u"synthetic_id", &ItemFragmentVO::synthetic_id)
+        .var(u"amount", &ItemFragmentVO::amount)
+        .var(u"fragments", &ItemFragmentVO::fragments)
+        .var(u"integrate_price", &ItemFragmentVO::integrate_price)
+        .var(u"spirit", &ItemFragmentVO::spirit)
+        .constructible();
 }
 
 rt::Ref<ItemFragmentVO> ItemFragmentVO::getInstanceByObject(const rt::Value& object) {

@@ -8,6 +8,7 @@ namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO") {
     c.var(u"design_set", &ItemStuffVO::design_set)
+        .var(u"spirit", &ItemStuffVO::spirit)
         .var(u"attack", &ItemStuffVO::attack)
         .var(u"defence", &ItemStuffVO::defence)
         .var(u"speed", &ItemStuffVO::speed)

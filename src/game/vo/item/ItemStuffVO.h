@@ -37,6 +37,8 @@ public:
     std::uint32_t index = 0;
     std::uint32_t univalent = 0;
     std::uint32_t require_vip = 0;
+    // The spirit one unit decomposes into.
+    std::uint32_t spirit = 0;
 
     // The rank of the design set: SAILS 1, DECK 2, CANNON 3, SPACE 4, any other 0.
     std::int32_t sort_category() const;

@@ -245,10 +245,10 @@ TEST_F(FinishViewTest, Buttons) {
     EXPECT_EQ(rt::toString(copied.back().second), u"http://root/?fid=a%26b");
     auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
     panel->shareReportBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_TRUE(options->visible()) << "the share click does not close its own chooser";
+    EXPECT_TRUE(options->isShow()) << "the share click does not close its own chooser";
     EXPECT_EQ(options->calls(), (std::vector<rt::String>{u"clearChatSendChannelOption", u"initBattleShareChannelOption"}));
     panel->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_FALSE(options->visible());
+    EXPECT_FALSE(options->isShow());
 
     // The skill link only with its feature.
     auto features = game::model::FeatureModelLocator::getInstance();

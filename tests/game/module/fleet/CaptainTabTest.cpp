@@ -330,9 +330,9 @@ TEST_F(CaptainTabTest, ChoosingTheSelectedShipAgainOpensItsOptions) {
             game::components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(cell)));
     };
     choose(0);
-    EXPECT_TRUE(options.visible()) << "s0 was selected already";
+    EXPECT_TRUE(options.isShow()) << "s0 was selected already";
     choose(1);
-    EXPECT_FALSE(options.visible());
+    EXPECT_FALSE(options.isShow());
     EXPECT_EQ(main()->selectShip()->role_ship_id, u"s1");
 }
 
@@ -478,7 +478,7 @@ TEST_F(CaptainTabTest, ClicksSelectPartnersAndTheSelectedOneOpensItsOptions) {
         advance(600);
         const auto& chosen = model()->seletePartner();
         EXPECT_EQ(chosen ? chosen->role_partner_id.toUtf8() : "", r.selected) << r.what;
-        EXPECT_EQ(options.visible(), r.open) << r.what;
+        EXPECT_EQ(options.isShow(), r.open) << r.what;
         if (r.open) EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what;
     }
     // The position: 50 right and 40 below the cell, in the game area's coordinates.
@@ -492,7 +492,7 @@ TEST_F(CaptainTabTest, ClicksSelectPartnersAndTheSelectedOneOpensItsOptions) {
     EXPECT_EQ(options.y(), static_cast<std::int32_t>(cellAt.y) - game::common::CommonNew::gameStageY());
     // A click elsewhere closes it.
     input().clickOn(*tab->shipImg);
-    EXPECT_FALSE(options.visible());
+    EXPECT_FALSE(options.isShow());
 }
 
 TEST_F(CaptainTabTest, ADragShowsNoTipsAndLightsThePlace) {
@@ -585,14 +585,14 @@ TEST_F(CaptainTabTest, TheWindowClosedMidDragLeavesNothingBehind) {
         clickFor(*cell, 100);
         advance(600);
         clickFor(*cell, 100);  // the options open
-        ASSERT_TRUE(Options::getInstance()->visible()) << r.what;
+        ASSERT_TRUE(Options::getInstance()->isShow()) << r.what;
         dragTo(at(*cell), at(*tab->shipImg, 0.2, 0.9), false);
         sent.clear();
         ui->closeAllWindow();
         advance(1000);
         input().release(0, 0);
         EXPECT_TRUE(sent.empty()) << r.what;
-        EXPECT_FALSE(Options::getInstance()->visible()) << r.what;
+        EXPECT_FALSE(Options::getInstance()->isShow()) << r.what;
         EXPECT_NE(glowAlpha(*tab->selectCaptainIcon), 1) << r.what;
     }
 }

@@ -397,19 +397,19 @@ TEST_F(FormationTabDragTest, AShortClickSelectsASecondOpensTheOptionsALongPressD
         input().release(p.x, p.y);
         advance(500);
         EXPECT_EQ(main()->selectShip() != nullptr, r.selected) << r.pressMs;
-        EXPECT_FALSE(options.visible());
+        EXPECT_FALSE(options.isShow());
         if (!r.selected) continue;
         view = tab->listShips()[0];
         const rt::Point q = at(*view, 0.5, 0.5);
         input().press(q.x, q.y);
         advance(100);
         input().release(q.x, q.y);
-        EXPECT_TRUE(options.visible()) << "the second click on the selected ship";
+        EXPECT_TRUE(options.isShow()) << "the second click on the selected ship";
         EXPECT_EQ(options.ship().as<ShipSimpleVO>().get(), view->data().as<ShipSimpleVO>().get());
         // A click elsewhere closes it.
         const rt::Point off = at(*tab, 0.9, 0.95);
         input().click(off.x, off.y);
-        EXPECT_FALSE(options.visible());
+        EXPECT_FALSE(options.isShow());
     }
     EXPECT_TRUE(sent.empty()) << "clicks save nothing";
 }

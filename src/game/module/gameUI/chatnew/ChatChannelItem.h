@@ -1,34 +1,47 @@
 #pragma once
-// One channel tab of the chat window: its channel (id) and name, the background clip channelBG
-// (frame 1 not selected, frame 2 selected) and isChannelMovieFlag while it blinks for unread
-// lines. The window lays the tabs out and answers their clicks.
+// One channel tab of the chat window, a cell of a ChannelSimpleVO: its size from the layout's
+// chatNew/channel config (width, height), the background clip channelBG (frame 1 the normal
+// look, frame 2 the selected one; the window moves it while the tab blinks, with
+// isChannelMovieFlag set) and the caption channelText (the channel's name, also its tip).
+// Setting selected, whatever the value, asks the chat window to show the tab's channel; a click
+// reports the cell selected (ITEMRENDER_SELECTED).
 #include <cstdint>
 
-#include "rt/Sprite.h"
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "rt/Connections.h"
 
 namespace rt {
 class MovieClip;
-class TextField;
 }  // namespace rt
+namespace game::display {
+class GameTextField;
+}
 
 namespace game::module::gameUI::chatnew {
 
-class ChatChannelItem : public rt::Sprite {
-    RT_CLASS(ChatChannelItem, rt::Sprite)
+class ChatChannelItem : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(ChatChannelItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
-    ChatChannelItem(std::uint32_t id, const rt::String& name);
+    ChatChannelItem();
+    ~ChatChannelItem() override;
 
-    const std::uint32_t id;
     rt::Ref<rt::MovieClip> channelBG;
+    rt::Ref<display::GameTextField> channelText;
     bool isChannelMovieFlag = false;
+
+    void setData(const rt::Value& value) override;
+    void setSelected(bool value) override;
+    // The channel of the tab's data (0 without one).
+    std::uint32_t id() const;
 
     // Shows frame 1 or 2 of the background.
     void showFrame(int frame);
     int frame() const { return _frame; }
 
 private:
-    rt::Ref<rt::TextField> _label;
+    void clickHandler();
     int _frame = 1;
+    rt::Connections _listeners;
 };
 
 }  // namespace game::module::gameUI::chatnew

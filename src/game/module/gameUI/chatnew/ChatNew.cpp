@@ -3,6 +3,8 @@
 #include "game/utils/GoogleManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/module/gameUI/chatnew/ChatEipItem.h"
+#include "game/module/gameUI/chatnew/ChatEipSimpleVO.h"
+#include "game/utils/HashMap.h"
 #include "game/module/gameUI/chatnew/rtf/ShortcutPlugin.h"
 #include "game/common/Config.h"
 #include "com/norrik/utils/MyAction.h"
@@ -18,6 +20,7 @@
 #include "game/module/gameUI/BottomToolsBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatChannelItem.h"
+#include "game/module/gameUI/chatnew/ChannelSimpleVO.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
@@ -60,8 +63,9 @@ ChatNew::ChatNew(Token) {
     _appSevicetimetext = rt::make<rt::TextField>();
     _appSevicetimetext->setName(u"appSevicetimetext");
     addChild(_appSevicetimetext);
-    auto info = rt::make<rt::TextField>();
+    auto info = rt::make<display::GameTextField>();
     info->setName(u"seviceInforTxt");
+    info->setVisible(false);
     addChild(info);
     _appChatLayer = rt::make<rt::Sprite>();
     _appChatLayer->setName(u"appChatLayer");
@@ -104,7 +108,8 @@ ChatNew::ChatNew(Token) {
     _chatSetting = named(u"chatSetting");
     _chatSetBtn = named(u"chatSetBtn");
     _eipBtn = named(u"eipBtn");
-    for (int n = 1; n <= 25; ++n) _eipData.push_back(rt::String(u"eip") + rt::numberToString(n));
+    _eipData = rt::make<utils::HashMap>();
+    for (int n = 1; n <= 25; ++n) _eipData->add(rt::Value(rt::make<ChatEipSimpleVO>(rt::String(ChatEipItem::EIP) + rt::numberToString(n), n)));
     _gmBtn = named(u"gmBtn");
     _forumBtn = named(u"forumBtn");
     _sendBtn = named(u"sendBtn");
@@ -130,6 +135,15 @@ ChatNew::ChatNew(Token) {
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
+    _inputBg = named(u"inputBg");
+    addChildAt(_inputBg, 1);
+    auto sendLab = rt::make<rt::TextField>();
+    sendLab->setName(u"sendLab");
+    sendLab->setMouseEnabled(false);
+    const auto& texts = common::CommonNew::config();
+    sendLab->setText(texts ? texts->getLanguage(u"190117") : rt::String(u"190117"));
+    addChild(sendLab);
+    _sendLab = sendLab;
     refreshSendChannel();
 }
 
@@ -151,7 +165,10 @@ void ChatNew::onCreated(Token) {
     wireInput(_input, false);
     wireInput(_appChatInputText, true);
     initAnnouncement();
-    if (common::AppConfig::isApp()) takeBarClock();
+    if (common::AppConfig::isApp()) {
+        takeBarClock();
+        initServerInfo();
+    }
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
         if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
     };
@@ -166,11 +183,30 @@ void ChatNew::onCreated(Token) {
 }
 
 void ChatNew::startup() {
-    const bool canChat = common::CommonNew::canChat();
-    _input->setVisible(canChat);
-    _sendChannel->setVisible(canChat);
-    initEvent();
-    if (displayStatus) setDisplayStatus(true);  // the fading tick again
+    try {
+        // The app build shows the bar and answers the full view's buttons; the web build its
+        // own panel. The block list stays for the run.
+        const bool app = common::AppConfig::isApp();
+        for (const auto& part : {rt::Ref<rt::DisplayObject>(_appChatShowBtn), rt::Ref<rt::DisplayObject>(_appChatBar),
+                                 rt::Ref<rt::DisplayObject>(_appChatCentent)})
+            part->setVisible(app);
+        for (const auto& part : {rt::Ref<rt::DisplayObject>(_eipBtn), rt::Ref<rt::DisplayObject>(_sendChannel),
+                                 rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
+                                 rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
+                                 rt::Ref<rt::DisplayObject>(_inputBg)})
+            part->setVisible(!app);
+        appClickHandlers(app);
+        initEvent();
+        tabClickHandlers(true);
+        if (!common::CommonNew::canChat())
+            for (const auto& part : {rt::Ref<rt::DisplayObject>(_sendBtn), rt::Ref<rt::DisplayObject>(_inputBg),
+                                     rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
+                                     rt::Ref<rt::DisplayObject>(_eipBtn), rt::Ref<rt::DisplayObject>(_sendChannel)})
+                part->setVisible(false);
+        if (displayStatus) setDisplayStatus(true);  // the fading tick again
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String(u"chatnew ") + rt::String::fromUtf8(e.what()));
+    }
 }
 
 void ChatNew::initEvent() {
@@ -331,6 +367,8 @@ void ChatNew::sceneChange(std::int32_t scene) {
 
 void ChatNew::reset() {
     resetEvent();
+    appClickHandlers(false);
+    tabClickHandlers(false);
     for (const auto& [line, id] : _fades) _timers.cancel(id);
     _fades.clear();
     if (_actionTick) _timers.cancel(_actionTick);
@@ -355,6 +393,27 @@ void ChatNew::initAnnouncement() {
     addChild(_announcement);
     _announceY = rt::toInt32(_announcement->y() - 4);
     _announcement->init();
+}
+
+void ChatNew::initServerInfo() {
+    auto info = rt::as<display::GameTextField>(getChildByName(u"seviceInforTxt"));
+    if (!info) return;
+    // The region and the server the launcher chose; a part it did not store stays empty.
+    const rt::Value stored = common::AppConfig::sharedObjectRead(u"selectedBigArea");
+    auto part = [&](const char16_t* record, const char16_t* key) {
+        const rt::Value r = stored.isObject() ? rt::getProperty(stored, record) : rt::Value();
+        const rt::Value v = r.isObject() ? rt::getProperty(r, key) : rt::Value();
+        return v.isNullish() ? rt::String::empty() : rt::toString(v);
+    };
+    info->setText(part(u"RegionalSimpleVO", u"regionalName") + u"  " + part(u"ServerSimpleVO", u"serverName"));
+    info->setScaleX(common::AppConfig::guss());
+    info->setScaleY(common::AppConfig::guss());
+    info->setTextColor(0xFFFFFF);
+    info->setStroke(0);
+    info->setSize(14);
+    const rt::Point at(common::CommonNew::gameStageWidth() - info->width() * common::Common::game_ui_scale(), 0);
+    info->setX(globalToLocal(at).x);
+    info->setVisible(false);
 }
 
 void ChatNew::takeBarClock() {
@@ -515,7 +574,9 @@ void ChatNew::initChannel() {
     tabs.emplace_back(ChatManager::CHANNEL_TIP, ChatManager::CHANNEL_TIP);
     double x = 0;
     for (const auto& [id, nameOf] : tabs) {
-        auto tab = rt::make<ChatChannelItem>(id, getChannelName(nameOf));
+        auto tab = rt::make<ChatChannelItem>();
+        tab->index = static_cast<std::int32_t>(_tabs.size());
+        tab->setData(rt::Value(rt::make<ChannelSimpleVO>(static_cast<std::int32_t>(id), getChannelName(nameOf))));
         tab->setName(rt::String(u"channel") + rt::numberToString(id));
         tab->setX(x);
         x += 62;
@@ -524,7 +585,7 @@ void ChatNew::initChannel() {
         rt::Weak<ChatChannelItem> weak(tab);
         _tabEvents.add(*tab, rt::MouseEvent::CLICK, this, u"channelTab", [this, weak](rt::Event&) {
             if (auto t = weak.lock()) {
-                setChannelView(t->id);
+                setChannelView(t->id());
                 channelListClickHandler(t);
             }
         });
@@ -535,14 +596,14 @@ void ChatNew::initChannel() {
 
 rt::Ref<ChatChannelItem> ChatNew::getChannelItemByChannelId(std::uint32_t id) const {
     for (const auto& t : _tabs)
-        if (t->id == id) return t;
+        if (t->id() == id) return t;
     return nullptr;
 }
 
 void ChatNew::channelListClickHandler(const rt::Ref<ChatChannelItem>& selected) {
     if (!selected) return;
     selected->showFrame(2);
-    if (_channelItemMovie && _channelItemMovie->id == showChannelId) {
+    if (_channelItemMovie && _channelItemMovie->id() == showChannelId) {
         if (_btnMcTimer) _timers.cancel(_btnMcTimer);
         _btnMcTimer = 0;
         _channelItemMovie->isChannelMovieFlag = false;
@@ -571,7 +632,7 @@ void ChatNew::btnTimerEvent() {
 }
 
 std::uint32_t ChatNew::blinkChannel() const {
-    return _channelItemMovie && _channelItemMovie->isChannelMovieFlag ? _channelItemMovie->id : 0;
+    return _channelItemMovie && _channelItemMovie->isChannelMovieFlag ? _channelItemMovie->id() : 0;
 }
 
 rt::Ref<rt::Sprite> ChatNew::getChatContainer() {

@@ -41,6 +41,9 @@ class SocketResponseData;
 namespace game::components {
 class MyScrollBar;
 }
+namespace game::utils {
+class HashMap;
+}
 
 namespace game::module::gameUI::chatnew {
 class ChatChannelItem;
@@ -192,8 +195,8 @@ public:
     // A click on the send-channel label: the chat's menus and tips close, the send-channel
     // chooser opens (its entries set the send channel).
     void setSendChannel();
-    // The emoticons the chooser offers: "eip1" to "eip25".
-    const std::vector<rt::String>& eipData() const { return _eipData; }
+    // The emoticons the palette offers, in order: ChatEipSimpleVO "eip1" (id 1) to "eip25".
+    const rt::Ref<utils::HashMap>& eipData() const { return _eipData; }
     void appChangeChannelClick();
     // The app input sent (as sendMessage, without the low-level filter).
     void appsendMessage();
@@ -271,7 +274,8 @@ public:
     rt::Ref<rt::DisplayObject> appSevicetimetext() const override;
     rt::Ref<rt::DisplayObject> announcement() const override;
     rt::Ref<rt::Sprite> appChatLayer() const override { return _appChatLayer; }
-    void showAppChatMin() override { _appChatMin = true; }
+    // The bar, its button and its strip of lines in sight.
+    void showAppChatMin() override;
     // Makes, dresses, names, places and starts the bulletin strip.
     void initAnnouncement();
     // The offset of the strip's rest line (stored when the strip is placed, + 2).
@@ -292,8 +296,18 @@ public:
     void showSystemTipPanelByCategory(const rt::String& category, const rt::String& value);
     const rt::Value& chatItemData() const { return _chatItemData; }
 
+    const rt::Ref<rt::Sprite>& appChatBody() const { return _appChatBody; }
+
 private:
     void buildAppView();
+    void buildAppBar();
+    void placeAppChatBar();
+    // The full view's buttons (app build, while shown) and the four tabs (while shown).
+    void appClickHandlers(bool on);
+    void tabClickHandlers(bool on);
+    rt::Ref<rt::Sprite> _appChatBody, _appChatBg, _appChatInputbg, _inputBg;
+    rt::Ref<rt::TextField> _sendLab;
+    rt::Connections _barPlace, _appEvents, _appTabEvents;
     void hoverListeners(bool on);
     bool scrollBarWanted() const;
     void fadeOut(const rt::Ref<rt::DisplayObject>& part);
@@ -341,6 +355,9 @@ private:
     bool _isShow = false;
     rt::Ref<rt::TextField> _appSevicetimetext;
     void takeBarClock();
+    // The app build's server name text "seviceInforTxt": the region and server of the
+    // launcher's choice, at the stage's right edge, hidden.
+    void initServerInfo();
     rt::Ref<announcement::Announcement> _announcement;
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
@@ -348,7 +365,7 @@ private:
     rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn;
     void initIcon();
     void initChatEip();
-    std::vector<rt::String> _eipData;
+    rt::Ref<utils::HashMap> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents, _hover;
     rt::Timers _timers;  // the last member: it goes first

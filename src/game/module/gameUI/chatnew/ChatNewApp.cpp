@@ -18,12 +18,33 @@
 #include "rt/MouseEvent.h"
 #include "rt/TextField.h"
 #include "rt/Weakly.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+#include "rt/TextFormat.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/ui/Layout.h"
+#include <cmath>
+#include <tuple>
 
 namespace game::module::gameUI::chatnew {
 
 namespace {
 
 // A clickable part: the skin's symbol when the library has it, else a plain area.
+// The caption of a skin part: its child text field tabname (one made when it has none).
+void setCaption(rt::DisplayObjectContainer& target, const rt::String& caption) {
+    auto field = rt::as<rt::TextField>(target.getChildByName(u"tabname"));
+    if (!field) {
+        field = rt::make<rt::TextField>();
+        field->setName(u"tabname");
+        field->setMouseEnabled(false);
+        target.addChild(field);
+    }
+    field->setText(caption.isNull() ? rt::String::empty() : caption);
+}
+
 rt::Ref<rt::Sprite> part(const char16_t* name, const char16_t* symbol, double w, double h) {
     rt::Ref<rt::Sprite> s = symbol ? assets::Symbols::createFromData<rt::Sprite>(symbol) : nullptr;
     if (!s) {
@@ -37,102 +58,210 @@ rt::Ref<rt::Sprite> part(const char16_t* name, const char16_t* symbol, double w,
     return s;
 }
 
-rt::Ref<rt::MovieClip> tab(const char16_t* name, double x) {
+// A tab of the full chat view: the skin's "app.chat.TypeBg" with its caption field tabname
+// (one made when the skin has none), or a plain area.
+rt::Ref<rt::MovieClip> tab(const char16_t* name, double x, const rt::String& caption) {
     const auto& symbols = assets::SymbolRegistry::getInstance();
     rt::Ref<rt::MovieClip> clip;
-    if (symbols && symbols->definitionOf(u"gameUI.chat.channel")) clip = assets::Symbols::create<rt::MovieClip>(u"gameUI.chat.channel");
+    if (symbols && symbols->definitionOf(u"app.chat.TypeBg")) clip = assets::Symbols::create<rt::MovieClip>(u"app.chat.TypeBg");
     if (!clip) {
         clip = rt::make<rt::MovieClip>();
         clip->graphics()->beginFill(0x000000, 0.01);
-        clip->graphics()->drawRect(0, 0, 60, 22);
+        clip->graphics()->drawRect(0, 0, 90, 30);
         clip->graphics()->endFill();
     }
     clip->setName(name);
     clip->setX(x);
+    clip->setY(8);
+    clip->setButtonMode(true);
+    clip->setMouseChildren(false);
     clip->gotoAndStop(1);
+    setCaption(*clip, caption);
     return clip;
+}
+
+double right(const rt::DisplayObject& d) { return d.x() + d.width(); }
+
+rt::String langOf(const char16_t* id) {
+    const auto& config = common::CommonNew::config();
+    return config ? config->getLanguage(id) : rt::String(id);
 }
 
 }  // namespace
 
-void ChatNew::buildAppView() {
-    const double h = common::AppConfig::APP_CHAT_USE_HEIGHT();
-    _appChatShowBtn = part(u"appChatShowBtn", nullptr, 60, 40);
+void ChatNew::buildAppBar() {
+    // The bar on the game screen: its background, the button that opens the full chat and the
+    // strip of the last lines, bottom centre of the stage once the window is on it.
+    _appChatBar->setMouseEnabled(false);
+    const double w = common::AppConfig::APP_CHAT_USE_WIDTH();
+    auto bg = part(u"appChatBg", u"gameUI.chat.AppChatBg", 100, 50);
+    bg->setButtonMode(false);
+    bg->setMouseEnabled(false);
+    bg->setMouseChildren(false);
+    bg->setWidth(std::floor(w * 0.65));
+    bg->setHeight(50);
+    _appChatBar->addChildAt(bg, 0);
+    _appChatBg = bg;
+    _appChatShowBtn = part(u"appChatShowBtn", u"app.chat.ShowInfoBtn", 40, 40);
+    _appChatShowBtn->setX(5);
+    _appChatShowBtn->setY((bg->height() - _appChatShowBtn->height()) / 2);
     _appChatBar->addChild(_appChatShowBtn);
+    _appChatCentent->setX(22);
+    _appChatCentent->setY(0);
+    _appChatCentent->setMouseEnabled(false);
+    _appChatCentent->setMouseChildren(false);
+    _appChatCentent->setScrollRect(rt::make<rt::Rectangle>(0, 0, std::max(0.0, bg->width() - 22 - 5), bg->height()));
+    _appChatBar->addChild(_appChatCentent);
+    _appChatBar->setScaleX(common::AppConfig::APP_CHAT_SCALE());
+    _appChatBar->setScaleY(common::AppConfig::APP_CHAT_SCALE());
+    _barPlace.add(*this, rt::Event::ADDED_TO_STAGE, this, u"placeAppChatBar", [this](rt::Event& e) {
+        if (e.target() != this) return;
+        _barPlace.clear();
+        placeAppChatBar();
+    });
+}
+
+void ChatNew::placeAppChatBar() {
+    const double x = (common::CommonNew::gameStageWidth() - _appChatBar->width()) / 2;
+    const double y = common::CommonNew::gameStageHeight() - 64 * common::AppConfig::guss() - _appChatBar->height();
+    const auto p = _appChatBar->parent();
+    const rt::Point local = p ? p->globalToLocal(rt::Point(x, y)) : rt::Point(x, y);
+    _appChatBar->setX(local.x);
+    _appChatBar->setY(local.y);
+}
+
+void ChatNew::buildAppView() {
+    buildAppBar();
+    const double stageW = common::CommonNew::gameStageWidth(), stageH = common::CommonNew::gameStageHeight();
+    _appChatLayer->graphics()->beginFill(0x000000, 0.9);
+    _appChatLayer->graphics()->drawRect(0, 0, stageW, stageH);
+    _appChatLayer->graphics()->endFill();
+    _appChatBody = rt::make<rt::Sprite>();
+    _appChatBody->setName(u"appChatBody");
+    _appChatLayer->addChild(_appChatBody);
+    const double w = common::AppConfig::APP_CHAT_USE_WIDTH();
+    const double h = common::AppConfig::APP_CHAT_USE_HEIGHT();
     _appChatInfoLayer = rt::make<rt::Sprite>();
     _appChatInfoLayer->setName(u"appChatInfoLayer");
     _appChatInfoLayer->setY(40);
-    _appChatLayer->addChild(_appChatInfoLayer);
-    const std::pair<const char16_t*, std::uint32_t> tabs[] = {{u"worldchatBtn", ChatManager::CHANNEL_ALL},
-                                                              {u"guildchatBtn", ChatManager::CHANNEL_GUILD},
-                                                              {u"personalchatBtn", ChatManager::CHANNEL_PRIVATE},
-                                                              {u"gmchatBtn", ChatManager::CHANNEL_TIP}};
-    double x = 0;
-    for (const auto& [name, channel] : tabs) {
-        auto t = tab(name, x);
-        x += 70;
-        _appChatLayer->addChild(t);
-        _appTabs.emplace_back(t, channel);
-        rt::Weak<rt::MovieClip> weak(t);
-        t->addEventListener(rt::MouseEvent::CLICK, rt::weakly(this, [this, weak](rt::Event&) {
-            if (auto clip = weak.lock()) setAppShowClick(clip);
-        }));
-    }
-    const double rowY = h > 33 ? h - 33 : 0;
-    _appChannelBtn = part(u"appChannelBtn", nullptr, 80, 30);
+    _appChatBody->addChild(_appChatInfoLayer);
+    _appChatInputbg = part(u"appChatInputbg", u"app.chat.Input", 100, 40);
+    _appChatInputbg->setButtonMode(false);
+    _appChatInputbg->setY(h - 49);
+    _appChatInputbg->setWidth(std::max(0.0, w - 230));
+    _appChatBody->addChild(_appChatInputbg);
+    _appChannelBtn = part(u"appChannelBtn", u"app.chat.ChannelBtn", 50, 30);
+    _appChannelBtn->setMouseChildren(false);
+    _appChannelBtn->setX(5);
+    _appChannelBtn->setY(h - 42);
     _appChannelName = rt::make<rt::TextField>();
     _appChannelName->setName(u"channelName");
     _appChannelName->setMouseEnabled(false);
     _appChannelBtn->addChild(_appChannelName);
-    _appFaceIcon = part(u"appFaceIcon", nullptr, 30, 30);
+    _appChatBody->addChild(_appChannelBtn);
+    _appFaceIcon = part(u"appFaceIcon", u"app.chat.FaceIcon", 30, 30);
+    _appFaceIcon->setMouseChildren(false);
+    _appFaceIcon->setX(right(*_appChatInputbg) + 10);
+    _appFaceIcon->setY(h - 43);
+    _appChatBody->addChild(_appFaceIcon);
+    _appChatSendBtn = part(u"appChatSendBtn", u"app.chat.SendBtn", 80, 40);
+    _appChatSendBtn->setMouseChildren(false);
+    _appChatSendBtn->setX(right(*_appFaceIcon) + 10);
+    _appChatSendBtn->setY(h - 49);
+    setCaption(*_appChatSendBtn, langOf(u"190117"));
+    _appChatBody->addChild(_appChatSendBtn);
+    // The list's scroll bar needs the layout's scroll bar skin; without it the list stays as it is.
+    try {
+        auto bar = rt::make<components::MyScrollBar>();
+        bar->setName(u"appscrollBar");
+        bar->setX(right(*_appChatSendBtn) - 35);
+        bar->setY(40);
+        bar->setHeight(static_cast<std::int32_t>(std::max(30.0, h - 90)), 30);
+        bar->clear();
+        _appChatBody->addChild(bar);
+        _appscrollBar = bar;
+    } catch (const std::exception& e) {
+        utils::Log::print(this, rt::String(u"no scroll bar for the app chat list: ") + rt::String::fromUtf8(e.what()));
+    }
+    _appClearBtn = part(u"appClearBtn", u"app.chat.ClearBtn", 30, 30);
+    _appClearBtn->setX(400);
+    _appClearBtn->setY(5);
+    _appChatBody->addChild(_appClearBtn);
+    _appChatBack = part(u"appChatBack", u"app.backBtn", 60, 30);
+    _appChatBack->setX(right(*_appChatSendBtn) - _appChatBack->width() - 30);
+    _appChatBack->setY(5);
+    _appChatBody->addChild(_appChatBack);
+    const std::tuple<const char16_t*, std::uint32_t, double, const char16_t*> tabs[] = {
+        {u"worldchatBtn", ChatManager::CHANNEL_ALL, 0, u"200803"},
+        {u"guildchatBtn", ChatManager::CHANNEL_GUILD, 100, u"200804"},
+        {u"personalchatBtn", ChatManager::CHANNEL_PRIVATE, 200, u"200806"},
+        {u"gmchatBtn", ChatManager::CHANNEL_TIP, 300, u"200807"}};
+    for (const auto& [name, channel, x, caption] : tabs) {
+        auto t = tab(name, x, langOf(caption));
+        _appChatBody->addChild(t);
+        _appTabs.emplace_back(t, channel);
+    }
+    if (_appscrollBar) _appChatBody->addChild(_appscrollBar);  // in front
+    _appChatBody->addChild(_appChatBack);
+    _appChatShowBtn->setButtonMode(true);
     _appChatInputText = rt::make<rtf::RichTextField>();
     _appChatInputText->setName(u"appChatInputText");
-    _appChatInputText->textfield()->setType(u"input");
-    _appChatInputText->setSize(400, 30);
-    _appChatSendBtn = part(u"appChatSendBtn", nullptr, 80, 30);
-    _appClearBtn = part(u"appClearBtn", nullptr, 30, 30);
-    _appChatBack = part(u"appChatBack", nullptr, 60, 30);
-    double rowX = 0;
-    for (const rt::Ref<rt::Sprite>& p : {_appChannelBtn, _appFaceIcon, rt::Ref<rt::Sprite>(_appChatInputText), _appChatSendBtn,
-                                         _appClearBtn}) {
-        p->setX(rowX);
-        p->setY(rowY);
-        rowX += p == _appChatInputText ? 410 : 90;
-        _appChatLayer->addChild(p);
-    }
-    _appChatBack->setX(300);
-    _appChatLayer->addChild(_appChatBack);
-    // The list's scroll bar (app build): the list goes into it when it is first filled. Without
-    // the layout's scroll bar skin the list stays as it is.
-    if (common::AppConfig::isApp()) {
-        try {
-            auto bar = rt::make<components::MyScrollBar>();
-            bar->setName(u"appscrollBar");
-            const double w = common::AppConfig::APP_CHAT_USE_WIDTH();
-            bar->setX(w > 30 ? w - 30 : 0);
-            bar->setY(_appChatInfoLayer->y());
-            bar->setHeight(static_cast<std::int32_t>(std::max(30.0, rowY - _appChatInfoLayer->y() - 5)), 30);
-            bar->clear();
-            _appChatLayer->addChild(bar);
-            _appscrollBar = bar;
-        } catch (const std::exception& e) {
-            utils::Log::print(this, rt::String(u"no scroll bar for the app chat list: ") + rt::String::fromUtf8(e.what()));
-        }
-    }
-    _appChatLayer->setVisible(false);
+    _appChatInputText->setX(_appChannelBtn->x() + 55);
+    _appChatInputText->setY(_appChannelBtn->y() + 8);
+    const auto appinput = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/appinput");
+    _appChatInputText->setSize(std::max(0.0, w - 300), appinput.integer(u"height", 30));
+    _appChatInputText->html = false;
+    _appChatInputText->textfield()->setMultiline(false);
+    _appChatInputText->textfield()->setWordWrap(false);
+    _appChatInputText->setType(rtf::RichTextField::INPUT);
+    auto format = rt::make<rt::TextFormat>();
+    if (const rt::String font = appinput.key(u"font"); !font.isEmpty()) format->setFontValue(font);
+    if (const auto size = appinput.integer(u"siz"); size > 0) format->setSizeValue(size);
+    if (!appinput.key(u"color").isEmpty()) format->setColorValue(rt::toNumber(rt::Value(appinput.key(u"color"))));
+    _appChatInputText->setDefaultTextFormat(format);
+    _appChatBody->addChild(_appChatInputText);
+    common::AppConfig::APP_CHAT_TEXT_WIDTH() = static_cast<std::uint32_t>(std::max(0.0, _appChatBody->width() - 30));
+    _appChatBody->setScaleX(common::AppConfig::APP_CHAT_BIG_SCALE());
+    _appChatBody->setScaleY(common::AppConfig::APP_CHAT_BIG_SCALE());
+    _appChatBody->setX((stageW - _appChatBody->width()) / 2);
+    _appChatBody->setY(stageH - _appChatBody->height());
+    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(_appChatLayer);
+    _appChatLayer->setVisible(false);  // until the mobile chat is opened
+}
 
-    auto on = [this](const rt::Ref<rt::Sprite>& target, void (ChatNew::*fn)()) {
-        target->addEventListener(rt::MouseEvent::CLICK, rt::weakly(this, [this, fn](rt::Event& e) {
+void ChatNew::appClickHandlers(bool on) {
+    _appEvents.clear();
+    if (!on) return;
+    auto click = [this](const rt::Ref<rt::Sprite>& target, const char16_t* key, void (ChatNew::*fn)()) {
+        _appEvents.add(*target, rt::MouseEvent::CLICK, this, key, [this, fn](rt::Event& e) {
             (this->*fn)();
             e.stopPropagation();
-        }));
+        });
     };
-    on(_appChatShowBtn, &ChatNew::showAppChatView);
-    on(_appChatBack, &ChatNew::hideAppChatView);
-    on(_appChatSendBtn, &ChatNew::appsendMessage);
-    on(_appChannelBtn, &ChatNew::appChangeChannelClick);
-    on(_appClearBtn, &ChatNew::appClearClick);
-    on(_appFaceIcon, &ChatNew::eipClickHandler);
+    click(_appChatShowBtn, u"showAppChatView", &ChatNew::showAppChatView);
+    click(_appChatBack, u"hideAppChatView", &ChatNew::hideAppChatView);
+    click(_appChatSendBtn, u"sendAppShowClick", &ChatNew::appsendMessage);
+    click(_appChannelBtn, u"appChangeChannelClick", &ChatNew::appChangeChannelClick);
+    click(_appFaceIcon, u"appFaceIconClick", &ChatNew::eipClickHandler);
+    click(_appClearBtn, u"appClearClick", &ChatNew::appClearClick);
+}
+
+void ChatNew::tabClickHandlers(bool on) {
+    _appTabEvents.clear();
+    if (!on) return;
+    for (const auto& [clip, channel] : _appTabs) {
+        rt::Weak<rt::MovieClip> weak(clip);
+        _appTabEvents.add(*clip, rt::MouseEvent::CLICK, this, u"setAppShowClick", [this, weak](rt::Event&) {
+            if (auto c = weak.lock()) setAppShowClick(c);
+        });
+    }
+}
+
+void ChatNew::showAppChatMin() {
+    _appChatMin = true;
+    _appChatBar->setVisible(true);
+    _appChatShowBtn->setVisible(true);
+    _appChatCentent->setVisible(true);
 }
 
 void ChatNew::showAppChatView() {

@@ -464,7 +464,7 @@ TEST_F(ChatNewFlowTest, TheAppListScrollsToItsNewestLine) {
     const auto bar = chat->appscrollBar();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->name(), u"appscrollBar");
-    EXPECT_EQ(bar->parent(), chat->appChatLayer());
+    EXPECT_EQ(bar->parent(), chat->appChatBody());
     chat->ShowMsg(record(3, u"one"));
     EXPECT_EQ(chat->appChatInfoLayer()->parent(), bar) << "the list scrolls inside the bar";
     EXPECT_FALSE(bar->scrollBar->visible()) << "one line fits";
@@ -473,7 +473,7 @@ TEST_F(ChatNewFlowTest, TheAppListScrollsToItsNewestLine) {
     EXPECT_EQ(chat->appChatInfoLayer()->y(), bar->cmcMaxY()) << "at the newest line";
     EXPECT_LT(bar->cmcMaxY(), bar->cmcNowY());
     chat->appClearClick();
-    chat->setAppShowClick(chat->appChatLayer()->getChildByName(u"worldchatBtn"));
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"worldchatBtn"));
     EXPECT_EQ(chat->appChatInfoLayer()->numChildren(), 0);
     EXPECT_FALSE(bar->scrollBar->visible()) << "nothing left to scroll";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/components/Alert.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
@@ -23,6 +24,8 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatEipItem.h"
+#include "game/module/gameUI/chatnew/ChatEipSimpleVO.h"
+#include "game/utils/HashMap.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -216,14 +219,23 @@ TEST_F(ChatNewSendTest, EmoticonsLengthAndHistory) {
 
 TEST_F(ChatNewSendTest, TheChooserAddsAtMostThreeFaces) {
     using game::module::gameUI::chatnew::ChatEipItem;
-    EXPECT_EQ(chat->eipData().size(), 25u);
-    EXPECT_EQ(chat->eipData().front(), u"eip1");
-    EXPECT_EQ(chat->eipData().back(), u"eip25");
+    using game::module::gameUI::chatnew::ChatEipSimpleVO;
+    const auto faces = chat->eipData();
+    ASSERT_EQ(faces->length(), 25);
+    EXPECT_EQ(faces->getValueByIndex(0).as<ChatEipSimpleVO>()->name, u"eip1");
+    EXPECT_EQ(faces->getValueByIndex(24).as<ChatEipSimpleVO>()->name, u"eip25");
     type(u"hi");
+    chat->input()->setCaretIndex(2);
     std::vector<bool> taken;
-    for (std::uint32_t n : {5u, 12u, 25u, 7u}) taken.push_back(ChatEipItem::addFace(n));
+    for (std::int32_t n : {5, 12, 25, 7}) {
+        auto cell = rt::make<ChatEipItem>();
+        cell->index = n - 1;
+        cell->setData(faces->getValueByIndex(n - 1));
+        const auto before = chat->input()->numSprites();
+        cell->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        taken.push_back(chat->input()->numSprites() > before);
+    }
     EXPECT_EQ(taken, (std::vector<bool>{true, true, true, false}));
-    EXPECT_FALSE(chat->isIntoEip());
     EXPECT_EQ(chat->input()->sendContent().toUtf8(), "hi/:05/:12/:25");
     auto options = ChatUserOptionTipPanel::getInstance();
     std::string path = "eipBtn";
@@ -306,18 +318,23 @@ TEST_F(ChatNewSendTest, TheNameMenuAndTheBlockList) {
         auto line = rt::make<ChatItem>(rt::Value(rt::make<rt::DynObject>(
             std::initializer_list<std::pair<rt::String, rt::Value>>{{u"channel", 1}, {u"body", u"0|hi"}, {u"name", c.name}})));
         chat->ShowUserOptions(line);
-        EXPECT_EQ(options->visible(), c.menu) << rt::String(c.name).toUtf8();
+        EXPECT_EQ(options->isShow(), c.menu) << rt::String(c.name).toUtf8();
         EXPECT_EQ(chat->currentChatItem(), line);
     }
     show(u"null", u"s0");  // a system line: its sender reads as the system label and opens no menu
     options->removeEvent();
     chat->ShowUserOptions(rt::as<ChatItem>(chat->msgContainer()->getChildAt(0)));
-    EXPECT_FALSE(options->visible());
+    EXPECT_FALSE(options->isShow());
 
     chat->ShowUserOptions(show(u"bob", u"s7"));
-    auto alerts = ui->topLayer->numChildren();
+    auto alertsShown = [&] {
+        int n = 0;
+        for (std::int32_t i = 0; i < ui->topLayer->numChildren(); ++i) n += rt::as<game::components::Alert>(ui->topLayer->getChildAt(i)) != nullptr;
+        return n;
+    };
+    auto alerts = alertsShown();
     chat->setBlackHandler();
-    EXPECT_EQ(ui->topLayer->numChildren(), alerts + 1) << "blocking asks first";
+    EXPECT_EQ(alertsShown(), alerts + 1) << "blocking asks first";
     chat->confirmSetBlackHandler(false);
     EXPECT_TRUE(chat->blackArray().empty()) << "cancel changes nothing";
     chat->confirmSetBlackHandler(true);
@@ -382,9 +399,9 @@ TEST_F(ChatNewSendTest, LinkKindsAndLinkClicks) {
 
     auto options = ChatUserOptionTipPanel::getInstance();
     EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showRole@u1|me", field));
-    EXPECT_FALSE(options->visible()) << "one's own role link opens nothing";
+    EXPECT_FALSE(options->isShow()) << "one's own role link opens nothing";
     EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showRole@u9|ann", field));
-    EXPECT_TRUE(options->visible());
+    EXPECT_TRUE(options->isShow());
     EXPECT_EQ(line->nickname.toUtf8(), "ann");
 
     const auto before = chat->msgContainer()->numChildren();

@@ -1,0 +1,178 @@
+// The chat window as it is built and switched on: the web panel's and the mobile chat's parts by
+// name, what each build shows, the send row without the right to chat, the mobile view's
+// measures, the bar's stage position, and the handlers of a shown window only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/AppSelectSevicePanel.h"
+#include "game/common/AppConfig.h"
+#include "rt/DynObject.h"
+#include "rt/Point.h"
+#include "rt/TextField.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/vo/main/MainVO.h"
+#include "game/module/gameUI/chatnew/rtf/RichTextField.h"
+#include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
+#include "rt/XML.h"
+#include "support/SingletonChecks.h"
+#include "support/UiFixture.h"
+
+using game::common::AppConfig;
+using game::module::gameUI::chatnew::ChatNew;
+
+static_assert(ClosedSingleton<ChatNew>);
+
+namespace {
+
+class ChatNewConstructionTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+            uR"(<GameUI><chatNew><input inity="190" initHeight="4"/><appinput height="34" siz="14"/></chatNew></GameUI>)");
+        setText("190117", "Send");
+    }
+    rt::Ref<ChatNew> build(bool app, bool canChat = true) {
+        if (app) this->app();
+        else web();
+        game::common::CommonNew::canChat() = canChat;
+        auto chat = ChatNew::getInstance();
+        ui->gameUILayer->addChild(chat);
+        chat->show();
+        return chat;
+    }
+    static bool shown(const rt::Ref<rt::DisplayObject>& d) { return d && d->visible(); }
+    static void click(const rt::Ref<rt::DisplayObject>& d) {
+        d->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    }
+    const std::vector<const char16_t*> webControls{u"sendBtn", u"inputBg", u"input", u"sendLab", u"eipBtn", u"sendChannel"};
+};
+
+TEST_F(ChatNewConstructionTest, EachBuildShowsItsOwnChat) {
+    for (bool app : {false, true}) {
+        SCOPED_TRACE(app ? "app" : "web");
+        auto chat = build(app);
+        EXPECT_EQ(ChatNew::getInstance(), chat) << "one window";
+        for (const char16_t* name : {u"sendBtn", u"inputBg", u"input", u"sendLab", u"eipBtn", u"sendChannel", u"expandBtn",
+                                     u"chatBG", u"mask", u"MsgContainer", u"tipContainer", u"channelList", u"appChatBar"})
+            EXPECT_TRUE(chat->getChildByName(name)) << rt::String(name).toUtf8();
+        const auto bar = chat->appChatBar();
+        for (const char16_t* name : {u"appChatBg", u"appChatShowBtn", u"appChatCentent"})
+            EXPECT_TRUE(bar->getChildByName(name)) << rt::String(name).toUtf8();
+        const auto body = chat->appChatBody();
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->parent(), chat->appChatLayer());
+        for (const char16_t* name : {u"appChatInfoLayer", u"appChatInputbg", u"appChannelBtn", u"appFaceIcon", u"appChatSendBtn",
+                                     u"appClearBtn", u"appChatBack", u"worldchatBtn", u"guildchatBtn", u"personalchatBtn",
+                                     u"gmchatBtn", u"appChatInputText"})
+            EXPECT_TRUE(body->getChildByName(name)) << rt::String(name).toUtf8();
+        EXPECT_EQ(chat->appChatLayer()->parent(), ui->topLayer) << "the full view waits on the top layer";
+        EXPECT_FALSE(chat->appChatLayer()->visible());
+        EXPECT_EQ(shown(bar), app);
+        EXPECT_EQ(shown(bar->getChildByName(u"appChatShowBtn")), app);
+        for (const char16_t* name : webControls) EXPECT_EQ(shown(chat->getChildByName(name)), !app) << rt::String(name).toUtf8();
+        EXPECT_EQ(shown(chat->getChildByName(u"expandBtn")), !app);
+        chat->hide();
+        rt::Singletons::drop<ChatNew>();
+    }
+}
+
+TEST_F(ChatNewConstructionTest, WithoutTheRightToChatTheWebSendRowIsHidden) {
+    auto chat = build(false, false);
+    for (const char16_t* name : webControls) EXPECT_FALSE(shown(chat->getChildByName(name))) << rt::String(name).toUtf8();
+    EXPECT_TRUE(shown(chat->getChildByName(u"expandBtn")));
+}
+
+TEST_F(ChatNewConstructionTest, TheMobileViewMeasuresFollowTheUsableArea) {
+    AppConfig::APP_CHAT_USE_WIDTH() = 1280;
+    AppConfig::APP_CHAT_USE_HEIGHT() = 800;
+    AppConfig::APP_CHAT_SCALE() = 1;
+    AppConfig::APP_CHAT_BIG_SCALE() = 1;
+    auto chat = build(true);
+    EXPECT_EQ(chat->appChatBar()->getChildByName(u"appChatBg")->width(), 832);
+    const auto body = chat->appChatBody();
+    const auto inputBg = body->getChildByName(u"appChatInputbg");
+    EXPECT_NEAR(inputBg->width(), 1050, 0.01);
+    EXPECT_EQ(inputBg->y(), 751);
+    EXPECT_EQ(chat->appInput()->fieldWidth(), 980);
+    EXPECT_EQ(chat->appInput()->x(), body->getChildByName(u"appChannelBtn")->x() + 55);
+    EXPECT_EQ(body->getChildByName(u"appFaceIcon")->x(), inputBg->x() + inputBg->width() + 10);
+    EXPECT_EQ(body->getChildByName(u"worldchatBtn")->x(), 0);
+    EXPECT_EQ(body->getChildByName(u"gmchatBtn")->x(), 300);
+}
+
+TEST_F(ChatNewConstructionTest, TheBarsStagePositionFollowsTheWindow) {
+    auto chat = build(true);
+    const double before = chat->appChatBarGlobalY();
+    const double barY = chat->appChatBar()->y();
+    chat->setY(chat->y() + 40);
+    EXPECT_EQ(chat->appChatBarGlobalY(), before + 40);
+    EXPECT_EQ(chat->appChatBar()->y(), barY);
+}
+
+TEST_F(ChatNewConstructionTest, OnlyAShownWindowAnswersTheMobileButtons) {
+    auto chat = build(true);
+    const auto showBtn = chat->appChatBar()->getChildByName(u"appChatShowBtn");
+    chat->hide();
+    click(showBtn);
+    EXPECT_FALSE(chat->appChatLayer()->visible()) << "hidden: its handlers went";
+    chat->show();
+    click(showBtn);
+    EXPECT_TRUE(chat->appChatLayer()->visible());
+    click(chat->appChatBody()->getChildByName(u"appChatBack"));
+    EXPECT_FALSE(chat->appChatLayer()->visible());
+    EXPECT_TRUE(chat->appChatBar()->visible());
+}
+
+TEST_F(ChatNewConstructionTest, AWindowDestroyedWhileBoundLeavesTheModelAlone) {
+    auto chat = build(true);
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->chatKey(u"k2");
+    main->nowScene(5);
+    EXPECT_FALSE(ChatNew::exists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewConstructionTest, TheAppShowsTheChosenServerAtTheRightEdge) {
+    auto record = rt::make<rt::DynObject>();
+    auto region = rt::make<rt::DynObject>();
+    region->set(u"regionalName", u"Europe");
+    auto server = rt::make<rt::DynObject>();
+    server->set(u"serverName", u"Seville");
+    record->set(u"RegionalSimpleVO", rt::Value(region));
+    record->set(u"ServerSimpleVO", rt::Value(server));
+    game::app::AppSelectSevicePanel::sharedObjectWhrite(u"selectedBigArea", rt::Value(record));
+    game::common::Common::game_ui_scale() = 1;
+    auto chat = build(true);
+    auto info = rt::as<rt::TextField>(chat->getChildByName(u"seviceInforTxt"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->text(), u"Europe  Seville");
+    EXPECT_FALSE(info->visible());
+    EXPECT_NEAR(chat->localToGlobal(rt::Point(info->x(), 0)).x + info->width(), game::common::CommonNew::gameStageWidth(), 0.5);
+}
+
+TEST_F(ChatNewConstructionTest, TheBlockListOutlivesAHideAndTheMinimisedBarShows) {
+    auto chat = build(true);
+    chat->blackArray().push_back(u"s7");
+    chat->hide();
+    chat->show();
+    EXPECT_EQ(chat->blackArray(), std::vector<rt::String>{u"s7"}) << "blocked players stay hidden for the run";
+    chat->appChatBar()->setVisible(false);
+    chat->showAppChatMin();
+    EXPECT_TRUE(chat->appChatBar()->visible());
+    EXPECT_TRUE(chat->appChatBar()->getChildByName(u"appChatShowBtn")->visible());
+}
+
+}  // namespace
