@@ -28,6 +28,7 @@
 #include "game/module/fleet/spirit/SpiritItem1.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/module/item/ItemList.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -560,6 +561,54 @@ TEST_F(SpiritTabTest, ADestroyedTabLeavesNothingBehind) {
     main->selectShip(ship("s3"));
     advance(4000);
     SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's text of the last arrow shown ("" when none was).
+std::string lastArrow(std::size_t from) {
+    const auto& calls = game::module::guide::GuideManager::getInstance()->calls();
+    std::string last;
+    for (std::size_t i = from; i < calls.size(); ++i) {
+        const std::string c = calls[i].toUtf8();
+        if (c.rfind("guideOperate:", 0) == 0) last = c.substr(c.find('|') + 1);
+    }
+    return last;
+}
+
+TEST_F(SpiritTabTest, TheGuideStepsPointAtTheRightPlace) {
+    open();
+    struct Case {
+        const char* name;
+        std::vector<rt::Ref<ShipSimpleVO>> ships;
+        bool item;
+        const char* arrow;
+    };
+    std::vector<rt::Ref<ShipSimpleVO>> eight;
+    for (int i = 1; i <= 8; ++i) eight.push_back(ship(("p" + std::to_string(i)).c_str(), i == 8 ? std::vector<Effect>{{"e"}} : std::vector<Effect>{}));
+    const Case cases[] = {
+        {"no effect, no item: nothing", {ship("s1")}, false, ""},
+        {"no effect, an item: the upgrade button", {ship("s1")}, true, "520009|3|2"},
+        {"the selected ship has effects: the refresh button", {ship("s1", {{"a"}})}, false, "040282|3|2"},
+        {"another ship of the page has them: its cell", {ship("s1"), ship("s2", {{"a"}})}, false, "040267|3|2"},
+        {"a ship of the next page: the pager", eight, false, "040202|3|2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->selectShip(nullptr);
+        showShips(c.ships);
+        auto items = rt::make<game::utils::HashMap>();
+        if (c.item) items->add(rt::Value(spiritItem(10, "r1", 2, 1)));
+        tab->setSpiritData(items);
+        const std::size_t from = game::module::guide::GuideManager::getInstance()->calls().size();
+        window->guideFresh();
+        EXPECT_EQ(lastArrow(from), c.arrow);
+    }
+    const std::size_t from = game::module::guide::GuideManager::getInstance()->calls().size();
+    window->guideDivination();
+    EXPECT_EQ(lastArrow(from), "040284|3|2");
 }
 
 }  // namespace
