@@ -15,6 +15,7 @@
 #include "rt/DynObject.h"
 #include "rt/Function.h"
 #include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
 #include "support/SingletonChecks.h"
 
 using game::module::fleet::spirit::SpiritDecomposePanel;
@@ -113,6 +114,19 @@ TEST_F(SpiritDecomposePanelTest, TheBoxTurnsTheQuestionOffOnlyWhenTheConversionI
     click(panel->okBtn);
     EXPECT_TRUE(askNoMore()) << "the box kept its tick and OK stored it";
     EXPECT_EQ(converted, std::vector<std::string>{"Hull|closed"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpiritDecomposePanelTest, APanelDroppedWhileShownIsHarmlessLater) {
+    auto panel = show(u"Keel");
+    panel = nullptr;
+    rt::Singletons::drop<SpiritDecomposePanel>();
+    role()->spirit = 5;
+    advance(1000);
+    EXPECT_FALSE(SpiritDecomposePanel::exists());
 }
 
 }  // namespace

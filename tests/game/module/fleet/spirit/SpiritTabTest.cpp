@@ -40,6 +40,7 @@
 #include "game/vo/shipyard/ShipSpiritEffectVO.h"
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "rt/Array.h"
+#include "rt/SharedObject.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 
@@ -492,6 +493,14 @@ TEST_F(SpiritTabTest, TheLocksOfARefreshComeBackWithTheirShip) {
     const auto stored = game::utils::SharedObjectManager::read(game::common::Common::sharedObjectKey(), u"u42", u"spirit", u"s1");
     ASSERT_TRUE(stored.as<rt::Array>());
     EXPECT_EQ(stored.as<rt::Array>()->length(), 2u);
+
+    // After a restart on the same storage the same two come back.
+    ASSERT_TRUE(game::utils::SharedObjectManager::flushAll());
+    rt::SharedObject::dropCacheForRestart();
+    advance(SpiritTab::LOCK_CACHE_TIME + 100);
+    main->selectShip(s2);
+    main->selectShip(s1);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"box", "box+ticked+lock", "box", "box+ticked+lock"})) << "read from storage";
 
     // A stored value that is not a list of texts counts as no locks.
     for (const char* bad : {R"("b")", R"([1, "b"])", R"({"0": "b"})", "[]"}) {
