@@ -30,6 +30,7 @@
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/item/ItemList.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/SharedObjectManager.h"
@@ -41,6 +42,7 @@
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "rt/Array.h"
 #include "rt/SharedObject.h"
+#include "rt/Weakly.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 
@@ -77,6 +79,7 @@ protected:
             <button style="buyButton" name="addBtn"/><button style="buyButton" name="updateBtn"/>
             <button style="buyButton" name="freshBtn"/><button style="buyButton" name="allFreshBtn"/>
             <button style="buyButton" name="divinationBtn"/><button style="buyButton" name="cancelBtn"/>
+            <displayObject view="test.Lock" name="nameTitleBg"/>
             <list property='{"x": 10, "y": 200}'/><spiritList property='{"x": 400, "y": 200}'/>
             <warningList property='{"x": 400, "y": 200}'/><normalIcon distance="20"/>
             <spiritItem><checkBox property='{"x": 0}'/><config enableColor="999999"/>
@@ -556,11 +559,12 @@ TEST_F(SpiritTabTest, ADestroyedTabLeavesNothingBehind) {
     auto role2 = rt::make<game::vo::main::RoleVO>();
     role2->spirit = 900;
     main->role(role2);  // a flash running
-    game::module::fleet::Fleet::instance();
+    rt::Weak<SpiritTab> gone(tab);
     rt::Singletons::drop<game::module::fleet::Fleet>();
     game::common::UIManager::getInstance()->modules().fleet = nullptr;
     window = nullptr;
     tab = nullptr;
+    ASSERT_FALSE(gone.lock()) << "the tab is destroyed";
     auto role3 = rt::make<game::vo::main::RoleVO>();
     main->role(role3);
     auto cd = rt::make<game::vo::main::CoolDownSimpleVO>();
@@ -618,6 +622,43 @@ TEST_F(SpiritTabTest, TheGuideStepsPointAtTheRightPlace) {
     const std::size_t from = game::module::guide::GuideManager::getInstance()->calls().size();
     window->guideDivination();
     EXPECT_EQ(lastArrow(from), "040284|3|2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpiritTabTest, TheNamePlateOpensTheShipDetailWhichHoldsTheBindings) {
+    using game::module::shipyard::ShipDetail;
+    open();
+    auto plate = [&] { tab->nameTitleBg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK)); };
+    const auto shown = ShipDetail::shown().size();
+    plate();
+    EXPECT_EQ(ShipDetail::shown().size(), shown) << "no ship: nothing";
+    auto s1 = ship("s1", {{"a"}}), s2 = ship("s2", {{"b"}});
+    showShips({s1, s2});
+    main->selectShip(ship("unlisted"));
+    plate();
+    EXPECT_EQ(ShipDetail::shown().size(), shown) << "a ship the list does not hold: nothing";
+    main->selectShip(s1);
+    plate();
+    ASSERT_EQ(ShipDetail::shown().size(), shown + 1);
+    auto detail = ShipDetail::instance();
+    EXPECT_EQ(detail->parentBindArray.size(), 2u);
+    main->selectShip(s2);
+    EXPECT_EQ(tab->titleText->text(), u"Ship s1") << "paused while the detail is open";
+
+    // Destroyed meanwhile: the detail gives nothing back to it.
+    tab->hide();
+    advance(400);
+    tab = nullptr;
+    window = nullptr;
+    game::common::UIManager::getInstance()->modules().fleet = nullptr;
+    rt::Singletons::drop<game::module::fleet::Fleet>();
+    EXPECT_TRUE(detail->parentBindArray.empty());
+    detail->setParentBind(true);
+    main->selectShip(s1);
+    advance(400);
 }
 
 }  // namespace
