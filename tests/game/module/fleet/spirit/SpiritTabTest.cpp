@@ -358,6 +358,14 @@ TEST_F(SpiritTabTest, ThePointsFlashGreenOnARiseAndRedOnAFall) {
         const auto end = tab->spiritValueText->colorTransform();
         EXPECT_EQ(end.redOffset + end.greenOffset + end.blueOffset, 0) << c.spirit;
     }
+    // Taken down, the tab follows the model no more.
+    tab->hide();
+    advance(400);
+    auto later = rt::make<game::vo::main::RoleVO>();
+    later->spirit = 7;
+    main->role(later);
+    EXPECT_EQ(tab->spiritValueText->text(), u"90");
+    EXPECT_FALSE(tab->stepTween());
 }
 
 TEST_F(SpiritTabTest, EffectCellsDrawTheirRarityStateAndLockBox) {
