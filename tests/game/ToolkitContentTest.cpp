@@ -163,6 +163,11 @@
 #include "game/module/skills/SkillsTab.h"
 #include "game/module/inn/SailorsTab.h"
 #include "game/module/inn/GoldRefreshPartnerPanel.h"
+#include "game/module/fleet/spirit/SpiritDecomposePanel.h"
+#include "game/module/fleet/spirit/SpiritItem.h"
+#include "game/module/fleet/spirit/SpiritItem1.h"
+#include "game/module/fleet/spirit/SpiritTab.h"
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "game/module/inn/MustGetRaido.h"
 #include "game/module/inn/PartnerTab.h"
 #include "game/module/inn/RecruitPartnerItem.h"
@@ -1014,6 +1019,44 @@ TEST_F(ToolkitContentTest, PartnerTabAndGoldRefreshPanelFromTheBundledInnLayout)
 }  // namespace
 
 namespace {
+
+// ---- The spirit tab with its cells and the conversion confirmation of the bundled layouts ----
+
+TEST_F(ToolkitContentTest, SpiritTabAndConversionPanelFromTheBundledLayouts) {
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/FleetView.swf", "FleetView");
+    game::common::Constants::UIC_FLEET() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    using game::module::fleet::spirit::SpiritTab;
+    auto tab = rt::make<SpiritTab>();
+    EXPECT_TRUE(tab->titleText && tab->spiritValueText && tab->spiritLevelText && tab->shipSpiritValueText &&
+                tab->addValueText && tab->addValueLinkText && tab->coinText && tab->normalText && tab->normalTitleText);
+    EXPECT_TRUE(tab->cancelBtn && tab->freshBtn && tab->allFreshBtn && tab->divinationBtn && tab->updateBtn && tab->addBtn &&
+                tab->coinImg && tab->nameTitleBg);
+    ASSERT_EQ(tab->warningList()->numChildren(), 8);
+    EXPECT_TRUE(rt::as<game::module::fleet::spirit::SpiritItem1>(tab->warningList()->getChildAt(0))->warningText);
+    auto ship = rt::make<game::vo::shipyard::ShipSimpleVO>();
+    ship->role_ship_id = u"rs1";
+    ship->spirit_info = game::vo::shipyard::ShipSpiritInfoVO::getInstanceByObject(testsupport::json(
+        R"({"spirit": 10, "effects": [{"id": "a", "effect": "EFFECT_ATTACK_ADD", "add": 5, "enable": true, "rare": 2}]})"));
+    tab->spiritList()->setData(ship->spirit_info->effects);
+    ASSERT_EQ(tab->spiritCells().size(), 1u);
+    const auto cell = tab->spiritCells()[0];
+    EXPECT_TRUE(cell->checkBox && cell->spiritText && cell->lockIcon);
+    EXPECT_EQ(cell->checkBox->label(), u"Lock");
+
+    auto v = rt::make<rt::DynObject>();
+    v->set(u"title", u"Convert?");
+    game::module::fleet::spirit::SpiritDecomposePanel::show(rt::Value(v));
+    const auto panel = game::module::fleet::spirit::SpiritDecomposePanel::existing();
+    ASSERT_TRUE(panel && panel->titleText && panel->spiritValueText && panel->okBtn && panel->cancelBtn && panel->checkBox &&
+                panel->spiritIcon);
+    EXPECT_EQ(panel->checkBox->label(), u"Don't ask again");
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
+}
 
 // ---- The shipyard's market tab, ship detail panel and new-ship notice of the bundled layout ----
 

@@ -7,7 +7,7 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemSpiritVO, "game.vo.item.ItemSpiritVO") {
-    c.var(u"spirit_level", &ItemSpiritVO::spirit_level).constructible();
+    c.var(u"spirit_level", &ItemSpiritVO::spirit_level).var(u"amount", &ItemSpiritVO::amount).constructible();
 }
 
 rt::Ref<ItemSpiritVO> ItemSpiritVO::getInstanceByObject(const rt::Value& object) {

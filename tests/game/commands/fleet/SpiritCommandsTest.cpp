@@ -1,6 +1,7 @@
 // The ten spirit requests against the scripted game server: what each sends on which channel,
 // what the replies hand to the fleet window's spirit tab and leave in the main and fleet
 // models, the divination replies with no board, and the conversion's edits of the item lists.
+#include "game/utils/debug/Debug.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -206,6 +207,15 @@ TEST_F(SpiritCommandsTest, TheRepliesHandTheirDataToTheSpiritTab) {
         exchange(Constants::MN_FLEET, r.action, r.reply, r.event());
         EXPECT_EQ(tab->calls, r.calls);
     }
+}
+
+TEST_F(SpiritCommandsTest, ListsOfAnotherShapeAreNotedOnTheConsole) {
+    ASSERT_TRUE(fleetWindow());
+    exchange(Constants::MN_FLEET, "spirit/get_data", GameReply().raw("spirits", R"({"a": 1})").raw("refresh_require", R"("x")"),
+             rt::make<ev::SpiritGetDataEvent>());
+    const std::string console = game::utils::debug::Debug::text().toUtf8();
+    EXPECT_NE(console.find("spirits is not a list"), std::string::npos) << console;
+    EXPECT_NE(console.find("refresh_require is not a list"), std::string::npos) << console;
 }
 
 TEST_F(SpiritCommandsTest, TheShipRepliesReplaceTheShipInACopyAndSelectIt) {

@@ -20,6 +20,7 @@
 #include "game/module/fleet/spirit/DivinationPanel.h"
 #include "game/module/item/ItemsTab.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/PageData.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/SpiritDivinationPerfectVO.h"
@@ -116,6 +117,10 @@ void SpiritGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     auto window = fleetWindow();
     if (!window) return;
     if (data->hasOwn(u"gold_refresh_vip")) window->gold_refresh_vip(rt::toUint32(data->get(u"gold_refresh_vip")));
+    // A list of another shape is taken as empty (spirits) or as none (the price table), and noted.
+    for (const char16_t* key : {u"spirits", u"refresh_require"})
+        if (data->hasOwn(key) && !data->get(key).is<rt::Array>())
+            utils::debug::Debug::trace(rt::String(u"spirit/get_data: ") + key + u" is not a list");
     if (data->hasOwn(u"spirits"))
         window->setSpiritData(model::ItemModelLocator::getInstance()->getSpiritList(data->get(u"spirits")));
     if (data->hasOwn(u"refresh_require")) window->setLockGolds(arrayOf(data, u"refresh_require"));

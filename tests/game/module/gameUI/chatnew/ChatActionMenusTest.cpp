@@ -64,7 +64,9 @@ protected:
         GameServerFixture::SetUp();
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
             uR"(<GameUI><payPanel><text name="infoText"/></payPanel><chatNew><chatUserOptionTipPanel><optionText property='{"x": 10}'/>)"
-            uR"(<config width8="100" height8="80" width12="90" height12="55" height7="30"/></chatUserOptionTipPanel></chatNew></GameUI>)");
+            uR"(<config width8="100" height8="80" width12="90" height12="55" height7="30"/></chatUserOptionTipPanel></chatNew>)"
+            uR"(<spiritDecompose><config width="360" height="210"/><text name="titleText" property='{"width": 300, "height": 20}'/>)"
+            uR"(<text name="spiritValueText"/><button name="okBtn"/><button name="cancelBtn"/><spiritIcon/><checkBox/></spiritDecompose></GameUI>)");
         auto res = testsupport::JsonResource::install();
         // Item 77 is in two tables: the later one (stuffs) names the built item.
         res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments": [{"item_id": 77, "title": "Sword", "rare": 3}],
@@ -192,22 +194,36 @@ TEST_F(ChatActionMenusTest, DecomposingAsksOrSendsAtOnce) {
          "Decompose <font color='#000000'>Plank</font> for " + spirit + "9</font>?",
          R"(spirit/conversion {"role_item_id":"s1","all":false})"},
     };
+    // The confirmation made with the window skins, as the client has them.
+    assets::SymbolRegistry::install();
+    auto skins = rt::make<testsupport::FixtureConfig>();
+    testsupport::defineWindowSkins(*skins);
+    auto& config = game::common::CommonNew::config();
+    const auto texts = config;
+    config = skins;
+    SpiritDecomposePanel::getInstance();
+    config = texts;
+    const auto asking = [] {
+        const auto p = SpiritDecomposePanel::existing();
+        return p && p->isShow();
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         settings->setAutoSetting(Setting::ITEM_DECOMPOSE, Setting::FUNCTION, c.skip);
         c.select();
         c.build();
-        const auto asked = SpiritDecomposePanel::shown().size();
+        ASSERT_FALSE(asking());
         replyTo("spirit/conversion", testsupport::GameReply());
         click(c.entry);
         if (c.question.empty()) {
-            EXPECT_EQ(SpiritDecomposePanel::shown().size(), asked) << "no question";
+            EXPECT_FALSE(asking()) << "no question";
         } else {
-            ASSERT_EQ(SpiritDecomposePanel::shown().size(), asked + 1);
-            const auto shown = SpiritDecomposePanel::shown().back();
-            EXPECT_EQ(rt::toString(rt::getProperty(shown, u"title")).toUtf8(), c.question);
+            ASSERT_TRUE(asking());
+            const auto question = SpiritDecomposePanel::existing();
+            EXPECT_EQ(question->titleText->htmlText().toUtf8(), c.question);
             EXPECT_FALSE(panel->isShow()) << "the menu closed on the click";
-            rt::getProperty(shown, u"confirmFun").as<rt::Function>()->call();
+            question->okBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+            EXPECT_FALSE(asking()) << "OK closed the question";
         }
         ASSERT_TRUE(waitForCalls("reply", ++replies, 3000));
         EXPECT_EQ("spirit/conversion " + sentParameters(), c.sent);
@@ -216,9 +232,8 @@ TEST_F(ChatActionMenusTest, DecomposingAsksOrSendsAtOnce) {
     // Worn on a ship: refused with the tip, nothing asked or sent.
     main->selectedEquipments(equipment(u"s9"));
     panel->initDisplayOptionTipPanel(true);
-    const auto asked = SpiritDecomposePanel::shown().size();
     click(u"setDisplay_1");
-    EXPECT_EQ(SpiritDecomposePanel::shown().size(), asked);
+    EXPECT_FALSE(asking());
     advance(600);
     EXPECT_FALSE(callsNamed("feedback").empty());
     EXPECT_NE(calls().back().find("equipped"), std::string::npos) << calls().back();
