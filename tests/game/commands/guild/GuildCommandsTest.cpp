@@ -42,9 +42,9 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/InformationModelLocator.h"
-#include "game/events/information/GetMailListEvent.h"
+#include "game/events/information/mail/GetMailListEvent.h"
 #include "game/module/information/ReplyMail.h"
-#include "game/vo/information/MailsVO.h"
+#include "game/vo/information/mail/MailsVO.h"
 #include "game/commands/guild/GuildSendMailsCommand.h"
 #include "../../module/WindowSkins.h"
 #include "assets/SymbolRegistry.h"
@@ -618,9 +618,9 @@ TEST_F(GuildCommandsTest, GuildMailReloadsTheCurrentMailPageThenAsks) {
     mails->currentPage(3);
     std::vector<std::string> reloads;
     auto channel = MvcEventDispatcher::getInstance(Constants::MN_INFORMATION);
-    channel->addEventListener(game::events::information::GetMailListEvent::EVENT_ID, [&](rt::Event& e) {
-        auto& m = dynamic_cast<game::events::information::GetMailListEvent&>(e);
-        reloads.push_back(std::to_string(m.currentPage) + ":" + m.filters.toUtf8());
+    channel->addEventListener(game::events::information::mail::GetMailListEvent::EVENT_ID, [&](rt::Event& e) {
+        auto& m = dynamic_cast<game::events::information::mail::GetMailListEvent&>(e);
+        reloads.push_back(std::to_string(m.page) + ":" + m.filter.toUtf8());
     });
     auto panel = game::module::information::ReplyMail::instance();
     language["190403"] = "Mail sent.";
