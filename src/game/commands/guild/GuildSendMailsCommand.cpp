@@ -6,7 +6,7 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/events/information/mail/GetMailListEvent.h"
 #include "game/model/InformationModelLocator.h"
-#include "game/module/information/ReplyMail.h"
+#include "game/module/information/mail/ReplyMail.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/information/mail/MailsVO.h"
 
@@ -25,7 +25,7 @@ void GuildSendMailsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     components::Alert::show(common::lang(u"190403"), components::Alert::Flags{{another, close}},
                             [close](events::core::CloseEvent& e) {
                                 if (rt::toString(e.detail) != close) return;
-                                if (auto panel = module::information::ReplyMail::existing()) panel->cancelHandler(nullptr);
+                                if (auto panel = module::information::mail::ReplyMail::existing()) panel->cancelHandler(nullptr);
                             });
 }
 

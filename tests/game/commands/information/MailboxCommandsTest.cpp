@@ -32,7 +32,7 @@
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
 #include "game/model/InformationModelLocator.h"
-#include "game/module/information/ReplyMail.h"
+#include "game/module/information/mail/ReplyMail.h"
 #include "game/module/information/mail/MailInfo.h"
 #include "game/module/information/report/ReportInfo.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -45,6 +45,7 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
 #include "rt/Array.h"
+#include "../../module/information/ServerPanelConfig.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
 
@@ -70,6 +71,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
+        testsupport::installServerPanelConfig(language);
         model = InformationModelLocator::getInstance();
     }
     // Sends event on channel with reply r queued for action, and waits for the reply handling.
@@ -424,7 +426,6 @@ TEST_F(MailboxCommandsTest, AnExceededLimitAsksAndOnlyOkSendsTheSameIdsAgainWith
 }
 
 TEST_F(MailboxCommandsTest, ASentMailIsConfirmedAndOnlyTheCloseButtonClosesTheWritingPanel) {
-    auto panel = game::module::information::ReplyMail::instance();
     language["190403"] = "Mail sent.";
     language["190405"] = "Write another";
     language["190402"] = "Close";
@@ -436,7 +437,9 @@ TEST_F(MailboxCommandsTest, ASentMailIsConfirmedAndOnlyTheCloseButtonClosesTheWr
         SCOPED_TRACE(c.button);
         clearCalls();
         handled = 0;
-        const std::size_t closedBefore = panel->handled.size();
+        game::module::information::mail::ReplyMail::show(rt::null);
+        auto panel = game::module::information::mail::ReplyMail::existing();
+        ASSERT_TRUE(panel && panel->parent());
         exchange("mailbox/send", GameReply().raw("result", "{}"), rt::make<ev::mail::SendMailEvent>(u"Cy", u"", u"b"));
         ASSERT_TRUE(waitForCalls("alert.show"));
         ASSERT_EQ(callsNamed("alert.show").size(), 1u);
@@ -444,7 +447,7 @@ TEST_F(MailboxCommandsTest, ASentMailIsConfirmedAndOnlyTheCloseButtonClosesTheWr
         pressAlertButton(language[c.button]);
         settle();
         advance(300);
-        EXPECT_EQ(panel->handled.size() - closedBefore, c.closed);
+        EXPECT_EQ(panel->parent() == nullptr, c.closed == 1) << "the writing panel closed";
     }
     // A failed send asks nothing.
     clearCalls();

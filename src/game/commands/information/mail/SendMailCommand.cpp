@@ -5,7 +5,7 @@
 #include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/model/InformationModelLocator.h"
-#include "game/module/information/ReplyMail.h"
+#include "game/module/information/mail/ReplyMail.h"
 #include "game/vo/information/mail/MailsVO.h"
 
 namespace game::commands::information::mail {
@@ -21,7 +21,7 @@ void SendMailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& da
 
 void SendMailCommand::closeHandler(events::core::CloseEvent& e, const rt::String& close) {
     if (rt::toString(e.detail) != close) return;
-    if (auto panel = module::information::ReplyMail::existing()) panel->cancelHandler(nullptr);
+    if (auto panel = module::information::mail::ReplyMail::existing()) panel->cancelHandler(nullptr);
 }
 
 }  // namespace game::commands::information::mail

@@ -68,6 +68,7 @@ class FakeMailbox : public rt::Object, public game::module::information::IInform
     RT_CLASS(FakeMailbox, rt::Object)
 public:
     void initWriteName(const rt::String&) override {}
+    void battleSharePanel(const rt::Value&) override {}
     rt::Ref<game::vo::information::report::ReportSimpleVO> getCurrentReport() const override { return currentReport; }
     void closeBattleSharePanel() override { ++closes; }
     int shareCloses() const { return closes; }
