@@ -122,7 +122,8 @@ void MailRenderer::setData(const rt::Value& value) {
     const rt::String rest = cr >= 0 ? text.substring(cr + 1) : rt::String(u"");
     fromNameAndTitle->setHtmlText(escape(title));
     fromNameAndTitle->setUnderline(true);
-    rt::String plain = fromNameAndTitle->text();
+    // The title's plain text (the server's markup dropped).
+    rt::String plain = fromNameAndTitle->rt::TextField::text();
     if (plain.isEmpty()) plain = utils::StringUtil::substitute(lang(u"190525"), _mail->from_nickname);
     fromNameAndTitle->setHtmlText(u"<a href='event:#'>" + escape(plain) + u"</a>");
 
