@@ -100,6 +100,47 @@ protected:
     std::vector<std::string> reloads;
 };
 
+TEST(MailboxEventsTest, EachEventHasItsTypeAndItsPageSizeFromItsPage) {
+    struct Case {
+        rt::Ref<MvcEvent> event;
+        const char16_t* type;
+        int pageSize;  // -1: the event has none
+    };
+    auto size = [](const rt::Ref<MvcEvent>& e) {
+        const rt::MemberInfo* m = e->classInfo().findMember(u"page_size");
+        return m ? static_cast<int>(rt::toNumber(m->get(*e))) : -1;
+    };
+    const std::vector<Case> cases = {
+        {rt::make<ev::black::AddBlackEvent>(u"n", 1u), u"AddBlackEvent", 12},
+        {rt::make<ev::black::DeleteBlackEvent>(u"f", 1u), u"DeleteBlackEvent", 12},
+        {rt::make<ev::black::GetBlackListEvent>(1u), u"GetBlackListEvent", 12},
+        {rt::make<ev::friends::AcceptFriendEvent>(u"f"), u"acceptFriendEvent", -1},
+        {rt::make<ev::friends::DeleteFriendEvent>(u"f", 1u), u"DeleteFriendEvent", 12},
+        {rt::make<ev::friends::FriendRejectEvent>(u"1"), u"friendRejectEvent", -1},
+        {rt::make<ev::friends::GetFriendsEvent>(1u), u"getFriendsEvent", 12},
+        {rt::make<ev::friends::InviteFriendEvent>(u"n"), u"inviteFriendEvent", -1},
+        {rt::make<ev::mail::ArchiveMailEvent>(ids({1}), 1u, u"ALL"), u"archiveMailEvent", 4},
+        {rt::make<ev::mail::DeleteMailEvent>(ids({1}), 1u), u"deleteMailEvent", 4},
+        {rt::make<ev::mail::GetMailInfoEvent>(1u), u"getMailInfoEvent", -1},
+        {rt::make<ev::mail::GetMailListEvent>(1u), u"getMailListEvent", 4},
+        {rt::make<ev::mail::MailReadCurrentPageEvent>(ids({1}), 1u), u"MailReadCurrentPageEvent", 4},
+        {rt::make<ev::mail::SendMailEvent>(u"a", u"", u"b"), u"sendMailEvent", -1},
+        {rt::make<ev::report::ArchiveReportEvent>(ids({1}), 1u, u"ALL"), u"archiveReportEvent", 4},
+        {rt::make<ev::report::DeleteReportEvent>(ids({1}), 1u, u"ALL"), u"deleteReportEvent", 4},
+        {rt::make<ev::report::GetReportInfoEvent>(1u), u"getReportInfoEvent", -1},
+        {rt::make<ev::report::GetReportsEvent>(1u, u"ALL"), u"getReportsEvent", 4},
+        {rt::make<ev::report::ReportReadCurrentPageEvent>(ids({1}), 1u, u"ALL"), u"ReportReadCurrentPageEvent", 4},
+        {rt::make<ev::report::RewardReportEvent>(ids({1})), u"rewardReportEvent", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rt::String(c.type).toUtf8());
+        EXPECT_EQ(c.event->type(), rt::String(c.type));
+        EXPECT_EQ(size(c.event), c.pageSize);
+    }
+    EXPECT_EQ(rt::String(ev::friends::GetFriendsEvent::SOURCE_PY), u"py");
+    EXPECT_FALSE(rt::make<ev::report::RewardReportEvent>(ids({1}))->ignore_acquire_warn);
+}
+
 TEST_F(MailboxCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactParameters) {
     model->mailsVO->currentPage(3);
     model->mailsVO->category = u"ARCHIVE";

@@ -340,6 +340,12 @@ TEST_F(MailTabTest, TheRowsTitleLinksReadLookAndActions) {
     EXPECT_NE(r[1]->summary->htmlText().indexOf(u"event:deny"), -1);
     EXPECT_EQ(r[2]->summary->htmlText().indexOf(u"event:"), -1);
     EXPECT_EQ(r[2]->archive->text(), u"Unarchive");
+    // A summary without a carriage return: the whole text is the title, the summary line empty.
+    auto bare = rt::make<MailRenderer>();
+    EXPECT_NO_THROW(bare->setData(rt::Value(MailSimpleVO::getInstanceByObject(
+        testsupport::json(R"({"mail_id":9,"summary":"Only a title","is_read":true})")))));
+    EXPECT_EQ(bare->fromNameAndTitle->rt::TextField::text(), u"Only a title");
+    EXPECT_EQ(bare->summary->rt::TextField::text(), u"");
     EXPECT_EQ(r[1]->archive->text(), u"Archive");
 
     sent.clear();
