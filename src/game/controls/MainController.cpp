@@ -65,6 +65,9 @@
 #include "game/events/fight/GetFightReportEvent.h"
 #include "game/commands/fleet/spirit/SpiritConversionCommand.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/commands/information/friend/InviteFriendCommand.h"
+#include "game/commands/information/mail/GetMailInfoCommand.h"
+#include "game/commands/information/report/GetReportInfoCommand.h"
 
 namespace game::controls {
 
@@ -141,6 +144,13 @@ MainController::MainController() {
     addCommand<commands::guild::GuildGetBidInfoCommand>(events::guild::GuildGetBidInfoEvent::EVENT_ID);
     addCommand<commands::guild::GuildBidCommand>(events::guild::GuildBidEvent::EVENT_ID);
     addCommand<commands::fleet::spirit::SpiritConversionCommand>(events::fleet::spirit::SpiritConversionEvent::EVENT_ID);
+    // The mailbox's reading of one mail or report and the friend invitation, which the chat, the
+    // guild rows, the ranking profile and the chest opening send too.
+    addCommand<commands::information::mail::GetMailInfoCommand>(events::information::mail::GetMailInfoEvent::EVENT_ID);
+    addCommand<commands::information::friends::InviteFriendCommand>(
+        events::information::friends::InviteFriendEvent::EVENT_ID);
+    addCommand<commands::information::report::GetReportInfoCommand>(
+        events::information::report::GetReportInfoEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -1,10 +1,9 @@
 #include "game/model/InformationModelLocator.h"
 
-#include "game/utils/HashMap.h"
-#include "game/vo/information/BlackListVO.h"
-#include "game/vo/information/FriendsVO.h"
-#include "game/vo/information/MailsVO.h"
-#include "game/vo/information/ReportsVO.h"
+#include "game/vo/information/black/BlackListVO.h"
+#include "game/vo/information/friend/FriendsVO.h"
+#include "game/vo/information/mail/MailsVO.h"
+#include "game/vo/information/report/ReportsVO.h"
 #include "game/vo/information/finding/FindingVO.h"
 
 namespace game::model {
@@ -20,17 +19,11 @@ RT_DEFINE_CLASS(InformationModelLocator, "game.model.InformationModelLocator") {
 }
 
 InformationModelLocator::InformationModelLocator(Token)
-    : mailsVO(rt::make<vo::information::MailsVO>()),
-      reportsVO(rt::make<vo::information::ReportsVO>()),
-      friendsVO(rt::make<vo::information::FriendsVO>()),
+    : mailsVO(rt::make<vo::information::mail::MailsVO>()),
+      reportsVO(rt::make<vo::information::report::ReportsVO>()),
+      friendsVO(rt::make<vo::information::friends::FriendsVO>()),
       findingVO(rt::make<vo::information::finding::FindingVO>()),
-      blackListVO(rt::make<vo::information::BlackListVO>()) {}
+      blackListVO(rt::make<vo::information::black::BlackListVO>()) {}
 InformationModelLocator::~InformationModelLocator() = default;
-
-rt::Ref<utils::HashMap> InformationModelLocator::getShowList(const rt::Value& mails) const {
-    auto map = rt::make<utils::HashMap>();
-    map->add(mails);
-    return map;
-}
 
 }  // namespace game::model

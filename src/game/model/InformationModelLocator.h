@@ -1,15 +1,20 @@
 #pragma once
-// The information model: mails, reports, friends, findings and the black list.
+// The information model: mails, reports, friends, findings and the black list. The four page
+// records are made with the model and kept for the run: replies write into them in place, so the
+// views stay bound to them.
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::information {
+namespace game::vo::information::mail {
 class MailsVO;
+}
+namespace game::vo::information::report {
 class ReportsVO;
+}
+namespace game::vo::information::friends {
 class FriendsVO;
+}
+namespace game::vo::information::black {
 class BlackListVO;
 }
 namespace game::vo::information::finding {
@@ -26,14 +31,11 @@ public:
 
     bool forALegionMail = false;
     rt::String tabName;
-    rt::Ref<vo::information::MailsVO> mailsVO;
-    rt::Ref<vo::information::ReportsVO> reportsVO;
-    rt::Ref<vo::information::FriendsVO> friendsVO;
+    rt::Ref<vo::information::mail::MailsVO> mailsVO;
+    rt::Ref<vo::information::report::ReportsVO> reportsVO;
+    rt::Ref<vo::information::friends::FriendsVO> friendsVO;
     rt::Ref<vo::information::finding::FindingVO> findingVO;
-    rt::Ref<vo::information::BlackListVO> blackListVO;
-
-    // A new map holding the mails list itself as its one entry.
-    rt::Ref<utils::HashMap> getShowList(const rt::Value& mails) const;
+    rt::Ref<vo::information::black::BlackListVO> blackListVO;
 };
 
 }  // namespace game::model

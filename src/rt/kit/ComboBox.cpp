@@ -238,7 +238,16 @@ void ComboBox::close() {
     open_ = false;
 }
 
-void ComboBox::clickHandler(MouseEvent&) {
+void ComboBox::setEditable(bool value) {
+    editable_ = value;
+    const auto& field = textField->textField();
+    field->setType(value ? u"input" : u"dynamic");
+    field->setMouseEnabled(value);
+}
+
+void ComboBox::clickHandler(MouseEvent& e) {
+    // In an editable box a click into the text is typing, not choosing.
+    if (editable_ && !open_ && e.target() == textField->textField().get()) return;
     if (open_)
         close();
     else

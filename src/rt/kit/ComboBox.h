@@ -108,6 +108,10 @@ public:
     void setHeight(double h) override;
 
     bool isOpen() const { return open_; }
+    // An editable box takes typed text in its text field (a click there focuses it; the button
+    // still opens the list); choosing an item writes its label into the field.
+    bool editable() const { return editable_; }
+    void setEditable(bool value);
     void open();
     void close();
 
@@ -127,6 +131,7 @@ private:
     double width_ = 100;
     double height_ = 22;
     bool open_ = false;
+    bool editable_ = false;
     Connections rowListeners_;
     Connections listeners_;  // the last member: it goes first
 };

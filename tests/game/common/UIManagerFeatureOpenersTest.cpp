@@ -51,6 +51,8 @@
 #include "game/module/guide/Guide.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/information/Information.h"
+#include "game/module/information/mail/ReplyMail.h"
+#include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/module/inn/Inn.h"
 #include "game/module/item/Item.h"
 #include "game/module/kuafushop/KuafuShop.h"
@@ -388,7 +390,9 @@ TEST_F(UIManagerFeatureOpenersTest, TheOpenersThatHandTheirModuleMore) {
     game::module::information::showInformation(u"reportTab", u"Anna");
     queue->finish();
     auto mailbox = m::information::Information::instance();
-    EXPECT_EQ(mailbox->writeNames(), (std::vector<rt::String>{u"Anna"}));
+    auto writing = m::information::mail::ReplyMail::existing();
+    ASSERT_TRUE(writing && writing->mailVo());
+    EXPECT_EQ(writing->mailVo()->from_nickname, u"Anna");
     EXPECT_FALSE(front());
     game::module::information::showInformation();
     EXPECT_TRUE(is(front(), mailbox));

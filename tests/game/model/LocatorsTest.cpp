@@ -246,11 +246,4 @@ TEST_F(LocatorsTest, StoriesWhoseNameHoldsR1AreSideStories) {
     EXPECT_EQ(story->mainStaticData->length(), 3);
 }
 
-TEST_F(LocatorsTest, TheMailShowListHoldsTheListItself) {
-    auto mails = json(R"([{"mail_id":1}])");
-    auto map = InformationModelLocator::getInstance()->getShowList(mails);
-    ASSERT_EQ(map->length(), 1);
-    EXPECT_SAME(map->getValueByIndex(0), mails);
-}
-
 }  // namespace

@@ -130,3 +130,24 @@ TEST_F(ComboBoxTest, TheListClosesWhenTheBoxLeavesAndGoesWithTheBox) {
     empty->setSelectedIndex(4);  // not an item: ignored
     EXPECT_EQ(empty->selectedIndex(), -1);
 }
+
+TEST_F(ComboBoxTest, AnEditableBoxTakesTypedTextAndStillOpensByItsButton) {
+    // Not editable: a click on the text opens the list, and typing changes nothing.
+    stage->input().clickOn(u"root.box.textField.text");
+    EXPECT_TRUE(box->isOpen());
+    box->close();
+
+    box->setEditable(true);
+    stage->input().clickOn(u"root.box.textField.text");
+    EXPECT_FALSE(box->isOpen()) << "a click into the text is typing";
+    box->textField->setText(u"");
+    stage->input().type(u"Ann");
+    EXPECT_EQ(box->textField->text(), u"Ann");
+    EXPECT_EQ(box->selectedIndex(), 0) << "typing chooses nothing";
+    stage->input().clickOn(u"root.box.button");
+    ASSERT_TRUE(box->isOpen());
+    stage->input().clickOn(u"dropdown.row1");
+    EXPECT_EQ(box->textField->text(), u"Seville");
+    box->setEditable(false);
+    EXPECT_EQ(box->textField->textField()->type(), u"dynamic");
+}

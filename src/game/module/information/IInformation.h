@@ -1,6 +1,5 @@
 #pragma once
 // The mailbox window as the UI manager keeps it (its opener fills the field on first opening).
-#include <vector>
 #include "rt/Reflection.h"
 
 namespace game::vo::information::report {
@@ -16,7 +15,9 @@ public:
 
     // Opens the write-mail panel addressed to that player.
     virtual void initWriteName(const rt::String& value) = 0;
-    // The report open in the mailbox (null for none), and the close of its share panel.
+    // Opens the chat's channel chooser for sharing that report.
+    virtual void battleSharePanel(const rt::Value& obj) = 0;
+    // The report being shared (null for none), and the close of its chooser.
     virtual rt::Ref<vo::information::report::ReportSimpleVO> getCurrentReport() const = 0;
     virtual void closeBattleSharePanel() = 0;
 };

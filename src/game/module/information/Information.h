@@ -1,36 +1,51 @@
 #pragma once
-// The mailbox window: so far the module its opener loads and shows on a tab, keeping what it is
-// handed; its tabs and views come with its feature.
+// The mailbox window: a tab window of the report, friend and mail tabs (in that order: "reportTab",
+// "friendTab", "mailTab"), titled "190000" with the figure of the item layout's npc. Made on its
+// first opening and kept for the run; every tab switched to is written into the mailbox model's
+// tabName. initWriteName opens only the writing panel, addressed to that player; the battle
+// share goes to the report tab.
 //
 //   auto m = Information::instance();   // made on first access, kept for the run
-#include <vector>
-
-#include "game/module/SingleWindow.h"
+#include "game/module/TabWindow.h"
 #include "game/module/information/IInformation.h"
-#include "game/vo/information/report/ReportSimpleVO.h"
 #include "rt/Singleton.h"
+
+namespace game::module::information::report {
+class ReportTab;
+}
+namespace game::module::information::friends {
+class FriendTab;
+}
+namespace game::module::information::mail {
+class MailTab;
+}
 
 namespace game::module::information {
 
-class Information : public SingleWindow, public IInformation, public rt::Singleton<Information> {
-    RT_CLASS(Information, SingleWindow)
+class Information : public TabWindow, public IInformation, public rt::Singleton<Information> {
+    RT_CLASS(Information, TabWindow)
 public:
     explicit Information(Token);
+    void onCreated(Token);
     ~Information() override;
     static rt::Ref<Information> instance() { return getInstance(); }
 
-    void initWriteName(const rt::String& value) override { _writeNames.push_back(value); }
-    // The players the write-mail panel was opened for, in order.
-    const std::vector<rt::String>& writeNames() const { return _writeNames; }
-    // The report in view (set by the report tab); the share panel's closes are counted.
-    rt::Ref<vo::information::report::ReportSimpleVO> getCurrentReport() const override { return currentReport; }
-    void closeBattleSharePanel() override { ++_shareCloses; }
-    rt::Ref<vo::information::report::ReportSimpleVO> currentReport;
-    int shareCloses() const { return _shareCloses; }
+    void initWriteName(const rt::String& value) override;
+    void battleSharePanel(const rt::Value& obj) override;
+    rt::Ref<vo::information::report::ReportSimpleVO> getCurrentReport() const override;
+    void closeBattleSharePanel() override;
+
+    const rt::Ref<report::ReportTab>& reportTab() const { return _reportTab; }
+    const rt::Ref<friends::FriendTab>& friendTab() const { return _friendTab; }
+    const rt::Ref<mail::MailTab>& mailTab() const { return _mailTab; }
+
+protected:
+    void switchPanel(const rt::Ref<display::GameSprite>& value) override;
 
 private:
-    std::vector<rt::String> _writeNames;
-    int _shareCloses = 0;
+    rt::Ref<friends::FriendTab> _friendTab;
+    rt::Ref<report::ReportTab> _reportTab;
+    rt::Ref<mail::MailTab> _mailTab;
 };
 
 }  // namespace game::module::information

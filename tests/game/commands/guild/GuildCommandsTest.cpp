@@ -42,11 +42,12 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/InformationModelLocator.h"
-#include "game/events/information/GetMailListEvent.h"
-#include "game/module/information/ReplyMail.h"
-#include "game/vo/information/MailsVO.h"
+#include "game/events/information/mail/GetMailListEvent.h"
+#include "game/module/information/mail/ReplyMail.h"
+#include "game/vo/information/mail/MailsVO.h"
 #include "game/commands/guild/GuildSendMailsCommand.h"
 #include "../../module/WindowSkins.h"
+#include "../../module/information/ServerPanelConfig.h"
 #include "assets/SymbolRegistry.h"
 #include "game/common/CommonNew.h"
 #include "game/module/guild/ApplyGuild.h"
@@ -614,15 +615,15 @@ TEST_F(GuildCommandsTest, TheShopReplyClearsTheMembershipOnNull) {
 }
 
 TEST_F(GuildCommandsTest, GuildMailReloadsTheCurrentMailPageThenAsks) {
+    testsupport::installServerPanelConfig(language);
     auto mails = game::model::InformationModelLocator::getInstance()->mailsVO;
     mails->currentPage(3);
     std::vector<std::string> reloads;
     auto channel = MvcEventDispatcher::getInstance(Constants::MN_INFORMATION);
-    channel->addEventListener(game::events::information::GetMailListEvent::EVENT_ID, [&](rt::Event& e) {
-        auto& m = dynamic_cast<game::events::information::GetMailListEvent&>(e);
-        reloads.push_back(std::to_string(m.currentPage) + ":" + m.filters.toUtf8());
+    channel->addEventListener(game::events::information::mail::GetMailListEvent::EVENT_ID, [&](rt::Event& e) {
+        auto& m = dynamic_cast<game::events::information::mail::GetMailListEvent&>(e);
+        reloads.push_back(std::to_string(m.page) + ":" + m.filter.toUtf8());
     });
-    auto panel = game::module::information::ReplyMail::instance();
     language["190403"] = "Mail sent.";
     language["190405"] = "Write another";
     language["190402"] = "Close";
@@ -634,6 +635,9 @@ TEST_F(GuildCommandsTest, GuildMailReloadsTheCurrentMailPageThenAsks) {
         SCOPED_TRACE(c.button);
         clearCalls();
         handled = 0;
+        game::module::information::mail::ReplyMail::show(rt::null);
+        auto panel = game::module::information::mail::ReplyMail::existing();
+        ASSERT_TRUE(panel && panel->parent());
         exchange("guilds/send", GameReply(), rt::make<ev::GuildSendMailsEvent>(u"s", u"b"), Constants::MN_INFORMATION);
         ASSERT_TRUE(waitForCalls("alert.show"));
         ASSERT_EQ(callsNamed("alert.show").size(), 1u);
@@ -641,7 +645,7 @@ TEST_F(GuildCommandsTest, GuildMailReloadsTheCurrentMailPageThenAsks) {
         pressAlertButton(language[c.button]);
         settle();
         advance(300);  // its hide effect
-        EXPECT_EQ(panel->handled.size(), c.closed);
+        EXPECT_EQ(panel->parent() == nullptr, c.closed == 1) << "the writing panel closed";
     }
     EXPECT_EQ(reloads, (std::vector<std::string>{"3:UNREAD", "3:UNREAD"}));
     // A failure reloads nothing and asks nothing.

@@ -360,7 +360,7 @@ void ChatNew::share(const rt::String& optionName, bool fromReport) {
     rt::String reportId, left, right;
     if (fromReport) {
         if (!report) return;
-        reportId = report->battle_id, left = report->battleLeftNickName, right = report->battleRightNickName;
+        reportId = report->battle_id, left = report->battleLeftNickName(), right = report->battleRightNickName();
     } else if (const auto& battle = model::FightModelLocator::getInstance()->battleReportData) {
         reportId = battle->reportFID;
         if (const auto original = battle->original()) {

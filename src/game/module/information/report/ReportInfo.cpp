@@ -5,6 +5,8 @@
 
 namespace game::module::information::report {
 
+RT_DEFINE_CLASS(ReportInfo, "game.module.information.report.ReportInfo") {}
+
 namespace {
 
 struct Record : rt::Object {
@@ -15,10 +17,16 @@ Record& record() { return *rt::Singletons::instance<Record>([] { return rt::make
 
 }  // namespace
 
+ReportInfo::ReportInfo(Token) {}
+ReportInfo::~ReportInfo() = default;
+
 void ReportInfo::show(const rt::Ref<vo::information::report::ReportSimpleVO>& report, bool isTipResult) {
     record().opened.emplace_back(report, isTipResult);
+    getInstance()->_reVo = report;
 }
 
 const std::vector<ReportInfo::Opened>& ReportInfo::opened() { return record().opened; }
+
+void ReportInfo::mouseClickHandler(rt::Event*) { ++_closes; }
 
 }  // namespace game::module::information::report

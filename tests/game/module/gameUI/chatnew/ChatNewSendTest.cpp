@@ -3,6 +3,8 @@
 // weighted length, the history keys; the name menu and the block list; link clicks; battle shares.
 #include <gtest/gtest.h>
 
+#include "rt/JSON.h"
+
 #include <algorithm>
 
 #include <string>
@@ -69,6 +71,7 @@ class FakeMailbox : public rt::Object, public game::module::information::IInform
     RT_CLASS(FakeMailbox, rt::Object)
 public:
     void initWriteName(const rt::String&) override {}
+    void battleSharePanel(const rt::Value&) override {}
     rt::Ref<game::vo::information::report::ReportSimpleVO> getCurrentReport() const override { return currentReport; }
     void closeBattleSharePanel() override { ++closes; }
     int shareCloses() const { return closes; }
@@ -508,8 +511,7 @@ TEST_F(ChatNewSendTest, BattleShares) {
     EXPECT_EQ(wire(), expected);
     auto report = rt::make<game::vo::information::report::ReportSimpleVO>();
     report->battle_id = u"m7";
-    report->battleLeftNickName = u"cy";
-    report->battleRightNickName = u"dee";
+    report->others = rt::JSON::parse(u"{\"battle\":{\"left\":\"cy\",\"right\":\"dee\"}}");
     mailbox->currentReport = report;
     chat->setReportBattleShare(u"C0");
     expected += R"({"type":1,"body":"0|BATTLE00BATTLE_SHARE@m7|cy|dee"})";

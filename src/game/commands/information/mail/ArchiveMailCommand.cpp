@@ -1,0 +1,14 @@
+#include "game/commands/information/mail/ArchiveMailCommand.h"
+
+#include "game/commands/information/MailboxReplySteps.h"
+#include "game/model/InformationModelLocator.h"
+#include "game/vo/information/mail/MailsVO.h"
+
+namespace game::commands::information::mail {
+
+void ArchiveMailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !steps::has(data, u"mails")) return;
+    steps::reload(data, *model::InformationModelLocator::getInstance()->mailsVO, steps::PageFix::Raise);
+}
+
+}  // namespace game::commands::information::mail

@@ -1,0 +1,129 @@
+// The mailbox end to end on the bundled content: the HUD's information button opens the mailbox
+// on its report tab, the mail tab button shows the scripted page of mails; the write button opens
+// the writing panel, which lists the scripted friends; a friend's typed nickname and a typed body
+// go as "mailbox/send", and the confirmation's close button closes the writing panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/BundledClient.h"
+#include "game/common/Lang.h"
+#include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/MyComboBox.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/model/InformationModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/information/Information.h"
+#include "game/module/information/mail/MailTab.h"
+#include "game/module/information/mail/ReplyMail.h"
+#include "game/utils/IHashMap.h"
+#include "game/vo/information/mail/MailSimpleVO.h"
+#include "game/vo/information/mail/MailsVO.h"
+#include "rt/InputDriver.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::information::Information;
+using game::module::information::mail::ReplyMail;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+// The uppermost alert on the stage (null for none).
+rt::Ref<game::components::Alert> topAlert(const rt::Ref<rt::DisplayObjectContainer>& in) {
+    for (std::int32_t i = in->numChildren() - 1; i >= 0; --i) {
+        const auto child = in->getChildAt(i);
+        if (auto alert = rt::as<game::components::Alert>(child)) return alert;
+        if (auto box = rt::as<rt::DisplayObjectContainer>(child))
+            if (auto found = topAlert(box)) return found;
+    }
+    return nullptr;
+}
+
+// The first display object of that name under in (depth first; null for none).
+rt::Ref<rt::DisplayObject> named(const rt::Ref<rt::DisplayObjectContainer>& in, const rt::String& name) {
+    for (std::int32_t i = 0; i < in->numChildren(); ++i) {
+        const auto child = in->getChildAt(i);
+        if (child->name() == name) return child;
+        if (auto box = rt::as<rt::DisplayObjectContainer>(child))
+            if (auto found = named(box, name)) return found;
+    }
+    return nullptr;
+}
+
+class MailboxTest : public BundledClientFixture {};
+
+TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo());
+    const auto roleInfo = hud->getRoleInfo();
+    ASSERT_TRUE(roleInfo->inforBtn);
+    ASSERT_TRUE(settle([&] { return roleInfo->inforBtn->visible(); })) << "the bundled player has the mailbox open";
+    EXPECT_TRUE(namePath(*roleInfo->inforBtn).contains(u"gameUI.roleInfo.")) << namePath(*roleInfo->inforBtn).toUtf8();
+    input.clickOn(namePath(*roleInfo->inforBtn));
+    ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
+    const auto window = Information::existing();
+    EXPECT_EQ(game::model::InformationModelLocator::getInstance()->tabName, u"reportTab");
+
+    const auto mailButton = named(window->tabBtnBar(), u"mailTab");
+    ASSERT_TRUE(mailButton);
+    input.clickOn(namePath(*mailButton));
+    const auto tab = window->mailTab();
+    ASSERT_TRUE(settle([&] { return tab->isShow() && tab->list()->numChildren() == 4; }));
+    EXPECT_EQ(count(server, "mailbox/get_mails"), 1u);
+    const auto& mails = game::model::InformationModelLocator::getInstance()->mailsVO;
+    ASSERT_TRUE(mails->dataList());
+    EXPECT_EQ(mails->dataList()->length(), 4);
+    EXPECT_EQ(mails->pageNum(), 2) << "6 mails, 4 a page";
+    const auto first = mails->dataList()->getValueByIndex(0).as<game::vo::information::mail::MailSimpleVO>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->from_nickname, u"Rosa");
+    EXPECT_TRUE(tab->mailtReadCPBtn->visible()) << "unread mails under the unread filter";
+
+    ASSERT_TRUE(tab->writeBtn->visible());
+    input.clickOn(namePath(*tab->writeBtn));
+    ASSERT_TRUE(settle([&] { return ReplyMail::exists() && ReplyMail::existing()->isShow(); }));
+    const auto panel = ReplyMail::existing();
+    // Three friends, then the guild entry (the server allows guild mail).
+    ASSERT_TRUE(settle([&] { return panel->nameComBoBox()->length() == 4; }));
+    EXPECT_EQ(count(server, "mailbox/friends"), 1u);
+    EXPECT_EQ(panel->nameComBoBox()->getItemLabelAt(1), u"Marco");
+
+    input.clickOn(namePath(*panel->nameComBoBox()->textField->textField()));
+    for (int i = 0; i < 12; ++i) input.key(rt::Keyboard::BACKSPACE);
+    input.type(u"Marco");
+    EXPECT_EQ(panel->recipient(), u"Marco");
+    input.clickOn(namePath(*panel->content));
+    input.type(u"Fair winds!");
+    input.clickOn(namePath(*panel->send));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/send") == 1; }));
+    rt::Ref<game::components::Alert> alert;
+    ASSERT_TRUE(settle([&] {
+        alert = topAlert(rt::Stage::getInstance());
+        return alert && alert->isShow();
+    }));
+    ASSERT_GE(alert->flagCont()->numChildren(), 2);
+    const auto closeButton = rt::as<game::components::Button>(alert->flagCont()->getChildAt(1));
+    ASSERT_TRUE(closeButton);
+    EXPECT_TRUE(alert->text()->rt::TextField::text().contains(game::common::lang(u"190403")));
+    EXPECT_EQ(closeButton->label(), game::common::lang(u"190402"));
+    EXPECT_TRUE(panel->isShow()) << "the panel stays open until the player chooses";
+    input.clickOn(namePath(*closeButton));
+    ASSERT_TRUE(settle([&] { return !panel->isShow(); }));
+    EXPECT_TRUE(window->isShow());
+}
+
+}  // namespace
