@@ -179,6 +179,15 @@ void AutoTrade::init() {
     _sailLayer = layer(u"sailLayer");
     _changeIconLayer = layer(u"changeIconLayer");
     _iconLayer = layer(u"iconLayer");
+    // The routes' items are heard on their layers (their events bubble there), so a redraw adds
+    // and drops no listener.
+    _listeners.on(*_routeLayer, rt::MouseEvent::CLICK, this, &AutoTrade::onRouteLineClick);
+    _listeners.on(*_routeLayer, rt::MouseEvent::MOUSE_OVER, this, &AutoTrade::onRouteLineOver);
+    _listeners.on(*_routeLayer, rt::MouseEvent::MOUSE_OUT, this, &AutoTrade::onRouteLineOut);
+    _listeners.on(*_iconLayer, rt::MouseEvent::CLICK, this, &AutoTrade::takeAtutoTradeClick);
+    _listeners.on(*_changeIconLayer, rt::MouseEvent::CLICK, this, &AutoTrade::changeToGoldLineHandler);
+    _listeners.on(*_changeIconLayer, rt::MouseEvent::MOUSE_OVER, this, &AutoTrade::changeToGoldLineOverHandler);
+    _listeners.on(*_changeIconLayer, rt::MouseEvent::MOUSE_OUT, this, &AutoTrade::changeToGoldLineOutHandler);
 
     _main = model::MainModelLocator::getInstance()->main;
 
@@ -285,14 +294,24 @@ void AutoTrade::noPointFor(std::uint32_t harborId) {
         utils::Log::print(this, u"no map point for the harbour", harborId);
 }
 
+const rt::Point* AutoTrade::mapPoint(std::uint32_t id) const {
+    // The graph is the run's; each harbour's point is asked of it once.
+    auto found = _mapPoints.find(id);
+    if (found == _mapPoints.end()) {
+        const auto p = world::NavigateManager::getInstance()->getHarborPoint(id);
+        found = _mapPoints.emplace(id, p ? std::optional<rt::Point>(rt::Point(p->x + 8, p->y + 12)) : std::nullopt).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 rt::Ref<rt::Point> AutoTrade::getHarborPointById(std::uint32_t value) const {
-    const auto p = world::NavigateManager::getInstance()->getHarborPoint(value);
-    return p ? rt::make<rt::Point>(p->x + 8, p->y + 12) : nullptr;
+    const auto* p = mapPoint(value);
+    return p ? rt::make<rt::Point>(p->x, p->y) : nullptr;
 }
 
 rt::String AutoTrade::getHarborState(std::uint32_t harbor_start_id, std::uint32_t harbor_target_id) const {
-    const auto s = getHarborPointById(harbor_start_id);
-    const auto t = getHarborPointById(harbor_target_id);
+    const auto* s = mapPoint(harbor_start_id);
+    const auto* t = mapPoint(harbor_target_id);
     if (!s || !t) return u"";
     if (t->x > s->x) return s->y < t->y ? u"RB" : u"RT";
     return s->y < t->y ? u"LB" : u"LT";
@@ -307,7 +326,7 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
     for (const rt::Value& v : harbors->harborHashMap->arr()->items()) {
         const auto harbor = v.as<HarborSimpleVO>();
         if (!harbor) continue;
-        const auto p = getHarborPointById(harbor->harbor_id);
+        const auto* p = mapPoint(harbor->harbor_id);
         if (!p) {
             noPointFor(harbor->harbor_id);
             continue;
@@ -356,8 +375,8 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
 
 rt::Ref<rt::MovieClip> AutoTrade::getRouteLine(const RouteVO& value) {
     if (value.harbor_start_id == 0 || value.harbor_target_id == 0) return nullptr;
-    const auto s = getHarborPointById(value.harbor_start_id);
-    const auto t = getHarborPointById(value.harbor_target_id);
+    const auto* s = mapPoint(value.harbor_start_id);
+    const auto* t = mapPoint(value.harbor_target_id);
     if (!s || !t) {
         noPointFor(!s ? value.harbor_start_id : value.harbor_target_id);
         return nullptr;
@@ -371,8 +390,9 @@ rt::Ref<rt::MovieClip> AutoTrade::getRouteLine(const RouteVO& value) {
     }
     const double angle = std::atan2(s->y - t->y, s->x - t->x) * 180 / std::numbers::pi;
     const double length = std::hypot(t->x - s->x, t->y - s->y);
-    TweenMax::to(line, 0, {{u"width", length}});
-    TweenMax::to(line, 0, {{u"rotation", angle}});
+    // The width first, while the line is unrotated (what two tweens of no duration would set).
+    line->setWidth(length);
+    line->setRotation(angle);
     line->setX(t->x);
     line->setY(t->y);
     if (value.is_gold_route) TweenMax::to(line, 0, {{u"colorTransform", tint(0xFFCC00)}});
@@ -392,47 +412,44 @@ bool AutoTrade::mayChange(const RouteVO& route) const {
     return (role && role->vip >= 6) || _isHaveGold;
 }
 
-void AutoTrade::addChangeButton(const rt::Ref<RouteVO>& route, const rt::String& state) {
+rt::Ref<rt::MovieClip> AutoTrade::addChangeButton(const rt::Ref<RouteVO>& route, const rt::String& state) {
     const bool right = state == u"RT" || state == u"RB";
-    const auto p = getHarborPointById(right ? route->harbor_target_id : route->harbor_start_id);
-    if (!p) return;
+    const auto* p = mapPoint(right ? route->harbor_target_id : route->harbor_start_id);
+    if (!p) return nullptr;
     auto button = symbol<rt::MovieClip>(u"ui.btn.UpBtn");
     button->setName(u"change_" + idText(route->id));
     _changeIconLayer->addChild(button);
-    _items[button.get()] = {route, route->is_gold_route};
+    _items[button.get()] = {route, Item::Change, route->is_gold_route};
     button->setButtonMode(true);
     utils::ToolTipUtil::bind(button, lang(u"9200124"));
     button->setAlpha(0.6);
     button->setX(p->x - 20);
     button->setY(p->y - 90);
-    _routeListeners.on(*button, rt::MouseEvent::CLICK, this, &AutoTrade::changeToGoldLineHandler);
-    _routeListeners.on(*button, rt::MouseEvent::MOUSE_OVER, this, &AutoTrade::changeToGoldLineOverHandler);
-    _routeListeners.on(*button, rt::MouseEvent::MOUSE_OUT, this, &AutoTrade::changeToGoldLineOutHandler);
+    return button;
 }
 
 void AutoTrade::setUpLine(const rt::Ref<rt::MovieClip>& line, const rt::Ref<RouteVO>& route) {
     line->setName(u"route_" + idText(route->id));
     line->setMouseChildren(false);
     line->setButtonMode(true);
-    _items[line.get()] = {route, route->is_gold_route};
-    _routeListeners.on(*line, rt::MouseEvent::CLICK, this, &AutoTrade::onRouteLineClick);
-    _routeListeners.on(*line, rt::MouseEvent::MOUSE_OVER, this, &AutoTrade::onRouteLineOver);
-    _routeListeners.on(*line, rt::MouseEvent::MOUSE_OUT, this, &AutoTrade::onRouteLineOut);
-    _routeListeners.on(*line, rt::Event::REMOVED_FROM_STAGE, this, &AutoTrade::onRemoveLine);
-    utils::ToolTipUtil::bind(line, routeTip(*route));
+    _items[line.get()] = {route, Item::Line, route->is_gold_route};
+    // The tip is made when shown.
+    utils::ToolTipUtil::bind(line, u"", [route] { return routeTip(*route); });
 }
 
 void AutoTrade::addLine(const rt::Ref<RouteVO>& route) {
     const auto line = getRouteLine(*route);
     if (!line) return;
-    const auto s = getHarborPointById(route->harbor_start_id);
-    const auto t = getHarborPointById(route->harbor_target_id);
+    const auto* s = mapPoint(route->harbor_start_id);
+    const auto* t = mapPoint(route->harbor_target_id);
+    Drawn drawn{drawing(*route), line};
     if (route->is_allow_take) {
         auto icon = symbol<rt::MovieClip>(u"ui.icon.$Icon");
+        drawn.icon = icon;
         icon->setName(u"take_" + idText(route->id));
         _iconLayer->addChild(icon);
         icon->setButtonMode(true);
-        _items[icon.get()] = {route, route->is_gold_route};
+        _items[icon.get()] = {route, Item::Take, route->is_gold_route};
         icon->setX((s->x + t->x) / 2);
         icon->setY((s->y + t->y) / 2);
         if (AppConfig::isApp()) {
@@ -441,16 +458,51 @@ void AutoTrade::addLine(const rt::Ref<RouteVO>& route) {
                     *_iconLayer, icon->x() + 12, icon->y() - 19,
                     [weak = rt::weakly(this, &AutoTrade::increaseBtnClickHandler)](rt::Event& e) { weak(e); })) {
                 plus->setName(u"increase_" + idText(route->id));
-                _items[plus.get()] = {route, route->is_gold_route};
+                drawn.plus = plus;
+                _items[plus.get()] = {route, Item::Plus, route->is_gold_route};
             }
         } else {
             utils::ToolTipUtil::bind(icon, utils::Logic::changeEnterFlagToHtmlText(route->text));
         }
-        _routeListeners.on(*icon, rt::MouseEvent::CLICK, this, &AutoTrade::takeAtutoTradeClick);
     }
-    if (mayChange(*route)) addChangeButton(route, getHarborState(route->harbor_start_id, route->harbor_target_id));
+    if (drawn.drawing.change)
+        drawn.button = addChangeButton(route, getHarborState(route->harbor_start_id, route->harbor_target_id));
     _routeLayer->addChild(line);
     setUpLine(line, route);
+    _drawn[route->id] = std::move(drawn);
+}
+
+AutoTrade::Drawing AutoTrade::drawing(const RouteVO& route) const {
+    return {route.harbor_start_id, route.harbor_target_id, route.profit,  route.runtime,
+            route.text,            route.is_gold_route,    route.is_allow_take, mayChange(route), AppConfig::isApp()};
+}
+
+void AutoTrade::drawStatic(const rt::Ref<RouteVO>& route, std::unordered_map<std::uint32_t, Drawn>& before) {
+    const auto found = before.find(route->id);
+    if (found == before.end() || !found->second.line || !(found->second.drawing == drawing(*route))) {
+        addLine(route);
+        addSparkLine(route);
+        return;
+    }
+    // Drawn the same way before: its items go back in their order, its spark running on.
+    Drawn d = std::move(found->second);
+    before.erase(found);
+    if (d.icon) {
+        _iconLayer->addChild(d.icon);
+        _items[d.icon.get()] = {route, Item::Take, route->is_gold_route};
+    }
+    if (d.plus) {
+        _iconLayer->addChild(d.plus);
+        _items[d.plus.get()] = {route, Item::Plus, route->is_gold_route};
+    }
+    if (d.button) {
+        _changeIconLayer->addChild(d.button);
+        _items[d.button.get()] = {route, Item::Change, route->is_gold_route};
+    }
+    _routeLayer->addChild(d.line);
+    _items[d.line.get()] = {route, Item::Line, route->is_gold_route};
+    if (d.spark) _routeLayer->addChild(d.spark);
+    _drawn[route->id] = std::move(d);
 }
 
 void AutoTrade::addLineMC(const rt::Ref<RouteVO>& route) {
@@ -492,13 +544,16 @@ void AutoTrade::addLineMC(const rt::Ref<RouteVO>& route) {
 
 void AutoTrade::addSparkLine(const rt::Ref<RouteVO>& value) {
     if (!value || value->harbor_start_id == 0 || value->harbor_target_id == 0) return;
-    const auto s = getHarborPointById(value->harbor_start_id);
-    const auto t = getHarborPointById(value->harbor_target_id);
+    const auto* s = mapPoint(value->harbor_start_id);
+    const auto* t = mapPoint(value->harbor_target_id);
     if (!s || !t) return;
     auto spark = symbol<rt::Sprite>(u"mainUI.view.autoLineView");
     spark->setName(u"spark_" + idText(value->id));
     spark->setMouseEnabled(false);
+    spark->setMouseChildren(false);
     _routeLayer->addChild(spark);
+    if (auto it = _drawn.find(value->id); it != _drawn.end() && it->second.line && !it->second.spark)
+        it->second.spark = spark;
     spark->setX(s->x);
     spark->setY(s->y);
     auto path = rt::make<rt::Array>();
@@ -512,12 +567,10 @@ void AutoTrade::addSparkLine(const rt::Ref<RouteVO>& value) {
 }
 
 void AutoTrade::clearRoutes() {
-    for (const auto& layer : {_routeLayer, _iconLayer, _changeIconLayer}) {
-        killTweensBelow(layer);
-        for (int i = 0; i < layer->numChildren(); ++i) utils::ToolTipUtil::clear(layer->getChildAt(i));
-    }
-    _routeListeners.clear();
-    for (auto it = _items.begin(); it != _items.end();) it = _items.erase(it);
+    // The items' tip bindings go with the items; their pointer input is heard on the layers.
+    for (const auto& layer : {_routeLayer, _iconLayer, _changeIconLayer}) killTweensBelow(layer);
+    _items.clear();
+    _drawn.clear();
     for (const auto& layer : {_routeLayer, _iconLayer, _changeIconLayer})
         com::norrik::utils::MyDisplayObject::removeAllChildren(layer);
 }
@@ -526,7 +579,16 @@ void AutoTrade::onRoutesUpdate(const rt::Value& value) {
     _isHaveGold = false;
     const auto role = _main ? _main->role() : nullptr;
     const auto peerage = role ? role->peerage() : nullptr;
-    clearRoutes();
+    // The layers are emptied; a route drawn at once before, and the same way now, gets its items
+    // back (they are made once), and the tweens of what is not drawn again are stopped below.
+    std::vector<rt::Ref<rt::DisplayObject>> before;
+    for (const auto& layer : {_routeLayer, _iconLayer, _changeIconLayer}) {
+        for (int i = 0; i < layer->numChildren(); ++i) before.push_back(layer->getChildAt(i));
+        com::norrik::utils::MyDisplayObject::removeAllChildren(layer);
+    }
+    auto drawnBefore = std::move(_drawn);
+    _drawn.clear();
+    _items.clear();
     std::uint32_t n = 0, g = 0;
     const bool first = !_dict;
     if (first) _dict.emplace();
@@ -536,14 +598,18 @@ void AutoTrade::onRoutesUpdate(const rt::Value& value) {
             ++g;
         }
         if (first || _dict->contains(route->id)) {
-            addLine(route);
-            addSparkLine(route);
+            drawStatic(route, drawnBefore);
         } else {
             addLineMC(route);
         }
         _dict->insert(route->id);
         ++n;
     });
+    for (const auto& gone : before) {
+        if (gone->parent()) continue;
+        TweenMax::killTweensOf(gone);
+        if (auto inner = rt::as<rt::Sprite>(gone)) killTweensBelow(inner);
+    }
     const std::uint32_t limit = peerage ? peerage->max_traderoute : 0;
     _routeNumTxt->setText(utils::StringUtil::substitute(lang(u"200526"), n, limit));
     _isgoldenLineFull = g == limit;
@@ -567,6 +633,12 @@ rt::Ref<HarborSimpleVO> AutoTrade::postInfo(const rt::DisplayObject* point) cons
 rt::Ref<RouteVO> AutoTrade::obj(const rt::DisplayObject* item) const {
     const auto it = _items.find(item);
     return it == _items.end() ? nullptr : it->second.route;
+}
+
+rt::DisplayObject* AutoTrade::itemOf(rt::Event& e, Item kind) const {
+    auto* target = e.targetAs<rt::DisplayObject>();
+    const auto it = _items.find(target);
+    return it != _items.end() && it->second.kind == kind ? target : nullptr;
 }
 
 bool AutoTrade::goldRoute(const rt::DisplayObject* line) const {
@@ -647,40 +719,29 @@ void AutoTrade::onSailBtnClick(rt::MouseEvent& e) {
 }
 
 void AutoTrade::onRouteLineOver(rt::MouseEvent& e) {
-    auto* raw = e.currentTargetAs<rt::MovieClip>();
+    auto* raw = itemOf(e, Item::Line);
     if (!raw) return;
-    TweenMax::to(raw->self<rt::MovieClip>(), 0.2,
+    TweenMax::to(raw->self<rt::DisplayObject>(), 0.2,
                  {{u"colorTransform", tint(goldRoute(raw) ? 0xE4411F : 0xFFCC00)}, {u"ease", rt::tween::Back::easeInOut}});
 }
 
 void AutoTrade::onRouteLineOut(rt::MouseEvent& e) {
-    auto* raw = e.currentTargetAs<rt::MovieClip>();
+    auto* raw = itemOf(e, Item::Line);
     if (!raw) return;
-    TweenMax::to(raw->self<rt::MovieClip>(), 0.2,
+    TweenMax::to(raw->self<rt::DisplayObject>(), 0.2,
                  {{u"colorTransform", tint(goldRoute(raw) ? 0xFFCC00 : 0xE4411F)}, {u"ease", rt::tween::Back::easeInOut}});
 }
 
 void AutoTrade::onRouteLineClick(rt::MouseEvent& e) {
-    const auto route = obj(e.currentTargetAs<rt::DisplayObject>());
+    const auto route = obj(itemOf(e, Item::Line));
     const auto routes = _autoTradeVO->routes();
     if (!route || !routes) return;
     _autoTradeVO->selectRoute(routes->getValueByKey(rt::Value(route->id)).as<RouteVO>());
     showAutoTradeWindow();
 }
 
-void AutoTrade::onRemoveLine(rt::Event& e) {
-    auto* raw = e.currentTargetAs<rt::DisplayObject>();
-    if (!raw) return;
-    auto& line = *raw;
-    _routeListeners.off(line, rt::MouseEvent::CLICK, this, &AutoTrade::onRouteLineClick);
-    _routeListeners.off(line, rt::MouseEvent::MOUSE_OVER, this, &AutoTrade::onRouteLineOver);
-    _routeListeners.off(line, rt::MouseEvent::MOUSE_OUT, this, &AutoTrade::onRouteLineOut);
-    _routeListeners.off(line, rt::Event::REMOVED_FROM_STAGE, this, &AutoTrade::onRemoveLine);
-    utils::ToolTipUtil::clear(raw->self<rt::DisplayObject>());
-}
-
 void AutoTrade::takeAtutoTradeClick(rt::MouseEvent& e) {
-    auto* raw = e.currentTargetAs<rt::DisplayObject>();
+    auto* raw = itemOf(e, Item::Take);
     if (!raw) return;
     const auto route = obj(raw);
     const auto icon = raw->self<rt::DisplayObject>();
@@ -691,20 +752,22 @@ void AutoTrade::takeAtutoTradeClick(rt::MouseEvent& e) {
 }
 
 void AutoTrade::increaseBtnClickHandler(rt::Event& e) {
-    const auto route = obj(e.currentTargetAs<rt::DisplayObject>());
+    const auto route = obj(itemOf(e, Item::Plus));
     if (route && !route->text.isEmpty()) gameUI::ToolTipPanel::getInstance()->setText(route->text);
 }
 
 void AutoTrade::changeToGoldLineOverHandler(rt::MouseEvent& e) {
-    if (auto* raw = e.currentTargetAs<rt::DisplayObject>()) raw->setAlpha(1);
+    if (auto* raw = itemOf(e, Item::Change)) raw->setAlpha(1);
 }
 
 void AutoTrade::changeToGoldLineOutHandler(rt::MouseEvent& e) {
-    if (auto* raw = e.currentTargetAs<rt::DisplayObject>()) raw->setAlpha(0.6);
+    if (auto* raw = itemOf(e, Item::Change)) raw->setAlpha(0.6);
 }
 
 void AutoTrade::changeToGoldLineHandler(rt::MouseEvent& e) {
-    _changeRouteVo = obj(e.currentTargetAs<rt::DisplayObject>());
+    const auto route = obj(itemOf(e, Item::Change));
+    if (!route) return;
+    _changeRouteVo = route;
     using components::Alert;
     Alert::OK() = lang(u"200536");
     Alert::show(lang(u"200537"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}},

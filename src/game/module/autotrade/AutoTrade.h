@@ -27,6 +27,7 @@
 #include "game/module/Module.h"
 #include "game/module/autotrade/IAutoTrade.h"
 #include "rt/Connections.h"
+#include "rt/Point.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -150,7 +151,6 @@ private:
     void onRouteLineClick(rt::MouseEvent& e);
     void onRouteLineOver(rt::MouseEvent& e);
     void onRouteLineOut(rt::MouseEvent& e);
-    void onRemoveLine(rt::Event& e);
     void guideAutoTrade();
     void guideHandler();
     void onOverHarbor(rt::MouseEvent& e);
@@ -159,7 +159,7 @@ private:
     void clearTokenclick(rt::MouseEvent& e);
 
     // The change button of a route at the line end with the larger x.
-    void addChangeButton(const rt::Ref<vo::autotrade::RouteVO>& route, const rt::String& state);
+    rt::Ref<rt::MovieClip> addChangeButton(const rt::Ref<vo::autotrade::RouteVO>& route, const rt::String& state);
     // The common end of both line drawings: pointer input, listeners, the tip.
     void setUpLine(const rt::Ref<rt::MovieClip>& line, const rt::Ref<vo::autotrade::RouteVO>& route);
     bool mayChange(const vo::autotrade::RouteVO& route) const;
@@ -168,18 +168,40 @@ private:
     void noPointFor(std::uint32_t harborId);
     rt::Ref<rt::Array> layoutParts() const;
 
+    enum class Item { Line, Take, Change, Plus };
     struct LineTag {
         rt::Ref<vo::autotrade::RouteVO> route;
+        Item kind = Item::Line;
         bool goldRoute = false;
     };
+    // What a static drawing of a route depends on, and the items it made.
+    struct Drawing {
+        std::uint32_t start = 0, target = 0, profit = 0, runtime = 0;
+        rt::String text;
+        bool gold = false, take = false, change = false, app = false;
+        bool operator==(const Drawing&) const = default;
+    };
+    struct Drawn {
+        Drawing drawing;
+        rt::Ref<rt::MovieClip> line;
+        rt::Ref<rt::DisplayObject> spark, icon, plus, button;
+    };
+    Drawing drawing(const vo::autotrade::RouteVO& route) const;
+    // addLine and addSparkLine, or the items of the same drawing before.
+    void drawStatic(const rt::Ref<vo::autotrade::RouteVO>& route, std::unordered_map<std::uint32_t, Drawn>& before);
+    std::unordered_map<std::uint32_t, Drawn> _drawn;
+    // The route item of that kind the event came from; null for anything else.
+    rt::DisplayObject* itemOf(rt::Event& e, Item kind) const;
+    // The harbour's map point, kept for the run; null without one.
+    const rt::Point* mapPoint(std::uint32_t id) const;
+    mutable std::unordered_map<std::uint32_t, std::optional<rt::Point>> _mapPoints;
     std::unordered_map<const rt::DisplayObject*, rt::Ref<vo::harbor::HarborSimpleVO>> _points;
     std::unordered_map<const rt::DisplayObject*, LineTag> _items;
     std::unordered_set<std::uint32_t> _loggedMissing;
     rt::Ref<utils::bind::BindUtils> _harborsBind, _windowBind, _goldRouteBind, _routesBind, _browswBind;
-    // Listeners of the points (gone with clearMap), of the routes' items (gone with each route
-    // redraw) and the module's own.
+    // Listeners of the points (gone with clearMap) and the module's own (the layers', which hear
+    // the routes' items).
     rt::Connections _pointListeners;
-    rt::Connections _routeListeners;
     rt::Connections _listeners;
 };
 

@@ -356,6 +356,31 @@ TEST_F(AutoTradeTest, TheTipShowsTheProfitPerDayAndZeroForNoRunTime) {
     }
 }
 
+TEST_F(AutoTradeTest, ARedrawKeepsWhatIsDrawnTheSameAndStopsWhatGoes) {
+    const auto& m = open();
+    harbours(kFive);
+    const char* two = R"([{"id":1,"harbor_start_id":1,"harbor_target_id":2,"profit":100,"runtime":3600},
+                          {"id":2,"harbor_start_id":1,"harbor_target_id":3,"is_allow_take":true}])";
+    routes(two);
+    const auto line = child(m->_routeLayer, "route_1");
+    const auto spark = child(m->_routeLayer, "spark_2");
+    advance(1000);
+    routes(two);
+    EXPECT_EQ(names(m->_routeLayer), (Strings{"route_1", "spark_1", "route_2", "spark_2"}));
+    EXPECT_EQ(child(m->_routeLayer, "route_1"), line) << "drawn the same way: kept";
+    EXPECT_EQ(child(m->_routeLayer, "spark_2"), spark);
+    EXPECT_EQ(names(m->_iconLayer), (Strings{"take_2"}));
+    EXPECT_EQ(m->obj(child(m->_iconLayer, "take_2").get())->id, 2u) << "the new list's route";
+
+    // Another profit draws the line anew (its tip changes); a route that goes stops its spark.
+    routes(R"([{"id":1,"harbor_start_id":1,"harbor_target_id":2,"profit":200,"runtime":3600}])");
+    EXPECT_NE(child(m->_routeLayer, "route_1"), line);
+    EXPECT_EQ(names(m->_iconLayer), Strings{});
+    const double x = spark->x();
+    advance(2000);
+    EXPECT_DOUBLE_EQ(spark->x(), x) << "the dropped spark's tween was stopped";
+}
+
 // ---- interaction ----
 
 TEST_F(AutoTradeTest, PickingAHarbourOnARouteIsRefusedWhileTheWindowPicks) {
