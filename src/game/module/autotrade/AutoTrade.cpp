@@ -421,6 +421,7 @@ rt::Ref<rt::MovieClip> AutoTrade::addChangeButton(const rt::Ref<RouteVO>& route,
     _changeIconLayer->addChild(button);
     _items[button.get()] = {route, Item::Change, route->is_gold_route};
     button->setButtonMode(true);
+    button->setMouseChildren(false);
     utils::ToolTipUtil::bind(button, lang(u"9200124"));
     button->setAlpha(0.6);
     button->setX(p->x - 20);
@@ -449,6 +450,7 @@ void AutoTrade::addLine(const rt::Ref<RouteVO>& route) {
         icon->setName(u"take_" + idText(route->id));
         _iconLayer->addChild(icon);
         icon->setButtonMode(true);
+        icon->setMouseChildren(false);
         _items[icon.get()] = {route, Item::Take, route->is_gold_route};
         icon->setX((s->x + t->x) / 2);
         icon->setY((s->y + t->y) / 2);
@@ -752,7 +754,7 @@ void AutoTrade::takeAtutoTradeClick(rt::MouseEvent& e) {
 }
 
 void AutoTrade::increaseBtnClickHandler(rt::Event& e) {
-    const auto route = obj(itemOf(e, Item::Plus));
+    const auto route = obj(e.currentTargetAs<rt::DisplayObject>());  // heard on the button itself
     if (route && !route->text.isEmpty()) gameUI::ToolTipPanel::getInstance()->setText(route->text);
 }
 
