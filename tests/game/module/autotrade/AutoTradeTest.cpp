@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/common/AppConfig.h"
+#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
@@ -20,6 +21,8 @@
 #include "game/events/autotrade/AutotradeTakeEvent.h"
 #include "game/events/autotrade/ChangeSetGoldRouteEvent.h"
 #include "game/events/autotrade/GetAutoTradeDataEvent.h"
+#include "game/events/role/PurchaseTokenEvent.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/autotrade/AutoTrade.h"
@@ -244,7 +247,18 @@ TEST_F(AutoTradeTest, ANewRouteRevealsFromItsStartAndChangeButtonsSitAtTheRightE
         ASSERT_TRUE(line && mask);
         EXPECT_EQ(line->mask(), mask);
         EXPECT_DOUBLE_EQ(mask->rotation(), c.rotation);
-        const auto s = m->getHarborPointById(c.from);
+        // The mask's place by the direction code, from the line's turned bounds (4 pixels high).
+        const auto s = m->getHarborPointById(c.from), t = m->getHarborPointById(c.to);
+        const double turn = std::atan2(s->y - t->y, s->x - t->x), length = std::hypot(t->x - s->x, t->y - s->y);
+        const double width = length * std::abs(std::cos(turn)) + 4 * std::abs(std::sin(turn));
+        const double height = length * std::abs(std::sin(turn)) + 4 * std::abs(std::cos(turn));
+        const bool right = c.state[0] == 'R';
+        EXPECT_NEAR(mask->x(), right ? t->x - width : t->x + width, 1e-6);
+        const double y = std::string(c.state) == "LT" ? t->y + height
+                         : std::string(c.state) == "LB" ? t->y + 10
+                         : std::string(c.state) == "RT" ? t->y - 10
+                                                        : t->y - height;
+        EXPECT_NEAR(mask->y(), y, 1e-6);
         EXPECT_NEAR(mask->x(), s->x, 5) << "the mask starts at the start harbour's end";
         const auto p = m->getHarborPointById(c.anchor);
         auto button = child(m->_changeIconLayer, "change_" + std::to_string(id));
@@ -253,11 +267,7 @@ TEST_F(AutoTradeTest, ANewRouteRevealsFromItsStartAndChangeButtonsSitAtTheRightE
         EXPECT_DOUBLE_EQ(button->y(), p->y - 90);
         EXPECT_TRUE(names(m->_iconLayer).empty()) << "the reveal makes no take icon";
 
-        // The spark starts when the reveal ends: 1 s plus the line's width (its turned bounds,
-        // 4 pixels high) / 100 s later.
-        const auto t = m->getHarborPointById(c.to);
-        const double turn = std::atan2(s->y - t->y, s->x - t->x);
-        const double width = std::hypot(t->x - s->x, t->y - s->y) * std::abs(std::cos(turn)) + 4 * std::abs(std::sin(turn));
+        // The spark starts when the reveal ends: 1 s plus the line's width / 100 s later.
         const double revealMs = 1000 + width / 100 * 1000;
         advance(revealMs - 50);
         EXPECT_FALSE(child(m->_routeLayer, "spark_" + std::to_string(id)));
@@ -480,6 +490,40 @@ TEST_F(AutoTradeTest, ConfirmingTheGoldQuestionWithTheCoolDownFreeSetsTheGoldRou
     const auto changes = sentOf<game::events::autotrade::ChangeSetGoldRouteEvent>();
     ASSERT_EQ(changes.size(), 1u) << "only the confirmed question";
     EXPECT_EQ(changes[0]->route_id, 4u);
+}
+
+TEST_F(AutoTradeTest, ALineOpensItsRouteAndTheTokenButtonBuysByTheAutoBuySetting) {
+    auto cd = rt::make<game::vo::main::CoolDownSimpleVO>();
+    cd->token_total = 3;
+    game::model::MainModelLocator::getInstance()->coolDown->gold_route(cd);
+    const auto& m = open();
+    harbours(kFive);
+    routes(R"([{"id":1,"harbor_start_id":1,"harbor_target_id":2}])");
+    input().clickOn(pathOf(*child(m->_routeLayer, "route_1")));
+    ASSERT_TRUE(trade()->selectRoute());
+    EXPECT_EQ(trade()->selectRoute()->id, 1u);
+    EXPECT_FALSE(ui->opened.empty()) << "the route window opened on the route";
+
+    EXPECT_DOUBLE_EQ(m->clearToken->x(), m->_goldenrouteNumTxt->x() + m->_goldenrouteNumTxt->textWidth() + 10)
+        << "no tokens left: beside the count";
+    std::vector<rt::Ref<game::events::role::PurchaseTokenEvent>> bought;
+    channels.add(*game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN),
+                 game::events::role::PurchaseTokenEvent::EVENT_ID, this, u"buy", [&](rt::Event& e) {
+                     bought.push_back(rt::as<game::events::role::PurchaseTokenEvent>(e.self<rt::Event>()));
+                     e.stopImmediatePropagation();
+                 });
+    // The auto-buy settings are the signed-in user's.
+    game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+    game::common::Common::uid() = u"u42";
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(
+        u"gold_route", game::module::gameUI::setting::AutoBuySettingManager::TOKEN, true);
+    advance(2100);
+    m->clearToken->setVisible(true);
+    input().clickOn(pathOf(*m->clearToken));
+    ASSERT_EQ(bought.size(), 1u) << "bought at once";
+    EXPECT_EQ(bought[0]->cd_name.toUtf8(), "gold_route");
+    EXPECT_EQ(bought[0]->coolDown, cd);
+    EXPECT_EQ(bought[0]->n, 1u);
 }
 
 // ---- the guide hint ----
