@@ -5,7 +5,7 @@
 
 namespace game::module::autotrade {
 
-// The automatic trade: its scene (nothing while shown), and its window on that tab, opened
+// The automatic trade: its scene (the route map), and its window on that tab, opened
 // within the call (nothing to load).
 void showAutoTrade();
 void showAutoTradeWindow(const rt::String& panelName = u"autoTradeTab");

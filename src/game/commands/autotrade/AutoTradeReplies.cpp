@@ -1,0 +1,25 @@
+#include "game/commands/autotrade/AutoTradeReplies.h"
+
+#include "game/model/AutoTradeModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/autotrade/AutoTradeVO.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::autotrade {
+
+void AutoTradeReplies::storePreview(const rt::Ref<rt::DynObject>& data) {
+    const auto& trade = model::AutoTradeModelLocator::getInstance()->autoTrade;
+    const auto value = [&](const char16_t* key) { return data && data->hasOwn(key) ? data->get(key) : rt::Value(0); };
+    trade->profit(rt::toUint32(value(u"profit")));
+    trade->runtime(rt::toUint32(value(u"runtime")));
+    trade->discount(rt::toInt32(value(u"discount")));
+    trade->gold_profit(rt::toUint32(value(u"gold_profit")));
+}
+
+void AutoTradeReplies::storeRoutes(const rt::Ref<rt::DynObject>& data) {
+    if (!data || !data->hasOwn(u"routes")) return;
+    const auto& trade = model::AutoTradeModelLocator::getInstance()->autoTrade;
+    trade->routes(trade->getRoutesHashMap(data->get(u"routes")));
+}
+
+}  // namespace game::commands::autotrade

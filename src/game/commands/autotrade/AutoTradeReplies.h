@@ -1,0 +1,18 @@
+#pragma once
+// The two partial auto-trade replies as the commands store them in AutoTradeVO.
+#include "rt/Object.h"
+
+namespace rt {
+class DynObject;
+}
+
+namespace game::commands::autotrade {
+
+struct AutoTradeReplies {
+    // profit, runtime, discount, gold_profit through the setters in this order; an absent key sets 0.
+    static void storePreview(const rt::Ref<rt::DynObject>& data);
+    // routes replaced by a new map when the reply has its own key "routes"; nothing otherwise.
+    static void storeRoutes(const rt::Ref<rt::DynObject>& data);
+};
+
+}  // namespace game::commands::autotrade

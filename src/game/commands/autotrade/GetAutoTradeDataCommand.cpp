@@ -1,0 +1,13 @@
+#include "game/commands/autotrade/GetAutoTradeDataCommand.h"
+
+#include "game/model/MainModelLocator.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::autotrade {
+
+void GetAutoTradeDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful) return;
+    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data));
+}
+
+}  // namespace game::commands::autotrade

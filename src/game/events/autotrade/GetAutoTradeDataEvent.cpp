@@ -1,0 +1,10 @@
+#include "game/events/autotrade/GetAutoTradeDataEvent.h"
+
+namespace game::events::autotrade {
+
+RT_DEFINE_CLASS(GetAutoTradeDataEvent, "game.events.autotrade.GetAutoTradeDataEvent") {}
+
+GetAutoTradeDataEvent::GetAutoTradeDataEvent() : MvcEvent(EVENT_ID) {}
+GetAutoTradeDataEvent::~GetAutoTradeDataEvent() = default;
+
+}  // namespace game::events::autotrade
