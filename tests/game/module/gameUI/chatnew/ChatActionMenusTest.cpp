@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "assets/SymbolRegistry.h"
+#include "game/components/Button.h"
+#include "rt/MouseEvent.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
