@@ -224,7 +224,9 @@ TEST_F(ChatActionMenusTest, DecomposingAsksOrSendsAtOnce) {
             const auto question = SpiritDecomposePanel::existing();
             EXPECT_EQ(question->titleText->htmlText().toUtf8(), c.question);
             EXPECT_FALSE(panel->isShow()) << "the menu closed on the click";
+            advance(1000);
             question->okBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+            advance(1000);
             EXPECT_FALSE(asking()) << "OK closed the question";
         }
         ASSERT_TRUE(waitForCalls("reply", ++replies, 3000));
