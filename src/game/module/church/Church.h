@@ -1,10 +1,13 @@
 #pragma once
-// The church window (blessings): so far the module its opener loads and shows on a tab, keeping what it is
-// handed; its tabs and views come with its feature.
+// The church window (blessings): a tabbed window titled "200300" with the npc of the church
+// layout, made once on the first instance() and kept for the run. Its tabs: the blessing tab
+// (BlessTab, "blessTab"). The ship blessing slot tab (AddtionTab) is made with the window and
+// receives the slot requests' results. Opened with no tab name ("reliefTab", the HUD's church
+// button) it shows its first tab. Each tab's "close" event closes the window.
 //
 //   auto m = Church::instance();   // made on first access, kept for the run
 
-#include "game/module/SingleWindow.h"
+#include "game/module/TabWindow.h"
 #include "game/module/church/IChurch.h"
 #include "rt/Singleton.h"
 
@@ -15,10 +18,11 @@ class BlessTab;
 
 namespace game::module::church {
 
-class Church : public SingleWindow, public IChurch, public rt::Singleton<Church> {
-    RT_CLASS(Church, SingleWindow)
+class Church : public TabWindow, public IChurch, public rt::Singleton<Church> {
+    RT_CLASS(Church, TabWindow)
 public:
     explicit Church(Token);
+    void onCreated(Token);
     ~Church() override;
     static rt::Ref<Church> instance() { return getInstance(); }
 
@@ -26,10 +30,16 @@ public:
     const rt::Ref<BlessTab>& getBlessTab() const { return blessTab_; }
     // The ship blessing slot tab (made with the window).
     const rt::Ref<AddtionTab>& getAddtionTab() const { return addtionTab_; }
+    // The blessing tab's first priest on the stage, null while no priest shows.
+    rt::Ref<rt::Point> getBlessPoint() override;
 
 private:
+    void init();
+    void onClose(rt::Event& e);
+
     rt::Ref<BlessTab> blessTab_;
     rt::Ref<AddtionTab> addtionTab_;
+    rt::Connections _listeners;
 };
 
 }  // namespace game::module::church
