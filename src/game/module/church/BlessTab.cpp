@@ -200,7 +200,12 @@ void BlessTab::deleteBless() {
             model->isSellOut = true;  // the next deletFlag removes this one
             break;
         }
-        blesses->removeByIndex(i);
+        // Exactly this entry: drawn blessings of one kind share a key, and a removal by key
+        // would take the first of them instead.
+        std::vector<rt::Value> rest = blesses->arr()->items();
+        rest.erase(rest.begin() + i);
+        blesses->clear();
+        for (const rt::Value& v : rest) blesses->add(v);
         removed = true;
     }
     _blessList->setData(blesses);

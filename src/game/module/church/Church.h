@@ -32,6 +32,9 @@ public:
     const rt::Ref<AddtionTab>& getAddtionTab() const { return addtionTab_; }
     // The blessing tab's first priest on the stage, null while no priest shows.
     rt::Ref<rt::Point> getBlessPoint() override;
+    // Selects the tab of that name; a name of no tab here ("reliefTab") selects the first open tab.
+    void panelName(const rt::String& name) override;
+    rt::String panelName() const override { return TabWindow::panelName(); }
 
 private:
     void init();
