@@ -5,6 +5,7 @@
 #include "game/common/WindowName.h"
 #include "game/module/church/AddtionTab.h"
 #include "game/module/church/BlessTab.h"
+#include "game/module/church/FragmentComposeTab.h"
 #include "game/ui/Layout.h"
 #include "rt/Point.h"
 
@@ -30,8 +31,11 @@ Church::~Church() = default;
 void Church::init() {
     blessTab_ = rt::make<BlessTab>();
     addtionTab_ = rt::make<AddtionTab>();
+    fragmentComposeTab_ = rt::make<FragmentComposeTab>();
     addPanel(blessTab_, WindowName::CHURCH_BLESS_TAB, lang(u"200317"), lang(u"200321"), true);
+    addPanel(fragmentComposeTab_, WindowName::CHURCH_FRAGMENT_EXCHANGE_TAB, lang(u"200360"), lang(u"200363"), true);
     _listeners.on(*blessTab_, u"close", this, &Church::onClose);
+    _listeners.on(*fragmentComposeTab_, u"close", this, &Church::onClose);
 }
 
 void Church::onClose(rt::Event&) { click_closeBtn(nullptr); }

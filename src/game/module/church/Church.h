@@ -1,7 +1,7 @@
 #pragma once
 // The church window (blessings): a tabbed window titled "200300" with the npc of the church
 // layout, made once on the first instance() and kept for the run. Its tabs: the blessing tab
-// (BlessTab, "blessTab"). The ship blessing slot tab (AddtionTab) is made with the window and
+// (BlessTab, "blessTab") and the fragment tab (FragmentComposeTab, "fragmentTab"). The ship blessing slot tab (AddtionTab) is made with the window and
 // receives the slot requests' results. Opened with no tab name ("reliefTab", the HUD's church
 // button) it shows its first tab. Each tab's "close" event closes the window.
 //
@@ -14,6 +14,7 @@
 namespace game::module::church {
 class AddtionTab;
 class BlessTab;
+class FragmentComposeTab;
 }
 
 namespace game::module::church {
@@ -30,6 +31,8 @@ public:
     const rt::Ref<BlessTab>& getBlessTab() const { return blessTab_; }
     // The ship blessing slot tab (made with the window).
     const rt::Ref<AddtionTab>& getAddtionTab() const { return addtionTab_; }
+    // The fragment tab (made with the window).
+    const rt::Ref<FragmentComposeTab>& getFragmentComposeTab() const { return fragmentComposeTab_; }
     // The blessing tab's first priest on the stage, null while no priest shows.
     rt::Ref<rt::Point> getBlessPoint() override;
     // Selects the tab of that name; a name of no tab here ("reliefTab") selects the first open tab.
@@ -42,6 +45,7 @@ private:
 
     rt::Ref<BlessTab> blessTab_;
     rt::Ref<AddtionTab> addtionTab_;
+    rt::Ref<FragmentComposeTab> fragmentComposeTab_;
     rt::Connections _listeners;
 };
 
