@@ -33,8 +33,10 @@ void Church::init() {
     addtionTab_ = rt::make<AddtionTab>();
     fragmentComposeTab_ = rt::make<FragmentComposeTab>();
     addPanel(blessTab_, WindowName::CHURCH_BLESS_TAB, lang(u"200317"), lang(u"200321"), true);
+    addPanel(addtionTab_, WindowName::CHURCH_ADDTION_TAB, lang(u"200350"), lang(u"200351"), true);
     addPanel(fragmentComposeTab_, WindowName::CHURCH_FRAGMENT_EXCHANGE_TAB, lang(u"200360"), lang(u"200363"), true);
     _listeners.on(*blessTab_, u"close", this, &Church::onClose);
+    _listeners.on(*addtionTab_, u"close", this, &Church::onClose);
     _listeners.on(*fragmentComposeTab_, u"close", this, &Church::onClose);
 }
 

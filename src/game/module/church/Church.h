@@ -1,9 +1,10 @@
 #pragma once
 // The church window (blessings): a tabbed window titled "200300" with the npc of the church
-// layout, made once on the first instance() and kept for the run. Its tabs: the blessing tab
-// (BlessTab, "blessTab") and the fragment tab (FragmentComposeTab, "fragmentTab"). The ship blessing slot tab (AddtionTab) is made with the window and
-// receives the slot requests' results. Opened with no tab name ("reliefTab", the HUD's church
-// button) it shows its first tab. Each tab's "close" event closes the window.
+// layout, made once on the first instance() and kept for the run. Its tabs, in order: the
+// blessing tab (BlessTab, "blessTab"), the ship blessing slot tab (AddtionTab, "addtionTab",
+// which also receives the slot requests' results) and the fragment tab (FragmentComposeTab,
+// "fragmentTab"). Opened with no tab name ("reliefTab", the HUD's church button) it shows its
+// first open tab. Each tab's "close" event closes the window.
 //
 //   auto m = Church::instance();   // made on first access, kept for the run
 
