@@ -1,0 +1,308 @@
+// The church window's ship blessing slot tab on the bundled Church.xml and church library: the
+// ship pages, the shown ship (kept selection or the page's first), the slot ring and its lock
+// icons, the warehouse without the fragment item, padded and sorted by rarity, and the integrate
+// and integrate-all dialogs with what their answers send.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../BuyPanelFixture.h"
+#include "game/common/Constants.h"
+#include "game/common/StaticData.h"
+#include "game/common/WindowName.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/events/church/ComposeBlessEvent.h"
+#include "game/events/church/IntegrateAllPreviewEvent.h"
+#include "game/events/church/ItemBlessEvent.h"
+#include "game/events/church/OneKeyComposeBlessEvent.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/core/PageEvent.h"
+#include "game/model/ChurchModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/church/AddtionTab.h"
+#include "game/module/church/Church.h"
+#include "game/module/church/ItemBless.h"
+#include "game/module/feature/FeatureName.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Page1.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/church/BlessManageVO.h"
+#include "game/vo/church/BlessVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/InputDriver.h"
+#include "rt/Sprite.h"
+#include "rt/XML.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using game::common::Constants;
+using game::common::WindowName;
+using game::module::church::AddtionTab;
+using game::module::church::Church;
+using game::module::church::ItemBless;
+using game::utils::HashMap;
+using game::vo::church::BlessManageVO;
+using game::vo::church::BlessVO;
+using game::vo::shipyard::ShipSimpleVO;
+
+class AddtionTabTest : public BuyPanelFixture {
+protected:
+    void SetUp() override {
+        BuyPanelFixture::SetUp();
+        defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
+        defineContentLibrary("assets/swf/ShipyardView.swf", "ShipyardView");
+        const std::string xml =
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Church.xml");
+        Constants::UIC_CHURCH() = rt::XML::parse(rt::String::fromUtf8(xml));
+        setText("200371", " eats {0}");
+        setText("200379", "gains {0}");
+        setText("200389", " to level {0}");
+        setText("200353", "All into {0}?");
+        setStyle("alert3", R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
+            "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 180})");
+        // Kind 1 is the fragment item; 2, 5 and 10 are rarities of their own number.
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] = testsupport::json(
+            R"({"blessings":[{"item_id":1,"type":1,"rare":1,"name":"f","title":"Fragment"},
+                {"item_id":2,"type":0,"rare":2,"name":"g","title":"Green","base_experience":100},
+                {"item_id":3,"type":0,"rare":1,"name":"w","title":"White"},
+                {"item_id":5,"type":0,"rare":5,"name":"r","title":"Red"},
+                {"item_id":10,"type":0,"rare":10,"name":"c","title":"Crown"}]})");
+        res->json[u"ShipsStaticData"] = testsupport::json("[]");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
+        open({game::module::feature::FeatureName::CHURCH_BLESS, game::module::feature::FeatureName::CHURCH_PUT_ON}, {});
+        model = game::model::ChurchModelLocator::getInstance()->bless;
+        main = game::model::MainModelLocator::getInstance()->main;
+        auto channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_CHURCH);
+        const auto record = [this, channel](const char16_t* id, auto describe) {
+            channel->addEventListener(id, this, u"sent", [this, describe](rt::Event& e) {
+                sent.push_back(describe(e));
+                e.stopImmediatePropagation();
+            });
+        };
+        namespace ce = game::events::church;
+        record(ce::ItemBlessEvent::EVENT_ID, [](rt::Event&) { return std::string("warehouse"); });
+        record(ce::IntegrateAllPreviewEvent::EVENT_ID, [](rt::Event&) { return std::string("preview all"); });
+        record(ce::OneKeyComposeBlessEvent::EVENT_ID, [](rt::Event&) { return std::string("integrate all"); });
+        record(ce::ComposeBlessEvent::EVENT_ID, [](rt::Event& e) {
+            auto& c = static_cast<ce::ComposeBlessEvent&>(e);
+            return "integrate " + c.role_item_id_1.toUtf8() + " " + c.role_item_id_2.toUtf8();
+        });
+    }
+    void TearDown() override {
+        namespace ce = game::events::church;
+        auto channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_CHURCH);
+        for (const char16_t* id : {ce::ItemBlessEvent::EVENT_ID, ce::IntegrateAllPreviewEvent::EVENT_ID,
+                                   ce::OneKeyComposeBlessEvent::EVENT_ID, ce::ComposeBlessEvent::EVENT_ID})
+            channel->removeEventListener(id, this, u"sent");
+        BuyPanelFixture::TearDown();
+    }
+    rt::Ref<AddtionTab> shown() {
+        auto w = Church::instance();
+        ui->openWindow(w, WindowName::CHURCH_ADDTION_TAB);
+        advance(1000);
+        return w->getAddtionTab();
+    }
+    static rt::Ref<ShipSimpleVO> ship(const std::string& id, int lattice = 8, const std::string& blessings = "[]") {
+        return ShipSimpleVO::getInstanceByObject(testsupport::json(R"({"role_ship_id":")" + id + R"(","blessing_lattice":)" +
+                                                                   std::to_string(lattice) + R"(,"blessings":)" + blessings + "}"));
+    }
+    static rt::Ref<HashMap> fleet(int n) {
+        auto map = rt::make<HashMap>();
+        for (int i = 1; i <= n; ++i) map->add(rt::Value(ship("s" + std::to_string(i))));
+        return map;
+    }
+    // The warehouse reply: "id:kind" rows, padded to the pages.
+    void warehouse(const std::vector<std::pair<std::string, int>>& rows, std::uint32_t pages = 1, int amount = 1) {
+        std::string list;
+        for (const auto& [id, kind] : rows)
+            list += (list.empty() ? "" : ",") + std::string(R"({"role_item_id":")") + id + R"(","item_id":)" +
+                    std::to_string(kind) + R"(,"level":1,"amount":)" + std::to_string(amount) + "}";
+        model->blessWearHousePages(pages);
+        model->fillWarehouse(testsupport::json("[" + list + "]"));
+        model->bump(BlessManageVO::Flag::itemBlesses);
+    }
+    std::vector<std::string> shownBlessings(const rt::Ref<AddtionTab>& tab) const {
+        std::vector<std::string> ids;
+        for (const rt::Value& v : tab->blessData()->arr()->items()) {
+            auto b = v.as<BlessVO>();
+            ids.push_back(b->showFlag ? b->role_item_id.toUtf8() : "_");
+        }
+        return ids;
+    }
+    rt::Ref<game::components::Alert> alert() const {
+        for (int i = ui->topLayer->numChildren() - 1; i >= 0; --i)
+            if (auto a = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i))) return a;
+        return nullptr;
+    }
+    static void answer(const rt::Ref<game::components::Alert>& a, bool ok) {
+        game::events::core::CloseEvent e(u"close", rt::Value(ok ? game::components::Alert::OK() : game::components::Alert::CANCEL()));
+        a->closeHandler(e);
+        a->clear();
+    }
+    rt::Ref<BlessManageVO> model;
+    rt::Ref<game::vo::main::MainVO> main;
+    std::vector<std::string> sent;
+};
+
+TEST_F(AddtionTabTest, TheShipsArePagedBySixAndTheShownShipIsKeptOrThePagesFirst) {
+    auto tab = shown();
+    EXPECT_EQ(sent, (std::vector<std::string>{"warehouse"}));
+    struct Case {
+        int ships, pages;
+    } cases[] = {{13, 3}, {12, 2}, {1, 1}};
+    for (const Case& c : cases) {
+        main->ships(fleet(c.ships));
+        EXPECT_EQ(tab->shipPage()->pageNum(), c.pages) << c.ships;
+    }
+    // A selected ship that the new list lacks: the page's first ship is shown, the selection stays.
+    auto stranger = ship("x9");
+    main->selectShip(stranger);
+    main->ships(fleet(7));
+    ASSERT_TRUE(tab->shownShip());
+    EXPECT_EQ(tab->shownShip()->role_ship_id, u"s1");
+    EXPECT_EQ(main->selectShip().get(), stranger.get());
+    // Flipping the pager selects the new page's first ship.
+    tab->shipPage()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, 2));
+    ASSERT_TRUE(main->selectShip());
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"s7");
+    EXPECT_EQ(tab->shownShip()->role_ship_id, u"s7");
+    auto cell = rt::as<game::module::shipyard::ShipItem>(tab->shipList()->getChildAt(0));
+    ASSERT_TRUE(cell && cell->bg2);
+    EXPECT_TRUE(cell->bg2->visible());
+}
+
+TEST_F(AddtionTabTest, TheSlotRingShowsTheOpenSlotsAndTheWornBlessings) {
+    auto tab = shown();
+    main->ships(fleet(1));
+    struct Case {
+        int lattice;
+        std::vector<bool> locked;
+    } cases[] = {
+        {3, {false, false, false, true, true, true, true, true}},
+        {8, {false, false, false, false, false, false, false, false}},
+        {0, {true, true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lattice);
+        main->selectShip(ship("s1", c.lattice));
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(tab->lockItems()[static_cast<std::size_t>(i)]->visible(), c.locked[i]) << i;
+    }
+    // Lattice 3 is slot index 2; lattice 0 is drawn on slot index 0.
+    main->selectShip(ship("s1", 8, R"([{"role_item_id":"a","item_id":2,"lattice":3},{"role_item_id":"b","item_id":5,"lattice":0}])"));
+    ASSERT_EQ(tab->equipList()->numChildren(), 2);
+    for (auto [i, slot] : std::vector<std::pair<int, std::size_t>>{{0, 2}, {1, 0}}) {
+        auto c = tab->equipList()->getChildAt(i);
+        EXPECT_EQ(c->x(), AddtionTab::SLOT_POINTS[slot][0]) << i;
+        EXPECT_EQ(c->y(), AddtionTab::SLOT_POINTS[slot][1]) << i;
+    }
+}
+
+TEST_F(AddtionTabTest, TheWarehouseLeavesOutTheFragmentsAndSortsByRarityWithPlaceholdersLast) {
+    auto tab = shown();
+    warehouse({{"f", 1}, {"w", 3}, {"g", 2}, {"c", 10}, {"r", 5}}, 1, 25);
+    EXPECT_EQ(model->haveFragments(), 25u);
+    EXPECT_EQ(tab->fragments(), 25u);
+    EXPECT_EQ(shownBlessings(tab), (std::vector<std::string>{"c", "r", "g", "w", "_", "_", "_", "_", "_", "_", "_"}));
+    warehouse({{"g", 2}});
+    EXPECT_EQ(model->haveFragments(), 0u);
+
+    std::vector<std::pair<std::string, int>> twenty;
+    for (int i = 0; i < 20; ++i) twenty.push_back({"b" + std::to_string(i), i % 2 ? 2 : 10});
+    warehouse(twenty, 3);
+    const auto ids = shownBlessings(tab);
+    ASSERT_EQ(ids.size(), 36u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "_"), 16);
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), "_") - ids.begin(), 20);  // every placeholder after the blessings
+    EXPECT_EQ(tab->blessPage()->pageNum(), 3);
+    // A bought page pads the warehouse and redraws it.
+    model->blessWearHousePages(4);
+    EXPECT_EQ(shownBlessings(tab).size(), 48u);
+    EXPECT_EQ(tab->blessPage()->pageNum(), 4);
+}
+
+TEST_F(AddtionTabTest, TheIntegrateDialogShowsWhatTheEaterGainsAndSendsThePairOnOk) {
+    using game::vo::item::ItemBasicVO;
+    auto tab = shown();
+    warehouse({{"p", 5}, {"e", 2}});
+    main->ships(fleet(1));
+    main->selectShip(ship("s1", 8, R"([{"role_item_id":"worn","item_id":5,"lattice":1,"level":3}])"));
+    tab->composeId1 = u"p";
+    tab->composeId2 = u"e";
+    const auto preview = [&](const char* eater, int level) {
+        model->integratePreview = BlessVO::getInstanceByObject(testsupport::json(
+            std::string(R"({"role_item_id":")") + eater + R"(","item_id":5,"level":)" + std::to_string(level) + "}"));
+        model->integratePreview2 =
+            BlessVO::getInstanceByObject(testsupport::json(R"({"role_item_id":"e","item_id":2,"experience":30})"));
+        advance(1);
+        model->bump(BlessManageVO::Flag::integratePreview);
+    };
+    const std::string base = "<font color='#f01f73'>Red</font> eats <font color='#36c411'>Green</font></font>\ngains " +
+                             ItemBasicVO::getColor(u"130", u"0b7200").toUtf8();
+    struct Case {
+        const char* name;
+        const char* eater;
+        int level;
+        std::string message;
+    } cases[] = {
+        {"the warehouse eater at level 1 reaches 4", "p", 4, base + " to level " + ItemBasicVO::getColor(u"4", u"0b7200").toUtf8()},
+        {"the worn eater at level 3 reaches 4", "worn", 4, base + " to level " + ItemBasicVO::getColor(u"4", u"0b7200").toUtf8()},
+        {"the worn eater stays at level 3", "worn", 3, base},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preview(c.eater, c.level);
+        auto a = alert();
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->message().toUtf8(), c.message);
+        EXPECT_EQ(a->styleName(), u"alert3");
+        EXPECT_FALSE(model->integratePreview);
+        EXPECT_FALSE(model->integratePreview2);
+        sent.clear();
+        answer(a, false);
+        EXPECT_TRUE(sent.empty());
+    }
+    preview("p", 2);
+    sent.clear();
+    answer(alert(), true);
+    EXPECT_EQ(sent, (std::vector<std::string>{"integrate p e"}));  // the one dropped on, the one dragged
+    // A flag change without previews asks nothing.
+    advance(1000);
+    model->bump(BlessManageVO::Flag::integratePreview);
+    EXPECT_FALSE(alert());
+}
+
+TEST_F(AddtionTabTest, IntegratingAllAsksForThePreviewOnlyWithBlessingsAndConfirmsOnPageOne) {
+    auto tab = shown();
+    sent.clear();
+    input().clickOn(*tab->composeBtn);
+    EXPECT_TRUE(sent.empty());  // an empty page
+    std::vector<std::pair<std::string, int>> many;
+    for (int i = 0; i < 14; ++i) many.push_back({"b" + std::to_string(i), 2});
+    warehouse(many, 2);
+    tab->blessPage()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, 2));
+    input().clickOn(*tab->composeBtn);
+    EXPECT_EQ(sent, (std::vector<std::string>{"preview all"}));
+    model->integrateAllPreview = BlessVO::getInstanceByObject(testsupport::json(R"({"role_item_id":"b1","item_id":10})"));
+    model->bump(BlessManageVO::Flag::integrateAllPreview);
+    auto a = alert();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->message().toUtf8(), "All into <font color='#d2ba6b'>Crown</font>?");
+    sent.clear();
+    answer(a, true);
+    EXPECT_EQ(sent, (std::vector<std::string>{"integrate all"}));
+    EXPECT_EQ(tab->blessPage()->currentPage(), 1);
+}
+
+}  // namespace
