@@ -16,7 +16,10 @@
 #include "game/events/church/ComposeBlessEvent.h"
 #include "game/events/church/IntegrateAllPreviewEvent.h"
 #include "game/events/church/ItemBlessEvent.h"
+#include "game/events/church/IntegratePreviewEvent.h"
 #include "game/events/church/OneKeyComposeBlessEvent.h"
+#include "game/events/church/PutOnBlessEvent.h"
+#include "game/events/church/TakeOffBlessEvent.h"
 #include "game/events/church/PurchaseBlessingLatticeEvent.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/events/core/PageEvent.h"
@@ -45,7 +48,9 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
+#include "rt/tween/TweenMax.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
@@ -151,11 +156,19 @@ AddtionTab::AddtionTab() {
         _lockSprite->addChild(icon);
         _lockItemArr.push_back(icon);
     }
+    _dragItemBless = rt::make<ItemBless>();
+    _dragItemBless->setName(u"dragItemBless");
+    _dragItemBless->setVisible(false);
+    addChild(_dragItemBless);
     _setShipListBind->unbind();
     _selectShipChangeBind->unbind();
 }
 
 AddtionTab::~AddtionTab() {
+    _drag.cancel();
+    _dragListeners.clear();
+    _blessCellListeners.clear();
+    _equipCellListeners.clear();
     _lockListeners.clear();
     _shownListeners.clear();
     _listeners.clear();
@@ -185,6 +198,9 @@ void AddtionTab::startup() {
 
 void AddtionTab::reset() {
     GameSprite::reset();
+    endDrag();
+    _blessCellListeners.clear();
+    _equipCellListeners.clear();
     for (const auto& list : {_shiplist, _blessList, _equipList}) list->setData(nullptr);
     _setShipListBind->unbind();
     _selectShipChangeBind->unbind();
@@ -274,11 +290,12 @@ void AddtionTab::initEquipList() {
             _lockListeners.on(*icon, rt::MouseEvent::MOUSE_OUT, this, &T::MouseOutShipBlessGridHandle);
         }
     }
+    armCells(_equipList, _equipCellListeners);
 }
 
 void AddtionTab::MouseOverShipBlessGridHandle(rt::MouseEvent&) {
     const auto& ship = _selectShipSimpleVO;
-    if (!ship) return;
+    if (!ship || _dragging) return;
     gameUI::ItemBlessTipPanel::getInstance()->setString(
         lang(u"200372") + ItemBasicVO::getColor(rt::toString(rt::Value(ship->lattice_require_level)), u"00fe00") + u"\n" +
         utils::StringUtil::substitute(lang(u"200373"),
@@ -291,7 +308,7 @@ void AddtionTab::MouseOutShipBlessGridHandle(rt::MouseEvent&) {
 
 void AddtionTab::BuyShipBlessGridHandle(rt::MouseEvent&) {
     const auto& ship = _selectShipSimpleVO;
-    if (!ship || ship->blessing_lattice >= SLOTS) return;
+    if (!ship || _dragging || ship->blessing_lattice >= SLOTS) return;
     PayPanel::showPayPanel(lang(u"200374"), static_cast<std::int32_t>(ship->lattice_golds), rt::weakly(this, [this] {
                                if (_selectShipSimpleVO)
                                    dispatch(rt::make<events::church::PurchaseBlessingLatticeEvent>(
@@ -367,6 +384,7 @@ void AddtionTab::setBlessList() {
 
 void AddtionTab::showBlessPage(std::int32_t page) {
     if (_blessData) _blessList->setData(utils::PagesUtil::getCurrentPageData(_blessData, BLESS_EACH_NUM, page));
+    armCells(_blessList, _blessCellListeners);
 }
 
 void AddtionTab::itemPageChange(events::core::PageEvent& e) {
@@ -378,6 +396,7 @@ void AddtionTab::itemPageChange(events::core::PageEvent& e) {
 // ---- tips, back, the option menu ---------------------------------------------------------------
 
 void AddtionTab::ShipMouseOverHandle(ListEvent& e) {
+    if (_dragging) return;
     const auto cell = rt::as<shipyard::ShipItem>(e.data.as<rt::Object>());
     if (auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
 }
@@ -385,7 +404,7 @@ void AddtionTab::ShipMouseOverHandle(ListEvent& e) {
 void AddtionTab::ShipMouseOutHandle(ListEvent&) { removeTip(false); }
 
 void AddtionTab::BlessListOverHandle(ListEvent& e) {
-    if (common::AppConfig::isApp()) return;
+    if (common::AppConfig::isApp() || _dragging) return;
     const auto cell = rt::as<ItemBless>(e.data.as<rt::Object>());
     if (auto vo = cell ? cell->vo() : nullptr) gameUI::ItemTipPanel::getInstance()->initBlessData(vo);
 }
@@ -453,10 +472,222 @@ void AddtionTab::CloseAlertPanelHandle(events::core::CloseEvent& e) {
     _blessPage->setCurrentPage(1);
 }
 
+// ---- moving blessings ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kPaddingLeft = 10, kBlessWidth = 60;
+
+bool inWarehouse(const rt::Ref<BlessVO>& vo) { return vo && (vo->role_ship_id == u"0" || vo->role_ship_id.isEmpty()); }
+
+rt::Value glowOf(std::uint32_t colour, double alpha, double blur, double strength) {
+    auto glow = rt::make<rt::DynObject>();
+    glow->set(u"color", static_cast<double>(colour));
+    glow->set(u"alpha", alpha);
+    glow->set(u"blurX", blur);
+    glow->set(u"blurY", blur);
+    glow->set(u"quality", 3);
+    glow->set(u"strength", strength);
+    return rt::Value(glow);
+}
+
+}  // namespace
+
+bool AddtionTab::checkId(const rt::String& a, const rt::String& b) {
+    for (const auto* id : {&a, &b})
+        if (id->isNull() || id->isEmpty() || *id == u"0") return false;
+    return true;
+}
+
+void AddtionTab::armCells(const rt::Ref<List>& list, rt::Connections& listeners) {
+    listeners.clear();
+    for (std::int32_t i = 0; i < list->numChildren(); ++i)
+        if (auto cell = rt::as<ItemBless>(list->getChildAt(i))) listeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDown);
+}
+
+std::int32_t AddtionTab::slotAt() const {
+    const double x = mouseX() - _equipList->x(), y = mouseY() - _equipList->y();
+    for (std::int32_t i = 0; i < SLOTS; ++i) {
+        const auto& p = SLOT_POINTS[static_cast<std::size_t>(i)];
+        if (x >= p[0] - kPaddingLeft && x <= p[0] + kBlessWidth && y >= p[1] - kPaddingLeft && y <= p[1] + kBlessWidth) return i;
+    }
+    return -1;
+}
+
+void AddtionTab::mouseDown(rt::MouseEvent& e) {
+    auto cell = e.currentTarget() ? rt::as<ItemBless>(e.currentTarget()->self<rt::Object>()) : nullptr;
+    if (!cell || !stage()) return;
+    endDrag();
+    _dragging = true;
+    removeOptionMenu();
+    if (!common::AppConfig::isApp()) removeTip(true);
+    _itemBless = cell;
+    _dragItemBless->setData(rt::Value(cell->vo()));
+    cell->setVisible(false);
+    _dragItemBless->setVisible(true);
+    addChild(_dragItemBless);
+    const auto list = cell->parent();
+    _dragItemBless->setX(cell->x() + (list ? list->x() : 0));
+    _dragItemBless->setY(cell->y() + (list ? list->y() : 0));
+    _drag.press(_dragItemBless);
+    _dragListeners.on(*stage(), rt::MouseEvent::MOUSE_UP, this, &T::mouseReleased);
+    _dragListeners.on(*stage(), rt::MouseEvent::MOUSE_MOVE, this, &T::mouseMoveHandler);
+}
+
+void AddtionTab::mouseMoveHandler(rt::MouseEvent&) {
+    const std::int32_t slot = slotAt();
+    if (slot < 0) {
+        tweenShowOrHide(false);
+        return;
+    }
+    if (auto grid = rt::as<rt::DisplayObjectContainer>(churchEquipGrid))
+        iBless = grid->getChildByName(u"blessGrid_" + rt::numberToString(slot + 1));
+    tweenShowOrHide(true);
+}
+
+void AddtionTab::tweenShowOrHide(bool show) {
+    if (!iBless) return;
+    rt::tween::TweenMax::to(iBless, 0, {{u"glowFilter", glowOf(0xFFA800, show ? 0.4 : 0, 5, 10)}});
+}
+
+void AddtionTab::endDrag() {
+    _drag.cancel();
+    _dragListeners.clear();
+    _dragging = false;
+    if (_dragItemBless) _dragItemBless->setVisible(false);
+    if (_itemBless) _itemBless->setVisible(true);
+}
+
+void AddtionTab::mouseReleased(rt::MouseEvent&) {
+    _dragListeners.clear();
+    _dragging = false;
+    const auto release = _drag.release(*this, {});
+    mouseClick(release.click);
+    _putOnBless = nullptr;
+    const auto pressed = _itemBless;
+    const auto dragged = pressed ? pressed->vo() : nullptr;
+    dragFlag = 0;
+    tweenShowOrHide(false);
+    bool sent = false;
+    const double bx = _blessList->x(), by = _blessList->y();
+    const double mx = mouseX(), my = mouseY();
+    const auto& ship = _selectShipSimpleVO;
+    const rt::String draggedId = dragged ? dragged->role_item_id : rt::String::empty();
+    const auto preview = [this](const rt::String& onto, const rt::String& moved) {
+        composeId1 = onto;
+        composeId2 = moved;
+        if (checkId(composeId1, composeId2)) dispatch(rt::make<events::church::IntegratePreviewEvent>(composeId1, composeId2));
+    };
+    // The worn blessing on slot index i, null when the slot is empty.
+    const auto wornOn = [this](std::int32_t i) -> rt::Ref<BlessVO> {
+        for (std::int32_t c = 0; c < _equipList->numChildren(); ++c) {
+            auto cell = rt::as<ItemBless>(_equipList->getChildAt(c));
+            if (cell && cell->vo() && cell->vo()->lattice == static_cast<std::uint32_t>(i + 1)) return cell->vo();
+        }
+        return nullptr;
+    };
+    if (dragged && inWarehouse(dragged)) {
+        if (mx < bx) {
+            const std::int32_t slot = slotAt();
+            if (slot >= 0 && ship && slot < static_cast<std::int32_t>(ship->blessing_lattice)) {
+                if (auto there = wornOn(slot)) {
+                    dragFlag = 1;
+                    if (there->role_item_id != draggedId) preview(there->role_item_id, draggedId);
+                } else {
+                    dragFlag = 2;
+                    _putOnBless = _dragItemBless;
+                    dispatch(rt::make<events::church::PutOnBlessEvent>(ship->role_ship_id, draggedId,
+                                                                       static_cast<std::uint32_t>(slot)));
+                    sent = true;
+                }
+            }
+        } else if (mx >= bx && mx <= bx + 168 && my >= by && my <= by + 225) {
+            for (std::int32_t c = 0; c < _blessList->numChildren(); ++c) {
+                auto cell = rt::as<ItemBless>(_blessList->getChildAt(c));
+                const auto vo = cell ? cell->vo() : nullptr;
+                if (!vo) continue;
+                const double cx = cell->x(), cy = cell->y();
+                if (mx - bx > cx - kPaddingLeft && mx - bx < cx + kBlessWidth && my - by > cy - kPaddingLeft &&
+                    my - by < cy + kBlessWidth && vo->role_item_id != draggedId) {
+                    dragFlag = 3;
+                    preview(vo->role_item_id, draggedId);
+                    break;
+                }
+            }
+        }
+    } else if (mx <= bx) {
+        const std::int32_t slot = slotAt();
+        if (slot >= 0 && ship && slot < static_cast<std::int32_t>(ship->blessing_lattice) &&
+            !(dragged && dragged->lattice == static_cast<std::uint32_t>(slot + 1))) {
+            if (auto there = wornOn(slot)) {
+                dragFlag = 5;
+                if (there->role_item_id != draggedId) preview(there->role_item_id, draggedId);
+            } else {
+                dragFlag = 6;
+                dispatch(rt::make<events::church::PutOnBlessEvent>(ship->role_ship_id, draggedId, static_cast<std::uint32_t>(slot)));
+                sent = true;
+            }
+        }
+    } else if (mx >= bx - kPaddingLeft && mx <= bx + 168 && my >= by - kPaddingLeft && my <= by + 225) {
+        if (ship) {
+            dragFlag = 4;
+            dispatch(rt::make<events::church::TakeOffBlessEvent>(ship->role_ship_id, draggedId));
+            sent = true;
+        }
+    }
+    _dragItemBless->setVisible(false);
+    if (!sent && pressed) pressed->setVisible(true);
+}
+
+void AddtionTab::mouseClick(bool tap) {
+    if (!tap || !_itemBless) return;
+    const auto vo = _itemBless->vo();
+    const auto& main = mainVO();
+    const auto selected = rt::as<BlessVO>(main->selectBless());
+    const bool again = selected && vo && selected->role_item_id == vo->role_item_id;
+    main->selectBless(vo);
+    if (!again) removeOptionMenu();
+}
+
 // ---- what the slot requests report ---------------------------------------------------------------
 
-void AddtionTab::putOnSuccessResult(const rt::String&) {}
-void AddtionTab::sameBlessIsRequestPutOn() {}
-void AddtionTab::takeOffSuccessResult() {}
+void AddtionTab::redrawWarehouseAfterMove() {
+    if (!_blessData) return;
+    _blessData = BlessFilter(_blessData);
+    showBlessPage(_blessPage->currentPage());
+}
+
+void AddtionTab::putOnSuccessResult(const rt::String& role_item_id) {
+    if (_blessData) _blessData->removeByKey(rt::Value(role_item_id));
+    redrawWarehouseAfterMove();
+}
+
+void AddtionTab::takeOffSuccessResult() {
+    if (_itemBless && _itemBless->vo() && _blessData) {
+        _itemBless->vo()->role_ship_id = u"0";
+        _itemBless->vo()->lattice = 0;
+        _blessData->add(rt::Value(_itemBless->vo()));
+    }
+    redrawWarehouseAfterMove();
+}
+
+void AddtionTab::sameBlessIsRequestPutOn() {
+    if (_itemBless) _itemBless->setVisible(true);
+    _dragItemBless->setVisible(false);
+    if (!_putOnBless) return;
+    const auto kind = _putOnBless->vo() ? _putOnBless->vo()->basic() : nullptr;
+    if (!kind) return;
+    for (std::int32_t c = 0; c < _equipList->numChildren(); ++c) {
+        auto cell = rt::as<ItemBless>(_equipList->getChildAt(c));
+        const auto worn = cell && cell->vo() ? cell->vo()->basic() : nullptr;
+        if (!worn || worn->type != kind->type) continue;
+        rt::tween::TweenMax::to(cell, 0.2,
+                                {{u"glowFilter", glowOf(0xFF0000, 1, 10, 3)},
+                                 {u"repeat", 10},
+                                 {u"onComplete", rt::tween::Callback(rt::weakly(this, [cell] {
+                                      for (const auto& t : rt::tween::TweenMax::getTweensOf(cell)) t->reverse(true);
+                                  }))}});
+    }
+}
 
 }  // namespace game::module::church

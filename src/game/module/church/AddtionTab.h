@@ -18,8 +18,17 @@
 // integrate-all preview on a non-empty warehouse page, whose reply asks "200353" and sends
 // OneKeyComposeBlessEvent on OK, back on warehouse page 1.
 //
-// Also what the slot requests report to it: a put-on that succeeded (the blessing's
-// role_item_id), a put-on that failed, and a take-off that succeeded.
+// Moving blessings: a press on a warehouse or slot cell hides it and drags a floating copy
+// (utils::CellDrag; a release within 250 ms is a tap that selects the blessing, MainVO
+// selectBless); the slot under the pointer glows. On release (the tab's pointer against the
+// warehouse list at bx, by and the slot list): a warehouse blessing left of bx goes onto the open
+// slot hit (put on; a blessing there is integrated instead), one within the warehouse onto
+// another warehouse blessing (integrate); a slot blessing at or left of bx moves to the empty open
+// slot hit (or integrates with the blessing there), one within the warehouse zone is taken off.
+// A sent put-on, move or take-off keeps the cell hidden until its result: a put-on that succeeded
+// leaves the warehouse without that blessing, a take-off adds it back, a refused put-on or
+// take-off shows the cell again (a refused put-on also flashes red the worn blessings of the same
+// type).
 //
 // Layout: Church.xml "addtionTab" (churchEquipGrid with blessGrid_1..8, buyWearHouseBtn,
 // composeBtn, backBtn; shipPage, shipList, itemPage, itemList, equipList place the pagers and
@@ -29,6 +38,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/CellDrag.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -62,6 +72,8 @@ class ShipSimpleVO;
 }
 
 namespace game::module::church {
+
+class ItemBless;
 
 class AddtionTab : public display::GameSprite {
     RT_CLASS(AddtionTab, display::GameSprite)
@@ -99,6 +111,10 @@ public:
     const rt::Ref<utils::HashMap>& blessData() const { return _blessData; }
     const rt::Ref<vo::shipyard::ShipSimpleVO>& shownShip() const { return _selectShipSimpleVO; }
     std::uint32_t fragments() const { return _fragments; }
+    // The floating copy a drag moves (hidden between drags).
+    const rt::Ref<ItemBless>& dragItemBless() const { return _dragItemBless; }
+    // The slot frame lit last (null before the first hover).
+    const rt::Ref<rt::DisplayObject>& litSlot() const { return iBless; }
     // The outcome of the last drop (1 or 5: it involved an equipped blessing); 0 when idle.
     std::uint32_t dragFlag = 0;
     // The pair of the last drop on a blessing: the one dropped on, the one dragged.
@@ -135,7 +151,25 @@ private:
     void CloseAlertComposeViewHandle(events::core::CloseEvent& e);
     void CloseAlertPanelHandle(events::core::CloseEvent& e);
 
+    void armCells(const rt::Ref<components::velmarComponents::List>& list, rt::Connections& listeners);
+    void mouseDown(rt::MouseEvent& e);
+    void mouseMoveHandler(rt::MouseEvent& e);
+    void mouseReleased(rt::MouseEvent& e);
+    void mouseClick(bool tap);
+    void tweenShowOrHide(bool show = true);
+    void endDrag();
+    void redrawWarehouseAfterMove();
+    // The first slot index whose box holds the tab's pointer, -1 for none.
+    std::int32_t slotAt() const;
+    static bool checkId(const rt::String& a, const rt::String& b);
+
     std::uint32_t _fragments = 0;
+    utils::CellDrag _drag;
+    bool _dragging = false;
+    rt::Ref<ItemBless> _dragItemBless, _itemBless, _putOnBless;
+    rt::Ref<rt::DisplayObject> iBless;
+    rt::Connections _blessCellListeners, _equipCellListeners;
+    rt::Connections _dragListeners;  // from a press to its release
     rt::Ref<components::velmarComponents::List> _shiplist, _blessList, _equipList;
     rt::Ref<ui::Page1> _shipPage, _blessPage;
     rt::Ref<utils::HashMap> _shipData, _blessData;

@@ -4,6 +4,7 @@
 // and integrate-all dialogs with what their answers send.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "game/events/church/ComposeBlessEvent.h"
 #include "game/events/church/IntegrateAllPreviewEvent.h"
 #include "game/events/church/ItemBlessEvent.h"
+#include "game/events/church/IntegratePreviewEvent.h"
 #include "game/events/church/OneKeyComposeBlessEvent.h"
+#include "game/events/church/PutOnBlessEvent.h"
+#include "game/events/church/TakeOffBlessEvent.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/events/core/PageEvent.h"
 #include "game/model/ChurchModelLocator.h"
@@ -36,7 +40,11 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/InputDriver.h"
+#include "rt/Point.h"
+#include "rt/tween/TweenMax.h"
 #include "rt/Sprite.h"
+#include "rt/Singletons.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -95,6 +103,18 @@ protected:
         record(ce::ItemBlessEvent::EVENT_ID, [](rt::Event&) { return std::string("warehouse"); });
         record(ce::IntegrateAllPreviewEvent::EVENT_ID, [](rt::Event&) { return std::string("preview all"); });
         record(ce::OneKeyComposeBlessEvent::EVENT_ID, [](rt::Event&) { return std::string("integrate all"); });
+        record(ce::PutOnBlessEvent::EVENT_ID, [](rt::Event& e) {
+            auto& c = static_cast<ce::PutOnBlessEvent&>(e);
+            return "put on " + c.role_ship_id.toUtf8() + " " + c.role_item_id.toUtf8() + " " + std::to_string(c.lattice);
+        });
+        record(ce::TakeOffBlessEvent::EVENT_ID, [](rt::Event& e) {
+            auto& c = static_cast<ce::TakeOffBlessEvent&>(e);
+            return "take off " + c.role_ship_id.toUtf8() + " " + c.role_item_id.toUtf8();
+        });
+        record(ce::IntegratePreviewEvent::EVENT_ID, [](rt::Event& e) {
+            auto& c = static_cast<ce::IntegratePreviewEvent&>(e);
+            return "preview " + c.first_id.toUtf8() + " " + c.second_id.toUtf8();
+        });
         record(ce::ComposeBlessEvent::EVENT_ID, [](rt::Event& e) {
             auto& c = static_cast<ce::ComposeBlessEvent&>(e);
             return "integrate " + c.role_item_id_1.toUtf8() + " " + c.role_item_id_2.toUtf8();
@@ -104,7 +124,9 @@ protected:
         namespace ce = game::events::church;
         auto channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_CHURCH);
         for (const char16_t* id : {ce::ItemBlessEvent::EVENT_ID, ce::IntegrateAllPreviewEvent::EVENT_ID,
-                                   ce::OneKeyComposeBlessEvent::EVENT_ID, ce::ComposeBlessEvent::EVENT_ID})
+                                   ce::OneKeyComposeBlessEvent::EVENT_ID, ce::ComposeBlessEvent::EVENT_ID,
+                                   ce::PutOnBlessEvent::EVENT_ID, ce::TakeOffBlessEvent::EVENT_ID,
+                                   ce::IntegratePreviewEvent::EVENT_ID})
             channel->removeEventListener(id, this, u"sent");
         BuyPanelFixture::TearDown();
     }
@@ -303,6 +325,144 @@ TEST_F(AddtionTabTest, IntegratingAllAsksForThePreviewOnlyWithBlessingsAndConfir
     answer(a, true);
     EXPECT_EQ(sent, (std::vector<std::string>{"integrate all"}));
     EXPECT_EQ(tab->blessPage()->currentPage(), 1);
+}
+
+// The drag table: a cell pressed at its centre, moved to a point of the tab (given relative to
+// the warehouse list at bx, by or to a slot's box), held 400 ms and released.
+class AddtionTabDragTest : public AddtionTabTest {
+public:
+    void SetUp() override {
+        AddtionTabTest::SetUp();
+        tab = shown();
+        main->ships(fleet(1));
+        showShip(3);
+        warehouse({{"a", 5}, {"b", 2}});
+    }
+    void showShip(int lattice) {
+        main->selectShip(ship("s1", lattice, R"([{"role_item_id":"w1","item_id":2,"lattice":1,"role_ship_id":"s1"}])"));
+    }
+    rt::Ref<ItemBless> cellOf(const std::string& id) const {
+        for (const auto& list : {tab->blessList(), tab->equipList()})
+            for (std::int32_t i = 0; i < list->numChildren(); ++i)
+                if (auto c = rt::as<ItemBless>(list->getChildAt(i)); c && c->vo() && c->vo()->role_item_id.toUtf8() == id) return c;
+        return nullptr;
+    }
+    rt::Point slotPoint(int index, double dx = 25, double dy = 25) const {
+        const auto& p = AddtionTab::SLOT_POINTS[static_cast<std::size_t>(index)];
+        return rt::Point(tab->equipList()->x() + p[0] + dx, tab->equipList()->y() + p[1] + dy);
+    }
+    rt::Point warehousePoint(double dx, double dy) const {
+        return rt::Point(tab->blessList()->x() + dx, tab->blessList()->y() + dy);
+    }
+    void press(const std::string& id) {
+        auto c = cellOf(id);
+        ASSERT_TRUE(c) << id;
+        const rt::Point from = c->localToGlobal(rt::Point(25, 25));
+        input().press(from.x, from.y);
+    }
+    void drag(const std::string& id, const rt::Point& to, double ms = 400) {
+        press(id);
+        const rt::Point at = tab->localToGlobal(to);
+        input().move(at.x, at.y);
+        advance(ms);
+        input().release(at.x, at.y);
+    }
+    rt::Ref<AddtionTab> tab;
+};
+
+TEST_F(AddtionTabDragTest, AReleaseDecidesByWhereTheBlessingComesFromAndWhereItIsDropped) {
+    struct Case {
+        const char* name;
+        std::string id;
+        int lattice;
+        std::function<rt::Point(AddtionTabDragTest&)> to;
+        std::vector<std::string> sent;
+        std::uint32_t flag;
+        bool hidden;  // the pressed cell stays hidden for the result
+    };
+    const std::vector<Case> cases = {
+        {"warehouse onto an empty open slot", "a", 3, [](auto& t) { return t.slotPoint(1); }, {"put on s1 a 1"}, 2, true},
+        {"warehouse onto the last open slot", "a", 3, [](auto& t) { return t.slotPoint(2); }, {"put on s1 a 2"}, 2, true},
+        {"warehouse onto a closed slot", "a", 2, [](auto& t) { return t.slotPoint(2); }, {}, 0, false},
+        {"warehouse onto a worn blessing", "a", 3, [](auto& t) { return t.slotPoint(0); }, {"preview w1 a"}, 1, false},
+        {"warehouse onto the slot box's far edge", "a", 3, [](auto& t) { return t.slotPoint(1, 60, 60); }, {"put on s1 a 1"}, 2, true},
+        {"warehouse just past the slot box", "a", 3, [](auto& t) { return t.slotPoint(1, 61, 25); }, {}, 0, false},
+        {"warehouse at bx onto another warehouse blessing", "b", 3, [](auto& t) { return t.warehousePoint(0, 5); },
+         {"preview a b"}, 3, false},
+        {"warehouse at bx + 5, by - 5", "a", 3, [](auto& t) { return t.warehousePoint(5, -5); }, {}, 0, false},
+        {"slot at bx counts as the lattice side", "w1", 3, [](auto& t) { return t.warehousePoint(0, 5); }, {}, 0, false},
+        {"slot at bx + 5, by - 5 is taken off", "w1", 3, [](auto& t) { return t.warehousePoint(5, -5); }, {"take off s1 w1"}, 4,
+         true},
+        {"slot onto an empty open slot", "w1", 3, [](auto& t) { return t.slotPoint(2); }, {"put on s1 w1 2"}, 6, true},
+        {"slot onto its own slot", "w1", 3, [](auto& t) { return t.slotPoint(0); }, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showShip(c.lattice);
+        warehouse({{"a", 5}, {"b", 2}});
+        sent.clear();
+        drag(c.id, c.to(*this));
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(tab->dragFlag, c.flag);
+        auto cell = cellOf(c.id);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(!cell->visible(), c.hidden);
+        EXPECT_FALSE(tab->dragItemBless()->visible());
+        tab->sameBlessIsRequestPutOn();  // whatever was sent is refused: the cell shows again
+        EXPECT_TRUE(cell->visible());
+    }
+}
+
+TEST_F(AddtionTabDragTest, ATapSelectsTheBlessingAndALongerPressNever) {
+    main->selectBless(nullptr);
+    drag("a", warehousePoint(25, 25), 400);
+    EXPECT_FALSE(main->selectBless());
+    drag("a", warehousePoint(25, 25), 200);
+    auto selected = rt::as<BlessVO>(main->selectBless());
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->role_item_id, u"a");
+    EXPECT_TRUE(sent.empty() || sent == std::vector<std::string>{"warehouse"});
+}
+
+TEST_F(AddtionTabDragTest, TheSlotUnderTheDraggedBlessingGlows) {
+    press("a");
+    const rt::Point over = tab->localToGlobal(slotPoint(4));
+    input().move(over.x, over.y);
+    ASSERT_TRUE(tab->litSlot());
+    EXPECT_EQ(tab->litSlot()->name(), u"blessGrid_5");
+    EXPECT_TRUE(tab->dragItemBless()->visible());
+    const rt::Point away = tab->localToGlobal(warehousePoint(100, 100));
+    input().move(away.x, away.y);
+    input().release(away.x, away.y);
+    EXPECT_EQ(tab->litSlot()->name(), u"blessGrid_5");  // switched off, not forgotten
+}
+
+TEST_F(AddtionTabDragTest, ARefusedPutOnFlashesTheWornBlessingOfTheSameType) {
+    drag("a", slotPoint(1));
+    ASSERT_EQ(sent.back(), "put on s1 a 1");
+    auto worn = cellOf("w1");
+    ASSERT_TRUE(worn);
+    EXPECT_TRUE(rt::tween::TweenMax::getTweensOf(worn).empty());
+    tab->sameBlessIsRequestPutOn();
+    EXPECT_TRUE(cellOf("a")->visible());
+    EXPECT_FALSE(rt::tween::TweenMax::getTweensOf(worn).empty());
+    // A successful put-on takes the blessing out of the shown warehouse.
+    drag("a", slotPoint(1));
+    tab->putOnSuccessResult(u"a");
+    EXPECT_FALSE(cellOf("a"));
+    EXPECT_TRUE(cellOf("b"));
+}
+
+TEST_F(AddtionTabDragTest, DestroyingTheWindowMidDragLeavesNothingListening) {
+    press("a");
+    rt::Weak<AddtionTab> gone(tab);
+    ui->closeAllWindow();
+    advance(1000);
+    tab = nullptr;
+    rt::Singletons::drop<Church>();
+    EXPECT_FALSE(gone.lock());
+    input().move(10, 10);
+    input().release(10, 10);
 }
 
 }  // namespace
