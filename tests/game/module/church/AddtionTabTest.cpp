@@ -327,6 +327,25 @@ TEST_F(AddtionTabTest, IntegratingAllAsksForThePreviewOnlyWithBlessingsAndConfir
     EXPECT_EQ(tab->blessPage()->currentPage(), 1);
 }
 
+TEST_F(AddtionTabTest, BadRowsAndShipsWithoutBlessingsDrawWithTheirDefaults) {
+    auto tab = shown();
+    model->blessWearHousePages(1);
+    model->fillWarehouse(testsupport::json(R"([{"item_id":5},7,"x",null,{"role_item_id":"a","item_id":12345,"lattice":"nine"}])"));
+    model->bump(BlessManageVO::Flag::itemBlesses);
+    ASSERT_TRUE(tab->blessData());
+    EXPECT_EQ(tab->blessData()->length(), 12);
+    main->ships(fleet(1));
+    main->selectShip(ShipSimpleVO::getInstanceByObject(testsupport::json(R"({"role_ship_id":"s1"})")));
+    EXPECT_EQ(tab->equipList()->numChildren(), 0);
+    for (const auto& icon : tab->lockItems()) EXPECT_TRUE(icon->visible());
+    main->selectShip(ShipSimpleVO::getInstanceByObject(
+        testsupport::json(R"({"role_ship_id":"s1","blessing_lattice":99,"blessings":[{"lattice":40},{"item_id":2}]})")));
+    EXPECT_EQ(tab->equipList()->numChildren(), 2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(tab->equipList()->getChildAt(i)->x(), AddtionTab::SLOT_POINTS[0][0]) << i;  // no slot of its own: the first
+    }
+}
+
 // The drag table: a cell pressed at its centre, moved to a point of the tab (given relative to
 // the warehouse list at bx, by or to a slot's box), held 400 ms and released.
 class AddtionTabDragTest : public AddtionTabTest {
