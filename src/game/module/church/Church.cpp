@@ -42,10 +42,6 @@ void Church::init() {
 
 void Church::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
-void Church::panelName(const rt::String& name) {
-    TabWindow::panelName(getTabBtnByName(name) ? name : getIndexZeroTabName());
-}
-
 rt::Ref<rt::Point> Church::getBlessPoint() { return blessTab_ ? blessTab_->getBlessPoint() : nullptr; }
 
 }  // namespace game::module::church

@@ -3,8 +3,8 @@
 // layout, made once on the first instance() and kept for the run. Its tabs, in order: the
 // blessing tab (BlessTab, "blessTab"), the ship blessing slot tab (AddtionTab, "addtionTab",
 // which also receives the slot requests' results) and the fragment tab (FragmentComposeTab,
-// "fragmentTab"). Opened with no tab name ("reliefTab", the HUD's church button) it shows its
-// first open tab. Each tab's "close" event closes the window.
+// "fragmentTab"). Opened with no tab name ("reliefTab", the HUD's church button, a name of no tab
+// here) the UI manager shows its first open tab. Each tab's "close" event closes the window.
 //
 //   auto m = Church::instance();   // made on first access, kept for the run
 
@@ -36,9 +36,6 @@ public:
     const rt::Ref<FragmentComposeTab>& getFragmentComposeTab() const { return fragmentComposeTab_; }
     // The blessing tab's first priest on the stage, null while no priest shows.
     rt::Ref<rt::Point> getBlessPoint() override;
-    // Selects the tab of that name; a name of no tab here ("reliefTab") selects the first open tab.
-    void panelName(const rt::String& name) override;
-    rt::String panelName() const override { return TabWindow::panelName(); }
 
 private:
     void init();
