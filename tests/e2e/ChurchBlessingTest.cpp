@@ -9,7 +9,12 @@
 #include "e2e/BundledClient.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/module/church/AddtionTab.h"
+#include "game/module/church/FragmentComposeTab.h"
 #include "game/events/church/DonateBlessEvent.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/module/church/BlessTab.h"
@@ -81,6 +86,45 @@ TEST_F(ChurchBlessingTest, TheChurchButtonOpensThePriestsAndADonationAddsABlessi
     EXPECT_EQ(bless->blesses->length(), 5);
     EXPECT_NE(bless->blessesFlag(), flagBefore);
     channel->removeEventListener(game::events::church::DonateBlessEvent::EVENT_ID, this, u"e2e");
+}
+
+// The warehouse on the slot tab and the fragments on the fragment tab, each reached by its tab
+// button: the bundled warehouse's 14 entries less the fragment item on two pages of 12, and the
+// 25 fragments it holds.
+TEST_F(ChurchBlessingTest, TheSlotAndFragmentTabsShowTheWarehouseAndTheFragmentsOwned) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->churchBtn);
+    ASSERT_TRUE(settle([&] { return hud->getBottomBar()->churchBtn->visible(); }));
+    input.clickOn(namePath(*hud->getBottomBar()->churchBtn));
+    ASSERT_TRUE(settle([&] { return Church::exists() && Church::existing()->panel(); }));
+    const auto window = Church::existing();
+    const auto button = [&](const char16_t* name) -> rt::Ref<game::components::TabButton> {
+        for (const auto& b : window->tabBtnBar()->list())
+            if (b->name() == name) return b;
+        return nullptr;
+    };
+    const auto slots = button(u"addtionTab");
+    ASSERT_TRUE(slots && slots->stage());
+    input.clickOn(namePath(*slots));
+    const auto tab = window->getAddtionTab();
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/blessings") == 1 && tab->blessData(); }));
+    EXPECT_EQ(window->panel().get(), tab.get());
+    EXPECT_EQ(tab->blessData()->length(), 23);  // 13 blessings, 10 places
+    EXPECT_EQ(tab->blessList()->numChildren(), 12);
+    EXPECT_EQ(game::model::ChurchModelLocator::getInstance()->bless->haveFragments(), 25u);
+
+    const auto fragments = button(u"fragmentTab");
+    ASSERT_TRUE(fragments);
+    input.clickOn(namePath(*fragments));
+    const auto fragmentTab = window->getFragmentComposeTab();
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/blessings") == 2 && window->panel().get() == fragmentTab.get(); }));
+    ASSERT_TRUE(fragmentTab->catalogue());
+    EXPECT_EQ(fragmentTab->catalogue()->length(), 3);
+    EXPECT_EQ(fragmentTab->fragments(), 25);
 }
 
 }  // namespace
