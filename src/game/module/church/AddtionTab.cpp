@@ -517,7 +517,7 @@ std::int32_t AddtionTab::slotAt() const {
 void AddtionTab::mouseDown(rt::MouseEvent& e) {
     auto cell = e.currentTarget() ? rt::as<ItemBless>(e.currentTarget()->self<rt::Object>()) : nullptr;
     if (!cell || !stage()) return;
-    endDrag();
+    if (_dragging) endDrag();  // a press without its release: that drag ends first
     _dragging = true;
     removeOptionMenu();
     if (!common::AppConfig::isApp()) removeTip(true);
