@@ -26,6 +26,10 @@
 #include "game/events/core/PageEvent.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/display/GameTextField.h"
+#include "game/events/church/BuyBlessWearHouseEvent.h"
+#include "game/events/church/PurchaseBlessingLatticeEvent.h"
+#include "game/module/PayPanel.h"
 #include "game/module/church/AddtionTab.h"
 #include "game/module/church/Church.h"
 #include "game/module/church/ItemBless.h"
@@ -103,6 +107,10 @@ protected:
         record(ce::ItemBlessEvent::EVENT_ID, [](rt::Event&) { return std::string("warehouse"); });
         record(ce::IntegrateAllPreviewEvent::EVENT_ID, [](rt::Event&) { return std::string("preview all"); });
         record(ce::OneKeyComposeBlessEvent::EVENT_ID, [](rt::Event&) { return std::string("integrate all"); });
+        record(ce::BuyBlessWearHouseEvent::EVENT_ID, [](rt::Event&) { return std::string("buy page"); });
+        record(ce::PurchaseBlessingLatticeEvent::EVENT_ID, [](rt::Event& e) {
+            return "buy slot " + static_cast<ce::PurchaseBlessingLatticeEvent&>(e).role_ship_id.toUtf8();
+        });
         record(ce::PutOnBlessEvent::EVENT_ID, [](rt::Event& e) {
             auto& c = static_cast<ce::PutOnBlessEvent&>(e);
             return "put on " + c.role_ship_id.toUtf8() + " " + c.role_item_id.toUtf8() + " " + std::to_string(c.lattice);
@@ -126,7 +134,8 @@ protected:
         for (const char16_t* id : {ce::ItemBlessEvent::EVENT_ID, ce::IntegrateAllPreviewEvent::EVENT_ID,
                                    ce::OneKeyComposeBlessEvent::EVENT_ID, ce::ComposeBlessEvent::EVENT_ID,
                                    ce::PutOnBlessEvent::EVENT_ID, ce::TakeOffBlessEvent::EVENT_ID,
-                                   ce::IntegratePreviewEvent::EVENT_ID})
+                                   ce::IntegratePreviewEvent::EVENT_ID, ce::BuyBlessWearHouseEvent::EVENT_ID,
+                                   ce::PurchaseBlessingLatticeEvent::EVENT_ID})
             channel->removeEventListener(id, this, u"sent");
         BuyPanelFixture::TearDown();
     }
@@ -325,6 +334,48 @@ TEST_F(AddtionTabTest, IntegratingAllAsksForThePreviewOnlyWithBlessingsAndConfir
     answer(a, true);
     EXPECT_EQ(sent, (std::vector<std::string>{"integrate all"}));
     EXPECT_EQ(tab->blessPage()->currentPage(), 1);
+}
+
+TEST_F(AddtionTabTest, ASlotAndAWarehousePageAreBoughtThroughThePayPanel) {
+    setText("200374", "Open a slot?");
+    setText("200359", "Buy a page?");
+    auto tab = shown();
+    main->ships(fleet(1));
+    auto s1 = ship("s1", 3);
+    s1->lattice_golds = 40;
+    main->selectShip(s1);
+    model->buyBlessWearHousePageGold = 70;
+    struct Case {
+        const char* name;
+        std::function<void()> click;
+        const char* info;
+        const char* price;
+        std::string sent;
+    };
+    const std::vector<Case> cases = {
+        {"the first closed slot", [&] { input().clickOn(*tab->lockItems()[3]); }, "Open a slot?", "40", "buy slot s1"},
+        {"a warehouse page", [&] { input().clickOn(*tab->buyWearHouseBtn); }, "Buy a page?", "70", "buy page"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool ok : {false, true}) {
+            sent.clear();
+            c.click();
+            advance(1000);
+            auto pay = game::module::PayPanel::existing();
+            ASSERT_TRUE(pay && pay->isShow());
+            EXPECT_EQ(pay->infoText->htmlText().toUtf8(), c.info);
+            EXPECT_EQ(pay->goldText1->text().toUtf8(), c.price);
+            input().clickOn(ok ? *pay->okBtn : *pay->cancelBtn);
+            advance(1000);
+            EXPECT_EQ(sent, ok ? std::vector<std::string>{c.sent} : std::vector<std::string>{});
+        }
+    }
+    // Pages are bought only while the server allows it.
+    model->isAllowBuyWearHouse(false);
+    EXPECT_FALSE(tab->buyWearHouseBtn->visible());
+    model->isAllowBuyWearHouse(true);
+    EXPECT_TRUE(tab->buyWearHouseBtn->visible());
 }
 
 TEST_F(AddtionTabTest, BadRowsAndShipsWithoutBlessingsDrawWithTheirDefaults) {
