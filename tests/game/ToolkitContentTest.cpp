@@ -2,6 +2,12 @@
 // libraries' symbol catalogues, with no missing skin, style key or "error id_" text.
 #include <gtest/gtest.h>
 
+#include "game/common/StaticData.h"
+#include "game/components/CheckBox.h"
+#include "game/module/church/AddtionTab.h"
+#include "game/module/church/BlessTab.h"
+#include "game/module/church/Church.h"
+#include "game/module/church/FragmentComposeTab.h"
 #include "game/module/navigate/BossHarborToolTip.h"
 #include "game/module/navigate/HarborToolTip.h"
 #include "game/module/navigate/NavigateBtnScene.h"
@@ -1059,6 +1065,39 @@ TEST_F(ToolkitContentTest, SpiritTabAndConversionPanelFromTheBundledLayouts) {
 }
 
 // ---- The shipyard's market tab, ship detail panel and new-ship notice of the bundled layout ----
+
+TEST_F(ToolkitContentTest, ChurchWindowFromTheBundledLayout) {
+    using namespace game::module::church;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
+    defineContentLibrary("assets/swf/ShipyardView.swf", "ShipyardView");
+    game::common::Constants::UIC_CHURCH() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Church.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = Church::instance();
+    const auto& bless = window->getBlessTab();
+    EXPECT_TRUE(bless->allBlessBtn && bless->goldBlessBtn && bless->oneBlessBtn && bless->onePickBtn && bless->oneSellBtn &&
+                bless->backBtn);
+    EXPECT_EQ(bless->checkBox()->label(), u"Skip animation");
+    const auto& slots = window->getAddtionTab();
+    EXPECT_TRUE(slots->churchEquipGrid && slots->buyWearHouseBtn && slots->composeBtn && slots->backBtn);
+    auto grid = rt::as<rt::DisplayObjectContainer>(slots->churchEquipGrid);
+    ASSERT_TRUE(grid);
+    for (int i = 1; i <= 8; ++i) EXPECT_TRUE(grid->getChildByName(u"blessGrid_" + rt::numberToString(i))) << i;
+    const auto& fragments = window->getFragmentComposeTab();
+    EXPECT_TRUE(fragments->haveFragmentText && fragments->backBtn);
+    ASSERT_TRUE(fragments->catalogue());
+    EXPECT_EQ(fragments->catalogue()->length(), 3);  // the bundled kinds built from fragments
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
 
 TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     using namespace game::module::shipyard;

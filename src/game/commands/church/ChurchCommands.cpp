@@ -210,7 +210,11 @@ void PutOnBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
 }
 
 void TakeOffBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful) return;
+    if (!isSuccessful) {
+        // The slot tab shows the blessing it hid for the drag again (no put-on is pending).
+        if (auto tab = addtionTab()) tab->sameBlessIsRequestPutOn();
+        return;
+    }
     if (has(data, u"ship")) replaceShip(data->get(u"ship"));
     if (auto tab = addtionTab()) tab->takeOffSuccessResult();
 }

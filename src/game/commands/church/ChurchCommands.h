@@ -2,7 +2,8 @@
 // The church requests, one command per church event (registered by controls::ChurchController on
 // Constants::MN_CHURCH). A reply rebuilds one part of ChurchModelLocator::bless, replacing the list
 // first and then bumping its flag, so the views bound to the flag read the new list; or it replaces
-// a ship of the main model. A failed reply changes nothing (only the put-on tells the slot tab).
+// a ship of the main model. A failed reply changes nothing (the put-on and the take-off tell the
+// slot tab, which shows the blessing it hid for the drag again).
 // A reply key that is missing, or a list key that holds no list, is skipped with its flag.
 #include "game/events/church/BuyBlessWearHouseEvent.h"
 #include "game/events/church/ComposeBlessEvent.h"

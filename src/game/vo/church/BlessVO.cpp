@@ -123,7 +123,12 @@ rt::Value BlessVO::hashMapKey() const { return rt::Value(role_item_id); }
 rt::Ref<BlessVO> BlessVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BlessVO>();
     vo->level = 0;  // a row without a level reads as 0, like every other count
-    VOUtil::copyRow(*vo, object, {u"effects", u"showFlag"});
+    VOUtil::copyRow(*vo, object, {u"effects", u"showFlag", u"lock"});
+    // A lock written as text ("true"/"false", as an echoed parameter arrives) is read by its
+    // words, not by whether the text is empty; a boolean or number converts as usual.
+    rt::Value lock = VOUtil::member(object, u"lock");
+    if (lock.isString()) vo->lock = rt::toString(lock) == u"true" || rt::toString(lock) == u"1";
+    else if (!lock.isUndefined()) vo->lock = rt::toBoolean(lock);
     vo->effects = VOUtil::listOf<BlessEffectVO>(rt::Value(VOUtil::listMember(object, u"effects", u"BlessVO")));
     return vo;
 }

@@ -52,7 +52,8 @@ public:
 
     rt::Value hashMapKey() const override;
     // A new BlessVO from one reply row: every key copied (level 0 when the row has none), the
-    // effects as BlessEffectVO (an empty list when "effects" is no list).
+    // effects as BlessEffectVO (an empty list when "effects" is no list), a text lock true only
+    // for "true" or "1".
     static rt::Ref<BlessVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -377,6 +377,7 @@ TEST_F(OneKeyRoundsTest, BadRoundsAreSkippedAndHugeRepliesDoNotCrash) {
 #include <fstream>
 #include <sstream>
 
+#include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
 namespace {
@@ -385,13 +386,17 @@ namespace {
 // reply of a sequence).
 class ChurchScriptedRepliesTest : public OneKeyRoundsTest {
 protected:
-    static GameReply script(const std::string& action) {
+    // The reply at index of a sequence (the last one past its end), with the parameters of body
+    // echoed as the local server echoes them.
+    static GameReply script(const std::string& action, const std::string& body = "{}", std::size_t index = 0) {
         std::ifstream in(testsupport::bundledContent() / "server" / "replies" / (action + ".json"));
         std::stringstream text;
         text << in.rdbuf();
-        auto value = rt::JSON::parse(std::string_view(text.str()));
-        if (auto o = value.as<rt::DynObject>(); o && o->hasOwn(u"sequence"))
-            value = o->get(u"sequence").as<rt::Array>()->get(0);
+        auto value = rt::JSON::parse(std::string_view(testsupport::echoParams(text.str(), body)));
+        if (auto o = value.as<rt::DynObject>(); o && o->hasOwn(u"sequence")) {
+            auto list = o->get(u"sequence").as<rt::Array>();
+            value = list->get(std::min(index, list->length() - 1));
+        }
         GameReply reply;
         if (auto o = value.as<rt::DynObject>())
             for (const rt::String& key : o->keys()) reply.raw(key.toUtf8(), rt::JSON::stringifyUtf8(o->get(key)));
@@ -416,6 +421,70 @@ TEST_F(ChurchScriptedRepliesTest, TheScriptsFillTheChurchModel) {
     EXPECT_EQ(drawn(), 8);
     exchange("church/getreliefs", (script("church/getreliefs")), rt::make<GetReliefDataEvent>());
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->churchVO()->coins, 5000u);
+}
+
+TEST_F(ChurchScriptedRepliesTest, TheWarehouseAndSlotScriptsFillTheModel) {
+    using game::vo::shipyard::ShipSimpleVO;
+    exchange("fleet/blessings", script("fleet/blessings"), rt::make<ItemBlessEvent>());
+    EXPECT_EQ(bless->blessWearHousePages(), 2u);
+    EXPECT_EQ(warehouseCounts(), (std::pair<int, int>(14, 10)));
+    auto entry = [&](const char16_t* id) { return bless->itemBlesses->getValueByKey(rt::Value(rt::String(id))).as<BlessVO>(); };
+    ASSERT_TRUE(entry(u"rb1"));
+    EXPECT_EQ(entry(u"rb1")->amount, 25u);
+    EXPECT_EQ(entry(u"rb1")->item_id, 6001u);  // the fragment kind of the bundled table
+
+    // The lock echoed back as text: "false" unlocks, "true" locks.
+    ASSERT_TRUE(entry(u"rb5")->lock);
+    exchange("items/change_lock", script("items/change_lock", R"({"role_item_id":"rb5","lock":false})"),
+             rt::make<ItemBlessChangeLockEvent>(u"rb5", false));
+    EXPECT_FALSE(entry(u"rb5")->lock);
+    exchange("items/change_lock", script("items/change_lock", R"({"role_item_id":"rb5","lock":true})"),
+             rt::make<ItemBlessChangeLockEvent>(u"rb5", true));
+    EXPECT_TRUE(entry(u"rb5")->lock);
+
+    exchange("items/integrate_blessing_preview",
+             script("items/integrate_blessing_preview", R"({"role_item_id_1":"rb2","role_item_id_2":"rb3"})"),
+             rt::make<IntegratePreviewEvent>(u"rb3", u"rb2"));
+    ASSERT_TRUE(bless->integratePreview && bless->integratePreview2);
+    EXPECT_EQ(bless->integratePreview->role_item_id, u"rb3");
+    EXPECT_EQ(bless->integratePreview2->role_item_id, u"rb2");
+    exchange("items/integrateblessing", script("items/integrateblessing"), rt::make<ComposeBlessEvent>(u"rb3", u"rb2"));
+    EXPECT_EQ(warehouseCounts(), (std::pair<int, int>(13, 11)));
+    exchange("items/integrate_all_preview", script("items/integrate_all_preview"), rt::make<IntegrateAllPreviewEvent>());
+    ASSERT_TRUE(bless->integrateAllPreview);
+    exchange("items/integrate_all_blessings", script("items/integrate_all_blessings"), rt::make<OneKeyComposeBlessEvent>());
+    EXPECT_EQ(warehouseCounts(), (std::pair<int, int>(3, 21)));
+    exchange("items/purchase_blessings_page", script("items/purchase_blessings_page"), rt::make<BuyBlessWearHouseEvent>());
+    EXPECT_EQ(bless->blessWearHousePages(), 3u);
+    exchange("items/integrate_blessing_fragments", script("items/integrate_blessing_fragments", R"({"item_id":6003})"),
+             rt::make<FragmentComposeEvent>(6003));
+    ASSERT_TRUE(entry(u"rb15"));
+    EXPECT_EQ(entry(u"rb15")->item_id, 6003u);
+    EXPECT_EQ(entry(u"rb1")->amount, 0u);
+
+    // The slot replies: the put-on moves the blessing onto the shown ship at its slot; the second
+    // put-on is refused; the take-off empties the slots; a bought slot raises the lattice.
+    auto main = game::model::MainModelLocator::getInstance()->main;
+    auto ships = rt::make<game::utils::HashMap>();
+    ships->add(rt::Value(ShipSimpleVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"role_ship_id":"rs1"})")))));
+    main->ships(ships);
+    const std::string putOn = R"({"role_ship_id":"rs1","role_item_id":"rb3","lattice":2})";
+    exchange("fleet/put_on_blessing", script("fleet/put_on_blessing", putOn), rt::make<PutOnBlessEvent>(u"rs1", u"rb3", 2));
+    ASSERT_TRUE(main->selectShip());
+    auto worn = main->selectShip()->blessings->getValueByKey(rt::Value(rt::String(u"rb3"))).as<BlessVO>();
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->lattice, 2u);
+    EXPECT_EQ(worn->role_ship_id, u"rs1");
+    auto shown = main->selectShip();
+    exchange("fleet/put_on_blessing", script("fleet/put_on_blessing", putOn, 1), rt::make<PutOnBlessEvent>(u"rs1", u"rb4", 1));
+    EXPECT_EQ(main->selectShip().get(), shown.get());
+    exchange("fleet/take_off_blessing", script("fleet/take_off_blessing", R"({"role_ship_id":"rs1","role_item_id":"rb3"})"),
+             rt::make<TakeOffBlessEvent>(u"rs1", u"rb3"));
+    EXPECT_EQ(main->selectShip()->blessings->length(), 0);
+    EXPECT_EQ(main->selectShip()->blessing_lattice, 3u);
+    exchange("fleet/purchase_blessing_lattice", script("fleet/purchase_blessing_lattice", R"({"role_ship_id":"rs1"})"),
+             rt::make<PurchaseBlessingLatticeEvent>(u"rs1"));
+    EXPECT_EQ(main->selectShip()->blessing_lattice, 4u);
 }
 
 }  // namespace

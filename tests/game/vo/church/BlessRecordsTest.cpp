@@ -129,6 +129,22 @@ TEST_F(BlessRecordsTest, AnOwnedBlessingReadsItsKeysOrDefaults) {
     EXPECT_EQ(full->effects->length(), 0u);
 }
 
+TEST_F(BlessRecordsTest, ALockReadsTextByItsWords) {
+    struct Case {
+        const char* row;
+        bool lock;
+    } cases[] = {
+        {R"({"lock":"false"})", false}, {R"({"lock":"true"})", true}, {R"({"lock":""})", false},
+        {R"({"lock":"0"})", false},     {R"({"lock":"1"})", true},    {R"({"lock":true})", true},
+        {R"({"lock":false})", false},   {R"({"lock":1})", true},      {R"({"lock":null})", false},
+        {R"({})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(bless(c.row)->lock, c.lock);
+    }
+}
+
 TEST_F(BlessRecordsTest, TheKindAndRarityComeFromTheStaticTable) {
     struct Case {
         const char* row;
