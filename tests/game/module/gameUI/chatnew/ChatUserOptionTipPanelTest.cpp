@@ -17,6 +17,8 @@
 #include "game/vo/main/MainVO.h"
 #include "game/model/MainModelLocator.h"
 #include "rt/InputDriver.h"
+#include "rt/InteractiveObject.h"
+#include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
@@ -206,6 +208,22 @@ TEST_F(ChatUserOptionTipPanelTest, ThePaletteGridIsFilledFromTheChatsEmoticons) 
     EXPECT_FALSE(panel->_closeBtn) << "the web build has no close button";
     panel->clear();
     EXPECT_FALSE(panel->_list->data()) << "a clear cuts the grid's data";
+}
+
+TEST_F(ChatUserOptionTipPanelTest, AWebPaletteClickInsertsTheFaceAndCloses) {
+    auto chat = ChatNew::getInstance();
+    ui->gameUILayer->addChild(chat);
+    chat->show();
+    input().move(100, 100);
+    panel->clear();
+    panel->initChatEipOption();
+    advance(400);
+    ASSERT_TRUE(panel->_list);
+    auto third = rt::as<rt::DisplayObject>(panel->_list->getChildAt(2));
+    ASSERT_TRUE(third);
+    input().clickOn(*rt::as<rt::InteractiveObject>(third));
+    EXPECT_EQ(chat->input()->sendContent(), u"/:03");
+    EXPECT_FALSE(panel->isShow()) << "the palette closes after the choice";
 }
 
 TEST_F(ChatUserOptionTipPanelTest, APanelDestroyedWhileShownLeavesNothingBehind) {
