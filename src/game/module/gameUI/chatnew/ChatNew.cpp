@@ -155,6 +155,10 @@ ChatNew::~ChatNew() {
     _timers.clear();
     _fades.clear();
     net::HandlerRegister::chatWindowHandler() = nullptr;
+    // The full view waits on the top layer: it goes with the window.
+    if (_appChatLayer) {
+        if (auto layer = _appChatLayer->parent()) layer->removeChild(_appChatLayer);
+    }
 }
 
 void ChatNew::onCreated(Token) {

@@ -20,6 +20,7 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -133,12 +134,18 @@ TEST_F(ChatNewConstructionTest, OnlyAShownWindowAnswersTheMobileButtons) {
 
 TEST_F(ChatNewConstructionTest, AWindowDestroyedWhileBoundLeavesTheModelAlone) {
     auto chat = build(true);
+    const rt::Weak<rt::Sprite> layer(chat->appChatLayer());
+    chat->showAppChatView();
+    ui->gameUILayer->removeChild(chat);
+    const rt::Weak<ChatNew> gone(chat);
     chat.reset();
     rt::Singletons::drop<ChatNew>();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     main->chatKey(u"k2");
     main->nowScene(5);
     EXPECT_FALSE(ChatNew::exists());
+    EXPECT_FALSE(gone.lock()) << "the window is gone";
+    EXPECT_FALSE(layer.lock() && layer.lock()->parent()) << "the full view left the top layer";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -228,8 +229,12 @@ TEST_F(ChatUserOptionTipPanelTest, AWebPaletteClickInsertsTheFaceAndCloses) {
 
 TEST_F(ChatUserOptionTipPanelTest, APanelDestroyedWhileShownLeavesNothingBehind) {
     panel->initChatSetOptionTipPanel();
+    advance(400);  // the fade-in holds its target until it ends
+    panel->parent()->removeChild(panel);
+    const rt::Weak<ChatUserOptionTipPanel> gone(panel);
     panel.reset();
     rt::Singletons::drop<ChatUserOptionTipPanel>();
+    ASSERT_FALSE(gone.lock());
     input().move(10, 10);
     input().click(10, 10);
     advance(1000);
