@@ -122,6 +122,10 @@ ChatNew::ChatNew(Token) {
     _scrollBar->setVisible(false);
     addChild(_scrollBar);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
+    if (!layout.property().isEmpty()) layout.dress(*this);  // the HUD applies it again when it adds the window
+    // The tip lines lie where the message lines do.
+    _tipContainer->setX(_msgContainer->x());
+    _tipContainer->setY(_msgContainer->y());
     _maxChars = layout.entry(u"input").integer(u"maxChars", 60);
     _appMaxChars = layout.entry(u"appinput").integer(u"maxChars", 60);
     _inputInitY = layout.entry(u"input").integer(u"inity");
