@@ -307,6 +307,7 @@ private:
     void tabClickHandlers(bool on);
     rt::Ref<rt::Sprite> _appChatBody, _appChatBg, _appChatInputbg, _inputBg;
     rt::Ref<rt::TextField> _sendLab;
+    rt::Ref<rt::Sprite> _tipMask, _sendType;
     rt::Connections _barPlace, _appEvents, _appTabEvents;
     void hoverListeners(bool on);
     bool scrollBarWanted() const;

@@ -183,3 +183,28 @@ TEST_F(ChatNewConstructionTest, TheBlockListOutlivesAHideAndTheMinimisedBarShows
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatNewConstructionTest, TheLayoutsClipsMaskEachContainerOnTheirOwn) {
+    defineSymbols(R"([{"name": "Area", "kind": "Sprite", "bounds": [0, 0, 100, 100]},
+                      {"name": "Kind", "kind": "Sprite", "bounds": [0, 0, 20, 20]}])");
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><chatNew>
+        <mask view="Area" property='{"height": 180}'/><chatBG view="Area"/><chatSetting view="Kind"/>
+        <sendType view="Kind" property='{"x": 7}'/><config maskWidth="320"/></chatNew></GameUI>)");
+    auto chat = build(false);
+    const auto mask = chat->getChildByName(u"mask");
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(chat->msgContainer()->mask(), mask);
+    ASSERT_TRUE(chat->tipContainer()->mask());
+    EXPECT_NE(chat->tipContainer()->mask(), mask) << "one mask masks one container";
+    EXPECT_NEAR(mask->width(), 320, 0.01);
+    EXPECT_NEAR(chat->getChildByName(u"chatBG")->width(), 320, 0.01);
+    EXPECT_EQ(chat->getChildAt(0)->name(), u"chatBG") << "the background at the bottom";
+    EXPECT_EQ(chat->getChildByName(u"sendType")->x(), 7);
+    chat->setMsgContainer(180);  // double height
+    EXPECT_NEAR(mask->height(), 360, 0.01);
+    EXPECT_NEAR(chat->tipContainer()->mask()->height(), 360, 0.01);
+}
+
+}  // namespace
