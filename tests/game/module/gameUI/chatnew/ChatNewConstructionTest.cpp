@@ -208,3 +208,25 @@ TEST_F(ChatNewConstructionTest, TheLayoutsClipsMaskEachContainerOnTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChatNewConstructionTest, TheBarGoesBottomCentreWhenTheWindowReachesTheStage) {
+    app();
+    setStageSize(1136, 640);
+    AppConfig::APP_CHAT_SCALE() = 1;
+    auto chat = ChatNew::getInstance();
+    chat->setX(40);
+    chat->setY(300);
+    ui->gameUILayer->addChild(chat);
+    const auto bar = chat->appChatBar();
+    const auto at = bar->localToGlobal(rt::Point(0, 0));
+    EXPECT_NEAR(at.x, (game::common::CommonNew::gameStageWidth() - bar->width()) / 2, 0.5);
+    EXPECT_NEAR(at.y, game::common::CommonNew::gameStageHeight() - 64 * AppConfig::guss() - bar->height(), 0.5);
+    ui->gameUILayer->removeChild(chat);
+    bar->setX(0);
+    ui->gameUILayer->addChild(chat);
+    EXPECT_EQ(bar->x(), 0) << "placed once";
+}
+
+}  // namespace

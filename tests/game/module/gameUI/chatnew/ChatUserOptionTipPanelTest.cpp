@@ -17,6 +17,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/model/MainModelLocator.h"
 #include "rt/InputDriver.h"
+#include "rt/DynObject.h"
 #include "rt/InteractiveObject.h"
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singletons.h"
@@ -225,6 +226,32 @@ TEST_F(ChatUserOptionTipPanelTest, AWebPaletteClickInsertsTheFaceAndCloses) {
     input().clickOn(*rt::as<rt::InteractiveObject>(third));
     EXPECT_EQ(chat->input()->sendContent(), u"/:03");
     EXPECT_FALSE(panel->isShow()) << "the palette closes after the choice";
+}
+
+TEST_F(ChatUserOptionTipPanelTest, TheChatMenusEntriesReachTheWindow) {
+    auto chat = ChatNew::getInstance();
+    ui->gameUILayer->addChild(chat);
+    chat->show();
+    auto line = rt::make<rt::DynObject>();
+    line->set(u"channel", 1);
+    line->set(u"body", u"0|hi");
+    line->set(u"name", u"ann");
+    chat->ShowMsg(rt::Value(line));
+    ASSERT_GT(chat->msgContainer()->numChildren(), 0);
+    auto clickEntry = [&](const char16_t* entry) {
+        advance(400);
+        rt::String path = entry;
+        for (rt::Ref<rt::DisplayObject> o = panel; o && o != stage(); o = o->parent()) path = o->name() + u"." + path;
+        input().clickOn(path);
+    };
+    panel->initChatSetOptionTipPanel();
+    clickEntry(u"setOption_0");
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 0) << "the settings entry clears the lines";
+    EXPECT_FALSE(panel->isShow());
+    panel->initChatSendChannelOption();
+    clickEntry(u"C4");
+    EXPECT_EQ(chat->sendChannelId, 4u);
+    EXPECT_FALSE(panel->isShow());
 }
 
 TEST_F(ChatUserOptionTipPanelTest, APanelDestroyedWhileShownLeavesNothingBehind) {
