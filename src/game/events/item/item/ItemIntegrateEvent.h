@@ -1,6 +1,6 @@
 #pragma once
 // Builds an item from its fragments ("items/integrate"), on the item module's channel
-// (Constants::MN_ITEM); is_use_gold pays the missing pieces with gold.
+// (Constants::MN_ITEM); is_use_gold pays the missing fragments with gold.
 #include "game/mvc/control/MvcEvent.h"
 
 namespace game::events::item::item {

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include "game/ui/Layout.h"
+#include "game/utils/Initialization.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -93,11 +94,35 @@ ChatNew::ChatNew(Token) {
         s->setName(name);
         return s;
     };
-    _chatBG = named(u"chatBG");
+    // The clips the layout names by view, dressed by their property; a plain part without one.
+    const auto chatLayout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
+    auto viewOf = [&](const char16_t* name) {
+        const auto entry = chatLayout.entry(name);
+        const rt::String view = entry.key(u"view");
+        rt::Ref<rt::Sprite> made;
+        if (!view.isEmpty()) made = rt::as<rt::Sprite>(utils::Initialization::getInstance(view));
+        if (!made) return named(name);
+        if (!entry.property().isEmpty()) entry.dress(*made);
+        made->setName(name);
+        return made;
+    };
+    _chatBG = viewOf(u"chatBG");
     _chatBG->setAlpha(0);  // transparent until the pointer enters the window
-    _mask = named(u"mask");
-    addChildAt(_chatBG, 0);
+    _mask = viewOf(u"mask");
+    addChildAt(_chatBG, 0);  // at the bottom
     addChild(_mask);
+    // A clip masks one object: the tip lines get a mask of their own, of the same view.
+    if (_mask->width() > 0 && _mask->height() > 0) {
+        _tipMask = viewOf(u"mask");
+        _tipMask->setName(u"tipMask");
+        addChild(_tipMask);
+        _msgContainer->setMask(_mask);
+        _tipContainer->setMask(_tipMask);
+    }
+    if (!chatLayout.entry(u"sendType").key(u"view").isEmpty()) {
+        _sendType = viewOf(u"sendType");
+        addChild(_sendType);
+    }
     _scrollBar = named(u"ScrollBar");
     _up = named(u"Up");
     _down = named(u"Down");
@@ -105,7 +130,7 @@ ChatNew::ChatNew(Token) {
     _barBG = named(u"BG");
     for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
     _expandBtn = named(u"expandBtn");
-    _chatSetting = named(u"chatSetting");
+    _chatSetting = viewOf(u"chatSetting");
     _chatSetBtn = named(u"chatSetBtn");
     _eipBtn = named(u"eipBtn");
     _eipData = rt::make<utils::HashMap>();
@@ -122,6 +147,16 @@ ChatNew::ChatNew(Token) {
     _scrollBar->setVisible(false);
     addChild(_scrollBar);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
+    if (!layout.property().isEmpty()) layout.dress(*this);  // the HUD applies it again when it adds the window
+    // The line area's width: the mask's from the layout, the background's the mask's.
+    if (const auto maskWidth = layout.entry(u"config").integer(u"maskWidth"); maskWidth > 0 && _tipMask) {
+        _mask->setWidth(maskWidth);
+        _tipMask->setWidth(maskWidth);
+        _chatBG->setWidth(_mask->width());
+    }
+    // The tip lines lie where the message lines do.
+    _tipContainer->setX(_msgContainer->x());
+    _tipContainer->setY(_msgContainer->y());
     _maxChars = layout.entry(u"input").integer(u"maxChars", 60);
     _appMaxChars = layout.entry(u"appinput").integer(u"maxChars", 60);
     _inputInitY = layout.entry(u"input").integer(u"inity");
@@ -155,6 +190,10 @@ ChatNew::~ChatNew() {
     _timers.clear();
     _fades.clear();
     net::HandlerRegister::chatWindowHandler() = nullptr;
+    // The full view waits on the top layer: it goes with the window.
+    if (_appChatLayer) {
+        if (auto layer = _appChatLayer->parent()) layer->removeChild(_appChatLayer);
+    }
 }
 
 void ChatNew::onCreated(Token) {
@@ -697,6 +736,12 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         getChatContainer()->setY(y);
         _chatBG->setY(y);
         _mask->setY(y);
+        if (_tipMask) {
+            // The masks clip the lines to the area of the mode.
+            _mask->setHeight(max);
+            _tipMask->setY(y);
+            _tipMask->setHeight(max);
+        }
         cmcDefaultY = static_cast<std::int32_t>(y);
         _cmcMaxHeight = max;
         _maskHeight = max;

@@ -5,11 +5,15 @@
 // visible), and holds the server time text, the bulletin strip "announcement" (made, dressed by
 // the layout's "chatNew/announcement" property and placed by initAnnouncement; announceY is
 // where its text rests from) and the server information text field "seviceInforTxt" as
-// children, with the app build's chat layer "appChatLayer" and whether it was switched to its
-// minimised app layout (appChatMin); the window itself comes with the chat. In the app build the
+// children, with the mobile chat (built in every build: the bar "appChatBar" on the game screen
+// and the full view "appChatLayer", which waits hidden on the top layer) and whether the bar was
+// shown minimised (appChatMin); the window itself comes with the chat. In the app build the
 // time text is the bottom tools bar's clock (`_timeGameTextfield`, moved in, hidden) when the
-// bar is on the main clip. show runs startup (the listeners), hide runs reset (they go, with the
-// fading).
+// bar is on the main clip, and "seviceInforTxt" names the launcher's region and server. show
+// runs startup (the app build shows the bar and answers the full view's buttons, the web build
+// shows its panel; without CommonNew::canChat the web send row stays hidden; the tabs and the
+// window's listeners), hide runs reset (they go, with the fading). The block list lasts for
+// the run.
 //
 // The message flow. Every line (ChatItem) lives in one of two containers: the system tip lines
 // (tipFlag "TIP") in the tip container "tipContainer", every other line in "MsgContainer"; each
@@ -173,10 +177,13 @@ public:
     bool displayStatus = false;
 
     // ---- the app build's chat view ------------------------------------------------------------
-    // The bar (appChatBar: appChatCentent and the button appChatShowBtn) and the full view
-    // (appChatLayer: the line list appChatInfoLayer, the tabs worldchatBtn, guildchatBtn,
-    // personalchatBtn and gmchatBtn, the row appChannelBtn, appFaceIcon, appChatInputText,
-    // appChatSendBtn, appClearBtn, and appChatBack), each a named display object.
+    // The bar (appChatBar: the background appChatBg, the clipped strip appChatCentent and the
+    // button appChatShowBtn; scaled by AppConfig::APP_CHAT_SCALE, bottom centre of the stage)
+    // and the full view (appChatLayer, dark over the stage, holding appChatBody: the line list
+    // appChatInfoLayer, the tabs worldchatBtn, guildchatBtn, personalchatBtn and gmchatBtn, the
+    // row appChatInputbg, appChannelBtn, appFaceIcon, appChatInputText, appChatSendBtn, and
+    // appClearBtn, appChatBack; measured from APP_CHAT_USE_WIDTH/HEIGHT, scaled by
+    // APP_CHAT_BIG_SCALE, bottom centre), each a named display object.
     void showAppChatView();
     void hideAppChatView();
     void appShowBottomChat();
@@ -307,6 +314,7 @@ private:
     void tabClickHandlers(bool on);
     rt::Ref<rt::Sprite> _appChatBody, _appChatBg, _appChatInputbg, _inputBg;
     rt::Ref<rt::TextField> _sendLab;
+    rt::Ref<rt::Sprite> _tipMask, _sendType;
     rt::Connections _barPlace, _appEvents, _appTabEvents;
     void hoverListeners(bool on);
     bool scrollBarWanted() const;

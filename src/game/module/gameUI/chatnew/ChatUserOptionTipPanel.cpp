@@ -128,6 +128,12 @@ void ChatUserOptionTipPanel::onCreated(Token) {
 
 ChatUserOptionTipPanel::~ChatUserOptionTipPanel() = default;
 
+void ChatUserOptionTipPanel::note(const char16_t* call) {
+    // The trail keeps the latest calls only: every click on the stage clears the panel.
+    if (_calls.size() >= kTrail) _calls.erase(_calls.begin(), _calls.begin() + kTrail / 2);
+    _calls.emplace_back(call);
+}
+
 std::int32_t ChatUserOptionTipPanel::configInt(const char16_t* key) const {
     return layout().entry(u"config").integer(key);
 }
@@ -173,12 +179,12 @@ void ChatUserOptionTipPanel::onResize() {
 }
 
 void ChatUserOptionTipPanel::setOptionToPosition(std::int32_t x, std::int32_t y) {
-    _calls.emplace_back(u"setOptionToPosition");
+    note(u"setOptionToPosition");
     ToolTipInfo::setOptionToPosition(x > 0 ? static_cast<std::uint32_t>(x) : 0, y > 0 ? static_cast<std::uint32_t>(y) : 0);
 }
 
 void ChatUserOptionTipPanel::removeEvent(const rt::Value& obj) {
-    _calls.emplace_back(u"removeEvent");
+    note(u"removeEvent");
     ToolTipInfo::removeEvent(obj);
 }
 
@@ -189,7 +195,7 @@ rt::Ref<rt::Sprite> ChatUserOptionTipPanel::sendChannelOption() {
 // ---- the chat's menus -------------------------------------------------------------------------
 
 void ChatUserOptionTipPanel::initUserOptionTipPanel() {
-    _calls.emplace_back(u"initUserOptionTipPanel");
+    note(u"initUserOptionTipPanel");
     // The handlers are the chat window's, acting on the line whose name was clicked.
     using ChatFn = void (ChatNew::*)();
     const std::pair<const char16_t*, ChatFn> rows[] = {
@@ -214,7 +220,7 @@ void ChatUserOptionTipPanel::initUserOptionTipPanel() {
 }
 
 void ChatUserOptionTipPanel::initChatSetOptionTipPanel() {
-    _calls.emplace_back(u"initChatSetOptionTipPanel");
+    note(u"initChatSetOptionTipPanel");
     clearContent();
     optionNum = 1;
     addEntry(u"setOption_0", lang(u"200813"), 0, [] {
@@ -242,21 +248,21 @@ void ChatUserOptionTipPanel::channelMenu(void (*onClick)(const rt::String& name)
 }
 
 void ChatUserOptionTipPanel::initChatSendChannelOption() {
-    _calls.emplace_back(u"initChatSendChannelOption");
+    note(u"initChatSendChannelOption");
     channelMenu([](const rt::String& name) {
         if (auto* c = chat()) c->SetChannel(name);
     }, true);
 }
 
 void ChatUserOptionTipPanel::initBattleShareChannelOption() {
-    _calls.emplace_back(u"initBattleShareChannelOption");
+    note(u"initBattleShareChannelOption");
     channelMenu([](const rt::String& name) {
         if (auto* c = chat()) c->setBattleShare(name);
     }, false);
 }
 
 void ChatUserOptionTipPanel::initReportBattleShareChannelOption() {
-    _calls.emplace_back(u"initReportBattleShareChannelOption");
+    note(u"initReportBattleShareChannelOption");
     channelMenu([](const rt::String& name) {
         if (auto* c = chat()) c->setReportBattleShare(name);
     }, false);
@@ -274,7 +280,7 @@ void ChatUserOptionTipPanel::eipGrid() {
 }
 
 void ChatUserOptionTipPanel::initChatEipOption() {
-    _calls.emplace_back(u"initChatEipOption");
+    note(u"initChatEipOption");
     eipGrid();
     auto& app = *common::AppManager::getInstance();
     _closeBtn = app.initAppCloseHandler(165, -5, *this, rt::weakly(this, [this](rt::Event&) { closeBtnClickHandler(); }));
@@ -293,7 +299,7 @@ void ChatUserOptionTipPanel::initChatEipOption() {
 }
 
 void ChatUserOptionTipPanel::appInitChatEipOption() {
-    _calls.emplace_back(u"appInitChatEipOption");
+    note(u"appInitChatEipOption");
     eipGrid();
 }
 
@@ -318,7 +324,7 @@ void ChatUserOptionTipPanel::removeCloseBtn() {
 }
 
 void ChatUserOptionTipPanel::clear() {
-    _calls.emplace_back(u"clear");
+    note(u"clear");
     clearContent();
 }
 
@@ -351,13 +357,13 @@ void ChatUserOptionTipPanel::clearChatSetOption() {
 }
 
 void ChatUserOptionTipPanel::clearUserOption() {
-    if (!_clearing) _calls.emplace_back(u"clearUserOption");
+    if (!_clearing) note(u"clearUserOption");
     optionNum = 6;
     removeNamed(u"userOption_", optionNum);
 }
 
 void ChatUserOptionTipPanel::clearChatSendChannelOption() {
-    if (!_clearing) _calls.emplace_back(u"clearChatSendChannelOption");
+    if (!_clearing) note(u"clearChatSendChannelOption");
     optionNum = 3;
     for (const char16_t* name : {u"C0", u"C2", u"C4"})
         if (auto child = getChildByName(name)) removeChild(child);
@@ -386,7 +392,7 @@ void ChatUserOptionTipPanel::clearSetDisplayBlessingOption() {
 // ---- the action menus ----------------------------------------------------------------------------
 
 void ChatUserOptionTipPanel::initDisplayOptionTipPanel(bool isCanDecompose) {
-    _calls.emplace_back(u"initDisplayOptionTipPanel");
+    note(u"initDisplayOptionTipPanel");
     clearContent();
     std::vector<Entry> entries{{u"200876", &ChatUserOptionTipPanel::setDisplayItem}};
     if (isCanDecompose) entries.push_back({u"1400367", &ChatUserOptionTipPanel::decomposeItem});
@@ -396,7 +402,7 @@ void ChatUserOptionTipPanel::initDisplayOptionTipPanel(bool isCanDecompose) {
 }
 
 void ChatUserOptionTipPanel::initStuffOptionTipPanel() {
-    _calls.emplace_back(u"initStuffOptionTipPanel");
+    note(u"initStuffOptionTipPanel");
     clearContent();
     addEntries(u"setDecompose_", {{u"1400367", &ChatUserOptionTipPanel::decomposeStuff}});
     setSize(configInt(u"width14"), configInt(u"height14"));
@@ -404,7 +410,7 @@ void ChatUserOptionTipPanel::initStuffOptionTipPanel() {
 }
 
 void ChatUserOptionTipPanel::initIntegrateOptionTipPanel() {
-    _calls.emplace_back(u"initIntegrateOptionTipPanel");
+    note(u"initIntegrateOptionTipPanel");
     clearContent();
     addEntries(u"integrateIem_", {{u"1200021", &ChatUserOptionTipPanel::integrateIem}});
     setSize(configInt(u"width11"), configInt(u"height11"));
@@ -412,7 +418,7 @@ void ChatUserOptionTipPanel::initIntegrateOptionTipPanel() {
 }
 
 void ChatUserOptionTipPanel::initIntegrateOptionTipPanel2() {
-    _calls.emplace_back(u"initIntegrateOptionTipPanel2");
+    note(u"initIntegrateOptionTipPanel2");
     clearContent();
     addEntries(u"integrateIem_", {{u"1200021", &ChatUserOptionTipPanel::integrateIem},
                                   {u"1400367", &ChatUserOptionTipPanel::decomposeItem2},
@@ -422,7 +428,7 @@ void ChatUserOptionTipPanel::initIntegrateOptionTipPanel2() {
 }
 
 void ChatUserOptionTipPanel::initOpenChestOptionTipPanel() {
-    _calls.emplace_back(u"initOpenChestOptionTipPanel");
+    note(u"initOpenChestOptionTipPanel");
     clearContent();
     addEntries(u"openChest_", {{u"1200020", &ChatUserOptionTipPanel::openChestIem},
                                {u"1200025", &ChatUserOptionTipPanel::openChestIem2}});
@@ -432,13 +438,11 @@ void ChatUserOptionTipPanel::initOpenChestOptionTipPanel() {
 
 void ChatUserOptionTipPanel::initDisplayShipOptionTipPanel(const rt::Value& ship) {
     clearContent();
-    _calls.emplace_back(u"initDisplayShipOptionTipPanel");
     initDisplayShipOptionTipPanelHandler(ship);
-    _calls.pop_back();  // one call on the trail
 }
 
 void ChatUserOptionTipPanel::initDisplayShipOptionTipPanelHandler(const rt::Value& ship) {
-    _calls.emplace_back(u"initDisplayShipOptionTipPanel");
+    note(u"initDisplayShipOptionTipPanel");
     _ship = ship;
     addEntries(u"setDisplayShip_", {{u"200876", &ChatUserOptionTipPanel::setDisplayShipItem},
                                     {u"380016", &ChatUserOptionTipPanel::showShipDetail},
@@ -449,7 +453,7 @@ void ChatUserOptionTipPanel::initDisplayShipOptionTipPanelHandler(const rt::Valu
 }
 
 void ChatUserOptionTipPanel::initDisplayPartnerOptionTipPanel(bool canDismiss) {
-    _calls.emplace_back(canDismiss ? u"initDisplayPartnerOptionTipPanel:1" : u"initDisplayPartnerOptionTipPanel:0");
+    note(canDismiss ? u"initDisplayPartnerOptionTipPanel:1" : u"initDisplayPartnerOptionTipPanel:0");
     clearContent();
     std::vector<Entry> entries{{u"610099", &ChatUserOptionTipPanel::setDisplayPartnerItem}};
     if (canDismiss) entries.push_back({u"610097", &ChatUserOptionTipPanel::dismissPartnerItem});
@@ -459,7 +463,7 @@ void ChatUserOptionTipPanel::initDisplayPartnerOptionTipPanel(bool canDismiss) {
 }
 
 void ChatUserOptionTipPanel::initDisplayBlessingOptionTipPanel() {
-    _calls.emplace_back(u"initDisplayBlessingOptionTipPanel");
+    note(u"initDisplayBlessingOptionTipPanel");
     clearContent();
     const auto bless = mainVO() ? rt::as<vo::church::BlessVO>(mainVO()->selectBless()) : nullptr;
     addEntries(u"setDisplayBless_", {{u"200876", &ChatUserOptionTipPanel::setDisplayBlessItem},

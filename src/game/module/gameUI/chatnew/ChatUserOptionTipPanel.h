@@ -26,9 +26,9 @@
 // module's channel, ItemBlessChangeLockEvent on the church's; a share goes into the world chat
 // as "DISPLAY0" + kind + "@" + id + "|" + title + "|" + rarity.
 //
-// calls() is the trail of the builders and closes asked for, in order ("clear",
-// "initUserOptionTipPanel", "removeEvent", "initDisplayPartnerOptionTipPanel:1", ...), which the
-// callers' tests read.
+// calls() is the trail of the latest builders and closes asked for, in order ("clear",
+// "initUserOptionTipPanel", "removeEvent", "initDisplayPartnerOptionTipPanel:1", ...; at most
+// 256, the older half dropped when it is full), which the callers' tests read.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -180,6 +180,8 @@ private:
     rt::Value selectedShip() const;
     std::int32_t configInt(const char16_t* key) const;
 
+    void note(const char16_t* call);
+    static constexpr std::size_t kTrail = 256;
     rt::Value _ship = rt::null;
     std::vector<rt::String> _calls;
     rt::Connections _entries;

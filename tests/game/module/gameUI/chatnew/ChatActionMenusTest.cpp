@@ -178,10 +178,10 @@ TEST_F(ChatActionMenusTest, DecomposingAsksOrSendsAtOnce) {
         {"an empty ship id too", [&] { main->selectedEquipments(equipment(u"")); },
          [&] { panel->initDisplayOptionTipPanel(true); }, u"setDisplay_1", true, "",
          R"(spirit/conversion {"role_item_id":"e1","all":false})"},
-        {"one piece of a fragment", [&] { main->selectedFragment = fragment(5, 0); },
+        {"one fragment", [&] { main->selectedFragment = fragment(5, 0); },
          [&] { panel->initIntegrateOptionTipPanel2(); }, u"integrateIem_1", false,
          "Decompose " + shard + " for " + spirit + "3</font>?", R"(spirit/conversion {"role_item_id":"f1","all":false})"},
-        {"all five pieces", [&] { main->selectedFragment = fragment(5, 0); },
+        {"all five fragments", [&] { main->selectedFragment = fragment(5, 0); },
          [&] { panel->initIntegrateOptionTipPanel2(); }, u"integrateIem_2", false,
          "Decompose 5X" + shard + " for " + spirit + "15</font>?", R"(spirit/conversion {"role_item_id":"f1","all":true})"},
         {"a stuff", [&] {
@@ -258,7 +258,7 @@ TEST_F(ChatActionMenusTest, IntegratingAndChests) {
         items->selectItem = rt::Value(c);
     };
     const std::vector<Case> cases{
-        {"exactly the pieces needed", [&] { items->selectItem = rt::Value(fragment(5, 20)); },
+        {"exactly the fragments needed", [&] { items->selectItem = rt::Value(fragment(5, 20)); },
          [&] { panel->initIntegrateOptionTipPanel(); }, u"integrateIem_0", "item:integrate|f1|no gold"},
         {"short and not for sale", [&] { items->selectItem = rt::Value(fragment(2, 0)); },
          [&] { panel->initIntegrateOptionTipPanel(); }, u"integrateIem_0", "feedback:short|"},

@@ -17,6 +17,7 @@
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
 
@@ -117,8 +118,11 @@ TEST_F(ChatCellsTest, CellsOutliveTheWindow) {
     auto tab = rt::make<ChatChannelItem>();
     tab->setData(rt::Value(rt::make<ChannelSimpleVO>(4, u"Private")));
     chat->hide();
+    ui->gameUILayer->removeChild(chat);
+    const rt::Weak<ChatNew> gone(chat);
     chat.reset();
     rt::Singletons::drop<ChatNew>();
+    ASSERT_FALSE(gone.lock());
     click(*c);
     tab->setSelected(true);
     EXPECT_FALSE(ChatNew::exists()) << "no window made again";

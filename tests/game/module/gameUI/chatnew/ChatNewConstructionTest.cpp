@@ -20,6 +20,7 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -133,12 +134,18 @@ TEST_F(ChatNewConstructionTest, OnlyAShownWindowAnswersTheMobileButtons) {
 
 TEST_F(ChatNewConstructionTest, AWindowDestroyedWhileBoundLeavesTheModelAlone) {
     auto chat = build(true);
+    const rt::Weak<rt::Sprite> layer(chat->appChatLayer());
+    chat->showAppChatView();
+    ui->gameUILayer->removeChild(chat);
+    const rt::Weak<ChatNew> gone(chat);
     chat.reset();
     rt::Singletons::drop<ChatNew>();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     main->chatKey(u"k2");
     main->nowScene(5);
     EXPECT_FALSE(ChatNew::exists());
+    EXPECT_FALSE(gone.lock()) << "the window is gone";
+    EXPECT_FALSE(layer.lock() && layer.lock()->parent()) << "the full view left the top layer";
 }
 
 }  // namespace
@@ -173,6 +180,53 @@ TEST_F(ChatNewConstructionTest, TheBlockListOutlivesAHideAndTheMinimisedBarShows
     chat->showAppChatMin();
     EXPECT_TRUE(chat->appChatBar()->visible());
     EXPECT_TRUE(chat->appChatBar()->getChildByName(u"appChatShowBtn")->visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewConstructionTest, TheLayoutsClipsMaskEachContainerOnTheirOwn) {
+    defineSymbols(R"([{"name": "Area", "kind": "Sprite", "bounds": [0, 0, 100, 100]},
+                      {"name": "Kind", "kind": "Sprite", "bounds": [0, 0, 20, 20]}])");
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><chatNew>
+        <mask view="Area" property='{"height": 180}'/><chatBG view="Area"/><chatSetting view="Kind"/>
+        <sendType view="Kind" property='{"x": 7}'/><config maskWidth="320"/></chatNew></GameUI>)");
+    auto chat = build(false);
+    const auto mask = chat->getChildByName(u"mask");
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(chat->msgContainer()->mask(), mask);
+    ASSERT_TRUE(chat->tipContainer()->mask());
+    EXPECT_NE(chat->tipContainer()->mask(), mask) << "one mask masks one container";
+    EXPECT_NEAR(mask->width(), 320, 0.01);
+    EXPECT_NEAR(chat->getChildByName(u"chatBG")->width(), 320, 0.01);
+    EXPECT_EQ(chat->getChildAt(0)->name(), u"chatBG") << "the background at the bottom";
+    EXPECT_EQ(chat->getChildByName(u"sendType")->x(), 7);
+    chat->setMsgContainer(180);  // double height
+    EXPECT_NEAR(mask->height(), 360, 0.01);
+    EXPECT_NEAR(chat->tipContainer()->mask()->height(), 360, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatNewConstructionTest, TheBarGoesBottomCentreWhenTheWindowReachesTheStage) {
+    app();
+    setStageSize(1136, 640);
+    AppConfig::APP_CHAT_SCALE() = 1;
+    auto chat = ChatNew::getInstance();
+    chat->setX(40);
+    chat->setY(300);
+    ui->gameUILayer->addChild(chat);
+    const auto bar = chat->appChatBar();
+    const auto at = bar->localToGlobal(rt::Point(0, 0));
+    EXPECT_NEAR(at.x, (game::common::CommonNew::gameStageWidth() - bar->width()) / 2, 0.5);
+    EXPECT_NEAR(at.y, game::common::CommonNew::gameStageHeight() - 64 * AppConfig::guss() - bar->height(), 0.5);
+    ui->gameUILayer->removeChild(chat);
+    bar->setX(0);
+    ui->gameUILayer->addChild(chat);
+    EXPECT_EQ(bar->x(), 0) << "placed once";
 }
 
 }  // namespace

@@ -17,9 +17,13 @@
 #include "game/vo/main/MainVO.h"
 #include "game/model/MainModelLocator.h"
 #include "rt/InputDriver.h"
+#include "rt/DynObject.h"
+#include "rt/InteractiveObject.h"
+#include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -139,8 +143,10 @@ TEST_F(ChatUserOptionTipPanelTest, TheClearsRemoveTheirOwnEntriesOnly) {
         EXPECT_EQ(entries(), std::vector<std::string>{c.second}) << c.what;
     }
 
-    panel->clear();
-    panel->clear();
+    // Every click on the stage clears the panel: its trail stays bounded for the run.
+    for (int i = 0; i < 1000; ++i) panel->clear();
+    EXPECT_LE(panel->calls().size(), 256u);
+    EXPECT_EQ(panel->calls().back(), u"clear");
     EXPECT_EQ(panel->numChildren(), 1) << "only the background stays";
     EXPECT_EQ(panel->getChildAt(0), panel->optionBG);
     EXPECT_EQ(panel->optionBG->name(), u"optionBG");
@@ -206,10 +212,56 @@ TEST_F(ChatUserOptionTipPanelTest, ThePaletteGridIsFilledFromTheChatsEmoticons) 
     EXPECT_FALSE(panel->_list->data()) << "a clear cuts the grid's data";
 }
 
+TEST_F(ChatUserOptionTipPanelTest, AWebPaletteClickInsertsTheFaceAndCloses) {
+    auto chat = ChatNew::getInstance();
+    ui->gameUILayer->addChild(chat);
+    chat->show();
+    input().move(100, 100);
+    panel->clear();
+    panel->initChatEipOption();
+    advance(400);
+    ASSERT_TRUE(panel->_list);
+    auto third = rt::as<rt::DisplayObject>(panel->_list->getChildAt(2));
+    ASSERT_TRUE(third);
+    input().clickOn(*rt::as<rt::InteractiveObject>(third));
+    EXPECT_EQ(chat->input()->sendContent(), u"/:03");
+    EXPECT_FALSE(panel->isShow()) << "the palette closes after the choice";
+}
+
+TEST_F(ChatUserOptionTipPanelTest, TheChatMenusEntriesReachTheWindow) {
+    auto chat = ChatNew::getInstance();
+    ui->gameUILayer->addChild(chat);
+    chat->show();
+    auto line = rt::make<rt::DynObject>();
+    line->set(u"channel", 1);
+    line->set(u"body", u"0|hi");
+    line->set(u"name", u"ann");
+    chat->ShowMsg(rt::Value(line));
+    ASSERT_GT(chat->msgContainer()->numChildren(), 0);
+    auto clickEntry = [&](const char16_t* entry) {
+        advance(400);
+        rt::String path = entry;
+        for (rt::Ref<rt::DisplayObject> o = panel; o && o != stage(); o = o->parent()) path = o->name() + u"." + path;
+        input().clickOn(path);
+    };
+    panel->initChatSetOptionTipPanel();
+    clickEntry(u"setOption_0");
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 0) << "the settings entry clears the lines";
+    EXPECT_FALSE(panel->isShow());
+    panel->initChatSendChannelOption();
+    clickEntry(u"C4");
+    EXPECT_EQ(chat->sendChannelId, 4u);
+    EXPECT_FALSE(panel->isShow());
+}
+
 TEST_F(ChatUserOptionTipPanelTest, APanelDestroyedWhileShownLeavesNothingBehind) {
     panel->initChatSetOptionTipPanel();
+    advance(400);  // the fade-in holds its target until it ends
+    panel->parent()->removeChild(panel);
+    const rt::Weak<ChatUserOptionTipPanel> gone(panel);
     panel.reset();
     rt::Singletons::drop<ChatUserOptionTipPanel>();
+    ASSERT_FALSE(gone.lock());
     input().move(10, 10);
     input().click(10, 10);
     advance(1000);
