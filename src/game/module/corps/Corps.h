@@ -21,6 +21,11 @@ public:
 
     bool getInner() const override { return _inner; }
     void setInner(bool value) override { _inner = value; }
+    // Shows the outer map / the inner map (the map switch run from the other map).
+    void enterOutFort() override;
+    void enterInnerFort() override;
+    // The map switch: drops a chosen prop; in the battle scene shows the other map.
+    void changeSceneHandler();
     void addCorpsText(const rt::String& value) override { _corpsTexts.push_back(value); }
     const std::vector<rt::String>& corpsTexts() const { return _corpsTexts; }
     void setFortImgVisible(bool value) override { _fortImgVisible = value; }
