@@ -2,6 +2,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortEffectVO.h"
@@ -44,8 +45,15 @@ rt::Ref<CorpsFortVO> CorpsFortVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CorpsFortVO>();
     VOUtil::copyRow(*vo, object, {u"boss", u"effects"});
     if (!vo->effects) vo->effects = rt::make<utils::HashMap>();
-    if (auto row = game::common::StaticData::getInstance()->corpsStaticData()->getValueByKey(vo->hashMapKey()).as<CorpsFortVO>();
-        row && row.get() != vo.get()) {
+    rt::Ref<CorpsFortVO> row;
+    try {
+        if (auto table = game::common::StaticData::getInstance()->corpsStaticData())
+            row = table->getValueByKey(vo->hashMapKey()).as<CorpsFortVO>();
+    } catch (const std::exception& e) {
+        // Without a readable fort table a fort keeps what its row says.
+        utils::Log::print(u"CorpsFortVO", u"fort table not readable", e);
+    }
+    if (row && row.get() != vo.get()) {
         vo->name = row->name;
         vo->title = row->title;
         vo->category = row->category;

@@ -2,6 +2,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/corps/ItemCorpsEffectVO.h"
 #include "rt/Array.h"
@@ -25,8 +26,14 @@ rt::Ref<ItemCorpsVO> ItemCorpsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemCorpsVO>();
     VOUtil::copyRow(*vo, object, {u"effects"});
     // The table is keyed by item id; an owned prop's own key is its owned-item id.
-    auto row = game::common::StaticData::getInstance()->corpsPropsStaticData()->getValueByKey(rt::Value(vo->item_id))
-                   .as<ItemCorpsVO>();
+    rt::Ref<ItemCorpsVO> row;
+    try {
+        if (auto table = game::common::StaticData::getInstance()->corpsPropsStaticData())
+            row = table->getValueByKey(rt::Value(vo->item_id)).as<ItemCorpsVO>();
+    } catch (const std::exception& e) {
+        // Without a readable prop table a prop keeps what its row says.
+        utils::Log::print(u"ItemCorpsVO", u"prop table not readable", e);
+    }
     if (row && row.get() != vo.get()) {
         vo->introduction = row->introduction;
         vo->name = row->name;
