@@ -2,6 +2,6 @@
 
 namespace game::module::corps {
 
-RT_DEFINE_CLASS(CorpsInfo, "game.module.corps.CorpsInfo") {}
+RT_DEFINE_CLASS(CorpsInfo, "game.module.corps.CorpsInfo") { c.constructible(); }
 
 }  // namespace game::module::corps

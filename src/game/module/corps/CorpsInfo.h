@@ -1,17 +1,17 @@
 #pragma once
-// The guild battle's information panel; so far its four class-wide count-downs, which other
-// parts of the battle read: the preparation seconds (a prop is used only while it is below 1),
-// the battle cool-down, the attack cool-down and the attack wait that cannot be cleared
-// (seconds each; not-a-number until the panel first counts).
+// The guild battle's information panel; so far the panel the scene shows and hides, and its
+// four class-wide count-downs, which other parts of the battle read: the preparation seconds (a
+// prop is used only while it is below 1), the battle cool-down, the attack cool-down and the
+// attack wait that cannot be cleared (seconds each; not-a-number until the panel first counts).
 #include <cstdint>
 #include <limits>
 
-#include "rt/Reflection.h"
+#include "game/display/GameSprite.h"
 
 namespace game::module::corps {
 
-class CorpsInfo : public rt::Object {
-    RT_CLASS(CorpsInfo, rt::Object)
+class CorpsInfo : public display::GameSprite {
+    RT_CLASS(CorpsInfo, display::GameSprite)
 public:
     static inline std::int32_t PREPARE_SECONDS = 0;
     static inline double TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
