@@ -33,6 +33,7 @@
 #include "rt/EventLoop.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
+#include "support/Mutator.h"
 
 namespace {
 
@@ -261,6 +262,34 @@ TEST_F(CorpsValueObjectsTest, BadRepliesGiveDefaults) {
         EXPECT_TRUE(locator->getPropsList(v));
     }
     EXPECT_FALSE(CorpsFortVO::getInstanceByObject(json(R"({"boss":5})"))->boss);
+}
+
+// Mutated battle replies through the builders and the re-application: an answer or the
+// runtime's own error, never anything else.
+TEST_F(CorpsValueObjectsTest, MutatedBattleRepliesNeverCrashTheBuilders) {
+    const std::vector<std::string> seeds = {
+        R"({"corps":{"fort_id":3,"left_sailors":10,"bloods":5,"corps_type":"ATTACK",
+            "forts":[{"fort_id":1,"effects":[{"effect_title":"A"}],"boss":{"boss_id":7,"life":9,"stages":[{"stage":1}]}}],
+            "ranks":[{"rank":1,"guild_id":2,"bloods":3}],"members":[{"rank":1,"quantity":2,"role":{"uid":"a"}}],
+            "props":[{"item_id":9401,"role_item_id":"p","effects":[{"effect":"E","add":1}]}],
+            "effects":[{"effect":"E","add":2}],"roles":[{"uid":"b"}]}})",
+    };
+    auto* locator = CorpsModelLocator::getInstance().get();
+    testsupport::fuzz("corps builders", 111, seeds, {"null", "[]", "{}", "\"x\"", "-1", "1e400"}, 1500,
+                      [&](const std::string& in, testsupport::Mutator&) {
+                          rt::Value reply;
+                          try {
+                              reply = rt::JSON::parse(std::string_view(in));
+                          } catch (const rt::JSONError&) {
+                              return;
+                          }
+                          const rt::Value battle = rt::getProperty(reply, u"corps");
+                          CorpsInfoVO::getInstanceByObject(battle);
+                          locator->getFortsList(rt::getProperty(battle, u"forts"));
+                          locator->getPropsList(rt::getProperty(battle, u"props"));
+                          locator->corpsVO->responseTempData = reply;
+                          locator->initEnterData();
+                      });
 }
 
 }  // namespace
