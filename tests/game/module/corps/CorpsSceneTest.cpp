@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/UIManager.h"
 #include "game/common/SceneName.h"
 #include "game/components/Button.h"
 #include "game/model/CorpsModelLocator.h"
@@ -29,6 +31,7 @@
 #include "rt/Array.h"
 #include "rt/Connections.h"
 #include "rt/MouseEvent.h"
+#include "rt/kit/DragManager.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
@@ -186,6 +189,21 @@ TEST_F(CorpsSceneTest, AHiddenSceneHearsOnlyTheChosenProp) {
     EXPECT_EQ(scene->nearbyChanges(), nearby + 1);
     EXPECT_EQ(scene->roleDataChanges(), roles + 1);
     EXPECT_GT(scene->selectedPropChanges(), props);
+}
+
+TEST_F(CorpsSceneTest, AResizeHandsTheShownMapToTheDrag) {
+    placeAt(2, 7);
+    started();
+    for (bool inner : {false, true}) {
+        SCOPED_TRACE(inner);
+        if (inner) scene->enterInnerFort();
+        ui->manager->stopMapDrag(scene->outCorps());
+        ui->manager->stopMapDrag(scene->innerCorps());
+        game::common::CommonNew::commonEventDispatcher()->dispatchEvent(
+            rt::make<rt::Event>(game::common::CommonNew::GAME_STAGE_RESIZE));
+        EXPECT_EQ(rt::kit::DragManager::isRegistered(*scene->innerCorps()), inner);
+        EXPECT_EQ(rt::kit::DragManager::isRegistered(*scene->outCorps()), !inner);
+    }
 }
 
 TEST_F(CorpsSceneTest, TheSceneGoesWithItsBindingsAndTween) {
