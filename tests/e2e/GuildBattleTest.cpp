@@ -1,6 +1,6 @@
 // The guild battle end to end: on the bundled content the main city's activity column shows the
 // guild battle's icon (the login's running battle); tapping its picture opens the schedule panel,
-// which asks for "guilds/games"; once the icon's next tick reaches the panel its go-to-battle
+// which asks for "guilds/games" and shows the battle's introduction from it; once the icon's next tick reaches the panel its go-to-battle
 // button shows, and tapping it sends "corps/enter" for fort 0. The reply lands in the battle
 // model (the four forts), the guild battle scene becomes the current scene, and its top bar's
 // title, reached by name path, shows the scene's text on the outer map.
@@ -13,6 +13,7 @@
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
+#include "game/display/GameTextField.h"
 #include "game/model/CorpsModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/corps/Corps.h"
@@ -64,6 +65,8 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMap) {
     ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
     ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
     auto panel = GuildBattleInfoPanel::instance();
+    ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning guild") >= 0; }))
+        << "the battle's introduction from the schedule";
     ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
         << "the icon's next tick shows the button";
 
