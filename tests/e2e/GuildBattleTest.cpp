@@ -1,9 +1,10 @@
 // The guild battle end to end: on the bundled content the main city's activity column shows the
 // guild battle's icon (the login's running battle); tapping its picture opens the schedule panel,
-// which asks for "guilds/games" and shows the battle's introduction from it; once the icon's next tick reaches the panel its go-to-battle
-// button shows, and tapping it sends "corps/enter" for fort 0. The reply lands in the battle
-// model (the four forts), the guild battle scene becomes the current scene, and its top bar's
-// title, reached by name path, shows the scene's text on the outer map.
+// which asks for "guilds/games" and shows the battle's introduction from it; once the icon's
+// next tick reaches the panel its go-to-battle button shows, and tapping it sends "corps/enter"
+// for fort 0. The reply lands in the battle model (the four forts), the guild battle scene
+// becomes the current scene, and its top bar's title, reached by name path, shows the scene's
+// text on the outer map.
 #include <gtest/gtest.h>
 
 #include <string>
