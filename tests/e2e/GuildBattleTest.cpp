@@ -4,7 +4,7 @@
 // next tick reaches the panel its go-to-battle button shows, and tapping it sends "corps/enter"
 // for fort 0. The reply lands in the battle model (the four forts), the guild battle scene
 // becomes the current scene, and its top bar's title, reached by name path, shows the scene's
-// text on the outer map.
+// text on the outer map; the quit question answered with OK leaves for the main city.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/common/Lang.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/model/CorpsModelLocator.h"
@@ -43,7 +44,7 @@ using testsupport::namePath;
 
 class GuildBattleTest : public BundledClientFixture {};
 
-TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMap) {
+TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -93,6 +94,28 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMap) {
     EXPECT_FALSE(scene->getInner());
     EXPECT_TRUE(scene->outCorps()->isShow());
     EXPECT_FALSE(scene->innerCorps()->isShow());
+
+    // Leaving: the quit question answered with OK sends "corps/quit", whose reply returns to
+    // the main city.
+    input.clickOn(namePath(*scene->quitBtn));
+    rt::Ref<game::components::Alert> alert;
+    ASSERT_TRUE(settle([&] {
+        auto top = rt::as<rt::DisplayObjectContainer>(game::common::UIManager::getInstance()->getChildByName(u"topLayer"));
+        for (std::int32_t i = top ? top->numChildren() - 1 : -1; i >= 0 && !alert; --i)
+            alert = rt::as<game::components::Alert>(top->getChildAt(i));
+        return alert != nullptr;
+    })) << "the quit question";
+    rt::Ref<game::components::Button> ok;
+    for (std::int32_t i = 0; i < alert->flagCont()->numChildren() && !ok; ++i) {
+        auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
+        if (button && button->label() == game::components::Alert::OK()) ok = button;
+    }
+    ASSERT_TRUE(ok);
+    input.clickOn(namePath(*ok));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "corps/quit") == 1 &&
+               main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+    })) << "left for the main city";
 }
 
 }  // namespace
