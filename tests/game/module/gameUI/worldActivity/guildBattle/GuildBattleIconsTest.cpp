@@ -17,6 +17,7 @@
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/MyTimerManager.h"
@@ -25,6 +26,8 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/Array.h"
 #include "rt/Connections.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "rt/XML.h"
 #include "support/FakeGameUI.h"
 #include "support/UiFixture.h"
@@ -34,6 +37,7 @@ namespace {
 using game::common::SceneName;
 using game::module::gameUI::worldActivity::guildBattle::GuildBattle;
 using game::module::gameUI::worldActivity::guildBattle::GuildBattleBid;
+using game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel;
 using game::utils::MyTimerManager;
 using game::vo::main::WorldGameVO;
 
@@ -231,6 +235,19 @@ TEST_F(GuildBattleIconsTest, TheColumnMakesTheIconsWithTheirFirstRecordsAndHides
     EXPECT_FALSE(list->guildBattle()->visible());
     EXPECT_FALSE(list->guildBattleBid()->visible());
     EXPECT_TRUE(std::find(list->hides().begin(), list->hides().end(), u"hideGuildBattle") == list->hides().end());
+}
+
+TEST_F(GuildBattleIconsTest, ATapOpensTheScheduleForItsIcon) {
+    auto icon = GuildBattle::create();
+    auto bidIcon = GuildBattleBid::create();
+    for (const auto& [img, flag] : {std::pair{bidIcon->guildImg, 1u}, std::pair{icon->guildImg, 0u}}) {
+        SCOPED_TRACE(flag);
+        GuildBattleInfoPanel::flag = 7;
+        ui->opened.clear();
+        img->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        EXPECT_EQ(ui->count("GuildBattleInfoPanel.show"), 1);
+        EXPECT_EQ(GuildBattleInfoPanel::flag, flag);
+    }
 }
 
 TEST_F(GuildBattleIconsTest, AnIconLetsGoOfItsTimerKeyWhenDestroyed) {
