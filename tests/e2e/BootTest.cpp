@@ -476,7 +476,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheLauncherToTheSummary) {
     const auto& role = game::model::MainModelLocator::getInstance()->main->role();
     ASSERT_TRUE(role) << "the reply's role did not reach the main state";
     EXPECT_EQ(role->nickname.toUtf8(), "Captain");
-    EXPECT_EQ(role->level, 12u);
+    EXPECT_EQ(role->level, 35u);
     EXPECT_EQ(sum.role, "Captain");
     EXPECT_EQ(sum.uid, "10001");
     EXPECT_EQ(game::common::Common::uid().toUtf8(), "10001");
@@ -493,7 +493,7 @@ TEST_F(BootTest, BootsTheBundledContentThroughTheLauncherToTheSummary) {
     const std::string text = Launch::describe(sum);
     for (const char* part : {"start-up complete", "texts", "documents", "libraries     9 loaded, ", "tables",
                              "static ready", "server time", "server zone   (+08:00), gap", "account key   set",
-                             "uid           10001", "role          Captain, level 12", "chat server   127.0.0.1:"})
+                             "uid           10001", "role          Captain, level 35", "chat server   127.0.0.1:"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     // One line per milestone, each naming it once.
     for (const auto& name : milestoneNames())

@@ -64,7 +64,6 @@ struct Awaited {
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
         {"story", {u"game.module.story.QuickAttackPanel"}},
-        {"guild battle", {u"game.module.corps.CorpsInfo", u"game.module.corps.InnerCorps"}},
         {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
     };
     return rows;

@@ -79,6 +79,14 @@ public:
     void addCorpsText(const rt::String& value) override { log->push_back("corps.addCorpsText:" + value.toUtf8()); }
     bool getInner() const override { return inner; }
     void setInner(bool value) override { inner = value; }
+    void enterInnerFort() override {
+        inner = true;
+        log->push_back("corps.enterInnerFort");
+    }
+    void enterOutFort() override {
+        inner = false;
+        log->push_back("corps.enterOutFort");
+    }
     void setFortImgVisible(bool value) override { log->push_back(std::string("corps.setFortImgVisible:") + (value ? "true" : "false")); }
 };
 

@@ -8,7 +8,12 @@
 #include "game/commands/boss/HarborBossStageRewardCommand.h"
 #include "game/commands/boss/HarborBossUpgradeBuffCommand.h"
 #include "game/commands/common/UpdateCommand.h"
+#include "game/commands/corps/CorpsAttackBossCommand.h"
+#include "game/commands/corps/CorpsAttackRoleCommand.h"
+#include "game/commands/corps/CorpsEnterCommand.h"
+#include "game/commands/corps/CorpsPurchasePropsCommand.h"
 #include "game/commands/corps/CorpsQuitCommand.h"
+#include "game/commands/corps/CorpsUsePropsCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/commands/uncharted/EnterUnchartedCommand.h"
 #include "game/commands/uncharted/GetGameUnchartedCommand.h"
@@ -84,6 +89,11 @@ MainController::MainController() {
 
     // The role requests.
     addCommand<commands::role::RoleGetInfoCommand>(events::role::RoleGetInfoEvent::EVENT_ID);
+    addCommand<commands::corps::CorpsEnterCommand>(events::corps::CorpsEnterEvent::EVENT_ID);
+    addCommand<commands::corps::CorpsAttackBossCommand>(events::corps::CorpsAttackBossEvent::EVENT_ID);
+    addCommand<commands::corps::CorpsAttackRoleCommand>(events::corps::CorpsAttackRoleEvent::EVENT_ID);
+    addCommand<commands::corps::CorpsUsePropsCommand>(events::corps::CorpsUsePropsEvent::EVENT_ID);
+    addCommand<commands::corps::CorpsPurchasePropsCommand>(events::corps::CorpsPurchasePropsEvent::EVENT_ID);
     addCommand<commands::corps::CorpsQuitCommand>(events::corps::CorpsQuitEvent::EVENT_ID);
     addCommand<commands::role::GetOtherRoleInfoCommand>(events::role::GetOtherRoleInfoEvent::EVENT_ID);
     addCommand<commands::role::ClearCDCommand>(events::role::ClearCDEvent::EVENT_ID);

@@ -2,7 +2,10 @@
 
 #include "game/model/ModelLists.h"
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
+#include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/corps/CorpsInfo.h"
+#include "game/module/corps/ICorps.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
@@ -112,7 +115,6 @@ void CorpsModelLocator::initEnterData() {
     // The battle replies always carry an object here; anything else is left alone.
     auto battle = reply->get(u"corps").as<rt::DynObject>();
     if (!battle) return;
-    ModelNeighbours& n = ModelNeighbours::get();
     const rt::Value battleValue(battle);
 
     auto fresh = CorpsInfoVO::getInstanceByObject(battleValue);
@@ -120,7 +122,7 @@ void CorpsModelLocator::initEnterData() {
     if (!held) {
         corpsVO->corpsInfoVO(fresh);
     } else if (fresh->bloods > held->bloods) {
-        fresh->attack_cd = rt::toUint32(n.ui.corpsAttackTimeLeft());
+        fresh->attack_cd = rt::toUint32(module::corps::CorpsInfo::ATTACK_TIME_LEFT);
         if (held->left_sailors <= 0) fresh->left_sailors = 0;
         corpsVO->corpsInfoVO(fresh);
     }
@@ -135,7 +137,10 @@ void CorpsModelLocator::initEnterData() {
     if (battle->hasOwn(u"props")) corpsVO->propsHashMap(getPropsList(battle->get(u"props")));
     if (battle->hasOwn(u"effects") && main && main->role()) main->role()->effects = getEffects(battle->get(u"effects"));
     const rt::Ref<CorpsInfoVO>& now = corpsVO->corpsInfoVO();
-    if (now && now->left_sailors <= 0 && n.ui.corpsGetInner()) n.ui.corpsEnterOutFort();
+    if (!now || !(now->left_sailors <= 0)) return;
+    const auto& ui = common::Common::ui();
+    auto corps = ui ? ui->iCorps() : nullptr;
+    if (corps && corps->getInner()) corps->enterOutFort();
 }
 
 }  // namespace game::model

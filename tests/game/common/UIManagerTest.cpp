@@ -153,6 +153,8 @@ public:
     void addCorpsText(const rt::String&) override {}
     void setFortImgVisible(bool) override {}
     void setInner(bool) override {}
+    void enterInnerFort() override {}
+    void enterOutFort() override {}
 };
 RT_DEFINE_CLASS(Corps, "tests.scenes.Corps") { c.implements<game::module::corps::ICorps>(); }
 

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
+#include "game/module/corps/CorpsInfo.h"
+#include "support/NoticeStandIns.h"
+#include "support/UiFixture.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/MyJson.h"
 #include "game/common/CommonNew.h"
@@ -29,7 +32,7 @@
 namespace {
 
 using game::model::CorpsModelLocator;
-using game::model::ModelNeighbours;
+using game::module::corps::CorpsInfo;
 using game::utils::HashMap;
 using game::utils::MyJson;
 using namespace game::vo::corps;
@@ -110,13 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                   CorpsModelLocator::memberCondition, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CorpsModelLocatorTest : public ::testing::Test {
+// The scene as the UI manager holds it, and the information panel's attack wait.
+class CorpsModelLocatorTest : public UiFixture {
 protected:
     void SetUp() override {
-        auto& n = ModelNeighbours::get();
-        n.ui.corpsAttackTimeLeft.install([this] { return attackTimeLeft; });
-        n.ui.corpsGetInner.install([this] { return inner; });
-        n.ui.corpsEnterOutFort.install([this] { ++outFort; });
+        UiFixture::SetUp();
+        corps = rt::make<testsupport::RecordingCorps>();
+        corps->log = std::make_shared<std::vector<std::string>>();
+        ui->corps = corps;
+        CorpsInfo::ATTACK_TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
         // The battle writes its nearby ships and the effects into the main state and its role.
         main()->role(rt::make<game::vo::main::RoleVO>());
     }
@@ -130,9 +135,8 @@ protected:
         return i;
     }
 
-    double attackTimeLeft = std::numeric_limits<double>::quiet_NaN();
-    bool inner = false;
-    int outFort = 0;
+    int outFort() const { return static_cast<int>(std::count(corps->log->begin(), corps->log->end(), "corps.enterOutFort")); }
+    rt::Ref<testsupport::RecordingCorps> corps;
     static rt::Ref<game::vo::main::MainVO> main() { return game::model::MainModelLocator::getInstance()->main; }
 };
 
@@ -183,7 +187,7 @@ TEST_F(CorpsModelLocatorTest, OwnStateIsReplacedOnlyByMoreDamage) {
     for (const Case& c : table) {
         vo()->corpsInfoVO(info(c.heldBloods, c.heldSailors));
         auto held = vo()->corpsInfoVO();
-        attackTimeLeft = c.timeLeft;
+        CorpsInfo::ATTACK_TIME_LEFT = c.timeLeft;
         park(c.reply);
         model()->initEnterData();
         EXPECT_EQ(vo()->corpsInfoVO().get() != held.get(), c.replaced) << c.reply;
@@ -213,13 +217,15 @@ TEST_F(CorpsModelLocatorTest, NoSailorsLeftOnTheInnerMapReturnsToTheOuterMap) {
     vo()->corpsInfoVO(info(10, 0));
     park(R"({"corps":{"bloods":5}})");
     model()->initEnterData();
-    EXPECT_EQ(outFort, 0) << "the outer map is shown";
-    inner = true;
+    EXPECT_EQ(outFort(), 0) << "the outer map is shown";
+    corps->inner = true;
     model()->initEnterData();
-    EXPECT_EQ(outFort, 1);
+    EXPECT_EQ(outFort(), 1);
+    EXPECT_FALSE(corps->inner);
+    corps->inner = true;
     vo()->corpsInfoVO(info(10, 3));
     model()->initEnterData();
-    EXPECT_EQ(outFort, 1) << "sailors left";
+    EXPECT_EQ(outFort(), 1) << "sailors left";
 }
 
 rt::Ref<HashMap> props(std::initializer_list<const char16_t*> ids) {

@@ -1,6 +1,5 @@
 #pragma once
-// "corps/quit": leaves the guild battle. So far the request alone; what the reply does to the
-// guild-battle scene comes with the guild battle.
+// "corps/quit": leaves the guild battle; a successful reply returns to the main city.
 #include "game/events/corps/CorpsQuitEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,35 +1,133 @@
 #pragma once
-// The guild-battle scene: so far the scene module its opener switches to, with its inner or
-// outer view chosen, keeping the attack notices it is given (corpsTexts()) and whether its fort
-// picture shows; the battle map comes with the guild-battle feature.
+// The guild battle's scene (SceneName::CORPS): the outer fort map and the inner fort map (one
+// shown at a time; isInner tells which), the information, rankings and props panels, the fort
+// bar, the top bar with the scene title, and three buttons: to the inner map (the map switch),
+// back to the outer map (a fresh "corps/enter" for fort 0, whose reply switches) and quit (an
+// alert; OK sends "corps/quit"). The scene holds no game rules: the requests' replies move it.
 //
 //   auto m = Corps::instance();   // made on first access, kept for the run
+//
+// Layout: Corps.xml "corps" (corpsTopBar with its "nameTextField", innerBtn, outterBtn,
+// quitBtn; corpsArena, corpsInfo, corpsPropsInfo, propsImg, innerCorpsFortBar place the parts).
+//
+// Lifetime: the selected prop's binding is the scene's for its life; the nearby roles' and the
+// prop target's bindings, the button and stage handlers run from startup to reset; the stage
+// resize handler from construction; the own ship's bobbing tween is killed with the scene.
+#include <cstdint>
 #include <vector>
 
 #include "game/module/Module.h"
 #include "game/module/corps/ICorps.h"
+#include "rt/Connections.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class MouseEvent;
+class MovieClip;
+class TextField;
+namespace tween {
+class TweenMax;
+}
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::events::core {
+class CloseEvent;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+
 namespace game::module::corps {
+
+class CorpsInfo;
+class CorpsPropsInfo;
+class CorpsRankInfo;
+class InnerCorps;
+class OutCorps;
 
 class Corps : public Module, public ICorps, public rt::Singleton<Corps> {
     RT_CLASS(Corps, Module)
 public:
     explicit Corps(Token);
+    void onCreated(Token);
     ~Corps() override;
     static rt::Ref<Corps> instance() { return getInstance(); }
 
-    bool getInner() const override { return _inner; }
     void setInner(bool value) override { _inner = value; }
+    rt::Point roleShipSpritePoint() const override;
+    bool getInner() const override { return _inner; }
+    // Shows the outer map / the inner map (the map switch run from the other map).
+    void enterOutFort() override;
+    void enterInnerFort() override;
     void addCorpsText(const rt::String& value) override { _corpsTexts.push_back(value); }
     const std::vector<rt::String>& corpsTexts() const { return _corpsTexts; }
     void setFortImgVisible(bool value) override { _fortImgVisible = value; }
     bool fortImgVisible() const { return _fortImgVisible; }
+    rt::Ref<InnerCorpsFortBar> innerCorpsFortBar() const override { return _innerCorpsFortBar; }
+
+    // The map switch: drops a chosen prop and the own ship's picture; in the battle scene shows
+    // the other map.
+    void changeSceneHandler();
+    // Places the own ship and plays its bobbing tween (made once).
+    void setTween();
+
+    rt::Ref<rt::MovieClip> corpsTopBar;
+    rt::Ref<rt::TextField> nameTextField;
+    rt::Ref<components::Button> innerBtn, outterBtn, quitBtn;
+    rt::Ref<rt::Sprite> otherShipLayer;
+
+    const rt::Ref<OutCorps>& outCorps() const { return _outCorps; }
+    const rt::Ref<InnerCorps>& innerCorps() const { return _innerCorps; }
+    const rt::Ref<CorpsInfo>& corpsInfo() const { return _corpsInfo; }
+    const rt::Ref<CorpsRankInfo>& corpsArenaInfo() const { return _corpsArenaInfo; }
+    const rt::Ref<CorpsPropsInfo>& corpsProps() const { return _corpsProps; }
+    const rt::Ref<rt::Sprite>& roleShipSprite() const { return _roleShipSprite; }
+    const rt::Ref<rt::tween::TweenMax>& shipTween() const { return _shipTween; }
+    // What the ship handling has been handed so far (the nearby roles, the chosen prop, the
+    // prop's target role), until the ships come with the battle's ship handling.
+    int nearbyChanges() const { return _nearbyChanges; }
+    int selectedPropChanges() const { return _selectedPropChanges; }
+    int roleDataChanges() const { return _roleDataChanges; }
+
+protected:
+    void startup() override;
+    void reset() override;
 
 private:
+    void initPositionResize();
+    void onStageResize(rt::Event& e);
+    void onInnerBtn(rt::MouseEvent& e);
+    void outterBtnClickHandler(rt::MouseEvent& e);
+    void quitBtnClickHandler(rt::MouseEvent& e);
+    void closeHandler(events::core::CloseEvent& e);
+    void stageClickHandler(rt::MouseEvent& e);
+    void stageMouseMoveHandler(rt::MouseEvent& e);
+    void clearRoleShip();
+    void showMaps(bool inner);
+    rt::Ref<rt::DisplayObject> shownMap() const;
+
     bool _inner = false;
     std::vector<rt::String> _corpsTexts;
     bool _fortImgVisible = true;
+    double timeDisplay = 0.5;
+    static constexpr std::uint32_t hitWidth = 150;
+    static constexpr std::uint32_t hitHeight = 170;
+    rt::Ref<OutCorps> _outCorps;
+    rt::Ref<InnerCorps> _innerCorps;
+    rt::Ref<CorpsRankInfo> _corpsArenaInfo;
+    rt::Ref<CorpsInfo> _corpsInfo;
+    rt::Ref<CorpsPropsInfo> _corpsProps;
+    rt::Ref<rt::Sprite> _propsImg;
+    rt::Ref<InnerCorpsFortBar> _innerCorpsFortBar;
+    rt::Ref<rt::Sprite> _roleShipSprite;
+    rt::Ref<rt::Sprite> _shipLayer, _textSprit;
+    rt::Ref<rt::tween::TweenMax> _shipTween;
+    rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind, _selectCorpsPropsBind, roleDataChangeBind;
+    int _nearbyChanges = 0, _selectedPropChanges = 0, _roleDataChanges = 0;
+    rt::Connections _resize;     // the stage resize, for the scene's life
+    rt::Connections _listeners;  // buttons and stage, startup to reset; the last member: it goes first
 };
 
 }  // namespace game::module::corps

@@ -1,8 +1,10 @@
 #pragma once
 // The guild-battle scene as the UI manager holds it (IUIManager::iCorps, null while the scene
-// is not open): whether it shows its inner view (the player is inside the fort), its attack
-// notices and the fort picture. The guild battle adds its other members.
+// has not been made): which map it shows (inner: the sea in front of one fort, outer: the forts
+// of the battle), the switch between the two, the own ship's position, the attack notices, the
+// fort picture and bar, the boss's tween.
 #include "rt/Reflection.h"
+#include "rt/Point.h"
 
 namespace rt::tween {
 class TweenMax;
@@ -10,21 +12,29 @@ class TweenMax;
 
 namespace game::module::corps {
 
+class InnerCorpsFortBar;
+
 class ICorps {
     RT_INTERFACE(ICorps)
 public:
     virtual ~ICorps() = default;
 
-    // The scene shows its inner view.
-    virtual bool getInner() const = 0;
-    // value: the attack notice's parameters (records separated by "@", fields by "|").
-    virtual void addCorpsText(const rt::String& value) = 0;
-    virtual void setFortImgVisible(bool value) = 0;
-    // Chooses whether the scene shows its inner view.
+    // Chooses whether the scene shows its inner map, without redrawing.
     virtual void setInner(bool value) = 0;
+    // The own ship's position on the inner map.
+    virtual rt::Point roleShipSpritePoint() const { return {}; }
+    // The scene shows (or was asked for) its inner map.
+    virtual bool getInner() const = 0;
+    // Shows the inner map / the outer map.
+    virtual void enterInnerFort() = 0;
+    virtual void enterOutFort() = 0;
     // The idle bob of the guild boss's figure (null while there is none); a battle against the
     // boss stops it.
     virtual rt::Ref<rt::tween::TweenMax> bossTweenMax() const { return nullptr; }
+    // value: the attack notice's parameters (records separated by "@", fields by "|").
+    virtual void addCorpsText(const rt::String& value) = 0;
+    virtual void setFortImgVisible(bool value) = 0;
+    virtual rt::Ref<InnerCorpsFortBar> innerCorpsFortBar() const { return nullptr; }
 };
 
 }  // namespace game::module::corps

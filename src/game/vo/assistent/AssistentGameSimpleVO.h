@@ -1,6 +1,12 @@
 #pragma once
 // A game entry of the assistant.
+#include <cstdint>
+
 #include "rt/Reflection.h"
+
+namespace rt {
+class Array;
+}
 
 namespace game::vo::assistent {
 
@@ -20,6 +26,14 @@ public:
     rt::String start_text;
     rt::String stop_text;
     rt::String icon_url;
+    // The schedule: the activity's kind, its introduction (HTML), its daily time text and the
+    // week days it runs on (numbers; null when the reply names none).
+    rt::String category;
+    rt::String introduction;
+    rt::String time;
+    rt::Ref<rt::Array> weekly;
+    // The number of "0" characters in time (8 for an all-day time).
+    std::int32_t count() const;
 };
 
 }  // namespace game::vo::assistent

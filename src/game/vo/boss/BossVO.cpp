@@ -44,7 +44,13 @@ rt::Ref<BossStageSimpleVO> BossVO::currentStage() const {
 
 rt::Ref<BossVO> BossVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BossVO>();
-    VOUtil::copyRow(*vo, object, {u"bossSimpleVO", u"stages"});
+    fill(*vo, object);
+    return vo;
+}
+
+void BossVO::fill(BossVO& target, const rt::Value& object) {
+    BossVO* vo = &target;
+    VOUtil::copyRow(target, object, {u"bossSimpleVO", u"stages"});
     if (!vo->stages) vo->stages = rt::make<utils::HashMap>();
     if (auto o = object.as<rt::DynObject>(); o && o->hasOwn(u"stages")) {
         if (auto list = o->get(u"stages").as<rt::Array>()) {
@@ -62,7 +68,6 @@ rt::Ref<BossVO> BossVO::getInstanceByObject(const rt::Value& object) {
     } catch (const std::exception& e) {
         utils::Log::print(u"BossVO", u"boss table not readable", e);
     }
-    return vo;
 }
 
 }  // namespace game::vo::boss

@@ -51,6 +51,9 @@ public:
     // stage objects; anything else leaves the map empty) keyed by stage number, its static boss
     // looked up by boss_id.
     static rt::Ref<BossVO> getInstanceByObject(const rt::Value& object);
+    // The same into an existing boss (of this class or one built on it: the copy by name
+    // follows the target's own class).
+    static void fill(BossVO& target, const rt::Value& object);
 };
 
 }  // namespace game::vo::boss

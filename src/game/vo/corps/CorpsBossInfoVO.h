@@ -1,26 +1,16 @@
 #pragma once
-// The boss of a guild-battle fort.
-#include "rt/Reflection.h"
-#include <cstdint>
-#include <limits>
-
-namespace game::vo::boss {
-class BossSimpleVO;
-}
+// The boss of a guild-battle fort: a harbour boss's record (its life against total_life, its
+// stages) and whether the player may attack it now.
+#include "game/vo/boss/BossVO.h"
 
 namespace game::vo::corps {
 
-class CorpsBossInfoVO : public rt::Object {
-    RT_CLASS(CorpsBossInfoVO, rt::Object)
+class CorpsBossInfoVO : public game::vo::boss::BossVO {
+    RT_CLASS(CorpsBossInfoVO, game::vo::boss::BossVO)
 public:
-    std::uint32_t boss_id = 0;
-    double life = std::numeric_limits<double>::quiet_NaN();
-    std::uint32_t level = 0;
-    std::uint32_t rank = 0;
-    std::uint32_t total_life = 0;
-    // The static boss of boss_id (null when the table has none).
-    rt::Ref<boss::BossSimpleVO> bossSimpleVO;
-    // A new record from one decoded reply object (same-named members copied).
+    bool is_allow_attack = false;
+    // A new record from one decoded reply object: members copied by name, "stages" as stage
+    // records, the static boss of boss_id looked up.
     static rt::Ref<CorpsBossInfoVO> getInstanceByObject(const rt::Value& object);
 };
 

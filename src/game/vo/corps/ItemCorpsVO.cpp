@@ -2,6 +2,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/corps/ItemCorpsEffectVO.h"
 #include "rt/Array.h"
@@ -11,8 +12,9 @@ namespace game::vo::corps {
 RT_DEFINE_CLASS(ItemCorpsVO, "game.vo.corps.ItemCorpsVO") {
     c.var(u"level", &ItemCorpsVO::level)
         .var(u"effects", &ItemCorpsVO::effects)
-        .var(u"effect_times", &ItemCorpsVO::effect_times)
         .var(u"direct_use", &ItemCorpsVO::direct_use)
+        .var(u"effect_times", &ItemCorpsVO::effect_times)
+        .var(u"max_level", &ItemCorpsVO::max_level)
         .constructible();
 }
 
@@ -23,10 +25,27 @@ rt::Value ItemCorpsVO::hashMapKey() const {
 rt::Ref<ItemCorpsVO> ItemCorpsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemCorpsVO>();
     VOUtil::copyRow(*vo, object, {u"effects"});
-    vo->effects = VOUtil::listOf<ItemCorpsEffectVO>(VOUtil::member(object, u"effects"));
-    const rt::Ref<rt::Array> own = vo->effects;
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->corpsPropsStaticData()->getValueByKey(vo->hashMapKey()), object);
-    if (own) vo->effects = own;
+    // The table is keyed by item id; an owned prop's own key is its owned-item id.
+    rt::Ref<ItemCorpsVO> row;
+    try {
+        if (auto table = game::common::StaticData::getInstance()->corpsPropsStaticData())
+            row = table->getValueByKey(rt::Value(vo->item_id)).as<ItemCorpsVO>();
+    } catch (const std::exception& e) {
+        // Without a readable prop table a prop keeps what its row says.
+        utils::Log::print(u"ItemCorpsVO", u"prop table not readable", e);
+    }
+    if (row && row.get() != vo.get()) {
+        vo->introduction = row->introduction;
+        vo->name = row->name;
+        vo->rare = row->rare;
+        vo->title = row->title;
+        vo->source = row->source;
+        vo->max_level = row->max_level;
+        vo->direct_use = row->direct_use;
+        vo->effect_times = row->effect_times;
+    }
+    auto list = VOUtil::listOf<ItemCorpsEffectVO>(VOUtil::member(object, u"effects"));
+    vo->effects = list && list->length() > 0 ? list : nullptr;
     return vo;
 }
 

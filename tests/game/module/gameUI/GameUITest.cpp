@@ -372,8 +372,6 @@ TEST_F(GameUITest, EveryActivityOperationForwardsToTheColumn) {
         {&IGameUI::hideFactorActivity, "hideFactor"},
         {&IGameUI::hideCarrierActivity, "hideCarrierActivity"},
         {&IGameUI::hideOnLineGift, "hideOnLineGift"},
-        {&IGameUI::hideGuildBattle, "hideGuildBattle"},
-        {&IGameUI::hideGuildBattleBid, "hideGuildBattleBid"},
         {&IGameUI::hideBossActivity, "hideBossActivity"},
         {&IGameUI::hideShopActivity, "hideShopActivity"},
         {&IGameUI::hideConsumeRewardActivity, "hideConsumeRewardActivity"},

@@ -1,6 +1,10 @@
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
+#include "game/utils/bind/BindUtils.h"
+#include "rt/Weakly.h"
 #include "game/vo/main/MainVO.h"
 
 #include "game/common/CommonNew.h"
@@ -20,7 +24,41 @@ ActivityList::ActivityList() {
     _fatigue->setName(u"fatigue");
     addChild(_fatigue);
 }
-ActivityList::~ActivityList() = default;
+
+ActivityList::~ActivityList() {
+    for (const auto& bind : {_guildBattleBind, _guildBattleBidBind})
+        if (bind) bind->unbind();
+}
+
+void ActivityList::makeGuildBattleIcons() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (!main) return;
+    // Watch for the first records once; each binding makes its icon and then has done its work.
+    if (!_guildBattleBind)
+        _guildBattleBind = utils::bind::BindUtils::bindSetter(
+            rt::weakly(this, [this](const rt::Value&) { makeGuildBattleIcons(); }), main, u"guildWorldGameSimpleVO");
+    if (!_guildBattleBidBind)
+        _guildBattleBidBind = utils::bind::BindUtils::bindSetter(
+            rt::weakly(this, [this](const rt::Value&) { makeGuildBattleIcons(); }), main, u"guildBidWorldGameSimpleVO");
+    if (!_guildBattle && main->guildWorldGameSimpleVO()) {
+        _guildBattle = guildBattle::GuildBattle::create();
+        addChild(_guildBattle);
+        _guildBattleBind->unbind();
+    }
+    if (!_guildBattleBid && main->guildBidWorldGameSimpleVO()) {
+        _guildBattleBid = guildBattle::GuildBattleBid::create();
+        addChild(_guildBattleBid);
+        _guildBattleBidBind->unbind();
+    }
+}
+
+void ActivityList::hideGuildBattle() {
+    if (_guildBattle) _guildBattle->hide();
+}
+
+void ActivityList::hideGuildBattleBid() {
+    if (_guildBattleBid) _guildBattleBid->hide();
+}
 
 void ActivityList::makeBossActivity() {
     const auto& main = model::MainModelLocator::getInstance()->main;
@@ -39,6 +77,7 @@ void ActivityList::hideBossActivity() {
 
 void ActivityList::initIconHandler() {
     makeBossActivity();
+    makeGuildBattleIcons();
     if (_qqNewGift || !common::CommonNew::is_QQ() || !model::MainModelLocator::getInstance()->qq) return;
     _qqNewGift = rt::make<qq::QQNewGift>();
     _qqNewGift->setName(u"qqNewGift");
@@ -55,6 +94,9 @@ void ActivityList::show() {
     setVisible(true);
     makeBossActivity();
     if (_bossActivity) _bossActivity->show();
+    makeGuildBattleIcons();
+    if (_guildBattle) _guildBattle->show();
+    if (_guildBattleBid) _guildBattleBid->show();
     if (common::CommonNew::is_QQ()) {
         if (_qqNewGift) _qqNewGift->show();
         if (_qqDailyGift) _qqDailyGift->show();

@@ -1,6 +1,7 @@
 #pragma once
-// The HUD's column of world-activity icons. So far the fatigue indicator (made with the column)
-// and its QQ part: initIconHandler makes the QQ
+// The HUD's column of world-activity icons. So far the fatigue indicator (made with the column),
+// the harbour boss's and the guild battle's icons (made with their first records) and its QQ
+// part: initIconHandler makes the QQ
 // new-player, daily and invitation icons once, on the QQ platform with a QQ state; show asks
 // them to show and hides the two gift icons while no pack is offered (showPack 0, or no QQ
 // state for the new-player icon). onReview is recorded (reviews()); the column's other icons and
@@ -19,6 +20,13 @@ class QQNewGift;
 
 namespace game::module::gameUI::worldActivity::boss {
 class BossActivity;
+}
+namespace game::module::gameUI::worldActivity::guildBattle {
+class GuildBattle;
+class GuildBattleBid;
+}  // namespace game::module::gameUI::worldActivity::guildBattle
+namespace game::utils::bind {
+class BindUtils;
 }
 namespace game::module::gameUI::worldActivity::activity {
 
@@ -52,8 +60,12 @@ public:
     void hideFactor() { _hides.push_back(u"hideFactor"); }
     void hideCarrierActivity() { _hides.push_back(u"hideCarrierActivity"); }
     void hideOnLineGift() { _hides.push_back(u"hideOnLineGift"); }
-    void hideGuildBattle() { _hides.push_back(u"hideGuildBattle"); }
-    void hideGuildBattleBid() { _hides.push_back(u"hideGuildBattleBid"); }
+    // Hide the guild battle's and the bidding's icons (when the column has them).
+    void hideGuildBattle();
+    void hideGuildBattleBid();
+    // Makes the guild battle's and the bidding's icons ("guildBattle", "guildBattleBid") the
+    // first time the main model holds their records; they stay for the column's life.
+    void makeGuildBattleIcons();
     // Hides the boss icon (when the column has one) and lays the column out again.
     void hideBossActivity();
     void hideShopActivity() { _hides.push_back(u"hideShopActivity"); }
@@ -73,6 +85,8 @@ public:
     const rt::Ref<qq::QQInvite>& qqInvite() const { return _qqInvite; }
     // The boss icon (child "bossActivity"), made once the main model holds a boss world game.
     const rt::Ref<boss::BossActivity>& bossActivity() const { return _bossActivity; }
+    const rt::Ref<guildBattle::GuildBattle>& guildBattle() const { return _guildBattle; }
+    const rt::Ref<guildBattle::GuildBattleBid>& guildBattleBid() const { return _guildBattleBid; }
     std::int32_t reviews() const { return _reviews; }
 
 private:
@@ -81,6 +95,10 @@ private:
     rt::Ref<qq::QQDailyGift> _qqDailyGift;
     rt::Ref<qq::QQInvite> _qqInvite;
     rt::Ref<boss::BossActivity> _bossActivity;
+    rt::Ref<guildBattle::GuildBattle> _guildBattle;
+    rt::Ref<guildBattle::GuildBattleBid> _guildBattleBid;
+    // The two record bindings that make the guild battle's icons (dropped with the column).
+    rt::Ref<utils::bind::BindUtils> _guildBattleBind, _guildBattleBidBind;
     std::int32_t _reviews = 0;
     std::vector<rt::String> _hides;
 };

@@ -1,0 +1,71 @@
+#pragma once
+// The guild battle's bid panel: the guild's coins and current bid (ten-thousands form, plain
+// numbers in the tips), the highest bid so far, the bidding's introduction and the amount to
+// bid (proposed: the history bid from 10000, else 10000). The amount is read once by its
+// leading digits; below 10000 it is refused ("3000109"), otherwise the payment panel asks with
+// that amount and its confirmation sends "guilds/bid" with it unless the guild holds fewer
+// coins ("3000021") or no bid data has arrived (nothing is sent). Each opening asks for
+// "guilds/getbidinfo".
+//
+// Layout: GameUI.xml "guildBattle/guildBattleApplyPanel" (introductionText, currentCoinsText,
+// historyCoinsText, applyBtn, cancelBtn; serachName places the amount box, whose text field is
+// "nameText"; scrollBar, scrollHeight).
+//
+// Lifetime: the bid-data binding and the button listeners run from startup to reset.
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+class Sprite;
+class TextField;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
+}
+namespace game::components {
+class Button;
+class MyScrollBar;
+}  // namespace game::components
+namespace game::utils::bind {
+class BindUtils;
+}
+
+namespace game::module::gameUI::worldActivity::guildBattle {
+
+class GuildBattleApplyPanel : public SinglePanel1, public rt::Singleton<GuildBattleApplyPanel> {
+    RT_CLASS(GuildBattleApplyPanel, SinglePanel1)
+public:
+    static constexpr double MIN_BID = 10000;
+
+    static void show(const rt::Value& value = rt::null);
+
+    explicit GuildBattleApplyPanel(Token);
+    void onCreated(Token);
+    ~GuildBattleApplyPanel() override;
+
+    rt::Ref<display::GameTextField> introductionText, currentCoinsText, historyCoinsText;
+    rt::Ref<rt::Sprite> serachName;
+    rt::Ref<rt::TextField> nameText;
+    rt::Ref<components::Button> applyBtn, cancelBtn;
+    rt::Ref<components::MyScrollBar> scrollBar;
+
+    // The amount as the panel reads it: the leading digits of the amount text (NaN without).
+    double amount() const;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void onGuildBidDataChange(const rt::Value& value);
+    void clear();
+    void applyBtnClickHandler(rt::MouseEvent& e);
+    void confirmFunction(double amount);
+    void click_closeHandler(rt::MouseEvent& e);
+
+    rt::Ref<utils::bind::BindUtils> _onGuildBidDataChangeBind;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::gameUI::worldActivity::guildBattle

@@ -1,0 +1,121 @@
+// The guild battle end to end: on the bundled content the main city's activity column shows the
+// guild battle's icon (the login's running battle); tapping its picture opens the schedule panel,
+// which asks for "guilds/games" and shows the battle's introduction from it; once the icon's
+// next tick reaches the panel its go-to-battle button shows, and tapping it sends "corps/enter"
+// for fort 0. The reply lands in the battle model (the four forts), the guild battle scene
+// becomes the current scene, and its top bar's title, reached by name path, shows the scene's
+// text on the outer map; the quit question answered with OK leaves for the main city.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/BundledClient.h"
+#include "game/common/Lang.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/display/GameTextField.h"
+#include "game/model/CorpsModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/corps/Corps.h"
+#include "game/module/corps/InnerCorps.h"
+#include "game/module/corps/OutCorps.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/corps/CorpsVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::gameUI::worldActivity::guildBattle::GuildBattle;
+using game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class GuildBattleTest : public BundledClientFixture {};
+
+TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return main->guildWorldGameSimpleVO() != nullptr; })) << "the login's battle record";
+    rt::Ref<GuildBattle> icon;
+    ASSERT_TRUE(settle([&] {
+        auto column = hud->getActivityList();
+        icon = column ? rt::as<GuildBattle>(column->getChildByName(u"guildBattle")) : nullptr;
+        return icon && icon->visible();
+    })) << "the battle's icon shows";
+    const rt::String img = namePath(*hud) + u"._activityList.guildBattle.guildImg";
+    ASSERT_EQ(namePath(*icon->guildImg), img);
+
+    auto& input = rt::Stage::getInstance()->input();
+    const std::size_t games = count(server, "guilds/games");
+    input.clickOn(img);
+    ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
+    ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
+    auto panel = GuildBattleInfoPanel::instance();
+    ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning guild") >= 0; }))
+        << "the battle's introduction from the schedule";
+    ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
+        << "the icon's next tick shows the button";
+
+    const std::size_t enters = count(server, "corps/enter");
+    input.clickOn(namePath(*panel->goToBattleBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "corps/enter") == enters + 1; }))
+        << "the role's level " << main->role()->level << " (going to battle needs more than 30)";
+    const auto& corps = game::model::CorpsModelLocator::getInstance()->corpsVO;
+    ASSERT_TRUE(settle([&] {
+        return corps->fortsHashMap() && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::CORPS);
+    })) << "the reply lands and the scene switches";
+    EXPECT_EQ(corps->fortsHashMap()->length(), 4);
+    ASSERT_TRUE(settle([&] {
+        auto scene = game::module::corps::Corps::existing();
+        return scene && scene->nameTextField && !scene->nameTextField->text().isEmpty();
+    })) << "the scene has started";
+    auto scene = game::module::corps::Corps::existing();
+    ASSERT_TRUE(scene->corpsTopBar);
+    const rt::String title = namePath(*scene->corpsTopBar) + u".nameTextField";
+    auto field = rt::as<rt::TextField>(rt::Stage::getInstance()->input().find(title));
+    ASSERT_TRUE(field) << title.toUtf8();
+    EXPECT_EQ(field->text(), game::common::lang(u"3000006"));
+    EXPECT_FALSE(scene->getInner());
+    EXPECT_TRUE(scene->outCorps()->isShow());
+    EXPECT_FALSE(scene->innerCorps()->isShow());
+
+    // Leaving: the quit question answered with OK sends "corps/quit", whose reply returns to
+    // the main city.
+    input.clickOn(namePath(*scene->quitBtn));
+    rt::Ref<game::components::Alert> alert;
+    ASSERT_TRUE(settle([&] {
+        auto top = rt::as<rt::DisplayObjectContainer>(game::common::UIManager::getInstance()->getChildByName(u"topLayer"));
+        for (std::int32_t i = top ? top->numChildren() - 1 : -1; i >= 0 && !alert; --i)
+            alert = rt::as<game::components::Alert>(top->getChildAt(i));
+        return alert != nullptr;
+    })) << "the quit question";
+    rt::Ref<game::components::Button> ok;
+    for (std::int32_t i = 0; i < alert->flagCont()->numChildren() && !ok; ++i) {
+        auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
+        if (button && button->label() == game::components::Alert::OK()) ok = button;
+    }
+    ASSERT_TRUE(ok);
+    input.clickOn(namePath(*ok));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "corps/quit") == 1 &&
+               main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+    })) << "left for the main city";
+}
+
+}  // namespace
