@@ -4,6 +4,7 @@
 
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -646,7 +647,19 @@ void AddtionTab::mouseClick(bool tap) {
     const auto selected = rt::as<BlessVO>(main->selectBless());
     const bool again = selected && vo && selected->role_item_id == vo->role_item_id;
     main->selectBless(vo);
-    if (!again) removeOptionMenu();
+    if (!again) {
+        removeOptionMenu();
+        return;
+    }
+    // The second tap on the same blessing: its option menu beside the cell, in whole stage pixels.
+    const auto list = _itemBless->parent();
+    const double listX = list ? list->x() : 0, listY = list ? list->y() : 0;
+    const double originX = stage() ? stage()->mouseX() - mouseX() : x(), originY = stage() ? stage()->mouseY() - mouseY() : y();
+    auto options = gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    options->setOptionToPosition(
+        static_cast<std::int32_t>(originX + listX + _itemBless->x() + 50 - common::CommonNew::gameStageX()),
+        static_cast<std::int32_t>(originY + listY + _itemBless->y() + 40 - common::CommonNew::gameStageY()));
+    options->initDisplayBlessingOptionTipPanel();
 }
 
 // ---- what the slot requests report ---------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "game/events/core/PageEvent.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/display/GameTextField.h"
 #include "game/events/church/BuyBlessWearHouseEvent.h"
 #include "game/events/church/PurchaseBlessingLatticeEvent.h"
@@ -492,6 +493,14 @@ TEST_F(AddtionTabDragTest, ATapSelectsTheBlessingAndALongerPressNever) {
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->role_item_id, u"a");
     EXPECT_TRUE(sent.empty() || sent == std::vector<std::string>{"warehouse"});
+
+    // A second tap on the same blessing opens its option menu; a tap on another one closes it.
+    auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    drag("a", warehousePoint(25, 25), 200);
+    ASSERT_FALSE(options->calls().empty());
+    EXPECT_EQ(options->calls().back(), u"initDisplayBlessingOptionTipPanel");
+    drag("b", warehousePoint(25, 25), 200);
+    EXPECT_NE(options->calls().back(), u"initDisplayBlessingOptionTipPanel");
 }
 
 TEST_F(AddtionTabDragTest, TheSlotUnderTheDraggedBlessingGlows) {
