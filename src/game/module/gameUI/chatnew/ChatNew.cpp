@@ -1028,8 +1028,9 @@ void ChatNew::initChatEip() {
     _input->html = false;
     _input->textfield()->setMultiline(false);
     _input->textfield()->setWordWrap(false);
-    // A typed code becomes its face in the desktop input: the 25 of the chooser, and the two
-    // markers.
+    // In the web build a typed code becomes its face in the desktop input: the 25 of the chooser,
+    // and the two markers. The app types into its own input, which takes no shortcuts.
+    if (common::AppConfig::isApp()) return;
     std::vector<rtf::ShortcutPlugin::Shortcut> shortcuts;
     auto code = [](int n) {
         const char16_t digits[2] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
