@@ -33,7 +33,9 @@
 #include "game/module/information/friend/FriendListItem.h"
 #include "game/module/information/friend/FriendTab.h"
 #include "game/module/information/friend/FriendView.h"
+#include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/arena/RoleRankSimpleVO.h"
 #include "game/ui/Page1.h"
 #include "game/vo/information/black/BlackListVO.h"
 #include "game/vo/information/friend/FriendsVO.h"
@@ -324,6 +326,19 @@ TEST_F(FriendTabTest, EachRowAsksWithTheNicknameAndOnlyOkSends) {
     EXPECT_EQ(friendRow->nickname->htmlText().indexOf(u"<b>Ann"), -1) << "the nickname is escaped";
     EXPECT_EQ(friendRow->levTxt->text(), u"9");
     EXPECT_DOUBLE_EQ(friendRow->_headImgLoad->scaleX(), -1);
+    // The portrait and the name open the profile; a press moves the frame, the opening puts it back.
+    using game::module::rank::RankUserInfoWindow;
+    const std::size_t profiles = RankUserInfoWindow::opened().size();
+    const double restX = friendRow->_headImg->x();
+    friendRow->_headImg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_DOWN));
+    EXPECT_DOUBLE_EQ(friendRow->_headImg->x(), restX + 1);
+    friendRow->_headImg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    friendRow->nickname->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_DOUBLE_EQ(friendRow->_headImg->x(), restX);
+    ASSERT_EQ(RankUserInfoWindow::opened().size(), profiles + 2);
+    const auto role = RankUserInfoWindow::opened().back().as<game::vo::arena::RoleRankSimpleVO>();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->user_id, u"u7");
     input().clickOn(*tab->changeBtn);
     advance(1000);
     blacklist(R"({"uid":"u8","nickname":"Bo","level":4})", 1, 1);

@@ -171,8 +171,7 @@ void ReportItemList::selectHandler(rt::MouseEvent&) {
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ReportItemList>())));
 }
 
-void ReportItemList::readHandler(rt::MouseEvent& e) {
-    e.stopPropagation();
+void ReportItemList::readHandler(rt::MouseEvent&) {
     if (!_report) return;
     const bool battle = _report->category == ReportSimpleVO::BATTLE;
     if (battle) {
