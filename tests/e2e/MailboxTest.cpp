@@ -1,7 +1,9 @@
 // The mailbox end to end on the bundled content: the HUD's information button opens the mailbox
 // on its report tab, the mail tab button shows the scripted page of mails; the write button opens
 // the writing panel, which lists the scripted friends; a friend's typed nickname and a typed body
-// go as "mailbox/send", and the confirmation's close button closes the writing panel.
+// go as "mailbox/send", and the confirmation's close button closes the writing panel. The report
+// tab's take-all takes the waiting trade reward ("mailbox/report_reward"), and the friend tab's
+// blacklist adds a typed nickname ("mailbox/blacklist_add").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +24,14 @@
 #include "game/module/information/Information.h"
 #include "game/module/information/mail/MailTab.h"
 #include "game/module/information/mail/ReplyMail.h"
+#include "game/module/information/friend/BlackListItem.h"
+#include "game/module/information/friend/BlackView.h"
+#include "game/module/information/friend/FriendTab.h"
+#include "game/module/information/report/ReportItemList.h"
+#include "game/module/information/report/ReportTab.h"
+#include "game/components/TextLink.h"
+#include "game/vo/information/report/ReportSimpleVO.h"
+#include "game/vo/information/report/ReportsVO.h"
 #include "game/utils/IHashMap.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/mail/MailsVO.h"
@@ -124,6 +134,62 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     input.clickOn(namePath(*closeButton));
     ASSERT_TRUE(settle([&] { return !panel->isShow(); }));
     EXPECT_TRUE(window->isShow());
+}
+
+TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo());
+    const auto roleInfo = hud->getRoleInfo();
+    ASSERT_TRUE(settle([&] { return roleInfo->inforBtn && roleInfo->inforBtn->visible(); }));
+    input.clickOn(namePath(*roleInfo->inforBtn));
+    ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
+    const auto window = Information::existing();
+    const auto tab = window->reportTab();
+    ASSERT_TRUE(settle([&] { return tab->isShow() && tab->list()->numChildren() == 4; }));
+    EXPECT_EQ(count(server, "mailbox/get_reports"), 1u);
+    using game::vo::information::report::ReportSimpleVO;
+    const auto& reports = game::model::InformationModelLocator::getInstance()->reportsVO;
+    const auto trade = [&] { return reports->dataList()->getValueByKey(rt::Value(102u)).as<ReportSimpleVO>(); };
+    ASSERT_TRUE(trade());
+    EXPECT_FALSE(trade()->is_taken);
+    ASSERT_TRUE(tab->oneGetBtn->visible()) << "the trade report's reward waits";
+
+    input.clickOn(namePath(*tab->oneGetBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/report_reward") == 1 && trade() && trade()->is_taken; }));
+    const auto tradeRow = [&]() -> rt::Ref<game::module::information::report::ReportItemList> {
+        for (std::int32_t i = 0; i < tab->list()->numChildren(); ++i)
+            if (auto row = rt::as<game::module::information::report::ReportItemList>(tab->list()->getChildAt(i)))
+                if (row->report() && row->report()->mail_id == 102u) return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return tradeRow() != nullptr; }));
+    EXPECT_EQ(tradeRow()->receive->color(), game::module::information::report::ReportItemList::RECEIVE_NONE);
+    EXPECT_FALSE(tab->oneGetBtn->visible());
+
+    const auto friendButton = named(window->tabBtnBar(), u"friendTab");
+    ASSERT_TRUE(friendButton);
+    input.clickOn(namePath(*friendButton));
+    const auto friends = window->friendTab();
+    ASSERT_TRUE(settle([&] { return friends->isShow() && count(server, "mailbox/friends") >= 1; }));
+    input.clickOn(namePath(*friends->changeBtn));
+    const auto black = friends->blackView();
+    ASSERT_TRUE(settle([&] { return black->isShow() && count(server, "mailbox/blacklist") == 1; }));
+    input.clickOn(namePath(*black->nameTextInput));
+    input.type(u"Pirate Pete");
+    input.clickOn(namePath(*black->addBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/blacklist_add") == 1; }));
+    const auto shows = [&](const char16_t* nickname) {
+        for (std::int32_t i = 0; i < black->list()->numChildren(); ++i)
+            if (auto row = rt::as<game::module::information::friends::BlackListItem>(black->list()->getChildAt(i)))
+                if (row->nickname->rt::TextField::text() == rt::String(nickname)) return true;
+        return false;
+    };
+    ASSERT_TRUE(settle([&] { return shows(u"Pirate Pete"); }));
+    EXPECT_TRUE(shows(u"Corsair Jack"));
 }
 
 }  // namespace

@@ -1,26 +1,57 @@
 #pragma once
-// The mailbox's panel of one report. So far a record of what it was asked to open (opened(), in
-// order: the report and the tip-result flag), the report it shows (_reVo) and its close, which
-// the reward reply uses; the panel comes with the mailbox.
+// The panel of one report: the sender, the subject, the body (server markup through the report
+// filter, ReportHtml.h; its "showBattle@id" links play that battle back and close the panel
+// without tips), the category icon over ruled lines that cover exactly the body's text height
+// (30 lines at most), and, when the report carries a reward (is_rewards with a non-empty
+// changes list), the reward block: the items (RewardSprite), the take button while the reward
+// waits, or "1300014" once taken. The panel grows with its body and reward block and stays
+// centred on the game area. A second take of a taken reward is refused with "1300011".
 //
-//   if (auto panel = ReportInfo::instance()) panel->mouseClickHandler(nullptr);
+// One panel for the run (instance(), null before the first opening); every report opened
+// replaces its content. Opened by the reading reply (no tips), by the home harbour after a
+// discovery or voyage (isTipResult: closing shows the reward's tips) and by the world map.
+// opened() records each opening in order (the report and the tip flag).
+//
+//   ReportInfo::show(report, true);
+//
+// Layout: Information.xml "PublicMailUI/ReportInfo" (fromName, titl, content, receiveText,
+// rewardTitleText, save, mailBack, rewardBG, titleBG; config holds rewardHeight, buttonHeight,
+// textHeight, listY, rewardBGHeight, titleY and rewardTitleY; rewardIcon, lineSprite (view: one
+// ruled line, distant: the spacing) and mailIcon place those sprites); the icons come from
+// "PublicMailUI/ReportItem" (mailBattle, mailTrade, mailReport).
 #include <utility>
 #include <vector>
 
-#include "rt/Event.h"
-#include "rt/Object.h"
-#include "rt/Singleton.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 
+namespace rt {
+class MouseEvent;
+class TextEvent;
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::module::inn {
+class RewardSprite;
+}
 namespace game::vo::information::report {
 class ReportSimpleVO;
 }
 
 namespace game::module::information::report {
 
-class ReportInfo : public rt::Object, public rt::Singleton<ReportInfo> {
-    RT_CLASS(ReportInfo, rt::Object)
+class ReportInfo : public SinglePanel1, public rt::Singleton<ReportInfo> {
+    RT_CLASS(ReportInfo, SinglePanel1)
 public:
+    static constexpr std::int32_t PANEL_WIDTH = 520;
+    static constexpr std::int32_t LINE_CLIP_WIDTH = 434;
+
     explicit ReportInfo(Token);
+    void onCreated(Token);
     ~ReportInfo() override;
 
     using Opened = std::pair<rt::Ref<vo::information::report::ReportSimpleVO>, bool>;
@@ -29,15 +60,40 @@ public:
     static const std::vector<Opened>& opened();
     // The panel once it was first opened, null before.
     static rt::Ref<ReportInfo> instance() { return existing(); }
+    // Whether closing shows the reward's tips.
+    static bool& _isTipResult();
 
-    // The report shown.
-    rt::Ref<vo::information::report::ReportSimpleVO> _reVo;
+    void setValue(const rt::Value& value = rt::null) override;
+    void click_closeBtn(rt::MouseEvent* e = nullptr) override;
     // Closes the panel as its close button does (event may be null).
-    void mouseClickHandler(rt::Event* event);
+    void mouseClickHandler(rt::MouseEvent* event);
     int closes() const { return _closes; }
 
+    // Redraws the ruled lines: count lines (none for 0), clipped to the first line's height.
+    void initSpriteLine(std::int32_t count = 30);
+
+    std::int32_t initHeight = 0;
+    rt::Ref<display::GameTextField> fromName, titl, content, receiveText, rewardTitleText;
+    rt::Ref<components::Button> writeBack, save, deleteMail, mailBack;
+    // The report shown.
+    rt::Ref<vo::information::report::ReportSimpleVO> _reVo;
+    rt::Ref<rt::Sprite> mailIcon, lineSprite;
+    rt::Ref<inn::RewardSprite> rewardIcon;
+    rt::Ref<rt::DisplayObject> rewardBG, titleBG;
+
+protected:
+    void startup() override;
+    void reset() override;
+    void addToLayer() override;
+
 private:
+    void autoSetSize();
+    void closeHandler(rt::MouseEvent& e);
+    void saveHandler(rt::MouseEvent& e);
+    void linkHandler(rt::TextEvent& e);
+
     int _closes = 0;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::information::report

@@ -1,16 +1,331 @@
 #include "game/module/information/report/ReportTab.h"
 
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/components/RadioButtonGroup.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/components/velmarComponents/events/ListEvent.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/core/PageEvent.h"
+#include "game/events/information/report/DeleteReportEvent.h"
+#include "game/events/information/report/GetReportsEvent.h"
+#include "game/events/information/report/ReportReadCurrentPageEvent.h"
+#include "game/events/information/report/RewardReportEvent.h"
+#include "game/model/InformationModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/information/report/ReportItemList.h"
+#include "game/module/information/report/ReportRaido.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Layout.h"
+#include "game/ui/Page1.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/bind/BindUtils.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
+#include "game/vo/information/report/ReportsVO.h"
+#include "game/vo/item/ItemRadioSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/MouseEvent.h"
+#include "rt/Singletons.h"
 
 namespace game::module::information::report {
 
-RT_DEFINE_CLASS(ReportTab, "game.module.information.report.ReportTab") { c.constructible(); }
+using T = ReportTab;
+RT_DEFINE_CLASS(ReportTab, "game.module.information.report.ReportTab") {
+    c.constructible()
+        .var(u"noMail", &T::noMail)
+        .var(u"limitText", &T::limitText)
+        .var(u"oneGetBtn", &T::oneGetBtn)
+        .var(u"deleteCPBtn", &T::deleteCPBtn)
+        .var(u"backBtn", &T::backBtn)
+        .var(u"reportReadCPBtn", &T::reportReadCPBtn);
+}
 
-ReportTab::ReportTab() = default;
-ReportTab::~ReportTab() = default;
+using common::Constants;
+using common::lang;
+using components::velmarComponents::List;
+using components::velmarComponents::events::ListEvent;
+using gameUI::chatnew::ChatUserOptionTipPanel;
+using vo::information::report::ReportSimpleVO;
+using vo::item::ItemRadioSimpleVO;
+namespace rev = events::information::report;
 
-void ReportTab::battleSharePanel(const rt::Value& obj) { _currentReport = obj.as<vo::information::report::ReportSimpleVO>(); }
+namespace {
 
-void ReportTab::closeBattleSharePanel() { ++_shareCloses; }
+struct Statics : rt::Object {
+    rt::Ref<ItemRadioSimpleVO> selectRadio;
+    rt::Ref<components::RadioButtonGroup> group;
+};
+
+Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
+
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
+    if (view) view->setVisible(visible);
+}
+
+void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
+
+std::uint32_t unsignedPage(std::int32_t page) { return static_cast<std::uint32_t>(page < 0 ? 0 : page); }
+
+bool rewardWaits(const ReportSimpleVO& report) { return report.is_rewards && !report.is_taken; }
+
+enum class Pick { All, Unread, RewardWaiting };
+
+// The ids of the page's reports, in list order, of those the pick keeps.
+rt::Ref<rt::Array> reportIds(const rt::Ref<utils::IHashMap>& map, Pick pick) {
+    auto ids = rt::make<rt::Array>();
+    if (!map) return ids;
+    for (std::int32_t i = 0; i < map->length(); ++i) {
+        const auto report = map->getValueByIndex(i).as<ReportSimpleVO>();
+        if (!report) continue;
+        if (pick == Pick::Unread && report->is_read) continue;
+        if (pick == Pick::RewardWaiting && !rewardWaits(*report)) continue;
+        ids->push(rt::Value(report->mail_id));
+    }
+    return ids;
+}
+
+// The chat's option panel, hidden when it exists (a pending share chooser goes with the page).
+void hideOptions() {
+    if (auto options = ChatUserOptionTipPanel::existing()) options->removeEvent();
+}
+
+}  // namespace
+
+rt::Ref<ItemRadioSimpleVO>& ReportTab::selectRadio() { return statics().selectRadio; }
+rt::Ref<components::RadioButtonGroup>& ReportTab::group() { return statics().group; }
+
+rt::String ReportTab::selectedFilter() {
+    const auto& chosen = selectRadio();
+    return chosen ? rt::toString(chosen->data) : rt::String(ReportSimpleVO::UNREAD);
+}
+
+ReportTab::ReportTab() {
+    using ui::Layout;
+    group() = rt::make<components::RadioButtonGroup>();
+    _vo = model::InformationModelLocator::getInstance()->reportsVO;
+    const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
+    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
+    for (auto* field : {&noMail, &limitText})
+        if (!*field) {
+            *field = rt::make<display::GameTextField>();
+            addChild(*field);
+        }
+    _list = config.place(rt::make<List>(8, 1, &ReportItemList::staticClassInfo(), 0, 0, u"", false), u"list", *this,
+                         u"list");
+    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
+    noMail->setText(lang(u"190119"));
+    dataBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
+    dataBind->unbind();
+    initItemRadioList();
+    const auto& style = common::CommonNew::config();
+    _checkBox = config.place(rt::make<components::CheckBox>(style ? style->getStyle(u"checkBox1") : rt::null),
+                             u"checkBox", *this, u"checkBox");
+    _checkBox->setLabel(lang(u"190545"));
+    shown(_checkBox, false);
+    shown(reportReadCPBtn, false);
+    shown(oneGetBtn, false);
+    shown(limitText, false);
+}
+
+ReportTab::~ReportTab() {
+    _shownListeners.clear();
+    if (dataBind) dataBind->clear();
+}
+
+void ReportTab::initItemRadioList() {
+    group() = rt::make<components::RadioButtonGroup>();
+    auto map = rt::make<utils::HashMap>();
+    struct Choice {
+        const char16_t* label;
+        const char16_t* filter;
+    };
+    for (const Choice& c : {Choice{u"1300005", ReportSimpleVO::FILTER_ALL}, Choice{u"1300016", ReportSimpleVO::UNREAD},
+                            Choice{u"1300006", ReportSimpleVO::FILTER_BATTLE},
+                            Choice{u"1300007", ReportSimpleVO::FILTER_TRADE}, Choice{u"110505", ReportSimpleVO::DISCOVER},
+                            Choice{u"1300009", ReportSimpleVO::FILTER_OTHER},
+                            Choice{u"1300010", ReportSimpleVO::FILTER_ARCHIVE}}) {
+        auto entry = rt::make<ItemRadioSimpleVO>(lang(c.label), rt::Value(c.filter));
+        if (rt::String(c.filter) == ReportSimpleVO::UNREAD) selectRadio() = entry;
+        map->add(rt::Value(entry));
+    }
+    const auto config = ui::Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
+    _itemRadioList = config.place(rt::make<List>(1, 7, &ReportRaido::staticClassInfo(), 5, 10, u"", false),
+                                  u"itemRadioList", *this, u"itemRadioList");
+    _itemRadioList->setData(map);
+    _page->setCurrentPage(1);
+    _page->setPageNum(1);
+}
+
+void ReportTab::startup() {
+    GameSprite::startup();
+    dataBind->bind();
+    _vo->filter(selectedFilter());
+    dispatch(rt::make<rev::GetReportsEvent>(unsignedPage(_vo->currentPage() == 0 ? 1 : _vo->currentPage()),
+                                            _vo->filter()));
+    _shownListeners.clear();
+    const auto on = [this](const auto& target, const rt::String& type, auto handler) {
+        if (target) _shownListeners.on(*target, type, this, handler);
+    };
+    on(deleteCPBtn, rt::MouseEvent::CLICK, &T::deleteCPHandler);
+    on(oneGetBtn, rt::MouseEvent::CLICK, &T::onOneGetBtn);
+    on(backBtn, rt::MouseEvent::CLICK, &T::closeWindow);
+    on(reportReadCPBtn, rt::MouseEvent::CLICK, &T::reportReadCPClickHandler);
+    on(_checkBox, rt::MouseEvent::CLICK, &T::checkBoxClickHandler);
+    _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::listSelected);
+    _shownListeners.on(*_itemRadioList, ListEvent::ITEM_SELECTED, this, &T::itemRadioSelectedHandler);
+    _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
+}
+
+void ReportTab::reset() {
+    GameSprite::reset();
+    clear();
+    dataBind->unbind();
+    shown(reportReadCPBtn, false);
+    shown(_checkBox, false);
+    _shownListeners.clear();
+}
+
+void ReportTab::clear() {
+    _list->setData(nullptr);
+    hideOptions();
+    shown(reportReadCPBtn, false);
+    shown(deleteCPBtn, false);
+    shown(oneGetBtn, false);
+    shown(_checkBox, false);
+}
+
+void ReportTab::setList(const rt::Value& value) {
+    clear();
+    const auto map = value.as<utils::IHashMap>();
+    _list->setData(map);
+    shown(deleteCPBtn, false);
+    shown(oneGetBtn, false);
+    shown(reportReadCPBtn, false);
+    rt::Ref<rt::Array> unread;
+    if (!map) {
+        shown(noMail, true);
+    } else {
+        unread = reportIds(map, Pick::Unread);
+        shown(oneGetBtn, reportIds(map, Pick::RewardWaiting)->length() > 0);
+    }
+    // The archive counter under "ARCHIVE" (also for an empty page); the delete button elsewhere.
+    const rt::String chosen = selectedFilter();
+    if (chosen == ReportSimpleVO::FILTER_ARCHIVE) {
+        shown(deleteCPBtn, false);
+        shown(limitText, true);
+        limitText->setHtmlText(lang(u"1300018") + rt::numberToString(map ? _vo->total() : 0) + u" / " +
+                               rt::numberToString(_vo->max_archives));
+    } else {
+        shown(deleteCPBtn, true);
+        shown(limitText, false);
+    }
+    if (!map) return;
+    setReportReadCPBtnVisible();
+    shown(noMail, false);
+    // The pager never shows page 0.
+    _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
+    _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
+    _list->setSelectedIndex(_vo->selectedIndex());
+    if (_checkBox->selected() && unread->length() > 0 && _vo->filter() != ReportSimpleVO::UNREAD)
+        dispatch(rt::make<rev::ReportReadCurrentPageEvent>(unread, unsignedPage(_vo->currentPage()), _vo->filter()));
+}
+
+void ReportTab::setReportReadCPBtnVisible() {
+    const bool offer = reportIds(_vo->dataList(), Pick::Unread)->length() > 0 && selectedFilter() == ReportSimpleVO::UNREAD;
+    shown(reportReadCPBtn, offer);
+    shown(_checkBox, !offer);
+}
+
+void ReportTab::listSelected(ListEvent&) { _vo->selectedIndex(_list->selectedIndex()); }
+
+void ReportTab::deleteCPHandler(rt::MouseEvent&) {
+    if (_vo->pageNum() < 1) {
+        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"1300012")), u"");
+        return;
+    }
+    if (reportIds(_vo->dataList(), Pick::RewardWaiting)->length() > 0) {
+        using components::Alert;
+        rt::Weak<ReportTab> weak(this);
+        Alert::show(lang(u"1300015"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}},
+                    [weak](events::core::CloseEvent& e) {
+                        auto tab = weak.lock();
+                        if (tab && !e.detail.isNullish() && rt::toString(e.detail) == Alert::OK()) tab->delPage();
+                    },
+                    true, 0, u"alert3", u"");
+        return;
+    }
+    delPage();
+}
+
+void ReportTab::delPage() {
+    const auto ids = reportIds(_vo->dataList(), Pick::All);
+    if (ids->length() == 0) return;
+    dispatch(rt::make<rev::DeleteReportEvent>(ids, unsignedPage(_vo->currentPage()), _vo->filter()));
+}
+
+void ReportTab::readCurrentPage() {
+    _vo->filter(selectedFilter());
+    if (_vo->pageNum() < 1) {
+        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"190533")), u"");
+        return;
+    }
+    const auto ids = reportIds(_vo->dataList(), Pick::Unread);
+    if (ids->length() == 0) return;
+    dispatch(rt::make<rev::ReportReadCurrentPageEvent>(ids, unsignedPage(_vo->currentPage()), selectedFilter()));
+}
+
+void ReportTab::reportReadCPClickHandler(rt::MouseEvent&) { readCurrentPage(); }
+
+void ReportTab::checkBoxClickHandler(rt::MouseEvent&) {
+    if (_checkBox->selected()) readCurrentPage();
+}
+
+void ReportTab::onOneGetBtn(rt::MouseEvent&) {
+    const auto ids = reportIds(_list->data(), Pick::RewardWaiting);
+    if (ids->length() == 0) return;
+    dispatch(rt::make<rev::RewardReportEvent>(ids, false));
+}
+
+void ReportTab::pageChange(events::core::PageEvent& e) {
+    _page->setCurrentPage(e.currentPage);
+    _vo->currentPage(e.currentPage);
+    dispatch(rt::make<rev::GetReportsEvent>(unsignedPage(e.currentPage), selectedFilter()));
+}
+
+void ReportTab::itemRadioSelectedHandler(ListEvent& e) {
+    const auto renderer = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
+    const auto entry = renderer ? renderer->data().as<ItemRadioSimpleVO>() : e.data.as<ItemRadioSimpleVO>();
+    if (!entry) return;
+    selectRadio() = entry;
+    _vo->filter(rt::toString(entry->data));
+    _page->setPageNum(1);
+    _page->setCurrentPage(1);
+    dispatch(rt::make<rev::GetReportsEvent>(1, _vo->filter()));
+}
+
+void ReportTab::closeWindow(rt::MouseEvent&) {
+    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+}
+
+void ReportTab::battleSharePanel(const rt::Value& obj) {
+    auto options = ChatUserOptionTipPanel::getInstance();
+    options->clearChatSendChannelOption();
+    options->initReportBattleShareChannelOption();
+    currentReportSimpleVO = obj.as<ReportSimpleVO>();
+}
+
+void ReportTab::closeBattleSharePanel() {
+    if (auto options = ChatUserOptionTipPanel::existing()) options->removeEvent(rt::null);
+}
 
 }  // namespace game::module::information::report

@@ -1,11 +1,58 @@
 #pragma once
-// The report tab of the mailbox window. So far an empty panel with the battle share the window
-// forwards: the report handed to the share (the report being shared) and the share's close; its
-// list and chooser come with the report tab.
+// The report tab of the mailbox window (the tab it opens on): one server page of reports (four a
+// page) under one of seven filters (all, unread, battle, trade, discovery, other, archived), the
+// pager, the delete-this-page button (asking "1300015" first while a report of the page has a
+// reward waiting), the take-all button (shown only while a reward waits; it sends only those
+// reports), the mark-this-page-read button (offered under "UNREAD" while the page holds unread
+// reports) or the automatic-read check box (otherwise: with it ticked, a page shown under any
+// other filter marks its unread reports read by itself), the archive counter (under "ARCHIVE")
+// and the back button. It also holds the report being shared into the chat: battleSharePanel
+// opens the chat's channel chooser for it; a second offer replaces the first.
+//
+// Made once with the window and kept; each showing binds the page's dataList and asks for the
+// model's current page under the chosen filter; each hiding unbinds, empties the rows, hides the
+// chat's option panel and removes the listeners. The chosen filter (selectRadio) and the check
+// box last for the run. The pager never shows page 0: an empty box shows as page 1 of 1.
+//
+// Layout: Information.xml "PublicMailUI/ReportList" (noMail, limitText, oneGetBtn, deleteCPBtn,
+// backBtn, reportReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
+// filter choices and the check box).
 #include "game/display/GameSprite.h"
+#include "rt/Connections.h"
 
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+class CheckBox;
+class RadioButtonGroup;
+}  // namespace game::components
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ListEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class CloseEvent;
+class PageEvent;
+}  // namespace game::events::core
+namespace game::ui {
+class Page1;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
 namespace game::vo::information::report {
 class ReportSimpleVO;
+class ReportsVO;
+}  // namespace game::vo::information::report
+namespace game::vo::item {
+class ItemRadioSimpleVO;
 }
 
 namespace game::module::information::report {
@@ -16,15 +63,55 @@ public:
     ReportTab();
     ~ReportTab() override;
 
-    // Opens the share of that report (a ReportSimpleVO) into the chat.
+    // Opens the chat's channel chooser for sharing that report (a ReportSimpleVO) and keeps it.
     void battleSharePanel(const rt::Value& obj);
-    rt::Ref<vo::information::report::ReportSimpleVO> getCurrentReport() const { return _currentReport; }
+    rt::Ref<vo::information::report::ReportSimpleVO> getCurrentReport() const { return currentReportSimpleVO; }
+    // Closes the chat's option panel.
     void closeBattleSharePanel();
-    int shareCloses() const { return _shareCloses; }
+
+    // The chosen filter entry and the group of the filter radio buttons (for the run).
+    static rt::Ref<vo::item::ItemRadioSimpleVO>& selectRadio();
+    static rt::Ref<components::RadioButtonGroup>& group();
+    // The chosen filter's value ("UNREAD" while none is chosen).
+    static rt::String selectedFilter();
+
+    rt::Ref<display::GameTextField> noMail, limitText;
+    rt::Ref<components::Button> oneGetBtn, deleteCPBtn, backBtn, reportReadCPBtn;
+    rt::Ref<vo::information::report::ReportSimpleVO> currentReportSimpleVO;
+
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
+    const rt::Ref<ui::Page1>& page() const { return _page; }
+    const rt::Ref<components::CheckBox>& checkBox() const { return _checkBox; }
+
+protected:
+    void startup() override;
+    void reset() override;
 
 private:
-    rt::Ref<vo::information::report::ReportSimpleVO> _currentReport;
-    int _shareCloses = 0;
+    void listSelected(components::velmarComponents::events::ListEvent& e);
+    void clear();
+    void setReportReadCPBtnVisible();
+    void setList(const rt::Value& value);
+    void pageChange(events::core::PageEvent& e);
+    void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void delPage();
+    void deleteCPHandler(rt::MouseEvent& e);
+    void closeWindow(rt::MouseEvent& e);
+    void reportReadCPClickHandler(rt::MouseEvent& e);
+    void checkBoxClickHandler(rt::MouseEvent& e);
+    void onOneGetBtn(rt::MouseEvent& e);
+    void initItemRadioList();
+    // Marks the page's unread reports read ("190533" without a loaded page; nothing without any).
+    void readCurrentPage();
+
+    rt::Ref<utils::bind::BindUtils> dataBind;
+    rt::Ref<ui::Page1> _page;
+    rt::Ref<vo::information::report::ReportsVO> _vo;
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<components::velmarComponents::List> _itemRadioList;
+    rt::Ref<components::CheckBox> _checkBox;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::information::report

@@ -1,0 +1,74 @@
+#pragma once
+// One row of the report list: the category icon, the title line (a link that reads the report),
+// the summary line, the creation time and the four text actions read, take, archive and delete.
+// A battle report's summary line is the battle's address and a share link ("jp": no summary
+// line at all); reading it plays the battle back at once (sending the reading request only while
+// unread). Unread rows are bold until read; "receive" is blue while a reward waits, grey
+// otherwise; a report with a reward waiting is not deleted from its row ("190521").
+//
+// Sharing: the share link offers the report to the chat through the mailbox window; the row
+// then listens to the stage, and the next click elsewhere closes the chooser. That one listener
+// goes with the closing click, with the row's removal from the stage and with the row.
+//
+// The server's summary holds the title line, a carriage return, then the summary line; both go
+// through the report markup filter (ReportHtml.h).
+//
+// Layout: Information.xml "PublicMailUI/ReportItem" (summary, fromNameAndTitle, createTime,
+// detail, archive, delet, receive; mailIcon places the icon holder; mailBattle, mailTrade and
+// mailReport name the icons).
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+class TextEvent;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
+}
+namespace game::vo::information::report {
+class ReportSimpleVO;
+}
+
+namespace game::module::information::report {
+
+class ReportItemList : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(ReportItemList, components::velmarComponents::abstract::ItemRendererBase)
+public:
+    static constexpr std::uint32_t RECEIVE_WAITING = 0x0000FF;
+    static constexpr std::uint32_t RECEIVE_NONE = 0x606060;
+
+    ReportItemList();
+    ~ReportItemList() override;
+
+    void setData(const rt::Value& value) override;
+
+    rt::Ref<display::GameTextField> readedText, summary, fromNameAndTitle, unreadText, createTime, detail, archive, delet,
+        receive;
+    rt::Ref<rt::Sprite> mailIcon;
+
+    const rt::Ref<vo::information::report::ReportSimpleVO>& report() const { return _report; }
+    // Whether the row shows its report as read (plain) rather than unread (bold).
+    bool readLook() const { return _read; }
+    // Whether the row listens to the stage for the click that closes its share chooser.
+    bool sharing() const { return _sharing; }
+
+private:
+    void setRead(bool read);
+    void readHandler(rt::MouseEvent& e);
+    void receiveHandler(rt::MouseEvent& e);
+    void archiveHandler(rt::MouseEvent& e);
+    void deleteHandler(rt::MouseEvent& e);
+    void linkHandler(rt::TextEvent& e);
+    void stageClickHandler(rt::MouseEvent& e);
+    void removedHandler(rt::Event& e);
+    void selectHandler(rt::MouseEvent& e);
+
+    rt::Ref<vo::information::report::ReportSimpleVO> _report;
+    bool _read = true;
+    bool _sharing = false;
+    rt::Connections _stageListener;  // while a share chooser is open
+    rt::Connections _listeners;      // the last member: it goes first
+};
+
+}  // namespace game::module::information::report

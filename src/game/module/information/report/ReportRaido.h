@@ -1,0 +1,39 @@
+#pragma once
+// One report filter choice: a radio button of the report tab's group labelled with the choice's
+// text. The choice whose label matches the tab's chosen one (or the first, while none is
+// chosen) is turned on and becomes the chosen one; a click turns it on and selects the row.
+//
+// Layout: Information.xml "PublicMailUI/ReportList/itemRadioList" (itemStyle: the radio button's
+// style).
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class RadioButton;
+}
+
+namespace game::module::information::report {
+
+class ReportRaido : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(ReportRaido, components::velmarComponents::abstract::ItemRendererBase)
+public:
+    ReportRaido();
+    ~ReportRaido() override;
+
+    void setData(const rt::Value& value) override;
+    // A choice shows its state through its radio button only.
+    void setSelected(bool) override {}
+
+    const rt::Ref<components::RadioButton>& radio() const { return _local3; }
+
+private:
+    void clickHandler(rt::MouseEvent& e);
+
+    rt::Ref<components::RadioButton> _local3;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::information::report
