@@ -73,6 +73,12 @@ void ItemList::take(ItemList& o) {
     o.size_ = o.capacity_ = 0;
 }
 
+void ItemList::copyFrom(const Value* items, std::size_t n) {
+    if (n == 0) return;
+    reserve(n);
+    for (std::size_t i = 0; i < n; ++i) new (data_ + size_++) Value(items[i]);
+}
+
 void ItemList::assignMoved(Value* items, std::size_t n) {
     // The items may be this list's own; they are moved to a fresh block before the old one goes.
     constexpr std::size_t kMax = kBorrowed - 1;

@@ -36,7 +36,7 @@ public:
     ItemList(std::initializer_list<Value> items) { assign(items.begin(), items.end()); }
     ItemList(const std::vector<Value>& items) { assign(items.begin(), items.end()); }
     ItemList(std::vector<Value>&& items) { assignMoved(items.data(), items.size()); }
-    ItemList(const ItemList& o) { assign(o.begin(), o.end()); }
+    ItemList(const ItemList& o) { copyFrom(o.data_, o.size_); }
     ItemList(ItemList&& o) noexcept(false) { take(o); }
     ItemList& operator=(const ItemList& o);
     ItemList& operator=(ItemList&& o) noexcept(false);
@@ -112,6 +112,7 @@ private:
     void grow(std::size_t atLeast);
     void release() noexcept;
     void take(ItemList& o);
+    void copyFrom(const Value* items, std::size_t n);  // into an empty list
     void assignMoved(Value* items, std::size_t n);
     iterator insertMoved(const_iterator at, std::vector<Value>&& items);
 
