@@ -3,12 +3,162 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "rt/Error.h"
 #include "rt/Reflection.h"
 
 namespace rt {
+
+// ---- ItemList ------------------------------------------------------------------------------
+
+ItemList& ItemList::operator=(const ItemList& o) {
+    if (this != &o) assign(o.begin(), o.end());
+    return *this;
+}
+
+ItemList& ItemList::operator=(ItemList&& o) noexcept(false) {
+    if (this != &o) {
+        release();
+        take(o);
+    }
+    return *this;
+}
+
+ItemList& ItemList::operator=(std::vector<Value>&& items) {
+    assignMoved(items.data(), items.size());
+    return *this;
+}
+
+ItemList& ItemList::operator=(const std::vector<Value>& items) {
+    assign(items.begin(), items.end());
+    return *this;
+}
+
+ItemList& ItemList::operator=(std::initializer_list<Value> items) {
+    assign(items.begin(), items.end());
+    return *this;
+}
+
+Value& ItemList::at(std::size_t i) {
+    if (i >= size_) throw std::out_of_range("list index out of range");
+    return data_[i];
+}
+
+const Value& ItemList::at(std::size_t i) const {
+    if (i >= size_) throw std::out_of_range("list index out of range");
+    return data_[i];
+}
+
+void ItemList::release() noexcept {
+    for (std::uint32_t i = 0; i < size_; ++i) data_[i].~Value();
+    if (!(capacity_ & kBorrowed)) ::operator delete(data_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+}
+
+void ItemList::take(ItemList& o) {
+    if (o.capacity_ & kBorrowed) {
+        // A document's storage stays where it is: its items move to a block of this list's own.
+        assignMoved(o.data_, o.size_);
+        o.clear();
+        return;
+    }
+    data_ = o.data_;
+    size_ = o.size_;
+    capacity_ = o.capacity_;
+    o.data_ = nullptr;
+    o.size_ = o.capacity_ = 0;
+}
+
+void ItemList::copyFrom(const Value* items, std::size_t n) {
+    if (n == 0) return;
+    reserve(n);
+    for (std::size_t i = 0; i < n; ++i) new (data_ + size_++) Value(items[i]);
+}
+
+void ItemList::assignMoved(Value* items, std::size_t n) {
+    // The items may be this list's own; they are moved to a fresh block before the old one goes.
+    constexpr std::size_t kMax = kBorrowed - 1;
+    if (n > kMax) throw std::length_error("too many items");
+    Value* fresh = n ? static_cast<Value*>(::operator new(n * sizeof(Value))) : nullptr;
+    for (std::size_t i = 0; i < n; ++i) new (fresh + i) Value(std::move(items[i]));
+    release();
+    data_ = fresh;
+    size_ = capacity_ = static_cast<std::uint32_t>(n);
+}
+
+void ItemList::grow(std::size_t atLeast) {
+    constexpr std::size_t kMax = kBorrowed - 1;
+    if (atLeast > kMax) throw std::length_error("too many items");
+    const std::size_t n = std::min(kMax, std::max<std::size_t>({atLeast, std::size_t(capacity()) * 2, 4}));
+    auto* fresh = static_cast<Value*>(::operator new(n * sizeof(Value)));
+    for (std::uint32_t i = 0; i < size_; ++i) {
+        new (fresh + i) Value(std::move(data_[i]));
+        data_[i].~Value();
+    }
+    if (!(capacity_ & kBorrowed)) ::operator delete(data_);
+    data_ = fresh;
+    capacity_ = static_cast<std::uint32_t>(n);
+}
+
+void ItemList::resize(std::size_t n, const Value& fill) {
+    if (n <= size_) {
+        while (size_ > n) pop_back();
+        return;
+    }
+    const Value v(fill);  // it may be one of these items
+    reserve(n);
+    while (size_ < n) new (data_ + size_++) Value(v);
+}
+
+void ItemList::clear() noexcept {
+    for (std::uint32_t i = 0; i < size_; ++i) data_[i].~Value();
+    size_ = 0;
+}
+
+ItemList::iterator ItemList::erase(const_iterator first, const_iterator last) {
+    const std::size_t from = static_cast<std::size_t>(first - data_), to = static_cast<std::size_t>(last - data_);
+    if (from == to) return data_ + from;
+    std::move(data_ + to, data_ + size_, data_ + from);
+    const std::size_t n = size_ - (to - from);
+    while (size_ > n) pop_back();
+    return data_ + from;
+}
+
+ItemList::iterator ItemList::insert(const_iterator at, Value&& v) {
+    std::vector<Value> one;
+    one.push_back(std::move(v));
+    return insertMoved(at, std::move(one));
+}
+
+ItemList::iterator ItemList::insertMoved(const_iterator at, std::vector<Value>&& items) {
+    const std::size_t from = static_cast<std::size_t>(at - data_), n = items.size();
+    if (n == 0) return data_ + from;
+    reserve(std::size_t(size_) + n);
+    // The tail moves up by n: the new places past the end are made from the last items.
+    const std::size_t oldSize = size_;
+    for (std::size_t i = oldSize; i-- > from;) {
+        if (i + n >= oldSize) new (data_ + i + n) Value(std::move(data_[i]));
+        else data_[i + n] = std::move(data_[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (from + i >= oldSize) new (data_ + from + i) Value(std::move(items[i]));
+        else data_[from + i] = std::move(items[i]);
+    }
+    size_ = static_cast<std::uint32_t>(oldSize + n);
+    return data_ + from;
+}
+
+void ItemList::swap(ItemList& o) noexcept(false) {
+    ItemList t(std::move(o));
+    o = std::move(*this);
+    *this = std::move(t);
+}
+
+// ---- Array ---------------------------------------------------------------------------------
 
 RT_DEFINE_CLASS(Array, "Array") { c.constructible(); }
 

@@ -125,15 +125,16 @@ public:
         frames_.pop_back();
         Ref<Array> a((detail::DocumentArena::filling = &nodes(), std::allocate_shared<Array>(detail::DocumentArena::Allocator<Array>())));
         const std::size_t first = values_.size() - f.count;
-        std::vector<Value>& items = a->items();
         if (f.count >= kTakeOverParts && first <= kTakeOverBelow && f.count >= values_.capacity() / 2) {
             // A long list that fills most of the stack takes the stack's storage: no second copy of
             // its parts is made while the first still stands (what it leaves unused is less than
             // its own size).
-            items = values_.takeAllBut(first);
-        } else {
-            items.reserve(f.count);
-            for (std::size_t i = first; i < first + f.count; ++i) items.push_back(std::move(values_[i]));
+            a->items() = values_.takeAllBut(first);
+        } else if (f.count) {
+            // The items go to the document's block, made from the parts in place.
+            auto* items = static_cast<Value*>(nodes().allocate(f.count * sizeof(Value), alignof(Value)));
+            for (std::size_t i = 0; i < f.count; ++i) new (items + i) Value(std::move(values_[first + i]));
+            detail::DocumentArena::adoptItems(*a, items, f.count);
             values_.resize(first);
         }
         return put(Value(std::move(a)));
@@ -268,10 +269,11 @@ private:
         }
         std::size_t capacity() const { return v_.size(); }
         // The storage itself, for a list made of all but the first `keep` parts: those stay here.
-        std::vector<Value> takeAllBut(std::size_t keep) {
-            std::vector<Value> all = std::move(v_);
+        ItemList takeAllBut(std::size_t keep) {
+            ItemList all = std::move(v_);
             all.resize(size_);
-            v_ = std::vector<Value>(256);
+            v_ = ItemList();
+            v_.resize(256);
             for (std::size_t i = 0; i < keep; ++i) v_[i] = std::move(all[i]);
             size_ = keep;
             all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep));
@@ -279,7 +281,7 @@ private:
         }
 
     private:
-        std::vector<Value> v_;
+        ItemList v_;  // a heap block of its own, which a list can take
         std::size_t size_ = 0;
     };
     ValueStack values_;

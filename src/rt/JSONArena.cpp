@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "rt/Array.h"
 #include "rt/DynObject.h"
 
 namespace rt::detail {
@@ -97,6 +98,14 @@ void DocumentArena::adoptMembers(DynObject& o, std::pair<String, Value>* members
     list.data_ = members;
     list.size_ = static_cast<std::uint32_t>(n);
     list.capacity_ = static_cast<std::uint32_t>(n) | MemberList::kBorrowed;
+}
+
+void DocumentArena::adoptItems(Array& a, Value* items, std::size_t n) noexcept {
+    ItemList& list = a.items_;
+    list.release();
+    list.data_ = items;
+    list.size_ = static_cast<std::uint32_t>(n);
+    list.capacity_ = static_cast<std::uint32_t>(n) | ItemList::kBorrowed;
 }
 
 }  // namespace rt::detail

@@ -1,5 +1,5 @@
 #pragma once
-// The storage of one decoded JSON document: its objects, lists, member storage and texts are
+// The storage of one decoded JSON document: its objects, lists, their members and items and texts are
 // cut from a few large blocks instead of one heap allocation each. Every piece keeps its
 // document's block alive, so a value taken out of a document stays valid after the rest is
 // dropped; the blocks go when the last piece does. A decoder keeps its containers and its texts
@@ -14,6 +14,7 @@
 
 namespace rt {
 
+class Array;
 class DynObject;
 class Value;
 
@@ -55,6 +56,8 @@ public:
     // Gives an object storage for its members made by the caller in this arena: `n` pairs,
     // constructed; the object destroys them and never frees the storage (a growth moves them).
     static void adoptMembers(DynObject& o, std::pair<String, Value>* members, std::size_t n) noexcept;
+    // The same for a list's items: `n` values, constructed, which the list destroys in place.
+    static void adoptItems(Array& a, Value* items, std::size_t n) noexcept;
 
     // The arena of a piece cut from one (blocks are aligned to kBlockAlign, and every piece
     // starts within the first kBlockAlign bytes of its block, where the block names its arena).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,68 @@ TEST(ArrayTest, PushPopShiftUnshiftReverse) {
     EXPECT_EQ(rt::toNumber(a.pop()), 0);
     EXPECT_EQ(rt::toNumber(a.shift()), 2);
     EXPECT_EQ(text(a), "1");
+}
+
+// ---- the item list's edits ----------------------------------------------------------------
+
+// Each edit on a list of "a".."e" (texts, so a lost or doubled reference shows), at the front,
+// the middle and the end, and with an item of the list itself as the argument. The list starts
+// full (made at its exact size), so a push grows it.
+TEST(ArrayTest, ItemListEditsKeepEveryOtherItemInOrder) {
+    struct Case {
+        const char* name;
+        void (*edit)(rt::ItemList&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"insert at the front", [](rt::ItemList& l) { l.insert(l.begin(), Value(u"x")); }, "x,a,b,c,d,e"},
+        {"insert in the middle", [](rt::ItemList& l) { l.insert(l.begin() + 2, Value(u"x")); }, "a,b,x,c,d,e"},
+        {"insert at the end", [](rt::ItemList& l) { l.insert(l.end(), Value(u"x")); }, "a,b,c,d,e,x"},
+        {"insert an own item", [](rt::ItemList& l) { l.insert(l.begin(), l[4]); }, "e,a,b,c,d,e"},
+        {"insert a longer run than the tail",
+         [](rt::ItemList& l) {
+             const std::vector<Value> run = {Value(u"x"), Value(u"y"), Value(u"z")};
+             l.insert(l.begin() + 4, run.begin(), run.end());
+         },
+         "a,b,c,d,x,y,z,e"},
+        {"insert its own items", [](rt::ItemList& l) { l.insert(l.begin() + 1, l.begin(), l.end()); }, "a,a,b,c,d,e,b,c,d,e"},
+        {"erase one", [](rt::ItemList& l) { l.erase(l.begin() + 1); }, "a,c,d,e"},
+        {"erase a run", [](rt::ItemList& l) { l.erase(l.begin() + 1, l.begin() + 4); }, "a,e"},
+        {"erase nothing", [](rt::ItemList& l) { l.erase(l.begin() + 2, l.begin() + 2); }, "a,b,c,d,e"},
+        {"push an own item past the capacity", [](rt::ItemList& l) { l.push_back(l[0]); }, "a,b,c,d,e,a"},
+        {"resize longer with an own item", [](rt::ItemList& l) { l.resize(7, l[1]); }, "a,b,c,d,e,b,b"},
+        {"resize shorter", [](rt::ItemList& l) { l.resize(2); }, "a,b"},
+        {"assign its own items", [](rt::ItemList& l) { l.assign(l.begin() + 3, l.end()); }, "d,e"},
+        {"copied onto itself", [](rt::ItemList& l) { l = static_cast<const rt::ItemList&>(l); }, "a,b,c,d,e"},
+        {"pop and clear", [](rt::ItemList& l) { l.pop_back(); l.clear(); l.push_back(Value(u"x")); }, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Array a{Value(u"a"), Value(u"b"), Value(u"c"), Value(u"d"), Value(u"e")};
+        c.edit(a.items());
+        EXPECT_EQ(shown(a), c.expected);
+    }
+}
+
+// Moving and swapping lists hands over their items whole; the moved-from list is left empty and
+// usable, and a copy is a list of its own.
+TEST(ArrayTest, ItemListsMoveSwapAndCopyWhole) {
+    Array a{Value(u"a"), Value(u"b")}, b{Value(u"x")};
+    a.items().swap(b.items());
+    EXPECT_EQ(shown(a), "x");
+    EXPECT_EQ(shown(b), "a,b");
+    rt::ItemList taken = std::move(b.items());
+    EXPECT_EQ(b.length(), 0u);
+    b.push(Value(u"again"));
+    EXPECT_EQ(shown(b), "again");
+    ASSERT_EQ(taken.size(), 2u);
+    rt::ItemList copy = taken;
+    copy[0] = Value(u"changed");
+    EXPECT_EQ(rt::toString(taken[0]).toUtf8(), "a");
+    const std::vector<Value> asVector = copy;
+    ASSERT_EQ(asVector.size(), 2u);
+    EXPECT_EQ(rt::toString(asVector[0]).toUtf8(), "changed");
+    EXPECT_THROW(copy.at(2), std::out_of_range);
 }
 
 // ---- sort -------------------------------------------------------------------------------

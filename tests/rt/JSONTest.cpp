@@ -254,6 +254,41 @@ TEST(JSONParse, PartsOfADocumentOutliveItAndChangeFreely) {
     EXPECT_EQ(utf8(rt::toString(list->get(2))), "four");
 }
 
+// A decoded list's items lie in the document's storage: taking them into another list, swapping
+// them with a list of the heap's, growing, sorting and shrinking the list each leave whole items
+// once the document and the list itself are gone (a second document of the same shape is decoded
+// meanwhile, so storage handed back early would be overwritten).
+TEST(JSONParse, DecodedListsHandTheirItemsOverWhole) {
+    const std::string text = R"({"a":["one","two","three"],"b":[3,1,2],"c":[["x"],["y","z"]]})";
+    rt::ItemList taken;
+    Ref<Array> swapped = rt::make<Array>(std::vector<Value>{Value(u"heap")});
+    Ref<Array> grown, sorted, shrunk;
+    {
+        Value doc = JSON::parse(std::string_view(text));
+        Ref<DynObject> top = doc.as<DynObject>();
+        taken = std::move(top->getAs<Array>(u"a")->items());
+        EXPECT_EQ(top->getAs<Array>(u"a")->length(), 0u);
+        top->getAs<Array>(u"c")->get(1).as<Array>()->items().swap(swapped->items());
+        grown = top->getAs<Array>(u"c")->get(0).as<Array>();
+        for (int i = 0; i < 40; ++i) grown->push(Value(i));
+        sorted = top->getAs<Array>(u"b");
+        sorted->sort(Array::NUMERIC);
+        shrunk = top->getAs<Array>(u"c");
+        shrunk->setLength(1);
+        EXPECT_EQ(utf8(rt::toString(top->getAs<Array>(u"c")->get(0).as<Array>()->get(0))), "x");
+    }
+    Value again = JSON::parse(std::string_view(R"({"a":["ONE","TWO","THREE"],"b":[9,9,9],"c":[["X"],["Y","Z"]]})"));
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(utf8(rt::toString(taken[0])) + utf8(rt::toString(taken[2])), "onethree");
+    EXPECT_EQ(utf8(swapped->join(u",")), "y,z");
+    ASSERT_EQ(grown->length(), 41u);
+    EXPECT_EQ(utf8(rt::toString(grown->get(0))), "x");
+    EXPECT_EQ(grown->get(40).asNumber(), 39);
+    EXPECT_EQ(utf8(sorted->join(u",")), "1,2,3");
+    ASSERT_EQ(shrunk->length(), 1u);
+    EXPECT_EQ(utf8(shrunk->get(0).as<Array>()->join(u",")), "x,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39");
+}
+
 // A long list may take over the decoder's own storage: the values read before and after it, and
 // its own in order, come out whole.
 TEST(JSONParse, ALongListKeepsItsNeighbours) {

@@ -20,7 +20,7 @@ using vo::partners::JobSimpleVO;
 using vo::partners::PartnerSimpleVO;
 
 // The entries of a map's sequence (none for no map).
-std::vector<rt::Value>* entries(const rt::Ref<utils::HashMap>& map) { return map ? &map->arr()->items() : nullptr; }
+rt::ItemList* entries(const rt::Ref<utils::HashMap>& map) { return map ? &map->arr()->items() : nullptr; }
 
 // The reply's id under key when it is there and not 0 ("", "0" and 0 count as 0).
 std::optional<rt::String> idOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {

@@ -903,7 +903,7 @@ void Fight::addAttackTweenMax(const rt::Ref<BattleRoundAttackVO>& value, const r
     const double speed = model().ballSpeed > 0 ? model().ballSpeed : 1;
     double time = 0, lastDelay = 0;
     const rt::Point base = pointOf(value->slot);
-    for (const rt::Value& v : list ? list->items() : std::vector<rt::Value>{}) {
+    for (const rt::Value& v : list ? list->items() : rt::ItemList{}) {
         lastDelay = 0;
         auto target = v.as<BattleRoundTargetVO>();
         if (!target) continue;
@@ -999,7 +999,7 @@ void Fight::battleRoundTargetDo(const rt::Ref<BattleRoundAttackVO>& value, const
     _addBattleRoundTargetBattleRoundAttackVO = value;
     _addBattleRoundTargetBattleMasterShip = masterShip;
     auto list = isAddTarget ? value->addTargets : value->targets;
-    const auto entries = list ? list->items() : std::vector<rt::Value>{};
+    const auto entries = list ? list->items() : rt::ItemList{};
     if (entries.empty()) {  // add targets that are no list: the attack is over
         nextStep();
         return;
@@ -1198,7 +1198,7 @@ void Fight::doFightSkill(const rt::Ref<BattleRoundAttackVO>& value, const rt::Re
         if (common::CommonNew::debug()) utils::debug::Debug::trace(u"doFightSkill", value->magic_name);
         return;
     }
-    const auto targets = value->targets ? value->targets->items() : std::vector<rt::Value>{};
+    const auto targets = value->targets ? value->targets->items() : rt::ItemList{};
     auto first = targets.empty() ? nullptr : targets.front().as<BattleRoundTargetVO>();
     const double w = skill->width, h = skill->height, lx = skill->leftX, ly = skill->leftY;
     const rt::String name = skill->className();

@@ -672,7 +672,7 @@ void WorldManager::startVoyage(const rt::Ref<rt::Array>& line1, double runTime) 
     // The route's places (a point without a numeric x and y is left out); without any the ship
     // stays where it is for the voyage's time and still arrives.
     auto path = rt::make<rt::Array>();
-    for (const rt::Value& v : line1 ? line1->items() : std::vector<rt::Value>{}) {
+    for (const rt::Value& v : line1 ? line1->items() : rt::ItemList{}) {
         const auto o = v.as<rt::Object>();
         if (!o || !rt::hasProperty(*o, u"x") || !rt::hasProperty(*o, u"y")) continue;
         const double x = rt::toNumber(rt::getProperty(*o, u"x")), y = rt::toNumber(rt::getProperty(*o, u"y"));

@@ -90,8 +90,16 @@ rt::Ref<HarborSimpleVO> HarborSimpleVO::upDataInstanceByObject(const rt::Value& 
     const auto row = object.as<rt::DynObject>();
     if (!row || !instance) return instance;
     HarborSimpleVO& h = *instance;
-    const auto uint = [&](const char16_t* key) { return rt::toUint32(row->get(key)); };
-    const auto text = [&](const char16_t* key) { return rt::toStringOrNull(row->get(key)); };
+    // Members are read by their literal names in place (no text made, no value copied for a
+    // check); an absent one reads as undefined.
+    const auto at = [&](const char16_t* key) -> const rt::Value& {
+        static const rt::Value absent;
+        const rt::Value* v = row->peek(key);
+        return v ? *v : absent;
+    };
+    const auto has = [&](const char16_t* key) { return row->peek(key) != nullptr; };
+    const auto uint = [&](const char16_t* key) { return rt::toUint32(at(key)); };
+    const auto text = [&](const char16_t* key) { return rt::toStringOrNull(at(key)); };
 
     h.harbor_id = uint(u"harbor_id");
     h.next_scale_prosperity = uint(u"next_scale_prosperity");
@@ -114,8 +122,8 @@ rt::Ref<HarborSimpleVO> HarborSimpleVO::upDataInstanceByObject(const rt::Value& 
     h.bargirl_id = uint(u"bargirl_id");
     h.top_equity = uint(u"top_equity");
 
-    if (row->hasOwn(u"invest_equity")) h.invest_equity = uint(u"invest_equity");
-    if (row->hasOwn(u"challenge_equity")) h.challenge_equity = uint(u"challenge_equity");
+    if (has(u"invest_equity")) h.invest_equity = uint(u"invest_equity");
+    if (has(u"challenge_equity")) h.challenge_equity = uint(u"challenge_equity");
     h.equity = h.invest_equity + h.challenge_equity;
 
     if (const auto known = staticHarbor(h.harbor_id); known && known != instance) {
@@ -127,17 +135,17 @@ rt::Ref<HarborSimpleVO> HarborSimpleVO::upDataInstanceByObject(const rt::Value& 
         h.region_id = known->region_id;
     }
 
-    if (const rt::Value v = row->get(u"facilities"); row->hasOwn(u"facilities") && !v.isNullish())
+    if (const rt::Value v = at(u"facilities"); !v.isNullish())
         h.facilities(HarborFacilitiesVO::getInstanceByObject(v));
-    if (const auto list = row->get(u"specialties").as<rt::Array>()) {
+    if (const auto list = at(u"specialties").as<rt::Array>()) {
         auto items = rt::make<rt::Array>();
         for (const rt::Value& e : list->items()) items->push(rt::Value(exchange::SpecialItemVO::getInstanceByObject(e)));
         h.specialties = items;
     }
-    if (const auto list = row->get(u"celebration").as<rt::Array>(); list && list->length() > 0) h.isCelebration = true;
-    if (const rt::Value v = row->get(u"guild"); !v.isNullish()) h.guild = guild::GuildInfoVO::getInstanceByObject(v);
-    if (row->hasOwn(u"staticCommodities")) h.staticCommodities = row->get(u"staticCommodities").as<rt::Array>();
-    if (const rt::Value v = row->get(u"discoverer"); rt::toBoolean(v)) h.discoverer = main::RoleVO::getInstanceByObject(v);
+    if (const auto list = at(u"celebration").as<rt::Array>(); list && list->length() > 0) h.isCelebration = true;
+    if (const rt::Value v = at(u"guild"); !v.isNullish()) h.guild = guild::GuildInfoVO::getInstanceByObject(v);
+    if (has(u"staticCommodities")) h.staticCommodities = at(u"staticCommodities").as<rt::Array>();
+    if (const rt::Value v = at(u"discoverer"); rt::toBoolean(v)) h.discoverer = main::RoleVO::getInstanceByObject(v);
     return instance;
 }
 

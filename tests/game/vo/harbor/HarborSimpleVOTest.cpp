@@ -95,6 +95,42 @@ TEST_F(HarborSimpleVOTest, UpdatesInPlace) {
     }
 }
 
+// A reply row reads the same whether it is narrow or wider than an object searches linearly
+// (extra members of its own put it past that bound), and an update that lacks the plain fields
+// resets them while the equities it lacks keep their values.
+TEST_F(HarborSimpleVOTest, WideAndNarrowRowsReadAlike) {
+    std::string padding;
+    for (int i = 0; i < 40; ++i) padding += ",\"extra" + std::to_string(i) + "\":" + std::to_string(i);
+    const std::string row = R"({"harbor_id":8,"title":"Porto","region_id":9,"tax":5,"prosperity":300,"scale":"big",)"
+                            R"("last_bonus_time":"noon","invest_equity":125,"challenge_equity":30,"staticCommodities":[1,2],)"
+                            R"("celebration":[1],"facilities":{"tavernLevel":4})";
+    for (const std::string& extra : {std::string(), padding}) {
+        SCOPED_TRACE(extra.empty() ? "narrow" : "wide");
+        const auto h = HarborSimpleVO::getInstanceByObject(rt::JSON::parse(std::string_view(row + extra + "}")));
+        EXPECT_EQ(h->harbor_id, 8u);
+        EXPECT_EQ(h->title.toUtf8(), "Porto");
+        EXPECT_EQ(h->region_id, 9u);
+        EXPECT_EQ(h->tax, 5u);
+        EXPECT_EQ(h->prosperity, 300u);
+        EXPECT_EQ(h->scale.toUtf8(), "big");
+        EXPECT_EQ(h->last_bonus_time.toUtf8(), "noon");
+        EXPECT_EQ(h->equity, 155u);
+        EXPECT_TRUE(h->isCelebration);
+        ASSERT_TRUE(h->staticCommodities);
+        EXPECT_EQ(h->staticCommodities->length(), 2);
+        EXPECT_EQ(h->facilities()->tavernLevel, 4u);
+
+        HarborSimpleVO::upDataInstanceByObject(rt::JSON::parse(std::string_view("{\"harbor_id\":8" + extra + "}")), h);
+        EXPECT_EQ(h->tax, 0u);
+        EXPECT_EQ(h->prosperity, 0u);
+        EXPECT_TRUE(h->title.isNull());
+        EXPECT_TRUE(h->last_bonus_time.isNull());
+        EXPECT_EQ(h->equity, 155u);
+        EXPECT_EQ(h->staticCommodities->length(), 2);
+        EXPECT_EQ(h->facilities()->tavernLevel, 4u);
+    }
+}
+
 TEST_F(HarborSimpleVOTest, AbsentOrNullObjectsKeepTheOldOnes) {
     const auto h = harbour(R"({"harbor_id":1,"guild":{"id":3},"facilities":{"tavernLevel":4},
                                "specialties":[{"id":11}],"staticCommodities":[1,2],"discoverer":{"uid":"u"}})");
