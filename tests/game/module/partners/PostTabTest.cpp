@@ -19,6 +19,7 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/events/partners/AutoSetPartnersEvent.h"
 #include "game/events/partners/FirePartnersEvent.h"
+#include "game/events/partners/GetOtherRolePartnersEvent.h"
 #include "game/events/partners/GetPartnersEvent.h"
 #include "game/events/partners/PartnersCapacityIncreaseEvent.h"
 #include "game/events/partners/SetJobEvent.h"
@@ -32,7 +33,9 @@
 #include "game/module/partners/AddPartnersNumber.h"
 #include "game/module/partners/JobTipPanel.h"
 #include "game/module/partners/JobsItem.h"
+#include "game/module/partners/PartnerUserWindow.h"
 #include "game/module/partners/Partners.h"
+#include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -669,6 +672,98 @@ TEST_F(PostTabTest, PostCellsAndThePostTip) {
         EXPECT_EQ(tip->bg()->height(), tip->introductionText->height() + 40);
     }
     tip->setData(nullptr);  // nothing
+}
+
+}  // namespace
+
+// ---- another player's officers ----
+
+namespace {
+
+class PartnerUserWindowTest : public PostTabTest {
+protected:
+    void SetUp() override {
+        PostTabTest::SetUp();
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml")));
+        auto& main = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
+        main.addEventListener(ev::GetOtherRolePartnersEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
+            sent.push_back("other " + static_cast<ev::GetOtherRolePartnersEvent&>(e).uid.toUtf8());
+            e.stopImmediatePropagation();
+        });
+    }
+    void TearDown() override {
+        game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN)
+            ->removeEventListener(ev::GetOtherRolePartnersEvent::EVENT_ID, this, u"sent");
+        PostTabTest::TearDown();
+    }
+    static rt::Ref<game::vo::main::RoleVO> player(const char* uid) {
+        auto r = rt::make<game::vo::main::RoleVO>();
+        r->uid = rt::String::fromUtf8(uid);
+        r->nickname = u"Nick " + r->uid;
+        return r;
+    }
+    // Another player's posts as the reply leaves them: post index -> the officer's id ("" vacant).
+    static void otherPosts(const std::vector<std::string>& officers) {
+        auto jobs = rt::make<HashMap>();
+        for (std::size_t i = 0; i < officers.size(); ++i) {
+            auto j = rt::make<JobSimpleVO>();
+            j->job_id = static_cast<std::uint32_t>(i + 1);
+            j->name = rt::String::fromUtf8(kPosts[i]);
+            j->title = j->name;
+            if (!officers[i].empty()) j->partner = partner({officers[i], j->job_id});
+            jobs->add(rt::Value(j));
+        }
+        model()->otherJobsHashMap(jobs);
+    }
+};
+
+TEST_F(PartnerUserWindowTest, AnotherPlayersPostsLeaveTheOwnOnesAlone) {
+    using game::module::partners::PartnerUserWindow;
+    partners({{"mine", 2}});
+    const auto own = model()->jobsHashMap();
+    sent.clear();
+    PartnerUserWindow::show(rt::Value(player("u1")));
+    advance(1000);
+    auto w = PartnerUserWindow::existing();
+    ASSERT_TRUE(w && w->stage());
+    EXPECT_EQ(sent, std::vector<std::string>{"other u1"});
+    EXPECT_EQ(w->nickNameText->text(), u"Nick u1");
+    otherPosts({"", "b1", "", "d1"});
+    ASSERT_EQ(w->destionArry().size(), 4u);
+    EXPECT_FALSE(w->posted(0)) << "a vacant post has no officer";
+    ASSERT_TRUE(w->posted(1) && w->posted(3));
+    EXPECT_EQ(w->posted(1)->data().as<PartnerSimpleVO>()->role_partner_id, u"b1");
+    EXPECT_EQ(w->posted(1)->x(), w->destionArry()[1]->x() + w->jobList()->x());
+    EXPECT_FALSE(w->posted(1)->nameText->visible());
+    // Pointing at the vacant post: its tip, no card.
+    input().move(at(*w->destionArry()[0]).x, at(*w->destionArry()[0]).y);
+    auto tip = game::module::partners::JobTipPanel::existing();
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->isShow());
+    auto card = game::module::partners::PatnerTipPanel::existing();
+    EXPECT_FALSE(card && card->isShow());
+    // A second player's reply replaces the cells.
+    otherPosts({"a2", "b2"});
+    EXPECT_EQ(w->destionArry().size(), 2u);
+    ASSERT_TRUE(w->posted(0) && w->posted(1));
+    EXPECT_EQ(w->posted(1)->data().as<PartnerSimpleVO>()->role_partner_id, u"b2");
+    EXPECT_FALSE(w->posted(3)) << "the first player's other officer is gone";
+    // The player's own posts are untouched, and so is the post tab's drawing of them.
+    EXPECT_EQ(model()->jobsHashMap(), own);
+    ASSERT_TRUE(tab->posted(1));
+    EXPECT_EQ(tab->posted(1)->data().as<PartnerSimpleVO>()->role_partner_id, u"mine");
+    // Closed, then opened for a second player: asked again, the cells of the first go with the close.
+    input().clickOn(*w->backUpBtn);
+    advance(1000);
+    EXPECT_FALSE(w->stage());
+    EXPECT_FALSE(w->posted(0));
+    EXPECT_EQ(w->jobList()->numChildren(), 0);
+    sent.clear();
+    PartnerUserWindow::show(rt::Value(player("u2")));
+    advance(1000);
+    EXPECT_EQ(sent, std::vector<std::string>{"other u2"});
+    EXPECT_EQ(w->nickNameText->text(), u"Nick u2");
 }
 
 }  // namespace
