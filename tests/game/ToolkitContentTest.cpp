@@ -146,6 +146,7 @@
 #include "game/module/partners/AddPartnersNumber.h"
 #include "game/module/partners/JobTipPanel.h"
 #include "game/module/partners/JobsItem.h"
+#include "game/module/partners/PartnerUserWindow.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
 #include "game/vo/partners/JobSimpleVO.h"
@@ -1204,6 +1205,10 @@ TEST_F(ToolkitContentTest, PostTabCellsTipAndCapacityPurchaseFromTheBundledLayou
     AddPartnersNumber::show(rt::Value(v));
     const auto panel = AddPartnersNumber::existing();
     ASSERT_TRUE(panel && panel->addPartnersTip && panel->okBtn && panel->cancelBtn);
+    PartnerUserWindow::show(rt::null);
+    const auto other = PartnerUserWindow::existing();
+    ASSERT_TRUE(other && other->nickNameText && other->backUpBtn && other->jobList());
+    EXPECT_NE(other->jobList()->y(), 0) << "placed by its layout";
     // (The tab writes each post it places to the debug log.)
     for (std::size_t i = setUpLogs; i < logs().size(); ++i)
         if (logs()[i].rfind("[PostTab] post ", 0) != 0) ADD_FAILURE() << logs()[i];
