@@ -611,6 +611,34 @@ TEST_F(PostTabTest, TheWindowClosedWhileDraggingOrGlidingIsHarmless) {
     EXPECT_TRUE(sent.size() >= 1 && sent.back().rfind("job", 0) != 0);
 }
 
+TEST_F(PostTabTest, ATabDestroyedWhileDraggingOrGlidingIsHarmless) {
+    for (const bool gliding : {false, true}) {
+        auto own = rt::make<PostTab>();
+        stage()->addChild(own);
+        own->show();
+        advance(1000);
+        partners({{"a"}, {"b", 2}});
+        ASSERT_FALSE(own->dragArry().empty());
+        rt::Weak<PostItem> cell = own->dragArry()[0];
+        const rt::Point from = at(*own->dragArry()[0]);
+        const rt::Point off = own->localToGlobal(rt::Point(own->jobList()->x() + 10, 370));
+        input().press(from.x, from.y);
+        input().move(off.x, off.y);
+        if (gliding) {
+            advance(400);
+            input().release(off.x, off.y);
+            advance(100);
+        }
+        rt::Weak<PostTab> weak = own;
+        stage()->removeChild(own);
+        own = nullptr;
+        EXPECT_FALSE(weak.lock()) << gliding;
+        input().move(from.x, from.y);
+        input().release(from.x, from.y);
+        advance(1000);
+    }
+}
+
 // ---- the cells and the post tip ----
 
 TEST_F(PostTabTest, PartnerCellStatusLines) {
