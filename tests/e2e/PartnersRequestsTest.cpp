@@ -106,7 +106,7 @@ TEST_F(PartnersRequestsTest, EachRequestsReplyLandsInThePartnersModel) {
     EXPECT_EQ(ids(m->partnersHashMap())[1], "p101:0");
 
     send(rt::make<ev::AutoSetPartnersEvent>());
-    ASSERT_TRUE(settle([&] { return posts(m->jobsHashMap()) == "1:p101,2:p102,3:p106,4:-,5:-,6:p103,7:-,8:-"; }));
+    ASSERT_TRUE(settle([&] { return posts(m->jobsHashMap()) == "1:p101,2:p102,3:p106,4:p104,5:p105,6:p103,7:-,8:-"; }));
 
     // Training: the options, the training order's first partner selected, the preview, save, discard.
     send(rt::make<ev::GetCultivateEvent>(u"p101"));

@@ -142,6 +142,15 @@
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/partners/PatnerTipPanel.h"
+#include "game/model/PartnersModelLocator.h"
+#include "game/module/partners/AddPartnersNumber.h"
+#include "game/module/partners/JobTipPanel.h"
+#include "game/module/partners/JobsItem.h"
+#include "game/module/partners/PartnerUserWindow.h"
+#include "game/module/partners/PostItem.h"
+#include "game/module/partners/PostTab.h"
+#include "game/vo/partners/JobSimpleVO.h"
+#include "game/vo/partners/PartnersVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/module/gameUI/ShipSpaceItem.h"
 #include "game/module/shipyard/ShipDetail.h"
@@ -1153,6 +1162,57 @@ TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     EXPECT_EQ(notice->_rareTitleText->text(), u"Rarity:");
     EXPECT_EQ(notice->enhanceBtn->label(), u"Enhance");
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+// ---- The partners window's post tab, its cells, the post tip and the capacity purchase ----
+
+TEST_F(ToolkitContentTest, PostTabCellsTipAndCapacityPurchaseFromTheBundledLayouts) {
+    using namespace game::module::partners;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/PartnersView.swf", "PartnersView");
+    game::common::Constants::UIC_PARTNERS() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<PostTab>();
+    EXPECT_TRUE(tab->distributionBtn && tab->backUpBtn && tab->fireBtn && tab->addnumBtn && tab->gotoInnBtn &&
+                tab->nameText && tab->maxnumText);
+    // The bundled posts and partners, every post of its own place and picture.
+    const auto reply = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/partners/getdata.json"));
+    auto jobs = rt::make<game::utils::HashMap>();
+    auto list = rt::getProperty(reply, u"jobs").as<rt::Array>();
+    ASSERT_TRUE(list);
+    for (int i = 0; i < list->length(); ++i) jobs->add(rt::Value(game::vo::partners::JobSimpleVO::getInstanceByObject(list->get(i))));
+    const auto& model = game::model::PartnersModelLocator::getInstance()->partnersVO;
+    stage()->addChild(tab);
+    tab->show();
+    advance(1000);
+    model->jobsHashMap(jobs);
+    ASSERT_EQ(tab->destionArry().size(), 8u);
+    for (const auto& post : tab->destionArry()) {
+        EXPECT_TRUE(post->partnerBg && post->nameText && post->skillText) << post->name().toUtf8();
+        EXPECT_TRUE(post->x() != 0 || post->y() != 0 || post->name() == u"BOATSWAIN") << post->name().toUtf8();
+    }
+    auto cell = rt::make<PostItem>();
+    EXPECT_TRUE(cell->nameText && cell->statusText && cell->postIcon);
+    auto tip = JobTipPanel::getInstance();
+    EXPECT_TRUE(tip->titleText && tip->introductionText);
+    tip->setData(tab->destionArry()[0]->jobVO());
+    auto v = rt::make<rt::DynObject>();
+    v->set(u"gold", 50);
+    v->set(u"num", 25);
+    AddPartnersNumber::show(rt::Value(v));
+    const auto panel = AddPartnersNumber::existing();
+    ASSERT_TRUE(panel && panel->addPartnersTip && panel->okBtn && panel->cancelBtn);
+    PartnerUserWindow::show(rt::null);
+    const auto other = PartnerUserWindow::existing();
+    ASSERT_TRUE(other && other->nickNameText && other->backUpBtn && other->jobList());
+    EXPECT_NE(other->jobList()->y(), 0) << "placed by its layout";
+    // (The tab writes each post it places to the debug log.)
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i)
+        if (logs()[i].rfind("[PostTab] post ", 0) != 0) ADD_FAILURE() << logs()[i];
+    for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The partners window end to end: the bundled client reaches the main city, the right-hand
+// menu's partner button opens the partners window on its post tab, which fills from
+// "partners/getdata"; a free officer's cell dragged onto the vacant boatswain post is sent with
+// "partners/set_job" and the reply puts it there (its job_id and the posted cell "tempJ0"); a
+// second tap on a roster officer opens its menu, whose share entry sends the officer to the chat,
+// and the bundled chat server relays the line back under the account's nickname.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/PartnersModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/partners/JobsItem.h"
+#include "game/module/partners/Partners.h"
+#include "game/module/partners/PostItem.h"
+#include "game/module/partners/PostTab.h"
+#include "game/net/ChatControl.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/partners/PartnersVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/InputDriver.h"
+#include "rt/Point.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "e2e/BundledClient.h"
+#include "support/LocalServer.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+using game::module::gameUI::chatnew::ChatItem;
+using game::module::gameUI::chatnew::ChatNew;
+using game::module::partners::Partners;
+using game::module::partners::PostItem;
+using game::vo::partners::PartnerSimpleVO;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class PartnersTest : public BundledClientFixture {};
+
+rt::Ref<PostItem> rosterCell(const game::module::partners::PostTab& tab, const char16_t* id) {
+    for (const auto& c : tab.dragArry())
+        if (auto p = c->data().as<PartnerSimpleVO>(); p && p->role_partner_id == id) return c;
+    return nullptr;
+}
+
+TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".partner");
+    ASSERT_TRUE(settle([&] { return Partners::exists() && Partners::existing()->stage(); }));
+    const auto tab = Partners::existing()->postTab();
+    ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "partners/getdata") == 1u && !tab->dragArry().empty(); }));
+    ASSERT_EQ(tab->destionArry().size(), 8u);
+    ASSERT_TRUE(settle([&] { return tab->posted(1) != nullptr; })) << "the navigator's officer";
+    EXPECT_FALSE(tab->posted(0)) << "the boatswain's post is vacant";
+
+    // The free officer onto the vacant boatswain post.
+    auto cell = rosterCell(*tab, u"p101");
+    ASSERT_TRUE(cell);
+    const rt::Point from = cell->localToGlobal(rt::Point(cell->width() / 2, cell->height() / 2));
+    const auto& post = tab->destionArry()[0];
+    const rt::Point to = post->localToGlobal(rt::Point(post->width() / 2, post->height() / 2));
+    input.drag(from.x, from.y, to.x, to.y);
+    ASSERT_TRUE(settle([&] { return count(server, "partners/set_job") == 1u; }));
+    const auto& model = game::model::PartnersModelLocator::getInstance()->partnersVO;
+    ASSERT_TRUE(settle([&] {
+        auto p = model->partnersHashMap() ? model->partnersHashMap()->getValueByKey(rt::Value(u"p101")).as<PartnerSimpleVO>()
+                                          : nullptr;
+        return p && p->job_id == 1u;
+    }));
+    ASSERT_TRUE(settle([&] { return tab->posted(0) != nullptr; }));
+    EXPECT_EQ(tab->posted(0)->name(), u"tempJ0");
+    EXPECT_EQ(tab->posted(0)->data().as<PartnerSimpleVO>()->role_partner_id, u"p101");
+    EXPECT_FALSE(rosterCell(*tab, u"p101")) << "no longer in the roster";
+
+    // A second tap on a roster officer opens its menu; its share entry sends it to the chat.
+    auto other = rosterCell(*tab, u"p106");
+    ASSERT_TRUE(other);
+    input.clickOn(namePath(*other));
+    advance(300);
+    input.clickOn(namePath(*other));
+    const auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    ASSERT_TRUE(options->isShow());
+    const auto chat = ChatNew::getInstance();
+    const int before = chat->msgContainer()->numChildren();
+    input.clickOn(namePath(*options) + u".setDisplayPartner_0");
+    const std::string nickname = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
+    ASSERT_TRUE(settle([&] {
+        const auto& c = chat->msgContainer();
+        if (c->numChildren() <= before) return false;
+        auto line = rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1));
+        return line && line->mName->text().toUtf8() == nickname + ":";
+    }));
+}
+
+}  // namespace
