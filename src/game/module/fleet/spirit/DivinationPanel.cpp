@@ -586,6 +586,10 @@ void DivinationPanel::displayResult() {
         checkGroup();
         return;
     }
+    showPlainResult();
+}
+
+void DivinationPanel::showPlainResult() {
     setRole();
     cCard = cardOf(cellAt(cellCount() - 1));
     if (!cCard) return;
@@ -606,7 +610,8 @@ void DivinationPanel::checkGroup() {
             auto g = groups->getValueByIndex(i).as<SpiritGroupVO>();
             if (g && g->spirit == gain) currentGroup = g;
         }
-    // A gain that names no group (or a group none of whose cards is listed) still ends the draw.
+    // A gain that names no group (or a group none of whose cards is listed) ends the draw with the
+    // card's own result: the role is applied and the deck view returns.
     bool pulsing = false;
     if (currentGroup && currentGroup->cards) {
         const std::int32_t last = currentGroup->cards->length() - 1;
@@ -625,7 +630,7 @@ void DivinationPanel::checkGroup() {
             pulse(cell, true, rt::weakly(this, [this, cell, ends] { ends ? showResult(cell) : showCardItemTween(cell); }));
         }
     }
-    if (!pulsing) setRole();
+    if (!pulsing) showPlainResult();
 }
 
 void DivinationPanel::pulse(const rt::Ref<rt::DisplayObject>& cell, bool yoyo, const std::function<void()>& done) {

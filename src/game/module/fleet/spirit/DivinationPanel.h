@@ -187,6 +187,7 @@ private:
     void initRecommendCard(std::uint32_t card_id = 0, std::uint32_t group_id = 0);
     void initTimeList();
     void checkGroup();
+    void showPlainResult();
     void showCardItemTween(const rt::Ref<rt::DisplayObject>& cell);
     void showResult(const rt::Ref<rt::DisplayObject>& cell);
     void pulse(const rt::Ref<rt::DisplayObject>& cell, bool yoyo, const std::function<void()>& done);

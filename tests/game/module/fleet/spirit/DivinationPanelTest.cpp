@@ -450,9 +450,11 @@ TEST_F(DivinationPanelTest, TheResultNamesTheGroupTheGainStandsFor) {
     };
     const Row rows[] = {
         {"a gain of exactly 5: the plain line", {}, 6, 5, "[1400405] 60", false},
+        {"a gain of the card + 5: no group of 5, the plain line", {}, 6, 60 + 5, "[1400405] 60", false},
         {"a two-card group in cells 1 and 2", {2, 3}, 4, 70 + 40, "[1400404] 70    [1400405] 40", true},
         {"a group of an earlier cell and the drawn card", {1}, 5, 60 + 50, "[1400404] 60    [1400405] 50", true},
-        {"a gain that names no group", {}, 6, 60 + 33, "", false},
+        {"a gain that names no group: the card's own line", {}, 6, 60 + 33, "[1400405] 60", false},
+        {"a group none of whose cards is listed", {2}, 6, 60 + 60, "[1400405] 60", false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
