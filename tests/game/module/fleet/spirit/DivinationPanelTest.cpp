@@ -27,6 +27,7 @@
 #include "game/module/fleet/spirit/DivinationRulePanel.h"
 #include "game/module/fleet/spirit/OpenCardMovie.h"
 #include "game/module/fleet/spirit/SpiritCardItem.h"
+#include "game/module/fleet/spirit/SpiritComposeItem.h"
 #include "game/module/fleet/spirit/SpiritRecommendSprite.h"
 #include "game/module/fleet/spirit/SpiritResult.h"
 #include "game/module/fleet/spirit/SpiritTimeItem.h"
@@ -43,6 +44,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
+#include "game/vo/shipyard/SpiritGroupVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Weakly.h"
@@ -624,6 +626,65 @@ TEST_F(DivinationPanelTest, TheOtherOpenersAndTheRuleText) {
     click(board->ruleText);
     EXPECT_EQ(game::module::fleet::spirit::DivinationRulePanel::shown(), rules + 1);
     game::common::CommonNew::debug() = false;
+}
+
+TEST_F(DivinationPanelTest, TheRulesListTheGroupsLineByLine) {
+    using game::module::fleet::spirit::SpiritComposeItem;
+    struct Card {
+        const char* title;
+        std::uint32_t amount;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Card> cards;
+        bool withCards;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"no card list", {}, false, ""},
+        {"an empty card list", {}, true, ""},
+        {"amounts 1 and 3", {{"A", 1}, {"B", 3}}, true,
+         "A<font color='#00fe00'> + </font>B * <font color='#00fe00'>3</font><font color='#00fe00'> = </font>"
+         "<font color='#ff1e00'>120</font>(id: <font color='#00fe00'>7</font>)"},
+        {"amount 2 shows, 0 does not", {{"A", 2}, {"C", 0}}, true,
+         "A * <font color='#00fe00'>2</font><font color='#00fe00'> + </font>C<font color='#00fe00'> = </font>"
+         "<font color='#ff1e00'>120</font>(id: <font color='#00fe00'>7</font>)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto group = rt::make<game::vo::shipyard::SpiritGroupVO>();
+        group->id = 7;
+        group->spirit = 120;
+        if (r.withCards) {
+            group->cards = rt::make<game::utils::HashMap>();
+            for (const auto& c : r.cards) {
+                auto vo = rt::make<SpiritCardVO>();
+                vo->id = rt::String::fromUtf8(c.title);
+                vo->title = rt::String::fromUtf8(c.title);
+                vo->amount = c.amount;
+                group->cards->add(rt::Value(vo));
+            }
+        } else {
+            group->cards = nullptr;
+        }
+        auto cell = rt::make<SpiritComposeItem>();
+        cell->setData(rt::Value(group));
+        EXPECT_EQ(cell->getCardString().toUtf8(), r.line);
+    }
+    // 21 groups: the first 20 shown.
+    std::string groups;
+    for (int id = 1; id <= 21; ++id) groups += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) + R"(, "cards": [1], "spirit": 5})";
+    testsupport::JsonResource::install()->json[u"SpiritsStaticData"] = testsupport::json(
+        R"({"cards": [{"id": "1", "card_id": 1, "name": "CARD_001", "title": "Gull", "spirit": 10}], "groups": [)" + groups + "]}");
+    game::common::StaticData::getInstance()->initStaticData();
+    game::module::fleet::spirit::DivinationRulePanel::show();
+    advance(1000);
+    const auto rules = game::module::fleet::spirit::DivinationRulePanel::existing();
+    ASSERT_TRUE(rules && rules->parent());
+    EXPECT_EQ(rules->list()->numChildren(), 20);
+    rules->closePanel();
+    advance(1000);
+    EXPECT_FALSE(rules->parent());
 }
 
 TEST_F(DivinationPanelTest, ABoardDestroyedMidMovieLeavesNothingBehind) {
