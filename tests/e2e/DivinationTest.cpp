@@ -5,6 +5,7 @@
 // the main model's role carry the reply's spirit. The next divination asks for gold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/common/UIManager.h"
@@ -31,7 +32,13 @@
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "e2e/BundledClient.h"
+#include "support/Json.h"
 #include "support/LocalServer.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace {
 
@@ -111,6 +118,18 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     ASSERT_TRUE(settle([&] { return game::module::gameUI::BuyTokenPanel::exists() && game::module::gameUI::BuyTokenPanel::existing()->stage(); }))
         << "the token purchase";
     EXPECT_EQ(count(server, "spirit/start_divine"), 1u);
+}
+
+TEST_F(DivinationTest, EveryBundledCardHasItsPicture) {
+    const auto table = testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/spirit.json")).as<rt::DynObject>();
+    ASSERT_TRUE(table);
+    const auto cards = table->get(u"cards").as<rt::Array>();
+    ASSERT_TRUE(cards && cards->length() > 0);
+    for (std::size_t i = 0; i < cards->length(); ++i) {
+        const auto name = rt::toString(cards->get(i).as<rt::DynObject>()->get(u"name"));
+        SCOPED_TRACE(name.toUtf8());
+        EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / game::utils::ImgUrlUtil::getCardImg(name).toUtf8()));
+    }
 }
 
 }  // namespace
