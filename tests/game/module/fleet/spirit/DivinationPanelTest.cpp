@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/shipyard/SpiritGroupVO.h"
+#include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Weakly.h"
@@ -626,6 +628,36 @@ TEST_F(DivinationPanelTest, TheOtherOpenersAndTheRuleText) {
     click(board->ruleText);
     EXPECT_EQ(game::module::fleet::spirit::DivinationRulePanel::shown(), rules + 1);
     game::common::CommonNew::debug() = false;
+}
+
+TEST_F(DivinationPanelTest, TheCardCellGlowsUnderThePointerAndTheResultShowsOneView) {
+    auto cell = rt::make<SpiritCardItem>();
+    cell->setData(rt::Value(card(2)));
+    cell->setData(rt::Value(card(3)));
+    ASSERT_TRUE(cell->cardtext && cell->icon);
+    EXPECT_EQ(cell->cardtext->text().toUtf8(), "") << "no caption";
+    EXPECT_EQ(cell->vo->name.toUtf8(), "CARD_003");
+    for (const auto& [type, alpha] : {std::pair{rt::MouseEvent::MOUSE_OVER, 1.0}, std::pair{rt::MouseEvent::MOUSE_OUT, 0.0}}) {
+        SCOPED_TRACE(rt::String(type).toUtf8());
+        cell->icon->dispatchEvent(rt::make<rt::MouseEvent>(type, true));
+        advance(50);
+        const auto filters = cell->icon->filters();
+        ASSERT_TRUE(filters && filters->length() == 1) << "the glow on the element under the pointer";
+        EXPECT_EQ(rt::toNumber(rt::getProperty(filters->get(0), u"alpha")), alpha);
+        EXPECT_TRUE(cell->filterList().empty()) << "not on the cell itself";
+    }
+
+    const auto result = rt::make<game::module::fleet::spirit::SpiritResult>();
+    result->setDoubleResult(70, 40);
+    EXPECT_TRUE(result->spiritResult1->visible());
+    EXPECT_EQ(result->spiritResult1->combinationText->text().toUtf8(), "70");
+    result->setResult(0);
+    EXPECT_FALSE(result->spiritResult1->visible()) << "one view at a time";
+    EXPECT_TRUE(result->spiritResult2->visible());
+    EXPECT_EQ(result->spiritResult2->cardText->text().toUtf8(), "0");
+    result->hide();
+    EXPECT_FALSE(result->spiritResult2->visible());
+    EXPECT_TRUE(result->visible());
 }
 
 TEST_F(DivinationPanelTest, TheRulesListTheGroupsLineByLine) {
