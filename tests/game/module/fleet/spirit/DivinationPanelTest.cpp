@@ -267,6 +267,8 @@ TEST_F(DivinationPanelTest, TheCountDownAndTheCostsFollowTheDivinationRecord) {
         seconds(5);
         EXPECT_TRUE(visible(board->card3)) << "dealt";
         EXPECT_FALSE(board->divinationBtn->visible()) << "hidden while dealt";
+        coolDown(r.left, r.bound, r.tokens, r.price);
+        EXPECT_EQ(board->divinationBtn->visible(), r.tokens != 0) << "a record with tokens shows it also while dealt";
         board->closePanel();
         advance(1000);
         coolDown(0, 0, 1);
@@ -736,8 +738,12 @@ TEST_F(DivinationPanelTest, ABoardDestroyedMidMovieLeavesNothingBehind) {
         }
         seconds(0.3);
         EXPECT_TRUE(DivinationPanel::ticking());
-        board->closePanel();  // the movie runs on on the hidden board
-        advance(200);
+        if (std::string(phase) == "draw") {
+            board->closePanel();  // the movie runs on on the hidden board
+            advance(200);
+        } else {  // dropped while shown: the bindings still bound
+            game::model::MainModelLocator::getInstance()->main->nowWindow(rt::null);
+        }
         rt::Weak<DivinationPanel> weak = board;
         if (board->parent()) board->parent()->removeChild(board);
         board = nullptr;
