@@ -576,6 +576,12 @@ TEST_F(DivinationPanelTest, TheExchangeTurnTakesFourHalfTurnsWithTheButtonsHidde
     panel->setCard(card(2));
     panel->setValue(card(2));
     seconds(0.1);
+    auto selection = rt::make<game::vo::fleet::SpiritSelectCardVO>();
+    selection->change_card_gold = 12;
+    game::model::FleetModelLocator::getInstance()->spiritSelectCardVO = selection;
+    panel->goldBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    EXPECT_EQ(panel->refresh_need_gold, 12u) << "the price is read again on every hover";
+    panel->goldBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
     requests.clear();
     click(panel->goldBtn);
     EXPECT_EQ(requests, Lines{"change"});
