@@ -1,5 +1,6 @@
 #include "game/module/task/TaskGuideManager.h"
 
+#include "game/module/fleet/spirit/DivinationPanel.h"
 #include "game/vo/skills/SkillVO.h"
 
 namespace game::module::task {
@@ -14,5 +15,7 @@ rt::String TaskGuideManager::getTransferString(const rt::String& value, const rt
 }
 
 void TaskGuideManager::checkLinkGuide(const rt::String& str) { _linkGuides.push_back(str); }
+
+void TaskGuideManager::showDiHandler() { fleet::spirit::DivinationPanel::show(); }
 
 }  // namespace game::module::task

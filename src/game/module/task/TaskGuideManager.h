@@ -42,6 +42,8 @@ public:
     rt::Ref<rt::Array> storyByData;
     // The story a task link waits for in the story list; the story tab clears it when hidden.
     std::uint32_t storyId = 0;
+    // The divination link: opens the spirit card divination board.
+    void showDiHandler();
 
 private:
     std::vector<rt::String> _asked;

@@ -1,6 +1,7 @@
 // The ten spirit requests against the scripted game server: what each sends on which channel,
 // what the replies hand to the fleet window's spirit tab and leave in the main and fleet
-// models, the divination replies with no board, and the conversion's edits of the item lists.
+// models, the divination replies with no board and with the board open, and the conversion's
+// edits of the item lists.
 #include "game/utils/debug/Debug.h"
 #include <gtest/gtest.h>
 
@@ -32,7 +33,16 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowSkins.h"
 #include "game/module/fleet/Fleet.h"
+#include "game/module/fleet/spirit/CardMovieItem.h"
+#include "game/module/fleet/spirit/ChangeCardSprite.h"
+#include "game/module/fleet/spirit/DivinationPanel.h"
+#include "game/module/fleet/spirit/SpiritCardItem.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/vo/shipyard/SpiritCardVO.h"
+#include "rt/MouseEvent.h"
+#include "rt/XML.h"
+#include "support/SymbolFixture.h"
 #include "game/module/item/ItemsTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
@@ -58,6 +68,7 @@ using game::vo::shipyard::ShipSimpleVO;
 using testsupport::GameReply;
 using testsupport::json;
 namespace ev = game::events::fleet::spirit;
+using game::module::fleet::spirit::DivinationPanel;
 using game::commands::fleet::spirit::SpiritConversionCommand;
 
 rt::Ref<rt::Array> locks(std::initializer_list<const char16_t*> keys) {
@@ -285,6 +296,127 @@ TEST_F(SpiritCommandsTest, WithNoBoardOnlyTheStartClearsTheSelectedCard) {
     fleet->spiritSelectCardVO = selected;
     exchange(Constants::MN_FLEET, "spirit/start_divine", GameReply().error("E", "TIP"), rt::make<ev::SpiritStartDivineEvent>());
     EXPECT_EQ(fleet->spiritSelectCardVO.get(), selected.get());
+}
+
+// The divination replies with the board open: what each hands to the board and its change panel.
+class SpiritBoardRepliesTest : public SpiritCommandsTest {
+protected:
+    void SetUp() override {
+        SpiritCommandsTest::SetUp();
+        assets::SymbolRegistry::install();
+        testsupport::defineSymbols(R"([{"name": "test.Card", "kind": "MovieClip", "bounds": [0, 0, 80, 110]}])");
+        game::common::Constants::UIC_FLEET() = rt::XML::parse(uR"(<Fleet><divinationPanel flyMovie="0.5" delayFlyMovie="0"
+              flyX="270" flyY="120" changeCardX="470" changeCardY="200">
+            <displayObject view="test.Card" name="card1"/><displayObject view="test.Card" name="card2"/>
+            <displayObject view="test.Card" name="card3" property='{"x": 200}'/><displayObject view="test.Card" name="card4"/>
+            <displayObject view="test.Card" name="card5"/>
+            <openCardMovie><cardMovieItem><openCard/><closeCard view="test.Card"/></cardMovieItem></openCardMovie>
+            <spiritCardItem><config width="80" height="110"/></spiritCardItem></divinationPanel>
+            <changeCardSprite><button style="buyButton" name="okBtn"/><button style="buyButton" name="goldBtn"/></changeCardSprite></Fleet>)");
+        res()->json[u"SpiritsStaticData"] = json(R"({"cards": [{"id": "", "card_id": 7, "name": "CARD_007", "spirit": 70},
+            {"id": "", "card_id": 8, "name": "CARD_008", "spirit": 80}], "groups": []})");
+        game::common::StaticData::getInstance()->initStaticData();
+        replyTo("spirit/divineinfo", GameReply().raw("is_allow_take_card", "true"));
+        // The board is made with the window skins, as the fleet window is.
+        auto skins = rt::make<testsupport::FixtureConfig>();
+        testsupport::defineWindowSkins(*skins);
+        auto& config = game::common::CommonNew::config();
+        const auto texts = config;
+        config = skins;
+        DivinationPanel::show();
+        config = texts;
+        advance(1000);
+        ASSERT_TRUE(waitForCalls("reply", ++handled));
+        board = DivinationPanel::instance();
+        ASSERT_TRUE(board && board->card3);
+    }
+    static rt::Ref<testsupport::JsonResource> res() { return testsupport::JsonResource::install(); }
+    void clickPlace(const rt::Ref<rt::DisplayObject>& place, const std::string& action, const GameReply& reply) {
+        replyTo(action, reply);
+        place->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action;
+    }
+    rt::Ref<DivinationPanel> board;
+};
+
+TEST_F(SpiritBoardRepliesTest, TheInformationReplyKeepsOrClearsTheSelectionAndOpensOnlyWithItsFlag) {
+    const auto& fleet = game::model::FleetModelLocator::getInstance();
+    ASSERT_TRUE(board->card3->visible()) << "the choice of the opening reply";
+    fleet->spiritSelectCardVO = rt::make<game::vo::fleet::SpiritSelectCardVO>();
+    board->is_allow_take_card(false);
+    exchange(Constants::MN_FLEET, "spirit/divineinfo", GameReply().raw("divine_require_military", "5"), rt::make<ev::SpiritDivineInfoEvent>());
+    EXPECT_FALSE(fleet->spiritSelectCardVO) << "no selection in the reply: none kept";
+    EXPECT_TRUE(board->card3->visible()) << "without the flag nothing opens";
+    exchange(Constants::MN_FLEET, "spirit/divineinfo",
+             GameReply().raw("select_card", R"({"card_id": 7, "lattice": 3})").raw("is_allow_take_card", "false"),
+             rt::make<ev::SpiritDivineInfoEvent>());
+    ASSERT_TRUE(fleet->spiritSelectCardVO);
+    EXPECT_EQ(fleet->spiritSelectCardVO->lattice, 3u);
+    EXPECT_FALSE(board->card3->visible()) << "the deck view";
+    EXPECT_EQ(board->cardList()->numChildren(), 0) << "the bundled table holds no deck cards 1 to 5";
+}
+
+TEST_F(SpiritBoardRepliesTest, ASelectionTurnsTheCardIntoTheChangePanelAndARefreshChangesItThere) {
+    board->is_allow_change_card = true;
+    const auto& panel = board->changeCard();
+    // A failed selection keeps the choice clickable.
+    clickPlace(board->card3, "spirit/select_card", GameReply().error("E", "TIP"));
+    EXPECT_TRUE(board->card3->visible());
+    EXPECT_TRUE(board->is_allow_take_card());
+    clickPlace(board->card3, "spirit/select_card", GameReply().raw("select_card", R"({"card_id": 7, "lattice": 3})").raw("change_card_gold", "9"));
+    EXPECT_EQ(panel->refresh_need_gold, 9u);
+    ASSERT_TRUE(panel->getCard());
+    EXPECT_EQ(panel->getCard()->card_id, 7u);
+    EXPECT_FALSE(board->card3->visible()) << "the card leaves its place";
+    EXPECT_TRUE(board->cardMovieItem->visible());
+    EXPECT_EQ(board->cardMovieItem->x(), 200);
+    advance(2500);  // the turn and the flight to the panel
+    EXPECT_FALSE(board->cardMovieItem->visible());
+    EXPECT_TRUE(panel->visible()) << "the change panel shows the card";
+
+    exchange(Constants::MN_FLEET, "spirit/select_card", GameReply().raw("select_card", R"({"card_id": 8, "lattice": 3})"),
+             rt::make<ev::SpiritSelectCardEvent>(true, 3));
+    EXPECT_TRUE(panel->cardMovieItem->visible()) << "a refresh turns the card in the panel";
+    advance(2000);
+    EXPECT_EQ(panel->getCard()->card_id, 8u);
+    exchange(Constants::MN_FLEET, "spirit/change_card", GameReply().raw("select_card", R"({"card_id": 99, "lattice": 3})"),
+             rt::make<ev::SpiritChangeCardEvent>());
+    EXPECT_FALSE(panel->getCard()) << "an unknown card still reaches changeCard, as none";
+
+    // The confirmation's take flies the card from the panel.
+    panel->setCard(game::vo::shipyard::SpiritCardVO::getInstanceByObject(json(R"({"card_id": 8})")));
+    exchange(Constants::MN_FLEET, "spirit/take_card", GameReply().raw("cards", R"([{"id": "k1", "card_id": 8}])"),
+             rt::make<ev::SpiritTakeCardEvent>(3));
+    ASSERT_TRUE(board->newCardData && board->cardData);
+    EXPECT_EQ(board->newCardData.get(), board->cardData.get()) << "change mode: both";
+    EXPECT_FALSE(panel->visible());
+    EXPECT_TRUE(board->cardMovieItem->visible());
+    EXPECT_EQ(board->cardMovieItem->x(), 470) << "from the change panel";
+    advance(2000);
+    ASSERT_EQ(board->list()->numChildren(), 1);
+}
+
+TEST_F(SpiritBoardRepliesTest, ATakeWithoutCardsStartsNothingAndUnknownCardsShowTheirOwnFields) {
+    const auto held = rt::make<game::utils::HashMap>();
+    board->cardData = held;
+    clickPlace(board->card3, "spirit/take_card", GameReply().raw("role", R"({"spirit": 9})"));
+    EXPECT_TRUE(board->card3->visible()) << "no cards: no movie";
+    EXPECT_FALSE(board->cardMovieItem->visible());
+    EXPECT_TRUE(board->is_allow_take_card()) << "the places stay clickable";
+    ASSERT_TRUE(board->role);
+    EXPECT_EQ(board->cardData.get(), held.get());
+
+    clickPlace(board->card3, "spirit/take_card", GameReply().raw("cards", R"([{"id": "z", "card_id": 99, "spirit": 4}])"));
+    ASSERT_TRUE(board->newCardData);
+    EXPECT_FALSE(board->is_allow_take_card());
+    advance(3000);
+    ASSERT_EQ(board->list()->numChildren(), 1);
+    auto cell = rt::as<game::module::fleet::spirit::SpiritCardItem>(board->list()->getChildAt(0));
+    ASSERT_TRUE(cell && cell->vo);
+    EXPECT_EQ(cell->vo->spirit, 4u) << "the card's own fields";
+    EXPECT_EQ(cell->vo->name.toUtf8(), "");
+    const std::string console = game::utils::debug::Debug::text().toUtf8();
+    EXPECT_NE(console.find("spirit card 99 has no name"), std::string::npos) << console;
 }
 
 // The conversion against the inventory reply the item window keeps.

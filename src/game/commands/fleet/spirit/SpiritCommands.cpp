@@ -152,7 +152,7 @@ void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     if (data->hasOwn(u"cards")) board->setCardList(fleet->getCardList(data->get(u"cards")));
     if (data->hasOwn(u"is_allow_change_card")) board->is_allow_change_card = rt::toBoolean(data->get(u"is_allow_change_card"));
     if (data->hasOwn(u"is_allow_take_card")) {
-        board->is_allow_take_card = rt::toBoolean(data->get(u"is_allow_take_card"));
+        board->is_allow_take_card(rt::toBoolean(data->get(u"is_allow_take_card")));
         board->startOpenPanel();
     }
     if (data->hasOwn(u"perfect")) {
@@ -167,7 +167,7 @@ void SpiritStartDivineCommand::result(bool isSuccessful, const rt::Ref<rt::DynOb
     const auto& board = DivinationPanel::instance();
     if (!board) return;
     if (data->hasOwn(u"divine_require_military")) board->setMilitary(rt::toNumber(data->get(u"divine_require_military")));
-    board->is_allow_take_card = true;
+    board->is_allow_take_card(true);
     board->startMovie();
 }
 
@@ -181,7 +181,7 @@ void SpiritTakeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     if (!data->hasOwn(u"cards")) return;
     auto list = fleet->getCardList(data->get(u"cards"));
     board->newCardData = list;
-    board->is_allow_take_card = false;
+    board->is_allow_take_card(false);
     if (const auto& panel = board->changeCard()) panel->hide();
     if (board->is_allow_change_card) {
         board->cardData = list;

@@ -1,0 +1,31 @@
+#pragma once
+// One group of the divination rules: its cards (with " * amount" from 2 on), " = ", its spirit
+// and its id, as one line; a group without cards shows an empty line. 300 by 22, no selected look.
+//
+// Layout: Fleet.xml "divinationRulePanel/spiritComposeItem" (cardText).
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+
+namespace game::display {
+class GameTextField;
+}
+namespace game::vo::shipyard {
+class SpiritGroupVO;
+}
+
+namespace game::module::fleet::spirit {
+
+class SpiritComposeItem : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(SpiritComposeItem, components::velmarComponents::abstract::ItemRendererBase)
+public:
+    SpiritComposeItem();
+    ~SpiritComposeItem() override;
+
+    void setData(const rt::Value& value) override;
+    void setSelected(bool) override {}
+    rt::String getCardString() const;
+
+    rt::Ref<display::GameTextField> cardText;
+    rt::Ref<vo::shipyard::SpiritGroupVO> vo;
+};
+
+}  // namespace game::module::fleet::spirit
