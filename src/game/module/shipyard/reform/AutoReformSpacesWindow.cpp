@@ -81,7 +81,8 @@ void AutoReformSpacesWindow::setValue(const rt::Value& value) {
     if (reformList) reformList->setData(rows(ship->autoSpaces));
     auto request = rt::make<rt::DynObject>();
     request->set(u"info", rt::String::empty());
-    request->set(u"gold", rt::toUint32(ship->total_price));
+    // A price of 0 or less (or none) shows 0, not a wrapped-around figure.
+    request->set(u"gold", ship->total_price > 0 ? rt::toUint32(ship->total_price) : 0u);
     request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { confirmFunction(); }));
     request->set(u"key", rt::String::empty());
     request->set(u"type", rt::String::empty());

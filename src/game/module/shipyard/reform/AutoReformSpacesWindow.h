@@ -5,8 +5,8 @@
 // not shown) draw the present and the proposed cabins by category, the price is shown in coins.
 // OK sends AutoReformEvent with the ship's role_ship_id and the previewed type, unless the price
 // is 0 or less for a "TRADE" ("390017") or "FIGHT" ("390018") preview, which only shows the tip;
-// a price that is no number counts as above 0 (the base shows it as 0). The window closes after
-// every confirmation.
+// a price that is no number counts as above 0. A price of 0 or less, or none, shows as 0. The
+// window closes after every confirmation.
 //
 //   AutoReformSpacesWindow::show(previewShip);
 //
