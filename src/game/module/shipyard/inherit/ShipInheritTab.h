@@ -20,6 +20,8 @@ public:
     ShipInheritTab();
     ~ShipInheritTab() override;
 
+    // The options of the last inheritance preview (the preview command's).
+    static rt::Ref<game::utils::HashMap>& previewHashData();
     // The options of an inheritance preview.
     void setRadioList(const rt::Ref<game::utils::HashMap>& value);
     const rt::Ref<game::utils::HashMap>& radioList() const { return _radioList; }

@@ -1,0 +1,43 @@
+#include "game/commands/shipyard/reform/AutoReformPreviewCommand.h"
+
+#include "game/commands/shipyard/reform/ReformReply.h"
+#include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::shipyard::reform {
+
+using vo::shipyard::ShipSimpleVO;
+using vo::shipyard::ShipSpaceVO;
+
+rt::Ref<rt::DynObject> AutoReformPreviewCommand::params() {
+    autoType = event().autoType;
+    auto p = rt::make<rt::DynObject>();
+    p->set(u"role_ship_id", rt::Value(event().role_ship_id));
+    p->set(u"type", rt::Value(autoType));
+    return p;
+}
+
+rt::Ref<ShipSimpleVO> AutoReformPreviewCommand::previewShip(const rt::Ref<rt::DynObject>& data,
+                                                            const rt::String& autoType) {
+    auto shipObj = replyShip(data, u"shipyard/auto_reform_preview");
+    if (!shipObj) return nullptr;
+    auto ship = ShipSimpleVO::getInstanceByObject(rt::Value(shipObj));
+    if (!ship->autoSpaces) ship->autoSpaces = rt::make<utils::HashMap>();
+    if (auto spaces = data->get(u"auto_spaces").as<rt::Array>())
+        for (std::size_t i = 0; i < spaces->length(); ++i)
+            ship->autoSpaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(spaces->get(i))));
+    if (data->hasOwn(u"total_price")) ship->total_price = rt::toNumber(data->get(u"total_price"));
+    ship->auto_type = autoType;
+    return ship;
+}
+
+void AutoReformPreviewCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful) return;
+    if (auto ship = previewShip(data, autoType)) module::shipyard::reform::AutoReformSpacesWindow::show(ship);
+}
+
+}  // namespace game::commands::shipyard::reform

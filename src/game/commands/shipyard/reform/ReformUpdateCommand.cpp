@@ -1,0 +1,11 @@
+#include "game/commands/shipyard/reform/ReformUpdateCommand.h"
+
+#include "game/commands/shipyard/reform/ReformReply.h"
+
+namespace game::commands::shipyard::reform {
+
+void ReformUpdateCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (isSuccessful) storeReformedShip(data, true, u"shipyard/reform_update");
+}
+
+}  // namespace game::commands::shipyard::reform
