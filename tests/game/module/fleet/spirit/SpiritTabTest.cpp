@@ -17,6 +17,7 @@
 #include "game/components/velmarComponents/List.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/events/core/PageEvent.h"
+#include "game/events/fleet/spirit/SpiritDivineInfoEvent.h"
 #include "game/events/fleet/spirit/SpiritFeedShipEvent.h"
 #include "game/events/fleet/spirit/SpiritGetDataEvent.h"
 #include "game/events/fleet/spirit/SpiritRefreshShipEvent.h"
@@ -112,6 +113,9 @@ protected:
             requests.push_back("refresh " + r.role_ship_id.toUtf8() + " [" + locks + "]" + (r.gold_refresh ? " gold" : ""));
             e.stopImmediatePropagation();
         });
+        // The divination board a test opens asks for its state; no server answers here.
+        channel->addEventListener(ev::SpiritDivineInfoEvent::EVENT_ID, this, u"sent",
+                                  [](rt::Event& e) { e.stopImmediatePropagation(); });
         channel->addEventListener(ev::SpiritGetDataEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             requests.push_back("get_data");
             e.stopImmediatePropagation();
