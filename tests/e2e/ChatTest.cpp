@@ -22,6 +22,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/InputDriver.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "e2e/BundledClient.h"
@@ -59,6 +60,13 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     const auto chat = ChatNew::getInstance();
     const std::string nickname = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
     auto& input = rt::Stage::getInstance()->input();
+    // The web panel is the skin's clip, with the lines in its container; the app build hides it.
+    const auto panel = rt::as<rt::Sprite>(chat->getChildByName(u"_chat"));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(chat->msgContainer()->parent(), panel);
+    EXPECT_EQ(chat->scrollBar()->parent(), panel);
+    EXPECT_TRUE(panel->getChildByName(u"SendBtn"));
 
     input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
     ASSERT_TRUE(chat->appChatLayer()->visible());

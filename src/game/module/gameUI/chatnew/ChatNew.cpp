@@ -58,7 +58,10 @@
 
 namespace game::module::gameUI::chatnew {
 
-RT_DEFINE_CLASS(ChatNew, "game.module.gameUI.chatnew.ChatNew") { c.implements<IChat>(); }
+RT_DEFINE_CLASS(ChatNew, "game.module.gameUI.chatnew.ChatNew") {
+    c.implements<IChat>();
+    c.var(u"_chat", &ChatNew::_chat);
+}
 
 ChatNew::ChatNew(Token) {
     _appSevicetimetext = rt::make<rt::TextField>();
@@ -71,13 +74,35 @@ ChatNew::ChatNew(Token) {
     _appChatLayer = rt::make<rt::Sprite>();
     _appChatLayer->setName(u"appChatLayer");
     addChild(_appChatLayer);
-    _msgContainer = rt::make<rt::Sprite>();
-    _msgContainer->setName(u"MsgContainer");
-    addChild(_msgContainer);
-    _tipContainer = rt::make<rt::Sprite>();
-    _tipContainer->setName(u"tipContainer");
+    auto named = [](const char16_t* name) {
+        auto s = rt::make<rt::Sprite>();
+        s->setName(name);
+        return s;
+    };
+    const auto chatLayout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
+    // The web panel: the layout's clip "_chat" holds the line container, the scroll bar, the send
+    // button and the input background; a child the clip lacks is made in it under its name.
+    // Without the clip these are plain parts of the window.
+    chatLayout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
+    auto panelPart = [&](const rt::Ref<rt::Sprite>& holder, const char16_t* child) {
+        auto part = rt::as<rt::Sprite>(holder->getChildByName(child));
+        if (!part) {
+            part = named(child);
+            holder->addChild(part);
+        }
+        return part;
+    };
+    if (_chat) {
+        _msgContainer = panelPart(_chat, u"MsgContainer");
+        _msgContainer->removeChildren();  // it holds chat lines only
+    } else {
+        _msgContainer = named(u"MsgContainer");
+        addChild(_msgContainer);
+    }
+    _tipContainer = named(u"tipContainer");
     _tipContainer->setVisible(false);
-    addChild(_tipContainer);
+    if (_chat) _chat->addChild(_tipContainer);
+    else addChild(_tipContainer);
     _appChatBar = rt::make<rt::Sprite>();
     _appChatBar->setName(u"appChatBar");
     addChild(_appChatBar);
@@ -89,13 +114,7 @@ ChatNew::ChatNew(Token) {
     _input->setName(u"input");
     _input->textfield()->setType(u"input");
     addChild(_input);
-    auto named = [](const char16_t* name) {
-        auto s = rt::make<rt::Sprite>();
-        s->setName(name);
-        return s;
-    };
     // The clips the layout names by view, dressed by their property; a plain part without one.
-    const auto chatLayout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
     auto viewOf = [&](const char16_t* name) {
         const auto entry = chatLayout.entry(name);
         const rt::String view = entry.key(u"view");
@@ -123,12 +142,21 @@ ChatNew::ChatNew(Token) {
         _sendType = viewOf(u"sendType");
         addChild(_sendType);
     }
-    _scrollBar = named(u"ScrollBar");
-    _up = named(u"Up");
-    _down = named(u"Down");
-    _bar = named(u"Bar");
-    _barBG = named(u"BG");
-    for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
+    if (_chat) {
+        _scrollBar = panelPart(_chat, u"ScrollBar");
+        _barBG = panelPart(_scrollBar, u"BG");
+        _up = panelPart(_scrollBar, u"Up");
+        _down = panelPart(_scrollBar, u"Down");
+        _bar = panelPart(_scrollBar, u"Bar");
+    } else {
+        _scrollBar = named(u"ScrollBar");
+        _up = named(u"Up");
+        _down = named(u"Down");
+        _bar = named(u"Bar");
+        _barBG = named(u"BG");
+        for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
+        _up->setHeight(0);
+    }
     _expandBtn = named(u"expandBtn");
     _chatSetting = viewOf(u"chatSetting");
     _chatSetBtn = named(u"chatSetBtn");
@@ -137,15 +165,17 @@ ChatNew::ChatNew(Token) {
     for (int n = 1; n <= 25; ++n) _eipData->add(rt::Value(rt::make<ChatEipSimpleVO>(rt::String(ChatEipItem::EIP) + rt::numberToString(n), n)));
     _gmBtn = named(u"gmBtn");
     _forumBtn = named(u"forumBtn");
-    _sendBtn = named(u"sendBtn");
+    _sendBtn = _chat ? panelPart(_chat, u"SendBtn") : named(u"sendBtn");
     for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn}) {
         button->setButtonMode(true);
-        addChild(button);
+        // The panel's own send button stays in it, and the settings clip goes into the panel.
+        if (_chat && button == _sendBtn) continue;
+        if (_chat && button == _chatSetting) _chat->addChild(button);
+        else addChild(button);
     }
     _down->setY(initCmcMaxHeight - 20);
-    _up->setHeight(0);
     _scrollBar->setVisible(false);
-    addChild(_scrollBar);
+    if (!_chat) addChild(_scrollBar);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
     if (!layout.property().isEmpty()) layout.dress(*this);  // the HUD applies it again when it adds the window
     // The line area's width: the mask's from the layout, the background's the mask's.
@@ -170,8 +200,12 @@ ChatNew::ChatNew(Token) {
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
-    _inputBg = named(u"inputBg");
-    addChildAt(_inputBg, 1);
+    if (_chat) {
+        _inputBg = panelPart(_chat, u"inputBg");
+    } else {
+        _inputBg = named(u"inputBg");
+        addChildAt(_inputBg, 1);
+    }
     auto sendLab = rt::make<rt::TextField>();
     sendLab->setName(u"sendLab");
     sendLab->setMouseEnabled(false);
@@ -234,6 +268,7 @@ void ChatNew::startup() {
                                  rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
                                  rt::Ref<rt::DisplayObject>(_inputBg)})
             part->setVisible(!app);
+        if (_chat) _chat->setVisible(!app);
         appClickHandlers(app);
         initEvent();
         tabClickHandlers(true);

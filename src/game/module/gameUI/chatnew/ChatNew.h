@@ -15,6 +15,12 @@
 // window's listeners), hide runs reset (they go, with the fading). The block list lasts for
 // the run.
 //
+// The web panel is the layout's clip "_chat" (a chatNew "displayObject" of that name): the
+// line container "MsgContainer", the scroll bar "ScrollBar", the send button "SendBtn" and the
+// input background "inputBg" are its children (made in it when it lacks one), and the tip
+// container and the settings clip go into it; it is hidden in the app build. A layout without
+// the clip gives the window these parts of its own ("sendBtn" the button's name there).
+//
 // The message flow. Every line (ChatItem) lives in one of two containers: the system tip lines
 // (tipFlag "TIP") in the tip container "tipContainer", every other line in "MsgContainer"; each
 // keeps at most 99 lines, the oldest going first. The channel in view (showChannelId, 0 = all,
@@ -370,6 +376,8 @@ private:
     std::int32_t _announceY = 0;
     rt::Ref<rt::Sprite> _appChatLayer;
     bool _appChatMin = false;
+    // The web panel clip of the layout (null when the layout gives none).
+    rt::Ref<rt::Sprite> _chat;
     rt::Ref<rt::Sprite> _expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn;
     void initIcon();
     void initChatEip();

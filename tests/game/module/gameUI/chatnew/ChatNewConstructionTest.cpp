@@ -230,3 +230,60 @@ TEST_F(ChatNewConstructionTest, TheBarGoesBottomCentreWhenTheWindowReachesTheSta
 }
 
 }  // namespace
+
+namespace {
+
+// The web panel clip the layout names "_chat": the bundled skin, and a bare clip whose missing
+// parts are made in it under their names.
+TEST_F(ChatNewConstructionTest, TheLayoutsPanelClipHoldsTheLinesTheScrollBarAndTheSendRow) {
+    defineSwf("GameUIView.swf");
+    defineSymbols(R"([{"name": "BarePanel", "kind": "MovieClip", "bounds": [0, 0, 300, 200]},
+                      {"name": "Kind", "kind": "Sprite", "bounds": [0, 0, 20, 20]}])", "bare");
+    struct Case {
+        const char16_t* view;
+        bool app;
+        bool canChat;
+    } cases[] = {{u"UI_Chat", false, true}, {u"UI_Chat", true, true}, {u"UI_Chat", false, false}, {u"BarePanel", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rt::String(c.view).toUtf8() + (c.app ? " app" : " web") + (c.canChat ? "" : " no chat"));
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
+            rt::String(uR"(<GameUI><chatNew><displayObject view=")") + c.view +
+            uR"(" name="_chat" property='{"x": 4, "y": 6}'/><chatSetting view="Kind"/>
+               <sendType view="Kind" property='{"x": 7}'/><input inity="190"/></chatNew></GameUI>)");
+        auto chat = build(c.app, c.canChat);
+        const auto panel = rt::as<rt::Sprite>(chat->getChildByName(u"_chat"));
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->x(), 4);
+        EXPECT_EQ(panel->visible(), !c.app) << "the web build's panel";
+        EXPECT_EQ(chat->msgContainer(), panel->getChildByName(u"MsgContainer"));
+        EXPECT_EQ(chat->msgContainer()->numChildren(), 0);
+        EXPECT_EQ(chat->tipContainer()->parent(), panel);
+        EXPECT_EQ(chat->tipContainer()->x(), chat->msgContainer()->x());
+        EXPECT_EQ(chat->tipContainer()->y(), chat->msgContainer()->y());
+        EXPECT_FALSE(chat->tipContainer()->visible());
+        EXPECT_EQ(chat->scrollBar(), panel->getChildByName(u"ScrollBar"));
+        EXPECT_EQ(chat->thumb(), chat->scrollBar()->getChildByName(u"Bar"));
+        for (const char16_t* part : {u"Up", u"Down", u"BG"}) EXPECT_TRUE(chat->scrollBar()->getChildByName(part));
+        EXPECT_TRUE(panel->getChildByName(u"chatSetting")) << "the settings clip lies in the panel";
+        const auto sendBtn = panel->getChildByName(u"SendBtn");
+        const auto inputBg = panel->getChildByName(u"inputBg");
+        ASSERT_TRUE(sendBtn && inputBg);
+        for (const char16_t* moved : {u"sendBtn", u"inputBg", u"MsgContainer", u"tipContainer", u"ScrollBar", u"chatSetting"})
+            EXPECT_FALSE(chat->getChildByName(moved)) << rt::String(moved).toUtf8() << " is the panel's";
+        EXPECT_EQ(sendBtn->visible(), !c.app && c.canChat);
+        EXPECT_EQ(inputBg->visible(), !c.app && c.canChat);
+        EXPECT_EQ(chat->getChildByName(u"sendType")->x(), 7);
+        EXPECT_EQ(chat->getChildByName(u"sendType")->parent(), chat);
+        // A line shown lands in the panel's container.
+        auto record = rt::make<rt::DynObject>();
+        record->set(u"channel", 3);
+        record->set(u"body", u"hello");
+        record->set(u"name", u"bob");
+        chat->ShowMsg(rt::Value(record));
+        EXPECT_EQ(chat->msgContainer()->numChildren(), 1);
+        chat->hide();
+        rt::Singletons::drop<ChatNew>();
+    }
+}
+
+}  // namespace

@@ -249,27 +249,43 @@ TEST_F(ChatNewFlowTest, SizeModesCycleAndAreStored) {
     EXPECT_EQ(chat->_cmcMaxHeight, 90) << "90 is no key: nothing changes";
 }
 
+// With the window's own parts and with the bundled skin's web panel, whose scroll bar the
+// window takes.
 TEST_F(ChatNewFlowTest, ScrollingFollowsTheNewestLineUnlessDragged) {
-    while (chat->cmcHeight <= chat->_cmcMaxHeight + 100) chat->ShowMsg(record(3, u"line"));
-    const auto& view = chat->msgContainer();
-    EXPECT_EQ(view->y(), chat->cmcNowY);
-    EXPECT_EQ(chat->cmcNowY, chat->cmcDefaultY - (chat->cmcHeight - chat->_cmcMaxHeight));
-    EXPECT_TRUE(chat->scrollBar()->visible());
-    chat->ScrollUp();
-    chat->ScrollUp();
-    EXPECT_EQ(view->y(), chat->cmcNowY + 32);
-    chat->StartDrag();
-    const double held = view->y();
-    chat->ShowMsg(record(3, u"line"));
-    EXPECT_EQ(view->y(), held) << "no jump while the thumb is dragged";
-    chat->StopDrag();
-    chat->ShowChannelMsg(0);
-    for (int i = 0; i < 3; ++i) chat->ScrollUp();
-    for (int i = 0; i < 10; ++i) chat->ScrollDown();
-    EXPECT_EQ(view->y(), chat->cmcNowY) << "Down near the end lands on the newest line";
-    chat->setDisplayStatus(true);
-    chat->MouseWheel(3);
-    EXPECT_EQ(view->y(), chat->cmcNowY) << "the wheel is ignored in the fading mode";
+    for (bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "the skin's panel" : "the window's parts");
+        if (panel) {
+            rt::Singletons::drop<ChatNew>();
+            game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><chatNew>
+                <displayObject view="UI_Chat" name="_chat" property='{"x": 0, "y": 0}'/>
+                <chatItem><body siz="12" height="18" width="300"/></chatItem></chatNew></GameUI>)");
+            chat = ChatNew::getInstance();
+            ASSERT_EQ(chat->scrollBar()->parent(), chat->getChildByName(u"_chat"));
+        }
+        while (chat->cmcHeight <= chat->_cmcMaxHeight + 100) chat->ShowMsg(record(3, u"line"));
+        const auto& view = chat->msgContainer();
+        EXPECT_EQ(view->y(), chat->cmcNowY);
+        EXPECT_EQ(chat->cmcNowY, chat->cmcDefaultY - (chat->cmcHeight - chat->_cmcMaxHeight));
+        EXPECT_TRUE(chat->scrollBar()->visible());
+        chat->ScrollUp();
+        chat->ScrollUp();
+        EXPECT_EQ(view->y(), chat->cmcNowY + 32);
+        chat->StartDrag();
+        const double held = view->y();
+        chat->ShowMsg(record(3, u"line"));
+        EXPECT_EQ(view->y(), held) << "no jump while the thumb is dragged";
+        chat->StopDrag();
+        chat->ShowChannelMsg(0);
+        for (int i = 0; i < 3; ++i) chat->ScrollUp();
+        for (int i = 0; i < 10; ++i) chat->ScrollDown();
+        // The skin's thumb rests on a fractional y while its rest is kept whole: within a pixel.
+        const double rest = panel ? 1 : 0;
+        EXPECT_NEAR(view->y(), chat->cmcNowY, rest) << "Down near the end lands on the newest line";
+        const double end = view->y();
+        chat->setDisplayStatus(true);
+        chat->MouseWheel(3);
+        EXPECT_EQ(view->y(), end) << "the wheel is ignored in the fading mode";
+    }
 }
 
 TEST_F(ChatNewFlowTest, TheAppBarPreviewsTheLastLines) {
