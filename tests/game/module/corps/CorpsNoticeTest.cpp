@@ -302,7 +302,25 @@ TEST_F(CorpsNoticeTest, BadNoticesChangeNothingAndNeverCrash) {
         notice(text);
     }
     advance(5000);
-    SUCCEED();
+
+    // Fort tables of 0 and 100 entries on either map.
+    for (int size : {0, 100}) {
+        SCOPED_TRACE(size);
+        forts = rt::make<game::utils::HashMap>();
+        vo()->fortsHashMap(forts);
+        for (int i = 0; i < size; ++i)
+            addFort(static_cast<std::uint32_t>(i + 1), i % 2 ? CorpsFortVO::FORT_INTER_DEFENCE : CorpsFortVO::FORT_OUTER_DEFENCE,
+                    static_cast<std::uint32_t>(200 + i), 500);
+        vo()->corpsInfoVO()->fort_id = 1;
+        for (bool inner : {true, false}) {
+            scene->setInner(inner);
+            notice("BOSS|200|500|0@BOSS|201|10|490@BOSS|999|5|5");
+        }
+        if (size) {
+            EXPECT_EQ(forts->getValueByIndex(0).as<CorpsFortVO>()->boss->life, 0);
+            EXPECT_TRUE(forts->getValueByIndex(99).as<CorpsFortVO>()->is_allow_enter);
+        }
+    }
 }
 
 }  // namespace
