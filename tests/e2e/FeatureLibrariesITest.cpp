@@ -48,7 +48,7 @@ TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
          {.symbols = 12, .kinds = {{u"Sprite", 4}, {u"MovieClip", 8}}, .childrenByType = {{u"MovieClip", 21}},
           .declaredChildren = 21, .scriptedClips = 1, .scripts = 1, .scriptsByAction = {{u"stop", 1}}}},
         {"CorpsView.swf",
-         {.symbols = 22, .kinds = {{u"Sprite", 1}, {u"MovieClip", 21}},
+         {.symbols = 23, .kinds = {{u"Sprite", 1}, {u"MovieClip", 22}},
           .childrenByType = {{u"symbol", 13}, {u"MovieClip", 6}, {u"TextField", 1}}, .declaredChildren = 20,
           .scriptedClips = 8, .scripts = 12, .scriptsByAction = {{u"stop", 12}}}},
         {"CorsairView.swf", {.symbols = 6, .kinds = {{u"Sprite", 5}, {u"MovieClip", 1}}}},
@@ -58,7 +58,7 @@ TEST_F(FeatureLibrariesITest, EachLibraryCountsAsItsWindowNeedsIt) {
         EXPECT_EQ(census(file), expected) << file;
     }
     EXPECT_TRUE(registry()->disagreements().empty()) << "the six libraries share no name";
-    EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 12 + 22 + 6);
+    EXPECT_EQ(registry()->symbolCount(), 92u + 19 + 15 + 12 + 23 + 6);
 }
 
 TEST_F(FeatureLibrariesITest, TheMiraclePictureFamiliesHaveALineAndNMasksForEachClassSize) {

@@ -23,7 +23,19 @@
 #include "game/module/corps/OutCorps.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/net/ResultManager.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/SystemManager.h"
+#include "game/utils/WorldGameActivityManager.h"
+#include "game/vo/corps/CorpsAttackRoleVO.h"
+#include "game/vo/corps/CorpsAttackSimpleVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "com/norrik/utils/MyString.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
@@ -280,6 +292,190 @@ void Corps::quitBtnClickHandler(rt::MouseEvent&) {
 void Corps::closeHandler(events::core::CloseEvent& e) {
     if (e.detail.isNullish() || rt::toString(e.detail) != components::Alert::OK()) return;
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::corps::CorpsQuitEvent>());
+}
+
+std::vector<Corps::NoticeRecord> Corps::parseCorpsText(const rt::String& value) {
+    using vo::corps::CorpsAttackRoleVO;
+    using vo::corps::CorpsAttackSimpleVO;
+    std::vector<NoticeRecord> out;
+    if (value.isEmpty()) return out;
+    const auto number = [](const rt::String& t) { return rt::toNumber(rt::Value(t)); };
+    for (const rt::String& text : value.split(utils::SystemManager::SYSTME_PARAM_SPLIT)) {
+        auto vo = rt::make<CorpsAttackSimpleVO>();
+        NoticeRecord record{vo, false};
+        const auto fields = text.split(utils::SystemManager::SYSTEM_SPLIT);
+        bool role = false;
+        const auto& att = vo->attackRole;
+        const auto& def = vo->defenceRole;
+        for (std::size_t i = 0; i < fields.size() && i <= 12; ++i) {
+            const rt::String& f = fields[i];
+            switch (i) {
+                case 0:
+                    vo->category = f;
+                    role = f == CorpsAttackSimpleVO::ROLE;
+                    if (role) {
+                        att->category = CorpsAttackSimpleVO::ATTACK;
+                        def->category = CorpsAttackSimpleVO::DEFENCE;
+                    }
+                    break;
+                case 1:
+                    vo->id = f;
+                    if (role) att->id = f;
+                    break;
+                case 2:
+                    vo->bloods = number(f);
+                    if (role) att->name = f;
+                    break;
+                case 3:
+                    vo->life = number(f);
+                    if (role) att->type = f;
+                    break;
+                default:
+                    if (!role) break;
+                    switch (i) {
+                        case 4: att->bloods = number(f); break;
+                        case 5: att->life = number(f); break;
+                        case 6: def->id = f; break;
+                        case 7: def->name = f; break;
+                        case 8: def->type = f; break;
+                        case 9: def->bloods = number(f); break;
+                        case 10: def->life = number(f); break;
+                        case 11: vo->battle_id = f; break;
+                        case 12:
+                            vo->winTimes = rt::toUint32(rt::Value(f));
+                            record.streak = true;
+                            break;
+                    }
+            }
+        }
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+void Corps::addCorpsText(const rt::String& value) {
+    using vo::corps::CorpsAttackSimpleVO;
+    if (value.isEmpty()) return;
+    const auto records = parseCorpsText(value);
+    if (records.empty()) return;
+    auto system = utils::SystemManager::getInstance();
+    auto esc = com::norrik::utils::MyStringUtils::getInstance();
+    const auto colour = [&](const rt::String& t) { return vo::item::ItemBasicVO::getColor(esc->escapeHtml(t), u"00ffff"); };
+    const auto main = mainVO();
+    const auto corps = corpsVO();
+    for (const auto& [vo, streak] : records) {
+        const auto& att = vo->attackRole;
+        const auto& def = vo->defenceRole;
+        if (streak) {
+            rt::String text;
+            if (att->life == 0)
+                text = utils::StringUtil::substitute(lang(u"3000139"), colour(def->name), colour(att->name),
+                                                     colour(rt::toString(rt::Value(vo->winTimes))));
+            else if (def->life == 0)
+                text = utils::StringUtil::substitute(lang(u"3000139"), colour(att->name), colour(def->name),
+                                                     colour(rt::toString(rt::Value(vo->winTimes))));
+            // Neither side sunk: there is no streak to announce.
+            if (!text.isEmpty()) system->addChatDisplay(text);
+        }
+        if (vo->category == CorpsAttackSimpleVO::BOSS && vo->bloods != 0) {
+            if (vo->life <= 0) notifyGameStop(vo);
+            if (main && main->nowScene() == common::SceneName::CORPS) {
+                if (_inner) {
+                    const auto fort = corps->currentFort();
+                    if (fort && fort->boss && rt::parseInt(vo->id, 10) == static_cast<double>(fort->boss->boss_id))
+                        _innerCorps->updateBossInfo(vo);
+                } else {
+                    _outCorps->updateFortInfo(vo);
+                }
+            }
+        }
+        if (vo->category == CorpsAttackSimpleVO::ROLE) {
+            const rt::String link = com::norrik::utils::MyString::getEventHtmlString(
+                vo::item::ItemBasicVO::getColor(u"<u>" + lang(u"3000084") + u"</u>", u"00ffff"),
+                rt::String(gameUI::chatnew::ChatItem::SHOW_SHARE_BATTLE) + u"@" + esc->escapeHtml(vo->battle_id));
+            const rt::String& uid = Common::uid();
+            if (att->id == uid) {
+                const rt::String text = utils::StringUtil::substitute(lang(u"3000101"), esc->escapeHtml(def->name), esc->escapeHtml(att->type));
+                if (!vo->battle_id.isEmpty()) system->corpsAttackString = text + link;
+            }
+            if (def->id == uid) {
+                const rt::String text = utils::StringUtil::substitute(lang(u"3000072"), esc->escapeHtml(att->name), esc->escapeHtml(def->type));
+                system->addChatDisplay(vo->battle_id.isEmpty() ? text : text + link);
+            }
+            roleHashMap.push_back(att);
+            roleHashMap.push_back(def);
+        }
+    }
+    updateNearbyRoleShip();
+}
+
+void Corps::updateNearbyRoleShip() {
+    // Taken as a whole, so that a notice handled from inside one leaves nothing behind.
+    auto queue = std::move(roleHashMap);
+    roleHashMap.clear();
+    const auto corps = corpsVO();
+    const auto main = mainVO();
+    for (const auto& r : queue) {
+        updateRoleInfo(r);
+        if (r->life == 0) removeRoleById(r->id);
+        if (r->id == Common::uid()) {
+            if (corps->corpsInfoVO()) corps->corpsInfoVO()->left_sailors = r->life;
+            if (r->life == 0 && main && main->nowScene() == common::SceneName::CORPS && _inner &&
+                r->category == vo::corps::CorpsAttackSimpleVO::DEFENCE) {
+                net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"3000060")), u"");
+                mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                                rt::make<events::corps::CorpsEnterEvent>(0u, false));
+            }
+        }
+    }
+}
+
+void Corps::updateRoleInfo(const rt::Ref<vo::corps::CorpsAttackRoleVO>& r) {
+    if (!r) return;
+    const auto main = mainVO();
+    if (const auto nearby = main ? main->guildBattleNearbyHashMap() : nullptr)
+        for (int i = 0; i < nearby->length(); ++i) {
+            auto role = nearby->getValueByIndex(i).as<vo::main::RoleVO>();
+            if (!role || role->uid != r->id) continue;
+            role->left_sailors = r->life;
+            break;
+        }
+}
+
+void Corps::removeRoleById(const rt::String& id) {
+    const auto main = mainVO();
+    const auto nearby = main ? main->guildBattleNearbyHashMap() : nullptr;
+    if (!nearby) return;
+    for (int i = 0; i < nearby->length(); ++i) {
+        auto role = nearby->getValueByIndex(i).as<vo::main::RoleVO>();
+        if (role && role->uid == id) {
+            nearby->removeByIndex(i);
+            return;
+        }
+    }
+}
+
+void Corps::notifyGameStop(const rt::Ref<vo::corps::CorpsAttackSimpleVO>& vo) {
+    const auto forts = corpsVO()->fortsHashMap();
+    const auto main = mainVO();
+    if (!forts || forts->length() == 0 || vo->life > 0 || !main || !main->worldGameHashMap() ||
+        main->worldGameHashMap()->length() == 0)
+        return;
+    bool found = false;
+    for (int i = 0; i < forts->length() && !found; ++i) {
+        auto fort = forts->getValueByIndex(i).as<vo::corps::CorpsFortVO>();
+        found = fort && fort->boss && rt::toString(rt::Value(fort->boss->boss_id)) == vo->id &&
+                fort->category == vo::corps::CorpsFortVO::FORT_INTER_DEFENCE;
+    }
+    if (!found) return;
+    auto game = utils::WorldGameActivityManager::getInstance()->getWorldGameVOByCategory(utils::WorldGameActivityManager::GAME_CATEGORY_CORPS);
+    if (!game) return;
+    game->left = 0;
+    game->left_seconds = 0;
+    main->guildBidWorldGameSimpleVO(nullptr);
+    const auto& ui = Common::ui();
+    if (auto gameUI = ui ? ui->iGameUI() : nullptr)
+        if (gameUI->getRoleInfo()) gameUI->hideGuildBattleBid();
 }
 
 // The stage's taps and pointer moves choose a prop's target ship; they come with the ships.

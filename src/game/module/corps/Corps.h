@@ -38,6 +38,10 @@ class CloseEvent;
 namespace game::utils::bind {
 class BindUtils;
 }
+namespace game::vo::corps {
+class CorpsAttackRoleVO;
+class CorpsAttackSimpleVO;
+}  // namespace game::vo::corps
 
 namespace game::module::corps {
 
@@ -61,8 +65,20 @@ public:
     // Shows the outer map / the inner map (the map switch run from the other map).
     void enterOutFort() override;
     void enterInnerFort() override;
-    void addCorpsText(const rt::String& value) override { _corpsTexts.push_back(value); }
-    const std::vector<rt::String>& corpsTexts() const { return _corpsTexts; }
+    // A battle notice: records split by "@", fields by "|". Boss records go to the shown map
+    // (a fallen inner-defence boss ends the battle display); player battles that concern the
+    // player and winning streaks go to the chat (names escaped); the sailors of the own and the
+    // nearby roles follow the results, sunk nearby roles leave the list, and the player sunk
+    // while defending on the inner map goes back to the outer map.
+    void addCorpsText(const rt::String& value) override;
+    // One record of a notice and whether it carried the streak count (field 12).
+    struct NoticeRecord {
+        rt::Ref<vo::corps::CorpsAttackSimpleVO> vo;
+        bool streak = false;
+    };
+    // The records of a notice, in order (one pass over each record's fields); empty for an
+    // empty text.
+    static std::vector<NoticeRecord> parseCorpsText(const rt::String& value);
     void setFortImgVisible(bool value) override { _fortImgVisible = value; }
     bool fortImgVisible() const { return _fortImgVisible; }
     rt::Ref<InnerCorpsFortBar> innerCorpsFortBar() const override { return _innerCorpsFortBar; }
@@ -108,8 +124,14 @@ private:
     void showMaps(bool inner);
     rt::Ref<rt::DisplayObject> shownMap() const;
 
+    void notifyGameStop(const rt::Ref<vo::corps::CorpsAttackSimpleVO>& vo);
+    void updateNearbyRoleShip();
+    void updateRoleInfo(const rt::Ref<vo::corps::CorpsAttackRoleVO>& vo);
+    void removeRoleById(const rt::String& id);
+
     bool _inner = false;
-    std::vector<rt::String> _corpsTexts;
+    // The role results of the notice being handled, oldest first; empty between notices.
+    std::vector<rt::Ref<vo::corps::CorpsAttackRoleVO>> roleHashMap;
     bool _fortImgVisible = true;
     double timeDisplay = 0.5;
     static constexpr std::uint32_t hitWidth = 150;

@@ -1,12 +1,39 @@
 #pragma once
-// The guild battle's information panel; so far the panel the scene shows and hides, and its
-// four class-wide count-downs, which other parts of the battle read: the preparation seconds (a
-// prop is used only while it is below 1), the battle cool-down, the attack cool-down and the
-// attack wait that cannot be cleared (seconds each; not-a-number until the panel first counts).
+// The guild battle's information panel: the battle time left (or its end), whichever count-down
+// concerns the player now (the battle cool-down, the attack cool-down, the preparation), the score
+// and rank of the player's side, the side itself with its tip, and a button that offers to clear
+// the running cool-down with gold (the battle cool-down first).
+//
+// It keeps four class-wide count-downs that other parts of the battle read, in seconds, each on
+// the shared one-second timer under its key: the preparation ("prepare_seconds"; a prop is used
+// only while it is below 1), the battle cool-down ("corps"), the attack cool-down
+// ("corps_attack") and the attack wait that cannot be cleared ("corpsAttackCD"). The three
+// Number values stay not-a-number until their model value first changes while a panel exists.
+// For a defender alone on the inner map while the chat is down, every twentieth battle-time
+// update asks for the battle data again.
+//
+// Layout: Corps.xml "corps/corpsInfo" (timeText, cdText, scoreText, typeText, rankText,
+// clearCDBtn; config cdPaddingWidth: the gap between cdText and the button).
+//
+// Lifetime: the bindings, the count-down listener, the click listener and the timer keys run
+// from construction (the click from the first start-up) and go with the panel.
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "game/display/GameSprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
 
 namespace game::module::corps {
 
@@ -17,6 +44,52 @@ public:
     static inline double TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
     static inline double ATTACK_TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
     static inline double NO_CLEAR_TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
+
+    static constexpr const char16_t* ATTACK_CD_KEY = u"corpsAttackCD";
+    static constexpr const char16_t* PREPARE_KEY = u"prepare_seconds";
+
+    CorpsInfo();
+    ~CorpsInfo() override;
+
+    rt::Ref<display::GameTextField> timeText, cdText, scoreText, typeText, rankText;
+    rt::Ref<rt::DisplayObject> clearCDBtn;
+
+    double timeLeft = std::numeric_limits<double>::quiet_NaN();
+    double distance_time = 20;
+    double timeCount = 0;
+
+protected:
+    void startup() override;
+    void reset() override {}
+
+private:
+    void init();
+    void leftTimeUpdate(rt::Event& e);
+    void setAutoFlushDataByDefence();
+    void onCoolDownChange(const rt::Value& value);
+    void onCoolDownChangeAttack(const rt::Value& value);
+    void onCorpsInfoChange(const rt::Value& value);
+    void onPrepareSecondsChange(const rt::Value& value);
+    void onTimer(rt::Event& e);
+    void onTimer2(rt::Event& e);
+    void onTimer3(rt::Event& e);
+    void onTimer4(rt::Event& e);
+    void review();
+    void review2();
+    void review3();
+    void review4();
+    void clearCDClickHandler(rt::MouseEvent& e);
+    void idle();
+    void placeButton(bool shown);
+    void stopKey(const char16_t* key, void (CorpsInfo::*handler)(rt::Event&));
+    void startKey(const char16_t* key, void (CorpsInfo::*handler)(rt::Event&));
+
+    std::int32_t _cdPaddingWidth = 0;
+    bool _clickOn = false;
+    // The timer keys this panel holds a listener under, with that listener.
+    std::vector<std::pair<const char16_t*, void (CorpsInfo::*)(rt::Event&)>> _keys;
+    rt::Ref<utils::bind::BindUtils> _coolBind, _attackBind, _infoBind, _prepareBind;
+    rt::Connections _listeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps
