@@ -562,6 +562,7 @@ TEST_F(GuildCommandsTest, TheRewardMarksACopyAndTheAcquisitionWarningAsksFirst) 
 }
 
 TEST_F(GuildCommandsTest, AwardsTakeTheScoreAndCloseThePanelEvenWithoutAGuild) {
+    panelSkins();
     auto panel = game::module::guild::GuildAwardPanel::instance();
     guild->selectGuildInfo(vg::GuildInfoVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"score":100})"))));
     struct Case {
