@@ -1,32 +1,84 @@
 #pragma once
-// The guild award panel: so far the one panel the award reply hands the shown guild to and closes.
-// It keeps what each call was handed, in order, for the panel that comes with its feature.
+// The guild award: an office holder with the award right hands part of the guild's score to a
+// member. The panel names the member, shows the guild's score and reads the amount's leading
+// whole number ("12abc" awards 12, " 7" awards 7); not above 0 "3000097", above the guild's
+// score "3000099" (the whole score passes). OK sends GuildAwardEvent and the panel stays up
+// until the award reply closes it with the lowered score. Opened without a member, OK sends
+// nothing. One panel for the run, on the view-3 layer; the amount box keeps its text.
 //
-//   if (auto panel = GuildAwardPanel::existing()) ...   // nothing before the panel exists
+//   GuildAwardPanel::showPanel(rt::Value(member));   // a GuildMumberVO
+//   if (auto panel = GuildAwardPanel::existing()) panel->close(guild);   // the award reply
+//
+// Layout: Guild.xml "guildAwardPanel" (nameInput, whose child "nameText" is the amount field,
+// awardText, nameText, okBtn, cancelBtn; scoreImg places the score icon).
 #include <vector>
 
-#include "game/display/GameSprite.h"
-#include "rt/Singleton.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 
+namespace rt {
+class MouseEvent;
+class Sprite;
+class TextField;
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
 namespace game::vo::guild {
 class GuildInfoVO;
-}
+class GuildMumberVO;
+class GuildVO;
+}  // namespace game::vo::guild
 
 namespace game::module::guild {
 
-class GuildAwardPanel : public game::display::GameSprite, public rt::Singleton<GuildAwardPanel> {
-    RT_CLASS(GuildAwardPanel, game::display::GameSprite)
+class GuildAwardPanel : public SinglePanel1, public rt::Singleton<GuildAwardPanel> {
+    RT_CLASS(GuildAwardPanel, SinglePanel1)
 public:
+    static void showPanel(const rt::Value& value = rt::null);
+
     explicit GuildAwardPanel(Token);
+    void onCreated(Token);
     ~GuildAwardPanel() override;
     static rt::Ref<GuildAwardPanel> instance() { return getInstance(); }
 
+    void setValue(const rt::Value& value = rt::null) override;
     // Takes the shown guild and closes the panel.
     void close(const rt::Ref<vo::guild::GuildInfoVO>& guild);
 
-    // The calls so far, by name.
+    rt::Ref<rt::DisplayObject> nameInput;
+    rt::Ref<display::GameTextField> awardText, nameText;
+    rt::Ref<components::Button> okBtn, cancelBtn;
+    // The amount field (nameInput's "nameText"; null without one).
+    const rt::Ref<rt::TextField>& scoreText() const { return _scoreText; }
+
+    // What the award reply handed so far: the calls by name and the last guild.
     std::vector<rt::String> handled;
     rt::Ref<vo::guild::GuildInfoVO> lastGuild;
+
+protected:
+    void startup() override;
+    void reset() override;
+    void addToLayer() override;
+
+private:
+    void setData(const rt::Value& value);
+    void acceptBtnClick(rt::MouseEvent& e);
+    void cancelBtnClick(rt::MouseEvent& e);
+
+    rt::Ref<rt::TextField> _scoreText;
+    rt::Ref<rt::Sprite> _scoreImg;
+    rt::Ref<vo::guild::GuildInfoVO> _roleGuild;
+    rt::Ref<vo::guild::GuildMumberVO> _guildMember;
+    rt::Ref<utils::bind::BindUtils> _setDataBind;
+    rt::Ref<vo::guild::GuildVO> _vo;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::guild

@@ -1,32 +1,91 @@
 #pragma once
-// The guild worship panel: so far the one panel the worship replies hand the log to.
-// It keeps what each call was handed, in order, for the panel that comes with its feature.
+// The guild worship panel: the guild score one worship brings, the gold cost of the next one
+// ("0" while the worship cool-down record holds tokens, else its token price), the worships left
+// (none: the button is disabled with the tip "3000148") and the guild's worship log, one
+// GuildWorShipLogItem a line under a scroll bar. A worship goes through the cool-down check
+// (CDRequestManager, the "worship" record; a blank record when the model has none, ordinal 0
+// when the record has no queue) and sends GuildWorshipEvent with the shown score.
 //
-//   if (auto panel = GuildWorShipPanel::existing()) ...   // nothing before the panel exists
+// One panel for the run, on the view-3 layer; each opening asks for the worship information.
+// The worship replies hand the log to setList whenever the panel exists, shown or not.
+//
+//   GuildWorShipPanel::showPanel();
+//   if (auto panel = GuildWorShipPanel::existing()) panel->setList(log);
+//
+// Layout: Guild.xml "guildWorShipPanel" (config width/height; scoreText, useText, timeText,
+// okBtn; scoreImg, goldImg, scrollBar with its height and list placed by their property).
 #include <vector>
 
-#include "game/display/GameSprite.h"
-#include "rt/Singleton.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 
+namespace rt {
+class MouseEvent;
+class Sprite;
+}  // namespace rt
+namespace game::components {
+class Button;
+class MyScrollBar;
+}  // namespace game::components
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
 namespace game::utils {
 class HashMap;
+}
+namespace game::vo::guild {
+class GuildInfoVO;
+}
+namespace game::vo::main {
+class CoolDownSimpleVO;
 }
 
 namespace game::module::guild {
 
-class GuildWorShipPanel : public game::display::GameSprite, public rt::Singleton<GuildWorShipPanel> {
-    RT_CLASS(GuildWorShipPanel, game::display::GameSprite)
+class GuildWorShipPanel : public SinglePanel1, public rt::Singleton<GuildWorShipPanel> {
+    RT_CLASS(GuildWorShipPanel, SinglePanel1)
 public:
+    static void showPanel(const rt::Value& value = rt::null);
+
     explicit GuildWorShipPanel(Token);
+    void onCreated(Token);
     ~GuildWorShipPanel() override;
     static rt::Ref<GuildWorShipPanel> instance() { return getInstance(); }
 
-    // Redraws from the worship log.
+    void setValue(const rt::Value& value = rt::null) override;
+    // Redraws the figures from the guild model and the log from list (null or empty: no rows).
     void setList(const rt::Ref<utils::HashMap>& list);
+    // Keeps the guild record (null is ignored) and closes the panel.
+    void close(const rt::Ref<vo::guild::GuildInfoVO>& guild);
 
-    // The calls so far, by name.
+    rt::Ref<components::Button> okBtn;
+    rt::Ref<display::GameTextField> scoreText, useText, timeText;
+    rt::Ref<components::MyScrollBar> scrollBar;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+
+    // What the replies handed so far: the calls by name and the last log.
     std::vector<rt::String> handled;
     rt::Ref<utils::HashMap> lastList;
+
+protected:
+    void startup() override;
+    void reset() override;
+    void addToLayer() override;
+
+private:
+    void initCoolDwonSimpleVO();
+    void initTimeHandler();
+    void acceptBtnClick(rt::MouseEvent& e);
+    void requestFun(bool autoCD);
+
+    rt::Ref<rt::Sprite> _scoreImg, _goldImg;
+    rt::Ref<vo::guild::GuildInfoVO> _roleGuild;
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<vo::main::CoolDownSimpleVO> _worship;
+    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::guild

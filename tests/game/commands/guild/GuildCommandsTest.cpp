@@ -72,7 +72,9 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/JSON.h"
+#include "rt/XML.h"
 #include "support/GameServerFixture.h"
+#include "support/SymbolFixture.h"
 
 namespace {
 
@@ -82,6 +84,18 @@ void panelSkins() {
     auto config = rt::make<testsupport::FixtureConfig>();
     game::common::CommonNew::config() = config;
     testsupport::defineWindowSkins(*config);
+}
+
+// The worship panel's skins besides: its log scrolls under the game UI's scroll bar.
+void worshipPanelSkins() {
+    panelSkins();
+    testsupport::defineSymbols(R"([{"name": "sb.Skin", "kind": "MovieClip", "bounds": [0, 0, 10, 10], "children": [
+        {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+        {"name": "BG", "type": "MovieClip", "bounds": [0, 0, 10, 100]},
+        {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+        {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 10, 30]}]}])");
+    game::common::Constants::UIC_GAME_UI() =
+        rt::XML::parse(u"<GameUI><scrollBar view='sb.Skin' bgHeight='0' barInstance='0' bgInstance='0'/></GameUI>");
 }
 
 using game::common::Constants;
@@ -491,6 +505,7 @@ TEST_F(GuildCommandsTest, DonationsReplaceTheSkillOnlyWithTheKey) {
 }
 
 TEST_F(GuildCommandsTest, WorshipRaisesTheScoreInPlaceAndTellsTheWindow) {
+    worshipPanelSkins();
     auto panel = game::module::guild::GuildWorShipPanel::instance();
     auto window = rt::make<RecordingGuild>();
     ui->manager->modules().guild = window;
@@ -547,6 +562,7 @@ TEST_F(GuildCommandsTest, TheRewardMarksACopyAndTheAcquisitionWarningAsksFirst) 
 }
 
 TEST_F(GuildCommandsTest, AwardsTakeTheScoreAndCloseThePanelEvenWithoutAGuild) {
+    panelSkins();
     auto panel = game::module::guild::GuildAwardPanel::instance();
     guild->selectGuildInfo(vg::GuildInfoVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"score":100})"))));
     struct Case {
