@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModelStaticSource.h"
+#include "game/module/item/ItemsTab.h"
 #include "game/common/CommonNew.h"
 #include "game/common/StaticData.h"
 #include "game/model/ItemModelLocator.h"
@@ -97,9 +98,10 @@ TEST_F(ItemModelLocatorTest, CombinedListsKeepTheirKindOrderAndSkipAbsentLists) 
     EXPECT_EQ(items()->getOtherList(rt::null)->length(), 0) << "no kept item-list reply";
     rt::Value kept = json(R"({"potentials":[],"books":[{"item_id":5}],"maps":[{"item_id":1}],
                               "props":[{"item_id":2}],"spirits":[{"item_id":4}]})");
-    items()->neighbours.itemData = [&] { return kept; };
+    game::module::item::ItemsTab::itemData = kept.as<rt::DynObject>();
     EXPECT_EQ(kinds(items()->getOtherList(json("[{}]"))),
               (std::vector<std::string>{"ItemMapVO", "ItemPropVO", "ItemSpiritVO", "ItemBookVO"}));
+    game::module::item::ItemsTab::itemData = nullptr;
 }
 
 }  // namespace
