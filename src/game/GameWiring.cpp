@@ -1,8 +1,10 @@
 #include "game/GameWiring.h"
 
+#include "game/controls/AssistentController.h"
 #include "game/controls/ChurchController.h"
 #include "game/controls/GuildController.h"
 #include "game/controls/InformationController.h"
+#include "game/controls/ItemController.h"
 #include "game/controls/MainController.h"
 #include "game/controls/ShipyardController.h"
 #include "game/controls/StoryController.h"
@@ -22,6 +24,8 @@ struct Controllers {
     rt::Ref<controls::ShipyardController> shipyard;
     rt::Ref<controls::StoryController> story;
     rt::Ref<controls::StoryWindowController> storyWindow;
+    rt::Ref<controls::ItemController> item;
+    rt::Ref<controls::AssistentController> assistent;
 };
 
 void registerControllers() {
@@ -35,6 +39,8 @@ void registerControllers() {
         c->shipyard = mvc::control::FrontController::install<controls::ShipyardController>();
         c->story = mvc::control::FrontController::install<controls::StoryController>();
         c->storyWindow = mvc::control::FrontController::install<controls::StoryWindowController>();
+        c->item = mvc::control::FrontController::install<controls::ItemController>();
+        c->assistent = mvc::control::FrontController::install<controls::AssistentController>();
         return c;
     });
 }

@@ -291,7 +291,14 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
             }
         }
         Ref<rt::Array> list = asList(rows());
-        for (const Value& row : list->items()) map->add(factory(row));
+        _building.push_back(map.get());
+        try {
+            for (const Value& row : list->items()) map->add(factory(row));
+        } catch (...) {
+            _building.pop_back();
+            throw;
+        }
+        _building.pop_back();
     } catch (const std::exception& e) {
         reportFailure(cacheKey, e);
         field.reset();
@@ -663,6 +670,19 @@ Ref<rt::Array> StaticData::gameTargets() {
 }
 
 // ---- combined lookups --------------------------------------------------------------------------
+
+bool StaticData::building(const Ref<HashMap>& table) const {
+    for (const HashMap* b : _building)
+        if (b == table.get()) return true;
+    return false;
+}
+
+Value StaticData::entryOf(const Ref<HashMap>& table, const Value& key) const {
+    if (!table) return Value();
+    for (const HashMap* b : _building)
+        if (b == table.get()) return Value();
+    return table->getValueByKey(key);
+}
 
 Ref<rt::Object> StaticData::getItemData(const String& type, const Value& key) {
     using vo::item::ItemBasicVO;

@@ -102,6 +102,12 @@ public:
     // The item of a kind (ItemBasicVO::CHESTS … ResourceResultVO::POTENTIAL) under key, as the
     // kind's class; null for another kind, a missing key or a value of another class. Only the
     // matching kind's table is read.
+    // The entry of key in table, for a value object overlaying its static entry: undefined
+    // while that table is still being built from its rows (a row never takes an earlier row's
+    // fields), and for a key the table does not hold.
+    rt::Value entryOf(const rt::Ref<game::utils::HashMap>& table, const rt::Value& key) const;
+    // Whether table's rows are being made now.
+    bool building(const rt::Ref<game::utils::HashMap>& table) const;
     rt::Ref<rt::Object> getItemData(const rt::String& type, const rt::Value& key);
     rt::Ref<game::utils::HashMap> miraclesStaticData();
     rt::Ref<game::utils::HashMap> formationsStaticData();
@@ -147,6 +153,8 @@ private:
     rt::Value getJson(const rt::Ref<rt::ByteArray>& value);
     rt::Value itemRows(const char16_t* itemKey) const;
 
+    // The tables whose rows are being made now (innermost last).
+    std::vector<const game::utils::HashMap*> _building;
     rt::Ref<game::utils::HashMap> buildMap(rt::Ref<game::utils::HashMap>& field, const char16_t* cacheKey,
                                            const rt::ClassInfo& voClass, const std::function<rt::Value()>& rows,
                                            const RecordFactory& factory);

@@ -30,7 +30,11 @@
 #include "game/commands/harbor/HarborGetCelebrateCommand.h"
 #include "game/commands/harbor/HarborGetInfoCommand.h"
 #include "game/commands/harbor/HarborGetNearbyCommand.h"
+#include "game/commands/item/gift/ItemsGetDaysPacksCommand.h"
+#include "game/commands/item/gift/ItemsTakeDaysPacksCommand.h"
 #include "game/commands/item/gift/TakeGiftCommand.h"
+#include "game/commands/item/item/GetEquipItemInfoCommand.h"
+#include "game/commands/item/item/GetItemListCommand.h"
 #include "game/commands/login/LoginFCMCommand.h"
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
 #include "game/commands/login/LoginSigninCommand.h"
@@ -109,6 +113,10 @@ MainController::MainController() {
     addCommand<commands::role::RolePurchaseVipCommand>(events::role::RolePurchaseVipEvent::EVENT_ID);
     addCommand<commands::role::RolePurchaseVipDialogCommand>(events::role::RolePurchaseVipDialogEvent::EVENT_ID);
     addCommand<commands::item::gift::TakeGiftCommand>(events::item::gift::TakeGiftEvent::EVENT_ID);
+    addCommand<commands::item::gift::ItemsGetDaysPacksCommand>(events::item::gift::ItemsGetDaysPacksEvent::EVENT_ID);
+    addCommand<commands::item::gift::ItemsTakeDaysPacksCommand>(events::item::gift::ItemsTakeDaysPacksEvent::EVENT_ID);
+    addCommand<commands::item::item::GetItemListCommand>(events::item::item::GetItemListEvent::EVENT_ID);
+    addCommand<commands::item::item::GetEquipItemInfoCommand>(events::item::item::GetEquipItemInfoEvent::EVENT_ID);
 
     // The harbour requests.
     addCommand<commands::harbor::HarborGetInfoCommand>(events::harbor::HarborGetInfoEvent::EVENT_ID);

@@ -1,5 +1,7 @@
 #include "game/controls/ShipyardController.h"
 
+#include "game/commands/item/item/ItemsPurchaseDesignWeightCommand.h"
+#include "game/commands/item/item/ItemsPurchaseStuffCommand.h"
 #include "game/commands/shipyard/ShipBuyCommand.h"
 #include "game/commands/shipyard/ShipsCommand.h"
 #include "game/commands/shipyard/ShipyardConstructCommand.h"
@@ -35,6 +37,9 @@ ShipyardController::ShipyardController() {
     addCommand<commands::shipyard::inherit::ShipyardGetInheritPreviewCommand>(inherit::ShipyardGetInheritPreviewEvent::EVENT_ID);
     addCommand<commands::shipyard::inherit::ShipyardInheritCommand>(inherit::ShipyardInheritEvent::EVENT_ID);
     addCommand<commands::shipyard::ShipyardGetDesignInfoCommand>(create::ShipyardGetDesignInfoEvent::EVENT_ID);
+    addCommand<commands::item::item::ItemsPurchaseDesignWeightCommand>(
+        events::item::item::ItemsPurchaseDesignWeightEvent::EVENT_ID);
+    addCommand<commands::item::item::ItemsPurchaseStuffCommand>(events::item::item::ItemsPurchaseStuffEvent::EVENT_ID);
     addCommand<commands::shipyard::ShipyardConstructCommand>(create::ShipyardConstructEvent::EVENT_ID);
 }
 ShipyardController::~ShipyardController() = default;

@@ -1,3 +1,4 @@
+#include "game/module/item/ItemsTab.h"
 #include "game/model/ItemModelLocator.h"
 
 #include "game/model/ModelLists.h"
@@ -45,7 +46,6 @@ ItemModelLocator::ItemModelLocator(Token)
       propsItemsList(rt::make<ItemListVO>()),
       equipsItemList(rt::make<ItemListVO>()),
       giftListVO(rt::make<GiftListVO>()) {
-    neighbours.itemData = [] { return rt::Value(rt::null); };
     neighbours.onLindeGiftChange = [](const rt::Ref<GiftSimpleVO>&) {};
 }
 ItemModelLocator::~ItemModelLocator() = default;
@@ -114,7 +114,7 @@ ItemModelLocator::Map ItemModelLocator::getDesignAndStuffList(const rt::Value& d
 
 ItemModelLocator::Map ItemModelLocator::getOtherList(const rt::Value&) const {
     auto map = rt::make<utils::HashMap>();
-    rt::Value data = neighbours.itemData ? neighbours.itemData() : rt::Value(rt::null);
+    rt::Value data = module::item::ItemsTab::itemData ? rt::Value(module::item::ItemsTab::itemData) : rt::Value(rt::null);
     using vo::VOUtil;
     append<ItemMapVO>(*map, VOUtil::member(data, u"maps"));
     append<ItemPropVO>(*map, VOUtil::member(data, u"props"));

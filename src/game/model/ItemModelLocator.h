@@ -2,9 +2,9 @@
 // The item model: the player's item lists by kind, the gift packs, and the builders that turn
 // the item arrays of replies into ordered maps of item value objects (in array order).
 //
-// Two neighbours are reached through slots that their own code installs when it starts:
-// the last item-list reply that the item window keeps (for getOtherList; default: none) and
-// the HUD activity list's online-gift icon (default: nothing).
+// The HUD activity list's online-gift icon is reached through a slot that its own code installs
+// when it starts (default: nothing); getOtherList reads the inventory reply the items tab keeps
+// (ItemsTab::itemData).
 #include <cstdint>
 #include <functional>
 
@@ -40,8 +40,6 @@ public:
     rt::Ref<vo::item::GiftListVO> giftListVO;
 
     struct Neighbours {
-        // The last reply of the item list request (null while there is none).
-        std::function<rt::Value()> itemData;
         // The HUD activity list's onLindeGiftChange with the next online-time gift (or null).
         std::function<void(const rt::Ref<vo::item::GiftSimpleVO>& gift)> onLindeGiftChange;
     } neighbours;

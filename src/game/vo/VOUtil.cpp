@@ -93,6 +93,17 @@ void VOUtil::completeFromByName(rt::Object& target, const rt::Value& entry, cons
     }
 }
 
+void VOUtil::overlayByName(rt::Object& target, const rt::Value& entry, std::initializer_list<const char16_t*> names) {
+    auto e = entry.as<rt::Object>();
+    if (!e || e.get() == &target || !e->classInfo().isA(target.classInfo())) return;
+    const rt::ClassInfo& ci = target.classInfo();
+    for (const char16_t* name : names) {
+        const rt::MemberInfo* m = ci.findMember(rt::String(name));
+        if (!m || !m->get || !m->set || !m->writable) continue;
+        m->set(target, m->get(*e));
+    }
+}
+
 rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     auto o = row.as<rt::DynObject>();
     return o ? o->get(name) : rt::Value();

@@ -34,6 +34,13 @@ public:
         static_assert(rt::Registered<T>, "a class copied by name needs its own RT_CLASS(T, Base)");
         completeFromByName(target, entry, row);
     }
+    // Copies the members named in names from entry over target, when entry is an object of
+    // target's class (or of a class derived from it) other than target itself.
+    template <class T>
+    static void overlay(T& target, const rt::Value& entry, std::initializer_list<const char16_t*> names) {
+        static_assert(rt::Registered<T>, "a class copied by name needs its own RT_CLASS(T, Base)");
+        overlayByName(target, entry, names);
+    }
     // A new list of T from a list of rows: an entry that is a T is kept, a plain object becomes
     // T::getInstanceByObject of it, anything else is left out; null when rows is not a list.
     template <class T>
@@ -59,6 +66,7 @@ private:
     // The copies, on the object's own class table.
     static void copyRowByName(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip);
     static void completeFromByName(rt::Object& target, const rt::Value& entry, const rt::Value& row);
+    static void overlayByName(rt::Object& target, const rt::Value& entry, std::initializer_list<const char16_t*> names);
 };
 
 }  // namespace game::vo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModelStaticSource.h"
+#include "game/module/item/ItemsTab.h"
 #include "game/common/CommonNew.h"
 #include "game/common/StaticData.h"
 #include "game/model/ItemModelLocator.h"
@@ -61,15 +62,15 @@ TEST_F(ItemModelLocatorTest, TheGiftListStopsAtTheFirstGiftReadyToTakeAndSelects
         auto map = items()->getGiftList(gifts);
         EXPECT_EQ(times(gifts), c.sorted) << "sorted in place";
         std::vector<std::uint32_t> shown;
-        for (const rt::Value& g : map->arr()->items()) shown.push_back(g.as<GiftSimpleVO>()->pack_id);
+        for (const rt::Value& g : map->arr()->items()) shown.push_back(std::stoul(g.as<GiftSimpleVO>()->pack_id.toUtf8()));
         EXPECT_EQ(shown, c.shown);
         auto selected = items()->giftListVO->selestGiftSimpleVO();
         if (c.selected < 0) {
             EXPECT_FALSE(selected);
         } else {
             ASSERT_TRUE(selected);
-            EXPECT_EQ(selected->pack_id, std::uint32_t(c.selected));
-            EXPECT_EQ(map->getValueByKey(rt::Value(c.selected)).as<GiftSimpleVO>(), selected);
+            EXPECT_EQ(selected->pack_id.toUtf8(), std::to_string(c.selected));
+            EXPECT_EQ(map->getValueByKey(rt::Value(rt::String::fromUtf8(std::to_string(c.selected)))).as<GiftSimpleVO>(), selected);
         }
     }
 }
@@ -77,7 +78,7 @@ TEST_F(ItemModelLocatorTest, TheGiftListStopsAtTheFirstGiftReadyToTakeAndSelects
 TEST_F(ItemModelLocatorTest, TheNextOnlineGiftIsTheFirstWithTimeLeft) {
     std::vector<std::string> handed;
     items()->neighbours.onLindeGiftChange = [&](const rt::Ref<GiftSimpleVO>& g) {
-        handed.push_back(g ? std::to_string(g->pack_id) : "none");
+        handed.push_back(g ? g->pack_id.toUtf8() : "none");
     };
     items()->initOnlineGiftListHandler(json(kGifts));
     items()->initOnlineGiftListHandler(json(R"([{"pack_id":4,"online_seconds":0}])"));
@@ -97,9 +98,10 @@ TEST_F(ItemModelLocatorTest, CombinedListsKeepTheirKindOrderAndSkipAbsentLists) 
     EXPECT_EQ(items()->getOtherList(rt::null)->length(), 0) << "no kept item-list reply";
     rt::Value kept = json(R"({"potentials":[],"books":[{"item_id":5}],"maps":[{"item_id":1}],
                               "props":[{"item_id":2}],"spirits":[{"item_id":4}]})");
-    items()->neighbours.itemData = [&] { return kept; };
+    game::module::item::ItemsTab::itemData = kept.as<rt::DynObject>();
     EXPECT_EQ(kinds(items()->getOtherList(json("[{}]"))),
               (std::vector<std::string>{"ItemMapVO", "ItemPropVO", "ItemSpiritVO", "ItemBookVO"}));
+    game::module::item::ItemsTab::itemData = nullptr;
 }
 
 }  // namespace

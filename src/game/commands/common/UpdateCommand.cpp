@@ -293,8 +293,8 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
          [&] {
              auto& equips = model::ItemModelLocator::getInstance()->equipsItemList;
              if (has(u"formation") && get(u"formation").as<rt::DynObject>())
-                 equips->formation = vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation"));
-             if (has(u"ships")) equips->ships = mainVO->getShipSimpledHashMap(get(u"ships"));
+                 equips->formation(vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation")));
+             if (has(u"ships")) equips->ships(mainVO->getShipSimpledHashMap(get(u"ships")));
          });
     step(u"equipments", has(u"equipments"), [&] {
         auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));

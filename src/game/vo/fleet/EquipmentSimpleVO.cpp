@@ -6,10 +6,7 @@
 namespace game::vo::fleet {
 
 RT_DEFINE_CLASS(EquipmentSimpleVO, "game.vo.fleet.EquipmentSimpleVO") {
-    c.var(u"amount", &EquipmentSimpleVO::amount)
-        .var(u"exchange_require_score", &EquipmentSimpleVO::exchange_require_score)
-        .var(u"exchange_require_points", &EquipmentSimpleVO::exchange_require_points)
-        .var(u"place", &EquipmentSimpleVO::place)
+    c.var(u"place", &EquipmentSimpleVO::place)
         .var(u"place_title", &EquipmentSimpleVO::place_title)
         .var(u"require_ship_level", &EquipmentSimpleVO::require_ship_level)
         .var(u"effects", &EquipmentSimpleVO::effects)

@@ -17,9 +17,6 @@ public:
     static constexpr const char16_t* POOP = u"POOP";
     static constexpr const char16_t* BLESS = u"BLESS";
 
-    std::uint32_t amount = 0;
-    std::uint32_t exchange_require_score = 0;
-    std::uint32_t exchange_require_points = 0;
     rt::String place = rt::String::empty();
     rt::String place_title = rt::String::empty();
     std::uint32_t require_ship_level = 0;

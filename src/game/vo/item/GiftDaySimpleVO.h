@@ -4,12 +4,26 @@
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
+namespace game::vo::common {
+class ResultVO;
+}
+
 namespace game::vo::item {
 
 class GiftDaySimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(GiftDaySimpleVO, rt::Object)
 public:
-    std::uint32_t pack_id = 0;
+    GiftDaySimpleVO();
+    ~GiftDaySimpleVO() override;
+
+    rt::String pack_id = rt::String(u"");
+    rt::String title = rt::String(u"");
+    rt::String introduction = rt::String(u"");
+    std::uint32_t role_days = 0;
+    // The pack's rewards: none unless the reply gives "rewards" itself.
+    rt::Ref<common::ResultVO> rewards;
+    bool is_allow_take = false;
+    bool is_taken = false;
 
     rt::Value hashMapKey() const override { return rt::Value(pack_id); }
     // A new GiftDaySimpleVO copied by name from one reply object.

@@ -8,7 +8,7 @@ namespace game::vo::item {
 
 RT_DEFINE_CLASS(GiftListVO, "game.vo.item.GiftListVO") {
     c.var(u"giftList", &GiftListVO::giftList)
-        .var(u"_giftDayHashMap", &GiftListVO::_giftDayHashMap)
+        GAME_REGISTER_BINDABLE(giftDayHashMap)
         GAME_REGISTER_BINDABLE(selestGiftSimpleVO)
         .constructible();
 }

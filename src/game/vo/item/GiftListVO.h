@@ -21,7 +21,7 @@ public:
     ~GiftListVO() override;
 
     rt::Ref<PageData> giftList;
-    rt::Ref<utils::HashMap> _giftDayHashMap;
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, giftDayHashMap);
 
     GAME_BINDABLE(rt::Ref<GiftSimpleVO>, selestGiftSimpleVO);
 };

@@ -9,9 +9,15 @@ namespace game::vo::item {
 class GiftSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(GiftSimpleVO, rt::Object)
 public:
-    std::uint32_t pack_id = 0;
-    double next_take_time = 0;
+    rt::String pack_id = rt::String(u"");
+    rt::String title = rt::String(u"");
+    rt::String introduction = rt::String(u"");
+    rt::String finish_time = rt::String(u"");
+    // Seconds still to be online before the pack may be taken (a fraction below 1 counts as
+    // none left).
     double online_seconds = 0;
+    double next_take_time = 0;
+    double role_days = 0;
 
     rt::Value hashMapKey() const override { return rt::Value(pack_id); }
     // A new GiftSimpleVO copied by name from one reply object.

@@ -13,7 +13,9 @@ RT_DEFINE_CLASS(ItemChestVO, "game.vo.item.ItemChestVO") {
 rt::Ref<ItemChestVO> ItemChestVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemChestVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->chestsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->chestsStaticData(), rt::Value(vo->item_id)),
+                    {u"introduction", u"rare", u"title", u"name", u"require_level", u"source"});
     return vo;
 }
 

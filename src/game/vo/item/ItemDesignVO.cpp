@@ -21,6 +21,7 @@ RT_DEFINE_CLASS(ItemDesignVO, "game.vo.item.ItemDesignVO") {
         .var(u"space", &ItemDesignVO::space)
         .var(u"available", &ItemDesignVO::available)
         .var(u"price_coins", &ItemDesignVO::price_coins)
+        .var(u"max_weight", &ItemDesignVO::max_weight)
         .var(u"current_weight", &ItemDesignVO::current_weight)
         .var(u"next_weight", &ItemDesignVO::next_weight)
         .var(u"is_allow_golds", &ItemDesignVO::is_allow_golds)
@@ -33,26 +34,29 @@ RT_DEFINE_CLASS(ItemDesignVO, "game.vo.item.ItemDesignVO") {
 rt::Ref<ItemDesignVO> ItemDesignVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemDesignVO>();
     VOUtil::copyRow(*vo, object, {u"stuffs"});
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->designsStaticData()->getValueByKey(vo->hashMapKey()), object);
-    // The built stuffs are the design's own, never the static record's list.
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->designsStaticData(), rt::Value(vo->item_id)),
+                    {u"introduction", u"rare", u"title", u"name", u"price_coins", u"max_weight", u"sails", u"deck",
+                     u"cannon", u"space", u"ship_id", u"max_rare", u"source"});
+    // One independent copy of the static stuff per unit, never the static record itself.
+    vo->stuffs = rt::make<rt::Array>();
+    auto rows = VOUtil::listMember(object, u"stuffs", u"ItemDesignVO");
+    if (!rows) return vo;
     std::vector<rt::Ref<ItemStuffVO>> built;
-    if (auto rows = VOUtil::listMember(object, u"stuffs", u"ItemDesignVO")) {
-        const auto& stuffs = game::common::StaticData::getInstance()->stuffsStaticData();
-        for (const rt::Value& row : rows->items()) {
-            if (!row.as<rt::DynObject>()) continue;
-            auto probe = rt::make<ItemStuffVO>();
-            VOUtil::copyRow(*probe, row);
-            auto known = stuffs->getValueByKey(probe->hashMapKey()).as<ItemStuffVO>();
-            if (!known) continue;
+    const auto& stuffs = statics->stuffsStaticData();
+    for (const rt::Value& row : rows->items()) {
+        if (!row.as<rt::DynObject>()) continue;
+        const std::int32_t id = rt::toInt32(VOUtil::member(row, u"item_id"));
+        const std::int32_t amount = rt::toInt32(VOUtil::member(row, u"amount"));
+        auto known = stuffs->getValueByKey(rt::Value(static_cast<std::uint32_t>(id))).as<ItemStuffVO>();
+        if (!known) continue;
+        for (std::int32_t n = 0; n < amount; ++n) {
             auto stuff = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(known)).as<ItemStuffVO>();
-            if (!stuff) continue;
-            VOUtil::copyRow(*stuff, row);
-            built.push_back(stuff);
+            if (stuff) built.push_back(stuff);
         }
     }
     std::stable_sort(built.begin(), built.end(),
                      [](const auto& a, const auto& b) { return a->sort_category() < b->sort_category(); });
-    vo->stuffs = rt::make<rt::Array>();
     for (const auto& s : built) vo->stuffs->push(rt::Value(s));
     return vo;
 }

@@ -22,6 +22,7 @@ public:
     std::uint32_t space = 0;
     bool available = false;
     std::uint32_t price_coins = 0;
+    std::uint32_t max_weight = 0;
     std::uint32_t current_weight = 0;
     std::uint32_t next_weight = 0;
     bool is_allow_golds = false;

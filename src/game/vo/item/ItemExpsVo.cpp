@@ -7,13 +7,15 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemExpsVo, "game.vo.item.ItemExpsVo") {
-    c.var(u"amount", &ItemExpsVo::amount).constructible();
+    c.constructible();
 }
 
 rt::Ref<ItemExpsVo> ItemExpsVo::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemExpsVo>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->expsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->expsStaticData(), rt::Value(vo->item_id)),
+                    {u"name", u"title", u"introduction", u"rare", u"exchange_require_score", u"source"});
     return vo;
 }
 

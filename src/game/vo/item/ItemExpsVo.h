@@ -8,7 +8,6 @@ class ItemExpsVo : public ItemBasicVO {
     RT_CLASS(ItemExpsVo, ItemBasicVO)
 public:
     // How many the role holds (a reply's books; 0 in the static table).
-    std::uint32_t amount = 0;
 
     // A new ItemExpsVo from one source row (members copied by name).
     static rt::Ref<ItemExpsVo> getInstanceByObject(const rt::Value& object);

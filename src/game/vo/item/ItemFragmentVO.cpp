@@ -8,7 +8,6 @@ namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO") {
     c.var(u"synthetic_id", &ItemFragmentVO::synthetic_id)
-        .var(u"amount", &ItemFragmentVO::amount)
         .var(u"fragments", &ItemFragmentVO::fragments)
         .var(u"integrate_price", &ItemFragmentVO::integrate_price)
         .var(u"spirit", &ItemFragmentVO::spirit)
@@ -18,7 +17,9 @@ RT_DEFINE_CLASS(ItemFragmentVO, "game.vo.item.ItemFragmentVO") {
 rt::Ref<ItemFragmentVO> ItemFragmentVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemFragmentVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->fragmentsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->fragmentsStaticData(), rt::Value(vo->item_id)),
+                    {u"fragments", u"synthetic_id", u"introduction", u"name", u"rare", u"title", u"source", u"spirit"});
     return vo;
 }
 

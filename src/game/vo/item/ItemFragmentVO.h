@@ -11,9 +11,8 @@ class ItemFragmentVO : public ItemBasicVO {
 public:
     // The id of what the fragments compose into (an equipment, a stuff, a spirit or a blessing).
     std::uint32_t synthetic_id = 0;
-    // The fragments owned and the fragments needed, the gold that completes the integration (0: it
-    // cannot be bought) and the spirit one fragment decomposes into.
-    std::uint32_t amount = 0;
+    // The fragments one synthesis needs (amount holds those owned), the gold that completes the
+    // integration (0: it cannot be bought) and the spirit one fragment decomposes into.
     std::uint32_t fragments = 0;
     std::uint32_t integrate_price = 0;
     std::uint32_t spirit = 0;

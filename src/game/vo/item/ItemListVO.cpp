@@ -9,9 +9,9 @@ namespace game::vo::item {
 RT_DEFINE_CLASS(ItemListVO, "game.vo.item.ItemListVO") {
     c.var(u"totalSpace", &ItemListVO::totalSpace)
         .var(u"itemList", &ItemListVO::itemList)
-        .var(u"selectItem", &ItemListVO::selectItem)
-        .var(u"ships", &ItemListVO::ships)
-        .var(u"formation", &ItemListVO::formation)
+        GAME_REGISTER_BINDABLE(selectItem)
+        GAME_REGISTER_BINDABLE(ships)
+        GAME_REGISTER_BINDABLE(formation)
         .constructible();
 }
 

@@ -3,7 +3,7 @@
 // item and, for the equipment list, the role's ships and the formation of the equipment reply.
 #include <cstdint>
 
-#include "rt/Reflection.h"
+#include "game/utils/bind/Data.h"
 
 namespace game::utils {
 class HashMap;
@@ -17,17 +17,18 @@ class FormationSimpleVO;
 
 namespace game::vo::item {
 
-class ItemListVO : public rt::Object {
-    RT_CLASS(ItemListVO, rt::Object)
+class ItemListVO : public utils::bind::Data {
+    RT_CLASS(ItemListVO, utils::bind::Data)
 public:
     ItemListVO();
     ~ItemListVO() override;
 
     std::int32_t totalSpace = 0;
     rt::Ref<PageData> itemList;
-    rt::Value selectItem = rt::null;
-    rt::Ref<utils::HashMap> ships;
-    rt::Ref<fleet::FormationSimpleVO> formation;
+    // Bindable: a change (to another value) tells the views bound to it.
+    GAME_BINDABLE(rt::Value, selectItem, rt::null);
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, ships);
+    GAME_BINDABLE(rt::Ref<fleet::FormationSimpleVO>, formation);
 };
 
 }  // namespace game::vo::item

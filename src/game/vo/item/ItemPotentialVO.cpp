@@ -13,7 +13,9 @@ RT_DEFINE_CLASS(ItemPotentialVO, "game.vo.item.ItemPotentialVO") {
 rt::Ref<ItemPotentialVO> ItemPotentialVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemPotentialVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->potentialStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->potentialStaticData(), rt::Value(vo->item_id)),
+                    {u"name", u"title", u"introduction", u"rare", u"exchange_require_score", u"source"});
     return vo;
 }
 

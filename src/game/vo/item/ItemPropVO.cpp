@@ -19,15 +19,20 @@ rt::Value ItemPropVO::hashMapKey() const {
 rt::Ref<ItemPropVO> ItemPropVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemPropVO>();
     VOUtil::copyRow(*vo, object);
-    rt::Value found = game::common::StaticData::getInstance()->propsStaticData()->getValueByKey(vo->item_id);
-    if (auto entry = found.as<ItemPropVO>(); entry && entry != vo) {
-        vo->series = entry->series;
-        vo->introduction = entry->introduction;
-        vo->name = entry->name;
-        vo->rare = entry->rare;
-        vo->title = entry->title;
-        vo->direct_use = entry->direct_use;
+    const auto statics = game::common::StaticData::getInstance();
+    // The table is keyed by role_item_id like every props map, so its row of this item_id is
+    // found by walking it (the static table is small).
+    const auto& table = statics->propsStaticData();
+    rt::Value entry;
+    if (table && table->_arr && !statics->building(table)) {
+        for (const rt::Value& v : table->_arr->items()) {
+            if (auto row = v.as<ItemPropVO>(); row && row->item_id == vo->item_id) {
+                entry = v;
+                break;
+            }
+        }
     }
+    VOUtil::overlay(*vo, entry, {u"series", u"introduction", u"name", u"rare", u"title", u"direct_use"});
     return vo;
 }
 

@@ -7,13 +7,15 @@
 namespace game::vo::item {
 
 RT_DEFINE_CLASS(ItemSpiritVO, "game.vo.item.ItemSpiritVO") {
-    c.var(u"spirit_level", &ItemSpiritVO::spirit_level).var(u"amount", &ItemSpiritVO::amount).constructible();
+    c.var(u"spirit_level", &ItemSpiritVO::spirit_level).constructible();
 }
 
 rt::Ref<ItemSpiritVO> ItemSpiritVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemSpiritVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->spiritsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->spiritsStaticData(), rt::Value(vo->item_id)),
+                    {u"name", u"title", u"introduction", u"rare", u"exchange_require_score", u"spirit_level", u"source"});
     return vo;
 }
 

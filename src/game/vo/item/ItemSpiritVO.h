@@ -11,7 +11,6 @@ class ItemSpiritVO : public ItemBasicVO {
 public:
     std::uint32_t spirit_level = 0;
     // How many of the item the player holds (owned items).
-    std::uint32_t amount = 0;
 
     // A new ItemSpiritVO from one source row (members copied by name).
     static rt::Ref<ItemSpiritVO> getInstanceByObject(const rt::Value& object);

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(ItemStuffVO, "game.vo.item.ItemStuffVO") {
         .var(u"trick_attack_multiply", &ItemStuffVO::trick_attack_multiply)
         .var(u"weight", &ItemStuffVO::weight)
         .var(u"anti_crit_rate", &ItemStuffVO::anti_crit_rate)
-        .var(u"amount", &ItemStuffVO::amount)
         .var(u"index", &ItemStuffVO::index)
         .var(u"univalent", &ItemStuffVO::univalent)
         .var(u"require_vip", &ItemStuffVO::require_vip)
@@ -40,7 +39,9 @@ std::int32_t ItemStuffVO::sort_category() const {
 rt::Ref<ItemStuffVO> ItemStuffVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ItemStuffVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->stuffsStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->stuffsStaticData(), rt::Value(vo->item_id)),
+                    {u"introduction", u"rare", u"title", u"name", u"univalent", u"design_set", u"weight", u"attack", u"defence", u"space", u"speed", u"dodge_rate", u"crit_rate", u"supplies", u"sailors", u"source", u"exchange_require_score", u"spirit", u"hit_rate", u"anti_crit_rate", u"trick_attack_multiply"});
     return vo;
 }
 

@@ -31,9 +31,8 @@ public:
     std::uint32_t trick_attack_multiply = 0;  // a percentage
     std::uint32_t weight = 0;
     std::int32_t anti_crit_rate = 0;
-    // Units of the role's stack (0: none owned, offered for purchase), the board slot a stuff
-    // stands for, the gold price of one unit and the VIP level that may buy it.
-    std::uint32_t amount = 0;
+    // (amount: units of the role's stack, 0: none owned, offered for purchase.) The board slot
+    // a stuff stands for, the gold price of one unit and the VIP level that may buy it.
     std::uint32_t index = 0;
     std::uint32_t univalent = 0;
     std::uint32_t require_vip = 0;

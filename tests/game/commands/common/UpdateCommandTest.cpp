@@ -513,7 +513,7 @@ TEST_F(UpdateCommandModelsTest, GiftPacksFillTheItemModel) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->length(), 1);
     ASSERT_TRUE(items->giftListVO->selestGiftSimpleVO());
-    EXPECT_EQ(items->giftListVO->selestGiftSimpleVO()->pack_id, 2u);
+    EXPECT_EQ(items->giftListVO->selestGiftSimpleVO()->pack_id, u"2");
     EXPECT_NE(shown->getValueByIndex(0).as<game::vo::item::GiftSimpleVO>(), items->giftListVO->selestGiftSimpleVO())
         << "the selected gift is the one of the second build";
 }
@@ -555,13 +555,13 @@ TEST_F(UpdateCommandModelsTest, TheEquipmentReplySetsTheFormationAndTheShips) {
              {R"({"action":"items/other","formation":{"formation_id":2},"ships":[{"role_ship_id":"s1"}]})", false,
               false}}) {
         auto& equips = game::model::ItemModelLocator::getInstance()->equipsItemList;
-        equips->formation = nullptr;
-        equips->ships = nullptr;
+        equips->formation(nullptr);
+        equips->ships(nullptr);
         reply(c.reply);
-        EXPECT_EQ(!!equips->formation, c.formation) << c.reply;
-        EXPECT_EQ(!!equips->ships, c.ships) << c.reply;
-        if (equips->ships) {
-            EXPECT_EQ(equips->ships->length(), 1);
+        EXPECT_EQ(!!equips->formation(), c.formation) << c.reply;
+        EXPECT_EQ(!!equips->ships(), c.ships) << c.reply;
+        if (equips->ships()) {
+            EXPECT_EQ(equips->ships()->length(), 1);
         }
     }
 }

@@ -461,13 +461,13 @@ TEST_F(SpiritConversionTest, StacksLoseOneOrGoAndTheRebuiltEntryIsSelected) {
         SCOPED_TRACE(rt::String(r.id).toUtf8() + (r.all ? " all" : ""));
         inventory(R"({"equipments": [], "stuffs": [{"role_item_id": "s3", "item_id": 5, "amount": 3}, {"role_item_id": "s1", "amount": 1}],
             "fragments": [{"role_item_id": "f2", "amount": 2}, {"role_item_id": "f1", "amount": 1}]})");
-        cheat()->selectItem = untouched;
+        cheat()->selectItem(untouched);
         convert(r.id, r.all);
         EXPECT_EQ(listOf(u"stuffs"), r.stuffs);
         EXPECT_EQ(listOf(u"fragments"), r.fragments);
-        const std::string kind = cheat()->selectItem.is<game::vo::item::ItemStuffVO>()      ? "stuff"
-                                 : cheat()->selectItem.is<game::vo::item::ItemFragmentVO>() ? "fragment"
-                                 : rt::toString(cheat()->selectItem) == u"keep"              ? "kept"
+        const std::string kind = cheat()->selectItem().is<game::vo::item::ItemStuffVO>()      ? "stuff"
+                                 : cheat()->selectItem().is<game::vo::item::ItemFragmentVO>() ? "fragment"
+                                 : rt::toString(cheat()->selectItem()) == u"keep"              ? "kept"
                                                                                            : "other";
         EXPECT_EQ(kind, r.selected);
         EXPECT_TRUE(SpiritConversionCommand::IS_CONVERSION);
@@ -476,7 +476,7 @@ TEST_F(SpiritConversionTest, StacksLoseOneOrGoAndTheRebuiltEntryIsSelected) {
     // The rebuilt stuff carries the lowered amount.
     inventory(R"({"equipments": [], "stuffs": [{"role_item_id": "s3", "item_id": 5, "amount": 3}]})");
     convert(u"s3", false);
-    auto stuff = cheat()->selectItem.as<game::vo::item::ItemStuffVO>();
+    auto stuff = cheat()->selectItem().as<game::vo::item::ItemStuffVO>();
     ASSERT_TRUE(stuff);
     EXPECT_EQ(stuff->amount, 2u);
 }

@@ -357,7 +357,7 @@ TEST_F(ItemTipPanelTest, EachItemKindItsKindLineAndRows) {
         R"({"item_id": 3, "title": "Flag", "rare": 1, "level": 4, "effect_times": 2, "direct_use": true,
             "effects": [{"effect": "EFFECT_ATTACK_ADD", "add": 5}]})"));
     panel->setItemData(prop);
-    EXPECT_EQ(effects(), "<font color='#ffc600'>[3000119]</font>\n<font color='#ffc600'>[EFFECT_ATTACK_ADD]</font>5\n"
+    EXPECT_EQ(effects(), "<font color='#ffc600'>[3000119]</font>\n<font color='#ffc600'>[710042]</font> +5\n"
                          "<font color='#ffc600'>[3000121]</font>2\n<font color='#ffc600'>[3000122]</font>[3000124]");
     EXPECT_EQ(panel->levelText->htmlText(), u"Lv.4");
     EXPECT_EQ(panel->getChildIndex(panel->levelText), panel->numChildren() - 1);

@@ -70,7 +70,7 @@ protected:
             {"item_id": 21, "design_set": "DECK", "rare": 1, "weight": 30, "title": "Plank"},
             {"item_id": 31, "design_set": "CANNON", "rare": 3, "weight": 40, "attack": 7, "title": "Gun"},
             {"item_id": 41, "design_set": "SPACE", "rare": 2, "weight": 5, "space": 2, "title": "Hold"}],
-            "designs": [{"item_id": 900, "ship_id": 7, "max_rare": 4}]})");
+            "designs": [{"item_id": 901, "ship_id": 7, "max_rare": 4}]})");
         res->json[u"ShipsStaticData"] = json(R"([{"ship_id": 7, "title": "Brig", "name": "B_7", "rare": 3,
             "base": {"sailors": 100, "supplies": 50, "speed": 9, "attack": 20, "defence": 30},
             "original": {"spaces": [{"space_id": 1}, {"space_id": 2}, {"space_id": 3}, {"space_id": 4}]}}])");
@@ -138,7 +138,7 @@ protected:
     }
     // One design "d1" of ship 7 with the given row members.
     void showDesign(const std::string& members) {
-        catalogue->shipDesignsHashMap(designs(R"([{"item_id": 900, "role_item_id": "d1", )" + members + "}]"));
+        catalogue->shipDesignsHashMap(designs(R"([{"item_id": 900, "ship_id": 7, "max_rare": 4, "role_item_id": "d1", )" + members + "}]"));
     }
     // Stacks: "a" of 11 ×2, "b" of 12 ×1, "c" of 21 ×3, "g" of 31 ×2, "h" of 41 ×1.
     void showStuffs() {
@@ -220,15 +220,15 @@ TEST_F(ShipCreateTabTest, ADesignGivesItsSlotsInKindOrderAndThePreviewOfItsBuilt
          "100 <font color='#0b7200'>+ 0</font>", "4", "", "0 / 50", 1, true, false, "0"},
         {"built stuffs of weight 30 on 120",
          R"("available": false, "price_coins": 10000, "sails": 1, "space": 2, "current_weight": 120,
-            "stuffs": [{"item_id": 41}, {"item_id": 11}, {"item_id": 41}, {"item_id": 999}, 7])",
+            "stuffs": [{"item_id": 41, "amount": 1}, {"item_id": 11, "amount": 1}, {"item_id": 41, "amount": 1}, {"item_id": 999, "amount": 1}, 7])",
          {"SAILS", "SPACE", "SPACE"}, 3, "100 <font color='#0b7200'>+ 10</font>",
          "4 <font color='#0b7200'>+ 4</font>", "20", "20 / 120", 16, false, true, "7500"},
         {"5 slots and 4 built entries: none shown", R"("available": true, "sails": 5, "current_weight": 10,
-            "stuffs": [{"item_id": 11}, {"item_id": 11}, {"item_id": 11}, {"item_id": 11}])",
+            "stuffs": [{"item_id": 11, "amount": 1}, {"item_id": 11, "amount": 1}, {"item_id": 11, "amount": 1}, {"item_id": 11, "amount": 1}])",
          {"SAILS", "SAILS", "SAILS", "SAILS", "SAILS"}, 5, "100 <font color='#0b7200'>+ 0</font>", "4", "", "0 / 10",
          1, true, false, "0"},
         {"a limit of 0 with built weight: texts written, frame kept",
-         R"("available": false, "sails": 1, "current_weight": 0, "stuffs": [{"item_id": 12}])", {"SAILS"}, 1,
+         R"("available": false, "sails": 1, "current_weight": 0, "stuffs": [{"item_id": 12, "amount": 1}])", {"SAILS"}, 1,
          "100 <font color='#0b7200'>+ 5</font>", "4", "20", "20 / 0", 1, false, true, "0"},
     };
     open();
@@ -250,7 +250,7 @@ TEST_F(ShipCreateTabTest, ADesignGivesItsSlotsInKindOrderAndThePreviewOfItsBuilt
     }
     // The built stuffs of the last re-constructable design lie faded on their slots.
     showDesign(R"("available": false, "price_coins": 10000, "sails": 1, "space": 1, "current_weight": 120,
-        "stuffs": [{"item_id": 41}, {"item_id": 11}])");
+        "stuffs": [{"item_id": 41, "amount": 1}, {"item_id": 11, "amount": 1}])");
     auto built = rt::as<StuffItem>(tab->getChildByName(u"tempStuffCreated0"));
     ASSERT_TRUE(built);
     EXPECT_EQ(built->data().as<ItemStuffVO>()->item_id, 11u) << "ordered by kind: SAILS first";
@@ -267,8 +267,8 @@ TEST_F(ShipCreateTabTest, ADesignGivesItsSlotsInKindOrderAndThePreviewOfItsBuilt
 TEST_F(ShipCreateTabTest, DropsKeepEveryStackEqualToTheReplyBetweenListAndSlots) {
     open();
     showStuffs();
-    catalogue->shipDesignsHashMap(designs(R"([{"item_id": 900, "role_item_id": "d1", "available": true, "sails": 2,
-        "deck": 1, "current_weight": 120}, {"item_id": 900, "role_item_id": "d2", "available": true, "cannon": 1}])"));
+    catalogue->shipDesignsHashMap(designs(R"([{"item_id": 900, "ship_id": 7, "max_rare": 4, "role_item_id": "d1", "available": true, "sails": 2,
+        "deck": 1, "current_weight": 120}, {"item_id": 900, "ship_id": 7, "max_rare": 4, "role_item_id": "d2", "available": true, "cannon": 1}])"));
     EXPECT_EQ(tab->selectDesignVO()->role_item_id, u"d1");
     EXPECT_EQ(amounts(), "a2 b1 c3 g2 h1");
     struct Step {
@@ -316,7 +316,7 @@ TEST_F(ShipCreateTabTest, AStuffOnAFilledSlotReturnsTheOldUnitAndAPlacedStuffRep
     open();
     showStuffs();
     showDesign(R"("available": false, "max_rare": 5, "sails": 2, "current_weight": 100,
-        "stuffs": [{"item_id": 11}, {"item_id": 12}])");
+        "stuffs": [{"item_id": 11, "amount": 1}, {"item_id": 12, "amount": 1}])");
     EXPECT_EQ(html(tab->stuffWeightText), "30");
     ASSERT_TRUE(drop("a", 1));
     EXPECT_EQ(html(tab->stuffWeightText), "20 / 100") << "built slot 0 (10) and placed slot 1 (10)";
@@ -358,7 +358,7 @@ TEST_F(ShipCreateTabTest, TheStuffListSortsRarityAsNumbersAndPagesByTwelve) {
     std::string rows = "[";
     const int rares[] = {2, 11, 1, 10};
     for (int i = 0; i < 4; ++i)
-        rows += (i ? "," : "") + std::string(R"({"item_id": 11, "role_item_id": "r)") + std::to_string(rares[i]) +
+        rows += (i ? "," : "") + std::string(R"({"item_id": 13, "design_set": "SAILS", "role_item_id": "r)") + std::to_string(rares[i]) +
                 R"(", "rare": )" + std::to_string(rares[i]) + R"(, "amount": 1})";
     rows += R"(, {"item_id": 21, "role_item_id": "deck", "amount": 1}])";
     catalogue->shipStuffsHashMap(stuffs(rows));
@@ -440,7 +440,7 @@ TEST_F(ShipCreateTabTest, ARefreshWithoutTheSelectedDesignDropsItsSlotsSoNothing
     showStuffs();
     std::string seven = "[";
     for (int i = 0; i < 7; ++i)
-        seven += (i ? "," : "") + std::string(R"({"item_id": 900, "available": true, "sails": 1, "role_item_id": "d)") +
+        seven += (i ? "," : "") + std::string(R"({"item_id": 900, "ship_id": 7, "max_rare": 4, "available": true, "sails": 1, "role_item_id": "d)") +
                  std::to_string(i) + "\"}";
     catalogue->shipDesignsHashMap(designs(seven + "]"));
     EXPECT_EQ(tab->page()->pageNum(), 2);
@@ -534,7 +534,9 @@ TEST_F(ShipCreateTabTest, AUsedUpStuffIsGreyAndItsClickBuysItWhenTheVipLevelAllo
         SCOPED_TRACE(c.require_vip);
         closePay();
         sent.clear();
-        catalogue->shipStuffsHashMap(stuffs(R"([{"item_id": 11, "role_item_id": "z", "amount": 0, "univalent": 25,
+        // Stuff 13 has no static row: its price and rarity are the reply's own.
+        catalogue->shipStuffsHashMap(stuffs(R"([{"item_id": 13, "title": "Sail", "design_set": "SAILS",
+            "role_item_id": "z", "amount": 0, "univalent": 25,
             "rare": )" + std::to_string(c.rare) + R"(, "require_vip": )" + std::to_string(c.require_vip) + "}]"));
         auto cell = cellOf("z");
         ASSERT_TRUE(cell);
@@ -545,7 +547,7 @@ TEST_F(ShipCreateTabTest, AUsedUpStuffIsGreyAndItsClickBuysItWhenTheVipLevelAllo
         if (c.pay.empty()) continue;
         input().clickOn(*game::module::PayPanel::existing()->okBtn);
         advance(1000);
-        EXPECT_EQ(sent, (std::vector<std::string>{"stuff 11"}));
+        EXPECT_EQ(sent, (std::vector<std::string>{"stuff 13"}));
     }
 }
 

@@ -86,23 +86,24 @@ TEST(RoleVOTest, TheRankingEntryOfARoleCarriesItsUidAsUserId) {
 }
 
 TEST(RoleVOTest, TheEffectLineBreaksBetweenAttackAndDefence) {
-    const std::string A = "<font color='#ffc600'>EFFECT_ATTACK_MULTIPLY</font>";
-    const std::string TA = "<font color='#ffc600'>EFFECT_TRICK_ATTACK_MULTIPLY</font>";
-    const std::string D = "<font color='#ffc600'>EFFECT_DEFENCE_MULTIPLY</font>";
-    const std::string TD = "<font color='#ffc600'>EFFECT_TRICK_DEFENCE_MULTIPLY</font>";
+    // Each effect: its stat's text, then its signed value with the per-cent sign of a multiplier.
+    const std::string A = "<font color='#ffc600'>710042</font>";
+    const std::string TA = "<font color='#ffc600'>710044</font>";
+    const std::string D = "<font color='#ffc600'>710043</font>";
+    const std::string TD = "<font color='#ffc600'>710045</font>";
     struct Case { const char* effects; std::string text; };
     const std::vector<Case> cases = {
         {"[]", ""},
-        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5}])", A + "5 "},
+        {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5}])", A + " +5% "},
         {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":5},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":2.5}])",
-         A + "5 \n" + D + "2.5 "},
+         A + " +5% \n" + D + " +2.5% "},
         {R"([{"effect":"EFFECT_TRICK_DEFENCE_MULTIPLY","effect_value":1},{"effect":"EFFECT_TRICK_ATTACK_MULTIPLY","effect_value":2}])",
-         TD + "1 \n" + TA + "2 "},
+         TD + " +1% \n" + TA + " +2% "},
         {R"([{"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":1},{"effect":"EFFECT_TRICK_ATTACK_MULTIPLY","effect_value":2}])",
-         A + "1 " + TA + "2 "},
-        {R"([{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1}])", D + "1 "},
+         A + " +1% " + TA + " +2% "},
+        {R"([{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1}])", D + " +1% "},
         {R"([{"effect":"EFFECT_DEFENCE_MULTIPLY","effect_value":1},{"effect":"EFFECT_ACQUIRE_SCORE_ADD","effect_value":9},
-            {"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":3}])", D + "1 " + A + "3 "},
+            {"effect":"EFFECT_ATTACK_MULTIPLY","effect_value":3}])", D + " +1% " + A + " +3% "},
     };
     for (const Case& c : cases) {
         auto role = RoleVO::getInstanceByObject(json((std::string(R"({"effects":)") + c.effects + "}").c_str()));

@@ -258,8 +258,8 @@ void SpiritConversionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
         }
     }
     cheat->itemList->showList(items->getEquipList(rt::Value(equips)));
-    if (!stuff.isNullish()) cheat->selectItem = stuff;
-    if (!fragment.isNullish()) cheat->selectItem = fragment;
+    if (!stuff.isNullish()) cheat->selectItem(stuff);
+    if (!fragment.isNullish()) cheat->selectItem(fragment);
 }
 
 }  // namespace game::commands::fleet::spirit

@@ -1,6 +1,9 @@
 #include "game/commands/item/gift/TakeGiftCommand.h"
 
+#include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/utils/Log.h"
 #include "game/vo/main/QQVO.h"
 #include "rt/DynObject.h"
@@ -8,7 +11,15 @@
 namespace game::commands::item::gift {
 
 void TakeGiftCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"qq")) return;
+    if (!isSuccessful || !data) return;
+    renewPacks(data);
+    // With or without "qq": the HUD shows its activity icons again once its role panel exists.
+    const auto& ui = common::Common::ui();
+    if (auto hud = ui ? ui->iGameUI() : nullptr; hud && hud->getRoleInfo()) hud->showGiftBtn();
+}
+
+void TakeGiftCommand::renewPacks(const rt::Ref<rt::DynObject>& data) {
+    if (!data->hasOwn(u"qq")) return;
     if (!data->get(u"qq").as<rt::DynObject>()) {
         utils::Log::print(u"TakeGiftCommand", u"qq is not an object; skipped");
         return;

@@ -8,7 +8,7 @@ namespace game::events::item::item {
 class OpenChestItemEvent : public mvc::control::MvcEvent {
     RT_CLASS(OpenChestItemEvent, mvc::control::MvcEvent)
 public:
-    static constexpr const char16_t* EVENT_ID = u"OpenChestItemEvent";
+    static constexpr const char16_t* EVENT_ID = u"openChestItemEvent";
 
     rt::String role_item_id = rt::String::empty();
     bool ignore_acquire_warn = false;

@@ -90,7 +90,7 @@ const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getI
 
 rt::Value selectItem() {
     const auto& items = model::ItemModelLocator::getInstance()->cheatItemsList;
-    return items ? items->selectItem : rt::Value();
+    return items ? items->selectItem() : rt::Value();
 }
 
 void dispatch(const char16_t* channel, const rt::Ref<rt::Event>& event) {

@@ -190,7 +190,7 @@ TEST_F(ChatActionMenusTest, DecomposingAsksOrSendsAtOnce) {
              stuff->title = u"Plank";
              stuff->rare = 0;
              stuff->spirit = 9;
-             items->selectItem = rt::Value(stuff);
+             items->selectItem(rt::Value(stuff));
          },
          [&] { panel->initStuffOptionTipPanel(); }, u"setDecompose_0", false,
          "Decompose <font color='#000000'>Plank</font> for " + spirit + "9</font>?",
@@ -255,15 +255,15 @@ TEST_F(ChatActionMenusTest, IntegratingAndChests) {
         auto c = rt::make<game::vo::item::ItemChestVO>();
         c->role_item_id = u"c1";
         c->require_level = level;
-        items->selectItem = rt::Value(c);
+        items->selectItem(rt::Value(c));
     };
     const std::vector<Case> cases{
-        {"exactly the fragments needed", [&] { items->selectItem = rt::Value(fragment(5, 20)); },
+        {"exactly the pieces needed", [&] { items->selectItem(rt::Value(fragment(5, 20))); },
          [&] { panel->initIntegrateOptionTipPanel(); }, u"integrateIem_0", "item:integrate|f1|no gold"},
-        {"short and not for sale", [&] { items->selectItem = rt::Value(fragment(2, 0)); },
+        {"short and not for sale", [&] { items->selectItem(rt::Value(fragment(2, 0))); },
          [&] { panel->initIntegrateOptionTipPanel(); }, u"integrateIem_0", "feedback:short|"},
         {"short below the VIP level", [&] {
-             items->selectItem = rt::Value(fragment(2, 20));
+             items->selectItem(rt::Value(fragment(2, 20)));
              role->vip = 1;
          },
          [&] { panel->initIntegrateOptionTipPanel(); }, u"integrateIem_0", "alert.show:vip too low|OK|false|alert3"},
@@ -296,7 +296,7 @@ TEST_F(ChatActionMenusTest, ShortOfPiecesTheGoldPaysWithTheLaterTablesName) {
     config = skins;
     game::module::PayPanel::getInstance();
     config = texts;
-    items->selectItem = rt::Value(fragment(2, 20));
+    items->selectItem(rt::Value(fragment(2, 20)));
     panel->initIntegrateOptionTipPanel2();
     click(u"integrateIem_0");
     ASSERT_TRUE(game::module::PayPanel::getInstance()->stage()) << "the pay panel opened";

@@ -17,9 +17,13 @@ public:
     // Opens the panel with value.
     static void showPanel(const rt::Value& value = rt::null);
     const std::vector<rt::Value>& shown() const { return _shown; }
+    // Redraws the panel from the gift model's day packs; so far it counts the redraws.
+    void initGiftDataHandler() { ++_redraws; }
+    int redraws() const { return _redraws; }
 
 private:
     std::vector<rt::Value> _shown;
+    int _redraws = 0;
 };
 
 }  // namespace game::module::gameUI::worldActivity::activity

@@ -1,0 +1,17 @@
+#include "game/commands/item/gift/DaysPacks.h"
+
+#include "game/model/ItemModelLocator.h"
+#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/item/GiftListVO.h"
+
+namespace game::commands::item::gift {
+
+void DaysPacks::show(const rt::Ref<rt::DynObject>& data) {
+    if (!data->hasOwn(u"days_packs")) return;
+    const auto& items = model::ItemModelLocator::getInstance();
+    if (items->giftListVO) items->giftListVO->giftDayHashMap(items->getGiftDayList(data->get(u"days_packs")));
+    module::gameUI::worldActivity::activity::GiftPanel::getInstance()->initGiftDataHandler();
+}
+
+}  // namespace game::commands::item::gift

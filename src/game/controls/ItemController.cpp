@@ -1,0 +1,26 @@
+#include "game/controls/ItemController.h"
+
+#include "game/commands/item/item/GetItemListCommand.h"
+#include "game/commands/item/item/ItemIntegrateCommand.h"
+#include "game/commands/item/item/OpenChestItemCommand.h"
+#include "game/commands/item/item/SellItemCommand.h"
+#include "game/common/Constants.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+
+namespace game::controls {
+
+RT_DEFINE_CLASS(ItemController, "game.controls.ItemController") {}
+
+ItemController::ItemController() {
+    eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_ITEM);
+    namespace cmd = commands::item::item;
+    namespace ev = events::item::item;
+    addCommand<cmd::GetItemListCommand>(ev::GetItemListEvent::EVENT_ID);
+    addCommand<cmd::OpenChestItemCommand>(ev::OpenChestItemEvent::EVENT_ID);
+    addCommand<cmd::SellItemCommand>(ev::SellItemEvent::EVENT_ID);
+    addCommand<cmd::ItemIntegrateCommand>(ev::ItemIntegrateEvent::EVENT_ID);
+}
+
+ItemController::~ItemController() = default;
+
+}  // namespace game::controls

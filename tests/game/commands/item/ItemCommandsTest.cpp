@@ -1,0 +1,275 @@
+// The inventory and gift pack requests through the controllers installed at start: each action,
+// its channel and exact parameters, and what each reply writes into the item, main, gift and
+// shipyard models (the chest selection, the mail report, the acquire-limit question, the sale,
+// the day packs sharing one channel).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/GameWiring.h"
+#include "game/commands/fleet/spirit/SpiritConversionCommand.h"
+#include "game/common/Constants.h"
+#include "game/common/StaticData.h"
+#include "game/common/ServiceList.h"
+#include "game/events/information/report/GetReportInfoEvent.h"
+#include "game/events/item/gift/GetGiftListEvent.h"
+#include "game/events/item/gift/ItemsGetDaysPacksEvent.h"
+#include "game/events/item/gift/ItemsTakeDaysPacksEvent.h"
+#include "game/events/item/item/GetEquipItemInfoEvent.h"
+#include "game/events/item/item/GetItemListEvent.h"
+#include "game/events/item/item/ItemIntegrateEvent.h"
+#include "game/events/item/item/ItemsPurchaseDesignWeightEvent.h"
+#include "game/events/item/item/ItemsPurchaseStuffEvent.h"
+#include "game/events/item/item/OpenChestItemEvent.h"
+#include "game/events/item/item/SellItemEvent.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
+#include "game/module/item/ItemsTab.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/item/GiftDaySimpleVO.h"
+#include "game/vo/item/GiftListVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
+#include "support/GameServerFixture.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+
+namespace {
+
+using game::common::Constants;
+using game::common::ServiceList;
+using game::model::ItemModelLocator;
+using game::module::item::ItemsTab;
+using game::mvc::control::MvcEvent;
+using game::mvc::control::MvcEventDispatcher;
+using testsupport::GameReply;
+namespace ev = game::events::item::item;
+namespace gift = game::events::item::gift;
+
+class ItemCommandsTest : public testsupport::GameServerFixture {
+protected:
+    void SetUp() override {
+        GameServerFixture::SetUp();
+        game::wireClient();
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments": [{"item_id": 1, "title": "Helm"}],
+            "chests": [{"item_id": 1, "title": "Chest"}], "blessings": [], "props": [], "fragments": [], "maps": [],
+            "stuffs": [], "designs": [], "spirits": [], "books": [], "potentials": [], "exps": []})");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
+        ItemsTab::itemData = nullptr;
+        game::commands::fleet::spirit::SpiritConversionCommand::IS_CONVERSION = false;
+    }
+    void TearDown() override {
+        ItemsTab::itemData = nullptr;
+        GameServerFixture::TearDown();
+    }
+    void exchange(const std::string& action, const GameReply& r, const rt::Ref<MvcEvent>& event,
+                  const rt::String& channel = Constants::MN_ITEM) {
+        replyTo(action, r);
+        MvcEventDispatcher::dispatchEvent(channel, event);
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << action << dump();
+    }
+    static const rt::Ref<game::vo::item::ItemListVO>& cheat() { return ItemModelLocator::getInstance()->cheatItemsList; }
+    static std::vector<std::string> shownIds() {
+        std::vector<std::string> out;
+        auto list = cheat()->itemList->showList();
+        if (!list) return out;
+        for (const rt::Value& v : list->arr()->items())
+            out.push_back(v.as<game::vo::item::ItemBasicVO>()->role_item_id.toUtf8());
+        return out;
+    }
+    static std::string selected() {
+        auto item = cheat()->selectItem().as<game::vo::item::ItemBasicVO>();
+        return item ? item->role_item_id.toUtf8() : "none";
+    }
+    std::string dump() const {
+        std::string out;
+        for (const auto& l : logLines()) out += "\n" + l;
+        for (const auto& l : calls()) out += "\n" + l;
+        return out;
+    }
+    int handled = 0;
+};
+
+TEST_F(ItemCommandsTest, EachRequestSendsItsActionWithItsParametersInOrder) {
+    struct Case {
+        const ServiceList::Record& record;
+        const char* action;
+        const char* channel;
+        const char16_t* on;
+        std::function<rt::Ref<MvcEvent>()> event;
+        const char* parameters;
+    } cases[] = {
+        {ServiceList::GET_ITEMS, "items/getitems", "item1", Constants::MAIN, [] { return rt::make<ev::GetItemListEvent>(); }, "{}"},
+        {ServiceList::GET_ITEMS, "items/getitems", "item1", Constants::MN_ITEM, [] { return rt::make<ev::GetItemListEvent>(); }, "{}"},
+        {ServiceList::OPEN_CHEST, "items/chest", "item2", Constants::MN_ITEM,
+         [] { return rt::make<ev::OpenChestItemEvent>(u"c1", false, true); },
+         R"({"role_item_id":"c1","ignore_acquire_warn":false,"take_all":true})"},
+        {ServiceList::SELL_EQUIP, "items/sell_equip", "item5", Constants::MN_ITEM,
+         [] { return rt::make<ev::SellItemEvent>(u"e1"); }, R"({"role_item_id":"e1"})"},
+        {ServiceList::ITEM_INTEGRATE, "items/integrate", "item9", Constants::MN_ITEM,
+         [] { return rt::make<ev::ItemIntegrateEvent>(u"f1", true); }, R"({"role_item_id":"f1","is_use_gold":true})"},
+        {ServiceList::ITEMS_GET_INFO, "items/get_info", "item16", Constants::MAIN,
+         [] { return rt::make<ev::GetEquipItemInfoEvent>(u"q1"); }, R"({"role_item_id":"q1"})"},
+        {ServiceList::ITEMS_PURCHASE_DESIGN_WEIGHT, "items/purchase_design_weight", "item17", Constants::MN_SHIPYARD,
+         [] { return rt::make<ev::ItemsPurchaseDesignWeightEvent>(u"d1"); }, R"({"role_item_id":"d1"})"},
+        {ServiceList::ITEMS_PURCHASE_STUFF, "items/purchase_stuff", "item18", Constants::MN_SHIPYARD,
+         [] { return rt::make<ev::ItemsPurchaseStuffEvent>(u"11"); }, R"({"item_id":"11"})"},
+        {ServiceList::GET_GIFT_LIST, "items/getpacks", "item7", Constants::MN_ASSISTENT,
+         [] { return rt::make<gift::GetGiftListEvent>(); }, "{}"},
+        {ServiceList::ITEMS_GET_DAYS_PACKS, "items/get_days_packs", "item21", Constants::MAIN,
+         [] { return rt::make<gift::ItemsGetDaysPacksEvent>(); }, "{}"},
+        {ServiceList::ITEMS_TAKE_DAYS_PACKS, "items/take_days_pack", "item21", Constants::MAIN,
+         [] { return rt::make<gift::ItemsTakeDaysPacksEvent>(u"p3"); }, R"({"pack_id":"p3"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        EXPECT_EQ(c.record.actionText().toUtf8(), c.action);
+        EXPECT_EQ(c.record.channelText().toUtf8(), c.channel);
+        exchange(c.action, GameReply(), c.event(), c.on);
+        EXPECT_EQ(server.requests().back().path, std::string("/") + c.action);
+        EXPECT_EQ(sentParameters(), c.parameters);
+    }
+}
+
+TEST_F(ItemCommandsTest, TheInventoryReplyIsKeptAndItsChestsShown) {
+    exchange("items/getitems",
+             GameReply().result().raw("integrate_vip", "2").raw("chests", R"([{"item_id":1,"role_item_id":"c1"}])")
+                 .raw("fragments", "[]"),
+             rt::make<ev::GetItemListEvent>(), Constants::MAIN);
+    EXPECT_EQ(ItemModelLocator::getInstance()->integrate_vip, 2);
+    ASSERT_TRUE(ItemsTab::itemData);
+    EXPECT_TRUE(ItemsTab::itemData->hasOwn(u"fragments"));
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"c1"}));
+    // Without chests the reply is still kept; the shown list stays.
+    exchange("items/integrate", GameReply().result().raw("fragments", R"([{"item_id":3,"amount":1}])"),
+             rt::make<ev::ItemIntegrateEvent>(u"f1"));
+    EXPECT_FALSE(ItemsTab::itemData->hasOwn(u"chests"));
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"c1"}));
+    // A failure keeps everything.
+    auto kept = ItemsTab::itemData;
+    exchange("items/getitems", GameReply().error("ERROR_X", "TIP", "no").raw("chests", "[]"),
+             rt::make<ev::GetItemListEvent>(), Constants::MAIN);
+    EXPECT_EQ(ItemsTab::itemData, kept);
+}
+
+TEST_F(ItemCommandsTest, AnOpenedChestMovesTheSelectionAndAMailIsFetched) {
+    struct Case {
+        const char* name;
+        GameReply reply;
+        std::vector<std::string> shown;
+        std::string selected;
+        int reports;
+    } cases[] = {
+        {"empty list: no selection", GameReply().result().raw("role_item_id", R"("c2")").raw("chests", "[]"), {}, "none", 0},
+        {"opened chest gone: the first",
+         GameReply().result().raw("role_item_id", R"("c9")").raw("chests", R"([{"item_id":1,"role_item_id":"c1"},{"item_id":1,"role_item_id":"c2"}])"),
+         {"c1", "c2"}, "c1", 0},
+        {"still there: it",
+         GameReply().result().raw("role_item_id", R"("c2")").raw("chests", R"([{"item_id":1,"role_item_id":"c1"},{"item_id":1,"role_item_id":"c2"}])").raw("mail_id", "0"),
+         {"c1", "c2"}, "c2", 0},
+        {"a mail without the chest", GameReply().result().raw("mail_id", "42"), {"c1", "c2"}, "c2", 1},
+    };
+    int reports = 0;
+    auto main = MvcEventDispatcher::getInstance(Constants::MAIN);
+    main->addEventListener(game::events::information::report::GetReportInfoEvent::EVENT_ID, this, u"seen", [&](rt::Event&) { ++reports; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports = 0;
+        exchange("items/chest", c.reply, rt::make<ev::OpenChestItemEvent>(u"c2"));
+        EXPECT_EQ(shownIds(), c.shown);
+        EXPECT_EQ(selected(), c.selected);
+        EXPECT_EQ(reports, c.reports);
+    }
+    main->removeEventListener(game::events::information::report::GetReportInfoEvent::EVENT_ID, this, u"seen");
+}
+
+TEST_F(ItemCommandsTest, OverTheAcquireLimitTheChestIsOpenedAgainOnlyOnOK) {
+    replyTo("items/chest", GameReply().error("ERROR_ACQUIRE_EXCEED", "TIP", "Bag full."));
+    replyTo("items/chest", GameReply().error("ERROR_ACQUIRE_EXCEED", "TIP", "Bag full."));
+    replyTo("items/chest", GameReply().result().raw("role_item_id", R"("c7")"));
+    const std::size_t before = server.requestCount();
+    MvcEventDispatcher::dispatchEvent(Constants::MN_ITEM, rt::make<ev::OpenChestItemEvent>(u"c7", false, true));
+    ASSERT_TRUE(waitForCalls("alert.show"));
+    EXPECT_EQ(callsNamed("alert.show")[0].rfind("alert.show:Bag full." + language["190546"] + "|OK,Cancel|true", 0), 0u)
+        << callsNamed("alert.show")[0];
+    pressAlertButton("Cancel");
+    settle();
+    advance(300);
+    EXPECT_EQ(server.requestCount(), before + 1);
+    MvcEventDispatcher::dispatchEvent(Constants::MN_ITEM, rt::make<ev::OpenChestItemEvent>(u"c7", false, true));
+    ASSERT_TRUE(waitForCalls("alert.show", 2));
+    pressAlertButton("OK");
+    ASSERT_TRUE(runUntil([&] { return server.requestCount() == before + 3; }));
+    settle();
+    EXPECT_EQ(sentParameters(), R"({"role_item_id":"c7","ignore_acquire_warn":true,"take_all":true})");
+}
+
+TEST_F(ItemCommandsTest, ASaleLeavesTheMainMapAndTheKeptEquipmentList) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->equipments(main->getEquipmentsHashMap(testsupport::json(
+        R"([{"item_id":1,"role_item_id":"e1"},{"item_id":1,"role_item_id":"e2"}])")));
+    auto before = main->equipments();
+    // Without a kept list: only the main model and the flag.
+    exchange("items/sell_equip", GameReply().result().raw("role_item_id", R"("e1")"), rt::make<ev::SellItemEvent>(u"e1"));
+    EXPECT_NE(main->equipments(), before) << "a clone, so its bindings hear of it";
+    EXPECT_EQ(main->equipments()->length(), 1);
+    EXPECT_TRUE(game::commands::fleet::spirit::SpiritConversionCommand::IS_CONVERSION);
+    // With it: the list loses the item and is shown with nothing selected.
+    ItemsTab::itemData = testsupport::json(R"({"equipments":[{"item_id":1,"role_item_id":"e2"},
+                                                             {"item_id":1,"role_item_id":"e3"}]})")
+                             .as<rt::DynObject>();
+    cheat()->selectItem(rt::Value(u"something"));
+    exchange("items/sell_equip", GameReply().result().raw("role_item_id", R"("e2")"), rt::make<ev::SellItemEvent>(u"e2"));
+    EXPECT_EQ(main->equipments()->length(), 0);
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"e3"}));
+    EXPECT_EQ(selected(), "none");
+    EXPECT_EQ(ItemsTab::itemData->get(u"equipments").as<rt::Array>()->length(), 1u);
+}
+
+TEST_F(ItemCommandsTest, AnInfoReplyOfNeitherKindChangesNothing) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->selectedEquipments(nullptr);
+    exchange("items/get_info", GameReply().result().raw("equipment", R"({"item_id":123456,"role_item_id":"q"})"),
+             rt::make<ev::GetEquipItemInfoEvent>(u"q"), Constants::MAIN);
+    EXPECT_FALSE(main->selectedEquipments());
+    EXPECT_FALSE(main->selectBless());
+}
+
+TEST_F(ItemCommandsTest, DayPacksRedrawThePanelAndATakeClosesAPendingList) {
+    auto panel = game::module::gameUI::worldActivity::activity::GiftPanel::getInstance();
+    const auto& gifts = ItemModelLocator::getInstance()->giftListVO;
+    exchange("items/get_days_packs", GameReply().result().raw("days_packs", R"([{"pack_id":"p1"},{"pack_id":"p2"}])"),
+             rt::make<gift::ItemsGetDaysPacksEvent>(), Constants::MAIN);
+    EXPECT_EQ(panel->redraws(), 1);
+    EXPECT_EQ(gifts->giftDayHashMap()->length(), 2);
+    auto kept = gifts->giftDayHashMap();
+    exchange("items/take_days_pack", GameReply(), rt::make<gift::ItemsTakeDaysPacksEvent>(u"p1"), Constants::MAIN);
+    EXPECT_EQ(panel->redraws(), 1) << "no days_packs: nothing";
+    EXPECT_EQ(gifts->giftDayHashMap(), kept);
+
+    // The list and the take share "item21": the take sent at once closes the list's request.
+    replyTo("items/get_days_packs", GameReply().result().raw("days_packs", R"([{"pack_id":"list"}])"));
+    replyTo("items/take_days_pack", GameReply().result().raw("days_packs", R"([{"pack_id":"taken","is_taken":true}])"));
+    MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<gift::ItemsGetDaysPacksEvent>());
+    MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<gift::ItemsTakeDaysPacksEvent>(u"taken"));
+    ASSERT_TRUE(waitForCalls("reply", ++handled));
+    settle();
+    advance(300);
+    EXPECT_EQ(callsNamed("reply").size(), static_cast<std::size_t>(handled)) << "the list's reply is never handled";
+    EXPECT_EQ(panel->redraws(), 2);
+    ASSERT_EQ(gifts->giftDayHashMap()->length(), 1);
+    EXPECT_EQ(rt::toString(gifts->giftDayHashMap()->getValueByIndex(0).as<game::vo::item::GiftDaySimpleVO>()->hashMapKey()),
+              u"taken");
+}
+
+}  // namespace
