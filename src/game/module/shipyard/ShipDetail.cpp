@@ -269,7 +269,7 @@ void ShipDetail::setList(const rt::Ref<utils::IHashMap>& value) {
 
 void ShipDetail::setParentBind(bool value) {
     for (const auto& b : parentBindArray) {
-        if (!b) continue;
+        if (!b || !b->_sHost) continue;  // its owner has gone and cleared it
         if (value)
             b->bind();
         else

@@ -308,6 +308,15 @@ TEST_F(ShipReformTabTest, TheButtonsAndTheShipOptionMenu) {
     EXPECT_EQ(game::module::shipyard::ShipDetail::instance()->parentBindArray.size(), 2u);
     main->ships(fleet(1));
     EXPECT_EQ(tab->list()->numChildren(), 3) << "not followed while the detail panel is open";
+
+    // The tab gone while the panel holds its bindings: closing the panel and the next model
+    // change find nothing of it.
+    stage()->removeChild(tab);
+    tab = nullptr;
+    input().clickOn(*game::module::shipyard::ShipDetail::instance()->closeBtn());
+    advance(1000);
+    main->ships(fleet(2));
+    main->selectShip(nullptr);
 }
 
 TEST_F(ShipReformTabTest, AfterTheVisitNothingIsFollowedAndAGoneTabIsHarmless) {
