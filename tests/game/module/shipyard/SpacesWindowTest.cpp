@@ -23,6 +23,7 @@
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "rt/Array.h"
 #include "rt/InputDriver.h"
+#include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
@@ -125,6 +126,7 @@ TEST_F(SpacesWindowTest, ChangingOpensAtTheCabinsOwnCategoryForNothing) {
     open(SpacesWindow::UPDATE);
     const auto w = window();
     EXPECT_EQ(w->imgList->numChildren(), 4) << "four choices, no sale cabin";
+    EXPECT_EQ(stage()->focus().get(), w.get()) << "the keys go to the window";
     EXPECT_EQ(coloured(), "CARGO");
     EXPECT_EQ(w->shipSpaceName->text().toUtf8(), "Cargo hold");
     EXPECT_EQ(w->priceInfoText->text().toUtf8(), "Price");

@@ -29,6 +29,7 @@
 #include "rt/ColorMatrixFilter.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
+#include "rt/Stage.h"
 
 namespace game::module::shipyard::reform {
 
@@ -81,6 +82,7 @@ SpacesWindow::~SpacesWindow() = default;
 
 void SpacesWindow::startup() {
     BuyBasicSinglePanel::startup();
+    if (auto s = stage()) s->setFocus(self<SpacesWindow>());
     if (imgList) _listeners.on(*imgList, ListEvent::ITEM_SELECTED, this, &SpacesWindow::spacesSelectedHandler);
 }
 
