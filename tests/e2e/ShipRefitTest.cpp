@@ -1,6 +1,8 @@
 // The cabin refit end to end: from the main city's shipyard button to the refit tab, the ship
 // with the empty cabin, the cabin, a gun deck in the cabin space window and its OK; the scripted
 // "shipyard/reform_add" reply lands in the player's ships, the tab's cabins and the role's gold.
+// The sale from the detail tab: the second ship, the sell button and the question's OK; the
+// "shipyard/ship_sell" reply takes the ship out of the player's ships and the tab.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,8 @@
 #include "e2e/BundledClient.h"
 #include "game/common/UIManager.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
@@ -19,6 +23,7 @@
 #include "game/module/shipyard/Shipyard.h"
 #include "game/module/shipyard/reform/ShipReformTab.h"
 #include "game/module/shipyard/reform/SpacesWindow.h"
+#include "game/module/shipyard/shipDetail/ShipDetailTab.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -120,6 +125,51 @@ TEST_F(ShipRefitTest, AnEmptyCabinFittedOnTheRefitTabLandsInTheShipsAndTheGold) 
     });
     ASSERT_TRUE(fitted);
     EXPECT_EQ(fitted->data().as<ShipSpaceVO>()->category, u"ARTILLERY");
+}
+
+TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
+    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
+    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    const auto shipyard = Shipyard::existing();
+    input.clickOn(namePath(*shipyard->tabButton(u"shipDetailTab")));
+    const auto tab = shipyard->shipDetailTab();
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 1; }));
+    const auto owned = main->ships()->length();
+
+    auto shipCell = cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
+        auto s = d.as<ShipSimpleVO>();
+        return s && s->role_ship_id == u"rs2";
+    });
+    ASSERT_TRUE(shipCell);
+    input.clickOn(namePath(*shipCell));
+    ASSERT_TRUE(settle([&] { return tab->selectShip() && tab->selectShip()->role_ship_id == u"rs2"; }));
+    input.clickOn(namePath(*tab->sellBtn));
+    rt::Ref<game::components::Button> ok;
+    ASSERT_TRUE(settle([&] {
+        auto alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance());
+        for (std::int32_t i = 0; alert && i < alert->flagCont()->numChildren() && !ok; ++i) {
+            auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
+            if (button && button->label() == game::components::Alert::OK()) ok = button;
+        }
+        return ok != nullptr;
+    })) << "the sale question";
+    input.clickOn(namePath(*ok));
+    ASSERT_TRUE(settle([&] { return main->ships()->length() == owned - 1; }));
+    EXPECT_EQ(count(server, "shipyard/ship_sell"), 1u);
+    for (int i = 0; i < main->ships()->length(); ++i)
+        EXPECT_NE(main->ships()->getValueByIndex(i).as<ShipSimpleVO>()->role_ship_id, u"rs2");
+    EXPECT_FALSE(cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
+        auto s = d.as<ShipSimpleVO>();
+        return s && s->role_ship_id == u"rs2";
+    }));
+    EXPECT_TRUE(!tab->selectShip() || tab->selectShip()->role_ship_id != u"rs2");
 }
 
 }  // namespace
