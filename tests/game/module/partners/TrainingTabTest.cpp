@@ -36,6 +36,7 @@
 #include "game/common/StaticData.h"
 #include "game/events/partners/PartnersPotentialIncreaseEvent.h"
 #include "game/events/partners/PartnersSupermanEvent.h"
+#include "game/module/gameUI/ItemBlessTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/item/ItemList.h"
@@ -45,6 +46,7 @@
 #include "game/vo/item/ItemPotentialVO.h"
 #include "game/vo/partners/PartnerPotentialInfoVO.h"
 #include "rt/Array.h"
+#include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "game/common/CommonNew.h"
 #include "support/Json.h"
@@ -712,6 +714,51 @@ TEST_F(TrainPanelsTest, TheSecondTapOpensThePartnerOptionsBesideTheCell) {
     // A stage click outside the officers closes it.
     input().clickOn(*tab->titleText);
     EXPECT_FALSE(options.isShow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainPanelsTest, TheBookPanelsMagicLineShowsTheMagicTip) {
+    auto a = captain("a");
+    a->magic_intro = u"Fires twice.";
+    officers({a});
+    model()->seletePartner(a);
+    game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(
+        uR"(<itemBlessTipPanel><text name="titleText" property='{"width": 200, "height": 60, "multiline": true}'/></itemBlessTipPanel>)"));
+    const auto& panel = tab->trainBookSprite();
+    panel->magicText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    auto tip = game::module::gameUI::ItemBlessTipPanel::existing();
+    ASSERT_TRUE(tip && tip->titleText);
+    EXPECT_EQ(tip->titleText->htmlText(), TrainingTab::magicTip(a));
+    EXPECT_NE(tip->titleText->htmlText().indexOf(u"Fires twice."), -1);
+    panel->magicText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+}
+
+TEST_F(TrainPanelsTest, BadItemsAndOfficersAreDrawnWithoutTheirMissingParts) {
+    // Books and potential items of another type, a null entry, an officer without its values.
+    auto a = captain("a");
+    a->attributes = nullptr;
+    a->base = nullptr;
+    a->superman_requires = nullptr;
+    officers({a});
+    tab->setBooksData(mapOf({rt::null, rt::Value(rt::make<ItemPotentialVO>()), rt::Value(u"book")}));
+    model()->seletePartner(a);
+    const auto& panel = tab->trainBookSprite();
+    EXPECT_EQ(itemId(*panel->item()), 9103u) << "no owned book: the static one";
+    EXPECT_FALSE(panel->upgradeBtn->enabled()) << "without its values it cannot awaken";
+
+    TrainPotentialPanel::show(mapOf({rt::Value(u"stone")}));
+    auto potential = TrainPotentialPanel::existing();
+    ASSERT_TRUE(potential && potential->isShow());
+    EXPECT_EQ(text(potential->numText), "0");
+    EXPECT_EQ(text(potential->limitValueText), "20 -> 20") << "no raise known";
+    potential->closePanel();
+    TrainStudyPanel::show(nullptr);
+    ASSERT_TRUE(TrainStudyPanel::existing()->isShow()) << "opened for the officer, without a book";
+    EXPECT_EQ(text(TrainStudyPanel::existing()->titleText), "");
+    TrainStudyPanel::existing()->closePanel();
 }
 
 }  // namespace
