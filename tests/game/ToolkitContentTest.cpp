@@ -150,7 +150,12 @@
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
 #include "game/module/partners/TraingRaido.h"
+#include "game/module/partners/TrainBookSprite.h"
+#include "game/module/partners/TrainPotentialPanel.h"
+#include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/module/item/ItemList.h"
+#include "game/vo/item/ItemBookVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -1223,6 +1228,11 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     defineContentLibrary("assets/swf/PartnersView.swf", "PartnersView");
     game::common::Constants::UIC_PARTNERS() = rt::XML::parseUtf8(
         testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] =
+        testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
     const std::size_t setUpLogs = logs().size();
     auto tab = rt::make<TrainingTab>();
     for (const auto& b : {tab->trainBtn, tab->tranSaveBtn, tab->trainCancelBtn, tab->backUpBtn, tab->gotoInnBtn, tab->clearToken})
@@ -1238,6 +1248,27 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     EXPECT_NE(tab->bgHighMovieClip()->y(), 0) << "the highlight placed by its layout";
     auto cell = rt::make<TraingRaido>();
     EXPECT_TRUE(cell->numbText && cell->coinImg && cell->goldImg);
+    // The book panel and the study and potential panels, for a selected officer.
+    const auto& book = tab->trainBookSprite();
+    ASSERT_TRUE(book && book->magicText && book->upgradeBtn && book->item());
+    EXPECT_NE(book->y(), 0) << "the book panel placed by its layout";
+    game::model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(
+        game::vo::partners::PartnerSimpleVO::getInstanceByObject(testsupport::json(
+            R"({"role_partner_id": "p1", "title": "Anna", "rare": 3, "magic": "Broadside", "max_attributes_add": 30,
+                "potential_info": {"next_add": 5, "require": 3}})")));
+    TrainStudyPanel::show(rt::make<game::vo::item::ItemBookVO>());
+    const auto study = TrainStudyPanel::existing();
+    ASSERT_TRUE(study && study->isShow() && study->okBtn && study->cancelBtn && study->titleText && study->itemList());
+    EXPECT_NE(study->itemList()->x(), 0) << "the book cell placed by its layout";
+    study->closePanel();
+    TrainPotentialPanel::show(nullptr);
+    const auto potential = TrainPotentialPanel::existing();
+    ASSERT_TRUE(potential && potential->isShow() && potential->okBtn && potential->cancelBtn && potential->guildBtn &&
+                potential->titleText && potential->limitText && potential->limitValueText && potential->itemTitleText &&
+                potential->numText && potential->itemList());
+    EXPECT_EQ(potential->limitValueText->text(), u"30 -> 35");
+    potential->closePanel();
+    game::model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(nullptr);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
