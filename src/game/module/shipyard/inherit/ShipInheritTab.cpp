@@ -771,11 +771,9 @@ void ShipInheritTab::endDrag() {
     for (int i = 0; i < _list->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_list->getChildAt(i));
     for (const char16_t* category : {PARENT_SHIP, CHILD_SHIP})
         if (auto item = slotItem(category)) rt::tween::TweenLite::killTweensOf(item);
-    if (under) {
-        glow(parentShipItem, false);
-        glow(childShipItem, false);
-    }
     _currentItem = nullptr;
+    // The tips come back and the highlight goes.
+    if (under) clearMouseEvent(false);
 }
 
 }  // namespace game::module::shipyard::inherit
