@@ -164,6 +164,9 @@
 #include "game/module/shipyard/ShipSkillSprite.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
+#include "game/module/shipyard/inherit/ShipInheritItem.h"
+#include "game/module/shipyard/inherit/ShipInheritTab.h"
+#include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "game/module/gameUI/SkillToolTip.h"
 #include "game/module/gameUI/SpiritCardToolTip.h"
 #include "game/vo/VOUtil.h"
@@ -1168,6 +1171,47 @@ TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     EXPECT_EQ(notice->cabinText(u"sailorMc"), u"x 0");
     EXPECT_EQ(notice->_rareTitleText->text(), u"Rarity:");
     EXPECT_EQ(notice->enhanceBtn->label(), u"Enhance");
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+TEST_F(ToolkitContentTest, ShipInheritTabFromTheBundledLayout) {
+    using game::module::shipyard::inherit::ShipInheritTab;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ShipyardView.swf", "ShipyardView");
+    game::common::Constants::UIC_SHIPYARD() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Shipyard.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<ShipInheritTab>();
+    EXPECT_TRUE(tab->inheritArrow && tab->parentTextField && tab->childTextField && tab->warningParentText &&
+                tab->warningChildText && tab->inheritBtn && tab->cancelBtn);
+    // The slot areas take a ship cell (64 x 64) with room to spare; the sparks and the bar have frames.
+    for (const auto& area : {tab->parentShipItem, tab->childShipItem}) {
+        ASSERT_TRUE(area);
+        EXPECT_GT(area->width(), 64);
+        EXPECT_GT(area->height(), 64);
+    }
+    ASSERT_TRUE(tab->sparkBoxParent && tab->sparkBoxChild);
+    EXPECT_GT(tab->sparkBoxChild->totalFrames(), 1);
+    for (const auto& panel : {tab->parentInheritItem(), tab->childInheritItem()}) {
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->titleBG && panel->upArrow && panel->downArrow && panel->nameText && panel->levelText &&
+                    panel->inheritLevelText && panel->enhanceValueText && panel->spiritText &&
+                    panel->inheritSpiritText && panel->spiritTitleText && panel->arrowText && panel->rareStar);
+        ASSERT_TRUE(panel->enhanceProcessBar);
+        EXPECT_EQ(panel->enhanceProcessBar->totalFrames(), 100);
+    }
+    EXPECT_EQ(tab->inheritBtn->label(), u"Inheritance");
+    // The two option cells of a preview with their radio buttons' style.
+    auto options = rt::make<game::utils::HashMap>();
+    for (std::uint32_t id : {1u, 2u}) {
+        auto o = rt::make<game::vo::fleet::EnhanceSimpleVO>();
+        o->enhance_id = id;
+        options->add(rt::Value(o));
+    }
+    tab->setRadioList(options);
+    EXPECT_EQ(tab->inheritRadioList()->numChildren(), 2);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
