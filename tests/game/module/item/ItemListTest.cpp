@@ -14,6 +14,7 @@
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/model/ItemModelLocator.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/item/ItemList.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemFragmentVO.h"
@@ -201,8 +202,13 @@ TEST_F(ItemListTest, PointerReportsAndTheItemsTabSelection) {
             seen.push_back(rt::String(type).toUtf8());
             EXPECT_TRUE(rt::as<ItemList>(static_cast<ItemRendererEvent&>(e).data.as<rt::Object>()));
         });
+    using game::module::gameUI::ItemTipPanel;
+    auto tipShown = [] { return ItemTipPanel::existing() && ItemTipPanel::existing()->stage() && ItemTipPanel::existing()->visible(); };
     item->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, false));
+    EXPECT_TRUE(tipShown()) << "the item's tip";
     item->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
+    advance(1000);
+    EXPECT_FALSE(tipShown());
     EXPECT_TRUE(game::model::ItemModelLocator::getInstance()->cheatItemsList->selectItem().isNullish());
     input().clickOn(*item);
     // The click moves the pointer onto the cell first.
