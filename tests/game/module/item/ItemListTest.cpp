@@ -85,6 +85,11 @@ protected:
             R"({"item_id":902,"name":"e","amount":4,"level":)" + std::to_string(level) + R"(,"role_ship_id":")" + ship +
             R"("})")));
     }
+    static bool mc1Playing(const ItemList& c) {
+        auto glow = rt::as<rt::DisplayObjectContainer>(c.picture().glow());
+        auto mc = glow ? rt::as<rt::MovieClip>(glow->getChildByName(u"mc1")) : nullptr;
+        return mc && mc->isPlaying();
+    }
     static int mc1Frame(const ItemList& c) {
         auto glow = rt::as<rt::DisplayObjectContainer>(c.picture().glow());
         auto mc = glow ? rt::as<rt::MovieClip>(glow->getChildByName(u"mc1")) : nullptr;
@@ -171,7 +176,12 @@ TEST_F(ItemListTest, ABlessingFragmentShowsTheBlessingOverItsGlow) {
         EXPECT_EQ(item->picture().restartPending(), c.pendingAfterSet);
         advance(501);
         EXPECT_FALSE(item->picture().restartPending()) << "restarted between 100 and 600 ms";
-        if (c.isApp) EXPECT_EQ(mc1Frame(*item), 1) << "stands on its first frame";
+        if (c.isApp) {
+            EXPECT_EQ(mc1Frame(*item), 1) << "stands on its first frame";
+            EXPECT_FALSE(mc1Playing(*item));
+        } else {
+            EXPECT_TRUE(mc1Playing(*item)) << "played again";
+        }
         // New data takes the glow away with the rest.
         item->setData(prop(1));
         EXPECT_FALSE(item->picture().glow());
