@@ -2,6 +2,10 @@
 // The item window as the UI manager keeps it (its opener fills the field on first opening).
 #include "rt/Reflection.h"
 
+namespace game::vo::fleet {
+class EquipmentRoleSimpleVO;
+}
+
 namespace game::module::item {
 
 class IItem {
@@ -11,6 +15,8 @@ public:
 
     // Hands the item id to the strengthen and synthesis tabs.
     virtual void initItemId(const rt::String& item_id) = 0;
+    // The parent equipment of the inheritance the inheritance tab shows (null while none).
+    virtual rt::Ref<vo::fleet::EquipmentRoleSimpleVO> parentEquip() const = 0;
 };
 
 }  // namespace game::module::item

@@ -19,9 +19,13 @@ public:
 
     void initItemId(const rt::String& item_id) override { _itemId = item_id; }
     const rt::String& itemId() const { return _itemId; }
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> parentEquip() const override { return _parentEquip; }
+    // The inheritance tab's choice of parent equipment.
+    void setParentEquip(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& value) { _parentEquip = value; }
 
 private:
     rt::String _itemId = u"";
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> _parentEquip;
 };
 
 }  // namespace game::module::item

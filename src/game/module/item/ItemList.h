@@ -1,15 +1,33 @@
 #pragma once
-// The item cell of the item grids, 52 x 52. So far it holds the item it is given (its data), an
-// empty picture holder (icon, greyed by the views that show an item not owned) and its count
-// line (numText, written by the views that show it); the picture and the tips come with the
-// items window.
+// The item cell of every item grid, 52 x 52 (the inventory and synthesis tabs, the fleet's
+// enhancement and spirit tabs, the partners' training panels, the golden-boat sale).
+// An ItemBasicVO shows its picture (a fragment's in the fragment look; a fragment of a
+// blessing shows the blessing's picture over its rarity glow, BlessPicture), its count above 1,
+// a fragment's "owned/needed" (green "00fe00" once enough for one synthesis), an equipment's
+// "+level" and "710076" while fitted (role_ship_id not "0"; an equipment shows no count).
+// No data hides the cell. The pointer over shows the item tip and reports
+// ITEMRENDERER_ROLL_OVER, out reports ITEMRENDERER_ROLL_OUT and closes the tip; a click reports
+// ITEMRENDER_SELECTED and makes the item the items tab's selected one (cheatItemsList.selectItem),
+// whatever grid the cell is in.
+// Layout: Item.xml "depot/itemList" (itemIcon: the picture's placement; numText, levelText,
+// statusText).
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/church/BlessPicture.h"
+#include "game/ui/Layout.h"
+#include "rt/Connections.h"
 
 namespace rt {
+class MouseEvent;
 class Sprite;
+}  // namespace rt
+namespace game::components {
+class GameLoader;
 }
 namespace game::display {
 class GameTextField;
+}
+namespace game::vo::church {
+class BlessBasicVO;
 }
 
 namespace game::module::item {
@@ -20,8 +38,25 @@ public:
     ItemList();
     ~ItemList() override;
 
-    rt::Ref<rt::Sprite> icon;
-    rt::Ref<display::GameTextField> numText;
+    void setData(const rt::Value& value) override;
+
+    ui::Layout config;
+    rt::Ref<display::GameTextField> numText, levelText, statusText;
+    // The holder of the picture and, for a blessing's fragment, its back and glow.
+    rt::Ref<rt::Sprite> _itemIcon;
+    // The picture shown (null without an item).
+    rt::Ref<components::GameLoader> icon;
+    const church::BlessPicture& picture() const { return _picture; }
+
+protected:
+    virtual void clickHandler(rt::MouseEvent& e);
+    virtual void mouseOutHandler(rt::MouseEvent& e);
+    virtual void mouseOverHandler(rt::MouseEvent& e);
+    virtual void setBgForBless(const rt::Ref<vo::church::BlessBasicVO>& bless);
+
+private:
+    church::BlessPicture _picture;
+    rt::Connections _listeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::item
