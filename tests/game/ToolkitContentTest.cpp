@@ -1275,6 +1275,9 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     defineContentLibrary("assets/swf/PartnersView.swf", "PartnersView");
     game::common::Constants::UIC_PARTNERS() = rt::XML::parseUtf8(
         testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml"));
+    // The book and potential panels' item cells lay themselves out by the item area's document.
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
     auto res = testsupport::JsonResource::install();
     res->json[u"ItemStaticData"] =
         testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));

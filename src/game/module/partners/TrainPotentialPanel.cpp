@@ -8,6 +8,7 @@
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/effects/ASStyle.h"
 #include "game/events/partners/PartnersPotentialIncreaseEvent.h"

@@ -13,6 +13,7 @@
 #include "game/common/Constants.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/RadioButton.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -98,6 +99,9 @@ protected:
         game::common::Constants::UIC_PARTNERS() =
             rt::XML::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() /
                                                                             "assets/xml/UIConfigs/Partners.xml")));
+        // The panels' item cells lay themselves out by the item area's document.
+        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
         testsupport::defineSymbols(R"([
             {"name": "partner.bg.Iconbg", "kind": "MovieClip", "bounds": [0, 0, 60, 60]},
             {"name": "skin.button.CoinsIcon", "kind": "MovieClip", "bounds": [0, 0, 16, 16]},
