@@ -20,6 +20,7 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
+#include "game/module/guild/GuildSkins.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
 #include "game/module/guild/Guild.h"
@@ -42,6 +43,7 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/DynObject.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
@@ -64,6 +66,7 @@ class GuildInfoTabTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        testsupport::defineGuildScrollBar();
         std::u16string texts, buttons;
         for (const char16_t* name : {u"guildNameText", u"guildLevelText", u"guildCreatorText", u"guildLeaderText",
                                      u"guildILeaderText", u"guildSituationText", u"guildDeclarationText",
@@ -178,9 +181,9 @@ TEST_F(GuildInfoTabTest, TheRecordFillsTheTextsAndTheGuildIdDecidesTheLeaveButto
     auto g = guild();
     g->declaration = u"Sail on";
     guildVO()->selectGuildInfo(g);
-    EXPECT_EQ(tab->guildNameText->text(), u"Wind & <Sea>");  // escaped into the link, shown as sent
+    EXPECT_EQ(tab->guildNameText->rt::TextField::text(), u"Wind & <Sea>");  // escaped into the link, shown as sent
     EXPECT_EQ(tab->guildLevelText->text(), u"Lv 3");
-    EXPECT_EQ(tab->guildLeaderText->text(), u"Owner");
+    EXPECT_EQ(tab->guildLeaderText->rt::TextField::text(), u"Owner");
     EXPECT_EQ(tab->guildScoreText->text(), u"500");
     EXPECT_EQ(tab->guildDeclarationText->text(), u"Sail on");
     EXPECT_EQ(tab->guildNoticeText->text(), u"No notice");
@@ -337,10 +340,11 @@ TEST_F(GuildInfoTabTest, AChampionGuildIsToldInsteadOfTheBiddingPanel) {
     EXPECT_EQ(notices(), before + 1);
     EXPECT_FALSE(game::module::gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::exists());
     champion->set(u"guild_id", u"g9");
+    const auto told = notices();
     input().clickOn(*tab->applyBtn);
+    EXPECT_EQ(notices(), told) << "another guild's championship is not told";
     advance(1000);
     EXPECT_TRUE(game::module::gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::exists());
-    EXPECT_EQ(notices(), before + 1);
 }
 
 TEST_F(GuildInfoTabTest, TheAwardLogListIsRebuiltAndAnEmptyLogHidesTheBar) {

@@ -12,6 +12,7 @@
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
+#include "game/module/guild/GuildSkins.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildExchangeTab.h"
@@ -31,6 +32,7 @@ class GuildWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        testsupport::defineGuildScrollBar();
         Constants::UIC_GUILD() = rt::XML::parse(u"<Guild><npc name=\"npc_guild\"/></Guild>");
         setText("200065", "Guild");
         setText("200066", "Guilds");
