@@ -58,6 +58,7 @@ void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectConta
                         rt::DisplayObject& icon) {
     clear();
     _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(rare)));
+    if (!_glow) _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(0)));  // the white one
     if (_glow) {
         _glow->setX(25);
         _glow->setY(25);
