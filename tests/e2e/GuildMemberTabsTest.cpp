@@ -1,5 +1,6 @@
-// The guild's members tab and shop end to end: on the bundled content a guild is founded from the
-// main city's chamber button; on the members tab a member's expel link is confirmed on the alert:
+// The guild's member tabs end to end: on the bundled content a guild is founded from the main
+// city's chamber button; the information tab shows the guild's reply with its award log and sends
+// a typed declaration as typed; on the members tab a member's expel link is confirmed on the alert:
 // "guilds/kick" goes with that member and the current page, and the reply's page replaces the
 // rows. On the shop tab the member's score from the guild information shows; exchanging the
 // priced stuff is confirmed: "guilds/exchange" goes with its item and the reply's lowered score
@@ -19,12 +20,14 @@
 #include "game/display/GameTextField.h"
 #include "game/events/guild/GuildExchangeEvent.h"
 #include "game/events/guild/KickMemberEvent.h"
+#include "game/events/guild/SetGuildDeclarationEvent.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildExchangeItem.h"
 #include "game/module/guild/GuildExchangeTab.h"
+#include "game/module/guild/GuildInfoTab.h"
 #include "game/module/guild/GuildListTab.h"
 #include "game/module/guild/GuildMemberItem.h"
 #include "game/module/guild/GuildMemberListTab.h"
@@ -47,7 +50,7 @@ using game::module::guild::Guild;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class GuildMembersShopTest : public BundledClientFixture {
+class GuildMemberTabsTest : public BundledClientFixture {
 protected:
     // The OK button of the alert on show (null without one).
     static rt::Ref<game::components::Button> alertOk() {
@@ -60,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(GuildMembersShopTest, ExpellingAMemberThenExchangingAnItem) {
+TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnItem) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -91,6 +94,28 @@ TEST_F(GuildMembersShopTest, ExpellingAMemberThenExchangingAnItem) {
     channel->addEventListener(game::events::guild::GuildExchangeEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {
         sent = "exchange " + std::to_string(static_cast<game::events::guild::GuildExchangeEvent&>(e).item_id);
     });
+
+    channel->addEventListener(game::events::guild::SetGuildDeclarationEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {
+        sent = "declaration " + static_cast<game::events::guild::SetGuildDeclarationEvent&>(e).declaration.toUtf8();
+    });
+
+    // The information: the guild's figures and award log, then a declaration.
+    const auto infoButton = window->getTabButtonnByName(WindowName::GUILD_INFO_TAB);
+    input.clickOn(namePath(*infoButton));
+    ASSERT_TRUE(settle([&] { return window->panel() && window->panel()->name() == u"guildInfoTab"; }));
+    const auto info = rt::as<game::module::guild::GuildInfoTab>(window->panel());
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(settle([&] { return info->list() && info->list()->numChildren() == 3; }));
+    EXPECT_EQ(info->guildNameText->rt::TextField::text(), u"My Company");
+    EXPECT_EQ(info->guildILeaderText->rt::TextField::text(), u"Ada | Bram");
+    EXPECT_EQ(info->guildScoreText->text(), u"500");
+    ASSERT_TRUE(info->declarationBtn->visible());
+    input.clickOn(namePath(*info->guildDeclarationText));
+    input.type(u"Fair winds");
+    input.clickOn(namePath(*info->declarationBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "guilds/set_declaration") == 1; }));
+    EXPECT_EQ(sent.rfind("declaration ", 0), 0u);
+    EXPECT_NE(sent.find("Fair winds"), std::string::npos) << sent;
 
     // The members: expel the first plain member.
     input.clickOn(namePath(*membersButton));
@@ -134,7 +159,8 @@ TEST_F(GuildMembersShopTest, ExpellingAMemberThenExchangingAnItem) {
     ASSERT_TRUE(settle([&] { return count(server, "guilds/exchange") == 1; }));
     EXPECT_EQ(sent, "exchange 7004");
     ASSERT_TRUE(settle([&] { return shop->haveFragmentText->text() == u"200"; }));
-    for (const char16_t* id : {game::events::guild::KickMemberEvent::EVENT_ID, game::events::guild::GuildExchangeEvent::EVENT_ID})
+    for (const char16_t* id : {game::events::guild::KickMemberEvent::EVENT_ID, game::events::guild::GuildExchangeEvent::EVENT_ID,
+                               game::events::guild::SetGuildDeclarationEvent::EVENT_ID})
         channel->removeEventListener(id, this, u"e2e");
 }
 
