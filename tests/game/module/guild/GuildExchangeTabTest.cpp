@@ -272,6 +272,13 @@ TEST_F(GuildExchangeTabTest, TitlesTakeTheirRarityColourAndBlessingsTheirGlow) {
     const auto icon = row(tab, 0)->iconImg;
     EXPECT_EQ(icon->numChildren(), 3);
     EXPECT_TRUE(rt::as<game::components::GameLoader>(icon->getChildAt(icon->numChildren() - 1)));
+    // A glow's restart waits after the row is drawn and is cancelled when the row goes.
+    tab->listPage()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, 1));
+    const auto kept = row(tab, 0);
+    EXPECT_TRUE(kept->picture().restartPending());
+    tab->listPage()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, 1));
+    EXPECT_FALSE(kept->parent()) << "a new page makes new rows";
+    EXPECT_FALSE(kept->picture().restartPending());
 }
 
 }  // namespace
