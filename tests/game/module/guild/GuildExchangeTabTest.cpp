@@ -21,6 +21,7 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/module/WindowFixture.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildExchangeItem.h"
 #include "game/module/guild/GuildExchangeTab.h"
@@ -34,6 +35,7 @@
 #include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/XML.h"
@@ -279,6 +281,28 @@ TEST_F(GuildExchangeTabTest, TitlesTakeTheirRarityColourAndBlessingsTheirGlow) {
     tab->listPage()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, 1));
     EXPECT_FALSE(kept->parent()) << "a new page makes new rows";
     EXPECT_FALSE(kept->picture().restartPending());
+}
+
+TEST_F(GuildExchangeTabTest, HoveringAPictureShowsTheItemsTipForEachKind) {
+    table({{"equipments", items(5000, 1, 5).insert(1, R"("place": "WEAPON", )")}, {"blessings", items(6000, 1, 5)},
+           {"stuffs", items(7000, 1, 5)}, {"chests", items(1000, 1, 5)}});
+    auto tab = shown();
+    ASSERT_EQ(tab->itemList()->numChildren(), 4);
+    using game::module::gameUI::ItemTipPanel;
+    // The equipment and the blessing go to their own tips; the others are shown as items.
+    const auto shownId = [](int) -> std::uint32_t {
+        const auto item = ItemTipPanel::existing()->obj.as<game::vo::item::ItemBasicVO>();
+        return item ? item->item_id : 0;
+    };
+    const std::uint32_t ids[] = {0, 0, 7000, 1000};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto r = row(tab, i);
+        r->iconImg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        ASSERT_TRUE(ItemTipPanel::existing()) << "the item's tip";
+        EXPECT_EQ(shownId(i), ids[i]);
+        r->iconImg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+    }
 }
 
 }  // namespace
