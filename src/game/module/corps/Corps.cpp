@@ -145,6 +145,10 @@ Corps::~Corps() {
     if (_shipTween) _shipTween->kill();
 }
 
+void Corps::setFortImgVisible(bool value) { _innerCorps->setFortImgVisible(value); }
+
+rt::Ref<rt::tween::TweenMax> Corps::bossTweenMax() const { return _innerCorps->bossTweenMax(); }
+
 rt::Point Corps::roleShipSpritePoint() const {
     return _roleShipSprite ? rt::Point(_roleShipSprite->x(), _roleShipSprite->y()) : rt::Point();
 }

@@ -79,8 +79,9 @@ public:
     // The records of a notice, in order (one pass over each record's fields); empty for an
     // empty text.
     static std::vector<NoticeRecord> parseCorpsText(const rt::String& value);
-    void setFortImgVisible(bool value) override { _fortImgVisible = value; }
-    bool fortImgVisible() const { return _fortImgVisible; }
+    // The inner map's fort image and the fort bar with it.
+    void setFortImgVisible(bool value) override;
+    rt::Ref<rt::tween::TweenMax> bossTweenMax() const override;
     rt::Ref<InnerCorpsFortBar> innerCorpsFortBar() const override { return _innerCorpsFortBar; }
 
     // The map switch: drops a chosen prop and the own ship's picture; in the battle scene shows
@@ -132,7 +133,6 @@ private:
     bool _inner = false;
     // The role results of the notice being handled, oldest first; empty between notices.
     std::vector<rt::Ref<vo::corps::CorpsAttackRoleVO>> roleHashMap;
-    bool _fortImgVisible = true;
     double timeDisplay = 0.5;
     static constexpr std::uint32_t hitWidth = 150;
     static constexpr std::uint32_t hitHeight = 170;
