@@ -407,13 +407,22 @@ TEST_F(CorpsMapsTest, TheAttackFiresOneBallPerRarityWithTheirOffsets) {
 
 TEST_F(CorpsMapsTest, TheLockIsReleasedOnTimeWhenTheMapIsHiddenOrGoesDuringTheAttack) {
     inner();
-    scene->innerCorps()->attackFun();
+    const auto& map = scene->innerCorps();
+    map->attackFun();
     EXPECT_TRUE(ui->locked);
+    // One ball (flagship without a record): it starts after time504 / 6, flies three times its
+    // distance at ballSpeed, and the impact plays time501.
+    rt::Ref<rt::DisplayObject> ball;
+    for (int i = 0; i < map->effects()->numChildren() && !ball; ++i)
+        if (auto clip = rt::as<rt::MovieClip>(map->effects()->getChildAt(i)); clip && clip->totalFrames() > 12) ball = clip;
+    ASSERT_TRUE(ball);
+    const double flight = rt::Point::distance(rt::Point(ball->x(), ball->y()), map->wallPoint()) / 600 * 3;
+    const double unlockMs = (flight + 0.4 / 6) * 1000 + 800;
     scene->hide();
-    advance(500);
+    advance(static_cast<int>(unlockMs) - 50);
     EXPECT_TRUE(ui->locked) << "the balls keep flying on the hidden map";
-    advance(10000);
-    EXPECT_FALSE(ui->locked);
+    advance(100);
+    EXPECT_FALSE(ui->locked) << "released once the impact has played";
     EXPECT_FALSE(scene->innerCorps()->locked());
 
     auto lone = rt::make<game::module::corps::InnerCorps>();

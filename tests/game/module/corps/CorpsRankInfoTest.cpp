@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/common/AppConfig.h"
 #include "game/common/Constants.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -155,6 +156,31 @@ TEST_F(CorpsRankInfoTest, MembersAreReadFromTheReplyAndNamedInOneColour) {
     EXPECT_EQ(list[0]->militaryText->toolTip(), u"250000");
     EXPECT_EQ(list[1]->numberText->text(), u"2");
     EXPECT_FALSE(has(html(list[1]->nameText), "e96c70")) << "a row without a member keeps its name";
+}
+
+TEST_F(CorpsRankInfoTest, TheApplicationBuildDocksAndEnlargesThePanel) {
+    app();
+    defineSymbols(R"([{"name": "skin.btn.closeBtn1", "kind": "MovieClip", "bounds": [0, 0, 20, 20]}])");
+    auto docked = rt::make<CorpsRankInfo>();
+    stage()->addChild(docked);
+    docked->show();
+    advance(500);
+    ASSERT_TRUE(docked->maskSprite());
+    ASSERT_TRUE(docked->closeBtn());
+    EXPECT_TRUE(docked->maskSprite()->visible()) << "the tap area over the docked panel";
+    EXPECT_FALSE(docked->closeBtn()->visible());
+
+    click(docked->maskSprite());
+    EXPECT_TRUE(docked->closeBtn()->visible()) << "enlarged";
+    EXPECT_FALSE(docked->maskSprite()->visible()) << "the rows can be tapped";
+    click(docked->titleText2);
+    EXPECT_TRUE(docked->closeBtn()->visible()) << "a title while enlarged only switches the tab";
+    EXPECT_TRUE(docked->corpsArena()->memberList()->visible());
+
+    click(docked->closeBtn());
+    EXPECT_FALSE(docked->closeBtn()->visible()) << "docked again";
+    EXPECT_EQ(docked->scaleX(), game::common::AppConfig::APP_GOLBA_SCALE());
+    EXPECT_EQ(docked->y(), 0);
 }
 
 }  // namespace
