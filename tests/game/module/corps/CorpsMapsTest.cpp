@@ -45,10 +45,12 @@
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "rt/kit/GBitmapMovieClip.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/FakeGameUI.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -211,6 +213,39 @@ TEST_F(CorpsMapsTest, TheOuterMapDrawsOnlyTheDefenceForts) {
     EXPECT_EQ(OutCorps::fortOf(map->outterFort), outerFort);
     EXPECT_EQ(OutCorps::fortOf(map->innerFort), innerFort);
     EXPECT_EQ(map->outterFort->currentFrame(), 2) << "the outer boss has fallen";
+}
+
+TEST_F(CorpsMapsTest, FortTablesOfNoneAndOfAHundredForts) {
+    outer();
+    const auto& map = scene->outCorps();
+    vo()->fortsHashMap(rt::make<game::utils::HashMap>());
+    EXPECT_FALSE(OutCorps::fortOf(map->outterFort));
+    auto many = rt::make<game::utils::HashMap>();
+    rt::Ref<CorpsFortVO> lastOuter, lastInner;
+    for (std::uint32_t i = 1; i <= 100; ++i) {
+        auto f = fort(i, i % 2 ? CorpsFortVO::FORT_OUTER_DEFENCE : CorpsFortVO::FORT_INTER_DEFENCE, 1000 + i);
+        (i % 2 ? lastOuter : lastInner) = f;
+        many->add(rt::Value(f));
+    }
+    vo()->fortsHashMap(many);
+    EXPECT_EQ(OutCorps::fortOf(map->outterFort), lastOuter) << "each clip shows the last fort of its kind";
+    EXPECT_EQ(OutCorps::fortOf(map->innerFort), lastInner);
+    map->updateFortInfo(bossRecord("1001", 0));
+    EXPECT_EQ(OutCorps::fortOf(map->innerFort), lastInner);
+}
+
+TEST_F(CorpsMapsTest, TheInnerMapBorrowsTheHudsSea) {
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    hud->sea = rt::make<rt::kit::GBitmapMovieClip>();
+    ui->gameUI = hud;
+    inner();
+    const auto& map = scene->innerCorps();
+    ASSERT_EQ(hud->sea->parent().get(), map.get());
+    EXPECT_EQ(map->getChildIndex(hud->sea), 0) << "behind everything on the map";
+    scene->enterOutFort();
+    advance(1000);
+    EXPECT_EQ(hud->sea->parent().get(), map.get()) << "kept until another scene takes it";
+    ui->gameUI = nullptr;
 }
 
 TEST_F(CorpsMapsTest, AFallenOuterBossOpensEveryLivingInnerFortWhereverItIsListed) {
