@@ -182,7 +182,8 @@ rt::Point Corps::roleShipSpritePoint() const {
 void Corps::setTween() {
     _roleShipSprite->setX(Common::APP_WIDTH_DISTANCE + 540);
     _roleShipSprite->setY(Common::APP_HEIGHT_DISTANCE + 270);
-    if (!_shipTween)
+    // Killed with the own ship's picture on every entry: a killed tween plays no more.
+    if (!_shipTween || _shipTween->killed())
         _shipTween = rt::tween::TweenMax::fromTo(_roleShipSprite->shipLayer, 1.2, {{u"x", 0}, {u"y", 0}},
                                                  {{u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1},
                                                   {u"ease", rt::tween::Sine::easeInOut}});

@@ -26,7 +26,6 @@ GotoInnerCorps::GotoInnerCorps() {
     const auto layout = ui::Layout::of(common::Constants::UIC_CORPS(), u"corps/innerCorps/gotoInnerCorps");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     if (titleText) titleText->setHtmlText(common::lang(u"3000133"));
-    setButtonMode(true);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &GotoInnerCorps::gotoInnerCorps);
 }
 

@@ -200,7 +200,9 @@ TEST_F(CorpsShipsTest, TheOwnShipStandsOnItsSidesPlaceWithItsTexts) {
     EXPECT_TRUE(hit(own));
     EXPECT_EQ(rt::as<rt::TextField>(own->textSprit->getChildByName(u"name"))->text(), u"Nme");
     EXPECT_EQ(scene->roleShipSpritePoint().x, own->x());
-    EXPECT_FALSE(scene->shipTween()->paused());
+    advance(100);
+    EXPECT_FALSE(scene->shipTween()->killed());
+    EXPECT_TRUE(scene->shipTween()->active()) << "the own ship bobs again on each entry";
 }
 
 TEST_F(CorpsShipsTest, AtMostTenNearbyShipsAndNotTheOwnRole) {
