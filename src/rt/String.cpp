@@ -2,6 +2,8 @@
 #include "rt/Utf8.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -296,6 +298,25 @@ long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
     }
     i = j;
     return static_cast<long>(cp);
+}
+
+bool isWellFormedUtf8(std::string_view bytes) noexcept {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (decodeUtf8(p, n, i) < 0) return false;
+    }
+    return true;
 }
 
 
