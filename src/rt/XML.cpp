@@ -205,8 +205,15 @@ void writeNode(std::string& out, pugi::xml_node root) {
 
 String simpleText(pugi::xml_node n) {
     if (isText(n)) return text16(n.value());
-    std::string s;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+    // Mostly one text child (a language entry, a label), read without joining.
+    pugi::xml_node first = n.first_child();
+    while (first && !isText(first)) first = first.next_sibling();
+    if (!first) return String::empty();
+    pugi::xml_node second = first.next_sibling();
+    while (second && !isText(second)) second = second.next_sibling();
+    if (!second) return text16(first.value());
+    std::string s = first.value();
+    for (pugi::xml_node c = second; c; c = c.next_sibling())
         if (isText(c)) s += c.value();
     return String::fromUtf8(s);
 }

@@ -186,6 +186,8 @@ TEST(XMLTest, TextAndStringConversionFollowE4X) {
     EXPECT_EQ(u8(doc->child(u"a")->text()->toString()), "12");
     EXPECT_EQ(u8(doc->child(u"c")->toString()), "<c>\n  <d/>\n</c>");
     EXPECT_EQ(u8(doc->child(u"zz")->toString()), "");
+    // Several text children (a comment between two of them) join in order.
+    EXPECT_EQ(u8(XML::parse(u"<a>x<![CDATA[y]]>z<!-- c -->w</a>")->toString()), "xyzw");
 }
 
 TEST(XMLTest, ToXMLStringRoundTrips) {
