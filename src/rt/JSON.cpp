@@ -44,18 +44,18 @@ public:
         if (texts_) texts_->release();
     }
 
-    bool Null() { return put(Value(null)); }
-    bool Bool(bool b) { return put(Value(b)); }
-    bool Double(double d) { return put(Value(d)); }
+    bool Null() { return put(null); }
+    bool Bool(bool b) { return put(b); }
+    bool Double(double d) { return put(d); }
     // Rows of a list often repeat a text at the same place (a kind, an icon, an empty note): a
     // text equal to the one last made at this depth and place shares it.
     bool String(const Ch* s, std::size_t n) {
-        if (frames_.empty()) return put(Value(texts().text(s, n)));
+        if (frames_.empty()) return put(texts().text(s, n));
         const Frame& f = frames_.back();
-        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return put(Value(texts().text(s, n)));
+        if (f.depth >= kRecentDepths || f.count >= kRecentPlaces) return put(texts().text(s, n));
         rt::String& recent = recentTexts_[f.depth][f.count];
         if (recent.isNull() || recent.view() != std::u16string_view(s, n)) recent = texts().text(s, n);
-        return put(Value(recent));
+        return put(recent);
     }
     bool StartObject() { return open(); }
     bool Key(const Ch* s, std::size_t n) {
@@ -72,10 +72,10 @@ public:
             if (f.depth < kRecentDepths && f.count < kRecentPlaces) {
                 rt::String& recent = recentTexts_[f.depth][f.count];
                 if (recent.isNull() || !rt::sameUnits(recent, s, n)) recent = texts().asciiText(s, n);
-                return put(Value(recent));
+                return put(recent);
             }
         }
-        return put(Value(texts().asciiText(s, n)));
+        return put(texts().asciiText(s, n));
     }
     // A name given as its plain characters (ASCII, no escapes): true when it is the name last
     // seen at this depth and place, which is then taken without decoding it.
@@ -117,7 +117,7 @@ public:
         }
         values_.resize(first);
         keys_.resize(firstKey);
-        return put(Value(std::move(o)));
+        return put(std::move(o));
     }
     bool StartArray() { return open(); }
     bool EndArray() {
@@ -137,7 +137,7 @@ public:
             detail::DocumentArena::adoptItems(*a, items, f.count);
             values_.resize(first);
         }
-        return put(Value(std::move(a)));
+        return put(std::move(a));
     }
 
     Value& root() { return root_; }
@@ -172,12 +172,16 @@ private:
         return true;
     }
 
-    bool put(Value&& v) {
+    // A part is made in its place on the stack rather than moved there from a temporary: a
+    // number's fresh bytes read back at once as a whole value stall the store buffer on many
+    // CPUs (the two halves were written apart).
+    template <class Part>
+    bool put(Part&& part) {
         if (frames_.empty()) {
-            root_ = std::move(v);
+            root_ = Value(std::forward<Part>(part));
             return true;
         }
-        values_.push_back(std::move(v));
+        values_.emplace_back(std::forward<Part>(part));
         ++frames_.back().count;
         return true;
     }
@@ -255,11 +259,12 @@ private:
     class ValueStack {
     public:
         std::size_t size() const { return size_; }
-        void push_back(Value&& v) {
+        template <class Part>
+        void emplace_back(Part&& part) {
             if (size_ == v_.size()) v_.resize(v_.empty() ? 256 : v_.size() * 2);
             Value& slot = v_[size_++];
             slot.~Value();
-            new (&slot) Value(std::move(v));
+            new (&slot) Value(std::forward<Part>(part));
         }
         Value& operator[](std::size_t i) { return v_[i]; }
         // Drops the parts from n on (n <= size()): they have been moved out, or are dropped.

@@ -2,6 +2,8 @@
 #include "rt/Utf8.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -298,6 +300,25 @@ long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i) {
     return static_cast<long>(cp);
 }
 
+bool isWellFormedUtf8(std::string_view bytes) noexcept {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (decodeUtf8(p, n, i) < 0) return false;
+    }
+    return true;
+}
+
 
 // ---- construction --------------------------------------------------------------------
 
@@ -352,20 +373,53 @@ String String::empty() {
     return s;
 }
 
-String String::fromUtf8(std::string_view utf8) {
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    std::size_t n = utf8.size();
-    std::u16string out;
-    out.reserve(n);
-    std::size_t i = 0;
+namespace {
+
+// Decodes UTF-8 into `out`, which has room for one unit per byte (no sequence gives more units
+// than it has bytes, an ill-formed one gives U+FFFD); the number of units written.
+std::size_t decodeInto(const unsigned char* p, std::size_t n, char16_t* out) {
+    std::size_t i = 0, k = 0;
     while (i < n) {
+        if (i + 8 <= n) {  // eight ASCII bytes at a time
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                for (int j = 0; j < 8; ++j) out[k + j] = p[i + j];
+                i += 8;
+                k += 8;
+                continue;
+            }
+        }
         if (p[i] < 0x80) {
-            out.push_back(p[i++]);
+            out[k++] = p[i++];
             continue;
         }
-        long cp = decodeUtf8(p, n, i);
-        appendUnits(out, cp < 0 ? 0xFFFD : static_cast<char32_t>(cp));
+        const long cp = decodeUtf8(p, n, i);
+        if (cp < 0) {
+            out[k++] = 0xFFFD;
+        } else if (cp < 0x10000) {
+            out[k++] = static_cast<char16_t>(cp);
+        } else {
+            out[k++] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out[k++] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
     }
+    return k;
+}
+
+}  // namespace
+
+String String::fromUtf8(std::string_view utf8) {
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    // A short text is decoded on the stack and copied once into its buffer.
+    constexpr std::size_t kOnStack = 256;
+    if (n <= kOnStack) {
+        char16_t units[kOnStack];
+        return String(units, decodeInto(p, n, units));
+    }
+    std::u16string out(n, u'\0');
+    out.resize(decodeInto(p, n, out.data()));
     return String(std::move(out));
 }
 

@@ -2,6 +2,7 @@
 // UTF-8 decoding shared by the text type and the JSON reader.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -11,5 +12,7 @@ namespace rt {
 long decodeUtf8(const unsigned char* s, std::size_t n, std::size_t& i);
 // Appends a code point as one unit or a surrogate pair.
 void appendUnits(std::u16string& out, char32_t cp);
+// True when every sequence of the bytes is well-formed (decodeUtf8 never gives -1).
+bool isWellFormedUtf8(std::string_view bytes) noexcept;
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 
 #include "rt/Error.h"
 #include "rt/Reflection.h"
+#include "rt/Utf8.h"
 
 namespace rt {
 
@@ -204,8 +205,15 @@ void writeNode(std::string& out, pugi::xml_node root) {
 
 String simpleText(pugi::xml_node n) {
     if (isText(n)) return text16(n.value());
-    std::string s;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+    // Mostly one text child (a language entry, a label), read without joining.
+    pugi::xml_node first = n.first_child();
+    while (first && !isText(first)) first = first.next_sibling();
+    if (!first) return String::empty();
+    pugi::xml_node second = first.next_sibling();
+    while (second && !isText(second)) second = second.next_sibling();
+    if (!second) return text16(first.value());
+    std::string s = first.value();
+    for (pugi::xml_node c = second; c; c = c.next_sibling())
         if (isText(c)) s += c.value();
     return String::fromUtf8(s);
 }
@@ -266,6 +274,16 @@ Ref<XML> XML::parse(const String& text) {
     std::string utf8 = text.toUtf8();
     auto doc = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result r = doc->load_buffer(utf8.data(), utf8.size(), kParseFlags, pugi::encoding_utf8);
+    return finishParse(doc, r);
+}
+
+Ref<XML> XML::parseUtf8Text(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.remove_prefix(3);
+    // Well-formed UTF-8 is what its UTF-16 text gives back when encoded again: the bytes are the
+    // buffer parse() would make.
+    if (!isWellFormedUtf8(bytes)) return parse(String::fromUtf8(bytes));
+    auto doc = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result r = doc->load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_utf8);
     return finishParse(doc, r);
 }
 

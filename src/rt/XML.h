@@ -43,6 +43,10 @@ public:
     static Ref<XML> parse(const String& text);
     // The same from bytes: UTF-8, or UTF-16 when a byte order mark says so.
     static Ref<XML> parseUtf8(std::string_view bytes);
+    // The document of UTF-8 text as ByteArray::readUTFBytes reads it (one leading byte order mark
+    // dropped, an ill-formed sequence read as U+FFFD): parse(bytes->readUTFBytes(n)), without
+    // making the UTF-16 text and its UTF-8 copy when the bytes are well-formed.
+    static Ref<XML> parseUtf8Text(std::string_view bytes);
 
     // A node of a document (used by the parser and by XMLList).
     XML(Document doc, pugi::xml_node_struct* node);

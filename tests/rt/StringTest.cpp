@@ -7,6 +7,7 @@
 
 #include "rt/Error.h"
 #include "rt/String.h"
+#include "rt/Utf8.h"
 
 using rt::String;
 
@@ -93,6 +94,20 @@ TEST(StringTest, Utf8RoundTripAndReplacement) {
     for (const Case& c : bad) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(String::fromUtf8(c.bytes).view(), std::u16string_view(c.text));
+        // Each of them is ill-formed alone, after eight ASCII bytes and before them.
+        EXPECT_FALSE(rt::isWellFormedUtf8(c.bytes));
+        EXPECT_FALSE(rt::isWellFormedUtf8("abcdefgh" + c.bytes));
+        EXPECT_FALSE(rt::isWellFormedUtf8(c.bytes + "abcdefghijklmnop"));
+        // The same within a text too long to be decoded on the stack.
+        const std::string longer = std::string(300, 'a') + c.bytes + std::string(9, 'z');
+        EXPECT_EQ(String::fromUtf8(longer).view(), std::u16string(300, u'a') + c.text + std::u16string(9, u'z'));
+    }
+    // Well-formed text is given back as it came, whatever its length.
+    for (const std::string& good : {std::string(), utf8, std::string(17, 'a'), std::string(7, 'a') + utf8 + std::string(9, 'b'),
+                                    std::string("\0\0", 2), std::string(255, 'a') + utf8, std::string(300, 'a') + utf8}) {
+        SCOPED_TRACE(good);
+        EXPECT_TRUE(rt::isWellFormedUtf8(good));
+        EXPECT_EQ(String::fromUtf8(good).toUtf8(), good);
     }
 
     // Lone surrogates become U+FFFD on the way out.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "rt/ByteArray.h"
 #include "rt/Error.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
@@ -185,6 +186,8 @@ TEST(XMLTest, TextAndStringConversionFollowE4X) {
     EXPECT_EQ(u8(doc->child(u"a")->text()->toString()), "12");
     EXPECT_EQ(u8(doc->child(u"c")->toString()), "<c>\n  <d/>\n</c>");
     EXPECT_EQ(u8(doc->child(u"zz")->toString()), "");
+    // Several text children (a comment between two of them) join in order.
+    EXPECT_EQ(u8(XML::parse(u"<a>x<![CDATA[y]]>z<!-- c -->w</a>")->toString()), "xyzw");
 }
 
 TEST(XMLTest, ToXMLStringRoundTrips) {
@@ -329,6 +332,42 @@ TEST(XMLTest, MalformedInputRaisesTypeError) {
     // Bytes that are not text at all, and a truncated document from bytes.
     EXPECT_THROW(XML::parseUtf8(std::string("<a>\0<b/></a>", 12)), rt::TypeError);
     EXPECT_THROW(XML::parseUtf8("<ui><window name=\"g"), rt::TypeError);
+}
+
+// A document read from UTF-8 bytes without the UTF-16 copy is the one read through that copy:
+// the same nodes, or the same error, for well-formed and ill-formed bytes alike.
+TEST(XMLTest, Utf8TextParsesAsItsReadText) {
+    const std::string cases[] = {
+        "<ui><window name=\"guild\" x=\"10\"><btn id=\"a\"/></window></ui>",
+        "\xEF\xBB\xBF<ui><t>byte order mark</t></ui>",
+        "\xEF\xBB\xBF\xEF\xBB\xBF<ui/>",                                  // a second mark stays
+        "<ui><t>caf\xC3\xA9 \xE8\x88\xB9 \xF0\x9F\x9A\xA2</t></ui>",  // two, three and four bytes
+        "<ui><t>lone \xFF byte</t></ui>",
+        "<ui><t>cut \xE8\x88</t></ui>",
+        "<ui><t>surrogate \xED\xA0\x80</t></ui>",
+        "<ui><t>overlong \xC0\xAF</t><u a=\"\x80\"/></ui>",
+        std::string("<a>\0<b/></a>", 12),
+        "plain text",
+        "",
+        "<a><b></a>",
+        "<ui><t>\xFF</t>",
+        "<ui>" + std::string(40, 'x') + "\xC3\xA9" + std::string(9, 'y') + "</ui>",  // past the ASCII words
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        std::string expected, got;
+        try {
+            expected = u8(XML::parse(rt::ByteArray::fromBytes(bytes)->readUTFBytes(static_cast<std::uint32_t>(bytes.size())))->toXMLString());
+        } catch (const rt::TypeError& e) {
+            expected = "error " + std::to_string(e.errorID()) + ": " + u8(e.message());
+        }
+        try {
+            got = u8(XML::parseUtf8Text(bytes)->toXMLString());
+        } catch (const rt::TypeError& e) {
+            got = "error " + std::to_string(e.errorID()) + ": " + u8(e.message());
+        }
+        EXPECT_EQ(got, expected);
+    }
 }
 
 TEST(XMLTest, DeepNestingDoesNotExhaustTheStack) {

@@ -194,8 +194,8 @@ void AppFileCheckManager::readComplete(const rt::Ref<game::vo::AppReadFileVO>& r
     _localVersion = nullptr;
     if (readFile->succeed && readFile->data) {
         try {
-            readFile->data->setPosition(0);
-            auto parsed = rt::XML::parse(readFile->data->readUTFBytes(readFile->data->length()));
+            readFile->data->setPosition(readFile->data->length());
+            auto parsed = rt::XML::parseUtf8Text(readFile->data->view());
             if (parsed->isElement()) _localVersion = parsed;
         } catch (const rt::Error&) {
         }

@@ -490,7 +490,14 @@ rt::Value Resource::buildValue(const rt::Value& payload) {
         }
         throw rt::IOError(u"No data.");
     };
-    if (is(type, Constants::RES_TYPE_XML)) return rt::XML::parse(textOf());
+    if (is(type, Constants::RES_TYPE_XML)) {
+        if (rt::Ref<rt::ByteArray> b = payload.as<rt::ByteArray>()) {
+            // The document of the text textOf() would read, parsed from the bytes themselves.
+            b->setPosition(b->length());
+            return rt::XML::parseUtf8Text(b->view());
+        }
+        return rt::XML::parse(textOf());
+    }
     if (is(type, Constants::RES_TYPE_JSON)) return game::utils::MyJson::parse(textOf(), true);
     if (is(type, Constants::RES_TYPE_TEXT)) return textOf();
     if (is(type, Constants::RES_TYPE_ZIP)) {
