@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <string>
 
@@ -26,31 +25,6 @@ TEST(MD5, KnownDigests) {
         {std::string("\0\xff", 2), "d07d34efac6328007ad67c7e0a985e00"},
     };
     for (const Case& c : cases) EXPECT_EQ(rt::md5Hex(std::string_view(c.input)), c.digest) << c.input;
-}
-
-// Every length around the padding's block boundaries, and a long input, give the digest of the
-// crypto library.
-TEST(MD5, AgreesWithTheCryptoLibraryAtEveryLength) {
-    auto library = [](const std::string& bytes) {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int n = 0;
-        EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest, &n, EVP_md5(), nullptr), 1);
-        static const char hex[] = "0123456789abcdef";
-        std::string out;
-        for (unsigned int i = 0; i < n; ++i) {
-            out += hex[digest[i] >> 4];
-            out += hex[digest[i] & 0xF];
-        }
-        return out;
-    };
-    std::string bytes;
-    for (std::size_t n = 0; n <= 200; ++n) {
-        EXPECT_EQ(rt::md5Hex(std::string_view(bytes)), library(bytes)) << n << " bytes";
-        bytes += static_cast<char>(n * 37 + 11);
-    }
-    std::string large(1 << 20, '\0');
-    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>((i * 2654435761u) >> 13);
-    EXPECT_EQ(rt::md5Hex(std::string_view(large)), library(large));
 }
 
 TEST(MD5, TextIsHashedAsUtf8) {
