@@ -21,6 +21,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
@@ -38,6 +39,19 @@ inline rt::String namePath(const rt::DisplayObject& d) {
     for (const rt::DisplayObject* o = &d; o && o != rt::Stage::getInstance().get(); o = o->parent().get())
         path = o->name().toUtf8() + (path.empty() ? "" : "." + path);
     return rt::String::fromUtf8(path);
+}
+
+// The first displayed object of class T below container (depth first), with that display name
+// when one is given; null when there is none.
+template <class T>
+rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt::String& name = u"") {
+    if (!container) return nullptr;
+    for (std::int32_t i = 0; i < container->numChildren(); ++i) {
+        const auto child = container->getChildAt(i);
+        if (auto t = rt::as<T>(child); t && (name.isEmpty() || t->name() == name)) return t;
+        if (auto found = findIn<T>(rt::as<rt::DisplayObjectContainer>(child), name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace testsupport

@@ -44,20 +44,10 @@ namespace {
 
 using game::module::fleet::spirit::DivinationPanel;
 using testsupport::LocalServer;
+using testsupport::findIn;
 using testsupport::namePath;
 
 class DivinationTest : public BundledClientFixture {};
-
-template <class T>
-rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt::String& name = u"") {
-    if (!container) return nullptr;
-    for (std::int32_t i = 0; i < container->numChildren(); ++i) {
-        const auto child = container->getChildAt(i);
-        if (auto t = rt::as<T>(child); t && (name.isEmpty() || t->name() == name)) return t;
-        if (auto found = findIn<T>(rt::as<rt::DisplayObjectContainer>(child), name)) return found;
-    }
-    return nullptr;
-}
 
 TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTheMovies) {
     LocalServer server(bundledServer());

@@ -36,21 +36,10 @@
 namespace {
 
 using testsupport::LocalServer;
+using testsupport::findIn;
 using testsupport::namePath;
 
 class FleetEnhanceTest : public BundledClientFixture {};
-
-// The first displayed object of class T below container (depth first), or null.
-template <class T>
-rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt::String& name = u"") {
-    if (!container) return nullptr;
-    for (std::int32_t i = 0; i < container->numChildren(); ++i) {
-        const auto child = container->getChildAt(i);
-        if (auto t = rt::as<T>(child); t && (name.isEmpty() || t->name() == name)) return t;
-        if (auto found = findIn<T>(rt::as<rt::DisplayObjectContainer>(child), name)) return found;
-    }
-    return nullptr;
-}
 
 TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     LocalServer server(bundledServer());

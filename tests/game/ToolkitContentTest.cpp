@@ -149,6 +149,8 @@
 #include "game/module/partners/PartnerUserWindow.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
+#include "game/module/partners/TraingRaido.h"
+#include "game/module/partners/TrainingTab.h"
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -1212,6 +1214,31 @@ TEST_F(ToolkitContentTest, PostTabCellsTipAndCapacityPurchaseFromTheBundledLayou
     // (The tab writes each post it places to the debug log.)
     for (std::size_t i = setUpLogs; i < logs().size(); ++i)
         if (logs()[i].rfind("[PostTab] post ", 0) != 0) ADD_FAILURE() << logs()[i];
+    for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
+}
+
+TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
+    using namespace game::module::partners;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/PartnersView.swf", "PartnersView");
+    game::common::Constants::UIC_PARTNERS() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml"));
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<TrainingTab>();
+    for (const auto& b : {tab->trainBtn, tab->tranSaveBtn, tab->trainCancelBtn, tab->backUpBtn, tab->gotoInnBtn, tab->clearToken})
+        EXPECT_TRUE(b);
+    for (const auto& t : {tab->titleText, tab->limitText, tab->limitValueText, tab->currentText, tab->trainText,
+                          tab->magicText, tab->leadershipPText, tab->leadershipPDText, tab->leadershipNText,
+                          tab->leadershipNDText, tab->knowledgePText, tab->knowledgePDText, tab->knowledgeNText,
+                          tab->knowledgeNDText, tab->insightPText, tab->insightPDText, tab->insightNText,
+                          tab->insightNDText, tab->fencingPText, tab->fencingPDText, tab->fencingNText,
+                          tab->fencingNDText, tab->leaderMainText, tab->knowledgeMainText, tab->insightMainText,
+                          tab->fencingMainText})
+        EXPECT_TRUE(t);
+    EXPECT_NE(tab->bgHighMovieClip()->y(), 0) << "the highlight placed by its layout";
+    auto cell = rt::make<TraingRaido>();
+    EXPECT_TRUE(cell->numbText && cell->coinImg && cell->goldImg);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
 

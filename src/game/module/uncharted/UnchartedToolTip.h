@@ -1,7 +1,10 @@
 #pragma once
 // The uncharted cell tip, so far its title and introduction and whether it shows: setData shows
 // it with them, removeEvent hides it. The tip panel comes with its feature.
+#include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/String.h"
+#include "rt/Value.h"
 
 namespace game::module::uncharted {
 
