@@ -2,6 +2,10 @@
 // The item window as the UI manager keeps it (its opener fills the field on first opening).
 #include "rt/Reflection.h"
 
+namespace rt {
+class Point;
+}
+
 namespace game::module::item {
 
 class IItem {
@@ -11,6 +15,8 @@ public:
 
     // Hands the item id to the strengthen and synthesis tabs.
     virtual void initItemId(const rt::String& item_id) = 0;
+    // The guide's point of the synthesis tab's integrate button; null while it is hidden.
+    virtual rt::Ref<rt::Point> getIntegrateBtnPoint() = 0;
 };
 
 }  // namespace game::module::item
