@@ -9,6 +9,8 @@
 #include "rt/Event.h"
 #include "rt/EventLoop.h"
 #include "rt/MovieClip.h"
+#include "game/utils/Log.h"
+#include "rt/Singletons.h"
 #include "rt/Timing.h"
 #include "rt/Weakly.h"
 
@@ -58,6 +60,17 @@ void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectConta
                         rt::DisplayObject& icon) {
     clear();
     _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(rare)));
+    if (!_glow && rare == 6) {
+        // Only the church library defines the orange glow: until it is loaded the white one
+        // stands in (said once per run).
+        struct Told : rt::Object {
+            bool told = false;
+        };
+        auto& told = rt::Singletons::instance<Told>([] { return rt::make<Told>(); })->told;
+        if (!told) utils::Log::print(u"BlessPicture", u"no church.OrangeView before the church library; church.WhiteView stands in");
+        told = true;
+        _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(0)));
+    }
     if (_glow) {
         _glow->setX(25);
         _glow->setY(25);

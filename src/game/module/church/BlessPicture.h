@@ -4,7 +4,8 @@
 // "OrangeView" 6, "WhiteView" any other) and the 50 x 50 icon holder on top. The glow's clips
 // mc1 and mc2 stand on frame 1 in the application build (AppManager::stopBlessHandler); in the
 // web build they restart from frame 1 once, 100 to 600 ms (MyRandom::randBetween) after the
-// glow is drawn. A new glow replaces the cell's earlier one (glows never stack). The restart
+// glow is drawn. Rarity 6's glow comes with the church library only: until it is loaded the
+// white one stands in (said once per run). A new glow replaces the cell's earlier one (glows never stack). The restart
 // holds the cell weakly and is cancelled when the cell leaves the stage or goes.
 //
 //   _picture.background(*blessImage);

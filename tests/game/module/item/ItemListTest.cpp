@@ -26,6 +26,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
+#include "support/SymbolFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,13 +39,19 @@ class ItemListTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
+        if (churchLibrary) defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
+        else
+            testsupport::defineSymbols(R"([{"name": "church.WhiteView", "kind": "MovieClip"},
+                                           {"name": "church.itemBackView", "kind": "MovieClip"}])",
+                                       "commonGlows");
         const std::string xml = testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml");
         Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(xml));
         setText("710076", "Fitted");
         auto res = testsupport::JsonResource::install();
         res->json[u"ItemStaticData"] =
-            testsupport::json(R"({"blessings":[{"item_id":104,"type":1,"rare":4,"name":"b4","title":"Kind 4"}]})");
+            testsupport::json(R"({"props":[],"fragments":[],"equipments":[],
+                "blessings":[{"item_id":104,"type":1,"rare":4,"name":"b4","title":"Kind 4"},
+                             {"item_id":106,"type":1,"rare":6,"name":"b6","title":"Kind 6"}]})");
         game::common::StaticData::getInstance()->initStaticData();
         advance(10);
         game::model::ItemModelLocator::getInstance()->cheatItemsList->selectItem(rt::null);
@@ -83,6 +90,13 @@ protected:
         return mc ? mc->currentFrame() : -1;
     }
     std::vector<rt::Ref<ItemList>> cells;
+    bool churchLibrary = true;
+};
+
+// Before the church library only the white glow and the back are defined (by the common one).
+class ItemListBeforeTheChurchLibraryTest : public ItemListTest {
+protected:
+    ItemListBeforeTheChurchLibraryTest() { churchLibrary = false; }
 };
 
 TEST_F(ItemListTest, CountsProgressAndEquipmentTexts) {
@@ -149,7 +163,7 @@ TEST_F(ItemListTest, ABlessingFragmentShowsTheBlessingOverItsGlow) {
         ASSERT_EQ(item->_itemIcon->numChildren(), 3) << "back, glow, picture";
         EXPECT_EQ(item->_itemIcon->getChildAt(1), item->picture().glow());
         EXPECT_EQ(item->_itemIcon->getChildAt(2), rt::Ref<rt::DisplayObject>(item->icon));
-        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(item->picture().glow())).toUtf8(), "church.PurpleView");
+        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(item->picture().glow())).toUtf8(), "church::PurpleView");
         EXPECT_NE(item->icon->url().toUtf8().find("b4.png"), std::string::npos) << "the blessing's picture";
         EXPECT_EQ(item->picture().restartPending(), c.pendingAfterSet);
         advance(99);
@@ -191,11 +205,23 @@ TEST_F(ItemListTest, PointerReportsAndTheItemsTabSelection) {
     item->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
     EXPECT_TRUE(game::model::ItemModelLocator::getInstance()->cheatItemsList->selectItem().isNullish());
     input().clickOn(*item);
-    EXPECT_EQ(seen, (std::vector<std::string>{rt::String(ItemRendererEvent::ITEMRENDERER_ROLL_OVER).toUtf8(),
-                                              rt::String(ItemRendererEvent::ITEMRENDERER_ROLL_OUT).toUtf8(),
+    // The click moves the pointer onto the cell first.
+    const std::string over = rt::String(ItemRendererEvent::ITEMRENDERER_ROLL_OVER).toUtf8();
+    EXPECT_EQ(seen, (std::vector<std::string>{over, rt::String(ItemRendererEvent::ITEMRENDERER_ROLL_OUT).toUtf8(), over,
                                               rt::String(ItemRendererEvent::ITEMRENDER_SELECTED).toUtf8()}));
     EXPECT_EQ(game::model::ItemModelLocator::getInstance()->cheatItemsList->selectItem().as<rt::Object>(),
               item->data().as<rt::Object>());
+}
+
+TEST_F(ItemListBeforeTheChurchLibraryTest, TheOrangeGlowFallsBackToTheWhiteOne) {
+    web();
+    auto first = cell(fragment(1, 30, 106));
+    auto second = cell(fragment(1, 30, 106));
+    for (const auto& c : {first, second}) {
+        ASSERT_TRUE(c->picture().glow());
+        EXPECT_EQ(rt::getQualifiedClassName(rt::Value(c->picture().glow())).toUtf8(), "church::WhiteView");
+        EXPECT_EQ(c->_itemIcon->numChildren(), 3) << "back, glow, picture";
+    }
 }
 
 }  // namespace
