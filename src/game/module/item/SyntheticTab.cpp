@@ -42,6 +42,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
@@ -111,21 +112,48 @@ rt::Value rowOf(Table table, const rt::Value& id) {
     }
 }
 
+rt::Ref<utils::HashMap> fragmentTable() {
+    try {
+        return common::StaticData::getInstance()->fragmentsStaticData();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 template <class T>
 rt::Ref<T> targetOf(Table table, std::uint32_t id) {
     return rowOf(table, rt::Value(id)).as<T>();
 }
 
-// The kind's table holds the fragment's target as an object of the kind's class.
-bool isOfKind(const rt::String& type, std::uint32_t id) {
-    using S = common::StaticData;
-    if (type == u"0") return targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id) != nullptr;
-    if (type == u"1") return targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id) != nullptr;
-    if (type == u"2") return targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id) != nullptr;
-    if (type == u"3") return targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id) != nullptr;
-    if (type == u"4") return targetOf<vo::item::ItemChestVO>(&S::chestsStaticData, id) != nullptr;
-    return false;
-}
+// Whether the kind's table holds a target as an object of the kind's class; the table is read
+// once (none for another kind, or a table that cannot be built).
+class KindOf {
+public:
+    explicit KindOf(const rt::String& type) {
+        using S = common::StaticData;
+        Table table = nullptr;
+        if (type == u"0") table = &S::equipmentsStaticData, _is = &isA<vo::fleet::EquipmentRoleSimpleVO>;
+        if (type == u"1") table = &S::stuffsStaticData, _is = &isA<vo::item::ItemStuffVO>;
+        if (type == u"2") table = &S::spiritsStaticData, _is = &isA<vo::item::ItemSpiritVO>;
+        if (type == u"3") table = &S::blessStaticData, _is = &isA<vo::church::BlessBasicVO>;
+        if (type == u"4") table = &S::chestsStaticData, _is = &isA<vo::item::ItemChestVO>;
+        if (!table) return;
+        try {
+            _table = (common::StaticData::getInstance().get()->*table)();
+        } catch (const std::exception&) {
+            _table = nullptr;
+        }
+    }
+    bool operator()(std::uint32_t id) const { return _table && _is(_table->getValueByKey(rt::Value(id))); }
+
+private:
+    template <class T>
+    static bool isA(const rt::Value& v) {
+        return v.as<T>() != nullptr;
+    }
+    rt::Ref<utils::HashMap> _table;
+    bool (*_is)(const rt::Value&) = nullptr;
+};
 
 bool isSpirit(std::uint32_t id) {
     return targetOf<vo::item::ItemSpiritVO>(&common::StaticData::spiritsStaticData, id) != nullptr;
@@ -261,25 +289,57 @@ void SyntheticTab::reset() {
 // ---- the list ----
 
 rt::Ref<utils::HashMap> SyntheticTab::getDataByType(const rt::String& type) const {
+    // Within one refresh both passes list the same kind of the same reply: built once (the
+    // second pass sorts the same values again).
+    if (_refreshing && _refreshList && _refreshType == type) return _refreshList;
     auto result = rt::make<utils::HashMap>();
+    if (_refreshing) {
+        _refreshType = type;
+        _refreshList = result;
+    }
     if (!itemData) return result;
-    const auto all = model::ItemModelLocator::getInstance()->getFragmentList(itemData->get(u"fragments"));
-    if (!all || !all->arr()) return result;
-    for (const rt::Value& v : all->arr()->items())
-        if (auto fragment = v.as<ItemFragmentVO>(); fragment && isOfKind(type, fragment->synthetic_id)) result->add(v);
+    const rt::Value fragments = itemData->get(u"fragments");
+    const auto rows = fragments.as<rt::Array>();
+    // Not a list: the item model's builder answers it (an empty map, logged).
+    if (!rows) {
+        result = model::ItemModelLocator::getInstance()->getFragmentList(fragments);
+        if (_refreshing) _refreshList = result;
+        return result;
+    }
+    const KindOf ofKind(type);
+    // A fragment with a static row takes its target from that row, so a row whose static target
+    // is of another kind is passed over without building its value object.
+    const auto statics = fragmentTable();
+    for (const rt::Value& row : rows->items()) {
+        const auto entry =
+            statics ? statics->getValueByKey(vo::VOUtil::member(row, u"item_id")).as<ItemFragmentVO>() : nullptr;
+        if (entry && !ofKind(entry->synthetic_id)) continue;
+        if (auto fragment = ItemFragmentVO::getInstanceByObject(row); fragment && (entry || ofKind(fragment->synthetic_id)))
+            result->add(rt::Value(fragment));
+    }
     return result;
 }
 
-rt::Ref<utils::HashMap> SyntheticTab::sortedOf(const rt::String& type) const {
-    auto list = getDataByType(type);
-    // Rarest first, then the higher static id, both as numbers.
+namespace {
+
+// Rarest first, then the higher static id, both as numbers; in place.
+void sortFragments(utils::HashMap& list) {
     auto names = rt::make<rt::Array>();
     auto flags = rt::make<rt::Array>();
     for (const char16_t* n : {u"rare", u"item_id"}) {
         names->push(rt::Value(rt::String(n)));
         flags->push(rt::Value(double(rt::Array::DESCENDING | rt::Array::NUMERIC)));
     }
-    list->sortOn(rt::Value(names), rt::Value(flags));
+    list.sortOn(rt::Value(names), rt::Value(flags));
+}
+
+}  // namespace
+
+rt::Ref<utils::HashMap> SyntheticTab::sortedOf(const rt::String& type) const {
+    auto list = getDataByType(type);
+    // The refresh's list is sorted once (a sort leaves a sorted list as it is).
+    if (!(_refreshing && _refreshSorted && list == _refreshList)) sortFragments(*list);
+    if (_refreshing && list == _refreshList) _refreshSorted = true;
     return list;
 }
 
@@ -324,6 +384,14 @@ void SyntheticTab::pageChange(events::core::PageEvent& e) {
 }
 
 void SyntheticTab::onShowListChange(const rt::Ref<utils::IHashMap>& value) {
+    _refreshing = true;
+    refresh(value);
+    _refreshing = false;
+    _refreshSorted = false;
+    _refreshList = nullptr;
+}
+
+void SyntheticTab::refresh(const rt::Ref<utils::IHashMap>& value) {
     clear();
     if (!value) {
         _list->setData(nullptr);
@@ -349,7 +417,7 @@ void SyntheticTab::onShowListChange(const rt::Ref<utils::IHashMap>& value) {
                 if (cell->radio()) cell->radio()->setSelected(true);
             }
     }
-    auto list = getDataByType(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
+    const auto list = getDataByType(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
     _page->setPageNum(pagesOf(list->length(), itemEachNum));
     // A page beyond the new count goes down to the last page.
@@ -359,7 +427,7 @@ void SyntheticTab::onShowListChange(const rt::Ref<utils::IHashMap>& value) {
         _selectItem = nullptr;
         return;
     }
-    list = sortedOf(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
+    if (!(_refreshSorted && list == _refreshList)) sortFragments(*list);
     _fragmentData = list;
     if (!selectItemId.isEmpty()) {
         const std::int32_t r = getIndexById(selectItemId);

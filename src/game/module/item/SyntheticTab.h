@@ -128,6 +128,7 @@ protected:
 
 private:
     void initItemRadioList();
+    void refresh(const rt::Ref<utils::IHashMap>& value);
     std::int32_t getIndexById(const rt::String& id) const;
     rt::Ref<utils::HashMap> sortedOf(const rt::String& type) const;
     void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
@@ -158,6 +159,11 @@ private:
     rt::Ref<utils::bind::BindUtils> _onSelectChange, _onShowListChange;
     church::BlessPicture _picture;
     bool _gridListening = false;
+    // The kind's list of the refresh running (both of its passes read it), and its kind.
+    bool _refreshing = false;
+    mutable bool _refreshSorted = false;
+    mutable rt::Ref<utils::HashMap> _refreshList;
+    mutable rt::String _refreshType;
     rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
     rt::Connections _stageListeners;  // the stage click of a visit and the tab's stage leave
     rt::Connections _listeners;       // of a visit; the last member: it goes first
