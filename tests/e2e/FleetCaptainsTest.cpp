@@ -16,7 +16,7 @@
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/captain/CaptainItem.h"
 #include "game/module/fleet/captain/CaptainTab.h"
-#include "game/module/fleet/equipment/EquipmentItem.h"
+#include "game/module/item/EquipmentItem.h"
 #include "game/module/fleet/equipment/EquipmentPlace.h"
 #include "game/module/fleet/equipment/EquipmentTab.h"
 #include "game/module/gameUI/GameUI.h"
@@ -84,7 +84,7 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     EXPECT_EQ(main->selectShip()->role_ship_id, u"local-2-s1");
     const std::string before = ids(equip->dragArry(), &EquipmentRoleSimpleVO::role_item_id);
     ASSERT_NE(before.find("re2"), std::string::npos) << before;
-    rt::Ref<game::module::fleet::equipment::EquipmentItem> weapon;
+    rt::Ref<game::module::item::EquipmentItem> weapon;
     for (const auto& c : equip->dragArry())
         if (c->data().as<EquipmentRoleSimpleVO>()->role_item_id == u"re2") weapon = c;
     ASSERT_TRUE(weapon);

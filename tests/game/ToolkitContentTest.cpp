@@ -1044,6 +1044,9 @@ TEST_F(ToolkitContentTest, SpiritTabAndConversionPanelFromTheBundledLayouts) {
     defineContentLibrary("assets/swf/FleetView.swf", "FleetView");
     game::common::Constants::UIC_FLEET() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml"));
+    // The spirit tab's item grid lays its cells out by the item area's document.
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
     setStageSize(1000, 600);
     const std::size_t setUpLogs = logs().size();
     using game::module::fleet::spirit::SpiritTab;

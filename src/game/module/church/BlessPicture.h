@@ -5,8 +5,9 @@
 // mc1 and mc2 stand on frame 1 in the application build (AppManager::stopBlessHandler); in the
 // web build they restart from frame 1 once, 100 to 600 ms (MyRandom::randBetween) after the
 // glow is drawn. Rarity 6's glow comes with the church library only: until it is loaded the
-// white one stands in (said once per run). A new glow replaces the cell's earlier one (glows never stack). The restart
-// holds the cell weakly and is cancelled when the cell leaves the stage or goes.
+// white one stands in (said once per run). A new glow replaces the cell's earlier one (glows
+// never stack). The restart holds the cell weakly and is cancelled when the cell leaves the
+// stage or goes.
 //
 //   _picture.background(*blessImage);
 //   _picture.draw(*this, *blessImage, kind->rare, *iconImg);   // after the loader was told its URL

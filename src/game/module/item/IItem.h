@@ -5,6 +5,9 @@
 namespace rt {
 class Point;
 }
+namespace game::vo::fleet {
+class EquipmentRoleSimpleVO;
+}
 
 namespace game::module::item {
 
@@ -17,6 +20,8 @@ public:
     virtual void initItemId(const rt::String& item_id) = 0;
     // The guide's point of the synthesis tab's integrate button; null while it is hidden.
     virtual rt::Ref<rt::Point> getIntegrateBtnPoint() = 0;
+    // The parent equipment of the inheritance the inheritance tab shows (null while none).
+    virtual rt::Ref<vo::fleet::EquipmentRoleSimpleVO> parentEquip() const = 0;
 };
 
 }  // namespace game::module::item

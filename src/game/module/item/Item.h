@@ -23,6 +23,9 @@ public:
     void initItemId(const rt::String& item_id) override;
     const rt::String& itemId() const { return _itemId; }
     rt::Ref<rt::Point> getIntegrateBtnPoint() override;
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> parentEquip() const override { return _parentEquip; }
+    // The inheritance tab's choice of parent equipment.
+    void setParentEquip(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& value) { _parentEquip = value; }
 
     const rt::Ref<SyntheticTab>& syntheticTab() const { return _synthetic; }
 
@@ -32,6 +35,7 @@ protected:
 
 private:
     rt::String _itemId = u"";
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> _parentEquip;
     rt::Ref<SyntheticTab> _synthetic;
 };
 

@@ -23,7 +23,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
 #include "game/module/fleet/Fleet.h"
-#include "game/module/fleet/equipment/EquipmentItem.h"
+#include "game/module/item/EquipmentItem.h"
 #include "game/module/fleet/equipment/EquipmentPlace.h"
 #include "game/module/fleet/equipment/EquipmentTab.h"
 #include "game/module/gameUI/ItemTipPanel.h"
@@ -50,7 +50,7 @@
 namespace {
 
 using game::module::fleet::Fleet;
-using game::module::fleet::equipment::EquipmentItem;
+using game::module::item::EquipmentItem;
 using game::module::fleet::equipment::EquipmentTab;
 using game::utils::HashMap;
 using game::vo::fleet::EquipmentRoleSimpleVO;
@@ -354,6 +354,21 @@ TEST_F(EquipmentTabTest, ADragLightsThePlaceOfItsKindWithoutTipsAndEndsWithTheTa
     EXPECT_FALSE(tab->getChildByName(u"tempEquip"));
     input().release(0, 0);
     EXPECT_TRUE(sent.empty() || sent.back() != "off s0 w");
+}
+
+TEST_F(EquipmentTabTest, HoveringASpareShowsItsTipThoughItsCellReportsNothing) {
+    ships(1, {});
+    spares({{"h", "HEAD", 10}});
+    ASSERT_EQ(tab->dragArry().size(), 1u);
+    auto tip = [] {
+        auto panel = game::module::gameUI::ItemTipPanel::existing();
+        return panel && panel->visible();
+    };
+    input().moveOn(rt::String::fromUtf8(path(*tab->dragArry()[0])));
+    EXPECT_TRUE(tip());
+    input().move(0, 0);
+    advance(1000);
+    EXPECT_FALSE(tip());
 }
 
 TEST_F(EquipmentTabTest, ResetEmptiesAndTheDetailTakesThreeBindings) {

@@ -14,6 +14,7 @@
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/model/ItemModelLocator.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/item/ItemList.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemFragmentVO.h"
@@ -83,6 +84,11 @@ protected:
         return rt::Value(game::vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(testsupport::json(
             R"({"item_id":902,"name":"e","amount":4,"level":)" + std::to_string(level) + R"(,"role_ship_id":")" + ship +
             R"("})")));
+    }
+    static bool mc1Playing(const ItemList& c) {
+        auto glow = rt::as<rt::DisplayObjectContainer>(c.picture().glow());
+        auto mc = glow ? rt::as<rt::MovieClip>(glow->getChildByName(u"mc1")) : nullptr;
+        return mc && mc->isPlaying();
     }
     static int mc1Frame(const ItemList& c) {
         auto glow = rt::as<rt::DisplayObjectContainer>(c.picture().glow());
@@ -170,7 +176,12 @@ TEST_F(ItemListTest, ABlessingFragmentShowsTheBlessingOverItsGlow) {
         EXPECT_EQ(item->picture().restartPending(), c.pendingAfterSet);
         advance(501);
         EXPECT_FALSE(item->picture().restartPending()) << "restarted between 100 and 600 ms";
-        if (c.isApp) EXPECT_EQ(mc1Frame(*item), 1) << "stands on its first frame";
+        if (c.isApp) {
+            EXPECT_EQ(mc1Frame(*item), 1) << "stands on its first frame";
+            EXPECT_FALSE(mc1Playing(*item));
+        } else {
+            EXPECT_TRUE(mc1Playing(*item)) << "played again";
+        }
         // New data takes the glow away with the rest.
         item->setData(prop(1));
         EXPECT_FALSE(item->picture().glow());
@@ -201,8 +212,13 @@ TEST_F(ItemListTest, PointerReportsAndTheItemsTabSelection) {
             seen.push_back(rt::String(type).toUtf8());
             EXPECT_TRUE(rt::as<ItemList>(static_cast<ItemRendererEvent&>(e).data.as<rt::Object>()));
         });
+    using game::module::gameUI::ItemTipPanel;
+    auto tipShown = [] { return ItemTipPanel::existing() && ItemTipPanel::existing()->stage() && ItemTipPanel::existing()->visible(); };
     item->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, false));
+    EXPECT_TRUE(tipShown()) << "the item's tip";
     item->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
+    advance(1000);
+    EXPECT_FALSE(tipShown());
     EXPECT_TRUE(game::model::ItemModelLocator::getInstance()->cheatItemsList->selectItem().isNullish());
     input().clickOn(*item);
     // The click moves the pointer onto the cell first.

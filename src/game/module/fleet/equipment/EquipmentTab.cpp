@@ -21,7 +21,7 @@
 #include "game/events/fleet/equipment/TakeOffEquipmentEvent.h"
 #include "game/effects/ASStyle.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/fleet/equipment/EquipmentItem.h"
+#include "game/module/item/EquipmentItem.h"
 #include "game/module/fleet/equipment/EquipmentPlace.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/MagicTipPanel.h"
@@ -135,8 +135,6 @@ void EquipmentTab::startup() {
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage())
             _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EquipmentTab::removeChatUserOptionHandler);
-    _listeners.on(*_equipmentList, ListEvent::ITEM_ROLL_OVER, this, &EquipmentTab::onMouseOver);
-    _listeners.on(*_equipmentList, ListEvent::ITEM_ROLL_OUT, this, &EquipmentTab::onMouseOut);
     for (const auto& p : {poop, head, armor, weapon}) {
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, &EquipmentTab::placeMouseOver);
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &EquipmentTab::placeMouseOut);
@@ -288,6 +286,9 @@ void EquipmentTab::initEquipEvent() {
         cell->setDoubleClickEnabled(true);
         _cellListeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &EquipmentTab::mouseDown);
         _cellListeners.on(*cell, rt::MouseEvent::DOUBLE_CLICK, this, &EquipmentTab::takeOnEquipmentHandler);
+        // The cleared cell reports no pointer: the tab shows the spare's tip itself.
+        _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &EquipmentTab::onMouseOver);
+        _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OUT, this, &EquipmentTab::onMouseOut);
         _dragArry.push_back(cell);
         _homes.emplace_back(cell->x(), cell->y());
     }
@@ -295,15 +296,16 @@ void EquipmentTab::initEquipEvent() {
 
 // ---- tips ----
 
-void EquipmentTab::onMouseOver(ListEvent& e) {
+void EquipmentTab::onMouseOver(rt::MouseEvent& e) {
     if (_drag.cell()) return;
-    auto item = cellData(e).as<EquipmentRoleSimpleVO>();
+    auto* cell = e.currentTargetAs<EquipmentItem>();
+    auto item = cell ? cell->data().as<EquipmentRoleSimpleVO>() : nullptr;
     if (!item) return;
     auto tip = gameUI::ItemTipPanel::getInstance();
     tip->setData(item);
     if (auto p = placeOf(item->place); p && p->placeData) tip->setData(item, p->placeData);
 }
-void EquipmentTab::onMouseOut(ListEvent&) { closeItemTip(); }
+void EquipmentTab::onMouseOut(rt::MouseEvent&) { closeItemTip(); }
 
 void EquipmentTab::placeMouseOver(ItemRendererEvent& e) {
     if (_drag.cell()) return;

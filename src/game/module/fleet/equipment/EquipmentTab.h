@@ -77,9 +77,13 @@ namespace game::vo::shipyard {
 class ShipSimpleVO;
 }
 
+namespace game::module::item {
+class EquipmentItem;
+}
+
 namespace game::module::fleet::equipment {
 
-class EquipmentItem;
+using item::EquipmentItem;
 class EquipmentPlace;
 
 class EquipmentTab : public FleetShipTab {
@@ -125,8 +129,8 @@ private:
     void changeHandler(rt::Event& e);
     void equipPageChange(events::core::PageEvent& e);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
-    void onMouseOver(components::velmarComponents::events::ListEvent& e);
-    void onMouseOut(components::velmarComponents::events::ListEvent& e);
+    void onMouseOver(rt::MouseEvent& e);
+    void onMouseOut(rt::MouseEvent& e);
     void placeMouseOver(components::velmarComponents::events::ItemRendererEvent& e);
     void placeMouseOut(components::velmarComponents::events::ItemRendererEvent& e);
     void takeOnEquipmentHandler(rt::MouseEvent& e);
