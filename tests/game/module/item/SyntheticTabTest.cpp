@@ -24,6 +24,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/common/WindowName.h"
+#include "game/module/item/Item.h"
 #include "game/module/item/ItemList.h"
 #include "game/module/item/SyntheticRaido.h"
 #include "game/module/item/SyntheticTab.h"
@@ -529,6 +531,36 @@ TEST_F(SyntheticTabTest, ABlessingTargetShowsItsGlowAndTheTabGoesCleanly) {
     answer({{3001, BLESS, 4}});
     advance(1000);
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SyntheticTabTest, TheItemWindowShowsTheTabAndHandsItTheItemId) {
+    tables({{3001}, {3002, STUFF}});
+    auto window = game::module::item::Item::instance();
+    const auto& synthetic = window->syntheticTab();
+    ASSERT_TRUE(synthetic);
+    EXPECT_EQ(synthetic->name(), u"syntheticTab");
+    window->initItemId(u"3002");
+    EXPECT_EQ(synthetic->selectItemId, u"3002");
+    ui->openWindow(window, game::common::WindowName::ITEM_SYNTHETIC_TAB);
+    advance(1000);
+    EXPECT_EQ(synthetic->parent().get(), window.get());
+    EXPECT_TRUE(synthetic->isShow());
+    EXPECT_EQ(sent, std::vector<std::string>{"getitems"});
+    EXPECT_FALSE(window->getIntegrateBtnPoint()) << "nothing shown yet";
+    game::commands::item::item::ItemReplies::keepInventory(reply({{3001}, {3002, STUFF}}));
+    advance(10);
+    ASSERT_TRUE(synthetic->selectItem());
+    EXPECT_EQ(synthetic->selectItem()->item_id, 3002u) << "opened on the given fragment";
+    EXPECT_TRUE(window->getIntegrateBtnPoint());
+    ui->closeWindow(window);
+    advance(1000);
+    EXPECT_FALSE(synthetic->isShow());
+    EXPECT_EQ(synthetic->selectItemId, u"") << "hiding forgets it";
+    EXPECT_FALSE(window->getIntegrateBtnPoint());
 }
 
 }  // namespace
