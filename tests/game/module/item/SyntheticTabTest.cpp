@@ -23,6 +23,7 @@
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/common/WindowName.h"
 #include "game/module/item/Item.h"
@@ -561,6 +562,52 @@ TEST_F(SyntheticTabTest, TheItemWindowShowsTheTabAndHandsItTheItemId) {
     EXPECT_FALSE(synthetic->isShow());
     EXPECT_EQ(synthetic->selectItemId, u"") << "hiding forgets it";
     EXPECT_FALSE(window->getIntegrateBtnPoint());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SyntheticTabTest, RollingOverAFragmentShowsItsTargetsTipMarkedAsAFragment) {
+    setText("710089", "fragment");
+    // The tip's layout, beside the pay panel's.
+    Constants::UIC_GAME_UI()->appendChild(
+        rt::XML::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() /
+                                                                       "assets/xml/UIConfigs/GameUI.xml")))
+            ->child(u"ItemTipPanel"));
+    start({{3001, STUFF, 4}});
+    kind(1);
+    ASSERT_EQ(cells().size(), 1u);
+    using game::module::gameUI::ItemTipPanel;
+    cells()[0]->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, false));
+    ASSERT_TRUE(ItemTipPanel::existing() && ItemTipPanel::existing()->visible());
+    EXPECT_EQ(ItemTipPanel::existing()->titleText->text(), u"Oak(fragment)") << "the target's title";
+    EXPECT_EQ(ItemTipPanel::existing()->titleText->textColor(),
+              static_cast<std::uint32_t>(game::vo::item::ItemBasicVO::rareColor(4)))
+        << "the fragment's rarity";
+    cells()[0]->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
+    advance(1000);
+    EXPECT_FALSE(ItemTipPanel::existing()->stage() && ItemTipPanel::existing()->visible());
+}
+
+TEST_F(SyntheticTabTest, AStageClickClosesTheMenuOnlyWhileTheTabIsShownOnTheStage) {
+    start({{3001}});
+    const auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    auto stageClicks = [&] {
+        const auto before = options->calls().size();
+        stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        return options->calls().size() - before;
+    };
+    EXPECT_EQ(stageClicks(), 1u) << "shown";
+    tab->hide();
+    advance(400);
+    EXPECT_EQ(stageClicks(), 0u) << "hidden";
+    stage()->addChild(tab);
+    tab->show();
+    advance(400);
+    EXPECT_EQ(stageClicks(), 1u) << "shown again";
+    stage()->removeChild(tab);
+    EXPECT_EQ(stageClicks(), 0u) << "off the stage";
 }
 
 }  // namespace
