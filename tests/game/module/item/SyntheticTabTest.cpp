@@ -501,6 +501,13 @@ TEST_F(SyntheticTabTest, TheSourceLineComesFromTheAchievementOfTheTarget) {
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), u"[710123] the story|0b7200");
     EXPECT_EQ(tab->sourceText->toolTip(), u"abc");
+    // Its links lead where they name; other links do nothing.
+    const auto& guide = game::module::task::TaskGuideManager::getInstance();
+    const auto links = guide->linkGuides().size();
+    tab->sourceText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"event:showLinkGuideSTORY_1"));
+    tab->sourceText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"event:other"));
+    ASSERT_EQ(guide->linkGuides().size(), links + 1);
+    EXPECT_EQ(guide->linkGuides().back(), u"event:STORY_1");
     kind(1);
     EXPECT_EQ(shown(), 3002u);
     EXPECT_EQ(tab->sourceText->htmlText(), u"") << "no achievement names it";
