@@ -34,6 +34,16 @@
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "support/LocalServer.h"
+#include "game/common/Constants.h"
+#include "game/components/ModalTransparency.h"
+#include "game/events/corps/CorpsAttackBossEvent.h"
+#include "game/module/gameUI/result/ResultItem.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/vo/corps/CorpsInfoVO.h"
+#include "game/vo/net/ResultString.h"
+#include "rt/Connections.h"
+#include "rt/DynObject.h"
 
 namespace {
 
@@ -42,58 +52,69 @@ using game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class GuildBattleTest : public BundledClientFixture {};
+class GuildBattleTest : public BundledClientFixture {
+protected:
+    // From the HUD's activity column into the battle, as a player goes: the icon, its schedule
+    // panel, the go-to-battle button; the scene shown on its outer map.
+    void enterTheBattle(const LocalServer& server) {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        ASSERT_TRUE(hud);
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        ASSERT_TRUE(settle([&] { return main->guildWorldGameSimpleVO() != nullptr; })) << "the login's battle record";
+        rt::Ref<GuildBattle> icon;
+        ASSERT_TRUE(settle([&] {
+            auto column = hud->getActivityList();
+            icon = column ? rt::as<GuildBattle>(column->getChildByName(u"guildBattle")) : nullptr;
+            return icon && icon->visible();
+        })) << "the battle's icon shows";
+        const rt::String img = namePath(*hud) + u"._activityList.guildBattle.guildImg";
+        ASSERT_EQ(namePath(*icon->guildImg), img);
+
+        auto& input = rt::Stage::getInstance()->input();
+        const std::size_t games = count(server, "guilds/games");
+        input.clickOn(img);
+        ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
+        ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
+        auto panel = GuildBattleInfoPanel::instance();
+        ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning guild") >= 0; }))
+            << "the battle's introduction from the schedule";
+        ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
+            << "the icon's next tick shows the button";
+
+        const std::size_t enters = count(server, "corps/enter");
+        input.clickOn(namePath(*panel->goToBattleBtn));
+        ASSERT_TRUE(settle([&] { return count(server, "corps/enter") == enters + 1; }))
+            << "the role's level " << main->role()->level << " (going to battle needs more than 30)";
+        const auto& corps = game::model::CorpsModelLocator::getInstance()->corpsVO;
+        ASSERT_TRUE(settle([&] {
+            return corps->fortsHashMap() && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::CORPS);
+        })) << "the reply lands and the scene switches";
+        EXPECT_EQ(corps->fortsHashMap()->length(), 4);
+        ASSERT_TRUE(settle([&] {
+            auto scene = game::module::corps::Corps::existing();
+            return scene && scene->nameTextField && !scene->nameTextField->text().isEmpty();
+        })) << "the scene has started";
+        auto scene = game::module::corps::Corps::existing();
+        ASSERT_TRUE(scene->corpsTopBar);
+        const rt::String title = namePath(*scene->corpsTopBar) + u".nameTextField";
+        auto field = rt::as<rt::TextField>(rt::Stage::getInstance()->input().find(title));
+        ASSERT_TRUE(field) << title.toUtf8();
+        EXPECT_EQ(field->text(), game::common::lang(u"3000006"));
+        EXPECT_FALSE(scene->getInner());
+        EXPECT_TRUE(scene->outCorps()->isShow());
+        EXPECT_FALSE(scene->innerCorps()->isShow());
+    }
+};
 
 TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
+    enterTheBattle(server);
+    if (HasFatalFailure()) return;
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    ASSERT_TRUE(settle([&] { return main->guildWorldGameSimpleVO() != nullptr; })) << "the login's battle record";
-    rt::Ref<GuildBattle> icon;
-    ASSERT_TRUE(settle([&] {
-        auto column = hud->getActivityList();
-        icon = column ? rt::as<GuildBattle>(column->getChildByName(u"guildBattle")) : nullptr;
-        return icon && icon->visible();
-    })) << "the battle's icon shows";
-    const rt::String img = namePath(*hud) + u"._activityList.guildBattle.guildImg";
-    ASSERT_EQ(namePath(*icon->guildImg), img);
-
     auto& input = rt::Stage::getInstance()->input();
-    const std::size_t games = count(server, "guilds/games");
-    input.clickOn(img);
-    ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
-    ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
-    auto panel = GuildBattleInfoPanel::instance();
-    ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning guild") >= 0; }))
-        << "the battle's introduction from the schedule";
-    ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
-        << "the icon's next tick shows the button";
-
-    const std::size_t enters = count(server, "corps/enter");
-    input.clickOn(namePath(*panel->goToBattleBtn));
-    ASSERT_TRUE(settle([&] { return count(server, "corps/enter") == enters + 1; }))
-        << "the role's level " << main->role()->level << " (going to battle needs more than 30)";
-    const auto& corps = game::model::CorpsModelLocator::getInstance()->corpsVO;
-    ASSERT_TRUE(settle([&] {
-        return corps->fortsHashMap() && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::CORPS);
-    })) << "the reply lands and the scene switches";
-    EXPECT_EQ(corps->fortsHashMap()->length(), 4);
-    ASSERT_TRUE(settle([&] {
-        auto scene = game::module::corps::Corps::existing();
-        return scene && scene->nameTextField && !scene->nameTextField->text().isEmpty();
-    })) << "the scene has started";
     auto scene = game::module::corps::Corps::existing();
-    ASSERT_TRUE(scene->corpsTopBar);
-    const rt::String title = namePath(*scene->corpsTopBar) + u".nameTextField";
-    auto field = rt::as<rt::TextField>(rt::Stage::getInstance()->input().find(title));
-    ASSERT_TRUE(field) << title.toUtf8();
-    EXPECT_EQ(field->text(), game::common::lang(u"3000006"));
-    EXPECT_FALSE(scene->getInner());
-    EXPECT_TRUE(scene->outCorps()->isShow());
-    EXPECT_FALSE(scene->innerCorps()->isShow());
 
     // Leaving: the quit question answered with OK sends "corps/quit", whose reply returns to
     // the main city.
@@ -116,6 +137,72 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt
         return count(server, "corps/quit") == 1 &&
                main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
     })) << "left for the main city";
+}
+
+TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksTheInputUntilItHasPlayed) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    enterTheBattle(server);
+    if (HasFatalFailure()) return;
+    auto& input = rt::Stage::getInstance()->input();
+    auto scene = game::module::corps::Corps::existing();
+    const auto& corps = game::model::CorpsModelLocator::getInstance()->corpsVO;
+
+    // The outer-defence fort, tapped by its name path: its cool-down check lets the entry go.
+    ASSERT_TRUE(settle([&] { return game::module::corps::OutCorps::fortOf(scene->outCorps()->outterFort) != nullptr; }))
+        << "the outer map drew its forts";
+    const rt::String outterFort = namePath(*scene) + u"._outCorps.outterFort";
+    ASSERT_EQ(namePath(*scene->outCorps()->outterFort), outterFort);
+    const std::size_t enters = count(server, "corps/enter");
+    input.clickOn(outterFort);
+    ASSERT_TRUE(settle([&] { return count(server, "corps/enter") == enters + 1; })) << "corps/enter for the fort";
+    ASSERT_TRUE(settle([&] { return corps->corpsInfoVO() && corps->corpsInfoVO()->fort_id == 3; }))
+        << "the reply echoes the fort sent";
+    ASSERT_TRUE(settle([&] { return scene->getInner() && scene->innerCorps()->isShow(); })) << "the inner map shows";
+
+    // The boss, tapped by its name path: "corps/attack_boss" for the fort's boss.
+    std::vector<std::uint32_t> bosses;
+    rt::Connections watch;
+    watch.add(*game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN),
+              game::events::corps::CorpsAttackBossEvent::EVENT_ID, [&](rt::Event& e) {
+                  bosses.push_back(static_cast<game::events::corps::CorpsAttackBossEvent&>(e).boss_id);
+              });
+    const auto& fortImg = scene->innerCorps()->fortImg;
+    ASSERT_TRUE(fortImg);
+    ASSERT_TRUE(settle([&] { return fortImg->visible(); })) << "the boss shows";
+    const rt::String boss = namePath(*scene) + u"._innerCorps.fortImg";
+    ASSERT_EQ(namePath(*fortImg), boss);
+    const std::size_t attacks = count(server, "corps/attack_boss");
+    auto manager = game::common::UIManager::getInstance();
+    const auto locked = [&] { return manager->lockLayer() && manager->lockLayer()->visible(); };
+    EXPECT_FALSE(locked());
+    input.clickOn(boss);
+    ASSERT_TRUE(settle([&] { return count(server, "corps/attack_boss") == attacks + 1; }));
+    EXPECT_EQ(bosses, std::vector<std::uint32_t>{101});
+    // The damage line ("3000068" with 120) is queued with the result pop-ups: seen when its
+    // turn comes.
+    bool damage = false;
+    const auto watchDamage = [&] {
+        const auto rm = game::net::ResultManager::existing();
+        const auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        damage = damage || (line && line->value.indexOf(u"120") >= 0);
+    };
+    ASSERT_TRUE(settle([&] {
+        watchDamage();
+        return locked();
+    })) << "the attack animation locks the input";
+    const auto reply = corps->responseTempData.as<rt::DynObject>();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(rt::toInt32(reply->get(u"injure")), 120) << "the attack's reply is held";
+    ASSERT_TRUE(settle([&] {
+        watchDamage();
+        return !locked();
+    })) << "and unlocked once the impact has played";
+    EXPECT_TRUE(settle([&] {
+        watchDamage();
+        return damage;
+    })) << "the damage text";
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // "partners/getdata"; a free officer's cell dragged onto the vacant boatswain post is sent with
 // "partners/set_job" and the reply puts it there (its job_id and the posted cell "tempJ0"); a
 // second tap on a roster officer opens its menu, whose share entry sends the officer to the chat,
-// and the bundled chat server relays the line back under the account's nickname.
+// and the bundled chat server relays the line back under the account's nickname. The training
+// tab, reached by its tab button, fills from "partners/enhance"; an officer ready to awaken
+// studies its book ("partners/superman"), a coin option is previewed and the result kept
+// ("partners/enhance_preview", "partners/enhance_confirm"), and the potential panel raises the
+// gain limit ("partners/potential_increase").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +24,18 @@
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
+#include "game/module/partners/TrainBookSprite.h"
+#include "game/module/partners/TrainPotentialPanel.h"
+#include "game/module/partners/TrainStudyPanel.h"
+#include "game/module/partners/TrainingTab.h"
+#include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/module/item/ItemList.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "rt/Array.h"
 #include "game/net/ChatControl.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
@@ -44,9 +60,15 @@ using game::module::partners::Partners;
 using game::module::partners::PostItem;
 using game::vo::partners::PartnerSimpleVO;
 using testsupport::LocalServer;
+using testsupport::findIn;
 using testsupport::namePath;
 
 class PartnersTest : public BundledClientFixture {};
+
+bool TrainStudyPanelShown() {
+    using game::module::partners::TrainStudyPanel;
+    return TrainStudyPanel::exists() && TrainStudyPanel::existing()->isShow();
+}
 
 rt::Ref<PostItem> rosterCell(const game::module::partners::PostTab& tab, const char16_t* id) {
     for (const auto& c : tab.dragArry())
@@ -110,6 +132,75 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
         auto line = rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1));
         return line && line->mName->text().toUtf8() == nickname + ":";
     }));
+}
+
+TEST_F(PartnersTest, TheTrainingTabStudiesABookTrainsAndRaisesThePotential) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".partner");
+    ASSERT_TRUE(settle([&] { return Partners::exists() && Partners::existing()->stage(); }));
+    const auto window = Partners::existing();
+    const auto tabButton = findIn<game::components::TabButton>(window->tabBtnBar(), u"trainingTab");
+    ASSERT_TRUE(tabButton);
+    input.clickOn(namePath(*tabButton));
+    const auto tab = window->trainingTab();
+    // The reply has landed when the tab holds the player's books.
+    ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "partners/enhance") == 1u && tab->booksData(); }));
+    ASSERT_GT(tab->list()->numChildren(), 0);
+    const auto& model = game::model::PartnersModelLocator::getInstance()->partnersVO;
+
+    // Hugo (rarity 3, ready to awaken) and the player's book of that rarity.
+    rt::Ref<PostItem> hugo;
+    for (int i = 0; i < tab->list()->numChildren(); ++i)
+        if (auto cell = rt::as<PostItem>(tab->list()->getChildAt(i)))
+            if (cell->data().as<PartnerSimpleVO>()->role_partner_id == u"p103") hugo = cell;
+    ASSERT_TRUE(hugo);
+    input.clickOn(namePath(*hugo));
+    ASSERT_TRUE(settle([&] { return model->seletePartner() && model->seletePartner()->role_partner_id == u"p103"; }));
+    const auto book = tab->trainBookSprite();
+    ASSERT_TRUE(book->visible());
+    auto owned = book->item()->data().as<game::vo::item::ItemBasicVO>();
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->item_id, 801u);
+    ASSERT_TRUE(book->upgradeBtn->visible() && book->upgradeBtn->enabled());
+    input.clickOn(namePath(*book->upgradeBtn));
+    ASSERT_TRUE(settle([] { return TrainStudyPanelShown(); }));
+    input.clickOn(namePath(*game::module::partners::TrainStudyPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "partners/superman") == 1u; }));
+    ASSERT_TRUE(settle([&] { return model->seletePartner() && model->seletePartner()->is_superman; }));
+    EXPECT_FALSE(book->upgradeBtn->visible()) << "awakened: no book to study";
+
+    // The first option (coins) is previewed at once; the result is kept.
+    ASSERT_TRUE(tab->trainBtn->visible());
+    input.clickOn(namePath(*tab->trainBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "partners/enhance_preview") == 1u; }));
+    ASSERT_TRUE(settle([&] { return tab->tranSaveBtn->visible(); }));
+    EXPECT_FALSE(tab->trainBtn->visible());
+    EXPECT_FALSE(tab->leadershipNDText->text().isEmpty()) << "the result's column";
+    input.clickOn(namePath(*tab->tranSaveBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "partners/enhance_confirm") == 1u; }));
+    ASSERT_TRUE(settle([&] { return tab->trainBtn->visible(); }));
+    EXPECT_TRUE(tab->leadershipNDText->text().isEmpty());
+
+    // The potential: 30 -> 35 with the player's items, raised by the server.
+    ASSERT_TRUE(settle([&] { return tab->clearToken->visible(); }));
+    input.clickOn(namePath(*tab->clearToken));
+    using game::module::partners::TrainPotentialPanel;
+    ASSERT_TRUE(settle([] { return TrainPotentialPanel::exists() && TrainPotentialPanel::existing()->isShow(); }));
+    const auto potential = TrainPotentialPanel::existing();
+    EXPECT_EQ(potential->limitValueText->text(), u"30 -> 35");
+    EXPECT_EQ(potential->numText->text(), u"3") << "the player's items";
+    input.clickOn(namePath(*potential->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "partners/potential_increase") == 1u; }));
+    ASSERT_TRUE(settle([&] { return tab->limitValueText->text() == u"+35"; }));
+    EXPECT_FALSE(potential->isShow());
 }
 
 }  // namespace

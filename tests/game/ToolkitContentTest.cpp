@@ -150,7 +150,12 @@
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
 #include "game/module/partners/TraingRaido.h"
+#include "game/module/partners/TrainBookSprite.h"
+#include "game/module/partners/TrainPotentialPanel.h"
+#include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/module/item/ItemList.h"
+#include "game/vo/item/ItemBookVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -159,6 +164,9 @@
 #include "game/module/shipyard/ShipSkillSprite.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
+#include "game/module/shipyard/inherit/ShipInheritItem.h"
+#include "game/module/shipyard/inherit/ShipInheritTab.h"
+#include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "game/module/gameUI/SkillToolTip.h"
 #include "game/module/gameUI/SpiritCardToolTip.h"
 #include "game/vo/VOUtil.h"
@@ -1169,6 +1177,47 @@ TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
+TEST_F(ToolkitContentTest, ShipInheritTabFromTheBundledLayout) {
+    using game::module::shipyard::inherit::ShipInheritTab;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ShipyardView.swf", "ShipyardView");
+    game::common::Constants::UIC_SHIPYARD() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Shipyard.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<ShipInheritTab>();
+    EXPECT_TRUE(tab->inheritArrow && tab->parentTextField && tab->childTextField && tab->warningParentText &&
+                tab->warningChildText && tab->inheritBtn && tab->cancelBtn);
+    // The slot areas take a ship cell (64 x 64) with room to spare; the sparks and the bar have frames.
+    for (const auto& area : {tab->parentShipItem, tab->childShipItem}) {
+        ASSERT_TRUE(area);
+        EXPECT_GT(area->width(), 64);
+        EXPECT_GT(area->height(), 64);
+    }
+    ASSERT_TRUE(tab->sparkBoxParent && tab->sparkBoxChild);
+    EXPECT_GT(tab->sparkBoxChild->totalFrames(), 1);
+    for (const auto& panel : {tab->parentInheritItem(), tab->childInheritItem()}) {
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->titleBG && panel->upArrow && panel->downArrow && panel->nameText && panel->levelText &&
+                    panel->inheritLevelText && panel->enhanceValueText && panel->spiritText &&
+                    panel->inheritSpiritText && panel->spiritTitleText && panel->arrowText && panel->rareStar);
+        ASSERT_TRUE(panel->enhanceProcessBar);
+        EXPECT_EQ(panel->enhanceProcessBar->totalFrames(), 100);
+    }
+    EXPECT_EQ(tab->inheritBtn->label(), u"Inheritance");
+    // The two option cells of a preview with their radio buttons' style.
+    auto options = rt::make<game::utils::HashMap>();
+    for (std::uint32_t id : {1u, 2u}) {
+        auto o = rt::make<game::vo::fleet::EnhanceSimpleVO>();
+        o->enhance_id = id;
+        options->add(rt::Value(o));
+    }
+    tab->setRadioList(options);
+    EXPECT_EQ(tab->inheritRadioList()->numChildren(), 2);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
 // ---- The partners window's post tab, its cells, the post tip and the capacity purchase ----
 
 TEST_F(ToolkitContentTest, PostTabCellsTipAndCapacityPurchaseFromTheBundledLayouts) {
@@ -1226,6 +1275,14 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     defineContentLibrary("assets/swf/PartnersView.swf", "PartnersView");
     game::common::Constants::UIC_PARTNERS() = rt::XML::parseUtf8(
         testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml"));
+    // The book and potential panels' item cells lay themselves out by the item area's document.
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] =
+        testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
     const std::size_t setUpLogs = logs().size();
     auto tab = rt::make<TrainingTab>();
     for (const auto& b : {tab->trainBtn, tab->tranSaveBtn, tab->trainCancelBtn, tab->backUpBtn, tab->gotoInnBtn, tab->clearToken})
@@ -1241,6 +1298,27 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     EXPECT_NE(tab->bgHighMovieClip()->y(), 0) << "the highlight placed by its layout";
     auto cell = rt::make<TraingRaido>();
     EXPECT_TRUE(cell->numbText && cell->coinImg && cell->goldImg);
+    // The book panel and the study and potential panels, for a selected officer.
+    const auto& book = tab->trainBookSprite();
+    ASSERT_TRUE(book && book->magicText && book->upgradeBtn && book->item());
+    EXPECT_NE(book->y(), 0) << "the book panel placed by its layout";
+    game::model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(
+        game::vo::partners::PartnerSimpleVO::getInstanceByObject(testsupport::json(
+            R"({"role_partner_id": "p1", "title": "Anna", "rare": 3, "magic": "Broadside", "max_attributes_add": 30,
+                "potential_info": {"next_add": 5, "require": 3}})")));
+    TrainStudyPanel::show(rt::make<game::vo::item::ItemBookVO>());
+    const auto study = TrainStudyPanel::existing();
+    ASSERT_TRUE(study && study->isShow() && study->okBtn && study->cancelBtn && study->titleText && study->itemList());
+    EXPECT_NE(study->itemList()->x(), 0) << "the book cell placed by its layout";
+    study->closePanel();
+    TrainPotentialPanel::show(nullptr);
+    const auto potential = TrainPotentialPanel::existing();
+    ASSERT_TRUE(potential && potential->isShow() && potential->okBtn && potential->cancelBtn && potential->guildBtn &&
+                potential->titleText && potential->limitText && potential->limitValueText && potential->itemTitleText &&
+                potential->numText && potential->itemList());
+    EXPECT_EQ(potential->limitValueText->text(), u"30 -> 35");
+    potential->closePanel();
+    game::model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(nullptr);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }

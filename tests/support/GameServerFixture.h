@@ -84,7 +84,7 @@ protected:
     // The recorded calls whose name is `name` (the text before ':').
     std::vector<std::string> callsNamed(const std::string& name) const;
     // Drives the loop until n calls named `name` were recorded (or a real-time limit).
-    bool waitForCalls(const std::string& name, std::size_t n = 1, int limitMs = 5000);
+    bool waitForCalls(const std::string& name, std::size_t n = 1, int limitMs = kWaitLimitMs);
     // Runs the loop until no request is in flight, then what is due: after it, a reply that
     // has not arrived never will (for checks that something did not happen).
     void settle();
@@ -94,7 +94,7 @@ protected:
     // clearCalls, and a wait for n of them.
     void startAnalytics() { testsupport::startAnalytics(); }
     std::vector<std::string> pageviews() const;
-    bool waitForPageviews(std::size_t n = 1, int limitMs = 5000);
+    bool waitForPageviews(std::size_t n = 1, int limitMs = kWaitLimitMs);
     // The last request's own parameters as JSON: its body without the keys every request
     // carries (passkey, s_ver, system, os, fbl, deviceID, u_uid, mute); "no body" without one.
     std::string sentParameters() const;

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "rt/Value.h"
+#include "support/WaitLimit.h"
 
 namespace httplib {
 class Server;
@@ -144,14 +145,14 @@ public:
     void releaseGate(const std::string& name);
     // Replies waiting at a gate now.
     std::size_t waitingAt(const std::string& name) const;
-    bool waitForWaiting(const std::string& name, std::size_t n, int timeoutMs = 5000) const;
+    bool waitForWaiting(const std::string& name, std::size_t n, int timeoutMs = kWaitLimitMs) const;
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
-    bool waitForRequests(std::size_t n, int timeoutMs = 5000) const;
+    bool waitForRequests(std::size_t n, int timeoutMs = kWaitLimitMs) const;
     // Clients that closed their connection while a reply waited for them.
     std::size_t aborts() const;
-    bool waitForAborts(std::size_t n, int timeoutMs = 5000) const;
+    bool waitForAborts(std::size_t n, int timeoutMs = kWaitLimitMs) const;
 
     // Stops accepting, drops open connections, joins the threads. Idempotent.
     void stop();

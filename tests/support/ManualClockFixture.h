@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rt/EventLoop.h"
+#include "support/WaitLimit.h"
 
 class ManualClockFixture : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ protected:
     double now() const { return rt::EventLoop::current().now(); }
     void advance(double ms) { loop().advance(ms); }
     // For tests with real I/O (loopback servers): manual time stands still meanwhile.
-    bool runUntil(const std::function<bool()>& pred, int realTimeLimitMs = 5000) {
+    bool runUntil(const std::function<bool()>& pred, int realTimeLimitMs = testsupport::kWaitLimitMs) {
         return loop().runUntil(pred, realTimeLimitMs);
     }
     const std::vector<std::string>& loopErrors() const { return errors_; }

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/WaitLimit.h"
+
 namespace testsupport {
 
 class TcpScript {
@@ -58,13 +60,13 @@ public:
     void addScript(TcpScript script);
 
     std::size_t connectionCount() const;
-    bool waitForConnections(std::size_t n, int timeoutMs = 5000) const;
+    bool waitForConnections(std::size_t n, int timeoutMs = kWaitLimitMs) const;
     // What connection i (in accept order) has sent so far.
     std::string received(std::size_t i) const;
-    bool waitForReceived(std::size_t i, std::size_t n, int timeoutMs = 5000) const;
+    bool waitForReceived(std::size_t i, std::size_t n, int timeoutMs = kWaitLimitMs) const;
     // Has the client closed connection i?
     bool peerClosed(std::size_t i) const;
-    bool waitForPeerClose(std::size_t i, int timeoutMs = 5000) const;
+    bool waitForPeerClose(std::size_t i, int timeoutMs = kWaitLimitMs) const;
 
     // Sends bytes on connection i now (false when it is gone).
     bool send(std::size_t i, const std::string& bytes);

@@ -29,6 +29,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/module/IWindow.h"
+#include "game/module/guild/GuildSkins.h"
 #include "game/module/achievement/Achievement.h"
 #include "game/module/arena/Arena.h"
 #include "game/module/assistent/Assistent.h"
@@ -182,6 +183,7 @@ class UIManagerFeatureOpenersTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        testsupport::defineGuildScrollBar();  // the guild window places the information tab's bar
         config = rt::make<TableConfig>(readFile(testsupport::bundledContent() / "assets/xml/ResConfig.xml"));
         config->texts = {{"0270002", "storyBg{0}"}};
         // The window base's parts and the pager's buttons.

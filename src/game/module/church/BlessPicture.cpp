@@ -71,6 +71,8 @@ void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectConta
         told = true;
         _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(0)));
     }
+    // Any other missing glow: the white one.
+    if (!_glow) _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(0)));
     if (_glow) {
         _glow->setX(25);
         _glow->setY(25);

@@ -1,7 +1,8 @@
 #pragma once
 // The blessing picture the church's blessing cells share: the back "church.itemBackView", the
 // rarity glow at (25, 25) ("church.GreenView" 2, "BlueView" 3, "PurpleView" 4, "YellowView" 5,
-// "OrangeView" 6, "WhiteView" any other) and the 50 x 50 icon holder on top. The glow's clips
+// "OrangeView" 6, "WhiteView" any other, and also when the rarity's own glow is missing; without
+// the white glow or the back the icon stands alone) and the 50 x 50 icon holder on top. The glow's clips
 // mc1 and mc2 stand on frame 1 in the application build (AppManager::stopBlessHandler); in the
 // web build they restart from frame 1 once, 100 to 600 ms (MyRandom::randBetween) after the
 // glow is drawn. Rarity 6's glow comes with the church library only: until it is loaded the

@@ -10,9 +10,15 @@
 // Layout: Corps.xml "corps" (corpsTopBar with its "nameTextField", innerBtn, outterBtn,
 // quitBtn; corpsArena, corpsInfo, corpsPropsInfo, propsImg, innerCorpsFortBar place the parts).
 //
+// Ships (inner map): the own ship and up to ten nearby roles as ShipSprites, their hit boxes
+// answering the pointer and taps (an attack, or a chosen prop's use), the floating numbers of
+// what a role lost. Layout: Corps.xml roleShip, otherShip, corpsshipsLayer /
+// corpsInnershipsLayer (attack / defence, ship0 to ship9), config (textFieldMcX/Y, rollHeight).
+//
 // Lifetime: the selected prop's binding is the scene's for its life; the nearby roles' and the
 // prop target's bindings, the button and stage handlers run from startup to reset; the stage
-// resize handler from construction; the own ship's bobbing tween is killed with the scene.
+// resize handler from construction; the own ship's bobbing tween, the other ships' tweens and
+// listeners and the rising numbers' tweens go with the scene.
 #include <cstdint>
 #include <vector>
 
@@ -38,10 +44,23 @@ class CloseEvent;
 namespace game::utils::bind {
 class BindUtils;
 }
+namespace game::module::mainHarbor {
+class ShipSprite;
+}
+namespace game::utils {
+class HashMap;
+}
 namespace game::vo::corps {
 class CorpsAttackRoleVO;
 class CorpsAttackSimpleVO;
+class ItemCorpsVO;
 }  // namespace game::vo::corps
+namespace game::vo::main {
+class RoleVO;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
+}
 
 namespace game::module::corps {
 
@@ -79,8 +98,9 @@ public:
     // The records of a notice, in order (one pass over each record's fields); empty for an
     // empty text.
     static std::vector<NoticeRecord> parseCorpsText(const rt::String& value);
-    void setFortImgVisible(bool value) override { _fortImgVisible = value; }
-    bool fortImgVisible() const { return _fortImgVisible; }
+    // The inner map's fort image and the fort bar with it.
+    void setFortImgVisible(bool value) override;
+    rt::Ref<rt::tween::TweenMax> bossTweenMax() const override;
     rt::Ref<InnerCorpsFortBar> innerCorpsFortBar() const override { return _innerCorpsFortBar; }
 
     // The map switch: drops a chosen prop and the own ship's picture; in the battle scene shows
@@ -88,6 +108,14 @@ public:
     void changeSceneHandler();
     // Places the own ship and plays its bobbing tween (made once).
     void setTween();
+    // The other players' ships: their pictures queued, then drawn (at most ten, shuffled; the
+    // own role among them is not drawn).
+    void showNearbyShips();
+    // A tap on another ship's hit box: the chosen prop's use on that role, else (after the
+    // attack checks) the attack on it on the inner map, or the role's information on the outer.
+    void shipClick(rt::MouseEvent& e);
+    // The other ship that shows a role (null when none does).
+    rt::Ref<mainHarbor::ShipSprite> getOtherShipById(const rt::String& uid) const;
 
     rt::Ref<rt::MovieClip> corpsTopBar;
     rt::Ref<rt::TextField> nameTextField;
@@ -99,10 +127,10 @@ public:
     const rt::Ref<CorpsInfo>& corpsInfo() const { return _corpsInfo; }
     const rt::Ref<CorpsRankInfo>& corpsArenaInfo() const { return _corpsArenaInfo; }
     const rt::Ref<CorpsPropsInfo>& corpsProps() const { return _corpsProps; }
-    const rt::Ref<rt::Sprite>& roleShipSprite() const { return _roleShipSprite; }
+    const rt::Ref<mainHarbor::ShipSprite>& roleShipSprite() const { return _roleShipSprite; }
+    const rt::Ref<rt::Sprite>& propsImg() const { return _propsImg; }
     const rt::Ref<rt::tween::TweenMax>& shipTween() const { return _shipTween; }
-    // What the ship handling has been handed so far (the nearby roles, the chosen prop, the
-    // prop's target role), until the ships come with the battle's ship handling.
+    // How often the nearby roles, the chosen prop and the prop's target role reached the scene.
     int nearbyChanges() const { return _nearbyChanges; }
     int selectedPropChanges() const { return _selectedPropChanges; }
     int roleDataChanges() const { return _roleDataChanges; }
@@ -121,6 +149,22 @@ private:
     void stageClickHandler(rt::MouseEvent& e);
     void stageMouseMoveHandler(rt::MouseEvent& e);
     void clearRoleShip();
+    void updataFlagShip(const rt::Ref<vo::main::RoleVO>& value);
+    void addShip();
+    void nearbyHashMapChange(const rt::Value& value);
+    void addOtherShip();
+    void clearOtherShipLayer();
+    void onMouseOver(rt::MouseEvent& e);
+    void onMouseOut(rt::MouseEvent& e);
+    void requestFun(bool autoCD);
+    void selectChangePropsHandler(const rt::Value& value);
+    void tweenCanUseProps(const rt::Ref<rt::DisplayObject>& ship, bool flag, std::uint32_t color = 0xFCFF00);
+    void clearShipsStatus();
+    void modifyPosition();
+    void roleDataChange(const rt::Value& value);
+    void updateEffectRoleInfo(const rt::Ref<vo::main::RoleVO>& vo);
+    void addTextFieldMc(const rt::Ref<vo::corps::CorpsAttackRoleVO>& vo, bool isSelf = false);
+    bool isOwnShip(const rt::Ref<mainHarbor::ShipSprite>& ship) const;
     void showMaps(bool inner);
     rt::Ref<rt::DisplayObject> shownMap() const;
 
@@ -132,7 +176,6 @@ private:
     bool _inner = false;
     // The role results of the notice being handled, oldest first; empty between notices.
     std::vector<rt::Ref<vo::corps::CorpsAttackRoleVO>> roleHashMap;
-    bool _fortImgVisible = true;
     double timeDisplay = 0.5;
     static constexpr std::uint32_t hitWidth = 150;
     static constexpr std::uint32_t hitHeight = 170;
@@ -143,8 +186,16 @@ private:
     rt::Ref<CorpsPropsInfo> _corpsProps;
     rt::Ref<rt::Sprite> _propsImg;
     rt::Ref<InnerCorpsFortBar> _innerCorpsFortBar;
-    rt::Ref<rt::Sprite> _roleShipSprite;
-    rt::Ref<rt::Sprite> _shipLayer, _textSprit;
+    rt::Ref<mainHarbor::ShipSprite> _roleShipSprite;
+    // The nearby roles of the last drawing, in map order; the map it came from.
+    std::vector<rt::Ref<vo::main::RoleVO>> otherRoleVOArr;
+    rt::Ref<utils::HashMap> _newNearbyHashMap;
+    rt::Ref<mainHarbor::ShipSprite> _currentShip;
+    rt::Ref<vo::shipyard::ShipSimpleVO> _shipSimpleVO;
+    rt::Ref<vo::main::RoleVO> _roleVO;
+    rt::Ref<vo::corps::ItemCorpsVO> currentProps;
+    // The floating numbers still rising (they go with the scene).
+    std::vector<rt::Ref<rt::DisplayObject>> _numbers;
     rt::Ref<rt::tween::TweenMax> _shipTween;
     rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind, _selectCorpsPropsBind, roleDataChangeBind;
     int _nearbyChanges = 0, _selectedPropChanges = 0, _roleDataChanges = 0;

@@ -1,10 +1,405 @@
 #include "game/module/guild/GuildInfoTab.h"
 
+#include <cmath>
+#include <limits>
+
+#include "com/norrik/utils/MyString.h"
+#include "game/common/Common.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/GameLoader.h"
+#include "game/components/MyScrollBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/guild/ExitGuildEvent.h"
+#include "game/events/guild/GetGuildInfoEvent.h"
+#include "game/events/guild/GuildGetRewardEvent.h"
+#include "game/events/guild/SetGuildDeclarationEvent.h"
+#include "game/events/guild/SetGuildNoticeEvent.h"
+#include "game/model/GuildModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
+#include "game/module/guild/GuildAwardLogInfoItem.h"
+#include "game/module/guild/GuildAwardLogListTab.h"
+#include "game/module/guild/GuildChangeNamePanel.h"
+#include "game/module/guild/GuildRequestMemberListTab.h"
+#include "game/module/guild/IGuild.h"
+#include "game/module/rank/RankUserInfoWindow.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Layout.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/utils/WorldGameActivityManager.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildRightVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
+#include "game/vo/guild/GuildVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "rt/HtmlText.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
+#include "rt/TextEvent.h"
+#include "rt/TextField.h"
+#include "rt/Weakly.h"
+
 namespace game::module::guild {
 
-RT_DEFINE_CLASS(GuildInfoTab, "game.module.guild.GuildInfoTab") {}
+using T = GuildInfoTab;
+RT_DEFINE_CLASS(GuildInfoTab, "game.module.guild.GuildInfoTab") {
+    c.constructible()
+        .var(u"coinImg", &T::coinImg)
+        .var(u"guildNameText", &T::guildNameText)
+        .var(u"guildLevelText", &T::guildLevelText)
+        .var(u"guildCreatorText", &T::guildCreatorText)
+        .var(u"guildLeaderText", &T::guildLeaderText)
+        .var(u"guildILeaderText", &T::guildILeaderText)
+        .var(u"guildSituationText", &T::guildSituationText)
+        .var(u"guildDeclarationText", &T::guildDeclarationText)
+        .var(u"guildNoticeText", &T::guildNoticeText)
+        .var(u"guildCoinsText", &T::guildCoinsText)
+        .var(u"guildBattleApplyText", &T::guildBattleApplyText)
+        .var(u"guildScoreText", &T::guildScoreText)
+        .var(u"declarationBtn", &T::declarationBtn)
+        .var(u"noticeBtn", &T::noticeBtn)
+        .var(u"backBtn", &T::backBtn)
+        .var(u"requestBtn", &T::requestBtn)
+        .var(u"receiveBtn", &T::receiveBtn)
+        .var(u"cancelGuildBtn", &T::cancelGuildBtn)
+        .var(u"applyBtn", &T::applyBtn)
+        .var(u"awardLogBtn", &T::awardLogBtn);
+}
 
-GuildInfoTab::GuildInfoTab() = default;
-GuildInfoTab::~GuildInfoTab() = default;
+using common::Constants;
+using common::lang;
+using vo::guild::GuildInfoVO;
+using vo::guild::GuildRoleInfoVO;
+
+namespace {
+
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
+    if (view) view->setVisible(visible);
+}
+
+void text(const rt::Ref<display::GameTextField>& field, const rt::String& value) {
+    if (field) field->setText(value);
+}
+
+void html(const rt::Ref<display::GameTextField>& field, const rt::String& value) {
+    if (field) field->setHtmlText(value);
+}
+
+void tipOf(const rt::Ref<rt::DisplayObject>& view, const rt::String& value) {
+    if (view) utils::ToolTipUtil::getInstance(view)->setToolTip(value);
+}
+
+void editable(const rt::Ref<display::GameTextField>& field, const rt::Ref<components::Button>& button, bool on) {
+    if (field) field->setType(on ? u"input" : u"dynamic");
+    shown(button, on);
+}
+
+void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, e); }
+
+rt::String esc(const rt::String& plain) { return plain.isNull() ? rt::String(u"") : rt::HtmlText::escape(plain); }
+
+rt::String link(const rt::String& label, const rt::String& key) {
+    return com::norrik::utils::MyString::getEventHtmlString(esc(label), esc(key));
+}
+
+const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
+
+bool corpsBid() {
+    const auto& main = mainVO();
+    const auto game = main ? main->guildBidWorldGameSimpleVO() : nullptr;
+    return game && game->category == utils::WorldGameActivityManager::GAME_CATEGORY_CORPS_BID;
+}
+
+void openProfile(const rt::String& nickname, const rt::String& userId) {
+    auto vo = rt::make<vo::arena::RoleRankSimpleVO>();
+    vo->nickname = nickname;
+    vo->user_id = userId;
+    if (vo->user_id != u"0") rank::RankUserInfoWindow::show(rt::Value(vo));
+}
+
+bool emptyLink(const rt::TextEvent& e) { return e.text.isNull() || e.text.isEmpty() || e.text == u"#"; }
+
+}  // namespace
+
+GuildInfoTab::GuildInfoTab() : _timeLeft(std::numeric_limits<double>::quiet_NaN()) {
+    using ui::Layout;
+    const auto config = Layout::of(Constants::UIC_GUILD(), u"guildInfo");
+    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    text(guildBattleApplyText, lang(u"3000063"));  // the label until the tab empties it
+    _vo = model::GuildModelLocator::getInstance()->guildVO;
+    using utils::bind::BindUtils;
+    _setDataBind = BindUtils::bindSetter([this](const rt::Value& v) { setData(v); }, _vo, u"selectGuildInfo");
+    _onRoleGuildChangeBind =
+        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _vo, u"role_guild");
+    _setDataBind->unbind();
+    _onRoleGuildChangeBind->unbind();
+    _scoreImg = config.place(rt::make<rt::Sprite>(), u"scoreImg", *this, u"scoreImg");
+    _scoreImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SCORE)));
+    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"guildAwardLogHashmap");
+    _setListBind->unbind();
+    _scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+    _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height"), 20);
+}
+
+GuildInfoTab::~GuildInfoTab() {
+    _shownListeners.clear();
+    _keptListeners.clear();
+    for (auto* binding : {&_setDataBind, &_onRoleGuildChangeBind, &_setListBind})
+        if (*binding) (*binding)->clear();
+}
+
+void GuildInfoTab::startup() {
+    GameSprite::startup();
+    _setDataBind->bind();
+    _onRoleGuildChangeBind->bind();
+    _setListBind->bind();
+    dispatch(rt::make<events::guild::GetGuildInfoEvent>());
+    _shownListeners.clear();
+    const auto click = [this](rt::Connections& to, const auto& target, auto handler) {
+        if (target) to.on(*target, rt::MouseEvent::CLICK, this, handler);
+    };
+    const auto onLink = [this](const auto& target, auto handler) {
+        if (target) _shownListeners.on(*target, rt::TextEvent::LINK, this, handler);
+    };
+    click(_shownListeners, declarationBtn, &T::declarationHandler);
+    click(_shownListeners, noticeBtn, &T::noticeHandler);
+    click(_shownListeners, backBtn, &T::backHandler);
+    onLink(guildCreatorText, &T::guildCreatorClickHandler);
+    onLink(guildLeaderText, &T::guildLeaderClickHandler);
+    onLink(guildILeaderText, &T::guildILeaderClickHandler);
+    click(_shownListeners, applyBtn, &T::applyBtnClickHandler);
+    click(_shownListeners, awardLogBtn, &T::awardLogBtnClickHandler);
+    _shownListeners.on(*mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN), u"guildBidGameCDUpdate", this,
+                       &T::leftTimeUpdate);
+    // These stay registered over hiding; registering them again would add nothing.
+    if (!_keptRegistered) {
+        _keptRegistered = true;
+        click(_keptListeners, receiveBtn, &T::receiveHandler);
+        click(_keptListeners, cancelGuildBtn, &T::cancelGuildHandler);
+        click(_keptListeners, guildNameText, &T::setTitleClickHandler);
+        click(_keptListeners, requestBtn, &T::requestBtnClickHandler);
+    }
+    if (const auto& ui = common::Common::ui())
+        if (const auto window = ui->getGuild()) window->displayGuildTab();
+}
+
+void GuildInfoTab::reset() {
+    GameSprite::reset();
+    clear();
+    shown(requestBtn, false);
+    _setDataBind->unbind();
+    _onRoleGuildChangeBind->unbind();
+    _setListBind->unbind();
+    _shownListeners.clear();
+    text(guildBattleApplyText, u"");
+    shown(applyBtn, false);
+    _scrollBar->clear();
+    if (_list) _list->setData(nullptr);
+}
+
+void GuildInfoTab::clear() {
+    for (const auto& field : {guildNameText, guildLevelText, guildCreatorText, guildLeaderText, guildILeaderText,
+                              guildSituationText, guildDeclarationText, guildNoticeText, guildCoinsText})
+        text(field, u"");
+    shown(coinImg, false);
+    shown(receiveBtn, false);
+    shown(_scoreImg, false);
+    html(guildScoreText, u"");
+}
+
+// ---- the model ----------------------------------------------------------------------------
+
+void GuildInfoTab::setData(const rt::Value& value) {
+    const auto guild = value.as<GuildInfoVO>();
+    if (!guild) {
+        shown(receiveBtn, false);
+        shown(requestBtn, false);
+        return;
+    }
+    if (guild->guild_id.isEmpty()) {
+        clear();
+    } else {
+        html(guildNameText, com::norrik::utils::MyString::getEventHtmlString(esc(guild->title), u"#"));
+        tipOf(guildNameText, lang(u"040157"));
+        text(guildLevelText, lang(u"200057") + rt::numberToString(guild->level));
+        html(guildCreatorText, link(guild->creator_nickname, guild->creator_id));
+        html(guildLeaderText, link(guild->owner_nickname, guild->owner_id));
+        html(guildILeaderText, guild->secretaries_nickname());
+        html(guildCoinsText, utils::GameFormat::getMyriadNumber2(guild->coins));
+        tipOf(guildCoinsText, lang(u"040111") + rt::numberToString(guild->coins));
+        text(guildDeclarationText, guild->declaration.isEmpty() ? lang(u"200082") : guild->declaration);
+        text(guildNoticeText, guild->notice.isEmpty() ? lang(u"200083") : guild->notice);
+        if (coinImg) {
+            coinImg->setVisible(true);
+            if (const auto parent = coinImg->parent()) parent->setChildIndex(coinImg, parent->numChildren() - 1);
+            tipOf(coinImg, lang(u"810406"));
+        }
+        tipOf(_scoreImg, lang(u"3000092"));
+        if (guildCoinsText) _scoreImg->setX(guildCoinsText->x() + guildCoinsText->width() + 25);
+        if (guildScoreText) guildScoreText->setX(_scoreImg->x() + 20);
+        _scoreImg->setVisible(true);
+        html(guildScoreText, rt::numberToString(guild->score));
+        tipOf(guildScoreText, lang(u"3000092") + u": " + rt::numberToString(guild->score));
+    }
+    shown(cancelGuildBtn, !guild->guild_id.isNull() && !guild->guild_id.isEmpty() && guild->guild_id != u"0");
+    const auto role = _vo->role_guild();
+    if (!role) {
+        editable(guildDeclarationText, declarationBtn, false);
+        editable(guildNoticeText, noticeBtn, false);
+        shown(receiveBtn, false);
+        return;
+    }
+    const auto& rights = role->guildRightVO;
+    const bool mail = common::CommonNew::canWriteMail();
+    shown(receiveBtn, role->is_has_rewards);
+    shown(requestBtn, rights && rights->admit);
+    editable(guildDeclarationText, declarationBtn, rights && rights->declaration && mail);
+    editable(guildNoticeText, noticeBtn, rights && rights->notice && mail);
+}
+
+bool GuildInfoTab::bidOffered() const {
+    const auto role = _vo->role_guild();
+    return role && role->guildRightVO && role->guildRightVO->bid && corpsBid();
+}
+
+void GuildInfoTab::showBid(bool offered) {
+    shown(applyBtn, offered);
+    if (offered)
+        shown(guildBattleApplyText, true);
+    else
+        text(guildBattleApplyText, u"");
+}
+
+void GuildInfoTab::onRoleGuildChangeBind(const rt::Value& value) {
+    const auto role = value.as<GuildRoleInfoVO>();
+    if (!role) {
+        shown(receiveBtn, false);
+        return;
+    }
+    shown(receiveBtn, role->is_has_rewards);
+    showBid(_timeLeft > 0 && bidOffered());  // false while no count-down came
+}
+
+void GuildInfoTab::leftTimeUpdate(rt::Event& e) {
+    const auto* event = dynamic_cast<mvc::control::MvcEvent*>(&e);
+    _timeLeft = event ? rt::toNumber(event->data) : 0;
+    if (_timeLeft == 0) {
+        text(guildBattleApplyText, u"");
+        shown(applyBtn, false);
+        return;
+    }
+    if (bidOffered())
+        shown(applyBtn, true);
+    else
+        showBid(false);
+}
+
+void GuildInfoTab::setList(const rt::Value& value) {
+    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    const auto map = value.as<utils::IHashMap>();
+    if (!map || map->length() == 0) {
+        _scrollBar->clear();
+        if (_list) _list->setData(map);
+        return;
+    }
+    using components::velmarComponents::List;
+    _list = ui::Layout::of(Constants::UIC_GUILD(), u"guildInfo")
+                .place(rt::make<List>(static_cast<std::int32_t>(map->length()), 1,
+                                      &GuildAwardLogInfoItem::staticClassInfo(), 0, 0, u"", true),
+                       u"list", *this, u"list");
+    _list->setData(map);
+    _scrollBar->source(_list);
+}
+
+// ---- the controls -------------------------------------------------------------------------
+
+void GuildInfoTab::declarationHandler(rt::MouseEvent&) {
+    dispatch(rt::make<events::guild::SetGuildDeclarationEvent>(guildDeclarationText ? guildDeclarationText->text()
+                                                                                    : rt::String(u"")));
+    if (common::CommonNew::language() == common::CommonNew::JP) text(guildDeclarationText, u"");
+}
+
+void GuildInfoTab::noticeHandler(rt::MouseEvent&) {
+    dispatch(rt::make<events::guild::SetGuildNoticeEvent>(guildNoticeText ? guildNoticeText->text() : rt::String(u"")));
+    if (common::CommonNew::language() == common::CommonNew::JP) text(guildNoticeText, u"");
+}
+
+void GuildInfoTab::cancelGuildHandler(rt::MouseEvent&) {
+    using components::Alert;
+    Alert::show(lang(u"200049"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, rt::weakly(this, &T::closeHandler), true,
+                0, u"alert3", u"");
+}
+
+void GuildInfoTab::closeHandler(events::core::CloseEvent& e) {
+    if (!e.detail.isNullish() && rt::toString(e.detail) == components::Alert::OK())
+        dispatch(rt::make<events::guild::ExitGuildEvent>());
+}
+
+void GuildInfoTab::receiveHandler(rt::MouseEvent&) { dispatch(rt::make<events::guild::GuildGetRewardEvent>(false)); }
+
+void GuildInfoTab::setTitleClickHandler(rt::MouseEvent&) {
+    const auto role = _vo->role_guild();
+    if (role && role->guildRightVO && role->guildRightVO->title && common::CommonNew::language() != common::CommonNew::JP)
+        GuildChangeNamePanel::showPanel(rt::null);
+}
+
+void GuildInfoTab::guildLeaderClickHandler(rt::TextEvent& e) {
+    if (emptyLink(e)) return;
+    const auto guild = _vo->selectGuildInfo();
+    if (!guild) return;
+    const auto& main = mainVO();
+    if (main && main->role() && guild->owner_nickname == main->role()->nickname) return;
+    openProfile(guild->owner_nickname, guild->owner_id);
+}
+
+void GuildInfoTab::guildCreatorClickHandler(rt::TextEvent& e) {
+    if (emptyLink(e)) return;
+    const auto guild = _vo->selectGuildInfo();
+    if (!guild) return;
+    const auto& main = mainVO();
+    if (main && main->role() && guild->creator_nickname == main->role()->nickname) return;
+    openProfile(guild->creator_nickname, guild->creator_id);
+}
+
+void GuildInfoTab::guildILeaderClickHandler(rt::TextEvent& e) {
+    if (emptyLink(e)) return;
+    openProfile(u"", e.text);
+}
+
+void GuildInfoTab::requestBtnClickHandler(rt::MouseEvent&) { GuildRequestMemberListTab::show(rt::null); }
+
+void GuildInfoTab::awardLogBtnClickHandler(rt::MouseEvent&) { GuildAwardLogListTab::show(rt::null); }
+
+void GuildInfoTab::backHandler(rt::MouseEvent&) {
+    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+}
+
+void GuildInfoTab::applyBtnClickHandler(rt::MouseEvent&) {
+    const auto& main = mainVO();
+    const auto role = _vo->role_guild();
+    const auto champion = main ? main->champion() : nullptr;
+    if (champion && role && rt::toString(rt::getProperty(*champion, u"guild_id")) == role->guild_id) {
+        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"3000064")), u"");
+        return;
+    }
+    gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(rt::null);
+}
 
 }  // namespace game::module::guild

@@ -1,6 +1,48 @@
 #pragma once
-// The guild information tab: so far an empty tab of the guild window.
+// The guild information tab: the player's guild (title, level, creator, chairman, secretaries,
+// coins, score, declaration, notice) and its short award log, all through bindings on the guild
+// model. Which controls it offers follows the office's rights as the server sends them; a role
+// without a rights object has none. The declaration and the notice are edited and sent as typed
+// (emptied after sending in Japanese); touching the title opens the rename panel; the name links
+// open the profiles (the chairman's and the creator's not for the player himself); the bidding
+// button follows the "guildBidGameCDUpdate" count-down on the "main" dispatcher.
+//
+// Each showing binds selectGuildInfo, role_guild and guildAwardLogHashmap and asks for the guild;
+// each hiding unbinds them and empties the texts, so a tab shown again stays empty until the reply.
+// The count-down's last value stays across hiding (not a number before the first).
+//
+// Layout: Guild.xml "guildInfo" (coinImg, the name texts, guildSituationText, guildDeclarationText,
+// guildNoticeText, guildCoinsText, guildBattleApplyText, guildScoreText, declarationBtn, noticeBtn,
+// backBtn, requestBtn, receiveBtn, cancelGuildBtn, applyBtn, awardLogBtn; scoreImg places the score
+// icon, scrollBar (with the log's visible height) and list the award log).
 #include "game/display/GameSprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class Event;
+class MouseEvent;
+class Sprite;
+class TextEvent;
+}  // namespace rt
+namespace game::components {
+class Button;
+class MyScrollBar;
+}  // namespace game::components
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class CloseEvent;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::guild {
+class GuildVO;
+}
 
 namespace game::module::guild {
 
@@ -9,6 +51,54 @@ class GuildInfoTab : public game::display::GameSprite {
 public:
     GuildInfoTab();
     ~GuildInfoTab() override;
+
+    rt::Ref<rt::DisplayObject> coinImg;
+    rt::Ref<display::GameTextField> guildNameText, guildLevelText, guildCreatorText, guildLeaderText, guildILeaderText,
+        guildSituationText, guildDeclarationText, guildNoticeText, guildCoinsText, guildBattleApplyText, guildScoreText;
+    rt::Ref<components::Button> declarationBtn, noticeBtn, backBtn, requestBtn, receiveBtn, cancelGuildBtn, applyBtn,
+        awardLogBtn;
+
+    const rt::Ref<rt::Sprite>& scoreImg() const { return _scoreImg; }
+    const rt::Ref<components::MyScrollBar>& scrollBar() const { return _scrollBar; }
+    // The award log list (null before the first non-empty log).
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    double timeLeft() const { return _timeLeft; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void setList(const rt::Value& value);
+    void onRoleGuildChangeBind(const rt::Value& value);
+    void setData(const rt::Value& value);
+    void requestBtnClickHandler(rt::MouseEvent& e);
+    void setTitleClickHandler(rt::MouseEvent& e);
+    void guildCreatorClickHandler(rt::TextEvent& e);
+    void guildILeaderClickHandler(rt::TextEvent& e);
+    void guildLeaderClickHandler(rt::TextEvent& e);
+    void receiveHandler(rt::MouseEvent& e);
+    void cancelGuildHandler(rt::MouseEvent& e);
+    void closeHandler(events::core::CloseEvent& e);
+    void declarationHandler(rt::MouseEvent& e);
+    void noticeHandler(rt::MouseEvent& e);
+    void backHandler(rt::MouseEvent& e);
+    void clear();
+    void awardLogBtnClickHandler(rt::MouseEvent& e);
+    void applyBtnClickHandler(rt::MouseEvent& e);
+    void leftTimeUpdate(rt::Event& e);
+    bool bidOffered() const;
+    void showBid(bool offered);
+
+    rt::Ref<vo::guild::GuildVO> _vo;
+    rt::Ref<rt::Sprite> _scoreImg;
+    rt::Ref<components::MyScrollBar> _scrollBar;
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<utils::bind::BindUtils> _setDataBind, _onRoleGuildChangeBind, _setListBind;
+    double _timeLeft;
+    rt::Connections _shownListeners;  // from startup to reset
+    rt::Connections _keptListeners;   // registered at the first showing, kept while the tab lives
+    bool _keptRegistered = false;
 };
 
 }  // namespace game::module::guild

@@ -1,6 +1,49 @@
 #pragma once
-// The guild members tab: so far an empty tab of the guild window.
+// The guild members tab: the members of the player's guild eight a page as GuildMemberItem rows
+// (in the reply's order), the pager, a name search, and the buttons for leaving the guild,
+// collecting the guild rewards, writing a mail to the whole guild (with the mail setting and the
+// send_mails right), the award log and going back; guildDetailText opens MemberInfoPanel.
+//
+// Each showing binds the member page and the role and asks for the page last shown without a
+// name; each hiding unbinds them and empties the list. A new page empties the search box, so a
+// flip after a search asks for unfiltered pages. The chosen member's row alone stays highlighted.
+//
+// Layout: Guild.xml "guildPlayerList" (serachName with its "nameText" field, guildDetailText,
+// searchBtn, backBtn, receiveBtn, cancelGuildBtn, sendMailsBtn, awardLogBtn; list and page place
+// the rows and the pager).
 #include "game/display/GameSprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+class TextField;
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::components::velmarComponents::events {
+class ListEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class CloseEvent;
+class PageEvent;
+}  // namespace game::events::core
+namespace game::ui {
+class Page1;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::guild {
+class GuildMumberListVO;
+class GuildVO;
+}  // namespace game::vo::guild
 
 namespace game::module::guild {
 
@@ -9,6 +52,44 @@ class GuildMemberListTab : public game::display::GameSprite {
 public:
     GuildMemberListTab();
     ~GuildMemberListTab() override;
+
+    rt::Ref<components::Button> searchBtn, backBtn, receiveBtn, cancelGuildBtn, sendMailsBtn, awardLogBtn;
+    rt::Ref<rt::DisplayObject> serachName;
+    rt::Ref<display::GameTextField> guildDetailText;
+
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<ui::Page1>& page() const { return _page; }
+    // The search box's field (serachName's "nameText"; null without one).
+    rt::Ref<rt::TextField> nameText() const;
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void setList(const rt::Value& value);
+    void onRoleGuildChangeBind(const rt::Value& value);
+    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void pageChange(events::core::PageEvent& e);
+    void searchHandler(rt::MouseEvent& e);
+    void backHandler(rt::MouseEvent& e);
+    void receiveHandler(rt::MouseEvent& e);
+    void cancelGuildHandler(rt::MouseEvent& e);
+    void closeHandler(events::core::CloseEvent& e);
+    void guildDetailClickHandler(rt::MouseEvent& e);
+    void sendMailsHandler(rt::MouseEvent& e);
+    void awardLogBtnClickHandler(rt::MouseEvent& e);
+    void clear();
+    rt::String searched() const;
+
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<ui::Page1> _page;
+    rt::Ref<vo::guild::GuildVO> _guildVO;
+    rt::Ref<vo::guild::GuildMumberListVO> _vo;
+    rt::Ref<utils::bind::BindUtils> _setListBind, _onRoleGuildChangeBind;
+    rt::Connections _shownListeners;  // from startup to reset
+    rt::Connections _keptListeners;   // registered at the first showing, kept while the tab lives
+    bool _keptRegistered = false;
 };
 
 }  // namespace game::module::guild

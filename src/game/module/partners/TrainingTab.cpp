@@ -30,6 +30,8 @@
 #include "game/module/inn/InnOpener.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
+#include "game/module/partners/TrainBookSprite.h"
+#include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TraingRaido.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -185,6 +187,8 @@ TrainingTab::TrainingTab() {
         BindUtils::bindSetter([this](const rt::Value& v) { enhanceTrain(v.as<PartnerSimpleVO>()); }, _main, u"seletePartner");
     _setListBind->unbind();
     _enhanceTrainBind->unbind();
+    _trainBookSprite = _config.place(rt::make<TrainBookSprite>(), u"trainBook", *this, u"trainBookSprite");
+    _trainBookSprite->setVisible(false);
     clear();
 }
 
@@ -221,6 +225,7 @@ void TrainingTab::startup() {
     if (tranSaveBtn) _listeners.on(*tranSaveBtn, rt::MouseEvent::CLICK, this, &TrainingTab::saveHandler);
     if (backUpBtn) _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &TrainingTab::backHandler);
     if (gotoInnBtn) _listeners.on(*gotoInnBtn, rt::MouseEvent::CLICK, this, &TrainingTab::gotoInnHandler);
+    if (clearToken) _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TrainingTab::potentialHandler);
     if (magicText) {
         _listeners.on(*magicText, rt::MouseEvent::MOUSE_OVER, this, &TrainingTab::magicOver);
         _listeners.on(*magicText, rt::MouseEvent::MOUSE_OUT, this, &TrainingTab::magicOut);
@@ -372,6 +377,10 @@ void TrainingTab::enhanceTrain(const rt::Ref<PartnerSimpleVO>& partner) {
     using feature::FeatureName;
     const auto& p = *partner;
 
+    const bool book = !p.magic.isEmpty() && feature(FeatureName::FLEET_CAPTAIN);
+    _trainBookSprite->setVisible(book);
+    if (book) _trainBookSprite->setData(partner);
+
     const std::int32_t line = p.hightLine();
     if (line != -1) {
         _left->setAlpha(1);
@@ -491,11 +500,18 @@ void TrainingTab::backHandler(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Even
 
 void TrainingTab::gotoInnHandler(rt::MouseEvent&) { inn::showInn(u"partnerTab"); }
 
+void TrainingTab::potentialHandler(rt::MouseEvent&) { TrainPotentialPanel::show(_potentials); }
+
+void TrainingTab::setBooksData(const rt::Ref<utils::HashMap>& books) {
+    _books = books;
+    _trainBookSprite->setBooksData(books);
+}
+
 // ---- the magic tip ----
 
-void TrainingTab::magicOver(rt::MouseEvent&) {
-    if (!_selectPartner || _selectPartner->magic.isEmpty() || !feature(feature::FeatureName::FLEET_CAPTAIN)) return;
-    const auto& p = *_selectPartner;
+rt::String TrainingTab::magicTip(const rt::Ref<PartnerSimpleVO>& partner) {
+    if (!partner || partner->magic.isEmpty() || !feature(feature::FeatureName::FLEET_CAPTAIN)) return u"";
+    const auto& p = *partner;
     rt::String text = vo::item::ItemBasicVO::getColor(p.magic, u"d2ba6b", true);
     if (!p.is_superman) text = text + common::lang(u"610088");
     if (!p.magic_intro.isEmpty()) text = text + u"<br>" + p.magic_intro;
@@ -507,7 +523,12 @@ void TrainingTab::magicOver(rt::MouseEvent&) {
         for (int i = 0; i < p.effects->length(); ++i)
             if (auto effect = p.effects->getValueByIndex(i).as<vo::partners::PartnerEffectVO>())
                 text = text + u"<br>" + firstReplaced(effect->title, u"0b7200", u"00fe00");
-    gameUI::ItemBlessTipPanel::getInstance()->setString(text);
+    return text;
+}
+
+void TrainingTab::magicOver(rt::MouseEvent&) {
+    const rt::String text = magicTip(_selectPartner);
+    if (!text.isEmpty()) gameUI::ItemBlessTipPanel::getInstance()->setString(text);
 }
 
 void TrainingTab::magicOut(rt::MouseEvent&) {

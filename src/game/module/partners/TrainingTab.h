@@ -63,6 +63,8 @@ class PartnersVO;
 
 namespace game::module::partners {
 
+class TrainBookSprite;
+
 class TrainingTab : public display::GameSprite {
     RT_CLASS(TrainingTab, display::GameSprite)
 public:
@@ -74,11 +76,16 @@ public:
     TrainingTab();
     ~TrainingTab() override;
 
+    // The magic tip of an officer (the tab's and the book panel's): "" when the officer has no
+    // magic or the captain feature is off.
+    static rt::String magicTip(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
+
     // The guide's places: the preview button (pointed at by the guide itself, null returned) or
     // the save button; the potential button, null while it is hidden. Stage coordinates.
     rt::Ref<rt::Point> getTrainBtnPoint();
     rt::Ref<rt::Point> getPotentialBtnPoint();
-    void setBooksData(const rt::Ref<utils::HashMap>& books) { _books = books; }
+    // The player's books (for the book panel) and potential items (for the potential panel).
+    void setBooksData(const rt::Ref<utils::HashMap>& books);
     void setPotentialsData(const rt::Ref<utils::HashMap>& potentials) { _potentials = potentials; }
     const rt::Ref<utils::HashMap>& booksData() const { return _books; }
     const rt::Ref<utils::HashMap>& potentialsData() const { return _potentials; }
@@ -96,6 +103,7 @@ public:
     const rt::Ref<ui::Page1>& page() const { return _page; }
     const rt::Ref<rt::Sprite>& bgHighMovieClip() const { return _bgHigh; }
     const rt::Ref<vo::partners::PartnerSimpleVO>& selectPartner() const { return _selectPartner; }
+    const rt::Ref<TrainBookSprite>& trainBookSprite() const { return _trainBookSprite; }
 
 protected:
     void startup() override;
@@ -124,6 +132,7 @@ private:
     void cancelHandler(rt::MouseEvent& e);
     void backHandler(rt::MouseEvent& e);
     void gotoInnHandler(rt::MouseEvent& e);
+    void potentialHandler(rt::MouseEvent& e);
     void magicOver(rt::MouseEvent& e);
     void magicOut(rt::MouseEvent& e);
 
@@ -136,6 +145,7 @@ private:
     double _initX = 0, _initY = 0;
     rt::Ref<utils::HashMap> _partnerData, _books, _potentials;
     rt::Ref<vo::partners::PartnerSimpleVO> _selectPartner;
+    rt::Ref<TrainBookSprite> _trainBookSprite;
     rt::Ref<utils::bind::BindUtils> _setListBind, _enhanceTrainBind;
     rt::Connections _listeners;  // of a visit; the last member: it goes first
 };

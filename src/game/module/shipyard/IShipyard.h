@@ -34,8 +34,8 @@ public:
     // Hands a purchase or construction result to the construction tab: 2 empties its list of
     // held stuffs after a construction, 1 after a stuff or weight purchase.
     virtual void dealWithTempStuffArray(std::int32_t type) = 0;
-    // The inheritance tab's: the options of an inheritance preview, and the ship chosen as the
-    // inheritance source with its cell (null while none is chosen).
+    // The inheritance tab's: the options of an inheritance preview, the ship in the parent slot
+    // (null while the slot is empty) and that slot's info panel.
     virtual void setRadioList(const rt::Ref<game::utils::HashMap>& value) = 0;
     virtual rt::Ref<game::vo::shipyard::ShipSimpleVO> parentShip() = 0;
     virtual rt::Ref<inherit::ShipInheritItem> parentInheritItem() = 0;

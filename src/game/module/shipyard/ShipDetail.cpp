@@ -29,6 +29,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
+#include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/OpenedRecord.h"
@@ -268,7 +269,7 @@ void ShipDetail::setList(const rt::Ref<utils::IHashMap>& value) {
 
 void ShipDetail::setParentBind(bool value) {
     for (const auto& b : parentBindArray) {
-        if (!b) continue;
+        if (!b || !b->_sHost) continue;  // its owner has gone and cleared it
         if (value)
             b->bind();
         else
@@ -370,48 +371,119 @@ void ShipDetail::sellHandler(rt::MouseEvent*) {
 
 // ---- the display ----
 
-void ShipDetail::clearPlaces() {
-    for (const auto& place : {artillery, armor, bowImg, aftercastle}) place->clear();
+ShipDetailDisplay ShipDetail::display() const {
+    ShipDetailDisplay d;
+    d.nameText = nameText;
+    d.tejiText = tejiText;
+    d.levelText = levelText;
+    d.sailorText = sailorText;
+    d.supplyText = supplyText;
+    d.speedText = speedText;
+    d.attackText = attackText;
+    d.defendText = defendText;
+    d.infoText = infoText;
+    d.skillText = skillText;
+    d.maxSailorText = maxSailorText;
+    d.maxAltText = maxAltText;
+    d.maxSupplyText = maxSupplyText;
+    d.maxCargoText = maxCargoText;
+    d.stuffText = stuffText;
+    d.spiritTitleText = spiritTitleText;
+    d.shipImg = shipImg;
+    d.ships = _list;
+    d.spaces = imgLIst;
+    d.aftercastle = aftercastle;
+    d.bowImg = bowImg;
+    d.armor = armor;
+    d.artillery = artillery;
+    d.star = star;
+    return d;
 }
 
+void ShipDetail::clearPlaces() { display().clearPlaces(); }
+
 void ShipDetail::clear() {
-    for (const auto& t : {nameText, tejiText, levelText, skillText, sailorText, supplyText, speedText, attackText,
-                          defendText, maxAltText, maxCargoText, maxSailorText, maxSupplyText, infoText, stuffText,
-                          spiritTitleText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0);
-    shipImg->removeChildren();
-    imgLIst->setData(nullptr);
-    imgLIst->removeChildren();
+    display().clear();
     if (_shipicon && _shipicon->parent().get() == this) removeChild(_shipicon);
 }
 
 void ShipDetail::selectChange(const rt::Ref<ShipSimpleVO>& value) {
+    const auto d = display();
     clear();
-    clearPlaces();
+    d.clearPlaces();
     if (!value) return;
     selectShip = value;
+    d.show(value);
+    if (tejiText) initBlessBg();
+    _shipicon = _layout.place(rt::make<ShipItem>(), u"shipicon", *this, u"shipicon");
+    if (_shipicon->bg2) _shipicon->bg2->setVisible(false);
+    _shipicon->nameText->setVisible(false);
+    _shipicon->clear();
+    _shipicon->setData(rt::Value(value));
+    const auto& partner = value->partner;
+    _captainItem->setVisible(partner && !partner->header.isEmpty());
+    _captainItem->setData(partner ? rt::Value(partner) : rt::null);
+}
+
+// ---- the display shared with the detail tab ----
+
+void ShipDetailDisplay::clearPlaces() const {
+    for (const auto& place : {artillery, armor, bowImg, aftercastle})
+        if (place) place->clear();
+}
+
+void ShipDetailDisplay::clear() const {
+    for (const auto& t : {nameText, tejiText, levelText, skillText, sailorText, supplyText, speedText, attackText,
+                          defendText, maxAltText, maxCargoText, maxSailorText, maxSupplyText, infoText, stuffText,
+                          spiritTitleText, priceText})
+        if (t) t->setText(u"");
+    if (coinsIcon) coinsIcon->setVisible(false);
+    if (star) star->setData(0);
+    if (spaces) {
+        spaces->setData(nullptr);
+        spaces->removeChildren();
+    }
+    if (shipImg) shipImg->removeChildren();
+}
+
+void ShipDetailDisplay::show(const rt::Ref<ShipSimpleVO>& value) const {
+    if (!value) return;
     if (star) star->setData(value->rare);
     if (nameText) {
         nameText->setText(value->title);
         nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
     }
-    if (levelText) levelText->setHtmlText(value->force.isNullish() ? rt::String() : rt::toString(value->force));
+    if (levelText) {
+        if (options.level)
+            levelText->setText(digits(value->level));
+        else
+            levelText->setHtmlText(value->force.isNullish() ? rt::String() : rt::toString(value->force));
+    }
     if (infoText) infoText->setText(value->introduction);
     if (skillText) skillText->setText(value->magic);
-    double blessed = 0;
-    if (value->blessings)
-        for (int i = 0; i < value->blessings->length(); ++i)
-            if (auto b = value->blessings->getValueByIndex(i).as<vo::church::BlessVO>()) blessed += b->experience;
     if (tejiText) {
-        tejiText->setHtmlText(digits(blessed));
-        initBlessBg();
+        if (options.experience) {
+            tejiText->setText(digits(value->experience));
+        } else {
+            double blessed = 0;
+            if (value->blessings)
+                for (int i = 0; i < value->blessings->length(); ++i)
+                    if (auto b = value->blessings->getValueByIndex(i).as<vo::church::BlessVO>()) blessed += b->experience;
+            tejiText->setHtmlText(digits(blessed));
+        }
     }
     if (skillText) skillText->setToolTip(value->magic + u"\n" + value->magic_intro);
     if (maxAltText) maxAltText->setText(digits(value->max_artilleries));
     if (maxSailorText) maxSailorText->setText(digits(value->max_sailor_room));
     if (maxSupplyText) maxSupplyText->setText(digits(value->max_supply_space));
     if (maxCargoText) maxCargoText->setText(digits(value->max_cargo_space));
+    if (options.salePrice) {
+        if (priceText) {
+            priceText->setHtmlText(utils::GameFormat::getMyriadNumber2(value->sell_price));
+            priceText->setToolTip(utils::StringUtil::substitute(lang(u"380084"), rt::Value(digits(value->sell_price))));
+        }
+        if (coinsIcon) coinsIcon->setVisible(true);
+    }
     if (stuffText) stuffText->setHtmlText(value->stuffs && value->stuffs->length() > 0 ? lang(u"710121") : rt::String());
     if (const auto& base = value->shipBase) {
         const struct {
@@ -456,27 +528,23 @@ void ShipDetail::selectChange(const rt::Ref<ShipSimpleVO>& value) {
                                                                    : rt::Ref<EquipmentPlace>();
             if (slot) slot->setData(item);
         }
-    _shipicon = _layout.place(rt::make<ShipItem>(), u"shipicon", *this, u"shipicon");
-    if (_shipicon->bg2) _shipicon->bg2->setVisible(false);
-    _shipicon->nameText->setVisible(false);
-    _shipicon->clear();
-    _shipicon->setData(rt::Value(value));
-    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-    shipImg->setAlpha(0.5);
+    if (shipImg) {
+        shipImg->addChild(
+            rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
+        shipImg->setAlpha(0.5);
+    }
     if (value->spaces) value->spaces->sortOn(rt::Value(u"sort_category_id"), rt::Value(double(rt::Array::NUMERIC)));
-    imgLIst->setData(value->spaces);
-    for (std::int32_t i = 0; i < _list->numChildren(); ++i)
-        if (auto cell = rt::as<ShipItem>(_list->getChildAt(i)))
-            if (cell->bg2) {
-                auto ship = cell->data().as<ShipSimpleVO>();
-                cell->bg2->setVisible(ship && ship->role_ship_id == selectShip->role_ship_id);
-            }
+    if (spaces) spaces->setData(value->spaces);
+    if (ships)
+        for (std::int32_t i = 0; i < ships->numChildren(); ++i)
+            if (auto cell = rt::as<ShipItem>(ships->getChildAt(i)))
+                if (cell->bg2) {
+                    auto ship = cell->data().as<ShipSimpleVO>();
+                    cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
+                }
     if (value->spirit_info && spiritTitleText)
         spiritTitleText->setHtmlText(lang(u"1400385") + u" " +
                                      vo::item::ItemBasicVO::getColor(digits(value->spirit_info->spirit_level), u"383838"));
-    const auto& partner = value->partner;
-    _captainItem->setVisible(partner && !partner->header.isEmpty());
-    _captainItem->setData(partner ? rt::Value(partner) : rt::null);
 }
 
 void ShipDetail::initBlessBg() {

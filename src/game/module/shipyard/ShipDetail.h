@@ -73,6 +73,32 @@ namespace game::module::shipyard {
 
 class ShipItem;
 
+// The ship detail display that the detail panel and the shipyard's detail tab share: the parts a
+// view has (null ones are skipped) and the differences of the view as options.
+struct ShipDetailDisplay {
+    struct Options {
+        bool level = false;       // levelText: the ship's level (the panel: its force)
+        bool experience = false;  // tejiText: the ship's experience (the panel: the blessings' total)
+        bool salePrice = false;   // priceText and coinsIcon: the sale price
+    };
+    rt::Ref<display::GameTextField> nameText, tejiText, levelText, sailorText, supplyText, speedText, attackText,
+        defendText, infoText, skillText, maxSailorText, maxAltText, maxSupplyText, maxCargoText, stuffText,
+        spiritTitleText, priceText;
+    rt::Ref<rt::DisplayObject> coinsIcon;
+    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<components::velmarComponents::List> ships, spaces;
+    rt::Ref<fleet::equipment::EquipmentPlace> aftercastle, bowImg, armor, artillery;
+    rt::Ref<gameUI::StartNumberScript> star;
+    Options options;
+
+    // Empties the texts, the stars, the cabins and the picture (the equipment places stay).
+    void clear() const;
+    void clearPlaces() const;
+    // Shows a ship (after clear and clearPlaces): everything but the panel's card, blessing area
+    // and captain; the list entry of the ship carries the mark.
+    void show(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) const;
+};
+
 class ShipDetail : public SinglePanel, public rt::Singleton<ShipDetail> {
     RT_CLASS(ShipDetail, SinglePanel)
 public:
@@ -135,6 +161,7 @@ protected:
     void click_closeBtn(rt::MouseEvent* e = nullptr) override;
 
 private:
+    ShipDetailDisplay display() const;
     void initBlessBg();
     void clearPlaces();
     void shipItemSelectedHandler(components::velmarComponents::events::ListEvent& e);

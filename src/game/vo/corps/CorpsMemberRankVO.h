@@ -3,6 +3,10 @@
 #include "game/components/velmarComponents/abstract/IHashData.h"
 #include <cstdint>
 
+namespace game::vo::main {
+class RoleVO;
+}
+
 namespace game::vo::corps {
 
 class CorpsMemberRankVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
@@ -10,6 +14,8 @@ class CorpsMemberRankVO : public rt::Object, public game::components::velmarComp
 public:
     std::uint32_t rank = 0;
     std::uint32_t quantity = 0;
+    // The member (null when the row has none).
+    rt::Ref<game::vo::main::RoleVO> role;
 
     rt::Value hashMapKey() const override;
     // A new record from one decoded reply object (same-named members copied).

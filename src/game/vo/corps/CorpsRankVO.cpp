@@ -7,9 +7,11 @@ namespace game::vo::corps {
 RT_DEFINE_CLASS(CorpsRankVO, "game.vo.corps.CorpsRankVO") {
     c
         .implements<game::components::velmarComponents::abstract::IHashData>()
-        .var(u"rank", &CorpsRankVO::rank)
         .var(u"guild_id", &CorpsRankVO::guild_id)
+        .var(u"title", &CorpsRankVO::title)
+        .var(u"rank", &CorpsRankVO::rank)
         .var(u"bloods", &CorpsRankVO::bloods)
+        .var(u"corps_type", &CorpsRankVO::corps_type)
         .getter(u"hashMapKey", &CorpsRankVO::hashMapKey)
         .constructible();
 }

@@ -37,6 +37,8 @@
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
@@ -54,6 +56,8 @@ protected:
         defineSymbols(R"([{"name": "corps.fort.StoyTopBar", "kind": "MovieClip", "bounds": [0, 0, 1000, 40], "children": [
                             {"name": "nameTextField", "type": "TextField", "bounds": [400, 10, 200, 20]}]}])");
         loadContentStyles();
+        // The own ship is drawn from the static ship table on every entry into the inner map.
+        testsupport::JsonResource::install()->json[u"ShipsStaticData"] = testsupport::json(R"([])");
         setText("3000006", "Guild battle");
         setText("3000035", "Leave?");
         game::common::Constants::UIC_CORPS() = rt::XML::parseUtf8(

@@ -23,6 +23,7 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
+#include "game/module/guild/GuildSkins.h"
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
@@ -64,6 +65,7 @@ class GuildListTabTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        testsupport::defineGuildScrollBar();
         defineSymbols(R"([
           {"name": "guild.SearchBox", "kind": "MovieClip", "bounds": [0, 0, 160, 24], "children": [
             {"name": "nameText", "type": "TextField", "bounds": [4, 2, 150, 20]}]},

@@ -21,6 +21,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
 #include "game/module/BuyPanelFixture.h"
+#include "game/module/guild/GuildSkins.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildDonatePanel.h"
@@ -108,6 +109,7 @@ class GuildSkillListTabTest : public BuyPanelFixture {
 protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
+        testsupport::defineGuildScrollBar();
         defineSymbols(R"([
           {"name": "guild.SearchBox", "kind": "MovieClip", "bounds": [0, 0, 100, 24], "children": [
             {"name": "nameText", "type": "TextField", "bounds": [4, 2, 90, 20]}]},

@@ -12,6 +12,7 @@
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/WindowFixture.h"
+#include "game/module/guild/GuildSkins.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildExchangeTab.h"
@@ -31,7 +32,10 @@ class GuildWindowTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        Constants::UIC_GUILD() = rt::XML::parse(u"<Guild><npc name=\"npc_guild\"/></Guild>");
+        testsupport::defineGuildScrollBar();
+        Constants::UIC_GUILD() = rt::XML::parse(
+            u"<Guild><npc name=\"npc_guild\"/><guildExchangeTab><text style='gameTextField' name='haveFragmentText'/>"
+            u"</guildExchangeTab></Guild>");
         setText("200065", "Guild");
         setText("200066", "Guilds");
         namespace FN = game::module::feature;
@@ -87,8 +91,9 @@ TEST_F(GuildWindowTest, TheGuildIdAndTheMemberDataReachTheirTabs) {
     w->initGuildId(u"g7");
     EXPECT_EQ(w->guildListTab()->initGuildId(), u"g7");
     auto role = rt::make<game::vo::guild::GuildRoleInfoVO>();
+    role->score = 42;  // raised in place by a worship
     w->onRoleGuildChangeBind(role);
-    EXPECT_EQ(w->guildExchangeTab()->roleGuild(), role);
+    EXPECT_EQ(w->guildExchangeTab()->haveFragmentText->text(), u"42");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/common/Constants.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/RadioButton.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -28,8 +29,29 @@
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/TraingRaido.h"
+#include "game/module/partners/TrainBookSprite.h"
+#include "game/module/partners/TrainPotentialPanel.h"
+#include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/common/OpenerCall.h"
+#include "game/common/StaticData.h"
+#include "game/events/partners/PartnersPotentialIncreaseEvent.h"
+#include "game/events/partners/PartnersSupermanEvent.h"
+#include "game/module/gameUI/ItemBlessTipPanel.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/item/ItemList.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/vo/item/ItemBookVO.h"
+#include "game/vo/item/ItemPotentialVO.h"
+#include "game/vo/partners/PartnerPotentialInfoVO.h"
+#include "rt/Array.h"
+#include "rt/MouseEvent.h"
+#include "rt/Point.h"
+#include "game/common/CommonNew.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -77,6 +99,9 @@ protected:
         game::common::Constants::UIC_PARTNERS() =
             rt::XML::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() /
                                                                             "assets/xml/UIConfigs/Partners.xml")));
+        // The panels' item cells lay themselves out by the item area's document.
+        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
         testsupport::defineSymbols(R"([
             {"name": "partner.bg.Iconbg", "kind": "MovieClip", "bounds": [0, 0, 60, 60]},
             {"name": "skin.button.CoinsIcon", "kind": "MovieClip", "bounds": [0, 0, 16, 16]},
@@ -92,6 +117,12 @@ protected:
         });
         record(ev::CancelCultivateEvent::EVENT_ID, [](rt::Event& e) {
             return "cancel " + static_cast<ev::CancelCultivateEvent&>(e).role_partner_id.toUtf8();
+        });
+        record(ev::PartnersSupermanEvent::EVENT_ID, [](rt::Event& e) {
+            return "superman " + static_cast<ev::PartnersSupermanEvent&>(e).role_partner_id.toUtf8();
+        });
+        record(ev::PartnersPotentialIncreaseEvent::EVENT_ID, [](rt::Event& e) {
+            return "potential " + static_cast<ev::PartnersPotentialIncreaseEvent&>(e).role_partner_id.toUtf8();
         });
         TrainingTab::selectTrain() = nullptr;
         window = Partners::instance();
@@ -368,6 +399,370 @@ TEST_F(TrainingTabTest, TheChosenOptionFollowsItsNameAcrossOfficers) {
     advance(1000);
     EXPECT_EQ(TrainingTab::selectTrain()->name, u"PE02");
     EXPECT_FALSE(model()->seletePartner());
+}
+
+}  // namespace
+
+namespace {
+
+using game::module::item::ItemList;
+using game::module::partners::TrainBookSprite;
+using game::module::partners::TrainPotentialPanel;
+using game::module::partners::TrainStudyPanel;
+using game::vo::item::ItemBookVO;
+using game::vo::item::ItemPotentialVO;
+
+// The book panel, the study and potential panels, the guide's places and the second tap, with a
+// static item table of a book per rarity 1 and 3 and one potential item.
+class TrainPanelsTest : public TrainingTabTest {
+protected:
+    void SetUp() override {
+        TrainingTabTest::SetUp();
+        using game::module::feature::FeatureName;
+        open({FeatureName::PARTNER_JOB, FeatureName::PARTNER_ENHANCE, FeatureName::FLEET_CAPTAIN,
+              FeatureName::PARTNER_POTENTIAL},
+             {});
+        for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
+                 {"050408", "Skill: {0}"}, {"610109", "Not ready"}, {"610110", "No book"}, {"040234", "Train here"}})
+            setText(id, text);
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] = testsupport::json(R"({
+            "books": [{"item_id": 9101, "title": "Manual", "rare": 1}, {"item_id": 9103, "title": "Atlas", "rare": 3}],
+            "potentials": [{"item_id": 9201, "title": "Potential stone", "rare": 2}]})");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
+        feedback->lines.clear();
+    }
+    // An officer of rarity 3 with a magic, ready to awaken unless told otherwise.
+    static rt::Ref<PartnerSimpleVO> captain(const std::string& id, bool ready = true, bool awakened = false) {
+        auto p = officer(id);
+        p->rare = 3;
+        p->magic = u"Broadside";
+        p->is_superman = awakened;
+        p->superman_requires = values({});
+        if (!ready) p->superman_requires->sum = 100;
+        return p;
+    }
+    static rt::Ref<ItemBookVO> book(std::uint32_t id, std::int32_t rare) {
+        auto b = rt::make<ItemBookVO>();
+        b->item_id = id;
+        b->rare = rare;
+        return b;
+    }
+    static rt::Ref<HashMap> mapOf(const std::vector<rt::Value>& rows) {
+        auto map = rt::make<HashMap>();
+        for (const auto& r : rows) map->add(r);
+        return map;
+    }
+    static bool grey(const rt::DisplayObject& d) { return d.filters() && d.filters()->length() > 0; }
+    static std::uint32_t itemId(const ItemList& cell) {
+        auto item = cell.data().as<game::vo::item::ItemBasicVO>();
+        return item ? item->item_id : 0;
+    }
+};
+
+TEST_F(TrainPanelsTest, TheBookPanelOffersTheBookOfTheOfficersRarity) {
+    using game::module::feature::FeatureName;
+    const auto& panel = tab->trainBookSprite();
+    ASSERT_TRUE(panel && panel->magicText && panel->upgradeBtn && panel->item());
+    using game::vo::item::ItemBasicVO;
+    struct Row {
+        const char* what;
+        rt::Ref<PartnerSimpleVO> partner;
+        std::vector<rt::Value> books;
+        bool captainFeature;
+        bool shown;
+        std::string magic;
+        std::uint32_t item;  // 0: no cell shown
+        bool greyItem, enabled;
+        std::string tip, study;  // the button's tip; the study's answer: "panel <book>" or the message
+    };
+    const std::string coloured = "Skill: " + ItemBasicVO::getColor(u"Broadside", u"708499").toUtf8();
+    auto noMagic = captain("m");
+    noMagic->magic = u"";
+    const std::vector<Row> rows = {
+        {"no magic: hidden", noMagic, {}, true, false, "", 0, false, false, "", ""},
+        {"the captain feature off: hidden", captain("f"), {}, false, false, "", 0, false, false, "", ""},
+        {"books of another rarity only: the static book in grey", captain("a"), {rt::Value(book(7001, 1))}, true, true,
+         coloured, 9103, true, true, "", "No book"},
+        {"two of its rarity: the first", captain("b"), {rt::Value(book(7001, 1)), rt::Value(book(7003, 3)), rt::Value(book(7004, 3))},
+         true, true, coloured, 7003, false, true, "", "panel 7003"},
+        {"not ready: the button disabled with its tip", captain("c", false), {rt::Value(book(7003, 3))}, true, true, coloured,
+         7003, false, false, "Not ready", ""},
+        {"awakened: no book nor button, the magic uncoloured", captain("d", true, true), {rt::Value(book(7003, 3))}, true, true,
+         "Skill: Broadside", 0, false, true, "", ""},
+    };
+    for (const Row& r : rows) {
+        open(r.captainFeature ? std::vector<int>{FeatureName::PARTNER_JOB, FeatureName::PARTNER_ENHANCE, FeatureName::FLEET_CAPTAIN}
+                              : std::vector<int>{FeatureName::PARTNER_JOB, FeatureName::PARTNER_ENHANCE},
+             {});
+        tab->setBooksData(mapOf(r.books));
+        officers({r.partner});
+        model()->seletePartner(r.partner);
+        EXPECT_EQ(panel->visible(), r.shown) << r.what;
+        if (!r.shown) continue;
+        EXPECT_EQ(text(panel->magicText), r.magic) << r.what;
+        const bool cell = r.item != 0;
+        EXPECT_EQ(panel->item()->visible(), cell) << r.what;
+        EXPECT_EQ(panel->upgradeBtn->visible(), cell) << r.what;
+        if (!cell) continue;
+        EXPECT_EQ(itemId(*panel->item()), r.item) << r.what;
+        EXPECT_EQ(grey(*panel->item()), r.greyItem) << r.what;
+        EXPECT_EQ(panel->upgradeBtn->enabled(), r.enabled) << r.what;
+        EXPECT_EQ(game::utils::ToolTipUtil::getInstance(panel->upgradeBtn)->toolTip().toUtf8(), r.tip) << r.what;
+        if (!r.enabled) continue;
+        click(panel->upgradeBtn);
+        auto study = TrainStudyPanel::existing();
+        const bool opened = study && study->isShow();
+        EXPECT_EQ(opened ? "panel " + std::to_string(itemId(*study->itemList())) : messages().at(0), r.study) << r.what;
+        if (opened) study->closePanel();
+        advance(1000);
+    }
+}
+
+TEST_F(TrainPanelsTest, TheStudyPanelTeachesTheSelectedOfficer) {
+    // Without a selected officer it does not open.
+    model()->seletePartner(nullptr);
+    TrainStudyPanel::show(book(7003, 3));
+    auto panel = TrainStudyPanel::existing();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isShow());
+
+    auto a = captain("a");
+    officers({a});
+    model()->seletePartner(a);
+    sent.clear();
+    TrainStudyPanel::show(book(7003, 3));
+    advance(1000);
+    ASSERT_TRUE(panel->isShow());
+    EXPECT_EQ(itemId(*panel->itemList()), 7003u);
+    EXPECT_EQ(text(panel->itemList()->numText), "");
+    EXPECT_EQ(text(panel->titleText), game::vo::item::ItemBasicVO::getColor(u"Broadside", u"0b7200").toUtf8());
+    click(panel->cancelBtn);
+    EXPECT_FALSE(panel->isShow());
+    EXPECT_TRUE(sent.empty()) << "cancel sends nothing";
+    EXPECT_EQ(text(panel->titleText), "") << "emptied on closing";
+
+    TrainStudyPanel::show(book(7003, 3));
+    advance(1000);
+    click(panel->okBtn);
+    EXPECT_EQ(sent, std::vector<std::string>{"superman a"});
+    EXPECT_FALSE(panel->isShow());
+}
+
+TEST_F(TrainPanelsTest, ThePotentialPanelShowsTheRaiseAndTheItemNeeded) {
+    auto a = officer("a");
+    a->max_attributes_add = 30;
+    a->partnerPotentialInfoVO = rt::make<game::vo::partners::PartnerPotentialInfoVO>();
+    a->partnerPotentialInfoVO->next_add = 5;
+    a->partnerPotentialInfoVO->require = 3;
+    officers({a});
+    model()->seletePartner(a);
+    auto owned = [](std::uint32_t amount) {
+        auto item = rt::make<ItemPotentialVO>();
+        item->item_id = 9201;
+        item->amount = amount;
+        return mapOf({rt::Value(item)});
+    };
+    struct Row {
+        const char* what;
+        rt::Ref<HashMap> items;
+        std::string owned;
+        bool grey;
+    };
+    const std::vector<Row> rows = {
+        {"none owned", nullptr, "0", true},
+        {"an empty map", rt::make<HashMap>(), "0", true},
+        {"one short", owned(2), "2", true},
+        {"exactly the number needed", owned(3), "3", false},
+    };
+    for (const Row& r : rows) {
+        // Through the tab's potential button, with the items of the last training reply.
+        tab->setPotentialsData(r.items);
+        ASSERT_TRUE(tab->clearToken->visible()) << r.what;
+        click(tab->clearToken);
+        auto panel = TrainPotentialPanel::existing();
+        ASSERT_TRUE(panel && panel->isShow()) << r.what;
+        EXPECT_EQ(text(panel->numText), r.owned) << r.what;
+        EXPECT_EQ(grey(*panel->itemList()->icon), r.grey) << r.what;
+        EXPECT_EQ(text(panel->itemList()->numText), "3") << r.what;
+        EXPECT_EQ(itemId(*panel->itemList()), 9201u) << r.what;
+        EXPECT_EQ(text(panel->itemTitleText), "Potential stone") << r.what;
+        EXPECT_EQ(text(panel->titleText), "a") << r.what;
+        EXPECT_EQ(text(panel->limitValueText), "30 -> 35") << r.what;
+        EXPECT_EQ(panel->limitValueText->x(), panel->limitText->x() + panel->limitText->textWidth() + 5) << r.what;
+        panel->closePanel();
+        advance(1000);
+    }
+    // Sent even when short: the server decides; the guild button opens the exchange tab.
+    std::vector<std::string> opened;
+    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    sent.clear();
+    tab->setPotentialsData(owned(1));
+    click(tab->clearToken);
+    auto panel = TrainPotentialPanel::existing();
+    click(panel->okBtn);
+    EXPECT_EQ(sent, std::vector<std::string>{"potential a"});
+    EXPECT_FALSE(panel->isShow());
+    click(tab->clearToken);
+    click(panel->guildBtn);
+    EXPECT_FALSE(panel->isShow());
+    EXPECT_EQ(opened, std::vector<std::string>{"showGuild:guildExchangeTab|0"});
+    game::common::opener::recorder() = nullptr;
+    EXPECT_EQ(sent, std::vector<std::string>{"potential a"});
+
+    // Without a selected officer the panel opens unfilled.
+    model()->seletePartner(nullptr);
+    TrainPotentialPanel::show(owned(3));
+    EXPECT_TRUE(panel->isShow());
+    EXPECT_EQ(text(panel->titleText), "");
+}
+
+TEST_F(TrainPanelsTest, ThePotentialButtonWantsTheFeatureAndARaise) {
+    using game::module::feature::FeatureName;
+    struct Row {
+        const char* what;
+        bool feature;
+        std::uint32_t nextAdd, require;
+        bool shown;
+    };
+    const std::vector<Row> rows = {
+        {"a raise", true, 5, 3, true},
+        {"the feature off", false, 5, 3, false},
+        {"no raise left", true, 0, 3, false},
+        {"nothing needed", true, 5, 0, false},
+    };
+    for (const Row& r : rows) {
+        open(r.feature ? std::vector<int>{FeatureName::PARTNER_ENHANCE, FeatureName::PARTNER_POTENTIAL}
+                       : std::vector<int>{FeatureName::PARTNER_ENHANCE},
+             {});
+        auto a = officer("a");
+        a->partnerPotentialInfoVO = rt::make<game::vo::partners::PartnerPotentialInfoVO>();
+        a->partnerPotentialInfoVO->next_add = r.nextAdd;
+        a->partnerPotentialInfoVO->require = r.require;
+        model()->seletePartner(a);
+        EXPECT_EQ(tab->clearToken->visible(), r.shown) << r.what;
+        if (r.shown) {
+            EXPECT_EQ(tab->clearToken->x(), tab->limitValueText->x() + tab->limitValueText->textWidth() + 5) << r.what;
+            ASSERT_TRUE(tab->getPotentialBtnPoint()) << r.what;
+            const rt::Point at = tab->localToGlobal(
+                rt::Point(tab->clearToken->x() + tab->clearToken->width() / 3, tab->clearToken->y() - 5));
+            EXPECT_EQ(tab->getPotentialBtnPoint()->x, at.x) << r.what;
+            EXPECT_EQ(tab->getPotentialBtnPoint()->y, at.y) << r.what;
+        } else {
+            EXPECT_FALSE(tab->getPotentialBtnPoint()) << r.what;
+        }
+    }
+}
+
+TEST_F(TrainPanelsTest, TheGuidePointsAtTrainThenAtSave) {
+    auto& guide = *game::module::guide::GuideManager::getInstance();
+    auto a = officer("a");
+    officers({a});
+    const std::size_t checks = guide.checkDataCalls();
+    model()->seletePartner(a);
+    EXPECT_GT(guide.checkDataCalls(), checks) << "a redraw re-checks the guide";
+
+    // Ready: the guide itself points at the train button, 10 below its top.
+    const std::size_t before = guide.calls().size();
+    EXPECT_FALSE(tab->getTrainBtnPoint());
+    ASSERT_EQ(guide.calls().size(), before + 1);
+    const rt::Point train = tab->localToGlobal(rt::Point(tab->trainBtn->x(), tab->trainBtn->y() + 10));
+    EXPECT_EQ(guide.calls().back().toUtf8(),
+              "guideOperate:" + rt::numberToString(train.x).toUtf8() + "," + rt::numberToString(train.y).toUtf8() +
+                  "|040234|4|1");
+
+    // A result pending: the save button's middle, 4 to the left.
+    auto pending = officer("a");
+    pending->train = values({6, 2, 20, 1});
+    model()->seletePartner(pending);
+    const std::size_t calls = guide.calls().size();
+    auto point = tab->getTrainBtnPoint();
+    ASSERT_TRUE(point);
+    EXPECT_EQ(guide.calls().size(), calls) << "no arrow of its own";
+    const rt::Point save =
+        tab->localToGlobal(rt::Point(tab->tranSaveBtn->x() + tab->tranSaveBtn->width() / 2 - 4, tab->tranSaveBtn->y()));
+    EXPECT_EQ(point->x, save.x);
+    EXPECT_EQ(point->y, save.y);
+}
+
+TEST_F(TrainPanelsTest, TheSecondTapOpensThePartnerOptionsBesideTheCell) {
+    auto& options = *game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    auto a = officer("a"), b = officer("b");
+    officers({a, b});
+    model()->seletePartner(nullptr);
+    auto cell = [&](int i) { return rt::as<PostItem>(tab->list()->getChildAt(i)); };
+    struct Row {
+        const char* what;
+        int cell;
+        bool open;
+    };
+    const std::vector<Row> rows = {
+        {"a first tap selects", 0, false},
+        {"the same again: the options", 0, true},
+        {"another officer: closed", 1, false},
+        {"that one again: open", 1, true},
+    };
+    for (const Row& r : rows) {
+        click(cell(r.cell));
+        EXPECT_EQ(model()->seletePartner()->role_partner_id, cell(r.cell)->data().as<PartnerSimpleVO>()->role_partner_id)
+            << r.what;
+        EXPECT_EQ(options.isShow(), r.open) << r.what;
+    }
+    // Beside the cell: 50 right and 40 below it, in the game area's coordinates.
+    const auto& list = tab->list();
+    const rt::Point at = tab->localToGlobal(rt::Point(list->x() + cell(1)->x() + 50, list->y() + cell(1)->y() + 40));
+    EXPECT_EQ(options.x(), static_cast<std::int32_t>(at.x) - game::common::CommonNew::gameStageX());
+    EXPECT_EQ(options.y(), static_cast<std::int32_t>(at.y) - game::common::CommonNew::gameStageY());
+    EXPECT_EQ(options.calls().back().toUtf8(), "initDisplayPartnerOptionTipPanel:0");
+    // A stage click outside the officers closes it.
+    input().clickOn(*tab->titleText);
+    EXPECT_FALSE(options.isShow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainPanelsTest, TheBookPanelsMagicLineShowsTheMagicTip) {
+    auto a = captain("a");
+    a->magic_intro = u"Fires twice.";
+    officers({a});
+    model()->seletePartner(a);
+    game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(
+        uR"(<itemBlessTipPanel><text name="titleText" property='{"width": 200, "height": 60, "multiline": true}'/></itemBlessTipPanel>)"));
+    const auto& panel = tab->trainBookSprite();
+    panel->magicText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    auto tip = game::module::gameUI::ItemBlessTipPanel::existing();
+    ASSERT_TRUE(tip && tip->titleText);
+    EXPECT_EQ(tip->titleText->htmlText(), TrainingTab::magicTip(a));
+    EXPECT_NE(tip->titleText->htmlText().indexOf(u"Fires twice."), -1);
+    panel->magicText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+}
+
+TEST_F(TrainPanelsTest, BadItemsAndOfficersAreDrawnWithoutTheirMissingParts) {
+    // Books and potential items of another type, a null entry, an officer without its values.
+    auto a = captain("a");
+    a->attributes = nullptr;
+    a->base = nullptr;
+    a->superman_requires = nullptr;
+    officers({a});
+    tab->setBooksData(mapOf({rt::null, rt::Value(rt::make<ItemPotentialVO>()), rt::Value(u"book")}));
+    model()->seletePartner(a);
+    const auto& panel = tab->trainBookSprite();
+    EXPECT_EQ(itemId(*panel->item()), 9103u) << "no owned book: the static one";
+    EXPECT_FALSE(panel->upgradeBtn->enabled()) << "without its values it cannot awaken";
+
+    TrainPotentialPanel::show(mapOf({rt::Value(u"stone")}));
+    auto potential = TrainPotentialPanel::existing();
+    ASSERT_TRUE(potential && potential->isShow());
+    EXPECT_EQ(text(potential->numText), "0");
+    EXPECT_EQ(text(potential->limitValueText), "20 -> 20") << "no raise known";
+    potential->closePanel();
+    TrainStudyPanel::show(nullptr);
+    ASSERT_TRUE(TrainStudyPanel::existing()->isShow()) << "opened for the officer, without a book";
+    EXPECT_EQ(text(TrainStudyPanel::existing()->titleText), "");
+    TrainStudyPanel::existing()->closePanel();
 }
 
 }  // namespace

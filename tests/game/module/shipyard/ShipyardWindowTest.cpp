@@ -114,13 +114,14 @@ TEST_F(ShipyardWindowTest, MadeOnceWithItsTitleLabelsAndTabObjects) {
     EXPECT_FALSE(w->getFirstSpacePoint());
     EXPECT_FALSE(w->getStuffPoint());
     // The inheritance calls reach the inheritance tab: a preview's options through the window's
-    // interface, and no source ship before one is chosen.
+    // interface, and no source ship before one is chosen (its slot panel is there all along).
     game::module::shipyard::IShipyard& shipyard = *w;
     auto options = rt::make<game::utils::HashMap>();
     shipyard.setRadioList(options);
     EXPECT_EQ(w->shipInheritTab()->radioList(), options);
     EXPECT_FALSE(shipyard.parentShip());
-    EXPECT_FALSE(shipyard.parentInheritItem());
+    EXPECT_EQ(shipyard.parentInheritItem(), w->shipInheritTab()->parentInheritItem());
+    EXPECT_TRUE(shipyard.parentInheritItem());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The bundled server's guild replies, read by the guild's own parsers: one reply per guild action,
 // the list a sequence (a page of guilds without a membership, then the founded guild's page with a
-// membership holding every right), and the static tables' honours and skills.
+// membership holding every right), the static tables' honours and skills, and what the members,
+// information and shop tabs show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,3 +75,40 @@ TEST(GuildRepliesContentTest, TheTablesHoldFiveHonoursAndSixSkillsOfGuildLevelsO
 }
 
 }  // namespace
+
+TEST(GuildRepliesContentTest, TheMemberTabsRepliesCarryWhatTheTabsShow) {
+    // The members: a first page of eight of ten, every office, the offices each may be given, an
+    // offline notice.
+    auto members = reply("guilds/get_members").as<rt::DynObject>();
+    ASSERT_TRUE(members);
+    EXPECT_EQ(rt::toInt32(members->get(u"total")), 10);
+    auto rows = members->get(u"guild_members").as<rt::Array>();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->length(), 8u);
+    std::set<std::string> offices;
+    std::size_t notices = 0, allowed = 0;
+    for (std::size_t i = 0; i < rows->length(); ++i) {
+        auto row = rows->get(i).as<rt::DynObject>();
+        ASSERT_TRUE(row);
+        offices.insert(rt::toString(row->get(u"office")).toUtf8());
+        if (!rt::toString(row->get(u"offline_notice")).isEmpty()) ++notices;
+        if (auto list = row->get(u"allow_offices").as<rt::Array>(); list && list->length() > 0) ++allowed;
+    }
+    EXPECT_EQ(offices, (std::set<std::string>{"CHAIRMAN", "SECRETARY", "OFFICER", "MEMBER"}));
+    EXPECT_EQ(notices, 1u);
+    EXPECT_EQ(allowed, 7u) << "all but the chairman's own row";
+    // The information: two secretaries, the guild's coins and score, three award lines; the
+    // member's own score, which the shop's exchange lowers.
+    auto info = reply("guilds/get_info").as<rt::DynObject>();
+    ASSERT_TRUE(info);
+    auto guild = info->get(u"guild").as<rt::DynObject>();
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->get(u"secretaries").as<rt::Array>()->length(), 2u);
+    EXPECT_EQ(rt::toInt32(guild->get(u"coins")), 250000);
+    EXPECT_EQ(rt::toInt32(guild->get(u"score")), 500);
+    EXPECT_EQ(info->get(u"award_logs").as<rt::Array>()->length(), 3u);
+    const auto score = [](const char* action) {
+        return rt::toInt32(reply(action).as<rt::DynObject>()->get(u"role_guild").as<rt::DynObject>()->get(u"score"));
+    };
+    EXPECT_LT(score("guilds/exchange"), score("guilds/get_info"));
+}

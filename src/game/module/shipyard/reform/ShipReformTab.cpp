@@ -1,17 +1,376 @@
 #include "game/module/shipyard/reform/ShipReformTab.h"
 
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/GameLoader.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/events/ListEvent.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/core/PageEvent.h"
+#include "game/events/shipyard/reform/AutoReformPreviewEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/module/shipyard/ShipSpace.h"
+#include "game/module/shipyard/reform/SpacesWindow.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Page1.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/Initialization.h"
+#include "game/utils/PagesUtil.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemStuffVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipBaseVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
+#include "rt/Array.h"
+#include "rt/MouseEvent.h"
 #include "rt/Point.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+
 namespace game::module::shipyard::reform {
 
+using common::lang;
+using components::velmarComponents::List;
+using components::velmarComponents::events::ListEvent;
+using vo::item::ItemStuffVO;
+using vo::shipyard::ShipSimpleVO;
+using vo::shipyard::ShipSpaceVO;
+
 RT_DEFINE_CLASS(ShipReformTab, "game.module.shipyard.reform.ShipReformTab") {
-    c.constructible();
+    c.var(u"skillIcon", &ShipReformTab::skillIcon)
+        .var(u"sailorIcon", &ShipReformTab::sailorIcon)
+        .var(u"dockIcon", &ShipReformTab::dockIcon)
+        .var(u"speedIcon", &ShipReformTab::speedIcon)
+        .var(u"artilleryIcon", &ShipReformTab::artilleryIcon)
+        .var(u"defendIcon", &ShipReformTab::defendIcon)
+        .var(u"nameText", &ShipReformTab::nameText)
+        .var(u"tejiText", &ShipReformTab::tejiText)
+        .var(u"attackText", &ShipReformTab::attackText)
+        .var(u"defendText", &ShipReformTab::defendText)
+        .var(u"speedText", &ShipReformTab::speedText)
+        .var(u"sailorText", &ShipReformTab::sailorText)
+        .var(u"supplyText", &ShipReformTab::supplyText)
+        .var(u"shipInfoText", &ShipReformTab::shipInfoText)
+        .var(u"maxSailorText", &ShipReformTab::maxSailorText)
+        .var(u"maxArtillerText", &ShipReformTab::maxArtillerText)
+        .var(u"maxSupplyText", &ShipReformTab::maxSupplyText)
+        .var(u"maxCargoText", &ShipReformTab::maxCargoText)
+        .var(u"cancelBtn", &ShipReformTab::cancelBtn)
+        .var(u"embattleBtn", &ShipReformTab::embattleBtn)
+        .var(u"tradeBtn", &ShipReformTab::tradeBtn)
+        .var(u"formationBtn", &ShipReformTab::formationBtn)
+        .constructible();
 }
 
-ShipReformTab::ShipReformTab() = default;
-ShipReformTab::~ShipReformTab() = default;
+namespace {
+
+const char16_t* const BONUS_COLOUR = u"0b7200";
+
+void closeShipTip() {
+    if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent(rt::Value(true));
+}
+void closeOptions() {
+    if (auto options = gameUI::chatnew::ChatUserOptionTipPanel::existing()) options->removeEvent(rt::Value(true));
+}
+
+void tipOf(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
+    if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
+}
+
+rt::Ref<ShipSimpleVO> shipOf(const rt::Value& cell) {
+    if (auto ship = cell.as<ShipSimpleVO>()) return ship;
+    auto item = cell.as<ShipItem>();
+    return item ? item->data().as<ShipSimpleVO>() : nullptr;
+}
+
+void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text)); }
+
+rt::String digits(double n) { return rt::numberToString(n); }
+
+}  // namespace
+
+ShipReformTab::ShipReformTab() {
+    setName(u"shipReformTab");
+    _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipReform");
+    if (auto bg = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_layout.entry(u"nameBg").key(u"view")))) {
+        nameTitleBg = bg;
+        _layout.entry(u"nameBg").dress(*bg);
+        bg->setName(u"nameTitleBg");
+        addChild(bg);
+    }
+    _layout.build(*this, *this);
+    _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
+    shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
+    imgList = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
+    _page = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
+    star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
+
+    _vo = model::MainModelLocator::getInstance()->main;
+    using utils::bind::BindUtils;
+    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }, _vo, u"ships");
+    _selectChangeBind =
+        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _vo, u"selectShip");
+    _setListBind->unbind();
+    _selectChangeBind->unbind();
+
+    tipOf(skillIcon, lang(u"1400319"));
+    tipOf(sailorIcon, lang(u"1400320"));
+    tipOf(dockIcon, lang(u"1400321"));
+    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
+    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
+    tipOf(speedIcon, lang(u"1400324"));
+    for (const auto& t : {attackText, defendText, speedText, sailorText, supplyText, shipInfoText})
+        if (t) t->setTextType(u"htmlText");
+}
+
+ShipReformTab::~ShipReformTab() {
+    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
+    for (const auto& b : {_setListBind, _selectChangeBind})
+        if (b && b->_sHost) b->clear();
+}
+
+// ---- lifecycle ----
+
+void ShipReformTab::startup() {
+    GameSprite::startup();
+    for (const auto& b : {_setListBind, _selectChangeBind})
+        if (b->_sHost) b->bind();
+    _vo->selectShip(nullptr);
+    setList(_vo->ships());
+    if (const auto& ui = common::Common::ui())
+        if (auto stage = ui->stage())
+            _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipReformTab::removeChatUserOptionHandler);
+    _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipReformTab::shipItemMouseOverHandler);
+    _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipReformTab::shipItemMouseOutHandler);
+    _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &ShipReformTab::itemSelectedHandler);
+    _listeners.on(*_page, events::core::PageEvent::FLIP, this, &ShipReformTab::pageChange);
+    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::cancelHandler);
+    if (formationBtn) _listeners.on(*formationBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::formationClickHandler);
+    if (tradeBtn) _listeners.on(*tradeBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::tradeClickHandler);
+    if (embattleBtn) _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::embattleHandler);
+    _listeners.on(*imgList, ListEvent::ITEM_SELECTED, this, &ShipReformTab::spacesSelectedHandler);
+    if (nameTitleBg)
+        if (auto plate = rt::as<rt::InteractiveObject>(nameTitleBg))
+            _listeners.on(*plate, rt::MouseEvent::CLICK, this, &ShipReformTab::getShipDetailHandler);
+}
+
+void ShipReformTab::reset() {
+    GameSprite::reset();
+    _vo->selectShip(nullptr);
+    _list->setData(nullptr);
+    for (const auto& b : {_setListBind, _selectChangeBind})
+        if (b->_sHost) b->unbind();
+    closeOptions();
+    closeShipTip();
+    _listeners.clear();
+    clear();
+}
+
+// ---- the ship list ----
+
+void ShipReformTab::setList(const rt::Ref<utils::IHashMap>& value) {
+    if (!value || value->length() == 0) {
+        _list->setData(nullptr);
+        return;
+    }
+    _shipData = rt::as<utils::HashMap>(value);
+    if (!_shipData) return;
+    if (_page->currentPage() == 0) _page->setCurrentPage(1);
+    const std::int32_t n = _shipData->length();
+    std::int32_t pages = n / shipEachNum + (n % shipEachNum ? 1 : 0);
+    if (pages == 0) pages = 1;
+    _page->setPageNum(pages);
+    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage()));
+    if (auto selected = _vo->selectShip()) {
+        selectChange(selected);
+        return;
+    }
+    auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
+    auto ship = first ? first->data().as<ShipSimpleVO>() : nullptr;
+    _vo->selectShip(ship);
+    selectChange(ship);
+}
+
+void ShipReformTab::pageChange(events::core::PageEvent& e) {
+    _page->setCurrentPage(e.currentPage);
+    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage()));
+    _list->setSelectedIndex(0);
+}
+
+void ShipReformTab::itemSelectedHandler(ListEvent& e) {
+    auto ship = shipOf(e.data);
+    const auto before = _vo->selectShip();
+    const bool again = before && ship && before->role_ship_id == ship->role_ship_id;
+    _vo->selectShip(ship);
+    if (again)
+        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
+    else
+        closeOptions();
+}
+
+void ShipReformTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
+    // A ship cell takes its clicks itself (its children take none): the cell or a child of it.
+    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    if (target && (dynamic_cast<ShipItem*>(target) || rt::as<ShipItem>(target->parent()))) return;
+    closeOptions();
+}
+
+void ShipReformTab::shipItemMouseOverHandler(ListEvent& e) {
+    if (auto ship = shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
+}
+
+void ShipReformTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
+
+// ---- the right side ----
+
+void ShipReformTab::clear() {
+    for (const auto& t : {nameText, tejiText, sailorText, supplyText, speedText, attackText, defendText, shipInfoText,
+                          maxArtillerText, maxSailorText, maxCargoText, maxSupplyText})
+        if (t) t->setText(u"");
+    for (const auto& b : {tradeBtn, cancelBtn, embattleBtn})
+        if (b) b->setVisible(true);
+    if (star) star->setData(0, true, rt::null);
+    shipImg->removeChildren();
+    imgList->setData(nullptr);
+    imgList->removeChildren();
+}
+
+void ShipReformTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
+    clear();
+    _selectShip = value;
+    if (!value) return;
+    if (nameText) {
+        nameText->setText(value->title);
+        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    }
+    if (tejiText) {
+        tejiText->setText(value->magic);
+        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
+    }
+    if (const auto& base = value->shipBase) {
+        const struct {
+            const rt::Ref<display::GameTextField>& field;
+            std::uint32_t value;
+            const char16_t* category;
+            const char16_t* caption;
+        } rows[] = {{attackText, base->attack, ItemStuffVO::CANNON, u"390007"},
+                    {defendText, base->defence, ItemStuffVO::DECK, u"390008"},
+                    {speedText, base->speed, ItemStuffVO::SAILS, u"380011"}};
+        for (const auto& r : rows) {
+            if (!r.field) continue;
+            r.field->setHtmlText(digits(r.value) + value->getValueByCategory(r.category, BONUS_COLOUR));
+            r.field->setToolTip(lang(r.caption) + digits(r.value + value->getValueByStuffCategory(r.category)));
+        }
+    }
+    if (const auto& now = value->shipAttribute) {
+        const struct {
+            const rt::Ref<display::GameTextField>& field;
+            std::uint32_t value;
+            const char16_t* category;
+            const char16_t* caption;
+        } rows[] = {{supplyText, now->supplies, ItemStuffVO::SUPPLIES, u"380010"},
+                    {sailorText, now->sailors, ItemStuffVO::SAILORS, u"380009"}};
+        for (const auto& r : rows) {
+            if (!r.field) continue;
+            const double bonus = value->getValueByStuffCategory(r.category);
+            r.field->setHtmlText(digits(r.value - bonus) + value->getValueByCategory(r.category, BONUS_COLOUR));
+            r.field->setToolTip(lang(r.caption) + digits(r.value));
+        }
+    }
+    if (star) star->setData(value->rare, true, rt::null);
+    if (maxSailorText) maxSailorText->setText(digits(value->max_sailor_room));
+    if (maxArtillerText) maxArtillerText->setText(digits(value->max_artilleries));
+    if (maxSupplyText) maxSupplyText->setText(digits(value->max_supply_space));
+    if (maxCargoText) maxCargoText->setText(digits(value->max_cargo_space));
+    if (shipInfoText) shipInfoText->setHtmlText(lang(u"710069"));
+    shipImg->removeChildren();
+    shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
+    if (value->spaces) {
+        auto names = rt::make<rt::Array>();
+        names->push(rt::Value(u"sort_category_id"));
+        names->push(rt::Value(u"vip"));
+        value->spaces->sortOn(rt::Value(names), rt::Value(double(rt::Array::NUMERIC)));
+    }
+    imgList->setData(value->spaces);
+    for (std::int32_t i = 0; i < _list->numChildren(); ++i)
+        if (auto cell = rt::as<ShipItem>(_list->getChildAt(i)))
+            if (cell->bg2) {
+                auto ship = cell->data().as<ShipSimpleVO>();
+                cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
+            }
+    guide::GuideManager::getInstance()->checkData();
+}
+
+// ---- cabins and buttons ----
+
+void ShipReformTab::spacesSelectedHandler(ListEvent& e) {
+    if (!_vo->selectShip()) return;
+    auto space = e.data.as<ShipSpaceVO>();
+    if (!space)
+        if (auto cell = e.data.as<ShipSpace>()) space = cell->data().as<ShipSpaceVO>();
+    if (!space) return;
+    _vo->selectedSpaces(space);
+    const std::uint32_t vip = _vo->role() ? _vo->role()->vip : 0;
+    const rt::Value needed(double(space->vip));
+    if (space->category == lang(u"380217")) {
+        if (vip < space->vip) return tip(utils::StringUtil::substitute(lang(u"380024"), needed));
+        SpacesWindow::show(rt::Value(rt::String(SpacesWindow::ADD)));
+    } else {
+        if (vip < space->vip) return tip(utils::StringUtil::substitute(lang(u"380025"), needed));
+        SpacesWindow::show(rt::Value(rt::String(SpacesWindow::UPDATE)));
+    }
+    guide::GuideManager::getInstance()->checkData();
+}
+
+void ShipReformTab::askPreview(const char16_t* type) {
+    if (!_selectShip) return tip(lang(u"420012"));
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MN_SHIPYARD,
+        rt::make<events::shipyard::reform::AutoReformPreviewEvent>(_selectShip->role_ship_id, rt::String(type)));
+}
+
+void ShipReformTab::embattleHandler(rt::MouseEvent&) { askPreview(events::shipyard::reform::AutoReformPreviewEvent::FIGHT); }
+
+void ShipReformTab::tradeClickHandler(rt::MouseEvent&) { askPreview(events::shipyard::reform::AutoReformPreviewEvent::TRADE); }
+
+void ShipReformTab::formationClickHandler(rt::MouseEvent&) { fleet::showFleet(); }
+
+void ShipReformTab::getShipDetailHandler(rt::MouseEvent&) {
+    if (!_selectShip) return;
+    ShipDetail::show(rt::Value(_selectShip));
+    auto detail = ShipDetail::instance();
+    detail->parentBindArray.push_back(_setListBind);
+    detail->parentBindArray.push_back(_selectChangeBind);
+    detail->setParentBind(false);
+}
+
+void ShipReformTab::cancelHandler(rt::MouseEvent&) {
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MN_SHIPYARD, rt::make<events::core::CloseEvent>(events::core::CloseEvent::CLOSE, rt::Value(u"")));
+}
 
 rt::Ref<rt::Point> ShipReformTab::getFirstSpacePoint() const {
-    return nullptr;
+    if (!embattleBtn) return nullptr;
+    return rt::make<rt::Point>(
+        localToGlobal(rt::Point(embattleBtn->x() + embattleBtn->width() / 2 - 4, embattleBtn->y())));
 }
 
 }  // namespace game::module::shipyard::reform

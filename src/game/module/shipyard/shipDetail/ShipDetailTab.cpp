@@ -1,12 +1,316 @@
 #include "game/module/shipyard/shipDetail/ShipDetailTab.h"
 
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/events/ItemRendererEvent.h"
+#include "game/components/velmarComponents/events/ListEvent.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/events/core/PageEvent.h"
+#include "game/events/shipyard/shipbuilding/ShipSellEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/fleet/equipment/EquipmentPlace.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/module/shipyard/ShipSpace.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Page1.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/GoogleGuideManager.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/PagesUtil.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/fleet/EquipmentSimpleVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/MouseEvent.h"
+#include "rt/Shape.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+
 namespace game::module::shipyard::shipDetail {
 
+using common::lang;
+using components::velmarComponents::List;
+using components::velmarComponents::events::ItemRendererEvent;
+using components::velmarComponents::events::ListEvent;
+using fleet::equipment::EquipmentPlace;
+using vo::shipyard::ShipSimpleVO;
+
 RT_DEFINE_CLASS(ShipDetailTab, "game.module.shipyard.shipDetail.ShipDetailTab") {
-    c.constructible();
+    c.var(u"sellBtn", &ShipDetailTab::sellBtn)
+        .var(u"cancelBtn", &ShipDetailTab::cancelBtn)
+        .var(u"nameText", &ShipDetailTab::nameText)
+        .var(u"tejiText", &ShipDetailTab::tejiText)
+        .var(u"levelText", &ShipDetailTab::levelText)
+        .var(u"sailorText", &ShipDetailTab::sailorText)
+        .var(u"supplyText", &ShipDetailTab::supplyText)
+        .var(u"speedText", &ShipDetailTab::speedText)
+        .var(u"attackText", &ShipDetailTab::attackText)
+        .var(u"defendText", &ShipDetailTab::defendText)
+        .var(u"infoText", &ShipDetailTab::infoText)
+        .var(u"skillText", &ShipDetailTab::skillText)
+        .var(u"maxSailorText", &ShipDetailTab::maxSailorText)
+        .var(u"maxAltText", &ShipDetailTab::maxAltText)
+        .var(u"maxSupplyText", &ShipDetailTab::maxSupplyText)
+        .var(u"maxCargoText", &ShipDetailTab::maxCargoText)
+        .var(u"priceText", &ShipDetailTab::priceText)
+        .var(u"coinsIcon", &ShipDetailTab::coinsIcon)
+        .var(u"skillIcon", &ShipDetailTab::skillIcon)
+        .var(u"sailorIcon", &ShipDetailTab::sailorIcon)
+        .var(u"dockIcon", &ShipDetailTab::dockIcon)
+        .var(u"speedIcon", &ShipDetailTab::speedIcon)
+        .var(u"artilleryIcon", &ShipDetailTab::artilleryIcon)
+        .var(u"defendIcon", &ShipDetailTab::defendIcon)
+        .constructible();
 }
 
-ShipDetailTab::ShipDetailTab() = default;
-ShipDetailTab::~ShipDetailTab() = default;
+namespace {
+
+void closeShipTip() {
+    if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent(rt::Value(true));
+}
+void closeItemTip() {
+    if (auto tip = gameUI::ItemTipPanel::existing()) tip->removeEvent();
+}
+void closeOptions() {
+    if (auto options = gameUI::chatnew::ChatUserOptionTipPanel::existing()) options->removeEvent(rt::Value(true));
+}
+
+void tipOf(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
+    if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
+}
+
+rt::Ref<ShipSimpleVO> shipOf(const rt::Value& cell) {
+    if (auto ship = cell.as<ShipSimpleVO>()) return ship;
+    auto item = cell.as<ShipItem>();
+    return item ? item->data().as<ShipSimpleVO>() : nullptr;
+}
+
+std::int32_t pagesOf(std::int32_t n) {
+    const std::int32_t pages = n / ShipDetailTab::shipEachNum + (n % ShipDetailTab::shipEachNum ? 1 : 0);
+    return pages < 1 ? 1 : pages;
+}
+
+}  // namespace
+
+ShipDetailTab::ShipDetailTab() {
+    setName(u"shipDetailTab");
+    _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipDetailTab");
+    _layout.build(*this, *this);
+    _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"shipList", *this, u"list");
+    _shipPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this, u"shipPage");
+    shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
+    imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
+    aftercastle = _layout.place(rt::make<EquipmentPlace>(), u"aftercastle", *this, vo::fleet::EquipmentSimpleVO::POOP);
+    bowImg = _layout.place(rt::make<EquipmentPlace>(), u"BowImg", *this, vo::fleet::EquipmentSimpleVO::HEAD);
+    armor = _layout.place(rt::make<EquipmentPlace>(), u"armor", *this, vo::fleet::EquipmentSimpleVO::ARMOR);
+    artillery = _layout.place(rt::make<EquipmentPlace>(), u"artillery", *this, vo::fleet::EquipmentSimpleVO::WEAPON);
+    star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
+    _main = model::MainModelLocator::getInstance()->main;
+
+    using utils::bind::BindUtils;
+    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }, _main, u"ships");
+    _selectChangeBind =
+        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
+    _setListBind->unbind();
+    _selectChangeBind->unbind();
+
+    tipOf(skillIcon, lang(u"1400319"));
+    tipOf(sailorIcon, lang(u"1400320"));
+    tipOf(dockIcon, lang(u"1400321"));
+    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
+    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
+    tipOf(speedIcon, lang(u"1400324"));
+    tipOf(coinsIcon, lang(u"810406"));
+    for (const auto& t : {tejiText, attackText, defendText, speedText, supplyText, sailorText, priceText})
+        if (t) t->setTextType(u"htmlText");
+    if (coinsIcon) coinsIcon->setVisible(false);
+}
+
+ShipDetailTab::~ShipDetailTab() {
+    for (const auto& b : {_setListBind, _selectChangeBind})
+        if (b && b->_sHost) b->clear();
+}
+
+ShipDetailDisplay ShipDetailTab::display() const {
+    ShipDetailDisplay d;
+    d.nameText = nameText;
+    d.tejiText = tejiText;
+    d.levelText = levelText;
+    d.sailorText = sailorText;
+    d.supplyText = supplyText;
+    d.speedText = speedText;
+    d.attackText = attackText;
+    d.defendText = defendText;
+    d.infoText = infoText;
+    d.skillText = skillText;
+    d.maxSailorText = maxSailorText;
+    d.maxAltText = maxAltText;
+    d.maxSupplyText = maxSupplyText;
+    d.maxCargoText = maxCargoText;
+    d.priceText = priceText;
+    d.coinsIcon = coinsIcon;
+    d.shipImg = shipImg;
+    d.ships = _list;
+    d.spaces = imgLIst;
+    d.aftercastle = aftercastle;
+    d.bowImg = bowImg;
+    d.armor = armor;
+    d.artillery = artillery;
+    d.star = star;
+    d.options.level = true;
+    d.options.experience = true;
+    d.options.salePrice = true;
+    return d;
+}
+
+// ---- lifecycle ----
+
+void ShipDetailTab::startup() {
+    GameSprite::startup();
+    for (const auto& b : {_setListBind, _selectChangeBind})
+        if (b->_sHost) b->bind();
+    setList(_main->ships());
+    if (const auto& ui = common::Common::ui())
+        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipDetailTab::stageClick);
+    _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &ShipDetailTab::shipItemSelectedHandler);
+    _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipDetailTab::shipOver);
+    _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipDetailTab::shipOut);
+    for (const auto& place : {artillery, armor, bowImg, aftercastle}) {
+        _listeners.on(*place, ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, &ShipDetailTab::placeOver);
+        _listeners.on(*place, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &ShipDetailTab::placeOut);
+    }
+    _listeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &ShipDetailTab::shipPageChange);
+    if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &ShipDetailTab::sellHandler);
+    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipDetailTab::cancelHandler);
+}
+
+void ShipDetailTab::reset() {
+    GameSprite::reset();
+    for (const auto& b : {_setListBind, _selectChangeBind})
+        if (b->_sHost) b->unbind();
+    closeItemTip();
+    _main->selectShip(nullptr);
+    _list->setData(nullptr);
+    _selectShip = nullptr;
+    clear();
+    _shipPage->setCurrentPage(1);
+    display().clearPlaces();
+    closeShipTip();
+    closeOptions();
+    imgLIst->removeChildren();
+    _listeners.clear();
+}
+
+// ---- the list ----
+
+void ShipDetailTab::setList(const rt::Ref<utils::IHashMap>& value) {
+    _shipData = rt::as<utils::HashMap>(value);
+    if (!_shipData || _shipData->length() == 0) return;
+    if (_shipPage->currentPage() == 0) _shipPage->setCurrentPage(1);
+    const std::int32_t page = _shipPage->currentPage();
+    _shipPage->setPageNum(pagesOf(_shipData->length()));
+    _shipPage->setCurrentPage(page);
+    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, page));
+    auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
+    auto ship = first ? first->data().as<ShipSimpleVO>() : nullptr;
+    _main->selectShip(ship);
+    selectChange(ship);
+}
+
+void ShipDetailTab::shipPageChange(events::core::PageEvent& e) {
+    _shipPage->setCurrentPage(e.currentPage);
+    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
+    _list->setSelectedIndex(0);
+}
+
+void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) {
+    auto ship = shipOf(e.data);
+    const auto before = _main->selectShip();
+    const bool same = before && ship && before->role_ship_id == ship->role_ship_id;
+    _main->selectShip(ship);
+    if (same)
+        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
+    else
+        closeOptions();
+}
+
+void ShipDetailTab::stageClick(rt::MouseEvent& e) {
+    // A ship cell takes its clicks itself (its children take none): the cell or a child of it.
+    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    if (target && (dynamic_cast<ShipItem*>(target) || rt::as<ShipItem>(target->parent()))) return;
+    closeOptions();
+}
+
+// ---- the display ----
+
+void ShipDetailTab::clear() { display().clear(); }
+
+void ShipDetailTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
+    const auto d = display();
+    d.clear();
+    d.clearPlaces();
+    _selectShip = value;
+    if (value) d.show(value);
+}
+
+// ---- the sale ----
+
+void ShipDetailTab::sellHandler(rt::MouseEvent&) {
+    if (!_selectShip) return;
+    if (_selectShip->slot != 0 || _selectShip->route_id != 0) {
+        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"380023")));
+        return;
+    }
+    using vo::item::ItemBasicVO;
+    const std::int32_t code = _selectShip->rare <= 1 ? 11 : static_cast<std::int32_t>(_selectShip->rare);
+    const rt::String name = ItemBasicVO::getColor(_selectShip->title, ItemBasicVO::rareColorString(code), true);
+    const rt::String text = utils::StringUtil::substitute(lang(u"610040"), rt::Value(name)) + u"\n" + lang(u"380101") +
+                            u" " +
+                            ItemBasicVO::getColor(utils::GameFormat::getMyriadNumber2(_selectShip->sell_price), u"0b7200");
+    using components::Alert;
+    rt::Weak<ShipDetailTab> weak(this);
+    Alert::show(text, Alert::Flags{{Alert::OK(), Alert::CANCEL()}},
+                [weak](events::core::CloseEvent& e) {
+                    auto tab = weak.lock();
+                    if (!tab || !tab->_selectShip || e.detail.isNullish() || rt::toString(e.detail) != Alert::OK())
+                        return;
+                    utils::GoogleGuideManager::getInstance()->sellShip = u"2";
+                    mvc::control::MvcEventDispatcher::dispatchEvent(
+                        common::Constants::MAIN,
+                        rt::make<events::shipyard::shipbuilding::ShipSellEvent>(tab->_selectShip->role_ship_id));
+                },
+                true, 0, u"alert3");
+}
+
+void ShipDetailTab::cancelHandler(rt::MouseEvent&) {
+    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+}
+
+// ---- hover tips ----
+
+void ShipDetailTab::shipOver(ListEvent& e) {
+    if (auto ship = shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
+}
+void ShipDetailTab::shipOut(ListEvent&) { closeShipTip(); }
+
+void ShipDetailTab::placeOver(ItemRendererEvent& e) {
+    if (auto item = e.data.as<vo::fleet::EquipmentRoleSimpleVO>()) gameUI::ItemTipPanel::getInstance()->setData(item);
+}
+void ShipDetailTab::placeOut(ItemRendererEvent&) { closeItemTip(); }
 
 }  // namespace game::module::shipyard::shipDetail

@@ -1,0 +1,73 @@
+#pragma once
+// The row of the battle props panel: the owned props (one row of five CorpsPropItems, following
+// the model's "propsHashMap"; the props the player did not own before sparkle) and the buy
+// button. Choosing a prop used at once asks to confirm and sends "corps/use_props" on the own
+// role; choosing one for a target hides the row and hands the choice to the scene; buying goes
+// through the "corps_props" cool-down check.
+//
+// Layout: Corps.xml "corps/corpsPropsInfo/corpsProps" (bg, buyBtn; list).
+//
+// Lifetime: the binding, the handlers and the confirmation's answer go with the row.
+#include "rt/Connections.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+}
+namespace game::components::velmarComponents {
+class List;
+namespace events {
+class ListEvent;
+}
+}  // namespace game::components::velmarComponents
+namespace game::events::core {
+class CloseEvent;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::corps {
+class ItemCorpsVO;
+}
+
+namespace game::module::corps {
+
+class CorpsProps : public rt::Sprite {
+    RT_CLASS(CorpsProps, rt::Sprite)
+public:
+    CorpsProps();
+    ~CorpsProps() override;
+
+    // Fills the row from the model and listens for the choice.
+    void setDebugList();
+    // Sparkles the icons of the props hash does not hold (all of them for a null hash).
+    void playNewPropsMovie(const rt::Ref<utils::HashMap>& hash);
+
+    rt::Ref<rt::DisplayObject> bg;
+    rt::Ref<components::Button> buyBtn;
+    // The prop waiting for its confirmation.
+    rt::Ref<vo::corps::ItemCorpsVO> selectVO;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+
+private:
+    void setPropsList(const rt::Value& value);
+    void mouseOverHandler(rt::MouseEvent& e);
+    void mouseOutHandler(rt::MouseEvent& e);
+    void mouseClickHandler(components::velmarComponents::events::ListEvent& e);
+    void closeHandler(events::core::CloseEvent& e);
+    void buyBtnClickHandler(rt::MouseEvent& e);
+    void confirmFun(bool autoCD);
+
+    rt::Ref<utils::bind::BindUtils> _propsBind;
+    rt::Ref<components::velmarComponents::List> _list;
+    bool _listening = false;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::corps

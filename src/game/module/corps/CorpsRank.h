@@ -1,0 +1,46 @@
+#pragma once
+// The ranking view of the guild battle's rankings panel: the guild ranking and the member
+// ranking (ten rows each, in the server's order), one shown at a time with its two column
+// headings. The lists follow the model's "ranksHashMap" and "members"; each start re-applies the
+// last enter reply.
+//
+// Layout: Corps.xml "corps/corpsArenaInfo/corpsArena" (labelText1, labelText2, list).
+//
+// Lifetime: the two bindings for the view's life.
+#include "game/display/GameSprite.h"
+
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+
+namespace game::module::corps {
+
+class CorpsRank : public display::GameSprite {
+    RT_CLASS(CorpsRank, display::GameSprite)
+public:
+    CorpsRank();
+    ~CorpsRank() override;
+
+    // The member ranking (true) or the guild ranking (false).
+    void setMemberListVisible(bool flag = false);
+
+    rt::Ref<display::GameTextField> labelText1, labelText2;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& memberList() const { return _memberList; }
+
+protected:
+    void reset() override {}
+    void startup() override;
+
+private:
+    rt::Ref<components::velmarComponents::List> _list, _memberList;
+    rt::Ref<utils::bind::BindUtils> _onRanksDataChangeBind, _onMembersDataChangeBind;
+};
+
+}  // namespace game::module::corps

@@ -1,0 +1,47 @@
+#pragma once
+// The go-on button of the inner fort map: once the outer-defence fort's boss has fallen, a tap
+// sends "corps/enter" for the first inner-defence fort of the table (no cool-down check; the
+// server decides). The inner map shows and hides it; each show pulses a yellow glow, cleared
+// 3 s after the last show.
+//
+// Layout: Corps.xml "corps/innerCorps/gotoInnerCorps" (bg, titleText).
+//
+// Lifetime: the tap handler, the glow and the clearing timer go with the button.
+#include "rt/Connections.h"
+#include "rt/Sprite.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace rt::tween {
+class TweenMax;
+}
+
+namespace game::module::corps {
+
+class GotoInnerCorps : public rt::Sprite {
+    RT_CLASS(GotoInnerCorps, rt::Sprite)
+public:
+    GotoInnerCorps();
+    ~GotoInnerCorps() override;
+
+    void show();
+    void hide();
+
+    rt::Ref<rt::DisplayObject> bg;
+    rt::Ref<display::GameTextField> titleText;
+    // The pending timer that clears the glow (0: none started).
+    unsigned timeOutId = 0;
+
+private:
+    void gotoInnerCorps(rt::MouseEvent& e);
+    void clearGlowFilter();
+
+    rt::Ref<rt::tween::TweenMax> _glow;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::corps

@@ -1,0 +1,56 @@
+#pragma once
+// The book study confirmation ("trainingTab/trainStudyPanel", title "1400413"): the book and the
+// magic it teaches the partners model's selected officer; confirming sends "partners/superman"
+// (PartnersSupermanEvent) for that officer and closes, cancel closes. It opens only while the
+// model has a selected officer. One panel for the run ("certainWindow"), centred once.
+//
+//   TrainStudyPanel::show(book);
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::module::item {
+class ItemList;
+}
+namespace game::vo::item {
+class ItemBookVO;
+}
+
+namespace game::module::partners {
+
+class TrainStudyPanel : public SinglePanel1, public rt::Singleton<TrainStudyPanel> {
+    RT_CLASS(TrainStudyPanel, SinglePanel1)
+public:
+    static void show(const rt::Ref<vo::item::ItemBookVO>& book);
+
+    explicit TrainStudyPanel(Token);
+    void onCreated(Token);
+    ~TrainStudyPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+
+    rt::Ref<components::Button> okBtn, cancelBtn;
+    rt::Ref<display::GameTextField> titleText;
+    const rt::Ref<item::ItemList>& itemList() const { return _itemList; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void okHandler(rt::MouseEvent& e);
+    void cancelHandler(rt::MouseEvent& e);
+
+    rt::Ref<item::ItemList> _itemList;
+    rt::Connections _shownListeners;  // from startup to reset; the last member: it goes first
+};
+
+}  // namespace game::module::partners

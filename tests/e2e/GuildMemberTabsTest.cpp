@@ -1,0 +1,167 @@
+// The guild's member tabs end to end: on the bundled content a guild is founded from the main
+// city's chamber button; the information tab shows the guild's reply with its award log and sends
+// a typed declaration as typed; on the members tab a member's expel link is confirmed on the alert:
+// "guilds/kick" goes with that member and the current page, and the reply's page replaces the
+// rows. On the shop tab the member's score from the guild information shows; exchanging the
+// priced stuff is confirmed: "guilds/exchange" goes with its item and the reply's lowered score
+// shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/BundledClient.h"
+#include "game/common/Constants.h"
+#include "game/common/UIManager.h"
+#include "game/common/WindowName.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/events/guild/GuildExchangeEvent.h"
+#include "game/events/guild/KickMemberEvent.h"
+#include "game/events/guild/SetGuildDeclarationEvent.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/guild/CreateGuild.h"
+#include "game/module/guild/Guild.h"
+#include "game/module/guild/GuildExchangeItem.h"
+#include "game/module/guild/GuildExchangeTab.h"
+#include "game/module/guild/GuildInfoTab.h"
+#include "game/module/guild/GuildListTab.h"
+#include "game/module/guild/GuildMemberItem.h"
+#include "game/module/guild/GuildMemberListTab.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/guild/GuildMumberVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "rt/InputDriver.h"
+#include "rt/SimpleButton.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::common::WindowName;
+using game::components::Alert;
+using game::module::guild::CreateGuild;
+using game::module::guild::Guild;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class GuildMemberTabsTest : public BundledClientFixture {
+protected:
+    // The OK button of the alert on show (null without one).
+    static rt::Ref<game::components::Button> alertOk() {
+        const auto alert = testsupport::findIn<Alert>(rt::Stage::getInstance());
+        if (!alert || !alert->visible()) return nullptr;
+        for (std::int32_t i = 0; i < alert->flagCont()->numChildren(); ++i)
+            if (auto b = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i)); b && b->label() == Alert::OK())
+                return b;
+        return nullptr;
+    }
+};
+
+TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnItem) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->chamberBtn);
+    ASSERT_TRUE(settle([&] { return hud->getBottomBar()->chamberBtn->visible(); }));
+    input.clickOn(namePath(*hud->getBottomBar()->chamberBtn));
+    ASSERT_TRUE(settle([&] { return Guild::exists() && Guild::existing()->panel(); }));
+    const auto window = Guild::existing();
+    const auto listTab = window->guildListTab();
+    ASSERT_TRUE(settle([&] { return listTab->list()->numChildren() > 0 && listTab->createBtn->visible(); }));
+    input.clickOn(namePath(*listTab->createBtn));
+    ASSERT_TRUE(settle([&] { return CreateGuild::exists() && CreateGuild::existing()->isShow(); }));
+    const auto create = CreateGuild::existing();
+    input.clickOn(namePath(*create->nameText()));
+    input.type(u"My Company");
+    input.clickOn(namePath(*create->okBtn));
+    const auto membersButton = window->getTabButtonnByName(WindowName::GUILD_MEMBER_LIST_TAB);
+    ASSERT_TRUE(settle([&] { return membersButton->visible(); }));
+
+    std::string sent;
+    auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_GUILD);
+    channel->addEventListener(game::events::guild::KickMemberEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {
+        const auto& ev = static_cast<game::events::guild::KickMemberEvent&>(e);
+        sent = "kick " + std::to_string(ev.page) + " " + ev.user_id.toUtf8();
+    });
+    channel->addEventListener(game::events::guild::GuildExchangeEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {
+        sent = "exchange " + std::to_string(static_cast<game::events::guild::GuildExchangeEvent&>(e).item_id);
+    });
+
+    channel->addEventListener(game::events::guild::SetGuildDeclarationEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {
+        sent = "declaration " + static_cast<game::events::guild::SetGuildDeclarationEvent&>(e).declaration.toUtf8();
+    });
+
+    // The information: the guild's figures and award log, then a declaration.
+    const auto infoButton = window->getTabButtonnByName(WindowName::GUILD_INFO_TAB);
+    input.clickOn(namePath(*infoButton));
+    ASSERT_TRUE(settle([&] { return window->panel() && window->panel()->name() == u"guildInfoTab"; }));
+    const auto info = rt::as<game::module::guild::GuildInfoTab>(window->panel());
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(settle([&] { return info->list() && info->list()->numChildren() == 3; }));
+    EXPECT_EQ(info->guildNameText->rt::TextField::text(), u"My Company");
+    EXPECT_EQ(info->guildILeaderText->rt::TextField::text(), u"Ada | Bram");
+    EXPECT_EQ(info->guildScoreText->text(), u"500");
+    ASSERT_TRUE(info->declarationBtn->visible());
+    input.clickOn(namePath(*info->guildDeclarationText));
+    input.type(u"Fair winds");
+    input.clickOn(namePath(*info->declarationBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "guilds/set_declaration") == 1; }));
+    EXPECT_EQ(sent.rfind("declaration ", 0), 0u);
+    EXPECT_NE(sent.find("Fair winds"), std::string::npos) << sent;
+
+    // The members: expel the first plain member.
+    input.clickOn(namePath(*membersButton));
+    ASSERT_TRUE(settle([&] { return window->panel() && window->panel()->name() == u"guildMemberListTab"; }));
+    const auto members = rt::as<game::module::guild::GuildMemberListTab>(window->panel());
+    ASSERT_TRUE(members);
+    ASSERT_TRUE(settle([&] { return members->list()->numChildren() == 8; }));
+    EXPECT_EQ(count(server, "guilds/get_members"), 1u);
+    rt::Ref<game::module::guild::GuildMemberItem> plain;
+    for (std::int32_t i = 0; i < members->list()->numChildren() && !plain; ++i) {
+        auto row = rt::as<game::module::guild::GuildMemberItem>(members->list()->getChildAt(i));
+        const auto member = row ? row->data().as<game::vo::guild::GuildMumberVO>() : nullptr;
+        if (member && member->office == game::vo::guild::GuildMumberVO::MEMBER) plain = row;
+    }
+    ASSERT_TRUE(plain);
+    const auto expelled = plain->data().as<game::vo::guild::GuildMumberVO>()->user_id.toUtf8();
+    input.clickOn(namePath(*plain->guildDeleteText));
+    ASSERT_TRUE(settle([&] { return alertOk() != nullptr; }));
+    input.clickOn(namePath(*alertOk()));
+    ASSERT_TRUE(settle([&] { return count(server, "guilds/kick") == 1; }));
+    EXPECT_EQ(sent, "kick 1 " + expelled);
+    ASSERT_TRUE(settle([&] { return members->list()->numChildren() == 1; })) << "the reply's page replaces the rows";
+
+    // The shop: the member's score, then the priced stuff exchanged.
+    const auto shopButton = window->getTabButtonnByName(WindowName::GUILD_EXCHANGE_TAB);
+    ASSERT_TRUE(shopButton->visible());
+    input.clickOn(namePath(*shopButton));
+    ASSERT_TRUE(settle([&] { return window->panel() && window->panel()->name() == u"guildExchangeTab"; }));
+    const auto shop = rt::as<game::module::guild::GuildExchangeTab>(window->panel());
+    ASSERT_TRUE(shop && shop->offer());
+    ASSERT_TRUE(settle([&] { return shop->haveFragmentText->text() == u"400"; }));
+    rt::Ref<game::module::guild::GuildExchangeItem> stuff;
+    for (std::int32_t i = 0; i < shop->itemList()->numChildren() && !stuff; ++i)
+        if (auto row = rt::as<game::module::guild::GuildExchangeItem>(shop->itemList()->getChildAt(i));
+            row && row->obj() && row->obj()->item_id == 7004)
+            stuff = row;
+    ASSERT_TRUE(stuff);
+    input.clickOn(namePath(*stuff->exChangeBtn));
+    ASSERT_TRUE(settle([&] { return alertOk() != nullptr; }));
+    input.clickOn(namePath(*alertOk()));
+    ASSERT_TRUE(settle([&] { return count(server, "guilds/exchange") == 1; }));
+    EXPECT_EQ(sent, "exchange 7004");
+    ASSERT_TRUE(settle([&] { return shop->haveFragmentText->text() == u"200"; }));
+    for (const char16_t* id : {game::events::guild::KickMemberEvent::EVENT_ID, game::events::guild::GuildExchangeEvent::EVENT_ID,
+                               game::events::guild::SetGuildDeclarationEvent::EVENT_ID})
+        channel->removeEventListener(id, this, u"e2e");
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The cabin refit end to end: from the main city's shipyard button to the refit tab, the ship
+// with the empty cabin, the cabin, a gun deck in the cabin space window and its OK; the scripted
+// "shipyard/reform_add" reply lands in the player's ships, the tab's cabins and the role's gold.
+// The sale from the detail tab: the second ship, the sell button and the question's OK; the
+// "shipyard/ship_sell" reply takes the ship out of the player's ships and the tab.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/BundledClient.h"
+#include "game/common/UIManager.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/BuyBasicSinglePanel.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/module/shipyard/ShipSpace.h"
+#include "game/module/shipyard/Shipyard.h"
+#include "game/module/shipyard/reform/ShipReformTab.h"
+#include "game/module/shipyard/reform/SpacesWindow.h"
+#include "game/module/shipyard/shipDetail/ShipDetailTab.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
+#include "rt/InputDriver.h"
+#include "rt/SimpleButton.h"
+#include "rt/Stage.h"
+#include "support/ContentCopy.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::shipyard::ShipItem;
+using game::module::shipyard::ShipSpace;
+using game::module::shipyard::Shipyard;
+using game::module::shipyard::reform::SpacesWindow;
+using game::vo::shipyard::ShipSimpleVO;
+using game::vo::shipyard::ShipSpaceVO;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class ShipRefitTest : public BundledClientFixture {};
+
+// The cell of the list whose data answers the test.
+template <class Cell, class Pred>
+rt::Ref<Cell> cellOf(const game::components::velmarComponents::List& list, Pred pred) {
+    for (int i = 0; i < list.numChildren(); ++i)
+        if (auto c = rt::as<Cell>(list.getChildAt(i)); c && pred(c->data())) return c;
+    return nullptr;
+}
+
+rt::String categoryOf(const rt::Ref<ShipSimpleVO>& ship, std::uint32_t space) {
+    if (!ship || !ship->spaces) return u"";
+    auto s = ship->spaces->getValueByKey(rt::Value(space)).as<ShipSpaceVO>();
+    return s ? s->category : rt::String(u"");
+}
+
+TEST_F(ShipRefitTest, AnEmptyCabinFittedOnTheRefitTabLandsInTheShipsAndTheGold) {
+    // The refit feature opened in the role's login information.
+    testsupport::ContentCopy content;
+    content.replace("server/replies/login/getlogininfo.json", R"("shows": [)", R"("shows": [ 30,)");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
+    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
+    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    const auto shipyard = Shipyard::existing();
+    input.clickOn(namePath(*shipyard->tabButton(u"shipReformTab")));
+    const auto tab = shipyard->shipReformTab();
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 0; }));
+
+    // The second ship carries the empty cabin.
+    auto shipCell = cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
+        auto s = d.as<ShipSimpleVO>();
+        return s && s->role_ship_id == u"rs2";
+    });
+    ASSERT_TRUE(shipCell);
+    input.clickOn(namePath(*shipCell));
+    ASSERT_TRUE(settle([&] { return tab->selectShip() && tab->selectShip()->role_ship_id == u"rs2"; }));
+    auto empty = cellOf<ShipSpace>(*tab->spaceList(), [](const rt::Value& d) {
+        auto s = d.as<ShipSpaceVO>();
+        return s && s->space_id == 7;
+    });
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->data().as<ShipSpaceVO>()->category, u"EMPTY");
+    input.clickOn(namePath(*empty));
+    ASSERT_TRUE(settle([&] { return SpacesWindow::exists() && SpacesWindow::existing()->stage(); }));
+    const auto window = SpacesWindow::existing();
+    EXPECT_EQ(window->spaceStyle(), u"add");
+
+    auto gunDeck = cellOf<ShipSpace>(*window->imgList, [](const rt::Value& d) {
+        auto s = d.as<ShipSpaceVO>();
+        return s && s->category == u"ARTILLERY";
+    });
+    ASSERT_TRUE(gunDeck);
+    input.clickOn(namePath(*gunDeck));
+    ASSERT_TRUE(settle([&] { return window->selectSpace() && window->selectSpace()->category == u"ARTILLERY"; }));
+    input.clickOn(namePath(*window->okBtn));
+
+    auto shipOf = [&](const char16_t* id) -> rt::Ref<ShipSimpleVO> {
+        const auto ships = main->ships();
+        for (int i = 0; ships && i < ships->length(); ++i)
+            if (auto s = ships->getValueByIndex(i).as<ShipSimpleVO>(); s && s->role_ship_id == id) return s;
+        return nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return categoryOf(shipOf(u"rs2"), 7) == u"ARTILLERY"; }));
+    EXPECT_EQ(count(server, "shipyard/reform_add"), 1u);
+    EXPECT_EQ(main->role()->gold, 450);
+    EXPECT_FALSE(window->stage()) << "the window closes on OK";
+    EXPECT_EQ(tab->selectShip(), shipOf(u"rs2")) << "the refitted ship stays shown";
+    auto fitted = cellOf<ShipSpace>(*tab->spaceList(), [](const rt::Value& d) {
+        auto s = d.as<ShipSpaceVO>();
+        return s && s->space_id == 7;
+    });
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->data().as<ShipSpaceVO>()->category, u"ARTILLERY");
+}
+
+TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
+    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
+    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    const auto shipyard = Shipyard::existing();
+    input.clickOn(namePath(*shipyard->tabButton(u"shipDetailTab")));
+    const auto tab = shipyard->shipDetailTab();
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 1; }));
+    const auto owned = main->ships()->length();
+
+    auto shipCell = cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
+        auto s = d.as<ShipSimpleVO>();
+        return s && s->role_ship_id == u"rs2";
+    });
+    ASSERT_TRUE(shipCell);
+    input.clickOn(namePath(*shipCell));
+    ASSERT_TRUE(settle([&] { return tab->selectShip() && tab->selectShip()->role_ship_id == u"rs2"; }));
+    input.clickOn(namePath(*tab->sellBtn));
+    rt::Ref<game::components::Button> ok;
+    ASSERT_TRUE(settle([&] {
+        auto alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance());
+        for (std::int32_t i = 0; alert && i < alert->flagCont()->numChildren() && !ok; ++i) {
+            auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
+            if (button && button->label() == game::components::Alert::OK()) ok = button;
+        }
+        return ok != nullptr;
+    })) << "the sale question";
+    input.clickOn(namePath(*ok));
+    ASSERT_TRUE(settle([&] { return main->ships()->length() == owned - 1; }));
+    EXPECT_EQ(count(server, "shipyard/ship_sell"), 1u);
+    for (int i = 0; i < main->ships()->length(); ++i)
+        EXPECT_NE(main->ships()->getValueByIndex(i).as<ShipSimpleVO>()->role_ship_id, u"rs2");
+    EXPECT_FALSE(cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
+        auto s = d.as<ShipSimpleVO>();
+        return s && s->role_ship_id == u"rs2";
+    }));
+    EXPECT_TRUE(!tab->selectShip() || tab->selectShip()->role_ship_id != u"rs2");
+}
+
+}  // namespace
