@@ -2,6 +2,9 @@
 // The item window as the UI manager keeps it (its opener fills the field on first opening).
 #include "rt/Reflection.h"
 
+namespace rt {
+class Point;
+}
 namespace game::vo::fleet {
 class EquipmentRoleSimpleVO;
 }
@@ -15,6 +18,8 @@ public:
 
     // Hands the item id to the strengthen and synthesis tabs.
     virtual void initItemId(const rt::String& item_id) = 0;
+    // The guide's point of the synthesis tab's integrate button; null while it is hidden.
+    virtual rt::Ref<rt::Point> getIntegrateBtnPoint() = 0;
     // The parent equipment of the inheritance the inheritance tab shows (null while none).
     virtual rt::Ref<vo::fleet::EquipmentRoleSimpleVO> parentEquip() const = 0;
 };

@@ -9,6 +9,9 @@ RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO") {
         .var(u"name", &AchievementVO::name)
         .var(u"target_type", &AchievementVO::target_type)
         .var(u"achieve_rare", &AchievementVO::achieve_rare)
+        .var(u"target_id", &AchievementVO::target_id)
+        .var(u"introduction", &AchievementVO::introduction)
+        .var(u"detail", &AchievementVO::detail)
         .constructible();
 }
 

@@ -16,6 +16,11 @@ public:
     rt::String target_type = rt::String::empty();
     // The rarity grade of the achievement's title (its colour under a flag ship).
     std::uint32_t achieve_rare = 1;
+    // What the achievement asks for (an item id for an item's source), its description and its
+    // detail ("|" separates the detail's lines).
+    std::uint32_t target_id = 0;
+    rt::String introduction = rt::String::empty();
+    rt::String detail = rt::String::empty();
     // A new AchievementVO from one source row (members copied by name).
     static rt::Ref<AchievementVO> getInstanceByObject(const rt::Value& object);
 };

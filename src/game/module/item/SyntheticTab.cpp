@@ -1,0 +1,690 @@
+#include "game/module/item/SyntheticTab.h"
+
+#include <exception>
+
+#include "com/norrik/utils/MyString.h"
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/StaticData.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/GameLoader.h"
+#include "game/components/RadioButton.h"
+#include "game/components/RadioButtonGroup.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/events/ListEvent.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/PageEvent.h"
+#include "game/events/item/item/GetItemListEvent.h"
+#include "game/events/item/item/ItemIntegrateEvent.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/PayPanel.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/item/ItemList.h"
+#include "game/module/item/ItemsTab.h"
+#include "game/module/item/SyntheticRaido.h"
+#include "game/module/task/TaskGuideManager.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
+#include "game/ui/Page1.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/ImgUrlUtil.h"
+#include "game/utils/PagesUtil.h"
+#include "game/utils/StringUtil.h"
+#include "game/utils/SystemManager.h"
+#include "game/utils/ToolTipUtil.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/PageData.h"
+#include "game/vo/VOUtil.h"
+#include "game/vo/achievement/AchievementVO.h"
+#include "game/vo/church/BlessBasicVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemChestVO.h"
+#include "game/vo/item/ItemFragmentVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemRadioSimpleVO.h"
+#include "game/vo/item/ItemSpiritVO.h"
+#include "game/vo/item/ItemStuffVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/Point.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "rt/TextEvent.h"
+#include "rt/tween/TweenMax.h"
+
+namespace game::module::item {
+
+using P = SyntheticTab;
+RT_DEFINE_CLASS(SyntheticTab, "game.module.item.SyntheticTab") {
+    c.var(u"cancelBtn", &P::cancelBtn)
+        .var(u"integrateBtn", &P::integrateBtn)
+        .var(u"toEquipBtn", &P::toEquipBtn)
+        .var(u"integrateText", &P::integrateText)
+        .var(u"nameText", &P::nameText)
+        .var(u"infoText", &P::infoText)
+        .var(u"coolDownText", &P::coolDownText)
+        .var(u"sourceText", &P::sourceText)
+        .constructible();
+}
+
+using common::lang;
+using components::velmarComponents::List;
+using components::velmarComponents::events::ListEvent;
+using vo::item::ItemBasicVO;
+using vo::item::ItemFragmentVO;
+using vo::item::ItemRadioSimpleVO;
+
+namespace {
+
+constexpr const char16_t* GREEN = u"0b7200";
+
+struct Statics {
+    rt::Ref<components::RadioButtonGroup> group;
+    rt::Ref<ItemRadioSimpleVO> selectRadio;
+};
+Statics& statics() {
+    static Statics s;
+    return s;
+}
+
+using Table = rt::Ref<utils::HashMap> (common::StaticData::*)();
+
+// The row of a static table under id, or null (also for a table that cannot be built, which
+// StaticData has logged).
+rt::Value rowOf(Table table, const rt::Value& id) {
+    try {
+        auto map = (common::StaticData::getInstance().get()->*table)();
+        return map ? map->getValueByKey(id) : rt::Value(rt::null);
+    } catch (const std::exception&) {
+        return rt::null;
+    }
+}
+
+rt::Ref<utils::HashMap> fragmentTable() {
+    try {
+        return common::StaticData::getInstance()->fragmentsStaticData();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+template <class T>
+rt::Ref<T> targetOf(Table table, std::uint32_t id) {
+    return rowOf(table, rt::Value(id)).as<T>();
+}
+
+// Whether the kind's table holds a target as an object of the kind's class; the table is read
+// once (none for another kind, or a table that cannot be built).
+class KindOf {
+public:
+    explicit KindOf(const rt::String& type) {
+        using S = common::StaticData;
+        Table table = nullptr;
+        if (type == u"0") table = &S::equipmentsStaticData, _is = &isA<vo::fleet::EquipmentRoleSimpleVO>;
+        if (type == u"1") table = &S::stuffsStaticData, _is = &isA<vo::item::ItemStuffVO>;
+        if (type == u"2") table = &S::spiritsStaticData, _is = &isA<vo::item::ItemSpiritVO>;
+        if (type == u"3") table = &S::blessStaticData, _is = &isA<vo::church::BlessBasicVO>;
+        if (type == u"4") table = &S::chestsStaticData, _is = &isA<vo::item::ItemChestVO>;
+        if (!table) return;
+        try {
+            _table = (common::StaticData::getInstance().get()->*table)();
+        } catch (const std::exception&) {
+            _table = nullptr;
+        }
+    }
+    bool operator()(std::uint32_t id) const { return _table && _is(_table->getValueByKey(rt::Value(id))); }
+
+private:
+    template <class T>
+    static bool isA(const rt::Value& v) {
+        return v.as<T>() != nullptr;
+    }
+    rt::Ref<utils::HashMap> _table;
+    bool (*_is)(const rt::Value&) = nullptr;
+};
+
+bool isSpirit(std::uint32_t id) {
+    return targetOf<vo::item::ItemSpiritVO>(&common::StaticData::spiritsStaticData, id) != nullptr;
+}
+
+void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text), u""); }
+
+void closeOptionMenu() {
+    if (gameUI::chatnew::ChatUserOptionTipPanel::exists())
+        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->removeEvent(rt::null);
+}
+
+rt::Ref<ItemBasicVO> itemOf(const rt::Value& cell) {
+    auto renderer = cell.as<components::velmarComponents::abstract::ItemRendererBase>();
+    return renderer ? renderer->data().as<ItemBasicVO>() : nullptr;
+}
+
+// The synthesis highlight of a cell: an orange glow, on or off.
+void glow(const rt::Ref<rt::DisplayObject>& cell, bool on) {
+    auto g = rt::make<rt::DynObject>();
+    g->set(u"color", 0xFFA800);
+    g->set(u"alpha", on ? 1 : 0);
+    g->set(u"blurX", 5);
+    g->set(u"blurY", 5);
+    g->set(u"strength", 10);
+    g->set(u"quality", 3);
+    rt::tween::TweenMax::to(cell, 0, {{u"glowFilter", rt::Value(g)}});
+}
+
+std::int32_t pagesOf(std::int32_t n, std::int32_t each) {
+    const std::int32_t pages = n % each == 0 ? n / each : n / each + 1;
+    return pages == 0 ? 1 : pages;
+}
+
+}  // namespace
+
+rt::Ref<components::RadioButtonGroup>& SyntheticTab::group() { return statics().group; }
+rt::Ref<ItemRadioSimpleVO>& SyntheticTab::selectRadio() { return statics().selectRadio; }
+
+SyntheticTab::SyntheticTab() {
+    setName(u"syntheticTab");
+    config = ui::Layout::of(common::Constants::UIC_ITEM(), u"syntheticTab");
+    _items = model::ItemModelLocator::getInstance()->cheatItemsList;
+    config.build(*this, *this,
+                 {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
+                  ui::Layout::Kind::Button});
+    goods = config.place(rt::make<rt::Sprite>(), u"goods", *this, u"goods");
+    _list = config.place(rt::make<List>(4, 3, &ItemList::staticClassInfo(), 4, 4, u"", false), u"list", *this, u"list");
+    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
+
+    using utils::bind::BindUtils;
+    _onSelectChange =
+        BindUtils::bindSetter([this](const rt::Value& v) { onSelectChange(v.as<ItemBasicVO>()); }, _items, u"selectItem");
+    _onShowListChange = BindUtils::bindSetter(
+        [this](const rt::Value& v) { onShowListChange(v.as<utils::IHashMap>()); }, _items->itemList, u"showList");
+    _onSelectChange->unbind();
+    _onShowListChange->unbind();
+    _main = model::MainModelLocator::getInstance()->main;
+    initItemRadioList();
+    if (integrateBtn) integrateBtn->setVisible(false);
+}
+
+SyntheticTab::~SyntheticTab() {
+    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
+    for (const auto& b : {_onSelectChange, _onShowListChange})
+        if (b && b->_sHost) b->clear();
+}
+
+void SyntheticTab::initItemRadioList() {
+    _itemRadioList = config.place(rt::make<List>(1, 5, &SyntheticRaido::staticClassInfo(), 5, 10, u"", false),
+                                  u"itemRadioList", *this, u"itemRadioList");
+    group() = rt::make<components::RadioButtonGroup>();
+    auto kinds = rt::make<utils::HashMap>();
+    const char16_t* labels[] = {u"710073", u"710098", u"1400349", u"200317", u"710087"};
+    for (int i = 0; i < 5; ++i) {
+        auto kind = rt::make<ItemRadioSimpleVO>(lang(labels[i]), rt::Value(rt::numberToString(i)));
+        kinds->add(rt::Value(kind));
+        if (i == 0) selectRadio() = kind;
+    }
+    _itemRadioList->setData(kinds);
+    _page->setCurrentPage(1);
+    _page->setPageNum(1);
+}
+
+// ---- lifecycle ----
+
+void SyntheticTab::startup() {
+    GameSprite::startup();
+    _selectItem = nullptr;
+    for (const auto& b : {_onSelectChange, _onShowListChange})
+        if (b->_sHost) b->bind();
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
+                                                    rt::make<events::item::item::GetItemListEvent>());
+    if (nameText) nameText->setText(u"");
+    if (infoText) infoText->setText(u"");
+    _listeners.clear();
+    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
+    if (integrateBtn) _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
+    _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
+    if (!_gridListening) {
+        _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
+        _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &P::mousOutHandler);
+        _gridListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::itemSelectedHandler);
+        _gridListening = true;
+    }
+    _listeners.on(*_itemRadioList, ListEvent::ITEM_SELECTED, this, &P::itemRadioSelectedHandler);
+    if (gameUI::result::ResultItemNotifyTipPanel::exists())
+        gameUI::result::ResultItemNotifyTipPanel::getInstance()->removeEvent(rt::null);
+    _stageListeners.clear();
+    if (const auto& ui = common::Common::ui())
+        if (const auto s = ui->stage()) {
+            _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
+            _stageListeners.add(*this, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
+                if (e.target() == this) _stageListeners.clear();
+            });
+        }
+    if (sourceText) _listeners.on(*sourceText, rt::TextEvent::LINK, this, &P::tipClickHandler);
+    if (integrateText) _listeners.on(*integrateText, rt::TextEvent::LINK, this, &P::integrateTextClickHandler);
+}
+
+void SyntheticTab::reset() {
+    GameSprite::reset();
+    clear();
+    if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
+    _list->setData(nullptr);
+    for (const auto& b : {_onSelectChange, _onShowListChange})
+        if (b->_sHost) b->unbind();
+    _listeners.clear();
+    _stageListeners.clear();
+    selectItemId = u"";
+}
+
+// ---- the list ----
+
+rt::Ref<utils::HashMap> SyntheticTab::getDataByType(const rt::String& type) const {
+    // Within one refresh both passes list the same kind of the same reply: built once (the
+    // second pass sorts the same values again).
+    if (_refreshing && _refreshList && _refreshType == type) return _refreshList;
+    auto result = rt::make<utils::HashMap>();
+    if (_refreshing) {
+        _refreshType = type;
+        _refreshList = result;
+    }
+    if (!itemData) return result;
+    const rt::Value fragments = itemData->get(u"fragments");
+    const auto rows = fragments.as<rt::Array>();
+    // Not a list: the item model's builder answers it (an empty map, logged).
+    if (!rows) {
+        result = model::ItemModelLocator::getInstance()->getFragmentList(fragments);
+        if (_refreshing) _refreshList = result;
+        return result;
+    }
+    const KindOf ofKind(type);
+    // A fragment with a static row takes its target from that row, so a row whose static target
+    // is of another kind is passed over without building its value object.
+    const auto statics = fragmentTable();
+    for (const rt::Value& row : rows->items()) {
+        const auto entry =
+            statics ? statics->getValueByKey(vo::VOUtil::member(row, u"item_id")).as<ItemFragmentVO>() : nullptr;
+        if (entry && !ofKind(entry->synthetic_id)) continue;
+        if (auto fragment = ItemFragmentVO::getInstanceByObject(row); fragment && (entry || ofKind(fragment->synthetic_id)))
+            result->add(rt::Value(fragment));
+    }
+    return result;
+}
+
+namespace {
+
+// Rarest first, then the higher static id, both as numbers; in place.
+void sortFragments(utils::HashMap& list) {
+    auto names = rt::make<rt::Array>();
+    auto flags = rt::make<rt::Array>();
+    for (const char16_t* n : {u"rare", u"item_id"}) {
+        names->push(rt::Value(rt::String(n)));
+        flags->push(rt::Value(double(rt::Array::DESCENDING | rt::Array::NUMERIC)));
+    }
+    list.sortOn(rt::Value(names), rt::Value(flags));
+}
+
+}  // namespace
+
+rt::Ref<utils::HashMap> SyntheticTab::sortedOf(const rt::String& type) const {
+    auto list = getDataByType(type);
+    // The refresh's list is sorted once (a sort leaves a sorted list as it is).
+    if (!(_refreshing && _refreshSorted && list == _refreshList)) sortFragments(*list);
+    if (_refreshing && list == _refreshList) _refreshSorted = true;
+    return list;
+}
+
+std::int32_t SyntheticTab::getIndexById(const rt::String& id) const {
+    if (!_fragmentData || !_fragmentData->arr()) return -1;
+    std::int32_t i = 0;
+    for (const rt::Value& v : _fragmentData->arr()->items()) {
+        if (auto item = v.as<ItemBasicVO>(); item && rt::numberToString(item->item_id) == id) return i;
+        ++i;
+    }
+    return -1;
+}
+
+void SyntheticTab::noCellsLeft() {
+    if (_list->numChildren() != 0) return;
+    clear();
+    _selectItem = nullptr;
+}
+
+void SyntheticTab::itemRadioSelectedHandler(ListEvent& e) {
+    auto cell = e.data.as<SyntheticRaido>();
+    auto kind = cell ? cell->data().as<ItemRadioSimpleVO>() : nullptr;
+    if (!kind) return;
+    selectRadio() = kind;
+    const auto list = sortedOf(rt::toString(kind->data));
+    _page->setPageNum(pagesOf(list->length(), itemEachNum));
+    if (_page->currentPage() >= _page->pageNum()) _page->setCurrentPage(_page->pageNum());
+    _list->setData(utils::PagesUtil::getCurrentPageData(list, itemEachNum, _page->currentPage()));
+    _list->setSelectedIndex(0);
+    // A kind without fragments (or no reply yet) leaves nothing in the panel.
+    noCellsLeft();
+    closeOptionMenu();
+}
+
+void SyntheticTab::pageChange(events::core::PageEvent& e) {
+    clear();
+    _selectItem = nullptr;
+    _page->setCurrentPage(e.currentPage);
+    const auto list = sortedOf(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
+    _list->setData(utils::PagesUtil::getCurrentPageData(list, itemEachNum, e.currentPage));
+    _list->setSelectedIndex(0);
+}
+
+void SyntheticTab::onShowListChange(const rt::Ref<utils::IHashMap>& value) {
+    _refreshing = true;
+    refresh(value);
+    _refreshing = false;
+    _refreshSorted = false;
+    _refreshList = nullptr;
+}
+
+void SyntheticTab::refresh(const rt::Ref<utils::IHashMap>& value) {
+    clear();
+    if (!value) {
+        _list->setData(nullptr);
+        return;
+    }
+    itemData = ItemsTab::itemData;
+    if (!selectItemId.isEmpty()) {
+        using S = common::StaticData;
+        const auto f = rowOf(&S::fragmentsStaticData, rt::Value(selectItemId)).as<ItemFragmentVO>();
+        rt::String k;
+        if (f) {
+            if (targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, f->synthetic_id)) k = u"1";
+            if (targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, f->synthetic_id)) k = u"0";
+            if (targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, f->synthetic_id)) k = u"2";
+        }
+        if (!k.isEmpty())
+            for (std::int32_t i = 0; i < _itemRadioList->numChildren(); ++i) {
+                auto cell = rt::as<SyntheticRaido>(_itemRadioList->getChildAt(i));
+                auto kind = cell ? cell->data().as<ItemRadioSimpleVO>() : nullptr;
+                if (!kind || rt::toString(kind->data) != k) continue;
+                // Runs the kind switch at once.
+                _itemRadioList->setSelectedIndex(i);
+                if (cell->radio()) cell->radio()->setSelected(true);
+            }
+    }
+    const auto list = getDataByType(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
+    if (_page->currentPage() == 0) _page->setCurrentPage(1);
+    _page->setPageNum(pagesOf(list->length(), itemEachNum));
+    // A page beyond the new count goes down to the last page.
+    if (_page->currentPage() > _page->pageNum()) _page->setCurrentPage(_page->pageNum());
+    if (list->length() == 0) {
+        _list->setData(nullptr);
+        _selectItem = nullptr;
+        return;
+    }
+    if (!(_refreshSorted && list == _refreshList)) sortFragments(*list);
+    _fragmentData = list;
+    if (!selectItemId.isEmpty()) {
+        const std::int32_t r = getIndexById(selectItemId);
+        if (r != -1) _page->setCurrentPage((r + itemEachNum) / itemEachNum);
+    }
+    _list->setData(utils::PagesUtil::getCurrentPageData(list, itemEachNum, _page->currentPage()));
+    rt::Ref<ItemBasicVO> match;
+    for (std::int32_t i = 0; i < _list->numChildren() && !match; ++i) {
+        auto item = itemOf(rt::Value(_list->getChildAt(i)));
+        if (!item) continue;
+        if (!selectItemId.isEmpty() ? rt::numberToString(item->item_id) == selectItemId
+                                    : _selectItem && _selectItem->role_item_id == item->role_item_id)
+            match = item;
+    }
+    if (_list->numChildren() == 0) {
+        clear();
+        _selectItem = nullptr;
+    } else if (match) {
+        onSelectChange(match);
+    } else {
+        onSelectChange(itemOf(rt::Value(_list->getChildAt(0))));
+    }
+}
+
+void SyntheticTab::mousOverHandler(ListEvent& e) {
+    const auto cell = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
+    const rt::Value vo = cell ? cell->data() : rt::Value(rt::null);
+    if (vo.isNullish()) return;
+    const auto tipPanel = gameUI::ItemTipPanel::getInstance();
+    if (auto equipment = vo.as<vo::fleet::EquipmentRoleSimpleVO>()) return tipPanel->setData(equipment, nullptr);
+    const auto fragment = vo.as<ItemFragmentVO>();
+    if (!fragment) {
+        if (auto item = vo.as<ItemBasicVO>()) tipPanel->setItemData(item, u"", false);
+        return;
+    }
+    using S = common::StaticData;
+    const std::uint32_t id = fragment->synthetic_id;
+    if (auto equipment = targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id)) {
+        if (equipment->effects) equipment->baseEffects = equipment->effects;  // the tip reads the base
+        tipPanel->setEquipmentDataForRewards(equipment);
+    }
+    if (auto stuff = targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id)) tipPanel->setItemData(stuff, u"", false);
+    if (auto spirit = targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) tipPanel->setItemData(spirit, u"", false);
+    if (auto bless = targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id)) tipPanel->setItemData(bless, u"", false);
+    if (auto chest = targetOf<vo::item::ItemChestVO>(&S::chestsStaticData, id)) tipPanel->setItemData(chest, u"", false);
+    tipPanel->setFramgmentTitle(fragment);
+}
+
+void SyntheticTab::mousOutHandler(ListEvent&) {
+    if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
+}
+
+void SyntheticTab::clear() {
+    _picture.clear();
+    goods->removeChildren();
+    if (nameText) nameText->setText(u"");
+    if (infoText) infoText->setText(u"");
+    if (integrateText) integrateText->setText(u"");
+    if (integrateBtn) integrateBtn->setVisible(false);
+    if (sourceText) sourceText->setHtmlText(u"");
+}
+
+void SyntheticTab::cancelHandler(rt::MouseEvent&) {
+    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+}
+
+void SyntheticTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
+    if (dynamic_cast<ItemList*>(e.target())) return;
+    closeOptionMenu();
+}
+
+void SyntheticTab::tipClickHandler(rt::TextEvent& e) {
+    const rt::String key = gameUI::chatnew::ChatItem::SHOW_LINK_GUIDE;
+    const auto at = e.text.indexOf(key);
+    if (at < 0) return;
+    task::TaskGuideManager::getInstance()->checkLinkGuide(e.text.substring(0, at) + e.text.substring(at + key.length()));
+}
+
+// ---- the panel ----
+
+rt::String SyntheticTab::countLine(const rt::String& text, const ItemFragmentVO& fragment) const {
+    const bool lacking = fragment.amount < fragment.fragments;
+    const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
+    const bool allowed = model::ItemModelLocator::getInstance()->integrate_vip <= vip;
+    if (isSpirit(fragment.synthetic_id) || !lacking || !allowed) return text;
+    const rt::String link = u"<u>" + ItemBasicVO::getColor(lang(u"1200022"), GREEN) + u"</u>";
+    return text + u"    " + com::norrik::utils::MyString::getEventHtmlString(link, INTEGRATE);
+}
+
+void SyntheticTab::onSelectChange(const rt::Ref<ItemBasicVO>& value) {
+    clear();
+    _selectItem = value;
+    const auto fragment = rt::as<ItemFragmentVO>(value);
+    if (!fragment) {
+        if (integrateBtn) integrateBtn->setVisible(false);
+        return;
+    }
+    const bool lacking = fragment->amount < fragment->fragments;
+    const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
+    if (integrateBtn) {
+        if (lacking && model::ItemModelLocator::getInstance()->integrate_vip > vip) {
+            integrateBtn->setEnabled(false);
+            utils::ToolTipUtil::getInstance(integrateBtn)->setToolTip(lang(u"71001905"));
+        } else {
+            integrateBtn->setEnabled(true);
+            utils::ToolTipUtil::clear(integrateBtn);
+        }
+        integrateBtn->setVisible(true);
+    }
+    const auto bless = targetOf<vo::church::BlessBasicVO>(&common::StaticData::blessStaticData, fragment->synthetic_id);
+    auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(bless ? bless->name : fragment->name), 50,
+                                                 50, true, true);
+    icon->setName(u"icon");
+    config.entry(u"goodsIcon").dress(*icon);
+    goods->addChild(icon);
+    if (bless) setBgForBless(static_cast<std::int32_t>(bless->rare), *icon);
+    if (nameText) nameText->setText(fragment->title);
+    if (infoText) infoText->setText(fragment->introduction);
+    for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
+        const auto cell = _list->getChildAt(i);
+        const auto item = itemOf(rt::Value(cell));
+        glow(cell, item && item->role_item_id == fragment->role_item_id);
+    }
+    if (integrateText) {
+        integrateText->setHtmlText(countLine(
+            utils::StringUtil::substitute(lang(u"71001902"), rt::Value(double(fragment->amount)),
+                                          rt::Value(double(fragment->fragments))),
+            *fragment));
+        integrateText->setVisible(true);
+    }
+    if (auto a = getAchievementVO(); a && sourceText) {
+        sourceText->setHtmlText(task::TaskGuideManager::getInstance()->getTransferString(
+            lang(u"710123") + a->introduction, GREEN));
+        sourceText->setToolTip(a->detail.replaceAll(utils::SystemManager::SYSTEM_SPLIT, u""));
+    }
+    guide::GuideManager::getInstance()->checkData();
+}
+
+rt::Ref<vo::achievement::AchievementVO> SyntheticTab::getAchievementVO() const {
+    const auto fragment = rt::as<ItemFragmentVO>(_selectItem);
+    if (!fragment) return nullptr;
+    rt::Ref<utils::HashMap> table;
+    try {
+        table = common::StaticData::getInstance()->achievementStaticData();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    if (!table || !table->arr()) return nullptr;
+    for (const rt::Value& v : table->arr()->items()) {
+        auto a = v.as<vo::achievement::AchievementVO>();
+        if (a && a->target_id == fragment->synthetic_id && a->name.indexOf(fragment->name) >= 0) return a;
+    }
+    return nullptr;
+}
+
+void SyntheticTab::setBgForBless(std::int32_t rare, rt::DisplayObject& icon) {
+    if (auto back = church::BlessPicture::background(*goods)) {
+        back->setX(2);
+        back->setY(2);
+        goods->setChildIndex(back, 0);
+    }
+    _picture.draw(*this, *goods, rare, icon);
+}
+
+void SyntheticTab::itemSelectedHandler(ListEvent& e) {
+    const auto cell = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
+    const rt::Value d = cell ? cell->data() : rt::Value(rt::null);
+    const auto item = d.as<ItemBasicVO>();
+    const auto last = _items->selectItem().as<ItemBasicVO>();
+    const bool again = last && item && last->role_item_id == item->role_item_id;
+    _items->selectItem(d.as<vo::fleet::EquipmentRoleSimpleVO>() ? d : rt::Value(rt::null));
+    if (again) {
+        const auto options = gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+        if (d.as<vo::item::ItemChestVO>()) {
+            options->initOpenChestOptionTipPanel();
+        } else if (auto fragment = d.as<ItemFragmentVO>()) {
+            _main->selectedFragment = fragment;
+            options->initIntegrateOptionTipPanel2();
+        }
+    } else {
+        closeOptionMenu();
+    }
+    _items->selectItem(item ? d : rt::Value(rt::null));
+    if (auto itemCell = rt::as<ItemList>(cell)) glow(itemCell, true);
+    const auto fragment = d.as<ItemFragmentVO>();
+    if (!fragment || !integrateText) return;
+    rt::String count = rt::numberToString(fragment->amount) + u" / " + rt::numberToString(fragment->fragments);
+    if (fragment->amount >= fragment->fragments) count = ItemBasicVO::getColor(count, GREEN);
+    integrateText->setHtmlText(countLine(utils::StringUtil::substitute(lang(u"710112"), rt::Value(count)), *fragment));
+    integrateText->setVisible(true);
+}
+
+// ---- integration ----
+
+void SyntheticTab::onIntegrateBtnClick(rt::MouseEvent&) {
+    if (!_selectItem) return tip(lang(u"71001903"));
+    const auto fragment = rt::as<ItemFragmentVO>(_selectItem);
+    if (!fragment) return;
+    if (fragment->amount >= fragment->fragments) {
+        mvc::control::MvcEventDispatcher::dispatchEvent(
+            common::Constants::MN_ITEM, rt::make<events::item::item::ItemIntegrateEvent>(fragment->role_item_id, false));
+        return;
+    }
+    goldOffer();
+}
+
+void SyntheticTab::integrateTextClickHandler(rt::TextEvent& e) {
+    if (e.text.indexOf(INTEGRATE) < 0) return;
+    const auto fragment = rt::as<ItemFragmentVO>(_selectItem);
+    if (!fragment || fragment->amount >= fragment->fragments) return;
+    goldOffer();
+}
+
+void SyntheticTab::goldOffer() {
+    const auto fragment = rt::as<ItemFragmentVO>(_selectItem);
+    if (!fragment) return;
+    if (fragment->integrate_price == 0) return tip(lang(u"71001904"));
+    using S = common::StaticData;
+    const std::uint32_t id = fragment->synthetic_id;
+    std::int32_t rare = 0;
+    rt::String title;
+    const auto take = [&](const rt::Ref<ItemBasicVO>& target) {
+        if (!target) return;
+        rare = static_cast<std::int32_t>(target->rare);
+        title = target->title;
+    };
+    take(targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id));
+    take(targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id));
+    if (isSpirit(id)) return tip(lang(u"71001904"));
+    take(targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id));
+    take(targetOf<vo::item::ItemChestVO>(&S::chestsStaticData, id));
+    const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
+    if (model::ItemModelLocator::getInstance()->integrate_vip > vip) {
+        components::Alert::show(lang(u"71001905"), std::nullopt, nullptr, true, 0, u"alert3", u"");
+        return;
+    }
+    const rt::String info =
+        lang(u"1200013") + u"\n" + ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(rare >= 2 ? rare : 11), true);
+    rt::Weak<SyntheticTab> weak(this);
+    PayPanel::showPayPanel(
+        info, static_cast<std::int32_t>(fragment->integrate_price),
+        [weak] {
+            if (auto tab = weak.lock()) tab->itemIntegrateHandler();
+        },
+        u"", u"", 1);
+}
+
+void SyntheticTab::itemIntegrateHandler() {
+    if (!_selectItem) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MN_ITEM, rt::make<events::item::item::ItemIntegrateEvent>(_selectItem->role_item_id, true));
+}
+
+rt::Ref<rt::Point> SyntheticTab::getIntegrateBtnPoint() const {
+    if (!integrateBtn || !integrateBtn->visible()) return nullptr;
+    return rt::make<rt::Point>(
+        localToGlobal(rt::Point(integrateBtn->x() + integrateBtn->width() / 2 - 4, integrateBtn->y())));
+}
+
+}  // namespace game::module::item
