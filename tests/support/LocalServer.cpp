@@ -856,7 +856,7 @@ private:
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         timeval tv{2, 0};  // a client that does not read cannot hold the server
         setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-        conns_.push_back(Conn{fd, false, {}, std::to_string(++lastSid_)});
+        conns_.push_back(Conn{fd, false, {}, std::to_string(++lastSid_), {}});
         std::lock_guard<std::mutex> lock(recordMutex_);
         received_.emplace_back();
     }

@@ -22,7 +22,7 @@ public:
     // The member data changed in place (a worship raised the score): the shop tab shows it.
     virtual void onRoleGuildChangeBind(const rt::Ref<vo::guild::GuildRoleInfoVO>& value) = 0;
     // The tab button of that name; null for a name without a tab.
-    virtual rt::Ref<components::TabButton> getTabButtonnByName(const rt::String& name) const { return nullptr; }
+    virtual rt::Ref<components::TabButton> getTabButtonnByName(const rt::String& /*name*/) const { return nullptr; }
     // Shows the member tabs' buttons exactly while the role has a guild title.
     virtual void displayGuildTab() {}
 };
