@@ -299,11 +299,15 @@ TEST_F(UIManagerFeatureOpenersTest, EachWindowOpenerLoadsItsLibrariesAndOpensIts
         c.open(*mgr);
         EXPECT_EQ(takeQueued(), c.queued);
         EXPECT_TRUE(ui->loading);
-        if (c.accessor) EXPECT_FALSE(c.accessor(*mgr)) << "null until the first completion";
+        if (c.accessor) {
+            EXPECT_FALSE(c.accessor(*mgr)) << "null until the first completion";
+        }
         queue->finish();
         EXPECT_FALSE(ui->loading);
         const auto instance = c.instance();
-        if (c.accessor) EXPECT_EQ(c.accessor(*mgr).get(), instance.get());
+        if (c.accessor) {
+            EXPECT_EQ(c.accessor(*mgr).get(), instance.get());
+        }
         EXPECT_TRUE(is(front(), instance));
         EXPECT_EQ(mgr->nowWindowPanel(), rt::String(c.tab));
         // On the tab shown: closed; then on another tab: opened again, the same object.

@@ -226,7 +226,9 @@ TEST_F(GuildCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactParam
         EXPECT_EQ(server.requests().back().path, std::string("/") + c.action);
         EXPECT_EQ(sentParameters(), c.params);
         for (const auto& [action, record] : records)
-            if (std::string(action) == c.action) EXPECT_EQ(rt::String(record->channel), rt::String(c.channel));
+            if (std::string(action) == c.action) {
+                EXPECT_EQ(rt::String(record->channel), rt::String(c.channel));
+            }
     }
 }
 

@@ -230,7 +230,9 @@ TEST_F(GuildExchangeTabTest, TheScoreDecidesBetweenTheNoticeAndTheConfirmation) 
         else
             game::model::GuildModelLocator::getInstance()->guildVO->role_guild(nullptr);
         auto tab = shown();
-        if (c.hasRole) EXPECT_EQ(tab->haveFragmentText->text(), rt::numberToString(c.score));
+        if (c.hasRole) {
+            EXPECT_EQ(tab->haveFragmentText->text(), rt::numberToString(c.score));
+        }
         sent.clear();
         const auto before = notices();
         input().clickOn(*row(tab, 0)->exChangeBtn);

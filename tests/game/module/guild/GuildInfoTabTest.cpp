@@ -316,7 +316,9 @@ TEST_F(GuildInfoTabTest, TheBiddingButtonFollowsTheCountDownTheActivityAndTheRig
         auto tab = shown();
         countDown(c.seconds);
         EXPECT_EQ(tab->applyBtn->visible(), c.offered);
-        if (!c.offered) EXPECT_EQ(tab->guildBattleApplyText->text(), u"");
+        if (!c.offered) {
+            EXPECT_EQ(tab->guildBattleApplyText->text(), u"");
+        }
         // A new role redraws the same decision from the last count-down.
         member({.bid = c.bid});
         EXPECT_EQ(tab->applyBtn->visible(), c.offered);
