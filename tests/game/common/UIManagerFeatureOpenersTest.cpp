@@ -318,7 +318,9 @@ TEST_F(UIManagerFeatureOpenersTest, EachWindowOpenerLoadsItsLibrariesAndOpensIts
         queue->finish();
         EXPECT_TRUE(takeQueued().empty());
         EXPECT_TRUE(is(front(), instance));
-        if (c.accessor) EXPECT_EQ(c.accessor(*mgr).get(), instance.get()) << "the same object after reopening";
+        if (c.accessor) {
+            EXPECT_EQ(c.accessor(*mgr).get(), instance.get()) << "the same object after reopening";
+        }
     }
 }
 
@@ -484,7 +486,9 @@ TEST_F(UIManagerFeatureOpenersTest, TheSceneOpeners) {
         EXPECT_FALSE(ui->loading);
         EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(c.scene));
         EXPECT_EQ(rt::as<rt::Object>(mgr->scene()).get(), c.instance().get());
-        if (c.accessor) EXPECT_EQ(c.accessor(*mgr).get(), c.instance().get());
+        if (c.accessor) {
+            EXPECT_EQ(c.accessor(*mgr).get(), c.instance().get());
+        }
         // Again while shown: nothing.
         const int loads = queue->loads;
         c.open(*mgr);
