@@ -1,5 +1,7 @@
 #include "game/vo/arena/ArenaRankVO.h"
 
+#include <exception>
+
 #include "game/common/StaticData.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/item/ItemChestVO.h"
@@ -33,9 +35,13 @@ rt::Ref<item::ItemChestVO> ArenaRankVO::chest() {
         auto c = rt::make<item::ItemChestVO>();
         c->item_id = chest_id;
         c->introduction = chest_intro;
-        if (const auto s = rt::as<item::ItemChestVO>(
-                common::StaticData::getInstance()->getItemData(item::ItemBasicVO::CHESTS, rt::Value(chest_id))))
-            c->rare = s->rare;
+        // A chest the item table lacks (or no table read yet) keeps rarity 0.
+        try {
+            if (const auto s = rt::as<item::ItemChestVO>(
+                    common::StaticData::getInstance()->getItemData(item::ItemBasicVO::CHESTS, rt::Value(chest_id))))
+                c->rare = s->rare;
+        } catch (const std::exception&) {
+        }
         _itemChestVO = c;
     }
     return _itemChestVO;
