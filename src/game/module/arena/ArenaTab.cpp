@@ -14,6 +14,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/arena/ArenaItem.h"
 #include "game/module/arena/LogListItem.h"
+#include "game/module/arena/RankRewardInfoPanel.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -107,7 +108,10 @@ void ArenaTab::startup() {
     if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &ArenaTab::backHandle);
     if (clearCDBtn) _shownListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &ArenaTab::click_clearCDBtn);
     if (clearToken) _shownListeners.on(*clearToken, rt::MouseEvent::CLICK, this, &ArenaTab::click_clearToken);
+    if (hightRank) _shownListeners.on(*hightRank, rt::MouseEvent::CLICK, this, &ArenaTab::showArenaRankInfo);
 }
+
+void ArenaTab::showArenaRankInfo(rt::MouseEvent&) { RankRewardInfoPanel::showPanel(); }
 
 void ArenaTab::reset() {
     GameSprite::reset();

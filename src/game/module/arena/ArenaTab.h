@@ -3,7 +3,7 @@
 // player's own fight log (two lines) and the arena's (five lines), and the arena cool-down line
 // counting down once a second. Shown, it asks for the ladder in the player's own view; the search
 // button toggles to the top view ("200216") and back ("200214"); the back button dispatches
-// "close" on the tab, which closes the window. It redraws on every "arenaUpdate" of the arena
+// "close" on the tab, which closes the window; the best-rank label opens RankRewardInfoPanel. It redraws on every "arenaUpdate" of the arena
 // model and on every change of the main model's arena cool-down record; both bindings and the
 // count-down go with the tab. The cool-down line: the token part " tokens/total " when there is
 // a token total, then "200400" and the time while a cool-down runs (a link in the free style
@@ -69,6 +69,7 @@ public:
     double leftTime() const { return _leftTime; }
 
 private:
+    void showArenaRankInfo(rt::MouseEvent& e);
     void myRankHandle(rt::MouseEvent& e);
     void click_clearCDBtn(rt::MouseEvent& e);
     void click_clearToken(rt::MouseEvent& e);

@@ -16,6 +16,7 @@
 #include "game/model/ArenaModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/arena/ArenaTab.h"
+#include "game/module/arena/RankRewardInfoPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/vo/arena/ArenaVO.h"
@@ -43,9 +44,12 @@ protected:
             <button style="button1" name="clearToken"/><displayObject view="arena.Clear" name="clearCDBtn"/>
             <list property='{"x": 0}'/><seltLogList/><logList/><cdText property='{"x": 10, "y": 300}'/></arenaTab></Arena>)");
         Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><cdList><normal style1='{"color":"0x33ff33"}'
-            style2='{"color":"0xffff99"}' style3='{"color":"0xff6600"}'/></cdList></GameUI>)");
+            style2='{"color":"0xffff99"}' style3='{"color":"0xff6600"}'/></cdList>
+            <arankRewardInfoPanel><text name="leve1"/><text name="leve2"/><text name="leve3"/><text name="leve4"/>
+            <text name="leve5"/><button style="button1" name="cancelBtn"/></arankRewardInfoPanel></GameUI>)");
         for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"200400", "CD "}, {"200401", "Ready"}, {"200214", "Top"}, {"200216", "Mine"}, {"200203", "Rewards"}})
+                 {"200400", "CD "}, {"200401", "Ready"}, {"200214", "Top"}, {"200216", "Mine"}, {"200203", "Rewards"},
+                 {"2900214", "Line 2"}, {"2900211", "Line 5"}})
             setText(id, text);
         game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ARENA)
             ->addEventListener(game::events::arena::GetArenaDataEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
@@ -150,6 +154,23 @@ TEST_F(ArenaTabTest, ShownItAsksForTheLadderAndTheSearchButtonTogglesTheView) {
     EXPECT_EQ(tab->nowRank->text(), u"6");
     EXPECT_EQ(tab->_list->numChildren() > 0, true);
     EXPECT_DOUBLE_EQ(tab->_logList->alpha(), 0.8);
+}
+
+TEST_F(ArenaTabTest, TheBestRankLabelOpensTheRewardPanelWhichItsCancelButtonCloses) {
+    using game::module::arena::RankRewardInfoPanel;
+    tab->startup();
+    click(*tab->hightRank);
+    ASSERT_TRUE(RankRewardInfoPanel::exists());
+    const auto panel = RankRewardInfoPanel::existing();
+    EXPECT_TRUE(panel->stage());
+    EXPECT_EQ(panel->leve2->text(), u"Line 2");
+    EXPECT_EQ(panel->leve5->text(), u"Line 5");
+    click(*panel->cancelBtn);
+    advance(2000);
+    EXPECT_FALSE(panel->stage());
+    click(*tab->hightRank);
+    EXPECT_EQ(RankRewardInfoPanel::existing().get(), panel.get()) << "one panel for the run";
+    EXPECT_TRUE(panel->stage());
 }
 
 }  // namespace
