@@ -1,6 +1,7 @@
 #pragma once
 // The arena window: a tab window whose arena tab ("arenaTab", ArenaTab) shows the ladder, the
-// player's rank, the fight logs and the arena cool-down. Building it makes the arena front
+// player's rank, the fight logs and the arena cool-down, and whose role ranking tab
+// ("roleRankTab", rank::RoleRankTab) shows the player rankings. Building it makes the arena front
 // controller (ArenaController), so the arena and ranking requests on Constants::MN_ARENA are
 // served from then on; a tab's "close" closes the window as its close button does.
 //
@@ -15,6 +16,12 @@
 namespace game::module::arena {
 
 class ArenaTab;
+}
+namespace game::module::rank {
+class RoleRankTab;
+}
+
+namespace game::module::arena {
 
 class Arena : public TabWindow, public IArena, public rt::Singleton<Arena> {
     RT_CLASS(Arena, TabWindow)
@@ -25,12 +32,14 @@ public:
     static rt::Ref<Arena> instance() { return getInstance(); }
 
     const rt::Ref<ArenaTab>& arenaTab() const { return _arenaTab; }
+    const rt::Ref<rank::RoleRankTab>& roleRankTab() const { return _roleRank; }
 
 private:
     void init();
     void onClose(rt::Event& e);
 
     rt::Ref<ArenaTab> _arenaTab;
+    rt::Ref<rank::RoleRankTab> _roleRank;
     rt::Connections _closeListeners;  // the last member: it goes first
 };
 
