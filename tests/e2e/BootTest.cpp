@@ -111,7 +111,7 @@
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/display/GameTextField.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "rt/MovieClip.h"
 #include "game/module/uncharted/IUncharted.h"
@@ -1428,7 +1428,7 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     input.clickOn(namePath(*ship));
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back().as<game::vo::arena::RoleRankSimpleVO>()->user_id, ship->role->uid);
+    EXPECT_EQ(opened.back().as<game::vo::rank::RoleRankSimpleVO>()->user_id, ship->role->uid);
 }
 
 // The sea chart hosts the world map: from the main city the bottom bar's harbour button opens the

@@ -1,6 +1,6 @@
 #include "game/model/RankModelLocator.h"
 
-#include "game/vo/arena/RoleRankVO.h"
+#include "game/vo/rank/RoleRankVO.h"
 
 namespace game::model {
 
@@ -8,7 +8,7 @@ RT_DEFINE_CLASS(RankModelLocator, "game.model.RankModelLocator") {
     c.var(u"roleRankVO", &RankModelLocator::roleRankVO);
 }
 
-RankModelLocator::RankModelLocator(Token) : roleRankVO(rt::make<vo::arena::RoleRankVO>()) {}
+RankModelLocator::RankModelLocator(Token) : roleRankVO(rt::make<vo::rank::RoleRankVO>()) {}
 RankModelLocator::~RankModelLocator() = default;
 
 }  // namespace game::model

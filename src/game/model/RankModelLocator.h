@@ -3,7 +3,7 @@
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
-namespace game::vo::arena {
+namespace game::vo::rank {
 class RoleRankVO;
 }
 
@@ -15,7 +15,7 @@ public:
     explicit RankModelLocator(Token);
     ~RankModelLocator() override;
 
-    rt::Ref<vo::arena::RoleRankVO> roleRankVO;
+    rt::Ref<vo::rank::RoleRankVO> roleRankVO;
 };
 
 }  // namespace game::model

@@ -54,7 +54,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/net/ChatControl.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
@@ -198,7 +198,7 @@ void SystemManager::checkRole(const rt::String& _str) {
     const auto fields = _str.substring(at + 1).split(SYSTEM_SPLIT);
     if (fields.size() != 2) return;
     if (fields[0] == u"0" || fields[0] == common::Common::uid()) return;
-    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto role = rt::make<vo::rank::RoleRankSimpleVO>();
     role->user_id = fields[0];
     role->nickname = fields[1];
     module::rank::RankUserInfoWindow::show(rt::Value(role));

@@ -13,7 +13,7 @@
 #include "game/net/HandlerRegister.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/SystemManager.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "rt/DynObject.h"
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
@@ -195,7 +195,7 @@ TEST_F(SystemManagerDispatchTest, ProfileLinksOpenOtherPlayersOnly) {
         std::vector<std::string> opened;
         const auto& all = game::module::rank::RankUserInfoWindow::opened();
         for (std::size_t i = before; i < all.size(); ++i) {
-            auto role = all[i].as<game::vo::arena::RoleRankSimpleVO>();
+            auto role = all[i].as<game::vo::rank::RoleRankSimpleVO>();
             opened.push_back(role->user_id.toUtf8() + " " + role->nickname.toUtf8());
         }
         EXPECT_EQ(opened, c.opened);

@@ -26,7 +26,7 @@
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/exchange/ShopInfoVO.h"
 #include "game/vo/exchange/ShopShelfItemVO.h"
@@ -348,7 +348,7 @@ void ShopPanel::showRoleInfor(rt::MouseEvent& e) {
     for (const auto& link : _logLinks) {
         if (link.field != field) continue;
         if (link.uid.isEmpty() || link.uid == u"0" || link.uid == common::Common::uid()) return;
-        auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+        auto role = rt::make<vo::rank::RoleRankSimpleVO>();
         role->user_id = link.uid;
         role->nickname = link.nickname;
         rank::RankUserInfoWindow::show(rt::Value(role));

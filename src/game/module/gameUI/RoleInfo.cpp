@@ -42,7 +42,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/achievement/AchievementVO.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
 #include "game/vo/main/QQVO.h"
@@ -450,7 +450,7 @@ void RoleInfo::changeNameHandler(rt::MouseEvent&) {
 }
 
 void RoleInfo::lvBtnClick(rt::MouseEvent&) {
-    auto vo = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto vo = rt::make<vo::rank::RoleRankSimpleVO>();
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (main && main->role()) vo->user_id = main->role()->uid;
     rank::RankUserInfoWindow::show(rt::Value(vo));

@@ -8,7 +8,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/ui/Layout.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "rt/MouseEvent.h"
 
@@ -31,7 +31,7 @@ GuildItem::GuildItem() {
     guildNameText = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"guildName", *this, u"guildNameText");
     guildLeaderText =
         config.place(rt::make<components::TextLink>(true, rt::null, -1), u"guildLeader", *this, u"guildLeaderText");
-    _roleSimpleVO = rt::make<vo::arena::RoleRankSimpleVO>();
+    _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &GuildItem::mouseDownHandler);
     _listeners.on(*guildLeaderText, rt::MouseEvent::CLICK, this, &GuildItem::userNameClick);
 }
@@ -41,7 +41,7 @@ GuildItem::~GuildItem() = default;
 void GuildItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto guild = value.as<vo::guild::GuildInfoVO>();
-    _roleSimpleVO = rt::make<vo::arena::RoleRankSimpleVO>();
+    _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     if (!guild) return;
     _roleSimpleVO->user_id = guild->owner_id;
     _roleSimpleVO->nickname = guild->owner_nickname;

@@ -17,7 +17,7 @@ class TextLink;
 namespace game::display {
 class GameTextField;
 }
-namespace game::vo::arena {
+namespace game::vo::rank {
 class RoleRankSimpleVO;
 }
 
@@ -36,13 +36,13 @@ public:
     rt::Ref<display::GameTextField> guildLevelText, guildNumText;
     rt::Ref<components::TextLink> guildLeaderText;
     // The owner as a ranking player record (user_id, nickname).
-    const rt::Ref<vo::arena::RoleRankSimpleVO>& roleSimpleVO() const { return _roleSimpleVO; }
+    const rt::Ref<vo::rank::RoleRankSimpleVO>& roleSimpleVO() const { return _roleSimpleVO; }
 
 private:
     void userNameClick(rt::MouseEvent& e);
     void mouseDownHandler(rt::MouseEvent& e);
 
-    rt::Ref<vo::arena::RoleRankSimpleVO> _roleSimpleVO;
+    rt::Ref<vo::rank::RoleRankSimpleVO> _roleSimpleVO;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

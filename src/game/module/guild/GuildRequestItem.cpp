@@ -16,7 +16,7 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/guild/GuildRequestListVO.h"
 #include "game/vo/guild/GuildRequestSimpleVO.h"
 #include "game/vo/guild/GuildRightVO.h"
@@ -46,7 +46,7 @@ GuildRequestItem::GuildRequestItem() {
     const auto config = Layout::of(common::Constants::UIC_GUILD(), u"requestPlayerItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     guildNameText = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"guildName", *this, u"guildNameText");
-    _roleSimpleVO = rt::make<vo::arena::RoleRankSimpleVO>();
+    _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::mouseDownHandler);
     if (guildDeleteText) _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
     if (guildOperateText) _listeners.on(*guildOperateText, rt::MouseEvent::CLICK, this, &R::acceptHandler);
@@ -58,7 +58,7 @@ GuildRequestItem::~GuildRequestItem() = default;
 void GuildRequestItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto applicant = value.as<vo::guild::GuildRequestSimpleVO>();
-    _roleSimpleVO = rt::make<vo::arena::RoleRankSimpleVO>();
+    _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     if (!applicant) return;
     const auto& escape = *com::norrik::utils::MyStringUtils::getInstance();
     // The nickname and the message are the players' own texts: escaped before they go into markup.

@@ -19,7 +19,7 @@ class TextLink;
 namespace game::display {
 class GameTextField;
 }
-namespace game::vo::arena {
+namespace game::vo::rank {
 class RoleRankSimpleVO;
 }
 
@@ -44,7 +44,7 @@ private:
     void deleteHandler(rt::MouseEvent& e);
     bool mayAdmit() const;
 
-    rt::Ref<vo::arena::RoleRankSimpleVO> _roleSimpleVO;
+    rt::Ref<vo::rank::RoleRankSimpleVO> _roleSimpleVO;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -40,7 +40,7 @@
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/inn/BargirlFavorsStaticVO.h"
 #include "game/vo/inn/BargirlVO.h"
@@ -314,7 +314,7 @@ void BargirlSprite::talkTextClick(rt::TextEvent& e) {
     if (at >= 0 && link.substring(0, at) == gameUI::chatnew::ChatItem::SHOW_ROLE) {
         const auto parts = link.substring(at + 1).split(utils::SystemManager::SYSTEM_SPLIT);
         if (parts.size() != 2 || parts[0].isEmpty() || parts[0] == u"0" || parts[0] == Common::uid()) return;
-        auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+        auto role = rt::make<vo::rank::RoleRankSimpleVO>();
         role->user_id = parts[0];
         role->nickname = parts[1];
         rank::RankUserInfoWindow::show(rt::Value(role));

@@ -7,7 +7,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/ui/Layout.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/inn/BargirlFavorVO.h"
 #include "rt/MouseEvent.h"
 
@@ -18,7 +18,7 @@ RT_DEFINE_CLASS(FavoriteItem, "game.module.inn.FavoriteItem") {
     c.var(u"favorTxt", &P::favorTxt).var(u"bg1", &P::bg1).var(u"bg2", &P::bg2).constructible();
 }
 
-FavoriteItem::FavoriteItem() : _roleSimpleVO(rt::make<vo::arena::RoleRankSimpleVO>()) {
+FavoriteItem::FavoriteItem() : _roleSimpleVO(rt::make<vo::rank::RoleRankSimpleVO>()) {
     const auto layout = ui::Layout::of(common::Constants::UIC_INN(), u"bargirl/roleList");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     nicknameTxt = layout.place(rt::make<components::TextLink>(), u"nicknameTxt", *this, u"nicknameTxt");

@@ -16,7 +16,7 @@ class TextLink;
 namespace game::display {
 class GameTextField;
 }
-namespace game::vo::arena {
+namespace game::vo::rank {
 class RoleRankSimpleVO;
 }
 
@@ -34,12 +34,12 @@ public:
     rt::Ref<display::GameTextField> favorTxt;
     rt::Ref<rt::DisplayObject> bg1, bg2;
     // The player as the profile window takes it.
-    const rt::Ref<vo::arena::RoleRankSimpleVO>& roleSimpleVO() const { return _roleSimpleVO; }
+    const rt::Ref<vo::rank::RoleRankSimpleVO>& roleSimpleVO() const { return _roleSimpleVO; }
 
 private:
     void userNameClick(rt::MouseEvent& e);
 
-    rt::Ref<vo::arena::RoleRankSimpleVO> _roleSimpleVO;
+    rt::Ref<vo::rank::RoleRankSimpleVO> _roleSimpleVO;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -28,7 +28,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/SystemManager.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/inn/InnGambleLogVO.h"
@@ -88,7 +88,7 @@ bool roleLink(const rt::String& link) {
     if (at < 0 || link.substring(0, at) != gameUI::chatnew::ChatItem::SHOW_ROLE) return false;
     const auto parts = link.substring(at + 1).split(utils::SystemManager::SYSTEM_SPLIT);
     if (parts.size() != 2 || parts[0].isEmpty() || parts[0] == u"0" || parts[0] == Common::uid()) return true;
-    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto role = rt::make<vo::rank::RoleRankSimpleVO>();
     role->user_id = parts[0];
     role->nickname = parts[1];
     rank::RankUserInfoWindow::show(rt::Value(role));

@@ -45,7 +45,7 @@
 #include "game/utils/bind/BindUtils.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/achievement/AchievementVO.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -401,7 +401,7 @@ void MainHarbor::shipOutHandler(rt::MouseEvent& e) {
 }
 
 void MainHarbor::showRoleInforHandler(rt::MouseEvent&) {
-    auto vo = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto vo = rt::make<vo::rank::RoleRankSimpleVO>();
     if (const auto& role = _main->role()) vo->user_id = role->uid;
     rank::RankUserInfoWindow::show(rt::Value(vo));
 }
@@ -668,7 +668,7 @@ void MainHarbor::clearOtherShipLayer() {
 void MainHarbor::shipClick(rt::MouseEvent& e) {
     const auto ship = shipOf(e);
     if (!ship || !ship->role) return;
-    auto vo = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto vo = rt::make<vo::rank::RoleRankSimpleVO>();
     vo->user_id = ship->role->uid;
     rank::RankUserInfoWindow::show(rt::Value(vo));
 }

@@ -7,7 +7,7 @@
 #include "game/vo/church/BlessEffectVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/task/TaskProfessionVO.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/corps/ItemCorpsEffectVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
 #include "game/vo/main/StaticTables.h"
@@ -95,8 +95,8 @@ rt::Ref<PeerageSimpleVO> RoleVO::prePeerage() const {
     return peerageRow(std::max(double(peerage_level) - 1, 0.0));
 }
 
-rt::Ref<arena::RoleRankSimpleVO> RoleVO::roleRankSimpleVO() const {
-    auto entry = rt::make<arena::RoleRankSimpleVO>();
+rt::Ref<rank::RoleRankSimpleVO> RoleVO::roleRankSimpleVO() const {
+    auto entry = rt::make<rank::RoleRankSimpleVO>();
     entry->user_id = uid;
     entry->nickname = nickname;
     entry->guild_id = guild_id;

@@ -9,7 +9,7 @@ namespace game::utils {
 class HashMap;
 }
 
-namespace game::vo::arena {
+namespace game::vo::rank {
 class RoleRankSimpleVO;
 }
 
@@ -86,7 +86,7 @@ public:
     // defence-multiplying one (either order); the score effect is left out. "" without effects.
     rt::String effectString() const;
     // A new ranking entry of this role (its user_id is the role's uid).
-    rt::Ref<arena::RoleRankSimpleVO> roleRankSimpleVO() const;
+    rt::Ref<rank::RoleRankSimpleVO> roleRankSimpleVO() const;
 
     // Copied by name; effects becomes a map of the reply's effect list (empty when the reply
     // has none, an empty list or no list).

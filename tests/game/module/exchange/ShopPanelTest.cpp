@@ -26,7 +26,7 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/exchange/ShopInfoVO.h"
 #include "game/vo/exchange/ShopShelfItemVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -313,7 +313,7 @@ TEST_F(ShopPanelTest, ALogLineOpensAnotherPlayersProfileOnly) {
     EXPECT_TRUE(game::module::rank::RankUserInfoWindow::opened().empty()) << "own uid, \"0\", malformed, no message";
     p->logsSp->getChildAt(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
-    const auto role = game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::arena::RoleRankSimpleVO>();
+    const auto role = game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::rank::RoleRankSimpleVO>();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->user_id, u"u-77");
     EXPECT_EQ(role->nickname, u"Marco");

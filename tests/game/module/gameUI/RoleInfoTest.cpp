@@ -34,7 +34,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -246,7 +246,7 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     advance(1000);
     click(panel->roleInfoBtn);
     ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"u42");
+    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"u42");
     click(panel->addCoinsBtn);
     ASSERT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing());
     EXPECT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing()->parent());

@@ -32,7 +32,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/guild/GuildInfoListVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"

@@ -35,7 +35,7 @@
 #include "game/module/information/friend/FriendView.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/ui/Page1.h"
 #include "game/vo/information/black/BlackListVO.h"
 #include "game/vo/information/friend/FriendsVO.h"
@@ -336,7 +336,7 @@ TEST_F(FriendTabTest, EachRowAsksWithTheNicknameAndOnlyOkSends) {
     friendRow->nickname->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_DOUBLE_EQ(friendRow->_headImg->x(), restX);
     ASSERT_EQ(RankUserInfoWindow::opened().size(), profiles + 2);
-    const auto role = RankUserInfoWindow::opened().back().as<game::vo::arena::RoleRankSimpleVO>();
+    const auto role = RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->user_id, u"u7");
     input().clickOn(*tab->changeBtn);

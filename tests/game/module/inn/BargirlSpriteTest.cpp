@@ -27,7 +27,7 @@
 #include "game/utils/IHashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/inn/BargirlVO.h"
@@ -283,7 +283,7 @@ TEST_F(BargirlSpriteTest, PlayerLinks) {
             continue;
         }
         ASSERT_EQ(opened.size(), before + 1) << c.link;
-        const auto role = opened.back().as<game::vo::arena::RoleRankSimpleVO>();
+        const auto role = opened.back().as<game::vo::rank::RoleRankSimpleVO>();
         ASSERT_TRUE(role);
         EXPECT_EQ((role->user_id + u"|" + role->nickname).toUtf8(), c.opens);
     }

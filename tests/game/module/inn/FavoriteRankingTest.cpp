@@ -13,7 +13,7 @@
 #include "game/module/inn/FavoriteItem.h"
 #include "game/module/inn/FavoriteRewardInfoPanel.h"
 #include "game/module/rank/RankUserInfoWindow.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/inn/BargirlFavorVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
@@ -87,7 +87,7 @@ TEST_F(FavoriteRankingTest, NameLinkOpensTheProfile) {
     item->nicknameTxt->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_EQ(opened.size(), before + 1);
-    const auto role = opened.back().as<game::vo::arena::RoleRankSimpleVO>();
+    const auto role = opened.back().as<game::vo::rank::RoleRankSimpleVO>();
     ASSERT_TRUE(role);
     EXPECT_EQ(role->user_id.toUtf8(), "77");
     EXPECT_EQ(role->nickname.toUtf8(), "Bo");

@@ -17,7 +17,7 @@
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -302,8 +302,8 @@ TEST_F(MainHarborTest, ClickingAShipOpensThatPlayersInformation) {
     input().clickOn(*harbor->roleShipSprite());
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"p0");
-    EXPECT_EQ(opened[1].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"me");
+    EXPECT_EQ(opened[0].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"p0");
+    EXPECT_EQ(opened[1].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"me");
     // Cleared ships keep no tween and no listener.
     auto ship = rt::as<ShipSprite>(harbor->otherShipLayer->getChildAt(0));
     harbor->clearNearbyShips();
@@ -351,7 +351,7 @@ TEST_F(MainHarborTest, ARedrawnShipCarriesNothingOfItsLastDrawing) {
     input().clickOn(*again);
     const auto& opened = game::module::rank::RankUserInfoWindow::opened();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"q");
+    EXPECT_EQ(opened[0].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"q");
 
     // A boss harbour's first slot is dressed otherwise (scaled): its ship is not the one the
     // home list's first slot wore, and back in that list the first ship is not scaled.

@@ -6,7 +6,7 @@
 #include "game/model/ModelStaticSource.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/arena/KuafuRankVo.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "game/vo/main/CartsSimpleVO.h"
 #include "game/vo/main/CartsVO.h"

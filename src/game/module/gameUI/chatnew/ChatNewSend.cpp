@@ -7,7 +7,7 @@
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/rank/RankUserInfoWindow.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "rt/KeyboardEvent.h"
 #include "game/components/Alert.h"
 #include "game/events/core/CloseEvent.h"
@@ -220,7 +220,7 @@ void ChatNew::getRoleInfoHandler() {
     auto options = ChatUserOptionTipPanel::getInstance();
     options->clear();
     if (!_currentChatItem) return;
-    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto role = rt::make<vo::rank::RoleRankSimpleVO>();
     role->nickname = plainOf(_currentChatItem->nickname);
     role->user_id = _currentChatItem->user_id;
     if (user_id != u"0") rank::RankUserInfoWindow::show(rt::Value(role));

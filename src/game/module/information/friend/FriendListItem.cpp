@@ -20,7 +20,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/information/friend/FriendSimpleVO.h"
 #include "game/vo/information/friend/FriendsVO.h"
 #include "rt/MouseEvent.h"

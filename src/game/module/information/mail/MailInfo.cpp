@@ -20,7 +20,7 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/mail/MailsVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -174,7 +174,7 @@ void MailInfo::acceptHandler(rt::MouseEvent&) {
 
 void MailInfo::nameHandler(rt::MouseEvent&) {
     if (!_rVo) return;
-    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto role = rt::make<vo::rank::RoleRankSimpleVO>();
     role->user_id = _rVo->from_id;
     rank::RankUserInfoWindow::show(rt::Value(role));
 }

@@ -22,7 +22,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/mail/MailsVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -213,7 +213,7 @@ void MailRenderer::linkHandler(rt::TextEvent& e) {
 void MailRenderer::headHandler(rt::MouseEvent& e) {
     e.stopPropagation();
     if (!_mail) return;
-    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto role = rt::make<vo::rank::RoleRankSimpleVO>();
     role->user_id = _mail->from_id;
     rank::RankUserInfoWindow::show(rt::Value(role));
 }

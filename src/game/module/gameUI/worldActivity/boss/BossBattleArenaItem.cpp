@@ -14,7 +14,7 @@
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/ui/Layout.h"
 #include "game/utils/StringUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/boss/BossArenaSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -99,7 +99,7 @@ void BossBattleArenaItem::nameClick(rt::MouseEvent&) {
     if (!vo) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (main && main->role() && main->role()->nickname == vo->nickname) return;
-    auto role = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto role = rt::make<vo::rank::RoleRankSimpleVO>();
     role->nickname = vo->nickname;
     role->user_id = vo->user_id;
     rank::RankUserInfoWindow::show(rt::Value(role));

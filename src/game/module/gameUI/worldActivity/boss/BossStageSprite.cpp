@@ -28,7 +28,7 @@
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossStageSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -306,7 +306,7 @@ void BossStageSprite::showRoleInfoHandler(rt::TextEvent& e) {
     const auto parts = text.substring(static_cast<std::size_t>(at + 1)).split(utils::SystemManager::SYSTEM_SPLIT);
     // A link opens a profile only with exactly a user id and a nickname, and another player's id.
     if (parts.size() != 2 || parts[0] == u"0" || parts[0] == common::Common::uid()) return;
-    auto vo = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto vo = rt::make<vo::rank::RoleRankSimpleVO>();
     vo->user_id = parts[0];
     vo->nickname = parts[1];
     rank::RankUserInfoWindow::show(rt::Value(vo));

@@ -21,7 +21,7 @@
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/MyTimerManager.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/MouseEvent.h"
@@ -217,7 +217,7 @@ TEST_F(BossStageSpriteTest, TheStageTextAndItsPlayerLinks) {
             rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, rt::String::fromUtf8(l.text)));
         EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before + (l.opens ? 1 : 0));
     }
-    auto opened = game::module::rank::RankUserInfoWindow::opened().back().as<game::vo::arena::RoleRankSimpleVO>();
+    auto opened = game::module::rank::RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>();
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->user_id, u"u7");
     EXPECT_EQ(opened->nickname, u"Anna");

@@ -1,0 +1,44 @@
+#pragma once
+// A line of an arena fight log (an ArenaLogoVO): attacker, outcome, defender and the winner's
+// count of wins in one flowing line. The player's own attack names the attacker "200218"; the
+// attacker's name opens the profile of another player, the defender's always. Names are escaped
+// before they go into the link markup. Layout: Arena.xml "logListItem" (challengerText,
+// extentText, rivalText, winsText).
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::vo::arena {
+class ArenaLogoVO;
+}
+
+namespace game::module::arena {
+
+class LogListItem : public components::velmarComponents::abstract::ItemRendererBase {
+    RT_CLASS(LogListItem, components::velmarComponents::abstract::ItemRendererBase)
+public:
+    LogListItem();
+    ~LogListItem() override;
+
+    rt::Ref<display::GameTextField> challengerText, extentText, rivalText, winsText;
+
+    // The outcome text of an extent band, as the attacker won or lost ("" for an unknown band).
+    static rt::String extentText_(const rt::String& extent, bool won);
+
+protected:
+    void dataChanged() override;
+
+private:
+    void challengerClick(rt::MouseEvent& e);
+    void rivalClick(rt::MouseEvent& e);
+
+    rt::Ref<vo::arena::ArenaLogoVO> _ArenaLogoVO;
+    rt::Connections _listeners;
+};
+
+}  // namespace game::module::arena

@@ -1,0 +1,82 @@
+// The arena end to end: the bundled client reaches the main city, the app toggle shows the
+// right-hand menu, its arena button opens the arena window on its arena tab with the bundled
+// ladder, and the chest link of the player's own row collects the chest: the reward reply is in
+// the arena model and the refilled row shows the chest grey.
+#include <gtest/gtest.h>
+
+#include "game/common/Common.h"
+#include "game/common/UIManager.h"
+#include "game/components/TextLink.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/ArenaModelLocator.h"
+#include "game/module/arena/Arena.h"
+#include "game/module/arena/ArenaItem.h"
+#include "game/module/arena/ArenaTab.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/arena/ArenaRankVO.h"
+#include "game/vo/arena/ArenaVO.h"
+#include "rt/Array.h"
+#include "rt/ColorMatrixFilter.h"
+#include "rt/InputDriver.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "e2e/BundledClient.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::arena::Arena;
+using game::module::arena::ArenaItem;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class ArenaTest : public BundledClientFixture {
+protected:
+    // The shown row of the player's own entry (null while there is none).
+    static rt::Ref<ArenaItem> ownRow(const rt::Ref<game::module::arena::ArenaTab>& tab) {
+        const auto& list = tab->_list;
+        for (int i = 0; i < list->numChildren(); ++i)
+            if (auto row = rt::as<ArenaItem>(list->getChildAt(i)))
+                if (row->roleID == game::common::Common::uid() && row->stage()) return row;
+        return nullptr;
+    }
+};
+
+TEST_F(ArenaTest, TheOwnRowsChestLinkCollectsTheChestAndTheRowShowsItGrey) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(hud->getRightButtenBar()->visible());
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".dockyard");
+
+    ASSERT_TRUE(settle([&] { return Arena::exists() && Arena::existing()->arenaTab(); }));
+    const auto tab = Arena::existing()->arenaTab();
+    ASSERT_TRUE(settle([&] { return tab->stage() && ownRow(tab); }));
+    EXPECT_EQ(count(server, "arena/getdata"), 1u);
+    auto row = ownRow(tab);
+    ASSERT_TRUE(row->getChestText->visible());
+    EXPECT_EQ(row->_chest->filters()->length(), 0) << "the chest can be collected";
+
+    input.clickOn(namePath(*row->getChestText));
+    ASSERT_TRUE(settle([&] { return count(server, "arena/get_reward") == 1u; }));
+    const auto arena = game::model::ArenaModelLocator::getInstance()->arenaVO;
+    ASSERT_TRUE(settle([&] {
+        const auto r = ownRow(tab);
+        if (!r || r == row || !arena->ranks) return false;
+        const auto own = arena->ranks->getValueByKey(rt::Value(game::common::Common::uid())).as<game::vo::arena::ArenaRankVO>();
+        return own && own->chest_id == 0;
+    }));
+    row = ownRow(tab);
+    const auto f = row->_chest->filters();
+    ASSERT_EQ(f->length(), 1);
+    EXPECT_TRUE(f->get(0).as<rt::ColorMatrixFilter>()) << "grey";
+}
+
+}  // namespace
