@@ -1,19 +1,82 @@
 #pragma once
-// The route window's tab, as far as the route map and the route requests reach it: the ship and
-// the captain remembered for a half-built new route (kept while the window is closed, forgotten
-// by clearTempData after a successful set, auto-set or cancel), the start and target harbours
-// being set up and the harbour the window was opened for. The tab itself comes with the route
-// window; until that makes one, instance() is null.
+// The route window's tab ("autoTradeTab"): an existing route shown, or a new one built. A combo
+// box (routeList) chooses the route, the new-route entry (id 0) first; two links send the player
+// to the route map to pick the start or the target harbour (browswState 1 / 2), whose goods show
+// as GoodsBoxSimple icons 45 apart; the player's ships and captains stand in two paged lists of
+// six (shipList with ShipItem cells, captainList with PostItem cells, shown by the radio buttons
+// findingRaido1 / findingRaido2), and one ship and one captain go into the slots selectShip and
+// selectCaptain by a drag (game::utils::CellDrag, the inclusive hit test against the slot) or a
+// double click. The slot's cell is a child of the tab named "tempShip" (at the slot's corner less
+// 9 and 5) or "tempCaptain" (on the corner). A ship in a fleet slot, a captain with a post or in
+// command of a ship is refused with a notice. Every change of a slot asks for a preview; the
+// preview's profit, run time and discount show in tradingProfits, dailyProfit, usedTime and
+// tradeRateText.
+//
+// The buttons: autoCommissionBtn (the server picks ship and captain), commissionBtn (sets the
+// new route, or cancels the shown one) and cancelBtn (leaves the window), each behind its table
+// of refusals; a gold route (checkBox) goes through the gold-route cool-down check first.
+//
+// The ship and the captain of a half-built route are remembered over a closing of the window
+// (tempShipSimpleVO / tempPartnerSimpleVO) and put back at the next showing; taking a cell off
+// its slot by a drag forgets its category's, by a double click does not.
+//
+// Lifetime: the five model bindings live as long as the tab, the ships and partners bindings
+// from startup to reset; the listeners of a visit (the stage click among them), a drag under way
+// and the glides end with reset and on destruction. Layout: AutoTrade.xml "mainPanel".
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/CellDrag.h"
+#include "rt/Connections.h"
 
+namespace rt {
+class Event;
+class MouseEvent;
+class Sprite;
+}  // namespace rt
+namespace game::components {
+class Button;
+class CheckBox;
+class MyComboBox;
+class RadioButton;
+class RadioButtonGroup;
+class TextLink;
+}  // namespace game::components
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::ui {
+class Page1;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::autotrade {
+class AutoTradeVO;
+class RouteVO;
+}  // namespace game::vo::autotrade
 namespace game::vo::harbor {
 class HarborSimpleVO;
 }
+namespace game::vo::main {
+class MainVO;
+}
 namespace game::vo::partners {
 class PartnerSimpleVO;
-}
+class PartnersVO;
+}  // namespace game::vo::partners
 namespace game::vo::shipyard {
 class ShipSimpleVO;
 }
@@ -23,20 +86,150 @@ namespace game::module::autotrade {
 class AutoTradeTab : public display::GameSprite {
     RT_CLASS(AutoTradeTab, display::GameSprite)
 public:
+    static constexpr std::int32_t shipEachNum = 6;
+    static constexpr std::int32_t partnerEachNum = 6;
+    static constexpr const char16_t* SHIPCATEGORY = u"ship";
+    static constexpr const char16_t* PARTNERCATEGORY = u"partner";
+    static constexpr const char16_t* TEMP_SHIP = u"tempShip";
+    static constexpr const char16_t* TEMP_CAPTAIN = u"tempCaptain";
+
     AutoTradeTab();
     ~AutoTradeTab() override;
 
     // The tab the route window made; null before.
     static rt::Ref<AutoTradeTab> instance();
+    static void setInstance(const rt::Ref<AutoTradeTab>& tab);
     // The remembered ship and captain of a new route (null when none).
     static rt::Ref<vo::shipyard::ShipSimpleVO>& tempShipSimpleVO();
     static rt::Ref<vo::partners::PartnerSimpleVO>& tempPartnerSimpleVO();
     // Forgets both.
     static void clearTempData();
 
-    rt::Ref<vo::harbor::HarborSimpleVO> currentStartHarbor;
-    rt::Ref<vo::harbor::HarborSimpleVO> currentTargetHarbor;
+    // The start and target harbours of a new route; setting one shows its goods.
+    const rt::Ref<vo::harbor::HarborSimpleVO>& currentStartHarbor() const { return _currentStartHarbor; }
+    void currentStartHarbor(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+    const rt::Ref<vo::harbor::HarborSimpleVO>& currentTargetHarbor() const { return _currentTargetHarbor; }
+    void currentTargetHarbor(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+
+    // Whether a ship or captain cannot go on a route (a fleet slot, a post, a ship commanded).
+    static bool checkStatus(const rt::Value& obj);
+
+    // The harbour of the guide's last same-harbour finding; the route map resets it.
     std::uint32_t harbor_id = 0;
+    // The player has as many routes as the peerage allows (by equality).
+    bool isLineFull = false;
+
+    rt::Ref<components::Button> autoCommissionBtn, commissionBtn, cancelBtn;
+    rt::Ref<display::GameTextField> tradingProfits, usedTime, loadText, speedText, ruleText, tradeRateText, dailyProfit,
+        port1Name, port2Name;
+    rt::Ref<rt::DisplayObject> selectShip, selectCaptain;
+    rt::Ref<components::RadioButton> findingRaido1, findingRaido2;
+
+    const rt::Ref<components::velmarComponents::List>& shipList() const { return _shipList; }
+    const rt::Ref<components::velmarComponents::List>& captainList() const { return _captainList; }
+    const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
+    const rt::Ref<ui::Page1>& captainPage() const { return _captainPage; }
+    const rt::Ref<components::MyComboBox>& routeComboBox() const { return _routeComboBox; }
+    const rt::Ref<components::CheckBox>& checkBox() const { return _checkBox; }
+    const rt::Ref<components::TextLink>& port1Btn() const { return _port1Btn; }
+    const rt::Ref<components::TextLink>& port2Btn() const { return _port2Btn; }
+    const rt::Ref<rt::Sprite>& harbor1GoodsLayer() const { return _harbor1GoodsLayer; }
+    const rt::Ref<rt::Sprite>& harbor2GoodsLayer() const { return _harbor2GoodsLayer; }
+    const rt::Ref<vo::shipyard::ShipSimpleVO>& currentShip() const { return currentShipSimpleVO; }
+    const rt::Ref<vo::partners::PartnerSimpleVO>& currentPartner() const { return currentPartnerSimpleVO; }
+    const rt::Ref<game::utils::HashMap>& shipData() const { return shipTempData; }
+    const rt::Ref<game::utils::HashMap>& partnerData() const { return partnerTempData; }
+    // The routes the combo box lists, in its order.
+    const std::vector<rt::Ref<vo::autotrade::RouteVO>>& comboRoutes() const { return _comboRoutes; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    // Lists and pages.
+    void onShipsUpdate(const rt::Ref<game::utils::HashMap>& value);
+    void onPartnersUpdate(const rt::Ref<game::utils::HashMap>& value);
+    void onRoutesUpdate(const rt::Ref<game::utils::HashMap>& value);
+    void onSelectRoutesUpdate(const rt::Ref<vo::autotrade::RouteVO>& route);
+    void groupSelect(rt::Event& e);
+    void showGroup(std::int32_t index);
+    void shipPageChange(events::core::PageEvent& e);
+    void captainPageChange(events::core::PageEvent& e);
+    void showShipPage();
+    void showCaptainPage();
+    void initListEvent(bool ship);
+    void initShipAndPartnerData(const rt::Ref<vo::autotrade::RouteVO>& route);
+
+    // Assignment.
+    static bool checkData(const rt::Value& obj, const rt::Value& current);
+    bool checkPosition(const rt::DisplayObject& slot) const;
+    void listenToCell(rt::DisplayObject& cell, bool ship, bool slotItem);
+    void mouseDown(rt::MouseEvent& e);
+    void mouseUp(rt::MouseEvent& e);
+    void doubleClickEvent(rt::MouseEvent& e);
+    void decide(const rt::Ref<rt::Sprite>& item, bool ship, bool onSlot, bool byDoubleClick);
+    void tweenLiteToInitPosition(const rt::Ref<rt::Sprite>& item, bool ship);
+    void clearMouseEvent(bool flag);
+    void refresh(bool ship);
+    void setShipEvent(const rt::Ref<vo::shipyard::ShipSimpleVO>& ship);
+    void setPartnerEvent(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
+    void setShipPosition();
+    void setPartnerPosition();
+    void setShipAndPartnerPosition();
+    void clearTempShip();
+    void clearTempCaptain();
+    void clearSlotItems();
+    void clear();
+    void endDrag();
+    bool inList(const rt::DisplayObject& item) const;
+
+    // The preview.
+    void review();
+    void getPreviewData();
+    void getTempPreviewData();
+    void onProfitUpdate(std::uint32_t profit);
+    void onRuntimeUpdate(std::uint32_t runtime);
+    void onDiscountUpdate(std::int32_t discount);
+    void onRunTimeChange(std::uint32_t runtime);
+
+    // Actions.
+    void onClick(rt::MouseEvent& e);
+    void onPort1BtnClick(rt::Event& e);
+    void onPort2BtnClick(rt::Event& e);
+    void onComboBoxChange(rt::Event& e);
+    void checkboxClick(rt::Event& e);
+    void autoSetGoldenLine(bool autoCD);
+    void setGoldenLine(bool autoCD);
+    void goldRouteCheck(bool autoSet);
+    void removeChatUserOptionHandler(rt::MouseEvent& e);
+
+    rt::Ref<vo::autotrade::AutoTradeVO> _autoTradeVO;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<vo::partners::PartnersVO> _partnersVO;
+    rt::Ref<components::velmarComponents::List> _shipList, _captainList;
+    rt::Ref<ui::Page1> _shipPage, _captainPage;
+    rt::Ref<components::MyComboBox> _routeComboBox;
+    rt::Ref<components::CheckBox> _checkBox;
+    rt::Ref<components::TextLink> _port1Btn, _port2Btn;
+    rt::Ref<components::RadioButtonGroup> _group;
+    rt::Ref<rt::Sprite> _harbor1GoodsLayer, _harbor2GoodsLayer;
+    rt::Ref<vo::harbor::HarborSimpleVO> _currentStartHarbor, _currentTargetHarbor;
+    rt::Ref<vo::shipyard::ShipSimpleVO> currentShipSimpleVO;
+    rt::Ref<vo::partners::PartnerSimpleVO> currentPartnerSimpleVO;
+    rt::Ref<game::utils::HashMap> shipTempData, partnerTempData;
+    std::vector<rt::Ref<vo::autotrade::RouteVO>> _comboRoutes;
+    std::map<rt::String, std::pair<double, double>> initShipObj, initPartnerObj;
+    rt::Ref<rt::Sprite> currentItem;
+    std::uint32_t _Profit = 0;
+    bool _isFirst = false, _runFirst = false;
+    game::utils::CellDrag _drag;
+    rt::Ref<game::utils::bind::BindUtils> _runtimeBind, _profitBind, _discountBind, _routesBind, _selectRouteBind,
+        onShipsUpdateBind, onPartnersUpdateBind;
+    rt::Connections _dragListeners;  // the release of the drag under way
+    rt::Connections _cellListeners;  // on the shown pages' cells and the slot cells
+    rt::Connections _tabListeners;   // for the tab's life
+    rt::Connections _listeners;      // of a visit; the last member: it goes first
 };
 
 }  // namespace game::module::autotrade
