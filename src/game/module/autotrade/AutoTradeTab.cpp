@@ -66,7 +66,11 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
+#include "rt/Timer.h"
+#include "rt/TimerEvent.h"
 #include "rt/tween/TweenLite.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 
 namespace game::module::autotrade {
 
@@ -278,6 +282,12 @@ AutoTradeTab::AutoTradeTab() {
     _partnersVO = model::PartnersModelLocator::getInstance()->partnersVO;
     onPartnersUpdateBind = BindUtils::bindSetter(
         [this](const rt::Value& v) { onPartnersUpdate(v.as<HashMap>()); }, _partnersVO, u"partnersHashMap");
+    // With the gold-route box ticked the profit shown follows the gold profit when it arrives.
+    _goldProfitBind = BindUtils::bindSetter(
+        [this](const rt::Value&) {
+            if (_checkBox->selected()) onProfitUpdate(_autoTradeVO->profit());
+        },
+        _autoTradeVO, u"gold_profit");
     onShipsUpdateBind->unbind();
     onPartnersUpdateBind->unbind();
     for (const auto& button : {autoCommissionBtn, commissionBtn, cancelBtn})
@@ -291,8 +301,9 @@ AutoTradeTab::AutoTradeTab() {
 AutoTradeTab::~AutoTradeTab() {
     endDrag();
     _listeners.clear();
+    stopCountUps();
     for (const auto& b : {_runtimeBind, _profitBind, _discountBind, _routesBind, _selectRouteBind, onShipsUpdateBind,
-                          onPartnersUpdateBind})
+                          onPartnersUpdateBind, _goldProfitBind})
         if (b && b->_sHost) b->clear();
 }
 
@@ -352,6 +363,7 @@ void AutoTradeTab::reset() {
     GameSprite::reset();
     _listeners.clear();
     endDrag();
+    stopCountUps();
     if (_autoTradeVO->selectRoute()) {
         for (const auto& f : {loadText, speedText, ruleText, tradeRateText}) setText(f, u"");
         clearTempData();
@@ -820,6 +832,8 @@ void AutoTradeTab::clear() {
     setText(dailyProfit, u"");
     _isFirst = true;
     _runFirst = true;
+    oldProfit = 0;
+    oldRuntimeProfit = 0;
 }
 
 void AutoTradeTab::endDrag() {
@@ -891,21 +905,93 @@ void AutoTradeTab::getTempPreviewData() {
 
 void AutoTradeTab::onProfitUpdate(std::uint32_t profit) {
     _Profit = _checkBox->selected() ? _autoTradeVO->gold_profit() : profit;
-    setText(tradingProfits, decimal(_Profit));
-    _isFirst = false;
-    onRunTimeChange(_autoTradeVO->runtime());
+    if (_autoTradeVO->selectRoute() || _isFirst) {
+        if (_profitCountUp.timer) resteTimer(_profitCountUp);
+        setText(tradingProfits, decimal(_Profit));
+        oldProfit = _Profit;
+        onRunTimeChange(_autoTradeVO->runtime(), false);
+        _isFirst = false;
+        return;
+    }
+    const double from = oldProfit;
+    onRunTimeChange(_autoTradeVO->runtime(), true);
+    countUp(_profitCountUp, tradingProfits, from, _Profit, 50);
+    oldProfit = _Profit;
 }
 
 void AutoTradeTab::onRuntimeUpdate(std::uint32_t runtime) {
     setText(usedTime, utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(runtime)));
+    const bool allow = !_runFirst;
     _runFirst = false;
-    onRunTimeChange(runtime);
+    onRunTimeChange(runtime, allow);
 }
 
-void AutoTradeTab::onRunTimeChange(std::uint32_t runtime) {
-    // A run time of 0 earns nothing a day.
-    const double daily = runtime == 0 ? 0 : std::floor(double(_Profit) / runtime * 86400);
-    setText(dailyProfit, decimal(daily));
+namespace {
+
+// The profit of a day at runtime seconds a run; a run time of 0 earns nothing a day.
+double dailyOf(std::uint32_t profit, std::uint32_t runtime) {
+    return runtime == 0 ? 0 : std::floor(double(profit) / runtime * 86400);
+}
+
+}  // namespace
+
+void AutoTradeTab::onRunTimeChange(std::uint32_t runtime, bool allow) {
+    const double daily = dailyOf(_Profit, runtime);
+    if (_autoTradeVO->selectRoute() || !allow) {
+        if (_dailyCountUp.timer) resteTimer(_dailyCountUp);
+        setText(dailyProfit, decimal(daily));
+        oldRuntimeProfit = daily;
+        return;
+    }
+    countUp(_dailyCountUp, dailyProfit, oldRuntimeProfit, daily, 18);
+    oldRuntimeProfit = daily;
+}
+
+void AutoTradeTab::countUp(CountUp& c, const rt::Ref<display::GameTextField>& field, double from, double to, std::int32_t ticks) {
+    // One count-up per field: a newer one stops the older.
+    c.listeners.clear();
+    if (c.timer) c.timer->stop();
+    if (c.tint) c.tint->kill();
+    c.field = field;
+    c.from = from;
+    c.to = to;
+    c.timer = rt::make<rt::Timer>(100, ticks);
+    c.listeners.add(*c.timer, rt::TimerEvent::TIMER, this, u"countUp", [this, &c](rt::Event&) { tick(c); });
+    c.listeners.add(*c.timer, rt::TimerEvent::TIMER_COMPLETE, this, u"countUp", [this, &c](rt::Event&) { resteTimer(c); });
+    if (field)
+        c.tint = rt::tween::TweenMax::fromTo(
+            field, 0.5, {{u"colorTransform", rt::Value(rt::tween::props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
+            {{u"colorTransform",
+              rt::Value(rt::tween::props({{u"tint", from < to ? 0x66FF00 : 0xFF0000}, {u"tintAmount", 0.6}}))},
+             {u"yoyo", true},
+             {u"repeat", 5}});
+    c.timer->start();
+}
+
+void AutoTradeTab::tick(CountUp& c) {
+    if (!c.timer) return;
+    // The value reaches the target after 0.5 s (5 ticks) and stays there.
+    const double f = std::min(1.0, c.timer->currentCount() * 100.0 / 500.0);
+    const double eased = 1 - std::pow(1 - f, 3);
+    const double v = f >= 1 ? c.to : c.from + (c.to - c.from) * eased;
+    setText(c.field, decimal(std::floor(v)));
+}
+
+void AutoTradeTab::resteTimer(CountUp& c) {
+    c.listeners.clear();
+    if (c.timer) c.timer->stop();
+    c.timer = nullptr;
+    setText(dailyProfit, decimal(dailyOf(_Profit, _autoTradeVO->runtime())));
+}
+
+void AutoTradeTab::stopCountUps() {
+    for (CountUp* c : {&_profitCountUp, &_dailyCountUp}) {
+        c->listeners.clear();
+        if (c->timer) c->timer->stop();
+        c->timer = nullptr;
+        if (c->tint) c->tint->kill();
+        c->tint = nullptr;
+    }
 }
 
 void AutoTradeTab::onDiscountUpdate(std::int32_t discount) {

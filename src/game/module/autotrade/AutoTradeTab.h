@@ -10,7 +10,9 @@
 // 9 and 5) or "tempCaptain" (on the corner). A ship in a fleet slot, a captain with a post or in
 // command of a ship is refused with a notice. Every change of a slot asks for a preview; the
 // preview's profit, run time and discount show in tradingProfits, dailyProfit, usedTime and
-// tradeRateText.
+// tradeRateText: the first values after an opening at once, later ones counting up over 0.5 s on
+// 100 ms timers of their own (one per field), green when they rose and red when not. The daily
+// profit of a run time of 0 is 0.
 //
 // The buttons: autoCommissionBtn (the server picks ship and captain), commissionBtn (sets the
 // new route, or cancels the shown one) and cancelBtn (leaves the window), each behind its table
@@ -36,7 +38,11 @@ namespace rt {
 class Event;
 class MouseEvent;
 class Sprite;
+class Timer;
 }  // namespace rt
+namespace rt::tween {
+class TweenMax;
+}
 namespace game::components {
 class Button;
 class CheckBox;
@@ -191,7 +197,15 @@ private:
     void onProfitUpdate(std::uint32_t profit);
     void onRuntimeUpdate(std::uint32_t runtime);
     void onDiscountUpdate(std::int32_t discount);
-    void onRunTimeChange(std::uint32_t runtime);
+    void onRunTimeChange(std::uint32_t runtime, bool countUp);
+    // A count-up of field from one value to another: shown at each 100 ms tick of its own timer
+    // (ticks repeats), reaching the target after 0.5 s; the field flashes green when it rose, red
+    // when not. A newer count-up of the field stops the older one.
+    struct CountUp;
+    void countUp(CountUp& c, const rt::Ref<display::GameTextField>& field, double from, double to, std::int32_t ticks);
+    void tick(CountUp& c);
+    void resteTimer(CountUp& c);
+    void stopCountUps();
 
     // Actions.
     void onClick(rt::MouseEvent& e);
@@ -222,10 +236,20 @@ private:
     std::map<rt::String, std::pair<double, double>> initShipObj, initPartnerObj;
     rt::Ref<rt::Sprite> currentItem;
     std::uint32_t _Profit = 0;
+    std::uint32_t oldProfit = 0;
+    double oldRuntimeProfit = 0;
+    struct CountUp {
+        rt::Ref<rt::Timer> timer;
+        rt::Ref<rt::tween::TweenMax> tint;
+        rt::Ref<display::GameTextField> field;
+        double from = 0, to = 0;
+        rt::Connections listeners;
+    };
+    CountUp _profitCountUp, _dailyCountUp;
     bool _isFirst = false, _runFirst = false;
     game::utils::CellDrag _drag;
     rt::Ref<game::utils::bind::BindUtils> _runtimeBind, _profitBind, _discountBind, _routesBind, _selectRouteBind,
-        onShipsUpdateBind, onPartnersUpdateBind;
+        onShipsUpdateBind, onPartnersUpdateBind, _goldProfitBind;
     rt::Connections _dragListeners;  // the release of the drag under way
     rt::Connections _cellListeners;  // on the shown pages' cells and the slot cells
     rt::Connections _tabListeners;   // for the tab's life

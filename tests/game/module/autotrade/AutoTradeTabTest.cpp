@@ -126,6 +126,10 @@ protected:
         trade()->routes(nullptr);
         trade()->selectRoute(nullptr);
         trade()->browswState(0);
+        trade()->profit(0);
+        trade()->runtime(0);
+        trade()->gold_profit(0);
+        trade()->discount(0);
         trade()->cargo_spaces = 1000;
         trade()->cargo_total = 0;
         game::model::AutoTradeModelLocator::getInstance()->selectHaboar = nullptr;
@@ -569,7 +573,7 @@ TEST_F(AutoTradeTabTest, ReleasedOrDestroyedMidDragIsHarmless) {
     const auto again = at(*shipCell("s1"));
     input().press(again.x, again.y);
     input().move(again.x + 30, again.y + 30);
-    stage()->removeChild(tab);
+    if (tab->parent()) tab->parent()->removeChild(tab);
     tab = nullptr;
     input().release(again.x + 30, again.y + 30);
     advance(1000);
@@ -692,6 +696,89 @@ TEST_F(AutoTradeTabTest, HarbourIconsLinksAndLeave) {
     EXPECT_EQ(trade()->browswState(), 2u);
     tab->cancelBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(trade()->browswState(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the preview ----
+
+TEST_F(AutoTradeTabTest, TheFirstPreviewShowsAtOnceALaterOneCountsUpOnItsOwnTimer) {
+    trade()->runtime(3600);
+    trade()->profit(1000);
+    openNew({{"s1"}}, {{"p1"}});
+    EXPECT_EQ(text(tab->tradingProfits), "1000") << "the first value at once";
+    EXPECT_EQ(text(tab->dailyProfit), "24000");
+    trade()->profit(2000);
+    EXPECT_EQ(text(tab->tradingProfits), "1000") << "the count-up starts from the old value";
+    advance(100);
+    const int first = std::stoi(text(tab->tradingProfits));
+    EXPECT_GT(first, 1000);
+    EXPECT_LT(first, 2000);
+    advance(400);
+    EXPECT_EQ(text(tab->tradingProfits), "2000") << "the target after 0.5 s";
+    advance(4000);
+    EXPECT_EQ(text(tab->tradingProfits), "2000") << "and kept until the last tick";
+    advance(1000);
+    EXPECT_EQ(text(tab->dailyProfit), "48000");
+    // A newer count-up stops the older one: a falling value is not overwritten by the old timer.
+    trade()->profit(3000);
+    advance(200);
+    trade()->profit(500);
+    advance(6000);
+    EXPECT_EQ(text(tab->tradingProfits), "500");
+    // A run time of 0 earns nothing a day.
+    trade()->runtime(0);
+    advance(6000);
+    EXPECT_EQ(text(tab->dailyProfit), "0");
+}
+
+TEST_F(AutoTradeTabTest, TheGoldBoxShowsTheGoldProfitAlsoWhenItArrivesLate) {
+    trade()->profit(0);
+    trade()->gold_profit(0);
+    openNew({{"s1"}}, {{"p1"}});
+    trade()->runtime(100);
+    trade()->profit(1000);
+    tab->checkBox()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    ASSERT_TRUE(tab->checkBox()->selected());
+    trade()->gold_profit(1500);
+    advance(6000);
+    EXPECT_EQ(text(tab->tradingProfits), "1500");
+    tab->checkBox()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    advance(6000);
+    EXPECT_EQ(text(tab->tradingProfits), "1000");
+}
+
+TEST_F(AutoTradeTabTest, PreviewsNeedBothHarboursAndTheDiscountACaptain) {
+    main()->harbor(harbour(1, "Start"));
+    open({{"s1"}}, {{"p1"}});
+    showShips();
+    sent.clear();
+    doubleClick(*shipCell("s1"));
+    EXPECT_TRUE(sent.empty()) << "no target harbour, no preview";
+    trade()->discount(7);
+    EXPECT_EQ(text(tab->tradeRateText), "") << "no captain placed";
+    showCaptains();
+    doubleClick(*captainCell("p1"));
+    trade()->discount(8);
+    EXPECT_EQ(text(tab->tradeRateText), "8%");
+}
+
+TEST_F(AutoTradeTabTest, ClosedDuringBothCountUpsThenARoutesChangeIsHarmless) {
+    openNew({{"s1"}}, {{"p1"}});
+    trade()->runtime(3600);
+    trade()->profit(1000);
+    trade()->profit(2000);
+    trade()->runtime(1800);
+    hideTab();
+    advance(6000);
+    EXPECT_EQ(text(tab->tradingProfits), "") << "the count-ups stopped with the tab";
+    if (tab->parent()) tab->parent()->removeChild(tab);
+    tab = nullptr;
+    setRoutes({{1, false}});
+    trade()->profit(10);
+    advance(6000);
 }
 
 }  // namespace
