@@ -22,6 +22,8 @@
 #include "game/components/RadioButtonGroup.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/events/autotrade/AutoSetAutoTradeEvent.h"
 #include "game/events/autotrade/CancelAutoTradeEvent.h"
@@ -35,6 +37,8 @@
 #include "game/module/exchange/exchange/GoodsBoxSimple.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/gameUI/ShipTipPanel.h"
+#include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -137,6 +141,12 @@ gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::Ch
 
 void closeShipTip() {
     if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
+    if (auto tip = gameUI::ShipTipPanel::existing()) tip->removeEvent();
+}
+
+void closePartnerTip() {
+    if (common::AppConfig::isApp()) return;
+    if (auto tip = partners::PatnerTipPanel::existing()) tip->removeEvent();
 }
 
 // The slot light, on at once (alpha 1) or off (alpha 0).
@@ -261,6 +271,11 @@ AutoTradeTab::AutoTradeTab() {
     _shipList->setVisible(false);
     _captainList = config.place(rt::make<List>(2, 3, &PostItem::staticClassInfo(), 0, 4), u"captainList", *this, u"captainList");
     _captainList->setVisible(false);
+    using components::velmarComponents::events::ListEvent;
+    _tabListeners.on(*_captainList, ListEvent::ITEM_ROLL_OVER, this, &T::onMouseOver);
+    _tabListeners.on(*_captainList, ListEvent::ITEM_ROLL_OUT, this, &T::onMouseOut);
+    _tabListeners.on(*selectCaptain, rt::MouseEvent::ROLL_OVER, this, &T::onSelectPartnerRollOver);
+    _tabListeners.on(*selectCaptain, rt::MouseEvent::ROLL_OUT, this, &T::onSelectPartnerRollOut);
     _captainPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"captainPage", *this, u"captainPage");
     _shipPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this, u"shipPage");
 
@@ -371,6 +386,7 @@ void AutoTradeTab::reset() {
     }
     clear();
     _autoTradeVO->selectRoute(nullptr);
+    closePartnerTip();
     closeShipTip();
     onShipsUpdateBind->unbind();
     onPartnersUpdateBind->unbind();
@@ -475,14 +491,30 @@ void AutoTradeTab::initListEvent(bool ship) {
     }
 }
 
-void AutoTradeTab::listenToCell(rt::DisplayObject& cell, bool, bool) {
+void AutoTradeTab::listenToCell(rt::DisplayObject& cell, bool ship, bool slotItem) {
     auto* io = dynamic_cast<rt::InteractiveObject*>(&cell);
     if (!io) return;
-    _cellListeners.off(cell, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDown);
-    _cellListeners.off(cell, rt::MouseEvent::DOUBLE_CLICK, this, &T::doubleClickEvent);
-    _cellListeners.on(cell, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDown);
+    using M = rt::MouseEvent;
+    _cellListeners.off(cell, M::MOUSE_DOWN, this, &T::mouseDown);
+    _cellListeners.off(cell, M::DOUBLE_CLICK, this, &T::doubleClickEvent);
+    _cellListeners.on(cell, M::MOUSE_DOWN, this, &T::mouseDown);
     io->setDoubleClickEnabled(true);
-    _cellListeners.on(cell, rt::MouseEvent::DOUBLE_CLICK, this, &T::doubleClickEvent);
+    _cellListeners.on(cell, M::DOUBLE_CLICK, this, &T::doubleClickEvent);
+    if (ship) {
+        _cellListeners.off(cell, M::MOUSE_OVER, this, &T::shipMouseOver);
+        _cellListeners.off(cell, M::MOUSE_OUT, this, &T::shipMouseOut);
+        _cellListeners.on(cell, M::MOUSE_OVER, this, &T::shipMouseOver);
+        _cellListeners.on(cell, M::MOUSE_OUT, this, &T::shipMouseOut);
+        return;
+    }
+    _cellListeners.off(cell, M::CLICK, this, &T::partnerMouseClick);
+    _cellListeners.on(cell, M::CLICK, this, &T::partnerMouseClick);
+    if (slotItem) {
+        _cellListeners.off(cell, M::MOUSE_OVER, this, &T::partnerMouseOver);
+        _cellListeners.off(cell, M::MOUSE_OUT, this, &T::partnerMouseOut);
+        _cellListeners.on(cell, M::MOUSE_OVER, this, &T::partnerMouseOver);
+        _cellListeners.on(cell, M::MOUSE_OUT, this, &T::partnerMouseOut);
+    }
 }
 
 void AutoTradeTab::onRoutesUpdate(const rt::Ref<HashMap>& value) {
@@ -586,6 +618,7 @@ bool AutoTradeTab::checkPosition(const rt::DisplayObject& slot) const { return u
 void AutoTradeTab::mouseDown(rt::MouseEvent& e) {
     auto* raw = e.currentTargetAs<rt::Sprite>();
     // Every press closes the open tips, also while no route is being built.
+    closePartnerTip();
     closeShipTip();
     options().removeEvent();
     if (!raw || _drag.cell() || !autoCommissionBtn->enabled()) return;
@@ -629,6 +662,7 @@ void AutoTradeTab::mouseUp(rt::MouseEvent&) {
     _drag.release(*this, {});
     clearMouseEvent(false);
     closeShipTip();
+    closePartnerTip();
     const bool ship = isShip(dataOf(item.get()));
     const auto& slot = ship ? selectShip : selectCaptain;
     decide(item, ship, slot && checkPosition(*slot), false);
@@ -706,7 +740,12 @@ void AutoTradeTab::tweenLiteToInitPosition(const rt::Ref<rt::Sprite>& item, bool
     const auto& homes = ship ? initShipObj : initPartnerObj;
     const auto home = homes.find(item->name());
     if (home == homes.end()) return;
-    utils::CellDrag::returnHome(item, static_cast<std::int32_t>(home->second.first), static_cast<std::int32_t>(home->second.second));
+    _currentItem = item;
+    rt::Weak<AutoTradeTab> weak = self<AutoTradeTab>();
+    utils::CellDrag::returnHome(item, static_cast<std::int32_t>(home->second.first), static_cast<std::int32_t>(home->second.second),
+                                [weak] {
+                                    if (auto tab = weak.lock()) tab->onCompleteFun();
+                                });
 }
 
 void AutoTradeTab::refresh(bool ship) {
@@ -1142,6 +1181,92 @@ void AutoTradeTab::onComboBoxChange(rt::Event&) {
 }
 
 void AutoTradeTab::checkboxClick(rt::Event&) { onProfitUpdate(_autoTradeVO->profit()); }
+
+// ---- tips and the captain options ----
+
+void AutoTradeTab::shipMouseOver(rt::MouseEvent& e) {
+    if (_drag.cell()) return;
+    if (auto ship = dataOf(e.currentTargetAs<rt::DisplayObject>()).as<ShipSimpleVO>())
+        gameUI::ShipTipPanel::getInstance()->setData(ship);
+}
+
+void AutoTradeTab::shipMouseOut(rt::MouseEvent&) {
+    if (_drag.cell()) return;
+    if (auto tip = gameUI::ShipTipPanel::existing()) tip->removeEvent();
+    closePartnerTip();
+}
+
+void AutoTradeTab::partnerMouseOver(rt::MouseEvent& e) {
+    if (_drag.cell()) return;
+    showPartnerTooltip(dataOf(e.currentTargetAs<rt::DisplayObject>()).as<PartnerSimpleVO>());
+}
+
+void AutoTradeTab::partnerMouseOut(rt::MouseEvent& e) { shipMouseOut(e); }
+
+void AutoTradeTab::onMouseOver(rt::Event& e) {
+    if (_drag.cell()) return;
+    auto* le = dynamic_cast<components::velmarComponents::events::ListEvent*>(&e);
+    if (!le) return;
+    auto cell = le->data.as<components::velmarComponents::abstract::ItemRendererBase>();
+    showPartnerTooltip(cell ? cell->data().as<PartnerSimpleVO>() : le->data.as<PartnerSimpleVO>());
+}
+
+void AutoTradeTab::onMouseOut(rt::Event&) {
+    if (!_drag.cell()) hidePartnerTooltip();
+}
+
+void AutoTradeTab::onSelectPartnerRollOver(rt::MouseEvent&) {
+    if (currentPartnerSimpleVO)
+        showPartnerTooltip(currentPartnerSimpleVO);
+    else
+        hidePartnerTooltip();
+}
+
+void AutoTradeTab::onSelectPartnerRollOut(rt::MouseEvent&) { hidePartnerTooltip(); }
+
+void AutoTradeTab::showPartnerTooltip(const rt::Ref<PartnerSimpleVO>& partner) {
+    if (partner && !common::AppConfig::isApp()) partners::PatnerTipPanel::getInstance()->setData(partner);
+}
+
+void AutoTradeTab::hidePartnerTooltip() { closePartnerTip(); }
+
+void AutoTradeTab::partnerMouseClick(rt::MouseEvent& e) {
+    // A press held longer is a drag or a long press, no click.
+    if (_drag.upTime() - _drag.downTime() > utils::CellDrag::CLICK_MS) return;
+    auto* item = e.currentTargetAs<rt::DisplayObject>();
+    const auto partner = dataOf(item).as<PartnerSimpleVO>();
+    if (!partner || !_partnersVO) return;
+    const auto& selected = _partnersVO->seletePartner();
+    const bool again = selected && selected->role_partner_id == partner->role_partner_id;
+    _partnersVO->seletePartner(partner);
+    if (again) {
+        placeOptions(*item);
+        options().initDisplayPartnerOptionTipPanel(inList(*item) ? partner->canDismiss() : false);
+    } else {
+        options().removeEvent();
+    }
+    e.stopPropagation();
+}
+
+void AutoTradeTab::placeOptions(const rt::DisplayObject& item) {
+    const auto& ui = common::Common::ui();
+    auto stage = ui ? ui->stage() : nullptr;
+    double x = (stage ? stage->mouseX() : 0) - mouseX() + item.x() + 50 - common::CommonNew::gameStageX();
+    double y = (stage ? stage->mouseY() : 0) - mouseY() + item.y() + 40 - common::CommonNew::gameStageY();
+    if (item.parent() == _captainList) {
+        x += _captainList->x();
+        y += _captainList->y();
+    }
+    options().setOptionToPosition(rt::toInt32(x), rt::toInt32(y));
+}
+
+void AutoTradeTab::onCompleteFun() {
+    auto item = _currentItem.lock();
+    if (!item || !options().isShow()) return;
+    placeOptions(*item);
+    if (const auto& selected = _partnersVO ? _partnersVO->seletePartner() : nullptr)
+        options().initDisplayPartnerOptionTipPanel(selected->canDismiss());
+}
 
 void AutoTradeTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
     auto* target = dynamic_cast<rt::DisplayObject*>(e.target());

@@ -22,6 +22,12 @@
 // (tempShipSimpleVO / tempPartnerSimpleVO) and put back at the next showing; taking a cell off
 // its slot by a drag forgets its category's, by a double click does not.
 //
+// A ship cell shows the ship tip while the pointer rests on it, a captain cell (and the captain
+// slot) the captain tip outside the application build; no tip opens during a drag. A click on a
+// captain (a press and release within 250 ms on the server clock) selects it in the partners
+// model; a second click on the selected captain opens the captain options 50 right of and 40
+// below the cell (without dismissal for the slot's captain); a stage click elsewhere closes them.
+//
 // Lifetime: the five model bindings live as long as the tab, the ships and partners bindings
 // from startup to reset; the listeners of a visit (the stage click among them), a drag under way
 // and the glides end with reset and on destruction. Layout: AutoTrade.xml "mainPanel".
@@ -33,6 +39,7 @@
 #include "game/display/GameSprite.h"
 #include "game/utils/CellDrag.h"
 #include "rt/Connections.h"
+#include "rt/Weakly.h"
 
 namespace rt {
 class Event;
@@ -218,6 +225,21 @@ private:
     void goldRouteCheck(bool autoSet);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
 
+    // Tips and the captain options.
+    void shipMouseOver(rt::MouseEvent& e);
+    void shipMouseOut(rt::MouseEvent& e);
+    void partnerMouseOver(rt::MouseEvent& e);
+    void partnerMouseOut(rt::MouseEvent& e);
+    void onMouseOver(rt::Event& e);
+    void onMouseOut(rt::Event& e);
+    void onSelectPartnerRollOver(rt::MouseEvent& e);
+    void onSelectPartnerRollOut(rt::MouseEvent& e);
+    void showPartnerTooltip(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
+    void hidePartnerTooltip();
+    void partnerMouseClick(rt::MouseEvent& e);
+    void placeOptions(const rt::DisplayObject& item);
+    void onCompleteFun();
+
     rt::Ref<vo::autotrade::AutoTradeVO> _autoTradeVO;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<vo::partners::PartnersVO> _partnersVO;
@@ -235,6 +257,7 @@ private:
     std::vector<rt::Ref<vo::autotrade::RouteVO>> _comboRoutes;
     std::map<rt::String, std::pair<double, double>> initShipObj, initPartnerObj;
     rt::Ref<rt::Sprite> currentItem;
+    rt::Weak<rt::Sprite> _currentItem;  // the cell whose return glide ran last
     std::uint32_t _Profit = 0;
     std::uint32_t oldProfit = 0;
     double oldRuntimeProfit = 0;

@@ -28,6 +28,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/autotrade/AutoTradeTab.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -779,6 +780,74 @@ TEST_F(AutoTradeTabTest, ClosedDuringBothCountUpsThenARoutesChangeIsHarmless) {
     setRoutes({{1, false}});
     trade()->profit(10);
     advance(6000);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- tips and the captain options ----
+
+using Options = game::module::gameUI::chatnew::ChatUserOptionTipPanel;
+
+std::string lastOptions() {
+    const auto& calls = Options::getInstance()->calls();
+    return calls.empty() ? "" : calls.back().toUtf8();
+}
+
+TEST_F(AutoTradeTabTest, ASecondClickOnTheSelectedCaptainOpensItsOptions) {
+    openNew({}, {{"p1"}, {"p2"}, {"post", 2}});
+    showCaptains();
+    partnersVO()->seletePartner(nullptr);
+    const auto click = [&](const rt::DisplayObject& d, double ms = 50) {
+        const auto p = at(d);
+        input().press(p.x, p.y);
+        advance(ms);
+        input().release(p.x, p.y);
+        advance(1000);  // no double click
+    };
+    // Two captains in turn: each selected, no options.
+    click(*captainCell("p1"));
+    click(*captainCell("p2"));
+    ASSERT_TRUE(partnersVO()->seletePartner());
+    EXPECT_EQ(partnersVO()->seletePartner()->role_partner_id.toUtf8(), "p2");
+    EXPECT_EQ(lastOptions(), "removeEvent");
+    // A long press is no click: the selection stays.
+    click(*captainCell("p1"), 300);
+    EXPECT_EQ(partnersVO()->seletePartner()->role_partner_id.toUtf8(), "p2");
+    // The second click opens the options, with dismissal for an engaged captain of the list.
+    click(*captainCell("post"));
+    click(*captainCell("post"));
+    EXPECT_EQ(lastOptions(), "initDisplayPartnerOptionTipPanel:1");
+    // A stage click on a captain cell (here one of another view) keeps them; one elsewhere closes them.
+    auto other = rt::make<game::module::partners::PostItem>();
+    auto label = rt::make<rt::Sprite>();
+    other->addChild(label);
+    stage()->addChild(other);
+    label->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    stage()->removeChild(other);
+    EXPECT_EQ(lastOptions(), "initDisplayPartnerOptionTipPanel:1");
+    input().click(1, 1);
+    EXPECT_EQ(lastOptions(), "removeEvent");
+    // The slot's captain: never with dismissal.
+    doubleClick(*captainCell("p1"));
+    advance(400);
+    ASSERT_TRUE(slotItem(AutoTradeTab::TEMP_CAPTAIN));
+    click(*slotItem(AutoTradeTab::TEMP_CAPTAIN));
+    click(*slotItem(AutoTradeTab::TEMP_CAPTAIN));
+    EXPECT_EQ(lastOptions(), "initDisplayPartnerOptionTipPanel:0");
+}
+
+TEST_F(AutoTradeTabTest, AnExistingRouteStillClosesTheOptionsOnAPress) {
+    setRoutes({{7, false}});
+    trade()->selectRoute(trade()->routes()->getValueByKey(rt::Value(7u)).as<RouteVO>());
+    open(ships(1), captains(1));
+    Options::getInstance()->initDisplayPartnerOptionTipPanel(true);
+    showShips();
+    const auto p = at(*shipCell("s1"));
+    input().press(p.x, p.y);
+    EXPECT_EQ(lastOptions(), "removeEvent");
+    input().release(p.x, p.y);
 }
 
 }  // namespace
