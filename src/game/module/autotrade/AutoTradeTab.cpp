@@ -40,6 +40,9 @@
 #include "game/module/gameUI/ShipTipPanel.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/common/SceneName.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -70,7 +73,10 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
+#include "rt/Point.h"
 #include "rt/Timer.h"
+#include "rt/EventLoop.h"
+#include "rt/Timing.h"
 #include "rt/TimerEvent.h"
 #include "rt/tween/TweenLite.h"
 #include "rt/tween/TweenMax.h"
@@ -314,6 +320,7 @@ AutoTradeTab::AutoTradeTab() {
 }
 
 AutoTradeTab::~AutoTradeTab() {
+    if (timeOutId) rt::clearTimeout(timeOutId);
     endDrag();
     _listeners.clear();
     stopCountUps();
@@ -379,6 +386,8 @@ void AutoTradeTab::reset() {
     _listeners.clear();
     endDrag();
     stopCountUps();
+    if (timeOutId) rt::clearTimeout(timeOutId);
+    timeOutId = 0;
     if (_autoTradeVO->selectRoute()) {
         for (const auto& f : {loadText, speedText, ruleText, tradeRateText}) setText(f, u"");
         clearTempData();
@@ -912,6 +921,7 @@ void AutoTradeTab::review() {
     setText(port2Name, _currentTargetHarbor ? _currentTargetHarbor->title : rt::String(u""));
     _port2Btn->setX(port2Name->x() + port2Name->textWidth() + 6);
     setShipAndPartnerPosition();
+    guideAutoTrade();
 }
 
 void AutoTradeTab::getPreviewData() {
@@ -1181,6 +1191,77 @@ void AutoTradeTab::onComboBoxChange(rt::Event&) {
 }
 
 void AutoTradeTab::checkboxClick(rt::Event&) { onProfitUpdate(_autoTradeVO->profit()); }
+
+// ---- the guide ----
+
+bool AutoTradeTab::checkGuide() const {
+    if (!_main || _main->nowScene() != static_cast<std::int32_t>(common::SceneName::AUTO_TRADE)) return false;
+    if (_main->nowWindow().isNull()) return false;
+    const auto& target = guide::GuideManager::getInstance()->currentGuideTarget();
+    return target && target->tab.isEmpty() &&
+           target->scene == rt::numberToString(static_cast<double>(common::SceneName::AUTO_TRADE));
+}
+
+void AutoTradeTab::guideAutoTrade() {
+    if (!checkGuide() || !rt::EventLoop::currentIfAny()) return;
+    if (timeOutId) rt::clearTimeout(timeOutId);
+    timeOutId = rt::setTimeout(rt::weakly(this, &T::guideHandler), 1000);
+}
+
+void AutoTradeTab::guideHandler() {
+    const auto point = getAutoSetBtnPoint();
+    if (!point) {
+        if (const auto& ui = common::Common::ui()) ui->hideGuide();
+        return;
+    }
+    if (checkCanAutoTrade()) guide::GuideManager::getInstance()->guideOperate(point, u"040264", 3, 2);
+}
+
+bool AutoTradeTab::checkCanAutoTrade() {
+    bool result = true;
+    auto& guide = *guide::GuideManager::getInstance();
+    const auto& routes = _autoTradeVO ? _autoTradeVO->routes() : nullptr;
+    for (int i = 0; routes && i < routes->length(); ++i) {
+        const auto route = routes->getValueByIndex(i).as<RouteVO>();
+        if (!route || route->id == 0) continue;
+        const auto ends = [&](const rt::Ref<HarborSimpleVO>& h) {
+            return h && (h->harbor_id == route->harbor_start_id || h->harbor_id == route->harbor_target_id);
+        };
+        if (ends(_currentStartHarbor)) {
+            if (checkGuide()) guide.guideOperate(getPort1Point(), u"040278", 3, 2);
+            result = false;
+            break;
+        }
+        if (ends(_currentTargetHarbor)) {
+            if (checkGuide()) guide.guideOperate(getPort2Point(), u"040263", 3, 2);
+            result = false;
+            break;
+        }
+    }
+    if (_currentStartHarbor && _currentTargetHarbor && _currentStartHarbor->harbor_id == _currentTargetHarbor->harbor_id &&
+        checkGuide()) {
+        harbor_id = _currentStartHarbor->harbor_id;
+        guide.guideOperate(getPort1Point(), u"040278", 3, 2);
+        return false;
+    }
+    return result;
+}
+
+rt::Ref<rt::Point> AutoTradeTab::getAutoSetBtnPoint() const {
+    if (!autoCommissionBtn->enabled()) return nullptr;
+    const auto p = localToGlobal(rt::Point(autoCommissionBtn->x() + autoCommissionBtn->width() / 2 - 4, autoCommissionBtn->y()));
+    return rt::make<rt::Point>(p.x, p.y);
+}
+
+rt::Ref<rt::Point> AutoTradeTab::getPort1Point() const {
+    const auto p = localToGlobal(rt::Point(_port1Btn->x() + _port1Btn->width() / 2, _port1Btn->y()));
+    return rt::make<rt::Point>(p.x, p.y);
+}
+
+rt::Ref<rt::Point> AutoTradeTab::getPort2Point() const {
+    const auto p = localToGlobal(rt::Point(_port2Btn->x() + _port2Btn->width() / 2, _port2Btn->y()));
+    return rt::make<rt::Point>(p.x, p.y);
+}
 
 // ---- tips and the captain options ----
 

@@ -28,9 +28,14 @@
 // model; a second click on the selected captain opens the captain options 50 right of and 40
 // below the cell (without dismissal for the slot's captain); a stage click elsewhere closes them.
 //
+// The guide: while the guide's target is the auto-trade scene itself (no tab) and a window is
+// open, each redraw arms a 1000 ms timer (the last one wins) that points the arrow at the
+// auto-commission button ("040264"), or at the harbour picker to change when a chosen harbour
+// ends a route or both are the same ("040278" start, "040263" target); a shown route hides it.
+//
 // Lifetime: the five model bindings live as long as the tab, the ships and partners bindings
 // from startup to reset; the listeners of a visit (the stage click among them), a drag under way
-// and the glides end with reset and on destruction. Layout: AutoTrade.xml "mainPanel".
+// the glides, the count-ups and the guide timer end with reset and on destruction. Layout: AutoTrade.xml "mainPanel".
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -44,6 +49,7 @@
 namespace rt {
 class Event;
 class MouseEvent;
+class Point;
 class Sprite;
 class Timer;
 }  // namespace rt
@@ -123,6 +129,9 @@ public:
     void currentStartHarbor(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
     const rt::Ref<vo::harbor::HarborSimpleVO>& currentTargetHarbor() const { return _currentTargetHarbor; }
     void currentTargetHarbor(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+
+    // The guide arrow's stage point at the auto-commission button; null while a route is shown.
+    rt::Ref<rt::Point> getAutoSetBtnPoint() const;
 
     // Whether a ship or captain cannot go on a route (a fleet slot, a post, a ship commanded).
     static bool checkStatus(const rt::Value& obj);
@@ -225,6 +234,14 @@ private:
     void goldRouteCheck(bool autoSet);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
 
+    // The guide.
+    bool checkGuide() const;
+    void guideAutoTrade();
+    void guideHandler();
+    bool checkCanAutoTrade();
+    rt::Ref<rt::Point> getPort1Point() const;
+    rt::Ref<rt::Point> getPort2Point() const;
+
     // Tips and the captain options.
     void shipMouseOver(rt::MouseEvent& e);
     void shipMouseOut(rt::MouseEvent& e);
@@ -258,6 +275,7 @@ private:
     std::map<rt::String, std::pair<double, double>> initShipObj, initPartnerObj;
     rt::Ref<rt::Sprite> currentItem;
     rt::Weak<rt::Sprite> _currentItem;  // the cell whose return glide ran last
+    unsigned timeOutId = 0;
     std::uint32_t _Profit = 0;
     std::uint32_t oldProfit = 0;
     double oldRuntimeProfit = 0;

@@ -29,6 +29,8 @@
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/autotrade/AutoTradeTab.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -848,6 +850,59 @@ TEST_F(AutoTradeTabTest, AnExistingRouteStillClosesTheOptionsOnAPress) {
     input().press(p.x, p.y);
     EXPECT_EQ(lastOptions(), "removeEvent");
     input().release(p.x, p.y);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the guide ----
+
+std::vector<std::string> arrows() {
+    std::vector<std::string> out;
+    for (const auto& c : game::module::guide::GuideManager::getInstance()->calls())
+        if (c.toUtf8().rfind("guideOperate:", 0) == 0) out.push_back(c.toUtf8());
+    return out;
+}
+
+TEST_F(AutoTradeTabTest, TheGuideArrowByTheChosenHarbours) {
+    auto target = rt::make<game::vo::guide::GuideTragetVO>();
+    target->scene = u"11";
+    game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+    main()->nowScene(11);
+    main()->nowWindow(rt::Value(u"autoTradeWindow"));
+    setRoutes({{1, false}});  // from harbour 101 to 201
+    openNew({}, {});
+    advance(500);
+    EXPECT_TRUE(arrows().empty()) << "a second after the redraw";
+    advance(1000);
+    const auto autoSet = tab->getAutoSetBtnPoint();
+    ASSERT_TRUE(autoSet);
+    ASSERT_FALSE(arrows().empty());
+    EXPECT_EQ(arrows().back(), "guideOperate:" + rt::numberToString(autoSet->x).toUtf8() + "," +
+                                   rt::numberToString(autoSet->y).toUtf8() + "|040264|3|2");
+    struct Row {
+        std::uint32_t start, target;
+        const char* text;
+    };
+    for (const Row& row : {Row{201, 2, "|040278|"}, Row{1, 101, "|040263|"}, Row{5, 5, "|040278|"}, Row{1, 2, "|040264|"}}) {
+        hideTab();
+        tab->currentStartHarbor(harbour(row.start, "A"));
+        game::model::AutoTradeModelLocator::getInstance()->selectHaboar = harbour(row.target, "B");
+        trade()->browswState(2);
+        const auto before = arrows().size();
+        showTab();
+        advance(1000);
+        ASSERT_GT(arrows().size(), before) << row.start << " to " << row.target;
+        EXPECT_NE(arrows().back().find(row.text), std::string::npos) << row.start << " to " << row.target << ": " << arrows().back();
+    }
+    // Outside the scene nothing is armed.
+    hideTab();
+    main()->nowScene(1);
+    const auto before = arrows().size();
+    showTab();
+    advance(2000);
+    EXPECT_EQ(arrows().size(), before);
 }
 
 }  // namespace
