@@ -5,6 +5,8 @@
 
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/module/navigate/HarborToolTip.h"
 #include "game/common/CDRequestManager.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -315,6 +317,10 @@ AutoTradeTab::AutoTradeTab() {
         _tabListeners.on(*button, rt::MouseEvent::CLICK, this, &T::onClick);
     shipTempData = rt::make<HashMap>();
     partnerTempData = rt::make<HashMap>();
+    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
+        *this, 36, 3, [this](rt::Event&) { increaseBtnClickHandler(true); }, 16, 16);
+    increaseBtn2 = common::AppManager::getInstance()->addIncreaseBtnHandler(
+        *this, 36, 3, [this](rt::Event&) { increaseBtnClickHandler(false); }, 16, 16);
     // The combo box has its new-route entry before any routes arrive.
     onRoutesUpdate(_autoTradeVO->routes());
 }
@@ -920,6 +926,7 @@ void AutoTradeTab::review() {
     _port1Btn->setX(port1Name->x() + port1Name->textWidth() + 6);
     setText(port2Name, _currentTargetHarbor ? _currentTargetHarbor->title : rt::String(u""));
     _port2Btn->setX(port2Name->x() + port2Name->textWidth() + 6);
+    initBtnHandler();
     setShipAndPartnerPosition();
     guideAutoTrade();
 }
@@ -1157,6 +1164,25 @@ void AutoTradeTab::setGoldenLine(bool autoCD) {
     closeAllWindows();
 }
 
+void AutoTradeTab::initBtnHandler() {
+    if (!common::AppConfig::isApp() || !increaseBtn || !increaseBtn2) return;
+    const rt::Ref<rt::DisplayObject> startAnchor = _port1Btn->visible() ? rt::Ref<rt::DisplayObject>(_port1Btn) : port1Name;
+    increaseBtn->setX(startAnchor->x() + startAnchor->width() + 2);
+    increaseBtn->setY(_port1Btn->y());
+    const rt::Ref<rt::DisplayObject> targetAnchor = _port2Btn->visible() ? rt::Ref<rt::DisplayObject>(_port2Btn) : port2Name;
+    increaseBtn2->setX(targetAnchor->x() + targetAnchor->width() + 2);
+    increaseBtn2->setY(_port2Btn->y());
+    increaseBtn->setVisible(_currentStartHarbor && !port1Name->text().isEmpty());
+    increaseBtn2->setVisible(_currentTargetHarbor && !port2Name->text().isEmpty());
+}
+
+void AutoTradeTab::increaseBtnClickHandler(bool start) {
+    const auto& harbor = start ? _currentStartHarbor : _currentTargetHarbor;
+    if (!harbor || harbor->harbor_id == 0) return;
+    if (auto own = _main->getHarborById(harbor->harbor_id).as<HarborSimpleVO>())
+        navigate::HarborToolTip::getInstance()->setDataApp(own);
+}
+
 void AutoTradeTab::onPort1BtnClick(rt::Event&) {
     _autoTradeVO->browswState(1);
     closeAllWindows();
@@ -1178,6 +1204,7 @@ void AutoTradeTab::onComboBoxChange(rt::Event&) {
         _checkBox->setVisible(true);
         _port1Btn->setVisible(true);
         _port2Btn->setVisible(true);
+        initBtnHandler();
         for (const auto& f : {loadText, speedText, ruleText, tradeRateText}) setText(f, u"");
         if (route->id == 0) {
             _routeComboBox->setSelectedIndex(index);

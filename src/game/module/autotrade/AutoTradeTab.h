@@ -146,6 +146,9 @@ public:
         port1Name, port2Name;
     rt::Ref<rt::DisplayObject> selectShip, selectCaptain;
     rt::Ref<components::RadioButton> findingRaido1, findingRaido2;
+    // The application build's harbour buttons beside the start and target harbours (null in the
+    // web build): each opens its harbour's tip.
+    rt::Ref<rt::DisplayObject> increaseBtn, increaseBtn2;
 
     const rt::Ref<components::velmarComponents::List>& shipList() const { return _shipList; }
     const rt::Ref<components::velmarComponents::List>& captainList() const { return _captainList; }
@@ -233,6 +236,8 @@ private:
     void setGoldenLine(bool autoCD);
     void goldRouteCheck(bool autoSet);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
+    void initBtnHandler();
+    void increaseBtnClickHandler(bool start);
 
     // The guide.
     bool checkGuide() const;

@@ -906,3 +906,28 @@ TEST_F(AutoTradeTabTest, TheGuideArrowByTheChosenHarbours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutoTradeTabTest, TheApplicationsHarbourButtonsStandBesideThePickersOrTheNames) {
+    openNew({}, {});
+    EXPECT_FALSE(tab->increaseBtn) << "none in the web build";
+    stage()->removeChild(tab);
+    tab = nullptr;
+    app();
+    defineSymbols(R"([{"name": "gameUI.button.increaseBtn", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])", "appTest");
+    openNew({}, {});
+    ASSERT_TRUE(tab->increaseBtn && tab->increaseBtn2);
+    EXPECT_EQ(tab->increaseBtn->x(), tab->port1Btn()->x() + tab->port1Btn()->width() + 2);
+    EXPECT_EQ(tab->increaseBtn->y(), tab->port1Btn()->y());
+    EXPECT_TRUE(tab->increaseBtn->visible());
+    EXPECT_TRUE(tab->increaseBtn2->visible());
+    // A shown route hides the pickers: the buttons go beside the names.
+    hideTab();
+    setRoutes({{7, false}});
+    trade()->selectRoute(trade()->routes()->getValueByKey(rt::Value(7u)).as<RouteVO>());
+    showTab();
+    EXPECT_EQ(tab->increaseBtn->x(), tab->port1Name->x() + tab->port1Name->width() + 2);
+}
+
+}  // namespace
