@@ -31,6 +31,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/vo/guide/GuideTragetVO.h"
+#include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -928,6 +929,36 @@ TEST_F(AutoTradeTabTest, TheApplicationsHarbourButtonsStandBesideThePickersOrThe
     trade()->selectRoute(trade()->routes()->getValueByKey(rt::Value(7u)).as<RouteVO>());
     showTab();
     EXPECT_EQ(tab->increaseBtn->x(), tab->port1Name->x() + tab->port1Name->width() + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoTradeTabTest, AShownRouteHidesTheGuide) {
+    auto target = rt::make<game::vo::guide::GuideTragetVO>();
+    target->scene = u"11";
+    game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+    main()->nowScene(11);
+    main()->nowWindow(rt::Value(u"autoTradeWindow"));
+    setRoutes({{7, false}});
+    trade()->selectRoute(trade()->routes()->getValueByKey(rt::Value(7u)).as<RouteVO>());
+    open({}, {});
+    const int hides = ui->hideGuideCalls;
+    advance(1500);
+    EXPECT_GT(static_cast<int>(ui->hideGuideCalls), hides);
+    EXPECT_TRUE(arrows().empty());
+}
+
+TEST_F(AutoTradeTabTest, TheApplicationBuildShowsNoCaptainTips) {
+    app();
+    openNew({}, {{"p1"}});
+    showCaptains();
+    const auto p = at(*captainCell("p1"));
+    input().move(p.x, p.y);
+    advance(400);
+    const auto tip = game::module::partners::PatnerTipPanel::existing();
+    EXPECT_TRUE(!tip || tip->calls().empty());
 }
 
 }  // namespace
