@@ -101,8 +101,8 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         ASSERT_GT(n.symbols, 0u);
         total += n;
     }
-    EXPECT_EQ(total, (Census{.symbols = 497,
-                             .kinds = {{u"MovieClip", 444}, {u"Sprite", 14}, {u"SimpleButton", 31}, {u"BitmapData", 8}},
+    EXPECT_EQ(total, (Census{.symbols = 499,
+                             .kinds = {{u"MovieClip", 446}, {u"Sprite", 14}, {u"SimpleButton", 31}, {u"BitmapData", 8}},
                              .childrenByType = {{u"MovieClip", 65},
                                                 {u"TextField", 59},
                                                 {u"SimpleButton", 6},

@@ -84,7 +84,7 @@ TEST_F(SkinLibrariesTest, EachLibraryCountsAsItsGroupsDeclare) {
          6},
         {"assets/swf/AppView.swf", "all", nullptr,
          {.symbols = 1, .kinds = {{clip, 1}}, .scriptedClips = 1, .scripts = 2, .scriptsByAction = {{u"stop", 2}}}, 0},
-        {"assets/swf/AutoTradeView.swf", "all", nullptr, {.symbols = 4, .kinds = {{clip, 4}}}, 0},
+        {"assets/swf/AutoTradeView.swf", "all", nullptr, {.symbols = 6, .kinds = {{clip, 6}}}, 0},
         {"assets/swf/FeatureView.swf", "all", nullptr, {.symbols = 1, .kinds = {{bitmap, 1}}}, 0},
     };
     for (const Case& c : cases) {

@@ -252,7 +252,7 @@ void AutoTrade::reset() {
     clearMap();
     _autoTradeVO->browswState(0);
     if (const auto tab = AutoTradeTab::instance()) {
-        tab->currentStartHarbor = nullptr;
+        tab->currentStartHarbor(nullptr);
         tab->harbor_id = 0;
     }
     _listeners.off(*clearToken, rt::MouseEvent::CLICK, this, &AutoTrade::clearTokenclick);
@@ -835,17 +835,17 @@ void AutoTrade::checkNavigateHarbor(const rt::Ref<rt::DisplayObject>& icon) {
     if (onRoute) return;
     const auto tab = AutoTradeTab::instance();
     const auto same = [&](const rt::Ref<HarborSimpleVO>& h) { return h && h->harbor_id == harbor->harbor_id; };
-    if (tab && tab->currentStartHarbor && tab->currentTargetHarbor && same(tab->currentStartHarbor) &&
-        same(tab->currentTargetHarbor))
+    if (tab && tab->currentStartHarbor() && tab->currentTargetHarbor() && same(tab->currentStartHarbor()) &&
+        same(tab->currentTargetHarbor()))
         return;
     const rt::Point local(_display->x() + _sailLayer->x() + icon->x() - 20, _display->y() + _sailLayer->y() + icon->y() - 20);
     const rt::Point global = localToGlobal(local);
     rt::String text;
     if (_autoTradeVO->browswState() == 1) {
-        if (tab && same(tab->currentTargetHarbor)) return;
+        if (tab && same(tab->currentTargetHarbor())) return;
         text = u"040278";
     } else {
-        if (tab && same(tab->currentStartHarbor)) return;
+        if (tab && same(tab->currentStartHarbor())) return;
         text = u"040263";
     }
     guide::GuideManager::getInstance()->guideOperate(rt::make<rt::Point>(global.x, global.y), text, 4, 1);

@@ -1,11 +1,35 @@
 #include "game/module/autotrade/AutoTradeWindow.h"
 
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/model/AutoTradeModelLocator.h"
+#include "game/module/autotrade/AutoTradeTab.h"
+#include "game/ui/Layout.h"
+
 namespace game::module::autotrade {
 
 RT_DEFINE_CLASS(AutoTradeWindow, "game.module.autotrade.AutoTradeWindow") { c.implements<IAutoTradeWindow>().staticInstance(); }
 
-AutoTradeWindow::AutoTradeWindow(Token) { setName(u"autoTradeWindow"); }
+using common::WindowName;
+
+AutoTradeWindow::AutoTradeWindow(Token)
+    : TabWindow(common::lang(u"9200001"), ui::Layout::of(common::Constants::UIC_AUTOTRADE(), u"npc").key(u"name"),
+                WindowName::AUTO_TRADE_WINDOW) {}
+
+void AutoTradeWindow::onCreated(Token) {
+    _autoTradeTab = rt::make<AutoTradeTab>();
+    AutoTradeTab::setInstance(_autoTradeTab);
+    addPanel(_autoTradeTab, WindowName::AUTO_TRADE_TAB, common::lang(u"9200100"), common::lang(u"9200101"), true);
+}
 
 AutoTradeWindow::~AutoTradeWindow() = default;
+
+void AutoTradeWindow::reset() {
+    TabWindow::reset();
+    model::AutoTradeModelLocator::getInstance()->selectHaboar = nullptr;
+}
+
+void AutoTradeWindow::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
 }  // namespace game::module::autotrade

@@ -1,21 +1,39 @@
 #pragma once
-// The automatic trade route window: so far the module its opener loads and shows on a tab, keeping what it is
-// handed; its tabs and views come with its feature.
+// The automatic trade route window: a tabbed window (title "9200001", the NPC of AutoTrade.xml
+// "npc") with one tab, the route tab (AutoTradeTab, "autoTradeTab"). Made once, with the route
+// map; its reset forgets the harbour picked on the map (AutoTradeModelLocator::selectHaboar).
 //
 //   auto m = AutoTradeWindow::instance();   // made on first access, kept for the run
 
-#include "game/module/SingleWindow.h"
+#include "game/module/TabWindow.h"
 #include "game/module/autotrade/IAutoTradeWindow.h"
 #include "rt/Singleton.h"
 
+namespace rt {
+class Event;
+}
+
 namespace game::module::autotrade {
 
-class AutoTradeWindow : public SingleWindow, public IAutoTradeWindow, public rt::Singleton<AutoTradeWindow> {
-    RT_CLASS(AutoTradeWindow, SingleWindow)
+class AutoTradeTab;
+
+class AutoTradeWindow : public TabWindow, public IAutoTradeWindow, public rt::Singleton<AutoTradeWindow> {
+    RT_CLASS(AutoTradeWindow, TabWindow)
 public:
     explicit AutoTradeWindow(Token);
+    void onCreated(Token);
     ~AutoTradeWindow() override;
     static rt::Ref<AutoTradeWindow> instance() { return getInstance(); }
+
+    const rt::Ref<AutoTradeTab>& autoTradeTab() const { return _autoTradeTab; }
+    // Closes the window as its close button does.
+    void onClose(rt::Event& e);
+
+protected:
+    void reset() override;
+
+private:
+    rt::Ref<AutoTradeTab> _autoTradeTab;
 };
 
 }  // namespace game::module::autotrade

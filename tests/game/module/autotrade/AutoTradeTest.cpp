@@ -408,6 +408,9 @@ TEST_F(AutoTradeTest, PickingAHarbourOnARouteIsRefusedWhileTheWindowPicks) {
     std::size_t lines = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state) + ", harbour " + std::to_string(c.harbour));
+        // The route window closes between the picks (closing it forgets the picked harbour).
+        ui->closeAllWindow();
+        advance(600);
         locator->selectHaboar = nullptr;
         trade()->browswState(c.state);
         ui->opened.clear();

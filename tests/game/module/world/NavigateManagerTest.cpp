@@ -163,7 +163,7 @@ TEST_F(NavigateManagerTest, TheBundledGraphJoinsEveryBundledHarbour) {
     game::common::Constants::UIC_MAIN_CITY() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/MainCity.xml"));
     const auto& navigate = NavigateManager::getInstance();
-    EXPECT_EQ(navigate->pointNameList->join(u",").toUtf8(), "1,2,3,4,6");
+    EXPECT_EQ(navigate->pointNameList->join(u",").toUtf8(), "1,2,3,4,5,6");
     EXPECT_EQ(joined(navigate->getLine(1, 6)), "harbor1,anchor1,harbor6");
     EXPECT_EQ(joined(navigate->getLine(1, 2)), "harbor1,anchor1,harbor2");
     EXPECT_EQ(joined(navigate->getLine(3, 1)), "harbor3,anchor3,anchor2,harbor1");
