@@ -97,6 +97,19 @@ struct ShipDetailDisplay {
     // Shows a ship (after clear and clearPlaces): everything but the panel's card, blessing area
     // and captain; the list entry of the ship carries the mark.
     void show(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) const;
+
+    // The captions of the value icons (null ones are skipped), for every view of a ship's detail.
+    static void tipIcons(const rt::Ref<rt::DisplayObject>& skillIcon, const rt::Ref<rt::DisplayObject>& sailorIcon,
+                         const rt::Ref<rt::DisplayObject>& dockIcon, const rt::Ref<rt::DisplayObject>& artilleryIcon,
+                         const rt::Ref<rt::DisplayObject>& defendIcon, const rt::Ref<rt::DisplayObject>& speedIcon);
+    // A player's ship's values (null fields are skipped): attack, defence and speed as the base
+    // value and the refit stuffs' bonus, supplies and sailors as the current value less the bonus
+    // and the bonus, each with its total as the tip. The refit tab shows them the same way.
+    static void showValues(const vo::shipyard::ShipSimpleVO& value, const rt::Ref<display::GameTextField>& attackText,
+                           const rt::Ref<display::GameTextField>& defendText,
+                           const rt::Ref<display::GameTextField>& speedText,
+                           const rt::Ref<display::GameTextField>& supplyText,
+                           const rt::Ref<display::GameTextField>& sailorText);
 };
 
 class ShipDetail : public SinglePanel, public rt::Singleton<ShipDetail> {

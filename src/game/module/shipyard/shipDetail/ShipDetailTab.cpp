@@ -94,17 +94,6 @@ void tipOf(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
     if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
 }
 
-rt::Ref<ShipSimpleVO> shipOf(const rt::Value& cell) {
-    if (auto ship = cell.as<ShipSimpleVO>()) return ship;
-    auto item = cell.as<ShipItem>();
-    return item ? item->data().as<ShipSimpleVO>() : nullptr;
-}
-
-std::int32_t pagesOf(std::int32_t n) {
-    const std::int32_t pages = n / ShipDetailTab::shipEachNum + (n % ShipDetailTab::shipEachNum ? 1 : 0);
-    return pages < 1 ? 1 : pages;
-}
-
 }  // namespace
 
 ShipDetailTab::ShipDetailTab() {
@@ -129,12 +118,7 @@ ShipDetailTab::ShipDetailTab() {
     _setListBind->unbind();
     _selectChangeBind->unbind();
 
-    tipOf(skillIcon, lang(u"1400319"));
-    tipOf(sailorIcon, lang(u"1400320"));
-    tipOf(dockIcon, lang(u"1400321"));
-    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
-    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
-    tipOf(speedIcon, lang(u"1400324"));
+    ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     tipOf(coinsIcon, lang(u"810406"));
     for (const auto& t : {tejiText, attackText, defendText, speedText, supplyText, sailorText, priceText})
         if (t) t->setTextType(u"htmlText");
@@ -223,7 +207,7 @@ void ShipDetailTab::setList(const rt::Ref<utils::IHashMap>& value) {
     if (!_shipData || _shipData->length() == 0) return;
     if (_shipPage->currentPage() == 0) _shipPage->setCurrentPage(1);
     const std::int32_t page = _shipPage->currentPage();
-    _shipPage->setPageNum(pagesOf(_shipData->length()));
+    _shipPage->setPageNum(utils::PagesUtil::pageCount(_shipData->length(), shipEachNum));
     _shipPage->setCurrentPage(page);
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, page));
     auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
@@ -239,7 +223,7 @@ void ShipDetailTab::shipPageChange(events::core::PageEvent& e) {
 }
 
 void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) {
-    auto ship = shipOf(e.data);
+    auto ship = ShipItem::shipOf(e.data);
     const auto before = _main->selectShip();
     const bool same = before && ship && before->role_ship_id == ship->role_ship_id;
     _main->selectShip(ship);
@@ -250,10 +234,7 @@ void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) {
 }
 
 void ShipDetailTab::stageClick(rt::MouseEvent& e) {
-    // A ship cell takes its clicks itself (its children take none): the cell or a child of it.
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-    if (target && (dynamic_cast<ShipItem*>(target) || rt::as<ShipItem>(target->parent()))) return;
-    closeOptions();
+    if (!ShipItem::holds(e.target())) closeOptions();
 }
 
 // ---- the display ----
@@ -304,7 +285,7 @@ void ShipDetailTab::cancelHandler(rt::MouseEvent&) {
 // ---- hover tips ----
 
 void ShipDetailTab::shipOver(ListEvent& e) {
-    if (auto ship = shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
+    if (auto ship = ShipItem::shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
 }
 void ShipDetailTab::shipOut(ListEvent&) { closeShipTip(); }
 

@@ -21,6 +21,7 @@
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/guide/GuideShipYardManager.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -136,12 +137,7 @@ ShipBuildingTab::ShipBuildingTab() {
     _selectChangeBind =
         BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _vo, u"selectedShip");
 
-    tipOf(skillIcon, lang(u"1400319"));
-    tipOf(sailorIcon, lang(u"1400320"));
-    tipOf(dockIcon, lang(u"1400321"));
-    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
-    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
-    tipOf(speedIcon, lang(u"1400324"));
+    ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     tipOf(coinsIcon, lang(u"810406"));
     if (warningText) {
         warningText->setTextType(u"htmlText");
@@ -207,9 +203,7 @@ void ShipBuildingTab::setList(const rt::Ref<utils::IHashMap>& value) {
         if (!mine) _shipData->add(rt::Value(ship));
     }
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
-    const std::int32_t n = _shipData->length();
-    std::int32_t pages = n / shipEachNum + (n % shipEachNum ? 1 : 0);
-    if (pages == 0) pages = 1;
+    const std::int32_t pages = utils::PagesUtil::pageCount(_shipData->length(), shipEachNum);
     _page->setPageNum(pages);
     if (_page->currentPage() >= pages) _page->setCurrentPage(pages);
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage()));
