@@ -18,10 +18,17 @@
 #include <memory>
 #include <string>
 
+#include "game/common/UIManager.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/InputDriver.h"
+#include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
@@ -95,6 +102,34 @@ protected:
         }
         if (!done()) runUntil(done, 30000);
         return done();
+    }
+    // Clicks a button of the HUD's right-hand menu by name ("fleet", "partner", "ability") after
+    // the toggle that shows the menu in place of the bottom bar; false without the HUD or when
+    // the menu does not show.
+    bool clickRightMenu(const rt::String& button) {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud) return false;
+        auto& input = rt::Stage::getInstance()->input();
+        input.clickOn(testsupport::namePath(*hud) + u"._appChangeBottomBtn");
+        advance(100);
+        const auto menu = hud->getRightButtenBar();
+        if (!menu || !menu->visible()) return false;
+        input.clickOn(testsupport::namePath(*menu) + u"." + button);
+        return true;
+    }
+    // Opens the fleet window from the HUD as a player does: the bottom bar's fleet button where it
+    // shows, else the right-hand menu's (the main city hides the bar's story layer); true once
+    // the window is on the stage.
+    bool openFleet() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar()) return false;
+        const auto& lineup = hud->getBottomBar()->lineupBtn;
+        if (lineup && lineup->stage() && lineup->visible() && lineup->parent() && lineup->parent()->visible())
+            rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*lineup));
+        else if (!clickRightMenu(u"fleet"))
+            return false;
+        using game::module::fleet::Fleet;
+        return settle([&] { return Fleet::exists() && Fleet::existing()->stage(); });
     }
     // How many times the game server was asked for an action ("fleet/set_formation").
     static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {

@@ -53,19 +53,9 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = rt::Stage::getInstance()->input();
-    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
-    advance(100);
-    if (hud->getRightButtenBar()->visible()) {
-        input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
-    } else {
-        ASSERT_TRUE(hud->getBottomBar() && hud->getBottomBar()->lineupBtn);
-        input.clickOn(namePath(*hud->getBottomBar()->lineupBtn));
-    }
+    ASSERT_TRUE(openFleet());
     using game::module::fleet::Fleet;
-    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
     const auto fleet = Fleet::existing();
     const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"spiritTab");
     ASSERT_TRUE(tabButton);
