@@ -5,6 +5,7 @@
 #include "game/common/Constants.h"
 #include "game/components/GameLoader.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/common/Lang.h"
@@ -64,6 +65,17 @@ rt::Ref<vo::shipyard::ShipSimpleVO> ShipItem::shipOf(const rt::Value& cell) {
 bool ShipItem::holds(rt::Object* target) {
     auto* shown = dynamic_cast<rt::DisplayObject*>(target);
     return shown && (dynamic_cast<ShipItem*>(shown) || rt::as<ShipItem>(shown->parent()));
+}
+
+void ShipItem::touch(vo::main::MainVO& main, const rt::Ref<vo::shipyard::ShipSimpleVO>& ship) {
+    const auto before = main.selectShip();
+    const bool again = before && ship && before->role_ship_id == ship->role_ship_id;
+    main.selectShip(ship);
+    using gameUI::chatnew::ChatUserOptionTipPanel;
+    if (again)
+        ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
+    else if (auto options = ChatUserOptionTipPanel::existing())
+        options->removeEvent(rt::Value(true));
 }
 
 void ShipItem::markShown(components::velmarComponents::List& list, const vo::shipyard::ShipSimpleVO& shown) {

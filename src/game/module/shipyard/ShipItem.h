@@ -30,6 +30,9 @@ class List;
 namespace game::display {
 class GameTextField;
 }
+namespace game::vo::main {
+class MainVO;
+}
 namespace game::vo::shipyard {
 class ShipSimpleVO;
 }
@@ -48,6 +51,9 @@ public:
     // Whether a click's target is a ship cell or a part of one: the cell takes its clicks itself
     // (its parts take none), so a host's stage click handler lets these pass.
     static bool holds(rt::Object* target);
+    // A touch of a ship in a shipyard tab's list: the ship becomes the main model's selected ship;
+    // a second touch of the selected ship opens the ship option menu, another ship closes it.
+    static void touch(vo::main::MainVO& main, const rt::Ref<vo::shipyard::ShipSimpleVO>& ship);
     // Marks (bg2) the cells of a ship list that hold the shown ship and unmarks the others.
     static void markShown(components::velmarComponents::List& list, const vo::shipyard::ShipSimpleVO& shown);
 

@@ -192,16 +192,7 @@ void ShipReformTab::pageChange(events::core::PageEvent& e) {
     _list->setSelectedIndex(0);
 }
 
-void ShipReformTab::itemSelectedHandler(ListEvent& e) {
-    auto ship = ShipItem::shipOf(e.data);
-    const auto before = _vo->selectShip();
-    const bool again = before && ship && before->role_ship_id == ship->role_ship_id;
-    _vo->selectShip(ship);
-    if (again)
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
-    else
-        closeOptions();
-}
+void ShipReformTab::itemSelectedHandler(ListEvent& e) { ShipItem::touch(*_vo, ShipItem::shipOf(e.data)); }
 
 void ShipReformTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
     if (!ShipItem::holds(e.target())) closeOptions();

@@ -222,16 +222,7 @@ void ShipDetailTab::shipPageChange(events::core::PageEvent& e) {
     _list->setSelectedIndex(0);
 }
 
-void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) {
-    auto ship = ShipItem::shipOf(e.data);
-    const auto before = _main->selectShip();
-    const bool same = before && ship && before->role_ship_id == ship->role_ship_id;
-    _main->selectShip(ship);
-    if (same)
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
-    else
-        closeOptions();
-}
+void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) { ShipItem::touch(*_main, ShipItem::shipOf(e.data)); }
 
 void ShipDetailTab::stageClick(rt::MouseEvent& e) {
     if (!ShipItem::holds(e.target())) closeOptions();
