@@ -361,34 +361,7 @@ void ShipDetail::sellHandler(rt::MouseEvent*) {
 
 // ---- the display ----
 
-ShipDetailDisplay ShipDetail::display() const {
-    ShipDetailDisplay d;
-    d.nameText = nameText;
-    d.tejiText = tejiText;
-    d.levelText = levelText;
-    d.sailorText = sailorText;
-    d.supplyText = supplyText;
-    d.speedText = speedText;
-    d.attackText = attackText;
-    d.defendText = defendText;
-    d.infoText = infoText;
-    d.skillText = skillText;
-    d.maxSailorText = maxSailorText;
-    d.maxAltText = maxAltText;
-    d.maxSupplyText = maxSupplyText;
-    d.maxCargoText = maxCargoText;
-    d.stuffText = stuffText;
-    d.spiritTitleText = spiritTitleText;
-    d.shipImg = shipImg;
-    d.ships = _list;
-    d.spaces = imgLIst;
-    d.aftercastle = aftercastle;
-    d.bowImg = bowImg;
-    d.armor = armor;
-    d.artillery = artillery;
-    d.star = star;
-    return d;
-}
+ShipDetailDisplay ShipDetail::display() const { return ShipDetailDisplay::of(*this); }
 
 void ShipDetail::clearPlaces() { display().clearPlaces(); }
 

@@ -131,31 +131,7 @@ ShipDetailTab::~ShipDetailTab() {
 }
 
 ShipDetailDisplay ShipDetailTab::display() const {
-    ShipDetailDisplay d;
-    d.nameText = nameText;
-    d.tejiText = tejiText;
-    d.levelText = levelText;
-    d.sailorText = sailorText;
-    d.supplyText = supplyText;
-    d.speedText = speedText;
-    d.attackText = attackText;
-    d.defendText = defendText;
-    d.infoText = infoText;
-    d.skillText = skillText;
-    d.maxSailorText = maxSailorText;
-    d.maxAltText = maxAltText;
-    d.maxSupplyText = maxSupplyText;
-    d.maxCargoText = maxCargoText;
-    d.priceText = priceText;
-    d.coinsIcon = coinsIcon;
-    d.shipImg = shipImg;
-    d.ships = _list;
-    d.spaces = imgLIst;
-    d.aftercastle = aftercastle;
-    d.bowImg = bowImg;
-    d.armor = armor;
-    d.artillery = artillery;
-    d.star = star;
+    auto d = ShipDetailDisplay::of(*this);
     d.options.level = true;
     d.options.experience = true;
     d.options.salePrice = true;
