@@ -19,10 +19,13 @@
 #include <string>
 
 #include "game/common/UIManager.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/shipyard/Shipyard.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
@@ -58,6 +61,14 @@ rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt
         if (auto t = rt::as<T>(child); t && (name.isEmpty() || t->name() == name)) return t;
         if (auto found = findIn<T>(rt::as<rt::DisplayObjectContainer>(child), name)) return found;
     }
+    return nullptr;
+}
+
+// The first cell of class Cell among a list's children whose data passes pred; null when none.
+template <class Cell, class Pred>
+rt::Ref<Cell> cellOf(const rt::DisplayObjectContainer& list, Pred pred) {
+    for (std::int32_t i = 0; i < list.numChildren(); ++i)
+        if (auto c = rt::as<Cell>(list.getChildAt(i)); c && pred(c->data())) return c;
     return nullptr;
 }
 
@@ -130,6 +141,24 @@ protected:
             return false;
         using game::module::fleet::Fleet;
         return settle([&] { return Fleet::exists() && Fleet::existing()->stage(); });
+    }
+    // Opens the fleet window (openFleet) and clicks its tab button of that name; false when the
+    // window does not open or has no such tab.
+    bool openFleetTab(const rt::String& name) {
+        if (!openFleet()) return false;
+        const auto button =
+            testsupport::findIn<game::components::TabButton>(game::module::fleet::Fleet::existing()->tabBtnBar(), name);
+        if (!button) return false;
+        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
+        return true;
+    }
+    // Opens the shipyard from the HUD's bottom bar as a player does; true once a tab shows.
+    bool openShipyard() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->battleReportBtn) return false;
+        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
+        using game::module::shipyard::Shipyard;
+        return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
     }
     // How many times the game server was asked for an action ("fleet/set_formation").
     static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {

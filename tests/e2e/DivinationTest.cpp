@@ -54,12 +54,8 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(openFleet());
-    using game::module::fleet::Fleet;
-    const auto fleet = Fleet::existing();
-    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"spiritTab");
-    ASSERT_TRUE(tabButton);
-    input.clickOn(namePath(*tabButton));
+    ASSERT_TRUE(openFleetTab(u"spiritTab"));
+    const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && rt::Http::activeTransfers() == 0; }));
     ASSERT_TRUE(tab->divinationBtn);

@@ -57,12 +57,8 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(openFleet());
-    using game::module::fleet::Fleet;
-    const auto fleet = Fleet::existing();
-    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"spiritTab");
-    ASSERT_TRUE(tabButton) << "the bundled player has the spirit feature open";
-    input.clickOn(namePath(*tabButton));
+    ASSERT_TRUE(openFleetTab(u"spiritTab")) << "the bundled player has the spirit feature open";
+    const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "spirit/get_data") >= 1u; }));
     ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->list()->numChildren() > 0; }));

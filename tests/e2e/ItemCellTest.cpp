@@ -37,12 +37,8 @@ TEST_F(ItemCellTest, TheEnhancementBookCellShowsItsTipAndBecomesTheSelectedItem)
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(openFleet());
-    using game::module::fleet::Fleet;
-    const auto fleet = Fleet::existing();
-    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"enhanceTab");
-    ASSERT_TRUE(tabButton);
-    input.clickOn(namePath(*tabButton));
+    ASSERT_TRUE(openFleetTab(u"enhanceTab"));
+    const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->enhanceTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "fleet/enhance") >= 1u; }));
 
