@@ -19,9 +19,12 @@
 #include <string>
 
 #include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/module/fleet/Fleet.h"
+#include "game/module/guild/Guild.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -69,6 +72,13 @@ template <class Cell, class Pred>
 rt::Ref<Cell> cellOf(const rt::DisplayObjectContainer& list, Pred pred) {
     for (std::int32_t i = 0; i < list.numChildren(); ++i)
         if (auto c = rt::as<Cell>(list.getChildAt(i)); c && pred(c->data())) return c;
+    return nullptr;
+}
+
+// An alert's button with that label (Alert::OK(), Alert::CANCEL()); null when it has none.
+inline rt::Ref<game::components::Button> alertButton(const game::components::Alert& alert, const rt::String& label) {
+    for (std::int32_t i = 0; i < alert.flagCont()->numChildren(); ++i)
+        if (auto b = rt::as<game::components::Button>(alert.flagCont()->getChildAt(i)); b && b->label() == label) return b;
     return nullptr;
 }
 
@@ -159,6 +169,17 @@ protected:
         rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
         using game::module::shipyard::Shipyard;
         return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
+    }
+    // Opens the guild window from the HUD's bottom bar once its chamber button shows; true once a
+    // tab shows.
+    bool openGuild() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->chamberBtn) return false;
+        const auto button = hud->getBottomBar()->chamberBtn;
+        if (!settle([&] { return button->visible(); })) return false;
+        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
+        using game::module::guild::Guild;
+        return settle([&] { return Guild::exists() && Guild::existing()->panel(); });
     }
     // How many times the game server was asked for an action ("fleet/set_formation").
     static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {

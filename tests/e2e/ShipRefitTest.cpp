@@ -141,10 +141,7 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
     rt::Ref<game::components::Button> ok;
     ASSERT_TRUE(settle([&] {
         auto alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance());
-        for (std::int32_t i = 0; alert && i < alert->flagCont()->numChildren() && !ok; ++i) {
-            auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
-            if (button && button->label() == game::components::Alert::OK()) ok = button;
-        }
+        if (alert) ok = testsupport::alertButton(*alert, game::components::Alert::OK());
         return ok != nullptr;
     })) << "the sale question";
     input.clickOn(namePath(*ok));
