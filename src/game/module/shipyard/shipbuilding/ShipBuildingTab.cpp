@@ -30,7 +30,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
@@ -109,13 +108,7 @@ rt::String digits(double n) { return rt::numberToString(n); }
 ShipBuildingTab::ShipBuildingTab() {
     setName(u"shipBuildingTab");
     _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipBuilding");
-    if (auto bg = rt::as<rt::DisplayObject>(
-            utils::Initialization::getInstance(_layout.entry(u"nameBg").key(u"view")))) {
-        nameTitleBg = bg;
-        _layout.entry(u"nameBg").dress(*bg);
-        bg->setName(u"nameTitleBg");
-        addChild(bg);
-    }
+    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
