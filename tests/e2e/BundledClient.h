@@ -18,10 +18,23 @@
 #include <memory>
 #include <string>
 
+#include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/guild/Guild.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/shipyard/Shipyard.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/InputDriver.h"
+#include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
@@ -51,6 +64,21 @@ rt::Ref<T> findIn(const rt::Ref<rt::DisplayObjectContainer>& container, const rt
         if (auto t = rt::as<T>(child); t && (name.isEmpty() || t->name() == name)) return t;
         if (auto found = findIn<T>(rt::as<rt::DisplayObjectContainer>(child), name)) return found;
     }
+    return nullptr;
+}
+
+// The first cell of class Cell among a list's children whose data passes pred; null when none.
+template <class Cell, class Pred>
+rt::Ref<Cell> cellOf(const rt::DisplayObjectContainer& list, Pred pred) {
+    for (std::int32_t i = 0; i < list.numChildren(); ++i)
+        if (auto c = rt::as<Cell>(list.getChildAt(i)); c && pred(c->data())) return c;
+    return nullptr;
+}
+
+// An alert's button with that label (Alert::OK(), Alert::CANCEL()); null when it has none.
+inline rt::Ref<game::components::Button> alertButton(const game::components::Alert& alert, const rt::String& label) {
+    for (std::int32_t i = 0; i < alert.flagCont()->numChildren(); ++i)
+        if (auto b = rt::as<game::components::Button>(alert.flagCont()->getChildAt(i)); b && b->label() == label) return b;
     return nullptr;
 }
 
@@ -95,6 +123,63 @@ protected:
         }
         if (!done()) runUntil(done, 30000);
         return done();
+    }
+    // Clicks a button of the HUD's right-hand menu by name ("fleet", "partner", "ability") after
+    // the toggle that shows the menu in place of the bottom bar; false without the HUD or when
+    // the menu does not show.
+    bool clickRightMenu(const rt::String& button) {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud) return false;
+        auto& input = rt::Stage::getInstance()->input();
+        input.clickOn(testsupport::namePath(*hud) + u"._appChangeBottomBtn");
+        advance(100);
+        const auto menu = hud->getRightButtenBar();
+        if (!menu || !menu->visible()) return false;
+        input.clickOn(testsupport::namePath(*menu) + u"." + button);
+        return true;
+    }
+    // Opens the fleet window from the HUD as a player does: the bottom bar's fleet button where it
+    // shows, else the right-hand menu's (the main city hides the bar's story layer); true once
+    // the window is on the stage.
+    bool openFleet() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar()) return false;
+        const auto& lineup = hud->getBottomBar()->lineupBtn;
+        if (lineup && lineup->stage() && lineup->visible() && lineup->parent() && lineup->parent()->visible())
+            rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*lineup));
+        else if (!clickRightMenu(u"fleet"))
+            return false;
+        using game::module::fleet::Fleet;
+        return settle([&] { return Fleet::exists() && Fleet::existing()->stage(); });
+    }
+    // Opens the fleet window (openFleet) and clicks its tab button of that name; false when the
+    // window does not open or has no such tab.
+    bool openFleetTab(const rt::String& name) {
+        if (!openFleet()) return false;
+        const auto button =
+            testsupport::findIn<game::components::TabButton>(game::module::fleet::Fleet::existing()->tabBtnBar(), name);
+        if (!button) return false;
+        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
+        return true;
+    }
+    // Opens the shipyard from the HUD's bottom bar as a player does; true once a tab shows.
+    bool openShipyard() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->battleReportBtn) return false;
+        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
+        using game::module::shipyard::Shipyard;
+        return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
+    }
+    // Opens the guild window from the HUD's bottom bar once its chamber button shows; true once a
+    // tab shows.
+    bool openGuild() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->chamberBtn) return false;
+        const auto button = hud->getBottomBar()->chamberBtn;
+        if (!settle([&] { return button->visible(); })) return false;
+        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
+        using game::module::guild::Guild;
+        return settle([&] { return Guild::exists() && Guild::existing()->panel(); });
     }
     // How many times the game server was asked for an action ("fleet/set_formation").
     static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {

@@ -53,23 +53,9 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = rt::Stage::getInstance()->input();
-    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
-    advance(100);
-    if (hud->getRightButtenBar()->visible()) {
-        input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
-    } else {
-        ASSERT_TRUE(hud->getBottomBar() && hud->getBottomBar()->lineupBtn);
-        input.clickOn(namePath(*hud->getBottomBar()->lineupBtn));
-    }
-    using game::module::fleet::Fleet;
-    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
-    const auto fleet = Fleet::existing();
-    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"spiritTab");
-    ASSERT_TRUE(tabButton);
-    input.clickOn(namePath(*tabButton));
+    ASSERT_TRUE(openFleetTab(u"spiritTab"));
+    const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && rt::Http::activeTransfers() == 0; }));
     ASSERT_TRUE(tab->divinationBtn);

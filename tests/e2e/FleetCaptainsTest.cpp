@@ -57,15 +57,10 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = rt::Stage::getInstance()->input();
     // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
     // right-hand menu's fleet button opens the same window.
-    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
-    advance(100);
-    ASSERT_TRUE(hud->getRightButtenBar()->visible());
-    input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
+    ASSERT_TRUE(clickRightMenu(u"fleet"));
     ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
     const auto window = Fleet::existing();
     const auto& main = game::model::MainModelLocator::getInstance()->main;

@@ -56,23 +56,9 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = rt::Stage::getInstance()->input();
-    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
-    advance(100);
-    if (hud->getRightButtenBar()->visible()) {
-        input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
-    } else {  // a build whose bottom bar shows its fleet button
-        ASSERT_TRUE(hud->getBottomBar() && hud->getBottomBar()->lineupBtn);
-        input.clickOn(namePath(*hud->getBottomBar()->lineupBtn));
-    }
-    using game::module::fleet::Fleet;
-    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
-    const auto fleet = Fleet::existing();
-    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"spiritTab");
-    ASSERT_TRUE(tabButton) << "the bundled player has the spirit feature open";
-    input.clickOn(namePath(*tabButton));
+    ASSERT_TRUE(openFleetTab(u"spiritTab")) << "the bundled player has the spirit feature open";
+    const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "spirit/get_data") >= 1u; }));
     ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->list()->numChildren() > 0; }));

@@ -52,14 +52,10 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    const rt::String gameUI = namePath(*hud);  // the HUD, "gameUI", under its layer
     auto& input = rt::Stage::getInstance()->input();
     // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
     // right-hand menu's fleet button opens the same window.
-    input.clickOn(gameUI + u"._appChangeBottomBtn");
-    advance(100);
-    ASSERT_TRUE(hud->getRightButtenBar()->visible());
-    input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
+    ASSERT_TRUE(clickRightMenu(u"fleet"));
 
     using game::module::fleet::Fleet;
     using game::module::fleet::formation::FormationTab;

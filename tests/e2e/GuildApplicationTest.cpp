@@ -49,17 +49,13 @@ TEST_F(GuildApplicationTest, ApplyingToTheSecondGuildOffersWithdrawal) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->chamberBtn);
     using game::module::feature::FeatureManager;
     // The bundled player has the guild feature open (16), so the bottom bar shows the chamber button.
     ASSERT_TRUE(settle([&] {
         return FeatureManager::getInstance()->getStateByKey(game::module::feature::FeatureViewKey::BOTTOM_ICON_GUILD) ==
                FeatureManager::SHOW;
     }));
-    ASSERT_TRUE(settle([&] { return hud->getBottomBar()->chamberBtn->visible(); }));
-    input.clickOn(namePath(*hud->getBottomBar()->chamberBtn));
-    ASSERT_TRUE(settle([&] { return Guild::exists() && Guild::existing()->panel(); }));
+    ASSERT_TRUE(openGuild());
     const auto tab = Guild::existing()->guildListTab();
     EXPECT_EQ(Guild::existing()->panel()->name(), u"guildListTab");
     ASSERT_TRUE(settle([&] { return tab->list()->numChildren() >= 2; }));

@@ -126,11 +126,7 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt
             alert = rt::as<game::components::Alert>(top->getChildAt(i));
         return alert != nullptr;
     })) << "the quit question";
-    rt::Ref<game::components::Button> ok;
-    for (std::int32_t i = 0; i < alert->flagCont()->numChildren() && !ok; ++i) {
-        auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
-        if (button && button->label() == game::components::Alert::OK()) ok = button;
-    }
+    const auto ok = testsupport::alertButton(*alert, game::components::Alert::OK());
     ASSERT_TRUE(ok);
     input.clickOn(namePath(*ok));
     ASSERT_TRUE(settle([&] {

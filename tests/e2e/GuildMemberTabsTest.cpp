@@ -55,11 +55,7 @@ protected:
     // The OK button of the alert on show (null without one).
     static rt::Ref<game::components::Button> alertOk() {
         const auto alert = testsupport::findIn<Alert>(rt::Stage::getInstance());
-        if (!alert || !alert->visible()) return nullptr;
-        for (std::int32_t i = 0; i < alert->flagCont()->numChildren(); ++i)
-            if (auto b = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i)); b && b->label() == Alert::OK())
-                return b;
-        return nullptr;
+        return alert && alert->visible() ? testsupport::alertButton(*alert, Alert::OK()) : nullptr;
     }
 };
 
@@ -68,11 +64,7 @@ TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnIt
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->chamberBtn);
-    ASSERT_TRUE(settle([&] { return hud->getBottomBar()->chamberBtn->visible(); }));
-    input.clickOn(namePath(*hud->getBottomBar()->chamberBtn));
-    ASSERT_TRUE(settle([&] { return Guild::exists() && Guild::existing()->panel(); }));
+    ASSERT_TRUE(openGuild());
     const auto window = Guild::existing();
     const auto listTab = window->guildListTab();
     ASSERT_TRUE(settle([&] { return listTab->list()->numChildren() > 0 && listTab->createBtn->visible(); }));

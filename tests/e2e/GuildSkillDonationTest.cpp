@@ -55,11 +55,7 @@ TEST_F(GuildSkillDonationTest, FoundingAGuildThenDonatingToItsFirstSkill) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->chamberBtn);
-    ASSERT_TRUE(settle([&] { return hud->getBottomBar()->chamberBtn->visible(); }));
-    input.clickOn(namePath(*hud->getBottomBar()->chamberBtn));
-    ASSERT_TRUE(settle([&] { return Guild::exists() && Guild::existing()->panel(); }));
+    ASSERT_TRUE(openGuild());
     const auto window = Guild::existing();
     const auto listTab = window->guildListTab();
     ASSERT_TRUE(settle([&] { return listTab->list()->numChildren() > 0 && listTab->createBtn->visible(); }));

@@ -36,24 +36,9 @@ TEST_F(ItemCellTest, TheEnhancementBookCellShowsItsTipAndBecomesTheSelectedItem)
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar());
     auto& input = rt::Stage::getInstance()->input();
-    const auto& lineup = hud->getBottomBar()->lineupBtn;
-    if (lineup && lineup->stage() && lineup->visible() && lineup->parent() && lineup->parent()->visible()) {
-        input.clickOn(namePath(*lineup));
-    } else {  // the main city hides the bar's story layer: the right-hand menu's fleet button
-        input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
-        advance(100);
-        ASSERT_TRUE(hud->getRightButtenBar()->visible());
-        input.clickOn(namePath(*hud->getRightButtenBar()) + u".fleet");
-    }
-    using game::module::fleet::Fleet;
-    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
-    const auto fleet = Fleet::existing();
-    const auto tabButton = findIn<game::components::TabButton>(fleet->tabBtnBar(), u"enhanceTab");
-    ASSERT_TRUE(tabButton);
-    input.clickOn(namePath(*tabButton));
+    ASSERT_TRUE(openFleetTab(u"enhanceTab"));
+    const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->enhanceTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "fleet/enhance") >= 1u; }));
 

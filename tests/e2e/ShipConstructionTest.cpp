@@ -53,11 +53,10 @@ using testsupport::namePath;
 class ShipConstructionTest : public BundledClientFixture {};
 
 rt::Ref<StuffItem> stackCell(const ShipCreateTab& tab, const char16_t* id) {
-    const auto& list = tab.stuffList();
-    for (int i = 0; i < list->numChildren(); ++i)
-        if (auto c = rt::as<StuffItem>(list->getChildAt(i)))
-            if (auto s = c->data().as<ItemStuffVO>(); s && s->role_item_id == id) return c;
-    return nullptr;
+    return testsupport::cellOf<StuffItem>(*tab.stuffList(), [id](const rt::Value& d) {
+        auto s = d.as<ItemStuffVO>();
+        return s && s->role_item_id == id;
+    });
 }
 
 std::uint32_t amountOf(const ShipCreateTab& tab, const char16_t* id) {
@@ -72,10 +71,7 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
-    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
-    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     ASSERT_TRUE(shipyard->tabButton(u"shipCreateTab"));
     input.clickOn(namePath(*shipyard->tabButton(u"shipCreateTab")));

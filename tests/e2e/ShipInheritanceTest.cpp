@@ -44,11 +44,10 @@ using testsupport::namePath;
 class ShipInheritanceTest : public BundledClientFixture {};
 
 rt::Ref<ShipItem> listed(const ShipInheritTab& tab, const char16_t* id) {
-    const auto& list = tab.list();
-    for (int i = 0; i < list->numChildren(); ++i)
-        if (auto c = rt::as<ShipItem>(list->getChildAt(i)))
-            if (auto s = c->data().as<ShipSimpleVO>(); s && s->role_ship_id == id) return c;
-    return nullptr;
+    return testsupport::cellOf<ShipItem>(*tab.list(), [id](const rt::Value& d) {
+        auto s = d.as<ShipSimpleVO>();
+        return s && s->role_ship_id == id;
+    });
 }
 
 std::uint32_t levelOf(const char16_t* id) {
@@ -62,10 +61,7 @@ TEST_F(ShipInheritanceTest, TwoShipsDraggedIntoTheSlotsInheritForCoins) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
-    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
-    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     ASSERT_TRUE(shipyard->tabButton(u"shipInheritTab")) << "the login opens the inheritance tab";
     input.clickOn(namePath(*shipyard->tabButton(u"shipInheritTab")));

@@ -43,18 +43,11 @@ using game::module::shipyard::Shipyard;
 using game::module::shipyard::reform::SpacesWindow;
 using game::vo::shipyard::ShipSimpleVO;
 using game::vo::shipyard::ShipSpaceVO;
+using testsupport::cellOf;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
 class ShipRefitTest : public BundledClientFixture {};
-
-// The cell of the list whose data answers the test.
-template <class Cell, class Pred>
-rt::Ref<Cell> cellOf(const game::components::velmarComponents::List& list, Pred pred) {
-    for (int i = 0; i < list.numChildren(); ++i)
-        if (auto c = rt::as<Cell>(list.getChildAt(i)); c && pred(c->data())) return c;
-    return nullptr;
-}
 
 rt::String categoryOf(const rt::Ref<ShipSimpleVO>& ship, std::uint32_t space) {
     if (!ship || !ship->spaces) return u"";
@@ -71,10 +64,7 @@ TEST_F(ShipRefitTest, AnEmptyCabinFittedOnTheRefitTabLandsInTheShipsAndTheGold) 
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
-    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
-    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     input.clickOn(namePath(*shipyard->tabButton(u"shipReformTab")));
     const auto tab = shipyard->shipReformTab();
@@ -133,10 +123,7 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
-    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
-    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     input.clickOn(namePath(*shipyard->tabButton(u"shipDetailTab")));
     const auto tab = shipyard->shipDetailTab();
@@ -154,10 +141,7 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
     rt::Ref<game::components::Button> ok;
     ASSERT_TRUE(settle([&] {
         auto alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance());
-        for (std::int32_t i = 0; alert && i < alert->flagCont()->numChildren() && !ok; ++i) {
-            auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
-            if (button && button->label() == game::components::Alert::OK()) ok = button;
-        }
+        if (alert) ok = testsupport::alertButton(*alert, game::components::Alert::OK());
         return ok != nullptr;
     })) << "the sale question";
     input.clickOn(namePath(*ok));

@@ -60,8 +60,7 @@ TEST_F(ShipyardTest, TheShipyardButtonOpensTheShipyardOnItsMarketTab) {
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
     ASSERT_TRUE(hud->getBottomBar()->battleReportBtn->visible()) << "the bundled role has the shipyard open";
-    input.clickOn(namePath(*hud->getBottomBar()->battleReportBtn));
-    ASSERT_TRUE(settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); }));
+    ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     EXPECT_EQ(shipyard->panel().get(), static_cast<game::display::GameSprite*>(shipyard->shipBuildingTab().get()));
     std::vector<std::string> names;
@@ -107,11 +106,10 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     // The scripted offers by rarity, the owned design 2 left out.
     EXPECT_EQ(offered(*market), (std::vector<std::uint32_t>{8, 7, 6, 3, 4, 5}));
 
-    rt::Ref<ShipItem> cell;
-    for (int i = 0; i < market->list()->numChildren(); ++i)
-        if (auto c = rt::as<ShipItem>(market->list()->getChildAt(i));
-            c && c->data().as<game::vo::shipyard::ShipSimpleVO>()->ship_id == 5)
-            cell = c;
+    const auto cell = testsupport::cellOf<ShipItem>(*market->list(), [](const rt::Value& d) {
+        auto s = d.as<game::vo::shipyard::ShipSimpleVO>();
+        return s && s->ship_id == 5;
+    });
     ASSERT_TRUE(cell);
     input.clickOn(namePath(*cell));
     ASSERT_TRUE(settle([&] {

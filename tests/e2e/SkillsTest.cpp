@@ -43,14 +43,8 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    const auto& manager = game::common::UIManager::getInstance();
-    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = rt::Stage::getInstance()->input();
-    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
-    advance(100);
-    ASSERT_TRUE(hud->getRightButtenBar()->visible());
-    input.clickOn(namePath(*hud->getRightButtenBar()) + u".ability");
+    ASSERT_TRUE(clickRightMenu(u"ability"));
 
     using game::module::skills::Skills;
     ASSERT_TRUE(settle([&] { return Skills::exists() && Skills::existing()->panel(); }));

@@ -11,7 +11,10 @@
 #include "game/components/ModalTransparency.h"
 #include "game/module/IWindow.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/gameUI/result/ResultItem.h"
+#include "game/net/ResultManager.h"
 #include "game/ui/main/LoadBar.h"
+#include "game/vo/net/ResultString.h"
 #include "rt/Dictionary.h"
 #include "rt/Event.h"
 #include "rt/JSON.h"
@@ -182,7 +185,22 @@ void UiFixture::SetUp() {
 
 void UiFixture::TearDown() {
     listeners_.clear();
+    lastTip_ = nullptr;
     SymbolFixture::TearDown();
+}
+
+std::vector<std::string> UiFixture::tips() {
+    std::vector<std::string> out;
+    for (int i = 0; i < 12; ++i) {
+        auto rm = game::net::ResultManager::existing();
+        auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        if (line && line.get() != lastTip_.get()) {
+            lastTip_ = line;
+            out.push_back(line->value.toUtf8());
+        }
+        advance(600);
+    }
+    return out;
 }
 
 void UiFixture::setStageSize(double w, double h) { rt::Stage::getInstance()->setStageSize(w, h); }

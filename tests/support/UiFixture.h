@@ -177,9 +177,14 @@ protected:
     // Defines the catalogue at content/<url> as library name.
     void defineContentLibrary(const std::string& url, const std::string& name);
 
+    // The result manager's text tips shown from now on, one after another: twelve turns of
+    // 600 ms (a tip's time each); the tip showing at the last call is not read again.
+    std::vector<std::string> tips();
+
     rt::Ref<testsupport::TestUI> ui;
     rt::Ref<testsupport::FixtureConfig> config;
 
 private:
     rt::Connections listeners_;
+    rt::Ref<rt::Object> lastTip_;  // the tip read last
 };

@@ -26,4 +26,9 @@ rt::Ref<HashMap> PagesUtil::getCurrentPageData(const rt::Ref<IHashMap>& map, std
     return out;
 }
 
+std::int32_t PagesUtil::pageCount(std::int32_t count, std::int32_t each) {
+    const std::int32_t pages = count / each + (count % each ? 1 : 0);
+    return pages < 1 ? 1 : pages;
+}
+
 }  // namespace game::utils

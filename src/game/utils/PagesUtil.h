@@ -18,6 +18,8 @@ public:
     // null-reference error.
     static rt::Ref<HashMap> getCurrentPageData(const rt::Ref<IHashMap>& map, std::int32_t pageNum,
                                                std::int32_t currentPage);
+    // The pages count values fill at each a page: at least one (an empty list shows page 1).
+    static std::int32_t pageCount(std::int32_t count, std::int32_t each);
 };
 
 }  // namespace game::utils

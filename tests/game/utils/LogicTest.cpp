@@ -75,6 +75,9 @@ TEST(PagesUtil, Pages) {
     EXPECT_EQ(contents(PagesUtil::getCurrentPageData(mapOf({1, 2, rt::null, 4}), 4, 1)), (std::vector<double>{1, 2}));
     EXPECT_EQ(contents(PagesUtil::getCurrentPageData(mapOf({1, 0, 3}), 3, 1)), (std::vector<double>{1}));
     EXPECT_THROW(PagesUtil::getCurrentPageData(nullptr, 3, 1), rt::TypeError);
+    struct Count { std::int32_t count, pages; };
+    for (const Count& c : {Count{0, 1}, Count{1, 1}, Count{6, 1}, Count{7, 2}, Count{12, 2}, Count{13, 3}})
+        EXPECT_EQ(PagesUtil::pageCount(c.count, 6), c.pages) << c.count;
 }
 
 }  // namespace

@@ -167,11 +167,7 @@ void FleetShipTab::showShip(const rt::Ref<ShipSimpleVO>& value) {
     }
     if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
     shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
-        auto ship = cell ? cell->data().as<ShipSimpleVO>() : nullptr;
-        if (cell && cell->bg2) cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-    }
+    shipyard::ShipItem::markShown(*_list, *value);
 }
 
 void FleetShipTab::clearShip() {

@@ -111,8 +111,6 @@ void editable(const rt::Ref<display::GameTextField>& field, const rt::Ref<compon
     shown(button, on);
 }
 
-void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, e); }
-
 rt::String esc(const rt::String& plain) { return plain.isNull() ? rt::String(u"") : rt::HtmlText::escape(plain); }
 
 rt::String link(const rt::String& label, const rt::String& key) {
@@ -166,7 +164,7 @@ GuildInfoTab::~GuildInfoTab() {
 }
 
 void GuildInfoTab::startup() {
-    GameSprite::startup();
+    GuildTab::startup();
     _setDataBind->bind();
     _onRoleGuildChangeBind->bind();
     _setListBind->bind();
@@ -201,7 +199,7 @@ void GuildInfoTab::startup() {
 }
 
 void GuildInfoTab::reset() {
-    GameSprite::reset();
+    GuildTab::reset();
     clear();
     shown(requestBtn, false);
     _setDataBind->unbind();
@@ -341,19 +339,6 @@ void GuildInfoTab::noticeHandler(rt::MouseEvent&) {
     if (common::CommonNew::language() == common::CommonNew::JP) text(guildNoticeText, u"");
 }
 
-void GuildInfoTab::cancelGuildHandler(rt::MouseEvent&) {
-    using components::Alert;
-    Alert::show(lang(u"200049"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, rt::weakly(this, &T::closeHandler), true,
-                0, u"alert3", u"");
-}
-
-void GuildInfoTab::closeHandler(events::core::CloseEvent& e) {
-    if (!e.detail.isNullish() && rt::toString(e.detail) == components::Alert::OK())
-        dispatch(rt::make<events::guild::ExitGuildEvent>());
-}
-
-void GuildInfoTab::receiveHandler(rt::MouseEvent&) { dispatch(rt::make<events::guild::GuildGetRewardEvent>(false)); }
-
 void GuildInfoTab::setTitleClickHandler(rt::MouseEvent&) {
     const auto role = _vo->role_guild();
     if (role && role->guildRightVO && role->guildRightVO->title && common::CommonNew::language() != common::CommonNew::JP)
@@ -384,12 +369,6 @@ void GuildInfoTab::guildILeaderClickHandler(rt::TextEvent& e) {
 }
 
 void GuildInfoTab::requestBtnClickHandler(rt::MouseEvent&) { GuildRequestMemberListTab::show(rt::null); }
-
-void GuildInfoTab::awardLogBtnClickHandler(rt::MouseEvent&) { GuildAwardLogListTab::show(rt::null); }
-
-void GuildInfoTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-}
 
 void GuildInfoTab::applyBtnClickHandler(rt::MouseEvent&) {
     const auto& main = mainVO();

@@ -15,7 +15,7 @@
 // guildNoticeText, guildCoinsText, guildBattleApplyText, guildScoreText, declarationBtn, noticeBtn,
 // backBtn, requestBtn, receiveBtn, cancelGuildBtn, applyBtn, awardLogBtn; scoreImg places the score
 // icon, scrollBar (with the log's visible height) and list the award log).
-#include "game/display/GameSprite.h"
+#include "game/module/guild/GuildTab.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -46,8 +46,8 @@ class GuildVO;
 
 namespace game::module::guild {
 
-class GuildInfoTab : public game::display::GameSprite {
-    RT_CLASS(GuildInfoTab, game::display::GameSprite)
+class GuildInfoTab : public GuildTab {
+    RT_CLASS(GuildInfoTab, GuildTab)
 public:
     GuildInfoTab();
     ~GuildInfoTab() override;
@@ -77,14 +77,9 @@ private:
     void guildCreatorClickHandler(rt::TextEvent& e);
     void guildILeaderClickHandler(rt::TextEvent& e);
     void guildLeaderClickHandler(rt::TextEvent& e);
-    void receiveHandler(rt::MouseEvent& e);
-    void cancelGuildHandler(rt::MouseEvent& e);
-    void closeHandler(events::core::CloseEvent& e);
     void declarationHandler(rt::MouseEvent& e);
     void noticeHandler(rt::MouseEvent& e);
-    void backHandler(rt::MouseEvent& e);
     void clear();
-    void awardLogBtnClickHandler(rt::MouseEvent& e);
     void applyBtnClickHandler(rt::MouseEvent& e);
     void leftTimeUpdate(rt::Event& e);
     bool bidOffered() const;

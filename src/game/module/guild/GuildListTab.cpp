@@ -73,8 +73,6 @@ void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
     if (view) view->setVisible(visible);
 }
 
-void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, e); }
-
 }  // namespace
 
 GuildListTab::GuildListTab() {
@@ -135,7 +133,7 @@ void GuildListTab::showPager() {
 }
 
 void GuildListTab::startup() {
-    GameSprite::startup();
+    GuildTab::startup();
     _setListBind->bind();
     _onRoleGuildChangeBind->bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
@@ -155,7 +153,7 @@ void GuildListTab::startup() {
 }
 
 void GuildListTab::reset() {
-    GameSprite::reset();
+    GuildTab::reset();
     clear();
     _setListBind->unbind();
     _onRoleGuildChangeBind->unbind();
@@ -308,23 +306,6 @@ void GuildListTab::applyHandler(rt::MouseEvent&) {
 
 void GuildListTab::cancelApplyHandler(rt::MouseEvent&) {
     if (_selectGuild) dispatch(rt::make<events::guild::CancelJoinGuildEvent>(_selectGuild->guild_id));
-}
-
-void GuildListTab::receiveHandler(rt::MouseEvent&) { dispatch(rt::make<events::guild::GuildGetRewardEvent>(false)); }
-
-void GuildListTab::cancelGuildHandler(rt::MouseEvent&) {
-    using components::Alert;
-    Alert::show(lang(u"200049"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, rt::weakly(this, &T::closeHandler), true,
-                0, u"alert3", u"");
-}
-
-void GuildListTab::closeHandler(events::core::CloseEvent& e) {
-    if (!e.detail.isNullish() && rt::toString(e.detail) == components::Alert::OK())
-        dispatch(rt::make<events::guild::ExitGuildEvent>());
-}
-
-void GuildListTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
 }
 
 }  // namespace game::module::guild

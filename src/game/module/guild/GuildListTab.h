@@ -18,7 +18,7 @@
 // Layout: Guild.xml "guildList" (serachName with its "nameText" field, guildDeclarationText,
 // searchBtn, backBtn, createBtn, applyBtn, cancelApplyBtn, receiveBtn, cancelGuildBtn; checkBox,
 // list and page place the filter, the rows and the pager).
-#include "game/display/GameSprite.h"
+#include "game/module/guild/GuildTab.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -57,8 +57,8 @@ class GuildVO;
 namespace game::module::guild {
 
 class IGuild;
-class GuildListTab : public game::display::GameSprite {
-    RT_CLASS(GuildListTab, game::display::GameSprite)
+class GuildListTab : public GuildTab {
+    RT_CLASS(GuildListTab, GuildTab)
 public:
     // The message of an application sent without the panel.
     static constexpr const char16_t* FIXED_MESSAGE = u"この商会に入会したいんですが、よろしいでしょうか？";
@@ -92,16 +92,12 @@ protected:
 
 private:
     void onRoleGuildChangeBind(const rt::Value& value);
-    void cancelGuildHandler(rt::MouseEvent& e);
-    void closeHandler(events::core::CloseEvent& e);
-    void receiveHandler(rt::MouseEvent& e);
     void cancelApplyHandler(rt::MouseEvent& e);
     void archiveFilterClickHandler(rt::MouseEvent& e);
     void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void applyHandler(rt::MouseEvent& e);
     void createHandler(rt::MouseEvent& e);
     void searchHandler(rt::MouseEvent& e);
-    void backHandler(rt::MouseEvent& e);
     void clear();
     void pageChange(events::core::PageEvent& e);
     void setList(const rt::Value& value);

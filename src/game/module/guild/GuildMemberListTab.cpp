@@ -63,10 +63,8 @@ void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
     if (view) view->setVisible(visible);
 }
 
-void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, e); }
-
 void request(std::int32_t page, const rt::String& search) {
-    dispatch(rt::make<events::guild::GetGuildMembersEvent>(static_cast<std::uint32_t>(page < 1 ? 1 : page), search));
+    GuildTab::dispatch(rt::make<events::guild::GetGuildMembersEvent>(static_cast<std::uint32_t>(page < 1 ? 1 : page), search));
 }
 
 }  // namespace
@@ -106,7 +104,7 @@ rt::String GuildMemberListTab::searched() const {
 }
 
 void GuildMemberListTab::startup() {
-    GameSprite::startup();
+    GuildTab::startup();
     _setListBind->bind();
     _onRoleGuildChangeBind->bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
@@ -135,7 +133,7 @@ void GuildMemberListTab::startup() {
 }
 
 void GuildMemberListTab::reset() {
-    GameSprite::reset();
+    GuildTab::reset();
     _setListBind->unbind();
     _onRoleGuildChangeBind->unbind();
     _shownListeners.clear();
@@ -190,29 +188,10 @@ void GuildMemberListTab::pageChange(events::core::PageEvent& e) {
 
 void GuildMemberListTab::searchHandler(rt::MouseEvent&) { request(1, searched()); }
 
-void GuildMemberListTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-}
-
-void GuildMemberListTab::receiveHandler(rt::MouseEvent&) { dispatch(rt::make<events::guild::GuildGetRewardEvent>(false)); }
-
-void GuildMemberListTab::cancelGuildHandler(rt::MouseEvent&) {
-    using components::Alert;
-    Alert::show(lang(u"200049"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, rt::weakly(this, &T::closeHandler), true, 0,
-                u"alert3", u"");
-}
-
-void GuildMemberListTab::closeHandler(events::core::CloseEvent& e) {
-    if (!e.detail.isNullish() && rt::toString(e.detail) == components::Alert::OK())
-        dispatch(rt::make<events::guild::ExitGuildEvent>());
-}
-
 void GuildMemberListTab::guildDetailClickHandler(rt::MouseEvent&) { MemberInfoPanel::showPanel(rt::null); }
 
 void GuildMemberListTab::sendMailsHandler(rt::MouseEvent&) {
     information::showInformation(common::WindowName::INFORMATION_REPORT_TAB, lang(u"200093"));
 }
-
-void GuildMemberListTab::awardLogBtnClickHandler(rt::MouseEvent&) { GuildAwardLogListTab::show(rt::null); }
 
 }  // namespace game::module::guild

@@ -11,7 +11,7 @@
 // Layout: Guild.xml "guildPlayerList" (serachName with its "nameText" field, guildDetailText,
 // searchBtn, backBtn, receiveBtn, cancelGuildBtn, sendMailsBtn, awardLogBtn; list and page place
 // the rows and the pager).
-#include "game/display/GameSprite.h"
+#include "game/module/guild/GuildTab.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -47,8 +47,8 @@ class GuildVO;
 
 namespace game::module::guild {
 
-class GuildMemberListTab : public game::display::GameSprite {
-    RT_CLASS(GuildMemberListTab, game::display::GameSprite)
+class GuildMemberListTab : public GuildTab {
+    RT_CLASS(GuildMemberListTab, GuildTab)
 public:
     GuildMemberListTab();
     ~GuildMemberListTab() override;
@@ -72,13 +72,8 @@ private:
     void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void pageChange(events::core::PageEvent& e);
     void searchHandler(rt::MouseEvent& e);
-    void backHandler(rt::MouseEvent& e);
-    void receiveHandler(rt::MouseEvent& e);
-    void cancelGuildHandler(rt::MouseEvent& e);
-    void closeHandler(events::core::CloseEvent& e);
     void guildDetailClickHandler(rt::MouseEvent& e);
     void sendMailsHandler(rt::MouseEvent& e);
-    void awardLogBtnClickHandler(rt::MouseEvent& e);
     void clear();
     rt::String searched() const;
 

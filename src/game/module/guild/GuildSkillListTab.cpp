@@ -88,8 +88,6 @@ void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
     if (view) view->setVisible(visible);
 }
 
-void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, e); }
-
 void tip(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
 
 rt::Ref<rt::DynObject> glow(double alpha) {
@@ -163,7 +161,7 @@ rt::Ref<rt::TextField> GuildSkillListTab::amountField() const {
 }
 
 void GuildSkillListTab::startup() {
-    GameSprite::startup();
+    GuildTab::startup();
     _setListBind->bind();
     _onRoleGuildChangeBind->bind();
     dispatch(rt::make<events::guild::GetGuildSkillsEvent>());
@@ -187,7 +185,7 @@ void GuildSkillListTab::startup() {
 }
 
 void GuildSkillListTab::reset() {
-    GameSprite::reset();
+    GuildTab::reset();
     clear();
     shown(receiveBtn, false);
     _setListBind->unbind();
@@ -325,22 +323,5 @@ void GuildSkillListTab::fullLinkHandle(rt::MouseEvent&) {
 }
 
 void GuildSkillListTab::guildBtnClickHandler(rt::MouseEvent&) { GuildDonatePanel::showPanel(); }
-
-void GuildSkillListTab::receiveHandler(rt::MouseEvent&) { dispatch(rt::make<events::guild::GuildGetRewardEvent>(false)); }
-
-void GuildSkillListTab::cancelGuildHandler(rt::MouseEvent&) {
-    using components::Alert;
-    Alert::show(lang(u"200049"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, rt::weakly(this, &T::closeHandler), true,
-                0, u"alert3", u"");
-}
-
-void GuildSkillListTab::closeHandler(events::core::CloseEvent& e) {
-    if (!e.detail.isNullish() && rt::toString(e.detail) == components::Alert::OK())
-        dispatch(rt::make<events::guild::ExitGuildEvent>());
-}
-
-void GuildSkillListTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-}
 
 }  // namespace game::module::guild

@@ -21,7 +21,7 @@
 // the grid, the pager, the fill link and the selected skill's picture).
 #include <cstdint>
 
-#include "game/display/GameSprite.h"
+#include "game/module/guild/GuildTab.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -64,8 +64,8 @@ class GuildVO;
 
 namespace game::module::guild {
 
-class GuildSkillListTab : public game::display::GameSprite {
-    RT_CLASS(GuildSkillListTab, game::display::GameSprite)
+class GuildSkillListTab : public GuildTab {
+    RT_CLASS(GuildSkillListTab, GuildTab)
 public:
     static constexpr std::int32_t EACH_NUM = 16;
 
@@ -107,10 +107,6 @@ private:
     void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void onSelectGuildSkill(const rt::Ref<vo::guild::GuildSkillSimpleVO>& skill);
     void fullLinkHandle(rt::MouseEvent& e);
-    void cancelGuildHandler(rt::MouseEvent& e);
-    void closeHandler(events::core::CloseEvent& e);
-    void receiveHandler(rt::MouseEvent& e);
-    void backHandler(rt::MouseEvent& e);
     void clear();
     void guildBtnClickHandler(rt::MouseEvent& e);
     void itemMouseOverHandler(components::velmarComponents::events::ListEvent& e);

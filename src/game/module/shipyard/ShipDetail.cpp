@@ -120,11 +120,6 @@ rt::Ref<ShipSimpleVO> shipOf(const rt::Value& cell) {
     return item ? item->data().as<ShipSimpleVO>() : nullptr;
 }
 
-std::int32_t pagesOf(std::int32_t n) {
-    const std::int32_t pages = n / ShipDetail::shipEachNum + (n % ShipDetail::shipEachNum ? 1 : 0);
-    return pages < 1 ? 1 : pages;
-}
-
 rt::String iconString(std::int32_t id) {
     switch (id) {
         case 6: return u"sf_zlz_50";
@@ -172,12 +167,7 @@ void ShipDetail::onCreated(Token) {
     _setListBind->unbind();
     _selectChangeBind->unbind();
 
-    tipOf(skillIcon, lang(u"1400319"));
-    tipOf(sailorIcon, lang(u"1400320"));
-    tipOf(dockIcon, lang(u"1400321"));
-    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
-    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
-    tipOf(speedIcon, lang(u"1400324"));
+    ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     for (const auto& t : {levelText, tejiText, attackText, defendText, speedText, supplyText, sailorText, stuffText,
                           spiritTitleText})
         if (t) t->setTextType(u"htmlText");
@@ -234,7 +224,7 @@ void ShipDetail::setValue(const rt::Value& value) {
     _selection.clear();
     _list->setData(ships);
     _main->selectShip(selectShip);
-    setPages(pagesOf(ships ? ships->length() : 0));
+    setPages(utils::PagesUtil::pageCount(ships ? ships->length() : 0, shipEachNum));
     auto shown = selectShip;
     if (!shown && ships && ships->length() > 0) shown = ships->getValueByIndex(0).as<ShipSimpleVO>();
     selectChange(shown);
@@ -264,7 +254,7 @@ void ShipDetail::setList(const rt::Ref<utils::IHashMap>& value) {
     if (!value || value->length() == 0) return;
     _list->setSelectedIndex(0);
     if (!selectShip) selectShip = _list->selectedItem().as<ShipSimpleVO>();
-    setPages(pagesOf(value->length()));
+    setPages(utils::PagesUtil::pageCount(value->length(), shipEachNum));
 }
 
 void ShipDetail::setParentBind(bool value) {
@@ -371,34 +361,7 @@ void ShipDetail::sellHandler(rt::MouseEvent*) {
 
 // ---- the display ----
 
-ShipDetailDisplay ShipDetail::display() const {
-    ShipDetailDisplay d;
-    d.nameText = nameText;
-    d.tejiText = tejiText;
-    d.levelText = levelText;
-    d.sailorText = sailorText;
-    d.supplyText = supplyText;
-    d.speedText = speedText;
-    d.attackText = attackText;
-    d.defendText = defendText;
-    d.infoText = infoText;
-    d.skillText = skillText;
-    d.maxSailorText = maxSailorText;
-    d.maxAltText = maxAltText;
-    d.maxSupplyText = maxSupplyText;
-    d.maxCargoText = maxCargoText;
-    d.stuffText = stuffText;
-    d.spiritTitleText = spiritTitleText;
-    d.shipImg = shipImg;
-    d.ships = _list;
-    d.spaces = imgLIst;
-    d.aftercastle = aftercastle;
-    d.bowImg = bowImg;
-    d.armor = armor;
-    d.artillery = artillery;
-    d.star = star;
-    return d;
-}
+ShipDetailDisplay ShipDetail::display() const { return ShipDetailDisplay::of(*this); }
 
 void ShipDetail::clearPlaces() { display().clearPlaces(); }
 
@@ -485,36 +448,7 @@ void ShipDetailDisplay::show(const rt::Ref<ShipSimpleVO>& value) const {
         if (coinsIcon) coinsIcon->setVisible(true);
     }
     if (stuffText) stuffText->setHtmlText(value->stuffs && value->stuffs->length() > 0 ? lang(u"710121") : rt::String());
-    if (const auto& base = value->shipBase) {
-        const struct {
-            const rt::Ref<display::GameTextField>& field;
-            std::uint32_t value;
-            const char16_t* category;
-            const char16_t* caption;
-        } rows[] = {{attackText, base->attack, ItemStuffVO::CANNON, u"390007"},
-                    {defendText, base->defence, ItemStuffVO::DECK, u"390008"},
-                    {speedText, base->speed, ItemStuffVO::SAILS, u"380011"}};
-        for (const auto& r : rows) {
-            if (!r.field) continue;
-            r.field->setHtmlText(digits(r.value) + value->getValueByCategory(r.category, BONUS_COLOUR));
-            r.field->setToolTip(lang(r.caption) + digits(r.value + value->getValueByStuffCategory(r.category)));
-        }
-    }
-    if (const auto& now = value->shipAttribute) {
-        const struct {
-            const rt::Ref<display::GameTextField>& field;
-            std::uint32_t value;
-            const char16_t* category;
-            const char16_t* caption;
-        } rows[] = {{supplyText, now->supplies, ItemStuffVO::SUPPLIES, u"380010"},
-                    {sailorText, now->sailors, ItemStuffVO::SAILORS, u"380009"}};
-        for (const auto& r : rows) {
-            if (!r.field) continue;
-            const double bonus = value->getValueByStuffCategory(r.category);
-            r.field->setHtmlText(digits(r.value - bonus) + value->getValueByCategory(r.category, BONUS_COLOUR));
-            r.field->setToolTip(lang(r.caption) + digits(r.value));
-        }
-    }
+    showValues(*value, attackText, defendText, speedText, supplyText, sailorText);
     if (value->equipments)
         for (int i = 0; i < value->equipments->length(); ++i) {
             auto item = value->equipments->getValueByIndex(i).as<vo::fleet::EquipmentRoleSimpleVO>();
@@ -535,16 +469,60 @@ void ShipDetailDisplay::show(const rt::Ref<ShipSimpleVO>& value) const {
     }
     if (value->spaces) value->spaces->sortOn(rt::Value(u"sort_category_id"), rt::Value(double(rt::Array::NUMERIC)));
     if (spaces) spaces->setData(value->spaces);
-    if (ships)
-        for (std::int32_t i = 0; i < ships->numChildren(); ++i)
-            if (auto cell = rt::as<ShipItem>(ships->getChildAt(i)))
-                if (cell->bg2) {
-                    auto ship = cell->data().as<ShipSimpleVO>();
-                    cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-                }
+    if (ships) ShipItem::markShown(*ships, *value);
     if (value->spirit_info && spiritTitleText)
         spiritTitleText->setHtmlText(lang(u"1400385") + u" " +
                                      vo::item::ItemBasicVO::getColor(digits(value->spirit_info->spirit_level), u"383838"));
+}
+
+void ShipDetailDisplay::tipIcons(const rt::Ref<rt::DisplayObject>& skillIcon, const rt::Ref<rt::DisplayObject>& sailorIcon,
+                                 const rt::Ref<rt::DisplayObject>& dockIcon,
+                                 const rt::Ref<rt::DisplayObject>& artilleryIcon,
+                                 const rt::Ref<rt::DisplayObject>& defendIcon,
+                                 const rt::Ref<rt::DisplayObject>& speedIcon) {
+    tipOf(skillIcon, lang(u"1400319"));
+    tipOf(sailorIcon, lang(u"1400320"));
+    tipOf(dockIcon, lang(u"1400321"));
+    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
+    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
+    tipOf(speedIcon, lang(u"1400324"));
+}
+
+void ShipDetailDisplay::showValues(const ShipSimpleVO& value, const rt::Ref<display::GameTextField>& attackText,
+                                   const rt::Ref<display::GameTextField>& defendText,
+                                   const rt::Ref<display::GameTextField>& speedText,
+                                   const rt::Ref<display::GameTextField>& supplyText,
+                                   const rt::Ref<display::GameTextField>& sailorText) {
+    if (const auto& base = value.shipBase) {
+        const struct {
+            const rt::Ref<display::GameTextField>& field;
+            std::uint32_t value;
+            const char16_t* category;
+            const char16_t* caption;
+        } rows[] = {{attackText, base->attack, ItemStuffVO::CANNON, u"390007"},
+                    {defendText, base->defence, ItemStuffVO::DECK, u"390008"},
+                    {speedText, base->speed, ItemStuffVO::SAILS, u"380011"}};
+        for (const auto& r : rows) {
+            if (!r.field) continue;
+            r.field->setHtmlText(digits(r.value) + value.getValueByCategory(r.category, BONUS_COLOUR));
+            r.field->setToolTip(lang(r.caption) + digits(r.value + value.getValueByStuffCategory(r.category)));
+        }
+    }
+    if (const auto& now = value.shipAttribute) {
+        const struct {
+            const rt::Ref<display::GameTextField>& field;
+            std::uint32_t value;
+            const char16_t* category;
+            const char16_t* caption;
+        } rows[] = {{supplyText, now->supplies, ItemStuffVO::SUPPLIES, u"380010"},
+                    {sailorText, now->sailors, ItemStuffVO::SAILORS, u"380009"}};
+        for (const auto& r : rows) {
+            if (!r.field) continue;
+            const double bonus = value.getValueByStuffCategory(r.category);
+            r.field->setHtmlText(digits(r.value - bonus) + value.getValueByCategory(r.category, BONUS_COLOUR));
+            r.field->setToolTip(lang(r.caption) + digits(r.value));
+        }
+    }
 }
 
 void ShipDetail::initBlessBg() {

@@ -97,6 +97,53 @@ struct ShipDetailDisplay {
     // Shows a ship (after clear and clearPlaces): everything but the panel's card, blessing area
     // and captain; the list entry of the ship carries the mark.
     void show(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) const;
+
+    // The display of a view with the detail's parts under their own names (the detail panel, the
+    // detail tab): the parts the view has; the options stay the defaults.
+    template <class View>
+    static ShipDetailDisplay of(const View& v) {
+        ShipDetailDisplay d;
+        d.nameText = v.nameText;
+        d.tejiText = v.tejiText;
+        d.levelText = v.levelText;
+        d.sailorText = v.sailorText;
+        d.supplyText = v.supplyText;
+        d.speedText = v.speedText;
+        d.attackText = v.attackText;
+        d.defendText = v.defendText;
+        d.infoText = v.infoText;
+        d.skillText = v.skillText;
+        d.maxSailorText = v.maxSailorText;
+        d.maxAltText = v.maxAltText;
+        d.maxSupplyText = v.maxSupplyText;
+        d.maxCargoText = v.maxCargoText;
+        if constexpr (requires { v.stuffText; }) d.stuffText = v.stuffText;
+        if constexpr (requires { v.spiritTitleText; }) d.spiritTitleText = v.spiritTitleText;
+        if constexpr (requires { v.priceText; }) d.priceText = v.priceText;
+        if constexpr (requires { v.coinsIcon; }) d.coinsIcon = v.coinsIcon;
+        d.shipImg = v.shipImg;
+        d.ships = v.list();
+        d.spaces = v.spaceList();
+        d.aftercastle = v.aftercastle;
+        d.bowImg = v.bowImg;
+        d.armor = v.armor;
+        d.artillery = v.artillery;
+        d.star = v.star;
+        return d;
+    }
+
+    // The captions of the value icons (null ones are skipped), for every view of a ship's detail.
+    static void tipIcons(const rt::Ref<rt::DisplayObject>& skillIcon, const rt::Ref<rt::DisplayObject>& sailorIcon,
+                         const rt::Ref<rt::DisplayObject>& dockIcon, const rt::Ref<rt::DisplayObject>& artilleryIcon,
+                         const rt::Ref<rt::DisplayObject>& defendIcon, const rt::Ref<rt::DisplayObject>& speedIcon);
+    // A player's ship's values (null fields are skipped): attack, defence and speed as the base
+    // value and the refit stuffs' bonus, supplies and sailors as the current value less the bonus
+    // and the bonus, each with its total as the tip. The refit tab shows them the same way.
+    static void showValues(const vo::shipyard::ShipSimpleVO& value, const rt::Ref<display::GameTextField>& attackText,
+                           const rt::Ref<display::GameTextField>& defendText,
+                           const rt::Ref<display::GameTextField>& speedText,
+                           const rt::Ref<display::GameTextField>& supplyText,
+                           const rt::Ref<display::GameTextField>& sailorText);
 };
 
 class ShipDetail : public SinglePanel, public rt::Singleton<ShipDetail> {

@@ -5,10 +5,12 @@
 #include "game/common/Constants.h"
 #include "game/components/GameLoader.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
@@ -53,6 +55,37 @@ rt::Ref<display::GameTextField> text(ShipItem& item, const char16_t* name, doubl
 }
 
 }  // namespace
+
+rt::Ref<vo::shipyard::ShipSimpleVO> ShipItem::shipOf(const rt::Value& cell) {
+    if (auto ship = cell.as<vo::shipyard::ShipSimpleVO>()) return ship;
+    auto item = cell.as<ShipItem>();
+    return item ? item->data().as<vo::shipyard::ShipSimpleVO>() : nullptr;
+}
+
+bool ShipItem::holds(rt::Object* target) {
+    auto* shown = dynamic_cast<rt::DisplayObject*>(target);
+    return shown && (dynamic_cast<ShipItem*>(shown) || rt::as<ShipItem>(shown->parent()));
+}
+
+void ShipItem::touch(vo::main::MainVO& main, const rt::Ref<vo::shipyard::ShipSimpleVO>& ship) {
+    const auto before = main.selectShip();
+    const bool again = before && ship && before->role_ship_id == ship->role_ship_id;
+    main.selectShip(ship);
+    using gameUI::chatnew::ChatUserOptionTipPanel;
+    if (again)
+        ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
+    else if (auto options = ChatUserOptionTipPanel::existing())
+        options->removeEvent(rt::Value(true));
+}
+
+void ShipItem::markShown(components::velmarComponents::List& list, const vo::shipyard::ShipSimpleVO& shown) {
+    for (std::int32_t i = 0; i < list.numChildren(); ++i)
+        if (auto cell = rt::as<ShipItem>(list.getChildAt(i)))
+            if (cell->bg2) {
+                auto ship = cell->data().as<vo::shipyard::ShipSimpleVO>();
+                cell->bg2->setVisible(ship && ship->role_ship_id == shown.role_ship_id);
+            }
+}
 
 ShipItem::ShipItem() {
     setItemWidth(static_cast<std::int32_t>(SIZE));

@@ -18,11 +18,23 @@ class MouseEvent;
 class MovieClip;
 class Shape;
 }  // namespace rt
+namespace rt {
+class Object;
+}
 namespace game::components {
 class GameLoader;
 }
+namespace game::components::velmarComponents {
+class List;
+}
 namespace game::display {
 class GameTextField;
+}
+namespace game::vo::main {
+class MainVO;
+}
+namespace game::vo::shipyard {
+class ShipSimpleVO;
 }
 
 namespace game::module::shipyard {
@@ -33,6 +45,17 @@ public:
     static constexpr double SIZE = 64;
 
     ShipItem();
+
+    // The ship a ship list's event carries: the ship itself or its cell's ship (null: neither).
+    static rt::Ref<vo::shipyard::ShipSimpleVO> shipOf(const rt::Value& cell);
+    // Whether a click's target is a ship cell or a part of one: the cell takes its clicks itself
+    // (its parts take none), so a host's stage click handler lets these pass.
+    static bool holds(rt::Object* target);
+    // A touch of a ship in a shipyard tab's list: the ship becomes the main model's selected ship;
+    // a second touch of the selected ship opens the ship option menu, another ship closes it.
+    static void touch(vo::main::MainVO& main, const rt::Ref<vo::shipyard::ShipSimpleVO>& ship);
+    // Marks (bg2) the cells of a ship list that hold the shown ship and unmarks the others.
+    static void markShown(components::velmarComponents::List& list, const vo::shipyard::ShipSimpleVO& shown);
 
     void clear();
     void addEvent();

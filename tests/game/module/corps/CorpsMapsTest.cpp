@@ -105,7 +105,6 @@ protected:
     void TearDown() override {
         listeners.clear();
         attackFun = nullptr;
-        lastLine = nullptr;
         ui->corps = nullptr;
         scene = nullptr;
         GuildBattle::TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
@@ -174,27 +173,12 @@ protected:
             if (auto g = rt::as<rt::GlowFilter>(f)) return g->alpha;
         return -1;  // no glow at all
     }
-    // The tips shown from now on, one after another.
-    std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 12; ++i) {
-            auto rm = game::net::ResultManager::existing();
-            auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
-            if (line && line != lastLine) {
-                lastLine = line;
-                out.push_back(line->value.toUtf8());
-            }
-            advance(600);
-        }
-        return out;
-    }
 
     rt::Ref<Corps> scene;
     rt::Connections listeners;
     std::vector<std::string> sent;
     std::function<void()> attackFun;
     // Held, so that a later line never takes its place in memory.
-    rt::Ref<game::vo::net::ResultString> lastLine;
 };
 
 TEST_F(CorpsMapsTest, TheOuterMapDrawsOnlyTheDefenceForts) {

@@ -82,7 +82,6 @@ protected:
     }
     void TearDown() override {
         listeners.clear();
-        lastLine = nullptr;
         panel = nullptr;
         GuildBattle::TIME_LEFT = std::numeric_limits<double>::quiet_NaN();
         UiFixture::TearDown();
@@ -126,19 +125,6 @@ protected:
         for (const auto& i : icons()) out.push_back(i->sparkBox && i->sparkBox->visible());
         return out;
     }
-    std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 12; ++i) {
-            auto rm = game::net::ResultManager::existing();
-            auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
-            if (line && line != lastLine) {
-                lastLine = line;
-                out.push_back(line->value.toUtf8());
-            }
-            advance(600);
-        }
-        return out;
-    }
     void choose(std::size_t i) {
         const auto list = icons();
         ASSERT_LT(i, list.size());
@@ -148,7 +134,6 @@ protected:
     rt::Ref<CorpsPropsInfo> panel;
     rt::Connections listeners;
     std::vector<std::string> sent;
-    rt::Ref<game::vo::net::ResultString> lastLine;
 };
 
 TEST_F(CorpsPropsInfoTest, OnlyPropsNotOwnedBeforeSparkle) {

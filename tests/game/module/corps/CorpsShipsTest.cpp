@@ -114,7 +114,6 @@ protected:
     }
     void TearDown() override {
         listeners.clear();
-        lastLine = nullptr;
         ui->corps = nullptr;
         scene = nullptr;
         UiFixture::TearDown();
@@ -163,19 +162,6 @@ protected:
         for (int i = 0; i < scene->numChildren(); ++i) n += rt::is<game::module::fight::FightNumberText>(scene->getChildAt(i));
         return n;
     }
-    std::vector<std::string> tips() {
-        std::vector<std::string> out;
-        for (int i = 0; i < 12; ++i) {
-            auto rm = game::net::ResultManager::existing();
-            auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
-            if (line && line != lastLine) {
-                lastLine = line;
-                out.push_back(line->value.toUtf8());
-            }
-            advance(600);
-        }
-        return out;
-    }
     static rt::Ref<ItemCorpsVO> prop(bool directUse) {
         auto p = rt::make<ItemCorpsVO>();
         p->role_item_id = u"r9";
@@ -188,7 +174,6 @@ protected:
     rt::Ref<Corps> scene;
     rt::Connections listeners;
     std::vector<std::string> sent;
-    rt::Ref<game::vo::net::ResultString> lastLine;
 };
 
 TEST_F(CorpsShipsTest, TheOwnShipStandsOnItsSidesPlaceWithItsTexts) {

@@ -169,12 +169,7 @@ rt::Ref<rt::Array> onlyGrey() {
 ShipCreateTab::ShipCreateTab() {
     setName(u"shipCreateTab");
     _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipCreateTab");
-    if (auto bg = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_layout.entry(u"nameBg").key(u"view")))) {
-        nameTitleBg = bg;
-        _layout.entry(u"nameBg").dress(*bg);
-        bg->setName(u"nameTitleBg");
-        addChild(bg);
-    }
+    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     if (auto clip = rt::as<rt::MovieClip>(weightProcessBar)) clip->gotoAndStop(rt::Value(1.0));
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");

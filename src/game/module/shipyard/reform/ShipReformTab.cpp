@@ -26,13 +26,10 @@
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
@@ -50,7 +47,6 @@ namespace game::module::shipyard::reform {
 using common::lang;
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
-using vo::item::ItemStuffVO;
 using vo::shipyard::ShipSimpleVO;
 using vo::shipyard::ShipSpaceVO;
 
@@ -82,23 +78,11 @@ RT_DEFINE_CLASS(ShipReformTab, "game.module.shipyard.reform.ShipReformTab") {
 
 namespace {
 
-const char16_t* const BONUS_COLOUR = u"0b7200";
-
 void closeShipTip() {
     if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent(rt::Value(true));
 }
 void closeOptions() {
     if (auto options = gameUI::chatnew::ChatUserOptionTipPanel::existing()) options->removeEvent(rt::Value(true));
-}
-
-void tipOf(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
-    if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
-}
-
-rt::Ref<ShipSimpleVO> shipOf(const rt::Value& cell) {
-    if (auto ship = cell.as<ShipSimpleVO>()) return ship;
-    auto item = cell.as<ShipItem>();
-    return item ? item->data().as<ShipSimpleVO>() : nullptr;
 }
 
 void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text)); }
@@ -110,12 +94,7 @@ rt::String digits(double n) { return rt::numberToString(n); }
 ShipReformTab::ShipReformTab() {
     setName(u"shipReformTab");
     _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipReform");
-    if (auto bg = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_layout.entry(u"nameBg").key(u"view")))) {
-        nameTitleBg = bg;
-        _layout.entry(u"nameBg").dress(*bg);
-        bg->setName(u"nameTitleBg");
-        addChild(bg);
-    }
+    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
@@ -131,12 +110,7 @@ ShipReformTab::ShipReformTab() {
     _setListBind->unbind();
     _selectChangeBind->unbind();
 
-    tipOf(skillIcon, lang(u"1400319"));
-    tipOf(sailorIcon, lang(u"1400320"));
-    tipOf(dockIcon, lang(u"1400321"));
-    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
-    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
-    tipOf(speedIcon, lang(u"1400324"));
+    ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     for (const auto& t : {attackText, defendText, speedText, sailorText, supplyText, shipInfoText})
         if (t) t->setTextType(u"htmlText");
 }
@@ -194,10 +168,7 @@ void ShipReformTab::setList(const rt::Ref<utils::IHashMap>& value) {
     _shipData = rt::as<utils::HashMap>(value);
     if (!_shipData) return;
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
-    const std::int32_t n = _shipData->length();
-    std::int32_t pages = n / shipEachNum + (n % shipEachNum ? 1 : 0);
-    if (pages == 0) pages = 1;
-    _page->setPageNum(pages);
+    _page->setPageNum(utils::PagesUtil::pageCount(_shipData->length(), shipEachNum));
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage()));
     if (auto selected = _vo->selectShip()) {
         selectChange(selected);
@@ -215,26 +186,14 @@ void ShipReformTab::pageChange(events::core::PageEvent& e) {
     _list->setSelectedIndex(0);
 }
 
-void ShipReformTab::itemSelectedHandler(ListEvent& e) {
-    auto ship = shipOf(e.data);
-    const auto before = _vo->selectShip();
-    const bool again = before && ship && before->role_ship_id == ship->role_ship_id;
-    _vo->selectShip(ship);
-    if (again)
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
-    else
-        closeOptions();
-}
+void ShipReformTab::itemSelectedHandler(ListEvent& e) { ShipItem::touch(*_vo, ShipItem::shipOf(e.data)); }
 
 void ShipReformTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
-    // A ship cell takes its clicks itself (its children take none): the cell or a child of it.
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-    if (target && (dynamic_cast<ShipItem*>(target) || rt::as<ShipItem>(target->parent()))) return;
-    closeOptions();
+    if (!ShipItem::holds(e.target())) closeOptions();
 }
 
 void ShipReformTab::shipItemMouseOverHandler(ListEvent& e) {
-    if (auto ship = shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
+    if (auto ship = ShipItem::shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
 }
 
 void ShipReformTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
@@ -265,36 +224,7 @@ void ShipReformTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         tejiText->setText(value->magic);
         tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
     }
-    if (const auto& base = value->shipBase) {
-        const struct {
-            const rt::Ref<display::GameTextField>& field;
-            std::uint32_t value;
-            const char16_t* category;
-            const char16_t* caption;
-        } rows[] = {{attackText, base->attack, ItemStuffVO::CANNON, u"390007"},
-                    {defendText, base->defence, ItemStuffVO::DECK, u"390008"},
-                    {speedText, base->speed, ItemStuffVO::SAILS, u"380011"}};
-        for (const auto& r : rows) {
-            if (!r.field) continue;
-            r.field->setHtmlText(digits(r.value) + value->getValueByCategory(r.category, BONUS_COLOUR));
-            r.field->setToolTip(lang(r.caption) + digits(r.value + value->getValueByStuffCategory(r.category)));
-        }
-    }
-    if (const auto& now = value->shipAttribute) {
-        const struct {
-            const rt::Ref<display::GameTextField>& field;
-            std::uint32_t value;
-            const char16_t* category;
-            const char16_t* caption;
-        } rows[] = {{supplyText, now->supplies, ItemStuffVO::SUPPLIES, u"380010"},
-                    {sailorText, now->sailors, ItemStuffVO::SAILORS, u"380009"}};
-        for (const auto& r : rows) {
-            if (!r.field) continue;
-            const double bonus = value->getValueByStuffCategory(r.category);
-            r.field->setHtmlText(digits(r.value - bonus) + value->getValueByCategory(r.category, BONUS_COLOUR));
-            r.field->setToolTip(lang(r.caption) + digits(r.value));
-        }
-    }
+    ShipDetailDisplay::showValues(*value, attackText, defendText, speedText, supplyText, sailorText);
     if (star) star->setData(value->rare, true, rt::null);
     if (maxSailorText) maxSailorText->setText(digits(value->max_sailor_room));
     if (maxArtillerText) maxArtillerText->setText(digits(value->max_artilleries));
@@ -310,12 +240,7 @@ void ShipReformTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         value->spaces->sortOn(rt::Value(names), rt::Value(double(rt::Array::NUMERIC)));
     }
     imgList->setData(value->spaces);
-    for (std::int32_t i = 0; i < _list->numChildren(); ++i)
-        if (auto cell = rt::as<ShipItem>(_list->getChildAt(i)))
-            if (cell->bg2) {
-                auto ship = cell->data().as<ShipSimpleVO>();
-                cell->bg2->setVisible(ship && ship->role_ship_id == value->role_ship_id);
-            }
+    ShipItem::markShown(*_list, *value);
     guide::GuideManager::getInstance()->checkData();
 }
 

@@ -94,17 +94,6 @@ void tipOf(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
     if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
 }
 
-rt::Ref<ShipSimpleVO> shipOf(const rt::Value& cell) {
-    if (auto ship = cell.as<ShipSimpleVO>()) return ship;
-    auto item = cell.as<ShipItem>();
-    return item ? item->data().as<ShipSimpleVO>() : nullptr;
-}
-
-std::int32_t pagesOf(std::int32_t n) {
-    const std::int32_t pages = n / ShipDetailTab::shipEachNum + (n % ShipDetailTab::shipEachNum ? 1 : 0);
-    return pages < 1 ? 1 : pages;
-}
-
 }  // namespace
 
 ShipDetailTab::ShipDetailTab() {
@@ -129,12 +118,7 @@ ShipDetailTab::ShipDetailTab() {
     _setListBind->unbind();
     _selectChangeBind->unbind();
 
-    tipOf(skillIcon, lang(u"1400319"));
-    tipOf(sailorIcon, lang(u"1400320"));
-    tipOf(dockIcon, lang(u"1400321"));
-    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
-    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
-    tipOf(speedIcon, lang(u"1400324"));
+    ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     tipOf(coinsIcon, lang(u"810406"));
     for (const auto& t : {tejiText, attackText, defendText, speedText, supplyText, sailorText, priceText})
         if (t) t->setTextType(u"htmlText");
@@ -147,31 +131,7 @@ ShipDetailTab::~ShipDetailTab() {
 }
 
 ShipDetailDisplay ShipDetailTab::display() const {
-    ShipDetailDisplay d;
-    d.nameText = nameText;
-    d.tejiText = tejiText;
-    d.levelText = levelText;
-    d.sailorText = sailorText;
-    d.supplyText = supplyText;
-    d.speedText = speedText;
-    d.attackText = attackText;
-    d.defendText = defendText;
-    d.infoText = infoText;
-    d.skillText = skillText;
-    d.maxSailorText = maxSailorText;
-    d.maxAltText = maxAltText;
-    d.maxSupplyText = maxSupplyText;
-    d.maxCargoText = maxCargoText;
-    d.priceText = priceText;
-    d.coinsIcon = coinsIcon;
-    d.shipImg = shipImg;
-    d.ships = _list;
-    d.spaces = imgLIst;
-    d.aftercastle = aftercastle;
-    d.bowImg = bowImg;
-    d.armor = armor;
-    d.artillery = artillery;
-    d.star = star;
+    auto d = ShipDetailDisplay::of(*this);
     d.options.level = true;
     d.options.experience = true;
     d.options.salePrice = true;
@@ -223,7 +183,7 @@ void ShipDetailTab::setList(const rt::Ref<utils::IHashMap>& value) {
     if (!_shipData || _shipData->length() == 0) return;
     if (_shipPage->currentPage() == 0) _shipPage->setCurrentPage(1);
     const std::int32_t page = _shipPage->currentPage();
-    _shipPage->setPageNum(pagesOf(_shipData->length()));
+    _shipPage->setPageNum(utils::PagesUtil::pageCount(_shipData->length(), shipEachNum));
     _shipPage->setCurrentPage(page);
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, page));
     auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
@@ -238,22 +198,10 @@ void ShipDetailTab::shipPageChange(events::core::PageEvent& e) {
     _list->setSelectedIndex(0);
 }
 
-void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) {
-    auto ship = shipOf(e.data);
-    const auto before = _main->selectShip();
-    const bool same = before && ship && before->role_ship_id == ship->role_ship_id;
-    _main->selectShip(ship);
-    if (same)
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayShipOptionTipPanel();
-    else
-        closeOptions();
-}
+void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) { ShipItem::touch(*_main, ShipItem::shipOf(e.data)); }
 
 void ShipDetailTab::stageClick(rt::MouseEvent& e) {
-    // A ship cell takes its clicks itself (its children take none): the cell or a child of it.
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-    if (target && (dynamic_cast<ShipItem*>(target) || rt::as<ShipItem>(target->parent()))) return;
-    closeOptions();
+    if (!ShipItem::holds(e.target())) closeOptions();
 }
 
 // ---- the display ----
@@ -304,7 +252,7 @@ void ShipDetailTab::cancelHandler(rt::MouseEvent&) {
 // ---- hover tips ----
 
 void ShipDetailTab::shipOver(ListEvent& e) {
-    if (auto ship = shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
+    if (auto ship = ShipItem::shipOf(e.data)) gameUI::ShipInfoToolTip::getInstance()->setData(ship);
 }
 void ShipDetailTab::shipOut(ListEvent&) { closeShipTip(); }
 

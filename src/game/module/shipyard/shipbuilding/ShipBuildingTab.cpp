@@ -21,6 +21,7 @@
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/guide/GuideShipYardManager.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -29,7 +30,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
@@ -108,13 +108,7 @@ rt::String digits(double n) { return rt::numberToString(n); }
 ShipBuildingTab::ShipBuildingTab() {
     setName(u"shipBuildingTab");
     _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipBuilding");
-    if (auto bg = rt::as<rt::DisplayObject>(
-            utils::Initialization::getInstance(_layout.entry(u"nameBg").key(u"view")))) {
-        nameTitleBg = bg;
-        _layout.entry(u"nameBg").dress(*bg);
-        bg->setName(u"nameTitleBg");
-        addChild(bg);
-    }
+    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
@@ -136,12 +130,7 @@ ShipBuildingTab::ShipBuildingTab() {
     _selectChangeBind =
         BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _vo, u"selectedShip");
 
-    tipOf(skillIcon, lang(u"1400319"));
-    tipOf(sailorIcon, lang(u"1400320"));
-    tipOf(dockIcon, lang(u"1400321"));
-    tipOf(artilleryIcon, lang(u"390007") + lang(u"1400314"));
-    tipOf(defendIcon, lang(u"390008") + lang(u"1400315"));
-    tipOf(speedIcon, lang(u"1400324"));
+    ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     tipOf(coinsIcon, lang(u"810406"));
     if (warningText) {
         warningText->setTextType(u"htmlText");
@@ -207,9 +196,7 @@ void ShipBuildingTab::setList(const rt::Ref<utils::IHashMap>& value) {
         if (!mine) _shipData->add(rt::Value(ship));
     }
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
-    const std::int32_t n = _shipData->length();
-    std::int32_t pages = n / shipEachNum + (n % shipEachNum ? 1 : 0);
-    if (pages == 0) pages = 1;
+    const std::int32_t pages = utils::PagesUtil::pageCount(_shipData->length(), shipEachNum);
     _page->setPageNum(pages);
     if (_page->currentPage() >= pages) _page->setCurrentPage(pages);
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage()));
