@@ -9,6 +9,7 @@
 #include "game/controls/ShipyardController.h"
 #include "game/controls/StoryController.h"
 #include "game/controls/StoryWindowController.h"
+#include "game/controls/TaskController.h"
 #include "rt/Singletons.h"
 
 namespace game {
@@ -26,6 +27,7 @@ struct Controllers {
     rt::Ref<controls::StoryWindowController> storyWindow;
     rt::Ref<controls::ItemController> item;
     rt::Ref<controls::AssistentController> assistent;
+    rt::Ref<controls::TaskController> task;
 };
 
 void registerControllers() {
@@ -41,6 +43,7 @@ void registerControllers() {
         c->storyWindow = mvc::control::FrontController::install<controls::StoryWindowController>();
         c->item = mvc::control::FrontController::install<controls::ItemController>();
         c->assistent = mvc::control::FrontController::install<controls::AssistentController>();
+        c->task = mvc::control::FrontController::install<controls::TaskController>();
         return c;
     });
 }

@@ -77,6 +77,9 @@
 #include "game/commands/information/friend/InviteFriendCommand.h"
 #include "game/commands/information/mail/GetMailInfoCommand.h"
 #include "game/commands/information/report/GetReportInfoCommand.h"
+#include "game/commands/task/GiveUpFeedRewardCommand.h"
+#include "game/commands/task/ShareTaskFeedCommand.h"
+#include "game/commands/task/daily/GetDailyTaskListCommand.h"
 
 namespace game::controls {
 
@@ -169,6 +172,11 @@ MainController::MainController() {
         events::information::friends::InviteFriendEvent::EVENT_ID);
     addCommand<commands::information::report::GetReportInfoCommand>(
         events::information::report::GetReportInfoEvent::EVENT_ID);
+    // The task feed reward (the web page bridge and the feed panel) and the daily list fetch,
+    // which the daily tab and the game-wide refresh send.
+    addCommand<commands::task::ShareTaskFeedCommand>(events::task::ShareTaskFeedEvent::EVENT_ID);
+    addCommand<commands::task::GiveUpFeedRewardCommand>(events::task::GiveUpFeedRewardEvent::EVENT_ID);
+    addCommand<commands::task::daily::GetDailyTaskListCommand>(events::task::daily::GetDailyTaskListEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

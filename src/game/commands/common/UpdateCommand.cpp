@@ -28,6 +28,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
 #include "game/common/Constants.h"
+#include "game/utils/GoogleGuideManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/vo/PageData.h"
@@ -170,7 +171,9 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
             if (!is(action, ServiceList::GET_DAILY_TASK) && !is(action, ServiceList::LOGIN_GET_LOGIN_INFO))
                 system->refreshPrpfesstionTab(rt::toInt32(id));
         }
-        if (rt::toInt32(id) == 9) s.neighbours.setDiscoverTask();
+        // The discovery task done: its funnel tracking starts.
+        if (rt::toUint32(id) == utils::GoogleGuideManager::DISCOVER_TASK_ID)
+            utils::GoogleGuideManager::getInstance()->setDiscoverTask(true);
         if (rt::toInt32(id) == mainVO->taskID()) {
             if (story) s.neighbours.stopGuide();
             mainVO->taskID(-1);

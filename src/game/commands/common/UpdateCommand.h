@@ -38,8 +38,7 @@ public:
         // The feed-sharing panel with a reply's "task_feed".
         rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
                                                                 rt::WaitsFor{"tasks and guide"}};
-        // The discovery guide step, and the guide stopped at the end of its story task.
-        rt::Slot<void()> setDiscoverTask{"update.setDiscoverTask", rt::WaitsFor{"tasks and guide"}};
+        // The guide stopped at the end of its story task.
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
     };
     // The slots of this run (fresh after every registry reset).

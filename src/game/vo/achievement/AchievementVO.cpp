@@ -6,13 +6,14 @@ namespace game::vo::achievement {
 
 RT_DEFINE_CLASS(AchievementVO, "game.vo.achievement.AchievementVO") {
     c.var(u"subclass_id", &AchievementVO::subclass_id)
-        .var(u"name", &AchievementVO::name)
         .var(u"target_type", &AchievementVO::target_type)
         .var(u"achieve_rare", &AchievementVO::achieve_rare)
         .var(u"target_id", &AchievementVO::target_id)
-        .var(u"introduction", &AchievementVO::introduction)
-        .var(u"detail", &AchievementVO::detail)
         .constructible();
+}
+
+rt::Value AchievementVO::hashMapKey() const {
+    return rt::Value(task_id);
 }
 
 rt::Ref<AchievementVO> AchievementVO::getInstanceByObject(const rt::Value& object) {

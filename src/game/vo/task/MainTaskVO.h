@@ -1,12 +1,24 @@
 #pragma once
-// The main tasks. Created empty; the feature's commands fill it.
-#include "rt/Reflection.h"
+// The main tasks (TaskModelLocator::main): the list (taskList.showList, TaskSimpleVO by
+// role_task_id) and the task the main tab shows.
+#include "game/utils/bind/Data.h"
+
+namespace game::vo {
+class PageData;
+}
 
 namespace game::vo::task {
 
-class MainTaskVO : public rt::Object {
-    RT_CLASS(MainTaskVO, rt::Object)
+class TaskSimpleVO;
+
+class MainTaskVO : public utils::bind::Data {
+    RT_CLASS(MainTaskVO, utils::bind::Data)
 public:
+    MainTaskVO();
+    ~MainTaskVO() override;
+
+    rt::Ref<vo::PageData> taskList;
+    GAME_BINDABLE(rt::Ref<TaskSimpleVO>, selectedTask);
 };
 
 }  // namespace game::vo::task

@@ -73,6 +73,7 @@
 #include "support/SlotStandIns.h"
 #include "game/model/FakeShipSource.h"
 #include "game/model/ModelStaticSource.h"
+#include "game/utils/GoogleGuideManager.h"
 
 using game::commands::common::UpdateCommand;
 using game::model::MainModelLocator;
@@ -324,6 +325,15 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     advance(3100);
     UpdateCommand::showTaskComplete();
     EXPECT_FALSE(bannerShown());
+}
+
+TEST_F(UpdateCommandTest, ACompletedDiscoveryTaskStartsItsFunnelTracking) {
+    startAnalytics();
+    auto funnel = game::utils::GoogleGuideManager::getInstance();
+    exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[8]"));
+    EXPECT_FALSE(funnel->is_discover_task);
+    exchange("tasks/submit", "task1", GameReply().raw("task_completes", "[9]"));
+    EXPECT_TRUE(funnel->is_discover_task);
 }
 
 TEST_F(UpdateCommandTest, ABattleReplyArmsTheBannerAndLeavingTheBattleShowsIt500msLater) {

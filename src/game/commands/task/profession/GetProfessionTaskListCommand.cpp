@@ -1,0 +1,22 @@
+#include "game/commands/task/profession/GetProfessionTaskListCommand.h"
+
+#include "game/commands/task/TaskReplySteps.h"
+#include "game/vo/task/CurrentProfessionVO.h"
+#include "game/vo/task/ProfessionTaskVO.h"
+
+namespace game::commands::task::profession {
+
+void GetProfessionTaskListCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    rt::Value reply(data);
+    if (!isSuccessful) return;
+    auto& profession = *model::TaskModelLocator::getInstance()->profession;
+    if (steps::has(reply, u"is_show_set_profession"))
+        profession.is_show_set_profession = rt::toBoolean(steps::get(reply, u"is_show_set_profession"));
+    if (steps::has(reply, u"set_profession_free"))
+        profession.set_profession_free = rt::toBoolean(steps::get(reply, u"set_profession_free"));
+    if (steps::has(reply, u"tasks")) steps::showList(profession, steps::get(reply, u"tasks"));
+    if (steps::has(reply, u"profession"))
+        profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(steps::get(reply, u"profession")));
+}
+
+}  // namespace game::commands::task::profession
