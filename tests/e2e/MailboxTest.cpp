@@ -177,17 +177,20 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     ASSERT_TRUE(settle([&] { return friends->isShow() && count(server, "mailbox/friends") >= 1; }));
     input.clickOn(namePath(*friends->changeBtn));
     const auto black = friends->blackView();
-    ASSERT_TRUE(settle([&] { return black->isShow() && count(server, "mailbox/blacklist") == 1; }));
-    input.clickOn(namePath(*black->nameTextInput));
-    input.type(u"Pirate Pete");
-    input.clickOn(namePath(*black->addBtn));
-    ASSERT_TRUE(settle([&] { return count(server, "mailbox/blacklist_add") == 1; }));
     const auto shows = [&](const char16_t* nickname) {
         for (std::int32_t i = 0; i < black->list()->numChildren(); ++i)
             if (auto row = rt::as<game::module::information::friends::BlackListItem>(black->list()->getChildAt(i)))
                 if (row->nickname->rt::TextField::text() == rt::String(nickname)) return true;
         return false;
     };
+    // The list's own page first: a reply still on its way would replace the page the addition
+    // brings back.
+    ASSERT_TRUE(settle(
+        [&] { return black->isShow() && count(server, "mailbox/blacklist") == 1 && shows(u"Corsair Jack"); }));
+    input.clickOn(namePath(*black->nameTextInput));
+    input.type(u"Pirate Pete");
+    input.clickOn(namePath(*black->addBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/blacklist_add") == 1; }));
     ASSERT_TRUE(settle([&] { return shows(u"Pirate Pete"); }));
     EXPECT_TRUE(shows(u"Corsair Jack"));
 }
