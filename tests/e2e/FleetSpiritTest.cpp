@@ -61,13 +61,18 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "spirit/get_data") >= 1u; }));
-    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->list()->numChildren() > 0; }));
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    if (!main->selectShip() || main->selectShip()->role_ship_id != u"rs1") {
-        rt::Ref<rt::DisplayObject> cell;
+    const auto rs1Cell = [&]() -> rt::Ref<rt::DisplayObject> {
         for (std::int32_t i = 0; i < tab->list()->numChildren(); ++i)
             if (auto c = rt::as<game::components::velmarComponents::abstract::ItemRendererBase>(tab->list()->getChildAt(i)))
-                if (auto s = c->data().as<game::vo::shipyard::ShipSimpleVO>(); s && s->role_ship_id == u"rs1") cell = c;
+                if (auto s = c->data().as<game::vo::shipyard::ShipSimpleVO>(); s && s->role_ship_id == u"rs1") return c;
+        return nullptr;
+    };
+    // The ship list as the replies leave it: its cell of rs1 (a list still being refilled may hold
+    // other cells for a moment).
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && rs1Cell(); }));
+    if (!main->selectShip() || main->selectShip()->role_ship_id != u"rs1") {
+        const auto cell = rs1Cell();
         ASSERT_TRUE(cell);
         input.clickOn(namePath(*cell));
         ASSERT_TRUE(settle([&] { return main->selectShip() && main->selectShip()->role_ship_id == u"rs1"; }));
