@@ -37,6 +37,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/exchange/exchange/GoodsBoxSimple.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/gameUI/ShipTipPanel.h"
@@ -53,11 +54,14 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
+#include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/harbor/HarborsVO.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -251,6 +255,7 @@ AutoTradeTab::AutoTradeTab() {
     const auto& styles = common::CommonNew::config();
     _checkBox = config.place(rt::make<components::CheckBox>(styles ? styles->getStyle(u"checkBox1") : rt::null, lang(u"9200121")),
                              u"checkBox", *this, u"checkBox");
+    utils::ToolTipUtil::getInstance(_checkBox)->setToolTip(lang(u"9200124"));
     _routeComboBox = config.place(rt::make<components::MyComboBox>(), u"routeList", *this, u"routeList");
     selectShip = config.view(u"selectShip", *this, u"selectShip");
     if (!selectShip) selectShip = config.place(rt::make<rt::Sprite>(), u"selectShip", *this, u"selectShip");
@@ -1060,32 +1065,44 @@ void AutoTradeTab::currentStartHarbor(const rt::Ref<HarborSimpleVO>& value) {
     _currentStartHarbor = value;
     com::norrik::utils::MyDisplayObject::removeAllChildren(_harbor1GoodsLayer);
     setInstance(self<AutoTradeTab>());
-    if (!value) return;
-    const auto harbor = playerHarbor(value->harbor_id);
-    const auto specialties = harbor ? harbor->specialties : nullptr;
-    for (std::size_t i = 0; specialties && i < specialties->length(); ++i) {
-        auto box = rt::make<exchange::exchange::GoodsBoxSimple>();
-        box->setX(45.0 * static_cast<double>(i));
-        box->setY(0);
-        box->setData(specialties->get(i));
-        _harbor1GoodsLayer->addChild(box);
-    }
+    if (value) showGoods(*_harbor1GoodsLayer, value->harbor_id);
 }
 
 void AutoTradeTab::currentTargetHarbor(const rt::Ref<HarborSimpleVO>& value) {
     _currentTargetHarbor = value;
     com::norrik::utils::MyDisplayObject::removeAllChildren(_harbor2GoodsLayer);
-    if (!value) return;
-    const auto harbor = playerHarbor(value->harbor_id);
+    if (value) showGoods(*_harbor2GoodsLayer, value->harbor_id);
+}
+
+void AutoTradeTab::showGoods(rt::DisplayObjectContainer& layer, std::uint32_t harborId) {
+    const auto harbor = playerHarbor(harborId);
     const auto specialties = harbor ? harbor->specialties : nullptr;
     for (std::size_t i = 0; specialties && i < specialties->length(); ++i) {
         auto box = rt::make<exchange::exchange::GoodsBoxSimple>();
         box->setX(45.0 * static_cast<double>(i));
         box->setY(0);
         box->setData(specialties->get(i));
-        _harbor2GoodsLayer->addChild(box);
+        _listeners.on(*box, rt::MouseEvent::MOUSE_OVER, this, &AutoTradeTab::onGoodsMouseOver);
+        _listeners.on(*box, rt::MouseEvent::MOUSE_OUT, this, &AutoTradeTab::onGoodsMouseOut);
+        layer.addChild(box);
     }
 }
+
+void AutoTradeTab::onGoodsMouseOver(rt::MouseEvent& e) {
+    auto* box = e.currentTargetAs<exchange::exchange::GoodsBoxSimple>();
+    const auto goods = box ? box->getData().as<vo::exchange::SpecialItemVO>() : nullptr;
+    if (!goods) return;
+    // The commodity shown as an item of rarity 10 under its category.
+    auto item = rt::make<vo::item::ItemBasicVO>();
+    item->rare = 10;
+    item->name = goods->name;
+    item->title = goods->title;
+    item->introduction = goods->introduction;
+    gameUI::ItemTipPanel::getInstance()->setItemData(item, goods->category.isEmpty() ? rt::String(u"null") : goods->category,
+                                                     false);
+}
+
+void AutoTradeTab::onGoodsMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null); }
 
 void AutoTradeTab::onClick(rt::MouseEvent& e) {
     auto* button = e.currentTargetAs<rt::DisplayObject>();

@@ -129,6 +129,9 @@ public:
     void currentStartHarbor(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
     const rt::Ref<vo::harbor::HarborSimpleVO>& currentTargetHarbor() const { return _currentTargetHarbor; }
     void currentTargetHarbor(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
+    // The goods tips of the harbours' specialty icons: the item tip of the commodity.
+    void onGoodsMouseOver(rt::MouseEvent& e);
+    void onGoodsMouseOut(rt::MouseEvent& e);
 
     // The guide arrow's stage point at the auto-commission button; null while a route is shown.
     rt::Ref<rt::Point> getAutoSetBtnPoint() const;
@@ -172,6 +175,8 @@ protected:
     void reset() override;
 
 private:
+    // The specialty icons of a harbour of the player's harbour map, 45 apart, each with its goods tip.
+    void showGoods(rt::DisplayObjectContainer& layer, std::uint32_t harborId);
     // Lists and pages.
     void onShipsUpdate(const rt::Ref<game::utils::HashMap>& value);
     void onPartnersUpdate(const rt::Ref<game::utils::HashMap>& value);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
@@ -28,17 +29,20 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/autotrade/AutoTradeTab.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/guide/GuideManager.h"
-#include "game/vo/guide/GuideTragetVO.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
+#include "game/vo/exchange/SpecialItemVO.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/harbor/HarborsVO.h"
 #include "game/vo/main/MainVO.h"
@@ -684,14 +688,35 @@ TEST_F(AutoTradeTabTest, HarbourIconsLinksAndLeave) {
     harbors->harborHashMap = rt::make<HashMap>();
     auto known = harbour(5, "Goods");
     known->specialties = rt::make<rt::Array>();
-    for (int i = 0; i < 3; ++i) known->specialties->push(rt::Value(rt::make<rt::DynObject>()));
+    for (int i = 0; i < 3; ++i) {
+        auto goods = rt::make<game::vo::exchange::SpecialItemVO>();
+        goods->name = u"g" + rt::numberToString(i);
+        goods->title = u"Spice " + rt::numberToString(i);
+        known->specialties->push(rt::Value(goods));
+    }
     harbors->harborHashMap->add(rt::Value(known));
     main()->harborsVO(harbors);
     openNew({}, {});
+    EXPECT_EQ(game::utils::ToolTipUtil::getInstance(tab->checkBox())->toolTip(), game::common::lang(u"9200124"));
     tab->currentTargetHarbor(harbour(5, "Goods"));
     std::vector<double> xs;
     for (int i = 0; i < tab->harbor2GoodsLayer()->numChildren(); ++i) xs.push_back(tab->harbor2GoodsLayer()->getChildAt(i)->x());
     EXPECT_EQ(xs, (std::vector<double>{0, 45, 90}));
+    // Rolling over an icon shows its commodity in the item tip; rolling out closes it.
+    using game::module::gameUI::ItemTipPanel;
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><ItemTipPanel>
+        <text name="titleText"/><text name="levelText"/><text name="placeText"/><text name="blessLVText"/>
+        <text name="effectsText"/><text name="introductionText"/><iconImg/></ItemTipPanel></GameUI>)");
+    const auto tipShown = [] {
+        return ItemTipPanel::existing() && ItemTipPanel::existing()->stage() && ItemTipPanel::existing()->visible();
+    };
+    const auto icon = tab->harbor2GoodsLayer()->getChildAt(1);
+    icon->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, false));
+    ASSERT_TRUE(tipShown());
+    EXPECT_TRUE(ItemTipPanel::existing()->titleText->rt::TextField::text().contains(u"Spice 1"));
+    icon->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
+    advance(1000);
+    EXPECT_FALSE(tipShown());
     tab->currentTargetHarbor(harbour(6, "Unknown"));
     EXPECT_EQ(tab->harbor2GoodsLayer()->numChildren(), 0);
     tab->port1Btn()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
