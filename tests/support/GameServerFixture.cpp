@@ -172,13 +172,28 @@ void GameServerFixture::installNeighbours() {
 
 void GameServerFixture::setLocked(bool on) { game::model::MainModelLocator::getInstance()->main->lock = on; }
 
-std::string GameServerFixture::sentParameters() const {
-    if (server.requests().empty()) return "no body";
-    auto body = server.requests().back().json().as<rt::DynObject>();
+namespace {
+
+std::string ownParameters(const RecordedRequest& request) {
+    auto body = request.json().as<rt::DynObject>();
     if (!body) return "no body";
     for (const char16_t* k : {u"passkey", u"s_ver", u"system", u"os", u"fbl", u"deviceID", u"u_uid", u"mute"})
         body->remove(k);
     return rt::JSON::stringifyUtf8(rt::Value(body));
+}
+
+}  // namespace
+
+std::string GameServerFixture::sentParameters() const {
+    const auto requests = server.requests();
+    return requests.empty() ? "no body" : ownParameters(requests.back());
+}
+
+std::string GameServerFixture::sentParameters(const std::string& action) const {
+    const auto requests = server.requests();
+    for (auto r = requests.rbegin(); r != requests.rend(); ++r)
+        if (r->path == "/" + action) return ownParameters(*r);
+    return "no request to " + action;
 }
 
 std::vector<std::string> GameServerFixture::callsNamed(const std::string& name) const {

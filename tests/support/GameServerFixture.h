@@ -98,6 +98,9 @@ protected:
     // The last request's own parameters as JSON: its body without the keys every request
     // carries (passkey, s_ver, system, os, fbl, deviceID, u_uid, mute); "no body" without one.
     std::string sentParameters() const;
+    // The same for the last request to that action ("items/getitems"): a reply's own follow-up
+    // request can reach the server after the next request, so a table of requests reads by action.
+    std::string sentParameters(const std::string& action) const;
 
     // Language texts of the fake table ("[id]" for ids not set here).
     std::map<std::string, std::string> language;

@@ -223,8 +223,9 @@ TEST_F(GuildCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactParam
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         exchange(c.action, GameReply(), c.event(), c.on);
-        EXPECT_EQ(server.requests().back().path, std::string("/") + c.action);
-        EXPECT_EQ(sentParameters(), c.params);
+        // By action: the guild mail's reply reloads the mail page, a request that can reach the
+        // server after the next case's.
+        EXPECT_EQ(sentParameters(c.action), c.params);
         for (const auto& [action, record] : records)
             if (std::string(action) == c.action) {
                 EXPECT_EQ(rt::String(record->channel), rt::String(c.channel));

@@ -214,8 +214,8 @@ TEST_F(MailboxCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactPar
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         exchange(c.action, GameReply(), c.event(), c.on);
-        EXPECT_EQ(server.requests().back().path, std::string("/") + c.action);
-        EXPECT_EQ(sentParameters(), c.params);
+        // By action: a reply's own follow-up request can reach the server after the next case's.
+        EXPECT_EQ(sentParameters(c.action), c.params);
         EXPECT_EQ(rt::String(c.record->action), rt::String::fromUtf8(c.action));
         EXPECT_EQ(rt::String(c.record->channel), rt::String(c.channel));
     }
