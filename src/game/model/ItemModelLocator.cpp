@@ -1,7 +1,10 @@
 #include "game/module/item/ItemsTab.h"
 #include "game/model/ItemModelLocator.h"
 
+#include <exception>
+
 #include "game/model/ModelLists.h"
+#include "game/utils/Log.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/GiftDaySimpleVO.h"
 #include "game/vo/item/GiftListVO.h"
@@ -51,11 +54,36 @@ ItemModelLocator::ItemModelLocator(Token)
 ItemModelLocator::~ItemModelLocator() = default;
 
 namespace {
+// Adds a reply's item rows to map in list order. A list that is not one adds nothing (said once
+// a call; a missing list is just empty); a row that is not an object or has no item_id is
+// skipped, and so is one its value object cannot be built from (logged): a bad row never
+// takes the rest of the reply with it.
 template <class VO>
 void append(utils::HashMap& map, const rt::Value& list) {
     auto arr = list.as<rt::Array>();
-    if (!arr) return;
-    for (std::size_t i = 0; i < arr->length(); ++i) map.add(rt::Value(VO::getInstanceByObject(arr->get(i))));
+    if (!arr) {
+        if (!list.isNullish()) utils::Log::print(u"ItemModelLocator", u"an item list that is not a list: none shown");
+        return;
+    }
+    for (std::size_t i = 0; i < arr->length(); ++i) {
+        const rt::Value& row = arr->get(i);
+        const auto object = row.as<rt::DynObject>();
+        if (!object || !object->hasOwn(u"item_id")) continue;
+        try {
+            rt::Value vo(VO::getInstanceByObject(row));
+            if (!vo.isNullish()) map.add(vo);
+        } catch (const std::exception& e) {
+            utils::Log::print(u"ItemModelLocator", u"an item row skipped", e);
+        }
+    }
+}
+
+// A new map of the reply's item rows (append's rules).
+template <class VO>
+ItemModelLocator::Map itemRows(const rt::Value& list) {
+    auto map = rt::make<utils::HashMap>();
+    append<VO>(*map, list);
+    return map;
 }
 
 // The gifts sorted in place on their next take time (numerically); null for a missing list.
@@ -67,40 +95,40 @@ rt::Ref<rt::Array> sortedGifts(const rt::Value& gift) {
 }  // namespace
 
 ItemModelLocator::Map ItemModelLocator::getMapList(const rt::Value& maps) const {
-    return ModelLists::build<ItemMapVO>(maps);
+    return itemRows<ItemMapVO>(maps);
 }
 ItemModelLocator::Map ItemModelLocator::getItemChestList(const rt::Value& items) const {
-    return ModelLists::build<ItemChestVO>(items);
+    return itemRows<ItemChestVO>(items);
 }
 ItemModelLocator::Map ItemModelLocator::getPropItemList(const rt::Value& items) const {
-    return ModelLists::build<ItemPropVO>(items);
+    return itemRows<ItemPropVO>(items);
 }
 ItemModelLocator::Map ItemModelLocator::getFragmentList(const rt::Value& fragments) const {
-    return ModelLists::build<ItemFragmentVO>(fragments);
+    return itemRows<ItemFragmentVO>(fragments);
 }
 ItemModelLocator::Map ItemModelLocator::getEquipList(const rt::Value& equips) const {
-    return ModelLists::build<EquipmentRoleSimpleVO>(equips);
+    return itemRows<EquipmentRoleSimpleVO>(equips);
 }
 ItemModelLocator::Map ItemModelLocator::getStuffList(const rt::Value& stuffs) const {
-    return ModelLists::build<ItemStuffVO>(stuffs);
+    return itemRows<ItemStuffVO>(stuffs);
 }
 ItemModelLocator::Map ItemModelLocator::getSpiritList(const rt::Value& array) const {
-    return ModelLists::build<ItemSpiritVO>(array);
+    return itemRows<ItemSpiritVO>(array);
 }
 ItemModelLocator::Map ItemModelLocator::getBookList(const rt::Value& array) const {
-    return ModelLists::build<ItemBookVO>(array);
+    return itemRows<ItemBookVO>(array);
 }
 ItemModelLocator::Map ItemModelLocator::getPotentialList(const rt::Value& array) const {
-    return ModelLists::build<ItemPotentialVO>(array);
+    return itemRows<ItemPotentialVO>(array);
 }
 ItemModelLocator::Map ItemModelLocator::getExpsList(const rt::Value& array) const {
-    return ModelLists::build<ItemExpsVo>(array);
+    return itemRows<ItemExpsVo>(array);
 }
 ItemModelLocator::Map ItemModelLocator::getGiftDayList(const rt::Value& gift) const {
     return ModelLists::build<GiftDaySimpleVO>(gift);
 }
 ItemModelLocator::Map ItemModelLocator::getDesignList(const rt::Value& designs) const {
-    return ModelLists::build<ItemDesignVO>(designs);
+    return itemRows<ItemDesignVO>(designs);
 }
 
 ItemModelLocator::Map ItemModelLocator::getDesignAndStuffList(const rt::Value& designs, const rt::Value& stuffs,

@@ -58,6 +58,8 @@ struct BuilderCase {
     Builder build;
     bool missingIsNull;  // else a missing list gives an empty map
     const char16_t* element;
+    // The item lists' rule: rows that are not objects or have no item_id are skipped.
+    bool itemRows = false;
 };
 
 std::vector<BuilderCase> builders() {
@@ -89,18 +91,18 @@ std::vector<BuilderCase> builders() {
         {"getStuffHashMap", B(s, getStuffHashMap), false, u"ItemStuffVO"},
         {"getDesignHashMap", B(s, getDesignHashMap), false, u"ItemDesignVO"},
         {"Task.getShowList", B(t, getShowList), false, u"TaskSimpleVO"},
-        {"getMapList", B(i, getMapList), false, u"ItemMapVO"},
-        {"getItemChestList", B(i, getItemChestList), false, u"ItemChestVO"},
-        {"getPropItemList", B(i, getPropItemList), false, u"ItemPropVO"},
-        {"getFragmentList", B(i, getFragmentList), false, u"ItemFragmentVO"},
-        {"getEquipList", B(i, getEquipList), false, u"EquipmentRoleSimpleVO"},
-        {"getStuffList", B(i, getStuffList), false, u"ItemStuffVO"},
-        {"getSpiritList", B(i, getSpiritList), false, u"ItemSpiritVO"},
-        {"getBookList", B(i, getBookList), false, u"ItemBookVO"},
-        {"getPotentialList", B(i, getPotentialList), false, u"ItemPotentialVO"},
-        {"getExpsList", B(i, getExpsList), false, u"ItemExpsVo"},
+        {"getMapList", B(i, getMapList), false, u"ItemMapVO", true},
+        {"getItemChestList", B(i, getItemChestList), false, u"ItemChestVO", true},
+        {"getPropItemList", B(i, getPropItemList), false, u"ItemPropVO", true},
+        {"getFragmentList", B(i, getFragmentList), false, u"ItemFragmentVO", true},
+        {"getEquipList", B(i, getEquipList), false, u"EquipmentRoleSimpleVO", true},
+        {"getStuffList", B(i, getStuffList), false, u"ItemStuffVO", true},
+        {"getSpiritList", B(i, getSpiritList), false, u"ItemSpiritVO", true},
+        {"getBookList", B(i, getBookList), false, u"ItemBookVO", true},
+        {"getPotentialList", B(i, getPotentialList), false, u"ItemPotentialVO", true},
+        {"getExpsList", B(i, getExpsList), false, u"ItemExpsVo", true},
         {"getGiftDayList", B(i, getGiftDayList), false, u"GiftDaySimpleVO"},
-        {"getDesignList", B(i, getDesignList), false, u"ItemDesignVO"},
+        {"getDesignList", B(i, getDesignList), false, u"ItemDesignVO", true},
     };
 #undef B
 }
@@ -124,12 +126,19 @@ TEST_F(LocatorsTest, ListBuildersFollowTheirPolicyForMissingEmptyAndNullElements
         ASSERT_TRUE(empty);
         EXPECT_EQ(empty->length(), 0);
 
-        // In list order, one value object per element; an element without data is kept.
-        auto map = c.build(json(R"([{"pack_id":3,"name":"a"},null,{"pack_id":4,"name":"b"}])"));
+        // In list order, one value object per element; an element without data is kept, except
+        // in the item lists, which skip it and a row without item_id.
+        auto map = c.build(json(
+            R"([{"pack_id":3,"item_id":3,"name":"a"},null,{"pack_id":4,"item_id":4,"name":"b"},{"name":"c"}])"));
         ASSERT_TRUE(map);
-        ASSERT_EQ(map->length(), 3);
+        if (c.itemRows) {
+            ASSERT_EQ(map->length(), 2);
+            EXPECT_EQ(classOf(map->getValueByIndex(1)), rt::String(c.element).toUtf8());
+        } else {
+            ASSERT_EQ(map->length(), 4);
+            EXPECT_EQ(classOf(map->getValueByIndex(2)), rt::String(c.element).toUtf8());
+        }
         EXPECT_EQ(classOf(map->getValueByIndex(0)), rt::String(c.element).toUtf8());
-        EXPECT_EQ(classOf(map->getValueByIndex(2)), rt::String(c.element).toUtf8());
         EXPECT_NE(c.build(json("[]")), empty) << "a new map on every call";
     }
 }

@@ -484,7 +484,8 @@ TEST_F(SpiritConversionTest, StacksLoseOneOrGoAndTheRebuiltEntryIsSelected) {
 TEST_F(SpiritConversionTest, TheEquipmentLeavesBothListsAndAFailureStillRaisesTheFlag) {
     main()->equipments(main()->getEquipmentsHashMap(json(R"([{"role_item_id": "e1"}, {"role_item_id": "e2"}])")));
     const auto before = main()->equipments();
-    inventory(R"({"equipments": [{"role_item_id": "e1", "amount": 1}, {"role_item_id": "e2", "amount": 1}], "stuffs": []})");
+    inventory(R"({"equipments": [{"role_item_id": "e1", "item_id": 31, "amount": 1},
+                                 {"role_item_id": "e2", "item_id": 31, "amount": 1}], "stuffs": []})");
     convert(u"e1", false);
     ASSERT_TRUE(main()->equipments());
     EXPECT_NE(main()->equipments().get(), before.get());

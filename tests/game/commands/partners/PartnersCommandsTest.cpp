@@ -275,7 +275,7 @@ TEST_F(PartnersCommandsTest, EachReplyWritesItsKeysIntoTheModel) {
              .raw("partners", R"([{"role_partner_id":"x"},{"role_partner_id":"y","job_id":2}])")
              .raw("enhances", R"([{"name":"PE01","coins":100},{"name":"PE02","golds":5}])")
              .raw("potentials", R"([{"role_item_id":"i1","item_id":701,"amount":2}])")
-             .raw("books", R"([{"role_item_id":"b1"},{"role_item_id":"b2"}])"),
+             .raw("books", R"([{"role_item_id":"b1","item_id":801},{"role_item_id":"b2","item_id":801}])"),
          "P[y:2,x:0] J[3:p1,6:p3,1:-] S[y] C[PE01,PE02] A[-] V[0] O[-]", {"potentials:1", "books:2"}},
         {"training", GameReply().raw("partners", "[]"), kSeeded, {}},
         {"preview", GameReply().raw("partner", p1Trained), "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]",
@@ -291,7 +291,7 @@ TEST_F(PartnersCommandsTest, EachReplyWritesItsKeysIntoTheModel) {
         {"superman",
          GameReply().raw("books", "[]").raw("partner", R"({"role_partner_id":"p2","is_superman":true})"),
          "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p2] C[-] A[-] V[0] O[-]", {"books:0"}},
-        {"potential", GameReply().raw("potentials", R"([{"role_item_id":"i1"}])").raw("partner", p1Trained),
+        {"potential", GameReply().raw("potentials", R"([{"role_item_id":"i1","item_id":701}])").raw("partner", p1Trained),
          "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]", {"potentials:1"}},
         {"fire", GameReply().raw("role_partner_id", R"("p2")"), "P[p1:3,p3:6] J[3:p1,6:p3,1:-] S[-] C[-] A[-] V[0] O[-]",
          {}},
