@@ -40,7 +40,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/utils/bind/BindUtils.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/guild/GuildRightVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
@@ -128,7 +128,7 @@ bool corpsBid() {
 }
 
 void openProfile(const rt::String& nickname, const rt::String& userId) {
-    auto vo = rt::make<vo::arena::RoleRankSimpleVO>();
+    auto vo = rt::make<vo::rank::RoleRankSimpleVO>();
     vo->nickname = nickname;
     vo->user_id = userId;
     if (vo->user_id != u"0") rank::RankUserInfoWindow::show(rt::Value(vo));

@@ -28,7 +28,7 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/guild/GuildHonorSimpleVO.h"
 #include "game/vo/guild/GuildMumberListVO.h"
@@ -119,7 +119,7 @@ GuildMemberItem::GuildMemberItem() {
         if (style.as<rt::Object>()) utils::Initialization::init(guildOffice, nullptr, style);
     }
     guildOffice = config.place(guildOffice, u"guildOffice", *this, u"guildOffice");
-    _roleSimpleVO = rt::make<vo::arena::RoleRankSimpleVO>();
+    _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::mouseDownHandler);
     if (guildDeleteText) _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
     _listeners.on(*guildNameText, rt::MouseEvent::CLICK, this, &R::userNameClick);
@@ -160,7 +160,7 @@ void GuildMemberItem::setData(const rt::Value& value) {
         utils::ToolTipUtil::getInstance(guildScoreText)
             ->setToolTip(vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::SCORE, member->corps_score));
     }
-    _roleSimpleVO = rt::make<vo::arena::RoleRankSimpleVO>();
+    _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _roleSimpleVO->user_id = member->user_id;
     _roleSimpleVO->nickname = member->nickname;
     // The nickname is the player's own text: escaped before it goes into markup.

@@ -26,7 +26,7 @@ class GameTextField;
 namespace game::events::core {
 class CloseEvent;
 }
-namespace game::vo::arena {
+namespace game::vo::rank {
 class RoleRankSimpleVO;
 }
 namespace game::vo::guild {
@@ -63,7 +63,7 @@ private:
     bool ownRow() const;
     rt::String chosenOffice() const;
 
-    rt::Ref<vo::arena::RoleRankSimpleVO> _roleSimpleVO;
+    rt::Ref<vo::rank::RoleRankSimpleVO> _roleSimpleVO;
     rt::Ref<vo::guild::GuildRoleInfoVO> _guild;
     rt::Connections _listeners;  // the last member: it goes first
 };

@@ -32,7 +32,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/utils/HashMap.h"
-#include "game/vo/arena/RoleRankSimpleVO.h"
+#include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/guild/GuildAwardLogSimpleVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/guild/GuildRightVO.h"
@@ -285,9 +285,9 @@ TEST_F(GuildInfoTabTest, RenameAndProfileLinksOpenOnlyWhereAllowed) {
     link(tab->guildLeaderText, u"o1");
     link(tab->guildILeaderText, u"s7");
     ASSERT_EQ(opened.size(), before + 2);
-    EXPECT_EQ(opened[before].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"o1");
-    EXPECT_EQ(opened[before].as<game::vo::arena::RoleRankSimpleVO>()->nickname, u"Owner");
-    EXPECT_EQ(opened[before + 1].as<game::vo::arena::RoleRankSimpleVO>()->user_id, u"s7");
+    EXPECT_EQ(opened[before].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"o1");
+    EXPECT_EQ(opened[before].as<game::vo::rank::RoleRankSimpleVO>()->nickname, u"Owner");
+    EXPECT_EQ(opened[before + 1].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"s7");
     // A chairman whose id is "0" opens nothing.
     g = guild();
     g->owner_id = u"0";
