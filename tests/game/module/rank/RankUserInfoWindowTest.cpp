@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../WindowFixture.h"
+#include "game/common/OpenerCall.h"
 #include "game/common/OpenerFakes.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -212,6 +213,44 @@ TEST_F(RankUserInfoWindowTest, TheActionsReadTheShownRole) {
     sent.clear();
     click(*w->addFriendBtn);
     EXPECT_EQ(sent, std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RankUserInfoWindowTest, TheGuildLineLinksToTheGuildOnlyWhenItCan) {
+    struct Case {
+        const char* name;
+        bool featureOpen;
+        std::string role;
+        bool underlined;
+        std::vector<std::string> opened;
+    };
+    const std::vector<Case> cases = {
+        {"a guild, the feature open", true, R"({"uid": "u1", "guild_id": "g1", "guild_title": "Gulls"})", true,
+         {"showGuild:guildListTab|g1"}},
+        {"a guild, the feature closed", false, R"({"uid": "u1", "guild_id": "g1", "guild_title": "Gulls"})", false, {}},
+        {"no guild", true, R"({"uid": "u1"})", false, {}},
+    };
+    std::vector<std::string> opened;
+    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.featureOpen) open({game::module::feature::FeatureName::GUILD_GUILDS}, {});
+        else open({}, {});
+        opened.clear();
+        RankUserInfoWindow::show(rt::Value(role(c.role)));
+        advance(2000);
+        const auto w = window();
+        EXPECT_EQ(w->guildtitleText->underline(), c.underlined);
+        click(*w->guildtitleText);
+        advance(2000);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(!w->stage(), !c.opened.empty()) << "the window closes only when the guild opens";
+        if (w->stage()) click(*w->cancelBtn), advance(2000);
+    }
+    game::common::opener::recorder() = nullptr;
 }
 
 }  // namespace
