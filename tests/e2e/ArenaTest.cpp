@@ -1,11 +1,13 @@
 // The arena end to end: the bundled client reaches the main city, the app toggle shows the
 // right-hand menu, its arena button opens the arena window on its arena tab with the bundled
 // ladder, and the chest link of the player's own row collects the chest: the reward reply is in
-// the arena model and the refilled row shows the chest grey.
+// the arena model and the refilled row shows the chest grey. A rival's name link opens the
+// profile window, filled from the "role/get_other" reply.
 #include <gtest/gtest.h>
 
 #include "game/common/Common.h"
 #include "game/common/UIManager.h"
+#include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/ArenaModelLocator.h"
@@ -14,6 +16,8 @@
 #include "game/module/arena/ArenaTab.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/rank/RankUserInfoWindow.h"
+#include "game/display/GameTextField.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/arena/ArenaRankVO.h"
 #include "game/vo/arena/ArenaVO.h"
@@ -41,6 +45,26 @@ protected:
             if (auto row = rt::as<ArenaItem>(list->getChildAt(i)))
                 if (row->roleID == game::common::Common::uid() && row->stage()) return row;
         return nullptr;
+    }
+    // The shown row of a rival (null while there is none).
+    static rt::Ref<ArenaItem> rivalRow(const rt::Ref<game::module::arena::ArenaTab>& tab) {
+        const auto& list = tab->_list;
+        for (int i = 0; i < list->numChildren(); ++i)
+            if (auto row = rt::as<ArenaItem>(list->getChildAt(i)))
+                if (row->roleID != game::common::Common::uid() && row->stage()) return row;
+        return nullptr;
+    }
+    // The arena window's arena tab, opened as a player opens it from the HUD.
+    rt::Ref<game::module::arena::ArenaTab> openArena() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud) return nullptr;
+        auto& input = rt::Stage::getInstance()->input();
+        input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+        advance(100);
+        if (!hud->getRightButtenBar()->visible()) return nullptr;
+        input.clickOn(namePath(*hud->getRightButtenBar()) + u".dockyard");
+        if (!settle([&] { return Arena::exists() && Arena::existing()->arenaTab(); })) return nullptr;
+        return Arena::existing()->arenaTab();
     }
 };
 
@@ -77,6 +101,27 @@ TEST_F(ArenaTest, TheOwnRowsChestLinkCollectsTheChestAndTheRowShowsItGrey) {
     const auto f = row->_chest->filters();
     ASSERT_EQ(f->length(), 1);
     EXPECT_TRUE(f->get(0).as<rt::ColorMatrixFilter>()) << "grey";
+}
+
+TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
+    using game::module::rank::RankUserInfoWindow;
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto tab = openArena();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(settle([&] { return tab->stage() && rivalRow(tab); }));
+    const auto row = rivalRow(tab);
+
+    rt::Stage::getInstance()->input().clickOn(namePath(*row->userName));
+    ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 1u; }));
+    ASSERT_TRUE(settle([&] {
+        const auto w = RankUserInfoWindow::existing();
+        return w && w->stage() && w->nickNameText->text() == u"Admiral Brine";
+    }));
+    const auto w = RankUserInfoWindow::existing();
+    EXPECT_TRUE(w->levelText->text().endsWith(u"（20）")) << w->levelText->text().toUtf8();
+    EXPECT_TRUE(w->addFriendBtn->visible()) << "another player's profile";
 }
 
 }  // namespace

@@ -1,20 +1,102 @@
 #pragma once
-// The profile window of another player. So far it records what it is asked to open (opened(),
-// in order: the values handed to show); the window itself comes with the rankings.
+// The profile window of any player, the one panel every view that names another player opens
+// through show: with a RoleRankSimpleVO it asks for the role ("role/get_other" on "main") and
+// fills itself when the reply lands in MainVO::otherRole; with a whole RoleVO it shows it at
+// once. Portrait, nickname (with a copy button that puts only the shown nickname on the
+// clipboard), peerage title and level, force, guild (a link to the guild window when the guild
+// feature is open and the window was not opened from the guild list), achievement title, and
+// the partners and formation links; for another player also mail, friend and private chat (the
+// three stay hidden on the player's own profile). The nickname and guild title are escaped.
+// The bindings to MainVO otherRole and formation stay for the run: a later fetched role refills
+// the window, a fetched formation opens the ship detail window in its formation mode.
+// One panel for the run, centred when made. Layout: Arena.xml "rankingWindow" (roleHead by
+// property; the text fields and the buttons sendMailBtn, addFriendBtn, backBtn, cancelBtn and
+// copyBtn).
+//
+//   RankUserInfoWindow::show(rt::Value(rankRow));   // a RoleRankSimpleVO (user_id) or a RoleVO
+//
+// opened() keeps, in order, every value handed to show since the last registry reset.
 #include <vector>
 
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 #include "rt/Value.h"
+
+namespace rt {
+class MouseEvent;
+class Sprite;
+}  // namespace rt
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils {
+class HashMap;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::main {
+class MainVO;
+class RoleVO;
+}  // namespace game::vo::main
+namespace game::vo::rank {
+class RoleRankSimpleVO;
+}
 
 namespace game::module::rank {
 
-class RankUserInfoWindow {
+class RankUserInfoWindow : public SinglePanel1, public rt::Singleton<RankUserInfoWindow> {
+    RT_CLASS(RankUserInfoWindow, SinglePanel1)
 public:
-    RankUserInfoWindow() = delete;
-
-    // Opens the profile of the player the value names (a RoleRankSimpleVO's user_id).
+    // Opens the profile of the player the value names (a RoleRankSimpleVO's user_id, or a RoleVO).
     static void show(const rt::Value& value);
     // Every value handed to show since the last registry reset.
     static const std::vector<rt::Value>& opened();
+
+    explicit RankUserInfoWindow(Token);
+    void onCreated(Token);
+    ~RankUserInfoWindow() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+
+    bool isAppCahtShow = false;
+    bool isGameRole = false;
+    rt::Ref<components::Button> sendMailBtn, addFriendBtn, backBtn, cancelBtn;
+    rt::Ref<rt::DisplayObject> copyBtn;
+    rt::Ref<display::GameTextField> nickNameText, levelText, designationText, guildtitleText, forceText, tagText,
+        partnerText, formationText;
+    rt::Ref<rt::Sprite> roleHead;
+    rt::Ref<vo::main::RoleVO> otherRoleVO;
+    const rt::Ref<vo::rank::RoleRankSimpleVO>& roleSimpleVO() const { return _roleSimpleVO; }
+
+protected:
+    void startup() override;
+    void reset() override;
+    void addToLayer() override;
+
+private:
+    void formationUpdate(const rt::Ref<utils::HashMap>& value);
+    void otherRoleUpdate(const rt::Ref<vo::main::RoleVO>& value);
+    void cancelBtnClickHandler(rt::MouseEvent& e);
+    void guildtitleTextClickHandler(rt::MouseEvent& e);
+    void clear();
+    void addFriendHandler(rt::MouseEvent& e);
+    void fomationHandler(rt::MouseEvent& e);
+    void copyNickNameHandler(rt::MouseEvent& e);
+    void sendMailHandler(rt::MouseEvent& e);
+    void closeHandler(rt::MouseEvent& e);
+    void partnerTextClickHandler(rt::MouseEvent& e);
+    void showPartner();
+    bool fromGuildList() const;
+    bool isOwnNickname() const;
+
+    rt::Ref<vo::rank::RoleRankSimpleVO> _roleSimpleVO;
+    rt::Ref<vo::main::MainVO> _mainVO;
+    rt::Ref<utils::bind::BindUtils> _bindRole, _bindFormation;
+    rt::Connections _clickListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::rank
