@@ -22,4 +22,7 @@ Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::m
 rt::Ref<components::RadioButtonGroup>& ItemsTab::group() { return statics().group; }
 rt::Ref<vo::item::ItemRadioSimpleVO>& ItemsTab::selectRadio() { return statics().selectRadio; }
 
+ItemsTab::ItemsTab() = default;
+ItemsTab::~ItemsTab() = default;
+
 }  // namespace game::module::item
