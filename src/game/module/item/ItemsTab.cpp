@@ -3,6 +3,7 @@
 #include "game/common/Common.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
+#include "game/common/WindowName.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -15,16 +16,19 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
 #include "game/events/item/item/GetItemListEvent.h"
+#include "game/events/item/item/OpenChestItemEvent.h"
 #include "game/commands/fleet/spirit/SpiritConversionCommand.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/fleet/FleetOpener.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/item/ItemList.h"
 #include "game/module/item/ItemRaido.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
@@ -42,6 +46,7 @@
 #include "game/vo/item/ItemSpiritVO.h"
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
@@ -83,6 +88,8 @@ struct Statics : rt::Object {
 Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
 
 constexpr const char16_t* LABELS[] = {u"710087", u"710088", u"710089", u"710098", u"710090"};
+
+void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text), u""); }
 
 void closeOptionMenu() {
     if (gameUI::chatnew::ChatUserOptionTipPanel::exists())
@@ -195,6 +202,8 @@ void ItemsTab::startup() {
         _listeners.add(*cancelBtn, rt::MouseEvent::CLICK, [](rt::Event&) {
             if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
         });
+    if (openChestBtn) _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
+    if (toEquipBtn) _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
     if (!_gridListening) {
         _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
@@ -421,6 +430,20 @@ void ItemsTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
     if (dynamic_cast<ItemList*>(e.target())) return;
     closeOptionMenu();
 }
+
+void ItemsTab::openChestHandler(rt::MouseEvent&) {
+    const auto item = _selectItem.as<ItemBasicVO>();
+    if (!item) return tip(lang(u"710027"));
+    if (auto chest = rt::as<vo::item::ItemChestVO>(item)) {
+        const auto role = _main ? _main->role() : nullptr;
+        if (role && chest->require_level > role->level) return tip(lang(u"1200012"));
+    }
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MN_ITEM,
+        rt::make<events::item::item::OpenChestItemEvent>(item->role_item_id, false, checkBox && checkBox->selected()));
+}
+
+void ItemsTab::toEquipHandler(rt::MouseEvent&) { fleet::showFleet(common::WindowName::FLEET_EQUIPMENT_TAB); }
 
 void ItemsTab::clear() {
     goods->removeChildren();

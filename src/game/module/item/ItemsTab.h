@@ -115,6 +115,8 @@ private:
     void mousOutHandler(components::velmarComponents::events::ListEvent& e);
     void pageChange(events::core::PageEvent& e);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
+    void openChestHandler(rt::MouseEvent& e);
+    void toEquipHandler(rt::MouseEvent& e);
     void showControls(const rt::String& code);
     void clear();
 

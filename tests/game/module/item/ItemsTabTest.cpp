@@ -34,6 +34,9 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
+#include "game/events/item/item/OpenChestItemEvent.h"
+#include "game/vo/main/RoleVO.h"
+#include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
@@ -57,7 +60,8 @@ protected:
         auto res = testsupport::JsonResource::install();
         res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments":[{"item_id":5001,"name":"e","title":"Cannon","rare":1},
             {"item_id":5002,"name":"e2","title":"Mortar","rare":5}],
-            "chests":[{"item_id":1002,"name":"c","title":"Iron chest","rare":1}], "blessings":[], "props":[], "fragments":[],
+            "chests":[{"item_id":1002,"name":"c","title":"Iron chest","rare":1},
+            {"item_id":1003,"name":"c3","title":"Captain's chest","rare":2,"require_level":15}], "blessings":[], "props":[], "fragments":[],
             "maps":[], "stuffs":[], "designs":[], "spirits":[], "books":[], "potentials":[], "exps":[]})");
         game::common::StaticData::getInstance()->initStaticData();
         advance(10);
@@ -245,6 +249,51 @@ TEST_F(ItemsTabTest, AReplyWithoutTheCategorysListOrNoReplyGivesAnEmptyGrid) {
     cheat()->itemList->showList(rt::make<game::utils::HashMap>());
     advance(10);
     EXPECT_TRUE(listed().empty());
+}
+
+TEST_F(ItemsTabTest, OpeningAChestNeedsAPickAndTheLevelAndSendsTheOpenAllChoice) {
+    testsupport::FeedbackLog feedback;
+    std::vector<std::string> sent;
+    const auto& channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ITEM);
+    channel->addEventListener(ev::OpenChestItemEvent::EVENT_ID, this, u"sent", [&](rt::Event& e) {
+        auto& o = static_cast<ev::OpenChestItemEvent&>(e);
+        sent.push_back(o.role_item_id.toUtf8() + (o.take_all ? " all" : " one"));
+        e.stopImmediatePropagation();
+    }, false, 10);
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    if (!main->role()) main->role(rt::make<game::vo::main::RoleVO>());
+    main->role()->level = 10;
+    const auto click = [&] {
+        tab->openChestBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    setText("710027", "pick one");
+    setText("1200012", "too low");
+    answer(R"({"chests":[{"item_id":1003,"role_item_id":"low","amount":1}]})");
+    EXPECT_EQ(shown(), "low");
+    click();
+    EXPECT_TRUE(sent.empty());
+    answer(R"({"chests":[{"item_id":1002,"role_item_id":"c0","amount":1,"require_level":0}]})");
+    tab->checkBox->setSelected(true);
+    cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_FALSE(tab->checkBox->selected()) << "a chest shown unticks open-all";
+    click();
+    tab->checkBox->setSelected(true);
+    click();
+    EXPECT_EQ(sent, (std::vector<std::string>{"c0 one", "c0 all"}));
+    // Shown afresh, nothing is picked until the reply lands.
+    tab->hide();
+    advance(400);
+    tab->show();
+    advance(400);
+    sent.clear();
+    click();
+    EXPECT_TRUE(sent.empty());
+    advance(2000);
+    ASSERT_GE(feedback.lines.size(), 2u);
+    EXPECT_NE(feedback.lines[0].find("too low"), std::string::npos) << feedback.lines[0];
+    EXPECT_NE(feedback.lines[1].find("pick one"), std::string::npos) << feedback.lines[1];
+    channel->removeEventListener(ev::OpenChestItemEvent::EVENT_ID, this, u"sent");
 }
 
 }  // namespace
