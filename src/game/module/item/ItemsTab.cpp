@@ -17,6 +17,10 @@
 #include "game/events/core/PageEvent.h"
 #include "game/events/item/item/GetItemListEvent.h"
 #include "game/events/item/item/OpenChestItemEvent.h"
+#include "game/events/item/item/SellItemEvent.h"
+#include "game/events/item/strengthen/DegradeEquipEvent.h"
+#include "game/events/core/CloseEvent.h"
+#include "game/components/Alert.h"
 #include "game/commands/fleet/spirit/SpiritConversionCommand.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/ItemModelLocator.h"
@@ -204,6 +208,7 @@ void ItemsTab::startup() {
         });
     if (openChestBtn) _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
     if (toEquipBtn) _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
+    if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
     if (!_gridListening) {
         _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
@@ -382,9 +387,11 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
         }
     }
     // Equipment keeps its sale and fitting buttons while one is shown (the clear above hid them).
-    if (value.as<vo::fleet::EquipmentRoleSimpleVO>()) {
+    if (auto equipment = value.as<vo::fleet::EquipmentRoleSimpleVO>()) {
         showButton(sellBtn, true);
         showButton(toEquipBtn, true);
+        // A strengthened piece is degraded by the same button, at once.
+        if (sellBtn) sellBtn->setLabel(lang(equipment->level != 0 ? u"710079" : u"710002"));
     }
     const auto item = value.as<ItemBasicVO>();
     if (item) {
@@ -441,6 +448,41 @@ void ItemsTab::openChestHandler(rt::MouseEvent&) {
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MN_ITEM,
         rt::make<events::item::item::OpenChestItemEvent>(item->role_item_id, false, checkBox && checkBox->selected()));
+}
+
+void ItemsTab::sellHandler(rt::MouseEvent&) {
+    const auto item = _selectItem.as<ItemBasicVO>();
+    if (!item) return tip(lang(u"710025"));
+    const auto kept = itemData ? itemData->get(u"equipments") : rt::Value(rt::null);
+    const auto list = model::ItemModelLocator::getInstance()->getEquipList(kept);
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipment;
+    if (list && list->arr())
+        for (const rt::Value& v : list->arr()->items())
+            if (auto e = v.as<vo::fleet::EquipmentRoleSimpleVO>(); e && e->role_item_id == item->role_item_id) {
+                equipment = e;
+                break;
+            }
+    if (!equipment) return;
+    using mvc::control::MvcEventDispatcher;
+    if (equipment->level != 0) {
+        MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
+                                          rt::make<events::item::strengthen::DegradeEquipEvent>(equipment->role_item_id));
+        return;
+    }
+    if (equipment->role_ship_id != u"0") return tip(lang(u"710026"));
+    const rt::String text =
+        utils::StringUtil::substitute(lang(u"710048"), rt::Value(ItemBasicVO::rareText(static_cast<std::int32_t>(equipment->rare)) +
+                                                                 u" " + equipment->title)) +
+        u"\n" + utils::StringUtil::substitute(lang(u"710049"), rt::Value(equipment->sell_price));
+    const rt::String id = equipment->role_item_id;
+    using components::Alert;
+    Alert::show(text, Alert::Flags{{Alert::OK(), Alert::CANCEL()}},
+                [id](events::core::CloseEvent& e) {
+                    if (rt::toString(e.detail) == Alert::OK())
+                        MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
+                                                          rt::make<events::item::item::SellItemEvent>(id));
+                },
+                true, 0, u"alert3", u"");
 }
 
 void ItemsTab::toEquipHandler(rt::MouseEvent&) { fleet::showFleet(common::WindowName::FLEET_EQUIPMENT_TAB); }

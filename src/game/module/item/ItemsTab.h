@@ -116,6 +116,7 @@ private:
     void pageChange(events::core::PageEvent& e);
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void openChestHandler(rt::MouseEvent& e);
+    void sellHandler(rt::MouseEvent& e);
     void toEquipHandler(rt::MouseEvent& e);
     void showControls(const rt::String& code);
     void clear();

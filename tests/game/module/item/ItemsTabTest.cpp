@@ -35,6 +35,9 @@
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
 #include "game/events/item/item/OpenChestItemEvent.h"
+#include "game/events/item/item/SellItemEvent.h"
+#include "game/events/item/strengthen/DegradeEquipEvent.h"
+#include "game/components/Alert.h"
 #include "game/vo/main/RoleVO.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
@@ -294,6 +297,75 @@ TEST_F(ItemsTabTest, OpeningAChestNeedsAPickAndTheLevelAndSendsTheOpenAllChoice)
     EXPECT_NE(feedback.lines[0].find("too low"), std::string::npos) << feedback.lines[0];
     EXPECT_NE(feedback.lines[1].find("pick one"), std::string::npos) << feedback.lines[1];
     channel->removeEventListener(ev::OpenChestItemEvent::EVENT_ID, this, u"sent");
+}
+
+TEST_F(ItemsTabTest, TheSellButtonDegradesAtOnceAsksBeforeASaleAndRefusesAFittedPiece) {
+    testsupport::FeedbackLog feedback;
+    std::vector<std::string> sent;
+    const auto& channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ITEM);
+    channel->addEventListener(ev::SellItemEvent::EVENT_ID, this, u"sell", [&](rt::Event& e) {
+        sent.push_back("sell " + static_cast<ev::SellItemEvent&>(e).role_item_id.toUtf8());
+        e.stopImmediatePropagation();
+    }, false, 10);
+    channel->addEventListener(game::events::item::strengthen::DegradeEquipEvent::EVENT_ID, this, u"degrade", [&](rt::Event& e) {
+        sent.push_back("degrade " + static_cast<game::events::item::strengthen::DegradeEquipEvent&>(e).role_item_id.toUtf8());
+        e.stopImmediatePropagation();
+    }, false, 10);
+    defineSymbols(R"([{"name": "test.AlertBg", "kind": "MovieClip", "bounds": [0, 0, 300, 200]}])");
+    setStyle("alert3", R"({"background": "test.AlertBg", "text": {"x": 20, "y": 40, "width": 260, "height": 80},
+        "title": {"x": 20, "y": 6, "width": 200, "height": 20}, "okBtnStyle": "button1",
+        "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 150})");
+    setText("710002", "Sell");
+    setText("710079", "Degrade");
+    setText("710026", "fitted");
+    setText("710048", "Sell {0}?");
+    setText("710049", "{0} coins");
+    answer(R"({"chests":[],"equipments":[{"item_id":5001,"role_item_id":"plus2","level":2},
+        {"item_id":5001,"role_item_id":"spare","level":0,"sell_price":80},
+        {"item_id":5001,"role_item_id":"worn","level":0,"role_ship_id":"9"}]})");
+    category(1);
+    const auto pick = [&](const std::string& id) {
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (cell(i)->data().as<ItemBasicVO>()->role_item_id.toUtf8() == id)
+                cell(i)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    const auto sell = [&] {
+        tab->sellBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    struct Case {
+        const char* pick;
+        const char* label;
+        std::vector<std::string> sent;
+        bool asks;
+    } cases[] = {
+        {"plus2", "Degrade", {"degrade plus2"}, false},
+        {"worn", "Sell", {}, false},
+        {"spare", "Sell", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pick);
+        sent.clear();
+        pick(c.pick);
+        EXPECT_EQ(tab->sellBtn->label(), rt::String::fromUtf8(c.label));
+        sell();
+        EXPECT_EQ(sent, c.sent);
+        rt::Ref<game::components::Alert> alert;
+        for (int i = ui->topLayer->numChildren() - 1; i >= 0 && !alert; --i)
+            alert = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i));
+        EXPECT_EQ(static_cast<bool>(alert), c.asks);
+        if (!alert) continue;
+        EXPECT_TRUE(alert->text()->htmlText().contains(u"80 coins")) << alert->text()->htmlText().toUtf8();
+        alert->flagCont()->getChildAt(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(300);
+        EXPECT_EQ(sent, (std::vector<std::string>{"sell spare"}));
+    }
+    advance(2000);
+    ASSERT_FALSE(feedback.lines.empty());
+    EXPECT_NE(feedback.lines[0].find("fitted"), std::string::npos) << feedback.lines[0];
+    channel->removeEventListener(ev::SellItemEvent::EVENT_ID, this, u"sell");
+    channel->removeEventListener(game::events::item::strengthen::DegradeEquipEvent::EVENT_ID, this, u"degrade");
 }
 
 }  // namespace
