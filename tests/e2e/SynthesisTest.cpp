@@ -10,7 +10,9 @@
 #include <string>
 
 #include "game/common/UIManager.h"
+#include "game/common/WindowName.h"
 #include "game/components/Button.h"
+#include "game/components/TabButton.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/ItemModelLocator.h"
@@ -58,6 +60,10 @@ TEST_F(SynthesisTest, AFragmentIntegratedFromTheHudsGoodsButton) {
     ASSERT_TRUE(settle([&] { return hud->getRightButtenBar()->goodsBtn()->visible(); }));
     input.clickOn(namePath(*hud->getRightButtenBar()) + u".goods");
     ASSERT_TRUE(settle([&] { return Item::exists() && Item::existing()->stage(); }));
+    // The window opens on the strengthen tab; the synthesis is its third tab button.
+    auto tabButton = Item::existing()->tabButton(game::common::WindowName::ITEM_SYNTHETIC_TAB);
+    ASSERT_TRUE(tabButton && tabButton->visible());
+    input.clickOn(namePath(*tabButton));
     const auto tab = Item::existing()->syntheticTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "items/getitems") == 1u && tab->list()->numChildren() > 0; }));
 

@@ -2,6 +2,7 @@
 
 #include "game/components/RadioButtonGroup.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "rt/Singletons.h"
 
 namespace game::module::item {
@@ -21,5 +22,10 @@ Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::m
 
 rt::Ref<components::RadioButtonGroup>& EquipInheritTab::group() { return statics().group; }
 rt::Ref<vo::fleet::EnhanceSimpleVO>& EquipInheritTab::selectInheritRadio() { return statics().selectInheritRadio; }
+
+EquipInheritTab::EquipInheritTab() = default;
+EquipInheritTab::~EquipInheritTab() = default;
+
+void EquipInheritTab::setParentEquip(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& value) { _parentEquip = value; }
 
 }  // namespace game::module::item

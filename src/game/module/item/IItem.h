@@ -16,6 +16,10 @@ class IItem {
 public:
     virtual ~IItem() = default;
 
+    // The guide's point of the strengthen tab's strengthen button.
+    virtual rt::Ref<rt::Point> getStrengthenBtnPoint() = 0;
+    // After an inheritance: the inheritance tab renews its parent and child from the model.
+    virtual void setInheritShips() = 0;
     // Hands the item id to the strengthen and synthesis tabs.
     virtual void initItemId(const rt::String& item_id) = 0;
     // The guide's point of the synthesis tab's integrate button; null while it is hidden.

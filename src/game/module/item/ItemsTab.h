@@ -1,28 +1,137 @@
 #pragma once
-// The item window's inventory tab. So far the last inventory reply it keeps (itemData), which
-// the spirit conversion edits in place, and its category filter's group and chosen entry (kept
-// for the run, so the choice outlives the window); the tab comes with the inventory.
-#include "rt/DynObject.h"
-#include "rt/Reflection.h"
+// The item window's inventory tab "itemsTab": the items of one of five categories (chests,
+// equipment, fragments, designs with stuffs and experience items, other items) as a paged grid
+// of 12 cells, built from the last inventory reply (itemData) at every rebuild.
+//
+//   "0" chests      getItemChestList(chests)                       openChestBtn, checkBox
+//   "1" equipment   getEquipList(equipments)                       sellBtn, toEquipBtn
+//   "2" fragments   getFragmentList(fragments)                     integrateText, integrateBtn*
+//   "3" designs     getDesignAndStuffList(designs, stuffs, exps)
+//   "4" others      getOtherList(maps)  (maps, props, spirits, books, potentials)
+//   * while the synthesis feature is open.
+//
+// Equipment sorts on role_ship_id_sort, rare, item_id, level; the others on rare, item_id; all
+// numeric and descending. The tab redraws when cheatItemsList.itemList.showList is replaced and
+// shows the details of cheatItemsList.selectItem (both bound while the tab is shown). Picking the
+// selected entry again opens the chat option panel's menu for it; another pick, or a stage click
+// outside the grid, closes it. Hiding returns to the chest category; the page is kept.
+//
+// Layout: the document Constants::UIC_ITEM, its depot element: the buttons and texts by name,
+// goods, list, page, itemRadioList, checkBox.
+#include <cstdint>
 
+#include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
+#include "rt/Connections.h"
+#include "rt/DynObject.h"
+
+namespace rt {
+class MouseEvent;
+class Sprite;
+}  // namespace rt
 namespace game::components {
+class Button;
+class CheckBox;
 class RadioButtonGroup;
+namespace velmarComponents {
+class List;
+namespace events {
+class ListEvent;
 }
+}  // namespace velmarComponents
+}  // namespace game::components
+namespace game::display {
+class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
+}
+namespace game::ui {
+class Page1;
+}
+namespace game::utils {
+class HashMap;
+namespace bind {
+class BindUtils;
+}
+}  // namespace game::utils
 namespace game::vo::item {
+class ItemBasicVO;
+class ItemListVO;
 class ItemRadioSimpleVO;
+}  // namespace game::vo::item
+namespace game::vo::main {
+class MainVO;
 }
 
 namespace game::module::item {
 
-class ItemsTab : public rt::Object {
-    RT_CLASS(ItemsTab, rt::Object)
+class ItemsTab : public display::GameSprite {
+    RT_CLASS(ItemsTab, display::GameSprite)
 public:
-    // The last inventory reply (its "equipments", "stuffs" and "fragments"), or null.
+    static constexpr std::int32_t itemEachNum = 12;
+
+    ItemsTab();
+    ~ItemsTab() override;
+
+    // The last inventory reply, as received (the item commands write it; the tabs and the item
+    // model's getOtherList read it), or null.
     static inline rt::Ref<rt::DynObject> itemData;
     // The group of the category filter's radio buttons (ItemRaido).
     static rt::Ref<components::RadioButtonGroup>& group();
-    // The chosen filter entry; null before the first choice.
+    // The chosen category (its data "0" to "4"); null before the first.
     static rt::Ref<vo::item::ItemRadioSimpleVO>& selectRadio();
+
+    // The chosen category's list built from itemData and sorted (empty without a reply or for
+    // an unknown category).
+    rt::Ref<utils::HashMap> buildList() const;
+    // Pages of n entries (at least 1).
+    static std::int32_t pagesOf(std::int32_t n);
+
+    // The layout's parts (null when the layout lacks them), stored by name.
+    rt::Ref<components::Button> sellBtn, cancelBtn, openChestBtn, integrateBtn, toEquipBtn, throwBtn, useBtn;
+    rt::Ref<display::GameTextField> nameText, infoText, requireLevelText, integrateText, typeText;
+    rt::Ref<rt::Sprite> goods;
+    rt::Ref<components::CheckBox> checkBox;
+
+    // The entry whose details are shown; null while none.
+    const rt::Value& selectItem() const { return _selectItem; }
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
+    const rt::Ref<ui::Page1>& page() const { return _page; }
+
+protected:
+    void startup() override;
+    void reset() override;
+
+private:
+    void initItemRadioList();
+    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    bool isIntegrate() const;
+    void onSelectChange(const rt::Value& value);
+    void onShowListChange();
+    void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void mousOverHandler(components::velmarComponents::events::ListEvent& e);
+    void mousOutHandler(components::velmarComponents::events::ListEvent& e);
+    void pageChange(events::core::PageEvent& e);
+    void removeChatUserOptionHandler(rt::MouseEvent& e);
+    void openChestHandler(rt::MouseEvent& e);
+    void sellHandler(rt::MouseEvent& e);
+    void toEquipHandler(rt::MouseEvent& e);
+    void showControls(const rt::String& code);
+    void clear();
+
+    ui::Layout config;
+    rt::Ref<vo::item::ItemListVO> _items;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
+    rt::Ref<ui::Page1> _page;
+    rt::Value _selectItem;
+    rt::Ref<utils::bind::BindUtils> _onSelectChange, _onShowListChange;
+    rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
+    bool _gridListening = false;
+    rt::Connections _stageListeners;  // the stage click of a visit
+    rt::Connections _listeners;       // of a visit; the last member: it goes first
 };
 
 }  // namespace game::module::item

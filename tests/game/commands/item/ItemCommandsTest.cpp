@@ -20,10 +20,16 @@
 #include "game/events/item/item/GetEquipItemInfoEvent.h"
 #include "game/events/item/item/GetItemListEvent.h"
 #include "game/events/item/item/ItemIntegrateEvent.h"
+#include "game/events/item/item/ItemsGetInheritPreviewEvent.h"
+#include "game/events/item/item/ItemsInheritEvent.h"
 #include "game/events/item/item/ItemsPurchaseDesignWeightEvent.h"
 #include "game/events/item/item/ItemsPurchaseStuffEvent.h"
 #include "game/events/item/item/OpenChestItemEvent.h"
 #include "game/events/item/item/SellItemEvent.h"
+#include "game/events/item/strengthen/DegradeEquipEvent.h"
+#include "game/events/item/strengthen/GetEquipListEvent.h"
+#include "game/events/item/strengthen/StrengthenConfirmEvent.h"
+#include "game/events/role/GetCDListEvent.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
@@ -31,6 +37,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/GiftDaySimpleVO.h"
 #include "game/vo/item/GiftListVO.h"
@@ -53,6 +60,7 @@ using game::mvc::control::MvcEventDispatcher;
 using testsupport::GameReply;
 namespace ev = game::events::item::item;
 namespace gift = game::events::item::gift;
+namespace forge = game::events::item::strengthen;
 
 class ItemCommandsTest : public testsupport::GameServerFixture {
 protected:
@@ -118,6 +126,19 @@ TEST_F(ItemCommandsTest, EachRequestSendsItsActionWithItsParametersInOrder) {
          [] { return rt::make<ev::SellItemEvent>(u"e1"); }, R"({"role_item_id":"e1"})"},
         {ServiceList::ITEM_INTEGRATE, "items/integrate", "item9", Constants::MN_ITEM,
          [] { return rt::make<ev::ItemIntegrateEvent>(u"f1", true); }, R"({"role_item_id":"f1","is_use_gold":true})"},
+        {ServiceList::STRENGTHEN_CONFIM, "items/strengthen_confim", "item3", Constants::MN_ITEM,
+         [] { return rt::make<forge::StrengthenConfirmEvent>(u"e1", true, false, 3); },
+         R"({"role_item_id":"e1","certain":false,"auto_cd":true,"auto_token":true,"level":3})"},
+        {ServiceList::DEGRADE_EQUIP, "items/degrade", "item6", Constants::MN_ITEM,
+         [] { return rt::make<forge::DegradeEquipEvent>(u"e2"); }, R"({"role_item_id":"e2"})"},
+        {ServiceList::GET_EQUIP, "items/getequips", "item4", Constants::MN_ITEM,
+         [] { return rt::make<forge::GetEquipListEvent>(true); }, R"({"is_inherit_view":true})"},
+        {ServiceList::ITEMS_INHERIT_PREVIEW, "items/inherit_preview", "item19", Constants::MN_ITEM,
+         [] { return rt::make<ev::ItemsGetInheritPreviewEvent>(u"p", u"c"); },
+         R"({"parent_role_item":"p","child_role_item":"c"})"},
+        {ServiceList::ITEMS_INHERIT, "items/inherit", "item20", Constants::MN_ITEM,
+         [] { return rt::make<ev::ItemsInheritEvent>(u"p", u"c", true); },
+         R"({"parent_role_item":"p","child_role_item":"c","is_use_gold":true})"},
         {ServiceList::ITEMS_GET_INFO, "items/get_info", "item16", Constants::MAIN,
          [] { return rt::make<ev::GetEquipItemInfoEvent>(u"q1"); }, R"({"role_item_id":"q1"})"},
         {ServiceList::ITEMS_PURCHASE_DESIGN_WEIGHT, "items/purchase_design_weight", "item17", Constants::MN_SHIPYARD,
@@ -234,6 +255,106 @@ TEST_F(ItemCommandsTest, ASaleLeavesTheMainMapAndTheKeptEquipmentList) {
     EXPECT_EQ(shownIds(), (std::vector<std::string>{"e3"}));
     EXPECT_EQ(selected(), "none");
     EXPECT_EQ(ItemsTab::itemData->get(u"equipments").as<rt::Array>()->length(), 1u);
+}
+
+TEST_F(ItemCommandsTest, TheForgeRepliesReplaceTheOwnedPieceAndKeepTheSuccessFigures) {
+    using game::vo::fleet::EquipmentRoleSimpleVO;
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto level = [&](const char16_t* id) -> std::int64_t {
+        for (const rt::Value& v : main->equipments()->arr()->items())
+            if (auto e = v.as<EquipmentRoleSimpleVO>(); e && e->role_item_id == id) return e->level;
+        return -1;
+    };
+    main->equipments(main->getEquipmentsHashMap(testsupport::json(
+        R"([{"item_id":1,"role_item_id":"e1","level":2},{"item_id":1,"role_item_id":"e2","level":5}])")));
+    main->equipSuccessTrend(u"");
+
+    // The list: the figures alone.
+    exchange("items/getequips", GameReply().result().raw("success_trend", R"("up")").raw("success_rate", "70"),
+             rt::make<forge::GetEquipListEvent>(true));
+    EXPECT_EQ(main->equipSuccessTrend(), u"up");
+    EXPECT_EQ(main->equipSuccessRate(), 70u);
+
+    // A strengthening: the piece replaced in a new map, and the piece in work.
+    auto before = main->equipments();
+    exchange("items/strengthen_confim",
+             GameReply().result().raw("success_interval", "9").raw("equipment", R"({"item_id":1,"role_item_id":"e1","level":3})"),
+             rt::make<forge::StrengthenConfirmEvent>(u"e1"));
+    EXPECT_NE(main->equipments(), before);
+    EXPECT_EQ(level(u"e1"), 3);
+    EXPECT_EQ(main->equipSuccessInterval(), 9u);
+    ASSERT_TRUE(main->selectedEquipments());
+    EXPECT_EQ(main->selectedEquipments()->role_item_id, u"e1");
+
+    // A degrade without a kept inventory: the main model only.
+    cheat()->selectItem(rt::null);
+    exchange("items/degrade", GameReply().result().raw("equipment", R"({"item_id":1,"role_item_id":"e2","level":4})"),
+             rt::make<forge::DegradeEquipEvent>(u"e2"));
+    EXPECT_EQ(level(u"e2"), 4);
+    EXPECT_EQ(selected(), "none");
+    // With it: its entry takes the new level in place, the list is shown with the piece picked.
+    ItemsTab::itemData = testsupport::json(R"({"equipments":[{"item_id":1,"role_item_id":"e1","level":3,"fitted":"x"},
+                                                             {"item_id":1,"role_item_id":"e2","level":4}]})")
+                             .as<rt::DynObject>();
+    exchange("items/degrade", GameReply().result().raw("equipment", R"({"item_id":1,"role_item_id":"e1","level":2})"),
+             rt::make<forge::DegradeEquipEvent>(u"e1"));
+    auto row = ItemsTab::itemData->get(u"equipments").as<rt::Array>()->get(0).as<rt::DynObject>();
+    EXPECT_EQ(rt::toNumber(row->get(u"level")), 2);
+    EXPECT_EQ(rt::toString(row->get(u"fitted")), u"x") << "its other keys stay";
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"e1", "e2"}));
+    EXPECT_EQ(selected(), "e1");
+    // A reply without the piece changes nothing.
+    before = main->equipments();
+    exchange("items/degrade", GameReply().result(), rt::make<forge::DegradeEquipEvent>(u"e1"));
+    EXPECT_EQ(main->equipments(), before);
+}
+
+TEST_F(ItemCommandsTest, ThePreviewKeepsThePreviewedPieceAndOneCoinOption) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->coinsInheritEquipment = nullptr;
+    exchange("items/inherit_preview", GameReply().result().raw("equipment", R"({"item_id":1,"role_item_id":"c","level":7})"),
+             rt::make<ev::ItemsGetInheritPreviewEvent>(u"p", u"c"));
+    ASSERT_TRUE(main->coinsInheritEquipment);
+    EXPECT_EQ(main->coinsInheritEquipment->level, 7u);
+    ASSERT_TRUE(main->equipInheritList());
+    ASSERT_EQ(main->equipInheritList()->length(), 1);
+    auto option = main->equipInheritList()->getValueByIndex(0).as<game::vo::fleet::EnhanceSimpleVO>();
+    ASSERT_TRUE(option);
+    EXPECT_EQ(option->enhance_id, 1u);
+    EXPECT_EQ(option->coins, 0u);
+    // A failure keeps both.
+    auto kept = main->equipInheritList();
+    exchange("items/inherit_preview", GameReply().error("ERROR_X", "TIP", "no"), rt::make<ev::ItemsGetInheritPreviewEvent>(u"p", u"c"));
+    EXPECT_EQ(main->equipInheritList(), kept);
+    // An inheritance before the item window exists is harmless.
+    exchange("items/inherit", GameReply().result(), rt::make<ev::ItemsInheritEvent>(u"p", u"c"));
+}
+
+TEST_F(ItemCommandsTest, OnlyAFailedEnhancementFetchesTheCoolDownsAgain) {
+    struct Case {
+        const char* action;
+        const char* type;
+        std::function<rt::Ref<MvcEvent>()> event;
+        int reloads;
+    } cases[] = {
+        {"items/strengthen_confim", "ERROR_EQUITMENT_ENHANCE_FAILED", [] { return rt::make<forge::StrengthenConfirmEvent>(u"e1"); }, 1},
+        {"items/degrade", "ERROR_EQUITMENT_ENHANCE_FAILED", [] { return rt::make<forge::DegradeEquipEvent>(u"e1"); }, 1},
+        {"items/strengthen_confim", "ERROR_EQUITMENT_ENHANCE", [] { return rt::make<forge::StrengthenConfirmEvent>(u"e1"); }, 0},
+        {"items/degrade", "ERROR_COINS", [] { return rt::make<forge::DegradeEquipEvent>(u"e1"); }, 0},
+    };
+    int reloads = 0;
+    auto main = MvcEventDispatcher::getInstance(Constants::MAIN);
+    main->addEventListener(game::events::role::GetCDListEvent::EVENT_ID, this, u"seen", [&](rt::Event& e) {
+        ++reloads;
+        e.stopImmediatePropagation();
+    }, false, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.type);
+        reloads = 0;
+        exchange(c.action, GameReply().error(c.type, "TIP", "failed"), c.event());
+        EXPECT_EQ(reloads, c.reloads);
+    }
+    main->removeEventListener(game::events::role::GetCDListEvent::EVENT_ID, this, u"seen");
 }
 
 TEST_F(ItemCommandsTest, AnInfoReplyOfNeitherKindChangesNothing) {

@@ -76,7 +76,7 @@ protected:
         EquipInheritTab::selectInheritRadio() = nullptr;
         main()->coinsInheritEquipment = nullptr;
         main()->goldsInheritEquipment = nullptr;
-        window->setParentEquip(nullptr);
+        window->equipInheritTab()->setParentEquip(nullptr);
         ui->manager->modules().item = nullptr;
         window.reset();
         WindowFixture::TearDown();
@@ -136,7 +136,7 @@ TEST_F(EquipInheritCellsTest, OptionsShowTheirLevelDifferenceAndPrice) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->setParentEquip(equipment(c.parent));
+        window->equipInheritTab()->setParentEquip(equipment(c.parent));
         main()->coinsInheritEquipment = c.coinsPreview;
         main()->goldsInheritEquipment = c.goldsPreview;
         list.reset();

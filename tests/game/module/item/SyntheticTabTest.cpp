@@ -26,6 +26,7 @@
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/common/WindowName.h"
+#include "game/module/feature/FeatureName.h"
 #include "game/module/item/Item.h"
 #include "game/module/item/ItemList.h"
 #include "game/module/item/SyntheticRaido.h"
@@ -553,9 +554,10 @@ TEST_F(SyntheticTabTest, TheItemWindowShowsTheTabAndHandsItTheItemId) {
     EXPECT_EQ(synthetic->name(), u"syntheticTab");
     window->initItemId(u"3002");
     EXPECT_EQ(synthetic->selectItemId, u"3002");
+    FeatureFixture::open({static_cast<int>(game::module::feature::FeatureName::ITEM_INTEGRATE)}, {});
     ui->openWindow(window, game::common::WindowName::ITEM_SYNTHETIC_TAB);
     advance(1000);
-    EXPECT_EQ(synthetic->parent().get(), window.get());
+    EXPECT_EQ(synthetic->parent().get(), window->panels().get());
     EXPECT_TRUE(synthetic->isShow());
     EXPECT_EQ(sent, std::vector<std::string>{"getitems"});
     EXPECT_FALSE(window->getIntegrateBtnPoint()) << "nothing shown yet";

@@ -1,0 +1,24 @@
+#pragma once
+// What the forge's replies share: the success figures kept in the main model, the replacement
+// of one owned piece, and the cool-down reload after a failed enhancement.
+#include "rt/Reflection.h"
+
+namespace rt {
+class DynObject;
+}
+namespace game::vo::fleet {
+class EquipmentRoleSimpleVO;
+}
+
+namespace game::commands::item::strengthen {
+
+// success_trend, success_interval and success_rate, those the reply has.
+void storeSuccessFigures(const rt::Ref<rt::DynObject>& reply);
+// Replaces the first entry of the main model's equipment with eq's role_item_id by eq and
+// stores a clone of the map (so its bindings hear of it); gives the replaced entry's level, or
+// eq's own level when the map did not hold it.
+std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq);
+// "ERROR_EQUITMENT_ENHANCE_FAILED" (exactly): the cool-down list is fetched again on "main".
+void reloadCoolDownsOnEnhanceFailure(const rt::Ref<rt::DynObject>& reply);
+
+}  // namespace game::commands::item::strengthen

@@ -1,0 +1,99 @@
+// The item window's inventory from the HUD: the bottom bar's switch, the right bar's goods
+// button, then the inventory tab's button. The tab fills from "items/getitems"; a picked chest is
+// opened: the first answer is an error (its alert shows, the chest stays), the second opens it
+// and the chest leaves the shown list and the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/common/UIManager.h"
+#include "game/common/WindowName.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/item/Item.h"
+#include "game/module/item/ItemList.h"
+#include "game/module/item/ItemsTab.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/item/ItemChestVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "main/Launch.h"
+#include "main/Settings.h"
+#include "rt/DynObject.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
+#include "rt/Stage.h"
+#include "e2e/BundledClient.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::item::Item;
+using game::module::item::ItemList;
+using game::vo::item::ItemChestVO;
+using testsupport::findIn;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class ItemWindowTest : public BundledClientFixture {};
+
+TEST_F(ItemWindowTest, AChestOpenedFromTheInventoryAfterAFailedTry) {
+    LocalServer server(bundledServer());
+    auto client = start(server, [](client::Settings& s) { s.debug = true; });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
+    advance(100);
+    ASSERT_TRUE(settle([&] { return hud->getRightButtenBar()->goodsBtn()->visible(); }));
+    input.clickOn(namePath(*hud->getRightButtenBar()) + u".goods");
+    ASSERT_TRUE(settle([&] { return Item::exists() && Item::existing()->stage(); }));
+    auto tabButton = Item::existing()->tabButton(game::common::WindowName::ITEM_ITEMS_TAB);
+    ASSERT_TRUE(tabButton && tabButton->visible());
+    input.clickOn(namePath(*tabButton));
+    const auto tab = Item::existing()->itemsTab();
+    ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "items/getitems") >= 1u && tab->list()->numChildren() > 0; }));
+
+    auto cell = rt::as<ItemList>(tab->list()->getChildAt(0));
+    ASSERT_TRUE(cell);
+    const auto chest = cell->data().as<ItemChestVO>();
+    ASSERT_TRUE(chest);
+    input.clickOn(namePath(*cell));
+    advance(100);
+    ASSERT_TRUE(tab->openChestBtn && tab->openChestBtn->visible());
+    input.clickOn(namePath(*tab->openChestBtn));
+    rt::Ref<game::components::Alert> alert;
+    ASSERT_TRUE(settle([&] {
+        alert = findIn<game::components::Alert>(rt::Stage::getInstance());
+        return count(server, "items/chest") == 1u && alert && alert->flagCont()->numChildren() > 0;
+    }));
+    input.clickOn(namePath(*alert->flagCont()->getChildAt(0)));
+    advance(300);
+    const auto& shown = game::model::ItemModelLocator::getInstance()->cheatItemsList->itemList;
+    const auto holds = [&](const rt::String& id) {
+        const auto list = shown->showList();
+        if (!list || !list->arr()) return false;
+        for (const rt::Value& v : list->arr()->items())
+            if (auto c = v.as<ItemChestVO>(); c && c->role_item_id == id) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(chest->role_item_id)) << "the chest stays after the error";
+    EXPECT_GT(tab->list()->numChildren(), 0);
+
+    ASSERT_TRUE(tab->openChestBtn->visible());
+    input.clickOn(namePath(*tab->openChestBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "items/chest") == 2u && !holds(chest->role_item_id); }));
+    EXPECT_EQ(tab->list()->numChildren(), 0) << "gone from the grid";
+
+    advance(1000);
+    rt::Stage::getInstance()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+}
+
+}  // namespace

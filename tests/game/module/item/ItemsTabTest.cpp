@@ -1,0 +1,371 @@
+// The inventory tab: the five categories built from the kept inventory reply, sorted and paged
+// (the page count raised to a used-up last page, the page kept over a hide), the sale's last
+// entry, the option menu of a second pick and its closing, and a reply without a category's
+// list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../WindowFixture.h"
+#include "game/commands/fleet/spirit/SpiritConversionCommand.h"
+#include "game/commands/item/item/ItemReplies.h"
+#include "game/common/Constants.h"
+#include "game/common/StaticData.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/events/core/PageEvent.h"
+#include "game/events/item/item/GetItemListEvent.h"
+#include "game/model/ItemModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/item/ItemList.h"
+#include "game/module/item/ItemRaido.h"
+#include "game/module/item/ItemsTab.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Page1.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemRadioSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/MouseEvent.h"
+#include "rt/XML.h"
+#include "game/events/item/item/OpenChestItemEvent.h"
+#include "game/events/item/item/SellItemEvent.h"
+#include "game/events/item/strengthen/DegradeEquipEvent.h"
+#include "game/components/Alert.h"
+#include "game/vo/main/RoleVO.h"
+#include "support/FeedbackLog.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using game::common::Constants;
+using game::module::item::ItemList;
+using game::module::item::ItemRaido;
+using game::module::item::ItemsTab;
+using game::vo::item::ItemBasicVO;
+namespace ev = game::events::item::item;
+
+class ItemsTabTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments":[{"item_id":5001,"name":"e","title":"Cannon","rare":1},
+            {"item_id":5002,"name":"e2","title":"Mortar","rare":5}],
+            "chests":[{"item_id":1002,"name":"c","title":"Iron chest","rare":1},
+            {"item_id":1003,"name":"c3","title":"Captain's chest","rare":2,"require_level":15}], "blessings":[], "props":[], "fragments":[],
+            "maps":[], "stuffs":[], "designs":[], "spirits":[], "books":[], "potentials":[], "exps":[]})");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
+        ItemsTab::itemData = nullptr;
+        ItemsTab::selectRadio() = nullptr;
+        game::commands::fleet::spirit::SpiritConversionCommand::IS_CONVERSION = false;
+        cheat()->selectItem(rt::null);
+        game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN)
+            ->addEventListener(ev::GetItemListEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
+                ++asked;
+                e.stopImmediatePropagation();
+            });
+        tab = rt::make<ItemsTab>();
+        stage()->addChild(tab);
+        tab->show();
+        advance(400);
+    }
+    void TearDown() override {
+        game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN)
+            ->removeEventListener(ev::GetItemListEvent::EVENT_ID, this, u"sent");
+        tab->hide();
+        advance(400);
+        if (tab->parent()) tab->parent()->removeChild(tab);
+        tab = nullptr;
+        ItemsTab::itemData = nullptr;
+        cheat()->selectItem(rt::null);
+        WindowFixture::TearDown();
+    }
+    static const rt::Ref<game::vo::item::ItemListVO>& cheat() {
+        return game::model::ItemModelLocator::getInstance()->cheatItemsList;
+    }
+    // n equipments "e0".. (rarity and ship sort as given, else 1 and 0), n chests "c0"..
+    static std::string equipments(int n, const std::string& extra = "") {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += (out.empty() ? "" : ",") + std::string(R"({"item_id":5001,"role_item_id":"e)") + std::to_string(i) +
+                   R"(","level":)" + std::to_string(i % 3) + "}";
+        if (!extra.empty()) out += (out.empty() ? "" : ",") + extra;
+        return "[" + out + "]";
+    }
+    static std::string chests(int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += (out.empty() ? "" : ",") + std::string(R"({"item_id":1002,"amount":1,"role_item_id":"c)") +
+                   std::to_string(i) + R"("})";
+        return "[" + out + "]";
+    }
+    void answer(const std::string& reply) {
+        game::commands::item::item::ItemReplies::keepInventory(testsupport::json(reply).as<rt::DynObject>());
+        advance(10);
+    }
+    void category(int code) {
+        auto cell = tab->itemRadioList()->getChildAt(code);
+        ASSERT_TRUE(cell);
+        tab->itemRadioList()->setSelectedIndex(code);
+        advance(10);
+    }
+    void flip(int page) {
+        tab->page()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, page));
+        advance(10);
+    }
+    std::vector<std::string> listed() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+                if (auto item = c->data().as<ItemBasicVO>()) out.push_back(item->role_item_id.toUtf8());
+        return out;
+    }
+    rt::Ref<ItemList> cell(int i) const { return rt::as<ItemList>(tab->list()->getChildAt(i)); }
+    std::string shown() const {
+        auto item = tab->selectItem().as<ItemBasicVO>();
+        return item ? item->role_item_id.toUtf8() : "none";
+    }
+    rt::Ref<ItemsTab> tab;
+    int asked = 0;
+};
+
+TEST_F(ItemsTabTest, TheEquipmentPagesOfTwelve) {
+    EXPECT_EQ(asked, 1) << "the start asks for the inventory";
+    struct Case {
+        int n;
+        int pages;
+        std::size_t cells;
+    } cases[] = {{13, 2, 12}, {12, 1, 12}, {0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        answer(R"({"chests":[],"equipments":)" + equipments(c.n) + "}");
+        category(1);
+        EXPECT_EQ(tab->page()->pageNum(), c.pages);
+        EXPECT_EQ(tab->page()->currentPage(), 1);
+        EXPECT_EQ(listed().size(), c.cells);
+        if (c.cells > 0) EXPECT_TRUE(tab->sellBtn->visible()) << "the picked equipment can be sold";
+        EXPECT_FALSE(tab->checkBox->visible());
+    }
+}
+
+TEST_F(ItemsTabTest, AUsedUpLastPageRaisesThePageCountAndAHideKeepsThePage) {
+    answer(R"({"chests":)" + chests(30) + "}");
+    EXPECT_EQ(tab->page()->pageNum(), 3);
+    flip(3);
+    EXPECT_EQ(listed().size(), 6u);
+    // The last page's chests are used up: the count is raised to the page, the grid shows the
+    // last page that has entries.
+    answer(R"({"chests":)" + chests(20) + "}");
+    EXPECT_EQ(tab->page()->currentPage(), 3);
+    EXPECT_EQ(tab->page()->pageNum(), 3);
+    EXPECT_EQ(listed().size(), 8u);
+    flip(2);
+    EXPECT_EQ(tab->page()->currentPage(), 2);
+
+    // Hidden on the equipment, shown again: the chests, on the kept page.
+    answer(R"({"chests":)" + chests(30) + R"(,"equipments":)" + equipments(3) + "}");
+    category(1);
+    tab->hide();
+    advance(400);
+    EXPECT_EQ(rt::toString(ItemsTab::selectRadio()->data), u"0");
+    tab->show();
+    advance(400);
+    EXPECT_EQ(asked, 2);
+    answer(R"({"chests":)" + chests(30) + "}");
+    EXPECT_EQ(tab->page()->currentPage(), 1) << "the category switch went to page 1";
+    flip(2);
+    tab->hide();
+    advance(400);
+    tab->show();
+    advance(400);
+    answer(R"({"chests":)" + chests(30) + "}");
+    EXPECT_EQ(tab->page()->currentPage(), 2);
+    EXPECT_EQ(listed().front(), "c12") << "the second page";
+    EXPECT_TRUE(tab->checkBox->visible());
+    EXPECT_TRUE(tab->openChestBtn->visible());
+}
+
+TEST_F(ItemsTabTest, TheSaleShowsTheLastEntryOnceAndTheEquipmentSortsByShipThenRarity) {
+    answer(R"({"chests":[],"equipments":)" +
+           equipments(2, R"({"item_id":5002,"role_item_id":"rare"},{"item_id":5001,"role_item_id":"fitted","role_ship_id":"7"})") +
+           "}");
+    category(1);
+    ASSERT_EQ(listed().size(), 4u);
+    EXPECT_EQ(listed()[0], "fitted");
+    EXPECT_EQ(listed()[1], "rare");
+    EXPECT_EQ(listed()[2], "e1") << "the higher level first";
+    EXPECT_EQ(shown(), "fitted");
+    game::commands::fleet::spirit::SpiritConversionCommand::IS_CONVERSION = true;
+    answer(R"({"chests":[],"equipments":)" + equipments(3) + "}");
+    EXPECT_EQ(shown(), listed().back());
+    EXPECT_FALSE(game::commands::fleet::spirit::SpiritConversionCommand::IS_CONVERSION);
+    answer(R"({"chests":[],"equipments":)" + equipments(3) + "}");
+    EXPECT_EQ(shown(), listed().front());
+}
+
+TEST_F(ItemsTabTest, ASecondPickOpensTheMenuAnotherPickOrAStageClickClosesIt) {
+    const auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
+    answer(R"({"chests":)" + chests(3) + "}");
+    cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(options->calls().back(), u"initOpenChestOptionTipPanel");
+    cell(1)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(options->calls().back(), u"removeEvent");
+    EXPECT_EQ(shown(), "c1");
+    cell(1)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(options->calls().back(), u"initOpenChestOptionTipPanel");
+    stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(options->calls().back(), u"removeEvent");
+
+    // An equipment's menu is its display and decompose.
+    answer(R"({"chests":[],"equipments":)" + equipments(2) + "}");
+    category(1);
+    cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_EQ(options->calls().back(), u"initDisplayOptionTipPanel");
+    ASSERT_TRUE(game::model::MainModelLocator::getInstance()->main->selectedEquipments());
+}
+
+TEST_F(ItemsTabTest, AReplyWithoutTheCategorysListOrNoReplyGivesAnEmptyGrid) {
+    for (int code : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(code);
+        answer(R"({"chests":[]})");
+        category(code);
+        EXPECT_TRUE(listed().empty());
+        EXPECT_EQ(tab->page()->pageNum(), 1);
+        EXPECT_EQ(shown(), "none");
+    }
+    ItemsTab::itemData = nullptr;
+    cheat()->itemList->showList(rt::make<game::utils::HashMap>());
+    advance(10);
+    EXPECT_TRUE(listed().empty());
+}
+
+TEST_F(ItemsTabTest, OpeningAChestNeedsAPickAndTheLevelAndSendsTheOpenAllChoice) {
+    testsupport::FeedbackLog feedback;
+    std::vector<std::string> sent;
+    const auto& channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ITEM);
+    channel->addEventListener(ev::OpenChestItemEvent::EVENT_ID, this, u"sent", [&](rt::Event& e) {
+        auto& o = static_cast<ev::OpenChestItemEvent&>(e);
+        sent.push_back(o.role_item_id.toUtf8() + (o.take_all ? " all" : " one"));
+        e.stopImmediatePropagation();
+    }, false, 10);
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    if (!main->role()) main->role(rt::make<game::vo::main::RoleVO>());
+    main->role()->level = 10;
+    const auto click = [&] {
+        tab->openChestBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    setText("710027", "pick one");
+    setText("1200012", "too low");
+    answer(R"({"chests":[{"item_id":1003,"role_item_id":"low","amount":1}]})");
+    EXPECT_EQ(shown(), "low");
+    click();
+    EXPECT_TRUE(sent.empty());
+    answer(R"({"chests":[{"item_id":1002,"role_item_id":"c0","amount":1,"require_level":0}]})");
+    tab->checkBox->setSelected(true);
+    cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_FALSE(tab->checkBox->selected()) << "a chest shown unticks open-all";
+    click();
+    tab->checkBox->setSelected(true);
+    click();
+    EXPECT_EQ(sent, (std::vector<std::string>{"c0 one", "c0 all"}));
+    // Shown afresh, nothing is picked until the reply lands.
+    tab->hide();
+    advance(400);
+    tab->show();
+    advance(400);
+    sent.clear();
+    click();
+    EXPECT_TRUE(sent.empty());
+    advance(2000);
+    ASSERT_GE(feedback.lines.size(), 2u);
+    EXPECT_NE(feedback.lines[0].find("too low"), std::string::npos) << feedback.lines[0];
+    EXPECT_NE(feedback.lines[1].find("pick one"), std::string::npos) << feedback.lines[1];
+    channel->removeEventListener(ev::OpenChestItemEvent::EVENT_ID, this, u"sent");
+}
+
+TEST_F(ItemsTabTest, TheSellButtonDegradesAtOnceAsksBeforeASaleAndRefusesAFittedPiece) {
+    testsupport::FeedbackLog feedback;
+    std::vector<std::string> sent;
+    const auto& channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ITEM);
+    channel->addEventListener(ev::SellItemEvent::EVENT_ID, this, u"sell", [&](rt::Event& e) {
+        sent.push_back("sell " + static_cast<ev::SellItemEvent&>(e).role_item_id.toUtf8());
+        e.stopImmediatePropagation();
+    }, false, 10);
+    channel->addEventListener(game::events::item::strengthen::DegradeEquipEvent::EVENT_ID, this, u"degrade", [&](rt::Event& e) {
+        sent.push_back("degrade " + static_cast<game::events::item::strengthen::DegradeEquipEvent&>(e).role_item_id.toUtf8());
+        e.stopImmediatePropagation();
+    }, false, 10);
+    defineSymbols(R"([{"name": "test.AlertBg", "kind": "MovieClip", "bounds": [0, 0, 300, 200]}])");
+    setStyle("alert3", R"({"background": "test.AlertBg", "text": {"x": 20, "y": 40, "width": 260, "height": 80},
+        "title": {"x": 20, "y": 6, "width": 200, "height": 20}, "okBtnStyle": "button1",
+        "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 150})");
+    setText("710002", "Sell");
+    setText("710079", "Degrade");
+    setText("710026", "fitted");
+    setText("710048", "Sell {0}?");
+    setText("710049", "{0} coins");
+    answer(R"({"chests":[],"equipments":[{"item_id":5001,"role_item_id":"plus2","level":2},
+        {"item_id":5001,"role_item_id":"spare","level":0,"sell_price":80},
+        {"item_id":5001,"role_item_id":"worn","level":0,"role_ship_id":"9"}]})");
+    category(1);
+    const auto pick = [&](const std::string& id) {
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (cell(i)->data().as<ItemBasicVO>()->role_item_id.toUtf8() == id)
+                cell(i)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    const auto sell = [&] {
+        tab->sellBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    struct Case {
+        const char* pick;
+        const char* label;
+        std::vector<std::string> sent;
+        bool asks;
+    } cases[] = {
+        {"plus2", "Degrade", {"degrade plus2"}, false},
+        {"worn", "Sell", {}, false},
+        {"spare", "Sell", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pick);
+        sent.clear();
+        pick(c.pick);
+        EXPECT_EQ(tab->sellBtn->label(), rt::String::fromUtf8(c.label));
+        sell();
+        EXPECT_EQ(sent, c.sent);
+        rt::Ref<game::components::Alert> alert;
+        for (int i = ui->topLayer->numChildren() - 1; i >= 0 && !alert; --i)
+            alert = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i));
+        EXPECT_EQ(static_cast<bool>(alert), c.asks);
+        if (!alert) continue;
+        EXPECT_TRUE(alert->text()->htmlText().contains(u"80 coins")) << alert->text()->htmlText().toUtf8();
+        alert->flagCont()->getChildAt(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(300);
+        EXPECT_EQ(sent, (std::vector<std::string>{"sell spare"}));
+    }
+    advance(2000);
+    ASSERT_FALSE(feedback.lines.empty());
+    EXPECT_NE(feedback.lines[0].find("fitted"), std::string::npos) << feedback.lines[0];
+    channel->removeEventListener(ev::SellItemEvent::EVENT_ID, this, u"sell");
+    channel->removeEventListener(game::events::item::strengthen::DegradeEquipEvent::EVENT_ID, this, u"degrade");
+}
+
+}  // namespace
