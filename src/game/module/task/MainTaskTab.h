@@ -1,0 +1,80 @@
+#pragma once
+// The task window's main tab: the main tasks (TaskModelLocator::main) in a list of TaskItem rows,
+// sorted by taskLevel, statusType and taskType (tasks of the role's level first, then completed
+// ones, then by type), and the selected task's title, introduction, detail and targets (joined
+// without separator; links through TaskGuideManager) with its buttons: accept for an available
+// task, hand-in for a completed one, a disabled hand-in (and the turn-in when it must be paid)
+// for an accepted one, a level warning above the role's level. Accept, hand-in and turn-in send
+// SubmitTaskEvent; the cancel button sends "close" on the tab. Each start asks for the main list.
+//
+// Layout: Task.xml "main" (list: the list's place).
+//
+// Lifetime: the three bindings live as long as the tab (off while it is hidden); the listeners
+// of a shown tab go in reset.
+#include "game/display/GameSprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class Event;
+class MouseEvent;
+class Point;
+class TextEvent;
+}
+namespace game::components {
+class Button;
+}
+namespace game::components::velmarComponents {
+class List;
+namespace events {
+class ListEvent;
+}
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::task {
+class TaskSimpleVO;
+}
+
+namespace game::module::task {
+
+class MainTaskTab : public display::GameSprite {
+    RT_CLASS(MainTaskTab, display::GameSprite)
+public:
+    MainTaskTab();
+    ~MainTaskTab() override;
+
+    rt::Ref<components::Button> cancelBtn, gainBtn, acceptBtn, submitBtn, turnInBtn;
+    rt::Ref<display::GameTextField> descriptionText, nameText, targetText, woringText, introText, rewardText;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+
+    // The hand-in button's stage point (its middle less 4, its top) while it is shown and
+    // enabled, otherwise null.
+    rt::Ref<rt::Point> getSubmitBtnPoint();
+
+protected:
+    void reset() override;
+    void startup() override;
+
+private:
+    void setList(const rt::Value& value);
+    void setSelectedShow(const rt::Value& value);
+    void roleUpdate(const rt::Value& value);
+    void listClear();
+    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void submitHandler(rt::MouseEvent& e);
+    void acceptHandler(rt::MouseEvent& e);
+    void cancelHandler(rt::MouseEvent& e);
+    void taskGuideHandler(rt::TextEvent& e);
+    void send();
+    void bind(bool on);
+
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<utils::bind::BindUtils> _showlistBind, _listBind, _rolebind;
+    rt::Connections _listeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::task

@@ -1,0 +1,98 @@
+// The task window end to end: the HUD's task button opens the window on its main tab, which asks
+// for the main tasks and selects the completed task 1 with its hand-in button enabled; the hand-in
+// sends task 1, and once the reply has landed the main list holds task 2, the first row shows its
+// title. Closed and opened again, the window asks again and shows task 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "e2e/BundledClient.h"
+#include "game/common/Constants.h"
+#include "game/common/UIManager.h"
+#include "game/components/Button.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/events/task/SubmitTaskEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/task/MainTaskTab.h"
+#include "game/module/task/Task.h"
+#include "game/module/task/TaskGuideManager.h"
+#include "game/module/task/TaskItem.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/PageData.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/task/MainTaskVO.h"
+#include "game/vo/task/TaskSimpleVO.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::task::Task;
+using game::module::task::TaskItem;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class TaskWindowTest : public BundledClientFixture {};
+
+TEST_F(TaskWindowTest, TheTaskButtonOpensTheMainTasksAndAHandInBringsTheNextTask) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    std::vector<std::string> sent;
+    auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_TASK);
+    auto token = channel->addEventListener(game::events::task::SubmitTaskEvent::EVENT_ID, [&](rt::Event& e) {
+        if (auto s = dynamic_cast<game::events::task::SubmitTaskEvent*>(&e)) sent.push_back(s->role_task_id.toUtf8());
+    }, false, 100);
+
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
+    ASSERT_TRUE(settle([&] { return Task::exists() && Task::existing()->panel(); }));
+    const auto window = Task::existing();
+    const auto tab = window->getMainTaskTab();
+    EXPECT_EQ(window->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
+    EXPECT_EQ(tab->name(), u"mainTaskTab");
+    const auto& main = game::model::TaskModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return main->selectedTask() && main->selectedTask()->task_id == 1; }));
+    EXPECT_EQ(count(server, "tasks/main"), 1u);
+    ASSERT_TRUE(tab->submitBtn);
+    EXPECT_TRUE(tab->submitBtn->visible());
+    EXPECT_TRUE(tab->submitBtn->enabled());
+    EXPECT_TRUE(window->getSubmitBtnPoint());
+    EXPECT_EQ(tab->nameText->text(), u"First voyage");
+    const auto& asked = game::module::task::TaskGuideManager::getInstance()->asked();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), rt::String(u"Leave the harbour|2f70b4")), asked.end())
+        << "the targets' titles go through the link conversion";
+
+    input.clickOn(namePath(*tab->submitBtn));
+    EXPECT_EQ(sent, std::vector<std::string>{"rt1"});
+    EXPECT_FALSE(window->getSubmitBtnPoint()) << "the button is disabled right after the click";
+    ASSERT_TRUE(settle([&] { return count(server, "tasks/submit") == 1 && main->selectedTask() && main->selectedTask()->task_id == 2; }));
+    const auto list = main->taskList->showList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->length(), 1);
+    const auto row = rt::as<TaskItem>(tab->list()->getChildByName(u"taskItem0"));
+    ASSERT_TRUE(row && row->nameText);
+    EXPECT_EQ(row->nameText->text(), u"First trade");
+    EXPECT_EQ(main->selectedTask()->task_id, 2u);
+    EXPECT_TRUE(tab->acceptBtn->visible());
+
+    ASSERT_TRUE(window->closeBtn());
+    input.clickOn(namePath(*window->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
+    input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
+    ASSERT_TRUE(settle([&] {
+        return count(server, "tasks/main") == 2 && window->stage() && tab->list()->getChildByName(u"taskItem0") &&
+               tab->nameText->text() == u"First trade";
+    }));
+    EXPECT_EQ(main->selectedTask()->task_id, 2u);
+    channel->removeEventListener(game::events::task::SubmitTaskEvent::EVENT_ID, token);
+}
+
+}  // namespace
