@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "rt/BitmapFilter.h"
+#include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
 #include "rt/tween/TweenVars.h"
 #include "rt/tween/TweenMax.h"
