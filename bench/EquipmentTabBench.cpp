@@ -5,7 +5,6 @@
 // figures and their ratio are printed (bar: at most 1.5).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "game/GameWiring.h"
@@ -22,7 +21,6 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/JSON.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/JsonResource.h"
@@ -145,17 +143,6 @@ BENCHMARK(SpareValueObjects)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchsupport::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    rt::Singletons::reset();
-    const auto figures = reporter.both("SpareListRedraw", "SpareValueObjects");
-    if (figures) {
-        std::printf("filter, sort and page 2,000 spare items: %.3f ms\nbuild their value objects: %.3f ms\n",
-                    figures->first / 1000.0, figures->second / 1000.0);
-        std::printf("ratio: %.2f (bar 1.5)\n", figures->first / figures->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::ratioMain(argc, argv, "SpareListRedraw", "filter, sort and page 2,000 spare items",
+                                   "SpareValueObjects", "build their value objects", 1.5);
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The console reporter that also keeps each benchmark's CPU time per iteration by name, so a
-// benchmark program can print its ratios after the runs.
+// benchmark program can print its ratios after the runs; ratioMain is the main of a program
+// that holds one benchmark against another.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "rt/Singletons.h"
 
 namespace benchsupport {
 
@@ -27,5 +31,23 @@ public:
         return std::pair{x->second, y->second};
     }
 };
+
+// Runs the program's benchmarks, then prints the figures of work and base in milliseconds under
+// their lines and work / base against its bar ("ratio: 4.59 (bar 5)").
+inline int ratioMain(int argc, char** argv, const char* work, const char* workLine, const char* base,
+                     const char* baseLine, double bar) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    rt::Singletons::reset();
+    if (const auto figures = reporter.both(work, base)) {
+        std::printf("%s: %.3f ms\n%s: %.3f ms\n", workLine, figures->first / 1000.0, baseLine,
+                    figures->second / 1000.0);
+        std::printf("ratio: %.2f (bar %g)\n", figures->first / figures->second, bar);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace benchsupport

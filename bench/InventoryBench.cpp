@@ -4,7 +4,6 @@
 // ratio are printed (bar: at most 5).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "game/GameWiring.h"
@@ -20,7 +19,6 @@
 #include "game/vo/item/ItemListVO.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/JsonResource.h"
@@ -118,17 +116,6 @@ BENCHMARK(InventoryReplyParse)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchsupport::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    rt::Singletons::reset();
-    const auto figures = reporter.both("InventoryRebuild", "InventoryReplyParse");
-    if (figures) {
-        std::printf("equipment rebuild over 2,000 equipments: %.3f ms\nparse the reply's JSON: %.3f ms\n",
-                    figures->first / 1000.0, figures->second / 1000.0);
-        std::printf("ratio: %.2f (bar 5)\n", figures->first / figures->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::ratioMain(argc, argv, "InventoryRebuild", "equipment rebuild over 2,000 equipments",
+                                   "InventoryReplyParse", "parse the reply's JSON", 5);
 }

@@ -5,7 +5,6 @@
 // (bar: at most 5).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 #include "game/GameWiring.h"
@@ -20,7 +19,6 @@
 #include "game/utils/HashMap.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/JsonResource.h"
@@ -135,17 +133,6 @@ BENCHMARK(SyntheticReplyParse)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchsupport::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    rt::Singletons::reset();
-    const auto figures = reporter.both("SyntheticRefresh", "SyntheticReplyParse");
-    if (figures) {
-        std::printf("refresh over 1,000 fragments (both passes): %.3f ms\nparse the reply's JSON: %.3f ms\n",
-                    figures->first / 1000.0, figures->second / 1000.0);
-        std::printf("ratio: %.2f (bar 5)\n", figures->first / figures->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::ratioMain(argc, argv, "SyntheticRefresh", "refresh over 1,000 fragments (both passes)",
+                                   "SyntheticReplyParse", "parse the reply's JSON", 5);
 }
