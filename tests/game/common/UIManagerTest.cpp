@@ -41,6 +41,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -479,9 +480,13 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_EQ(a->parent(), ui->sceneLayer);
     hud->calls.clear();
     GuideManager::getInstance()->canShowGuide = true;
-    const auto checks = GuideManager::getInstance()->checkDataCalls();
+    // A check due, and the guide's hides (the switch hides it; a check without a step too).
+    const auto due = [] { return GuideManager::getInstance()->checkPending(); };
+    const auto hides = [this] { return static_cast<int>(ui->hideGuideCalls); };
 
     m->switchScene(b, SceneName::NAVIGATE);
+    const int hidden = hides();
+    EXPECT_FALSE(due());
     // The first half: the old scene hidden, the id moved, input off, the guide off for the chart.
     EXPECT_EQ(a->hides, 1);
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::NAVIGATE));
@@ -496,7 +501,8 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     advance(100);
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 0) << "input is blocked between the halves";
-    EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks);
+    EXPECT_FALSE(due());
+    EXPECT_EQ(hides(), hidden) << "no check in the first half";
 
     // The second half, once the show effect has finished.
     advance(400);
@@ -505,7 +511,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_FALSE(hud->mouseEnabled());
     EXPECT_TRUE(hud->mouseChildren());
     EXPECT_TRUE(GuideManager::getInstance()->canShowGuide);
-    EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks + 1);
+    EXPECT_EQ(hides(), hidden + 1) << "one check, with no step to show";
     EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_onShowEffectsComplete");
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 1);
@@ -525,12 +531,12 @@ TEST_F(UIManagerTest, TheSameStorySwitchCompletesAtOnce) {
     auto story = rt::make<Story>();
     m->switchScene(story, SceneName::STORY);
     advance(1000);
-    const auto checks = GuideManager::getInstance()->checkDataCalls();
+    ASSERT_FALSE(GuideManager::getInstance()->checkPending());
     m->switchScene(story, SceneName::STORY);
     EXPECT_EQ(story->hides, 0);
     EXPECT_TRUE(story->mouseEnabled()) << "completed within the call";
     EXPECT_EQ(story->parent(), ui->sceneLayer);
-    EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks) << "the story does not re-check the guide";
+    EXPECT_FALSE(GuideManager::getInstance()->checkPending()) << "the story does not re-check the guide";
 
     // Another module of the story scene is hidden as usual.
     advance(1000);
