@@ -112,11 +112,16 @@ std::vector<std::uint32_t> findGuideWay(const GuidePathTable& paths, std::uint32
             queue.push_back(next);
         }
     }
+    // The nearest of the targets that have their own entry (the scenes the graph describes);
+    // a target named only as a neighbour is led to when no such target can be reached.
     std::optional<std::uint32_t> best;
-    for (std::uint32_t target : targets) {
-        auto it = steps.find(target);
-        if (it == steps.end()) continue;
-        if (!best || it->second < steps[*best]) best = target;
+    for (bool described : {true, false}) {
+        for (std::uint32_t target : targets) {
+            auto it = steps.find(target);
+            if (it == steps.end() || paths.count(sceneKey(target)) != (described ? 1u : 0u)) continue;
+            if (!best || it->second < steps[*best]) best = target;
+        }
+        if (best) break;
     }
     if (!best) return {};
     std::vector<std::uint32_t> way{*best};

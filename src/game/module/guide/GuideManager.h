@@ -51,9 +51,10 @@ GuidePathTable readGuidePaths(const rt::String& text);
 
 // The shortest way from the current scene to the nearest of the targets, breadth-first over
 // the table in listing order: [from, next, ..., target]; of equally short ways the first in
-// listing order, of equally near targets the first named. [] when from is a target or no
-// target can be reached (unreachable targets are passed over). Neighbour ids read as unsigned
-// numbers (not numeric: 0).
+// listing order, of equally near targets the first named. Targets with their own entry in the
+// table come first; one named only as a neighbour is led to when none of those can be reached.
+// [] when from is a target or no target can be reached (unreachable targets are passed over).
+// Neighbour ids read as unsigned numbers (not numeric: 0).
 std::vector<std::uint32_t> findGuideWay(const GuidePathTable& paths, std::uint32_t from,
                                         const std::vector<std::uint32_t>& targets);
 
