@@ -65,6 +65,8 @@ TEST_F(ProfessionTaskTest, TheProfessionTabListsTheTasksAndARowsLinkSwitchesTheP
     input.clickOn(namePath(*button));
     ASSERT_TRUE(settle([&] { return window->panel().get() == static_cast<game::display::GameSprite*>(tab.get()); }));
     EXPECT_EQ(tab->name(), u"professionTaskTab");
+    EXPECT_TRUE(tab->taskOk && tab->taskNo && tab->clearCDBtn && tab->cancelBtn && tab->goldTaskBtn)
+        << "every part of the bundled layout";
 
     const auto& profession = game::model::TaskModelLocator::getInstance()->profession;
     ASSERT_TRUE(settle([&] { return count(server, "tasks/profession") == 1 && tab->list()->numChildren() == 3; }));
@@ -85,6 +87,7 @@ TEST_F(ProfessionTaskTest, TheProfessionTabListsTheTasksAndARowsLinkSwitchesTheP
     ASSERT_TRUE(merchant && merchant->setProfessionBtn());
     EXPECT_TRUE(merchant->setProfessionBtn()->visible());
     EXPECT_EQ(merchant->numTxt->text(), u"Ⅱ");
+    EXPECT_TRUE(merchant->icon()) << "the business family's icon";
     input.clickOn(namePath(*merchant->setProfessionBtn()));
     ASSERT_TRUE(settle([&] { return ProfessionTaskWindow::exists() && ProfessionTaskWindow::existing()->stage(); }));
     const auto choice = ProfessionTaskWindow::existing();

@@ -14,8 +14,9 @@
 //
 // Layout: Task.xml "activity" (skills: the effects' place; list: the list's place).
 //
-// Lifetime: the bindings live as long as the tab; the clicks are heard while it is shown; the
-// timer listener is added only when absent and goes when the count-down reaches 0 and with the tab.
+// Lifetime: the bindings and the listeners live as long as the tab (the listeners are connected
+// again at each start; hiding removes nothing); the timer listener is added only when absent and
+// goes when the count-down reaches 0, on a record without time left and with the tab.
 #include <cstdint>
 
 #include "game/display/GameSprite.h"

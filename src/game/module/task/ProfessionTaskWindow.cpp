@@ -8,6 +8,7 @@
 #include "game/events/task/profession/SetProfessionEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/task/TaskProfessionVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
@@ -19,7 +20,16 @@ RT_DEFINE_CLASS(ProfessionTaskWindow, "game.module.task.ProfessionTaskWindow") {
     c.var(u"goldText", &ProfessionTaskWindow::goldText).var(u"submitBtn", &ProfessionTaskWindow::submitBtn);
 }
 
-void ProfessionTaskWindow::show(const rt::Value& value) { open<ProfessionTaskWindow>(value); }
+void ProfessionTaskWindow::show(const rt::Value& value) {
+    // Without a profession there is no price to show, and the button would switch to the
+    // profession shown before: the window does not open for it.
+    const auto task = value.as<vo::task::TaskSimpleVO>();
+    if (!task || !task->profession) {
+        utils::Log::print(u"ProfessionTaskWindow", u"no profession to switch to");
+        return;
+    }
+    open<ProfessionTaskWindow>(value);
+}
 
 ProfessionTaskWindow::ProfessionTaskWindow(Token)
     : SinglePanel(common::lang(u"110409"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, 300, 180) {}

@@ -33,7 +33,8 @@ public:
     using rt::Singleton<ProfessionTaskWindow>::exists;
     using rt::Singleton<ProfessionTaskWindow>::existing;
 
-    // Opens the one window for value (a TaskSimpleVO).
+    // Opens the one window for value (a TaskSimpleVO); a value without a profession opens
+    // nothing (logged).
     static void show(const rt::Value& value);
 
     explicit ProfessionTaskWindow(Token);

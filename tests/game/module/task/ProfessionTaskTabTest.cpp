@@ -454,6 +454,9 @@ TEST_F(ProfessionTaskTabTest, TheChoiceWindowIsMadeAndCentredOnceAndSendsTheShow
     reply("[" + task("b", 2, "UNAVAILABLE", R"("profession":{"prof_id":2,"require_golds":0})") + "," +
           task("c", 3, "UNAVAILABLE", R"("profession":{"prof_id":3,"require_golds":80})") + "]", 0);
     sent.clear();
+    // A task without a profession has no price and opens nothing.
+    ProfessionTaskWindow::show(rt::Value(TaskSimpleVO::getInstanceByObject(testsupport::json(R"({"prof_id":9})"))));
+    EXPECT_FALSE(ProfessionTaskWindow::exists());
     const auto rowOf = [&](const char16_t* id) -> rt::Ref<ActivityItem> {
         for (int i = 0; i < tab->list()->numChildren(); ++i)
             if (row(i)->data().as<TaskSimpleVO>()->role_task_id == id) return row(i);
@@ -478,8 +481,9 @@ TEST_F(ProfessionTaskTabTest, TheChoiceWindowIsMadeAndCentredOnceAndSendsTheShow
     EXPECT_EQ(window->y(), y);
     EXPECT_EQ(window->goldText->text(), u"80 gold");
     EXPECT_EQ(window->taskId(), 3u);
-    // A value without a profession changes nothing.
+    // A value without a profession changes nothing: not through the link, nor given directly.
     ProfessionTaskWindow::show(rt::Value(TaskSimpleVO::getInstanceByObject(testsupport::json(R"({"prof_id":9})"))));
+    window->setValue(rt::Value(TaskSimpleVO::getInstanceByObject(testsupport::json(R"({"prof_id":9})"))));
     EXPECT_EQ(window->taskId(), 3u);
     EXPECT_EQ(window->goldText->text(), u"80 gold");
 
