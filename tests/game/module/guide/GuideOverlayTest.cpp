@@ -114,6 +114,8 @@ TEST_F(GuideOverlayTest, ThePlacementsKindChoosesTheArrowThatBobsAlongItsAxis) {
         EXPECT_EQ(g->alpha(), 1) << "the bobbing's start fades the overlay in";
         EXPECT_TRUE(g->visible());
         EXPECT_FALSE(g->guideTextArea()->visible()) << "the speech box stays hidden";
+        for (const rt::Sprite* s : {static_cast<const rt::Sprite*>(g.get()), static_cast<const rt::Sprite*>(shown.get())})
+            EXPECT_FALSE(s->mouseEnabled() || s->mouseChildren()) << "clicks go through to the control beneath";
         rt::Singletons::drop<Guide>();
     }
 }
