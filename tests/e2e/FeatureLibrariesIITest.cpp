@@ -370,7 +370,7 @@ TEST_F(FeatureLibrariesIITest, TheOpenerQueuesEachLibraryByItsRow) {
         {{"fleetView", "0020108", "fleet", "0020107", "FleetView.swf", "Fleet.swf"}, "fleet.card.bg1"},
         {{"giftDaysView", nullptr, nullptr, nullptr, "GiftDaysView.swf", nullptr}, "GiftDays.Gift"},
         {{"governorView", nullptr, nullptr, nullptr, "GovernorView.swf", nullptr}, "governor.HarborArenaItembg"},
-        {{"guideView", nullptr, nullptr, nullptr, "GuideView.swf", nullptr}, "guide.Arrow1"},
+        {{"guideView", "0020114", "guide", "0020113", "GuideView.swf", "Guide.swf"}, "guide.Arrow1"},
         {{"guildView", nullptr, nullptr, nullptr, "GuildView.swf", nullptr}, "guild.SearchBg"},
         {{"innView", nullptr, nullptr, nullptr, "InnView.swf", nullptr}, "inn.gamble.openGold"},
         {{"itemView", nullptr, nullptr, nullptr, "ItemView.swf", nullptr}, "item.icon7"},

@@ -10,6 +10,11 @@ RT_DEFINE_CLASS(GuidePositionVO, "game.vo.guide.GuidePositionVO") {
         .var(u"isBuilding", &GuidePositionVO::isBuilding)
         .var(u"bottomGameScale", &GuidePositionVO::bottomGameScale)
         .var(u"textID", &GuidePositionVO::textID)
+        .var(u"arrow", &GuidePositionVO::arrow)
+        .var(u"arrowType", &GuidePositionVO::arrowType)
+        .var(u"arrowTextID", &GuidePositionVO::arrowTextID)
+        .var(u"arrowX", &GuidePositionVO::arrowX)
+        .var(u"arrowY", &GuidePositionVO::arrowY)
         .constructible();
 }
 

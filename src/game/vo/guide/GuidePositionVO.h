@@ -18,6 +18,13 @@ public:
     std::uint32_t isBuilding = 0;       // a main city building id, 0 for none
     std::uint32_t bottomGameScale = 0;  // a HUD button id, 0 for none
     rt::String textID = u"";
+    // The arrow: its direction (1 to 4), its kind (1 horizontal, 2 or 3 vertical; 0 none), its
+    // caption's text id and its point on the game stage.
+    std::uint32_t arrow = 0;
+    std::uint32_t arrowType = 0;
+    rt::String arrowTextID = u"";
+    std::int32_t arrowX = 0;
+    std::int32_t arrowY = 0;
 };
 
 }  // namespace game::vo::guide
