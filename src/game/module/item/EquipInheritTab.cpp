@@ -555,7 +555,7 @@ void EquipInheritTab::setRadioList(const rt::Ref<HashMap>& value) {
                                                 : rt::Ref<EquipmentRoleSimpleVO>();
         if (preview && _childInheritObj->effectsText) {
             _childInheritObj->effectsText->setHtmlText(getEffectString(preview->effects, 2));
-            _childInheritObj->effectsText->setTextColor(PREVIEW_COLOR);
+            _childInheritObj->effectsText->setColor(PREVIEW_COLOR);
         }
     }
     setHtml(warningChildText, u"");
@@ -598,7 +598,7 @@ void EquipInheritTab::setLevelTextByCategory(const rt::String& category) {
     const rt::String effects = getEffectString(preview->effects, 2);
     if (card.effectsText) {
         card.effectsText->setHtmlText(effects);
-        card.effectsText->setTextColor(PREVIEW_COLOR);
+        card.effectsText->setColor(PREVIEW_COLOR);
     }
     setHtml(afterinfoText, effects);
     if (level < c->level) {

@@ -476,7 +476,7 @@ TEST_F(EquipInheritTabTest, OptionsAndTheChildsLevelAfter) {
         EXPECT_EQ(card.upArrow->visible(), r.up);
         EXPECT_EQ(card.downArrow->visible(), r.down);
         EXPECT_EQ(plain(card.effectsText), "[710042] + " + std::to_string(10 + r.previewed) + " (+2)\n");
-        EXPECT_EQ(card.effectsText->textColor(), EquipInheritTab::PREVIEW_COLOR);
+        EXPECT_EQ(card.effectsText->color(), EquipInheritTab::PREVIEW_COLOR);
         EXPECT_EQ(text(tab->parentInheritObj()->levelText), "10");
     }
     // A preview without the chosen option's piece leaves the child card; no option at all
