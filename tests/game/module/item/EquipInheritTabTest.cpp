@@ -66,8 +66,10 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         for (const char* id : {"710100", "710101", "710102", "710103", "710104", "710116", "710117", "710118", "710119",
-                               "710120", "710110", "710111", "710105", "710115", "380050", "010302", "710042", "710043"})
+                               "710110", "710111", "710105", "710115", "380050", "010302", "710042", "710043"})
             setText(id, std::string("[") + id + "]");
+        // A warning shows a typed text without its type.
+        setText("710120", "error@@[710120]");
         setText("710095", " (+{0})");
         setText("710107", "[710107 {0}]");
         game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
