@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../BuyPanelFixture.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
 #include "game/components/MyComboBox.h"
@@ -610,6 +611,11 @@ TEST_F(EquipInheritTabTest, ClicksSelectAndTheSecondOpensTheOptionMenu) {
     clickFor(*cell("a"), 100);
     advance(600);
     ASSERT_TRUE(options.isShow());
+    auto a = cell("a");
+    const auto& list = tab->list();
+    const rt::Point beside = tab->localToGlobal(rt::Point(list->x() + a->x() + 50, list->y() + a->y() + 40));
+    EXPECT_EQ(options.x(), static_cast<std::int32_t>(beside.x) - game::common::CommonNew::gameStageX());
+    EXPECT_EQ(options.y(), static_cast<std::int32_t>(beside.y) - game::common::CommonNew::gameStageY());
     input().press(5, 590);
     input().release(5, 590);
     EXPECT_FALSE(options.isShow()) << "a stage click elsewhere closes it";
