@@ -154,6 +154,9 @@
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/components/MyComboBox.h"
+#include "game/module/item/EquipInheritItem.h"
+#include "game/module/item/EquipInheritTab.h"
 #include "game/module/item/ItemList.h"
 #include "game/vo/item/ItemBookVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
@@ -1206,6 +1209,49 @@ TEST_F(ToolkitContentTest, ShipInheritTabFromTheBundledLayout) {
     }
     EXPECT_EQ(tab->inheritBtn->label(), u"Inheritance");
     // The two option cells of a preview with their radio buttons' style.
+    auto options = rt::make<game::utils::HashMap>();
+    for (std::uint32_t id : {1u, 2u}) {
+        auto o = rt::make<game::vo::fleet::EnhanceSimpleVO>();
+        o->enhance_id = id;
+        options->add(rt::Value(o));
+    }
+    tab->setRadioList(options);
+    EXPECT_EQ(tab->inheritRadioList()->numChildren(), 2);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+TEST_F(ToolkitContentTest, EquipInheritTabFromTheBundledLayout) {
+    using game::module::item::EquipInheritTab;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ItemView.swf", "ItemView");
+    defineContentLibrary("assets/swf/FleetView.swf", "FleetView");
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<EquipInheritTab>();
+    EXPECT_TRUE(tab->inheritArrow && tab->inheritArrowRight && tab->parentTextField && tab->childTextField &&
+                tab->warningParentText && tab->warningChildText && tab->afterinfoText && tab->inheritBtn && tab->cancelBtn);
+    // The slot frames take an equipment cell (52 x 52) and its offset of 1; the sparks have frames.
+    for (const auto& area : {tab->parentEquipItem, tab->childEquipItem}) {
+        ASSERT_TRUE(area);
+        EXPECT_GE(area->width(), 54);
+        EXPECT_GE(area->height(), 54);
+    }
+    ASSERT_TRUE(tab->sparkBoxParent && tab->sparkBoxChild);
+    EXPECT_GT(tab->sparkBoxChild->totalFrames(), 1);
+    for (const auto& card : {tab->parentInheritObj(), tab->childInheritObj()}) {
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->titleBG && card->upArrow && card->downArrow && card->nameText && card->levelText &&
+                    card->inheritLevelText && card->effectsText && card->typeText);
+    }
+    ASSERT_TRUE(tab->levelSearch && tab->typeSearch);
+    EXPECT_EQ(tab->levelSearch->length(), 8);
+    EXPECT_EQ(tab->levelSearch->getItemLabelAt(7), u"Level 60-69");
+    EXPECT_EQ(tab->typeSearch->length(), 5);
+    EXPECT_EQ(tab->inheritBtn->label(), u"Inheritance");
+    EXPECT_EQ(tab->parentTextField->text(), u"Drag the parent equipment here");
     auto options = rt::make<game::utils::HashMap>();
     for (std::uint32_t id : {1u, 2u}) {
         auto o = rt::make<game::vo::fleet::EnhanceSimpleVO>();
