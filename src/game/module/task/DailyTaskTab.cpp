@@ -88,7 +88,7 @@ void refreshList(bool toTop) {
 DailyTaskTab::DailyTaskTab() {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_TASK(), u"daily");
-    _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this, u"_list");
+    _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this);
     const auto stars = layout.entry(u"starContainer");
     _starView = stars.key(u"starView");
     _gap = stars.integer(u"gap");

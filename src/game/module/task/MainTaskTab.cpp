@@ -79,7 +79,7 @@ MainTaskTab::MainTaskTab() {
     nameTitleBg = layout.view(u"nameBg", *this, u"nameTitleBg");
     rewardIcon = layout.place(rt::make<rt::Sprite>(), u"rewardIcon", *this);
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this, u"_list");
+    _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this);
     using utils::bind::BindUtils;
     _showlistBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, taskVO()->taskList, u"showList");
     _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setSelectedShow(v); }, taskVO(), u"selectedTask");

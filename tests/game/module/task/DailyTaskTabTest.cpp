@@ -34,6 +34,7 @@
 #include "game/vo/task/TaskSimpleVO.h"
 #include "rt/InputDriver.h"
 #include "rt/Sprite.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -340,6 +341,18 @@ TEST_F(DailyTaskTabTest, HiddenTheTabClearsTheSelectionAndStillFollowsTheModel) 
     tab->show();
     advance(1000);
     EXPECT_EQ(sent, std::vector<std::string>{"daily list"});
+}
+
+TEST_F(DailyTaskTabTest, DestroyedWhileShownTheTabLeavesNoBindingBehind) {
+    show("[" + task("a", "ACCEPT", 2) + "]");
+    const rt::Weak<DailyTaskTab> gone = tab;
+    screen->removeChild(tab);
+    tab = nullptr;
+    EXPECT_TRUE(gone.expired());
+    model()->selectedTask(nullptr);
+    show("[" + task("b", "ACCEPT", 2) + "]");
+    model()->completed(3);
+    EXPECT_EQ(selected(), "none") << "no binding of the gone tab selects";
 }
 
 }  // namespace

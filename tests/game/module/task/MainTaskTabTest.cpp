@@ -32,6 +32,7 @@
 #include "rt/GlowFilter.h"
 #include "rt/InputDriver.h"
 #include "rt/Sprite.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -319,6 +320,23 @@ TEST_F(MainTaskTabTest, ARowThatNeverPulsedStopsCleanly) {
     ASSERT_EQ(filters->length(), 1);
     EXPECT_EQ(filters->get(0).as<rt::GlowFilter>()->color, 0x000000u) << "the configured stroke";
     EXPECT_FALSE(r->isPulsing());
+}
+
+TEST_F(MainTaskTabTest, DestroyedWhilePulsingTheTabLeavesNoTweenOrBindingBehind) {
+    guideTask(283);
+    show("[" + task(5, "ACCEPT", 1) + "," + task(6, "COMPLETED", 1) + "]");
+    ASSERT_TRUE(row(1)->isPulsing());
+    advance(300);
+    const rt::Weak<game::display::GameTextField> title = row(1)->nameText;
+    const rt::Weak<MainTaskTab> gone = tab;
+    screen->removeChild(tab);
+    tab = nullptr;
+    EXPECT_TRUE(gone.expired());
+    advance(2000);
+    EXPECT_TRUE(title.expired()) << "the pulse let its title go";
+    show("[" + task(7, "COMPLETED", 1) + "]");
+    ASSERT_TRUE(model()->selectedTask());
+    EXPECT_EQ(model()->selectedTask()->task_id, 6u) << "no binding of the gone tab selects";
 }
 
 }  // namespace
