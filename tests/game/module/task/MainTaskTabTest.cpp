@@ -16,6 +16,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/TaskModelLocator.h"
+#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/task/MainTaskTab.h"
@@ -23,6 +24,7 @@
 #include "game/module/task/TaskItem.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/task/MainTaskVO.h"
@@ -31,6 +33,7 @@
 #include "rt/ColorTransform.h"
 #include "rt/GlowFilter.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/Weakly.h"
 #include "rt/XML.h"
@@ -217,6 +220,13 @@ TEST_F(MainTaskTabTest, TheRewardStripDrawsResourcesAndKnownItemsAndSkipsTheRest
     EXPECT_EQ(at(5)->x() - at(4)->x(), 60);
     EXPECT_EQ(rt::as<game::module::gameUI::Pic50>(at(4))->data.as<rt::Object>()->classInfo().name(),
               game::common::StaticData::getInstance()->getItemData(u"CHEST", rt::Value(3))->classInfo().name());
+    using game::module::gameUI::ItemTipPanel;
+    at(4)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    ASSERT_TRUE(ItemTipPanel::existing()) << "the item's tip";
+    const auto shown = ItemTipPanel::existing()->obj.as<game::vo::item::ItemBasicVO>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->item_id, 3u);
+    at(4)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
     EXPECT_TRUE(tab->submitBtn->visible()) << "the buttons come after the strip";
     EXPECT_EQ(tab->woringText->text(), u"Finish the targets");
     show("[" + task(2, "AVAILABLE", 1) + "]");
