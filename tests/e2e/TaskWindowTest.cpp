@@ -3,7 +3,8 @@
 // sends task 1, and once the reply has landed the main list holds task 2, the first row shows its
 // title. Closed and opened again, the window asks again and shows task 2. The daily tab, reached
 // by its tab button, asks for the daily tasks, selects the rarest, and accepting it sends its
-// instance id; the reply's list selects it accepted with its give-up and gold buttons.
+// instance id; the reply's list selects it accepted with its give-up and gold buttons. Given up,
+// it is offered again, and the refresh asks through the pay panel before it is sent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "game/events/task/daily/AcceptDailyTaskEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/TaskModelLocator.h"
+#include "game/module/PayPanel.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/task/DailyTaskTab.h"
 #include "game/module/task/MainTaskTab.h"
@@ -145,6 +147,22 @@ TEST_F(TaskWindowTest, TheDailyTabListsTheDailyTasksAndAcceptsTheSelectedOne) {
     EXPECT_FALSE(tab->acceptBtn->visible());
     EXPECT_TRUE(tab->cancelTaskBtn->visible());
     EXPECT_TRUE(tab->goldBtn->visible());
+
+    // Given up, the task is offered again; the refresh asks through the pay panel.
+    input.clickOn(namePath(*tab->cancelTaskBtn));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "tasks/cancel") == 1 && daily->selectedTask() && daily->selectedTask()->status == u"AVAILABLE";
+    }));
+    EXPECT_FALSE(tab->isHaveDailyTask());
+    EXPECT_TRUE(tab->acceptBtn->visible());
+    ASSERT_TRUE(tab->refreshBtn->visible());
+    input.clickOn(namePath(*tab->refreshBtn));
+    using game::module::PayPanel;
+    ASSERT_TRUE(settle([&] { return PayPanel::exists() && PayPanel::existing()->isShow(); }));
+    EXPECT_EQ(count(server, "tasks/daily_refresh"), 0u) << "asks first";
+    input.clickOn(namePath(*PayPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "tasks/daily_refresh") == 1 && tab->list()->numChildren() == 3; }));
+    EXPECT_EQ(tab->frequencyText->text(), u"3 / 10");
     channel->removeEventListener(AcceptDailyTaskEvent::EVENT_ID, token);
 }
 
