@@ -95,6 +95,14 @@
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/TaskTarget.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/task/DailyTaskTab.h"
+#include "game/module/task/MainTaskTab.h"
+#include "game/module/task/TaskItem.h"
+#include "game/module/task/TaskListItems.h"
+#include "game/vo/PageData.h"
+#include "game/vo/task/DailyTaskVO.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -1365,6 +1373,48 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     EXPECT_EQ(potential->limitValueText->text(), u"30 -> 35");
     potential->closePanel();
     game::model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(nullptr);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
+}
+
+// The main and daily task tabs, their rows with the rarity mark and the daily stars, and a game
+// target row: every part, symbol and text is in content/.
+TEST_F(ToolkitContentTest, TaskTabsFromTheBundledLayout) {
+    using namespace game::module::task;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    defineContentLibrary("assets/swf/TaskView.swf", "TaskView");
+    game::common::Constants::UIC_TASK() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Task.xml"));
+    auto res = testsupport::JsonResource::install();
+    for (const auto& [key, file] : {std::pair{u"TaskStaticData", "static/tasks.json"}, {u"ProfessionStaticData", "static/profession.json"}})
+        res->json[key] = rt::JSON::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() / file)));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto main = rt::make<MainTaskTab>();
+    EXPECT_TRUE(main->nameTitleBg && main->rewardIcon && main->submitBtn && main->acceptBtn && main->turnInBtn &&
+                main->cancelBtn && main->gainBtn && main->nameText && main->woringText && main->targetText);
+    auto daily = rt::make<DailyTaskTab>();
+    EXPECT_TRUE(daily->goldBtn && daily->cancelTaskBtn && daily->frequencyText && daily->refreshBtn && daily->toTopBtn &&
+                daily->rewardIcon && daily->starContainer() && daily->submitBtn && daily->acceptBtn && daily->turnInBtn);
+    EXPECT_TRUE(daily->refreshBtn->htmlText().contains(u">Refresh<"));
+    stage()->addChild(daily);
+    daily->show();
+    advance(1000);
+    auto tasks = game::model::TaskModelLocator::getInstance();
+    tasks->daily->taskList->showList(tasks->getShowList(testsupport::json(
+        R"([{"role_task_id":"a","task_id":1,"title":"A","status":"AVAILABLE","rare":3}])")));
+    ASSERT_EQ(daily->list()->numChildren(), 1);
+    const auto row = rt::as<TaskItem>(daily->list()->getChildAt(0));
+    ASSERT_TRUE(row && row->star && row->star->startImg && row->bg1 && row->cross && row->ask);
+    EXPECT_EQ(daily->starContainer()->numChildren(), 3);
+    daily->hide();
+    advance(1000);
+    if (daily->parent()) daily->parent()->removeChild(daily);
+    auto target = rt::make<TaskListItems>();
+    EXPECT_TRUE(target->okIcon && target->title);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
