@@ -1,7 +1,8 @@
 // The strengthening's level comparison through the controller installed at start: which of the
 // strengthen tab's level effects a reply plays (one level, several levels with the level label
 // held empty before the map is told, none for an unchanged level or a piece missing from the map),
-// and a reply without the piece.
+// a reply without the piece, the one cool-down request after a failed enhancement, and the
+// inheritance preview's single option.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,11 @@
 #include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/components/CheckBox.h"
+#include "game/events/item/item/ItemsGetInheritPreviewEvent.h"
+#include "game/events/item/strengthen/DegradeEquipEvent.h"
 #include "game/events/item/strengthen/StrengthenConfirmEvent.h"
+#include "game/vo/fleet/EnhanceSimpleVO.h"
+#include <functional>
 #include "game/model/MainModelLocator.h"
 #include "game/module/item/StrengthenTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -131,6 +136,55 @@ TEST_F(StrengthenCommandsTest, AReplyWithoutThePieceKeepsOnlyItsFigures) {
     tab = nullptr;
     exchange(GameReply().result().raw("equipment", R"({"item_id":1,"role_item_id":"e1","level":5})"));
     EXPECT_EQ(level(u"e1"), 5);
+}
+
+TEST_F(StrengthenCommandsTest, OnlyAFailedEnhancementAsksForTheCoolDownsOnce) {
+    struct Case {
+        const char* action;
+        const char* type;
+        std::function<rt::Ref<game::mvc::control::MvcEvent>()> event;
+        std::size_t reloads;
+    } cases[] = {
+        {"items/strengthen_confim", "ERROR_EQUITMENT_ENHANCE_FAILED", [] { return rt::make<forge::StrengthenConfirmEvent>(u"e1"); }, 1},
+        {"items/degrade", "ERROR_EQUITMENT_ENHANCE_FAILED", [] { return rt::make<forge::DegradeEquipEvent>(u"e1"); }, 1},
+        {"items/strengthen_confim", "ERROR_COINS", [] { return rt::make<forge::StrengthenConfirmEvent>(u"e1"); }, 0},
+    };
+    const auto cdRequests = [&] {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == "/role/cd";
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.type);
+        const std::size_t before = cdRequests();
+        replyTo(c.action, GameReply().error(c.type, "TIP", "failed"));
+        if (c.reloads) replyTo("role/cd", GameReply().result());
+        MvcEventDispatcher::dispatchEvent(Constants::MN_ITEM, c.event());
+        ASSERT_TRUE(waitForCalls("reply", ++handled));
+        if (c.reloads) ASSERT_TRUE(waitForCalls("reply", ++handled));
+        settle();
+        advance(300);
+        EXPECT_EQ(cdRequests() - before, c.reloads);
+    }
+}
+
+TEST_F(StrengthenCommandsTest, ThePreviewOffersOneCoinOptionWithOrWithoutThePiece) {
+    for (const char* equipment : {R"({"item_id":1,"role_item_id":"c","level":7})", ""}) {
+        SCOPED_TRACE(equipment);
+        main()->equipInheritList(nullptr);
+        GameReply reply = GameReply().result();
+        if (*equipment) reply.raw("equipment", equipment);
+        replyTo("items/inherit_preview", reply);
+        MvcEventDispatcher::dispatchEvent(Constants::MN_ITEM,
+                                          rt::make<game::events::item::item::ItemsGetInheritPreviewEvent>(u"p", u"c"));
+        ASSERT_TRUE(waitForCalls("reply", ++handled));
+        ASSERT_TRUE(main()->equipInheritList());
+        ASSERT_EQ(main()->equipInheritList()->length(), 1);
+        auto option = main()->equipInheritList()->getValueByIndex(0).as<game::vo::fleet::EnhanceSimpleVO>();
+        ASSERT_TRUE(option);
+        EXPECT_EQ(option->enhance_id, 1u);
+        EXPECT_EQ(option->coins, 0u);
+    }
 }
 
 }  // namespace
