@@ -56,6 +56,11 @@
 #include "rt/Point.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
+#include "support/OpenerRecorder.h"
+#include "game/module/task/TaskGuideManager.h"
+#include "game/module/fleet/spirit/SpiritDecomposePanel.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "rt/TextEvent.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "game/common/StaticData.h"
@@ -117,7 +122,8 @@ protected:
         auto res = testsupport::JsonResource::install();
         res->json[u"ShipsStaticData"] = testsupport::json("[]");
         res->json[u"FormationsStaticData"] = testsupport::json("[]");
-        res->json[u"SkillsStaticData"] = testsupport::json("[]");
+        res->json[u"CDStaticData"] = testsupport::json("[]");
+        res->json[u"SkillsStaticData"] = testsupport::json(R"([{"skill_id": 28, "title": "Engineering", "level": 1}])");
         res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments": [], "chests": [], "blessings": [], "props": [],
             "fragments": [], "maps": [], "stuffs": [], "designs": [], "spirits": [], "books": [], "potentials": [], "exps": []})");
         game::common::StaticData::getInstance()->initStaticData();
@@ -452,6 +458,75 @@ TEST_F(StrengthenTabTest, ASparePieceTurnsIntoSpiritAtOnceWithTheAutoSetting) {
     AutoBuySettingManager::getInstance()->removeAutoSetting(AutoBuySettingManager::ITEM_DECOMPOSE, AutoBuySettingManager::FUNCTION);
 }
 
+TEST_F(StrengthenTabTest, TheSellButtonSellsSparesRefusesWornPiecesAndAsksBeforeTheSpirit) {
+    testsupport::FeedbackLog feedback;
+    setText("710048", "Sell {0}?");
+    setText("710026", "take it off");
+    setText("1400411", "take it off first");
+    ships();
+    equipments(R"([{"item_id":1,"role_item_id":"worn","role_ship_id":"101"},{"item_id":1,"role_item_id":"spare","sell_price":80}])");
+    sent.clear();
+    // A worn piece: refused with a tip.
+    main()->selectedEquipments(piece(R"({"item_id":1,"role_item_id":"worn","role_ship_id":"101"})"));
+    click(tab->sellBtn);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(alert());
+    // A spare one without the spirit feature: sold after the OK.
+    main()->selectedEquipments(piece(R"({"item_id":1,"role_item_id":"spare","sell_price":80})"));
+    click(tab->sellBtn);
+    auto asked = alert();
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->text()->htmlText().contains(u"Sell")) << asked->text()->htmlText().toUtf8();
+    answer(asked, 1);
+    EXPECT_TRUE(sent.empty()) << "Cancel sells nothing";
+    click(tab->sellBtn);
+    answer(alert(), 0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"sell spare"}));
+    // With the spirit feature and the setting off: the conversion's own dialog.
+    open({game::module::feature::FeatureName::FLEET_SPIRIT}, {});
+    sent.clear();
+    main()->selectedEquipments(piece(R"({"item_id":1,"role_item_id":"spare","spirit":30})"));
+    click(tab->sellBtn);
+    EXPECT_TRUE(sent.empty());
+    using game::module::fleet::spirit::SpiritDecomposePanel;
+    ASSERT_TRUE(SpiritDecomposePanel::exists());
+    EXPECT_TRUE(SpiritDecomposePanel::existing()->titleText->htmlText().contains(u"30")) << "its spirit";
+    // A worn piece with the spirit feature: the other tip.
+    main()->selectedEquipments(piece(R"({"item_id":1,"role_item_id":"worn","role_ship_id":"101"})"));
+    click(tab->sellBtn);
+    EXPECT_TRUE(sent.empty());
+    advance(3000);
+    ASSERT_GE(feedback.lines.size(), 2u);
+    EXPECT_NE(feedback.lines[0].find("take it off"), std::string::npos) << feedback.lines[0];
+    EXPECT_NE(feedback.lines[1].find("take it off first"), std::string::npos) << feedback.lines[1];
+}
+
+TEST_F(StrengthenTabTest, TheTaskTargetHintAndTheWaysOut) {
+    setText("110202", "Target: ");
+    const auto& guide = game::module::task::TaskGuideManager::getInstance();
+    guide->targetEquipmentId = 7001;
+    guide->targetTitle = u"Gun";
+    ships();
+    equipments(spares(2));
+    EXPECT_TRUE(tab->taskTargetText->htmlText().contains(u"Gun")) << tab->taskTargetText->htmlText().toUtf8();
+    main()->selectedEquipments(piece(R"({"item_id":9,"role_item_id":"other"})"));
+    EXPECT_EQ(tab->taskTargetText->htmlText(), u"") << "another piece: no hint, the target kept";
+    EXPECT_EQ(guide->targetEquipmentId, 7001u);
+    main()->selectedEquipments(nullptr);
+    EXPECT_EQ(guide->targetEquipmentId, 0u) << "nothing shown: the target forgotten";
+
+    testsupport::openerCalls().clear();
+    click(tab->toEquipBtn);
+    main()->selectedEquipments(piece(R"({"item_id":1,"role_item_id":"a","level":50,"max_level":60})"));
+    click(tab->strengthenBtn);
+    tab->warningText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"#"));
+    advance(10);
+    const auto& calls = testsupport::openerCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("showFleet:equipmentTab", 0), 0u) << calls[0];
+    EXPECT_EQ(calls[1], "showSkills:navigationTab|28");
+}
+
 TEST_F(StrengthenTabTest, TheCoolDownLine) {
     auto record = rt::make<game::vo::main::CoolDownSimpleVO>();
     game::model::MainModelLocator::getInstance()->coolDown->enhance(record);
@@ -487,6 +562,10 @@ TEST_F(StrengthenTabTest, TheCoolDownLine) {
         EXPECT_EQ(tab->coolDownText->textColor(), c.colour);
         EXPECT_EQ(tab->clearCDBtn->x(), tab->coolDownText->x() + tab->coolDownText->textWidth() + 4) << "paddingLeft 4";
     }
+    // Its button opens the clear-cool-down dialog.
+    tab->clearCDBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    advance(300);
+    EXPECT_TRUE(game::module::gameUI::BuyCDPanel::exists());
     game::model::MainModelLocator::getInstance()->coolDown->enhance(nullptr);
 }
 
