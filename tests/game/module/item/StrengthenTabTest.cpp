@@ -665,6 +665,14 @@ TEST_F(StrengthenTabTest, ASecondTapOpensTheOptionMenuAnotherCellOrTheStageClose
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     advance(10);
     EXPECT_EQ(last(), "removeEvent");
+    // Off the stage, the tab hears the stage's clicks no more.
+    tap(1);
+    ASSERT_EQ(last(), "initDisplayOptionTipPanel");
+    stage()->removeChild(tab);
+    stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    advance(10);
+    EXPECT_EQ(last(), "initDisplayOptionTipPanel");
+    stage()->addChild(tab);
 }
 
 TEST_F(StrengthenTabTest, TheFormationPictureOfTheChosenShip) {
