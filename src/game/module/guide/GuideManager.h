@@ -54,6 +54,9 @@ public:
     std::uint32_t getSkillTargetIDByTaskID(std::int32_t taskID) const;
     std::uint32_t getSkillLevelByTaskID(std::int32_t taskID) const;
     void skillTarget(std::int32_t taskID, std::uint32_t skillID, std::uint32_t levels);
+    // The equipment level the guide's task of that id wants reached (0 when none); the guide's
+    // strengthen steps come with the guide.
+    std::uint32_t getStrengthenLevelDictByTaskID(std::int32_t) const { return 0; }
 
     std::size_t checkDataCalls() const { return _checkDataCalls; }
     // Every call, in order: "init", "checkData", "clickTargetTabEndGuide:<name>",
