@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../WindowFixture.h"
+#include "../BuyPanelFixture.h"
+#include "com/norrik/utils/MyRandom.h"
+#include "game/components/GameLoader.h"
+#include "game/utils/ToolTipUtil.h"
+#include "rt/MovieClip.h"
 #include "game/commands/fleet/spirit/SpiritConversionCommand.h"
 #include "game/commands/item/item/ItemReplies.h"
 #include "game/common/Constants.h"
@@ -54,18 +58,29 @@ using game::module::item::ItemsTab;
 using game::vo::item::ItemBasicVO;
 namespace ev = game::events::item::item;
 
-class ItemsTabTest : public WindowFixture {
+class ItemsTabTest : public BuyPanelFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
+        BuyPanelFixture::SetUp();
+        defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
         Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
             testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
         auto res = testsupport::JsonResource::install();
-        res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments":[{"item_id":5001,"name":"e","title":"Cannon","rare":1},
-            {"item_id":5002,"name":"e2","title":"Mortar","rare":5}],
+        res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments":[{"item_id":5001,"name":"e","title":"Cannon","rare":1,"place":"WEAPON"},
+            {"item_id":5002,"name":"e2","title":"Mortar","rare":5,"place":"ARMOR"},
+            {"item_id":5003,"name":"e3","title":"Flag","rare":2,"place":"FLAG"}],
             "chests":[{"item_id":1002,"name":"c","title":"Iron chest","rare":1},
-            {"item_id":1003,"name":"c3","title":"Captain's chest","rare":2,"require_level":15}], "blessings":[], "props":[], "fragments":[],
-            "maps":[], "stuffs":[], "designs":[], "spirits":[], "books":[], "potentials":[], "exps":[]})");
+            {"item_id":1003,"name":"c3","title":"Captain's chest","rare":2,"require_level":15}],
+            "blessings":[{"item_id":6004,"name":"b4","title":"Guard","rare":4,"type":0},
+                         {"item_id":6007,"name":"b7","title":"Odd guard","rare":7,"type":0}],
+            "props":[],
+            "fragments":[{"item_id":3001,"name":"f1","title":"Cannon piece","rare":2,"fragments":10,"synthetic_id":5001},
+                         {"item_id":3007,"name":"f7","title":"Guard piece","rare":2,"fragments":10,"synthetic_id":6007},
+                         {"item_id":3009,"name":"f9","title":"Gull piece","rare":2,"fragments":10,"synthetic_id":9001},
+                         {"item_id":3010,"name":"f10","title":"Oak piece","rare":2,"fragments":10,"synthetic_id":7001}],
+            "maps":[], "stuffs":[{"item_id":7001,"name":"s","title":"Oak","rare":3,"design_set":"DECK"}],
+            "designs":[{"item_id":8001,"name":"d","title":"Brig plans","rare":2,"sails":0,"deck":5,"cannon":0,"space":0}],
+            "spirits":[{"item_id":9001,"name":"sp","title":"Gull","rare":2}], "books":[], "potentials":[], "exps":[]})");
         game::common::StaticData::getInstance()->initStaticData();
         advance(10);
         ItemsTab::itemData = nullptr;
@@ -91,7 +106,8 @@ protected:
         tab = nullptr;
         ItemsTab::itemData = nullptr;
         cheat()->selectItem(rt::null);
-        WindowFixture::TearDown();
+        game::model::ItemModelLocator::getInstance()->integrate_vip = 0;
+        BuyPanelFixture::TearDown();
     }
     static const rt::Ref<game::vo::item::ItemListVO>& cheat() {
         return game::model::ItemModelLocator::getInstance()->cheatItemsList;
@@ -134,6 +150,21 @@ protected:
         return out;
     }
     rt::Ref<ItemList> cell(int i) const { return rt::as<ItemList>(tab->list()->getChildAt(i)); }
+    // The pictures in goods, bottom to top, by name ("goodsIcon" for a picture, the class of
+    // anything else).
+    std::vector<std::string> goods() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < tab->goods->numChildren(); ++i) {
+            const auto child = tab->goods->getChildAt(i);
+            out.push_back(rt::as<game::components::GameLoader>(child) || rt::as<game::display::GameTextField>(child)
+                              ? child->name().toUtf8()
+                              : rt::getQualifiedClassName(rt::Value(child)).toUtf8());
+        }
+        return out;
+    }
+    static std::string tipOf(const rt::Ref<rt::DisplayObject>& d) {
+        return game::utils::ToolTipUtil::getInstance(d)->toolTip().toUtf8();
+    }
     std::string shown() const {
         auto item = tab->selectItem().as<ItemBasicVO>();
         return item ? item->role_item_id.toUtf8() : "none";
@@ -366,6 +397,126 @@ TEST_F(ItemsTabTest, TheSellButtonDegradesAtOnceAsksBeforeASaleAndRefusesAFitted
     EXPECT_NE(feedback.lines[0].find("fitted"), std::string::npos) << feedback.lines[0];
     channel->removeEventListener(ev::SellItemEvent::EVENT_ID, this, u"sell");
     channel->removeEventListener(game::events::item::strengthen::DegradeEquipEvent::EVENT_ID, this, u"degrade");
+}
+
+TEST_F(ItemsTabTest, TheDetailsOfEachKind) {
+    for (const char* id : {"710002", "710079", "710038", "710039", "710040", "710041", "380093", "380066", "380067",
+                           "380068", "380069"})
+        setText(id, std::string("[") + id + "]");
+    setText("1200011", "level {0}");
+    setText("710081", "sells {0}");
+    setText("71001902", "{0} of {1}");
+    setText("710112", "count {0}");
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int category;
+        std::string reply;
+        std::string title, info, requireLevel, type, count;
+        V goods;
+        std::string sellLabel = "", sellTip = "";
+    } cases[] = {
+        {"chest of level 15", 0, R"({"chests":[{"item_id":1003,"role_item_id":"c","amount":1}]})", "Captain's chest", "",
+         "level 15", "", "", {"goodsIcon"}},
+        {"chest of level 0", 0, R"({"chests":[{"item_id":1002,"role_item_id":"c","amount":1}]})", "Iron chest", "", "", "",
+         "", {"goodsIcon"}},
+        {"spare armour", 1, R"({"equipments":[{"item_id":5002,"role_item_id":"e","level":0,"sell_price":80}]})", "Mortar",
+         "", "", "[710038]", "", {"goodsIcon"}, "[710002]", "sells 80"},
+        {"weapon of level 2", 1, R"({"equipments":[{"item_id":5001,"role_item_id":"e","level":2,"sell_price":30}]})",
+         "Cannon", "", "", "[710041]", "", {"goodsIcon", "strengthenLevelText"}, "[710079]", "sells 30"},
+        {"another slot", 1, R"({"equipments":[{"item_id":5003,"role_item_id":"e","level":0}]})", "Flag", "", "", "", "",
+         {"goodsIcon"}, "[710002]", "sells 0"},
+        {"design", 3, R"({"designs":[{"item_id":8001,"role_item_id":"d","amount":1}]})", "Brig plans",
+         "[380093]\n[380067] 5    ", "", "", "", {"goodsIcon"}},
+        {"fragment 3 of 10", 2, R"({"fragments":[{"item_id":3001,"role_item_id":"f","amount":3,"integrate_price":0}]})",
+         "Cannon piece", "", "", "", "count 3 / 10", {"goodsIcon", "goodsIcon"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.reply);
+        category(c.category);
+        ASSERT_NE(shown(), "none");
+        EXPECT_EQ(tab->nameText->text().toUtf8(), c.title);
+        if (!c.info.empty()) EXPECT_EQ(tab->infoText->htmlText().toUtf8(), c.info);
+        EXPECT_EQ(tab->requireLevelText->text().toUtf8(), c.requireLevel);
+        EXPECT_EQ(tab->typeText->text().toUtf8(), c.type);
+        EXPECT_EQ(tab->integrateText->htmlText().toUtf8(), c.count);
+        EXPECT_EQ(goods(), c.goods);
+        if (c.category == 1) {
+            EXPECT_EQ(tab->sellBtn->label().toUtf8(), c.sellLabel);
+            EXPECT_EQ(tipOf(tab->sellBtn), c.sellTip);
+            EXPECT_EQ(tab->strengthenLevelText ? tab->strengthenLevelText->text().toUtf8() : "none",
+                      c.goods.size() > 1 ? "+2" : "none");
+        }
+    }
+    // A fragment shown by a reply (no pick): the count line of the details.
+    answer(R"({"chests":[],"fragments":[{"item_id":3001,"role_item_id":"f","amount":3,"integrate_price":0}]})");
+    EXPECT_EQ(tab->integrateText->text().toUtf8(), "3 of 10");
+    // Nothing shown: an empty panel and no sale tip.
+    category(1);
+    answer(R"({"chests":[],"equipments":[]})");
+    EXPECT_EQ(shown(), "none");
+    EXPECT_TRUE(goods().empty());
+    EXPECT_EQ(tipOf(tab->sellBtn), "");
+    EXPECT_FALSE(tab->strengthenLevelText);
+}
+
+TEST_F(ItemsTabTest, ABlessingProductShowsItsNameOverItsGlowWhichRestartsOnceInTheWebAndStandsInTheApp) {
+    using com::norrik::utils::MyRandom;
+    const std::string reply = R"({"chests":[],"fragments":[{"item_id":3007,"role_item_id":"f","amount":3}]})";
+    const auto mc1Frame = [&] {
+        auto glow = rt::as<rt::DisplayObjectContainer>(tab->picture().glow());
+        auto mc = glow ? rt::as<rt::MovieClip>(glow->getChildByName(u"mc1")) : nullptr;
+        return mc ? mc->currentFrame() : -1;
+    };
+    web();
+    MyRandom::seed(7);
+    answer(reply);
+    category(2);
+    EXPECT_EQ(tab->nameText->text().toUtf8(), "Odd guard");
+    EXPECT_EQ(goods(), (std::vector<std::string>{"church::itemBackView", "church::WhiteView", "goodsIcon", "goodsIcon"}))
+        << "rarity 7: the white glow, below both pictures";
+    ASSERT_TRUE(tab->picture().glow());
+    EXPECT_EQ(tab->picture().glow()->x(), 27);
+    EXPECT_TRUE(tab->picture().restartPending());
+    advance(99);
+    EXPECT_TRUE(tab->picture().restartPending());
+    advance(501);
+    EXPECT_FALSE(tab->picture().restartPending()) << "restarted once, 100 to 600 ms after";
+    // A hide takes a pending restart with the panel.
+    answer(reply);
+    EXPECT_TRUE(tab->picture().restartPending());
+    tab->hide();
+    advance(400);
+    EXPECT_FALSE(tab->picture().restartPending());
+    EXPECT_TRUE(goods().empty());
+
+    app();
+    tab->show();
+    advance(400);
+    answer(reply);
+    category(2);
+    ASSERT_TRUE(tab->picture().glow());
+    EXPECT_FALSE(tab->picture().restartPending());
+    EXPECT_EQ(mc1Frame(), 1);
+    advance(1000);
+    EXPECT_EQ(mc1Frame(), 1) << "stands on its first frame";
+
+    // Destroyed with a restart pending: nothing is left behind.
+    web();
+    answer(reply);
+    EXPECT_TRUE(tab->picture().restartPending());
+    const rt::Weak<ItemsTab> gone = tab;
+    stage()->removeChild(tab);
+    tab = nullptr;
+    EXPECT_FALSE(gone.lock()) << "nothing holds the tab";
+    answer(reply);
+    advance(1000);
+    stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    tab = rt::make<ItemsTab>();
+    stage()->addChild(tab);
+    tab->show();
+    advance(400);
 }
 
 }  // namespace
