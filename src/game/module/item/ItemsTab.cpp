@@ -17,6 +17,7 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
 #include "game/events/item/item/GetItemListEvent.h"
+#include "game/events/item/item/ItemIntegrateEvent.h"
 #include "game/events/item/item/OpenChestItemEvent.h"
 #include "game/events/item/item/SellItemEvent.h"
 #include "game/events/item/strengthen/DegradeEquipEvent.h"
@@ -26,6 +27,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/PayPanel.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/fleet/FleetOpener.h"
 #include "game/module/gameUI/ItemTipPanel.h"
@@ -60,6 +62,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
+#include "rt/Weakly.h"
 #include "rt/Stage.h"
 #include "rt/tween/TweenMax.h"
 
@@ -214,6 +217,7 @@ void ItemsTab::startup() {
     if (openChestBtn) _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
     if (toEquipBtn) _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
     if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
+    if (integrateBtn) _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
     if (!_gridListening) {
         _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
@@ -573,6 +577,56 @@ void ItemsTab::sellHandler(rt::MouseEvent&) {
                                                           rt::make<events::item::item::SellItemEvent>(id));
                 },
                 true, 0, u"alert3", u"");
+}
+
+void ItemsTab::onIntegrateBtnClick(rt::MouseEvent&) {
+    if (_selectItem.isNullish()) return tip(lang(u"71001903"));
+    const auto fragment = _selectItem.as<vo::item::ItemFragmentVO>();
+    if (!fragment) return;
+    using mvc::control::MvcEventDispatcher;
+    if (fragment->amount >= fragment->fragments) {
+        MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
+                                          rt::make<events::item::item::ItemIntegrateEvent>(fragment->role_item_id, false));
+        return;
+    }
+    if (fragment->integrate_price == 0) return tip(lang(u"71001904"));
+    // The product's rarity and name: every table that holds it names it, the later one wins; a
+    // spirit product cannot be bought.
+    using S = common::StaticData;
+    const std::uint32_t id = fragment->synthetic_id;
+    std::int32_t rare = 0;
+    rt::String title;
+    const auto take = [&](const rt::Ref<ItemBasicVO>& product) {
+        if (!product) return;
+        rare = static_cast<std::int32_t>(product->rare);
+        title = product->title;
+    };
+    take(targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id));
+    take(targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id));
+    if (targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) return tip(lang(u"71001904"));
+    take(targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id));
+    if (rare == 0 || rare == 1) rare = 11;
+    const auto role = _main ? _main->role() : nullptr;
+    const std::int64_t vip = role ? static_cast<std::int64_t>(role->vip) : 0;
+    if (model::ItemModelLocator::getInstance()->integrate_vip > vip) {
+        components::Alert::show(lang(u"71001905"), std::nullopt, nullptr, true, 0, u"alert3", u"");
+        return;
+    }
+    const rt::String info = lang(u"1200013") + u"\n" + ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(rare), true);
+    rt::Weak<ItemsTab> weak(this);
+    PayPanel::showPayPanel(
+        info, static_cast<std::int32_t>(fragment->integrate_price),
+        [weak] {
+            if (auto tab = weak.lock()) tab->itemIntegrateHandler();
+        },
+        u"", u"", 1);
+}
+
+void ItemsTab::itemIntegrateHandler() {
+    const auto item = _selectItem.as<ItemBasicVO>();
+    if (!item) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
+                                                    rt::make<events::item::item::ItemIntegrateEvent>(item->role_item_id, true));
 }
 
 void ItemsTab::toEquipHandler(rt::MouseEvent&) { fleet::showFleet(common::WindowName::FLEET_EQUIPMENT_TAB); }

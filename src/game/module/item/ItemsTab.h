@@ -23,6 +23,10 @@
 // picture and name over its rarity glow and the church's back (BlessPicture: the restart timer
 // goes with clear, a hide and the tab).
 //
+// The combine button sends a complete stack free; missing pieces are bought with gold through
+// the purchase prompt (PayPanel) from the VIP level integrate_vip on (below it the button is
+// disabled with tip "71001905"); without a price, or for a spirit product, tip "71001904".
+//
 // Layout: the document Constants::UIC_ITEM, its depot element: the buttons and texts by name,
 // goods, goodsIcon, strengthenLevelText, list, page, itemRadioList, checkBox.
 #include <cstdint>
@@ -134,6 +138,8 @@ private:
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void openChestHandler(rt::MouseEvent& e);
     void sellHandler(rt::MouseEvent& e);
+    void onIntegrateBtnClick(rt::MouseEvent& e);
+    void itemIntegrateHandler();
     void toEquipHandler(rt::MouseEvent& e);
     void showControls(const rt::String& code);
     void clear();

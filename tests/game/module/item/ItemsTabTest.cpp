@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "../BuyPanelFixture.h"
+#include "../feature/FeatureFixture.h"
+#include "game/module/feature/FeatureName.h"
 #include "com/norrik/utils/MyRandom.h"
 #include "game/components/GameLoader.h"
 #include "game/utils/ToolTipUtil.h"
@@ -22,6 +24,8 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
 #include "game/events/item/item/GetItemListEvent.h"
+#include "game/events/item/item/ItemIntegrateEvent.h"
+#include "game/module/PayPanel.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -517,6 +521,102 @@ TEST_F(ItemsTabTest, ABlessingProductShowsItsNameOverItsGlowWhichRestartsOnceInT
     stage()->addChild(tab);
     tab->show();
     advance(400);
+}
+
+TEST_F(ItemsTabTest, CombiningSendsAWholeStackFreeAndBuysTheMissingPiecesFromTheVipLevelOn) {
+    using game::module::PayPanel;
+    for (const char* id : {"71001903", "71001904", "71001905", "1200013"}) setText(id, std::string("[") + id + "]");
+    std::vector<std::string> sent;
+    const auto& channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ITEM);
+    channel->addEventListener(ev::ItemIntegrateEvent::EVENT_ID, this, u"sent", [&](rt::Event& e) {
+        auto& i = static_cast<ev::ItemIntegrateEvent&>(e);
+        sent.push_back(i.role_item_id.toUtf8() + (i.is_use_gold ? " gold" : " free"));
+        e.stopImmediatePropagation();
+    }, false, 10);
+    defineSymbols(R"([{"name": "test.AlertBg", "kind": "MovieClip", "bounds": [0, 0, 300, 200]}])");
+    setStyle("alert3", R"({"background": "test.AlertBg", "text": {"x": 20, "y": 40, "width": 260, "height": 80},
+        "title": {"x": 20, "y": 6, "width": 200, "height": 20}, "okBtnStyle": "button1",
+        "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 150})");
+    role()->vip = 2;
+    FeatureFixture::open({static_cast<int>(game::module::feature::FeatureName::ITEM_INTEGRATE)}, {});
+    testsupport::FeedbackLog feedback;
+    const auto tips = [&] {
+        advance(3000);
+        std::vector<std::string> out;
+        for (const auto& line : feedback.lines) out.push_back(line.substr(9, line.size() - 10));
+        feedback.lines.clear();
+        return out;
+    };
+    const auto click = [&](const rt::Ref<rt::DisplayObject>& d) {
+        ASSERT_TRUE(d);
+        d->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(10);
+    };
+    using game::vo::item::ItemBasicVO;
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        int item, amount, price, integrateVip;
+        bool enabled;
+        V tips, sent;
+        std::string payInfo = "";  // the purchase prompt's text, "" for none
+    } cases[] = {
+        {"all pieces", 3001, 10, 0, 9, true, {}, {"f free"}},
+        {"3 of 10 without a price", 3001, 3, 0, 0, true, {"[71001904]"}, {}},
+        {"a spirit product", 3009, 3, 10, 0, true, {"[71001904]"}, {}},
+        {"VIP level too low", 3001, 3, 10, 3, false, {"3@@[71001905]"}, {}},
+        {"an equipment of rarity 1", 3001, 3, 10, 2, true, {}, {"f gold"},
+         "[1200013]\n" + ItemBasicVO::getColor(u"Cannon", ItemBasicVO::rareColorString(11), true).toUtf8()},
+        {"a stuff of rarity 3", 3010, 3, 10, 0, true, {}, {"f gold"},
+         "[1200013]\n" + ItemBasicVO::getColor(u"Oak", ItemBasicVO::rareColorString(3), true).toUtf8()},
+        {"a blessing of rarity 7", 3007, 3, 10, 0, true, {}, {"f gold"},
+         "[1200013]\n" + ItemBasicVO::getColor(u"Odd guard", ItemBasicVO::rareColorString(7), true).toUtf8()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::model::ItemModelLocator::getInstance()->integrate_vip = c.integrateVip;
+        answer(R"({"chests":[],"fragments":[{"item_id":)" + std::to_string(c.item) + R"(,"role_item_id":"f","amount":)" +
+               std::to_string(c.amount) + R"(,"integrate_price":)" + std::to_string(c.price) + "}]}");
+        category(2);
+        ASSERT_EQ(shown(), "f");
+        EXPECT_TRUE(tab->integrateBtn->visible());
+        EXPECT_EQ(tab->integrateBtn->enabled(), c.enabled);
+        EXPECT_EQ(tipOf(tab->integrateBtn), c.enabled ? "" : "[71001905]");
+        tips();
+        sent.clear();
+        click(tab->integrateBtn);
+        EXPECT_EQ(tips(), c.tips);
+        auto pay = PayPanel::existing();
+        ASSERT_EQ(pay && pay->isShow(), !c.payInfo.empty());
+        if (pay && pay->isShow()) {
+            EXPECT_TRUE(sent.empty()) << "nothing before the player's OK";
+            EXPECT_EQ(pay->infoText->htmlText().toUtf8(), c.payInfo);
+            click(pay->okBtn);
+            advance(1000);
+        }
+        EXPECT_EQ(sent, c.sent);
+    }
+    // The level rose after the panel was drawn: the click alerts and sends nothing.
+    game::model::ItemModelLocator::getInstance()->integrate_vip = 0;
+    answer(R"({"chests":[],"fragments":[{"item_id":3001,"role_item_id":"f","amount":3,"integrate_price":10}]})");
+    game::model::ItemModelLocator::getInstance()->integrate_vip = 5;
+    sent.clear();
+    click(tab->integrateBtn);
+    rt::Ref<game::components::Alert> alert;
+    for (int i = ui->topLayer->numChildren() - 1; i >= 0 && !alert; --i)
+        alert = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i));
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(alert->text()->htmlText().contains(u"[71001905]")) << alert->text()->htmlText().toUtf8();
+    EXPECT_FALSE(PayPanel::existing() && PayPanel::existing()->isShow());
+    // Shown afresh, nothing is picked until the reply lands.
+    tab->hide();
+    advance(400);
+    tab->show();
+    advance(400);
+    click(tab->integrateBtn);
+    EXPECT_EQ(tips(), (V{"[71001903]"}));
+    EXPECT_TRUE(sent.empty());
+    channel->removeEventListener(ev::ItemIntegrateEvent::EVENT_ID, this, u"sent");
 }
 
 }  // namespace
