@@ -26,6 +26,9 @@
 #include "game/events/item/item/GetItemListEvent.h"
 #include "game/events/item/item/ItemIntegrateEvent.h"
 #include "game/module/PayPanel.h"
+#include "game/events/fleet/spirit/SpiritConversionEvent.h"
+#include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "rt/InputDriver.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -617,6 +620,71 @@ TEST_F(ItemsTabTest, CombiningSendsAWholeStackFreeAndBuysTheMissingPiecesFromThe
     EXPECT_EQ(tips(), (V{"[71001903]"}));
     EXPECT_TRUE(sent.empty());
     channel->removeEventListener(ev::ItemIntegrateEvent::EVENT_ID, this, u"sent");
+}
+
+TEST_F(ItemsTabTest, TheMenuOfASecondPickActsOnThePickedEntry) {
+    using game::module::gameUI::chatnew::ChatUserOptionTipPanel;
+    using Setting = game::module::gameUI::setting::AutoBuySettingManager;
+    Setting::getInstance()->setAutoSetting(Setting::ITEM_DECOMPOSE, Setting::FUNCTION, true);  // no question
+    role()->level = 20;
+    std::vector<std::string> sent;
+    const auto& item = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ITEM);
+    const auto& main = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN);
+    item->addEventListener(ev::OpenChestItemEvent::EVENT_ID, this, u"sent", [&](rt::Event& e) {
+        auto& o = static_cast<ev::OpenChestItemEvent&>(e);
+        sent.push_back("open " + o.role_item_id.toUtf8() + (o.take_all ? " all" : " one"));
+        e.stopImmediatePropagation();
+    }, false, 10);
+    item->addEventListener(ev::ItemIntegrateEvent::EVENT_ID, this, u"sent", [&](rt::Event& e) {
+        sent.push_back("integrate " + static_cast<ev::ItemIntegrateEvent&>(e).role_item_id.toUtf8());
+        e.stopImmediatePropagation();
+    }, false, 10);
+    using game::events::fleet::spirit::SpiritConversionEvent;
+    main->addEventListener(SpiritConversionEvent::EVENT_ID, this, u"sent", [&](rt::Event& e) {
+        auto& c = static_cast<SpiritConversionEvent&>(e);
+        sent.push_back("decompose " + c.role_item_id.toUtf8() + (c.all ? " all" : ""));
+        e.stopImmediatePropagation();
+    }, false, 10);
+    answer(R"({"chests":[{"item_id":1002,"role_item_id":"c0","amount":2},{"item_id":1002,"role_item_id":"c1","amount":1}],
+        "equipments":[{"item_id":5001,"role_item_id":"e0","level":0},{"item_id":5002,"role_item_id":"e1","level":0}],
+        "fragments":[{"item_id":3001,"role_item_id":"f0","amount":10},{"item_id":3010,"role_item_id":"f1","amount":10}],
+        "stuffs":[{"item_id":7001,"role_item_id":"s0","amount":1}]})");
+    const auto pickTwice = [&](int i) {
+        for (int k = 0; k < 2; ++k) cell(i)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+        advance(400);
+    };
+    const auto choose = [&](const char16_t* entry) {
+        rt::String path = entry;
+        for (rt::Ref<rt::DisplayObject> o = ChatUserOptionTipPanel::getInstance(); o && o != stage(); o = o->parent())
+            path = o->name() + u"." + path;
+        input().clickOn(path);
+        advance(400);
+    };
+    struct Case {
+        int category, cell;
+        const char16_t* entry;
+        std::string sent;
+    } cases[] = {
+        {0, 1, u"openChest_0", "open c1 one"}, {0, 1, u"openChest_1", "open c1 all"},
+        // The second cells: the rarer e1 and the higher id f1 come first.
+        {1, 1, u"setDisplay_1", "decompose e0"}, {2, 1, u"integrateIem_0", "integrate f0"},
+        {2, 1, u"integrateIem_1", "decompose f0"}, {2, 1, u"integrateIem_2", "decompose f0 all"},
+        {3, 0, u"setDecompose_0", "decompose s0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        category(c.category);
+        sent.clear();
+        ASSERT_TRUE(cell(c.cell));
+        pickTwice(c.cell);
+        ASSERT_TRUE(ChatUserOptionTipPanel::getInstance()->isShow());
+        choose(c.entry);
+        EXPECT_EQ(sent, std::vector<std::string>{c.sent});
+    }
+    for (const auto& [channel, id] : {std::pair{item, ev::OpenChestItemEvent::EVENT_ID}, std::pair{item, ev::ItemIntegrateEvent::EVENT_ID},
+                                      std::pair{main, SpiritConversionEvent::EVENT_ID}})
+        channel->removeEventListener(id, this, u"sent");
+    Setting::getInstance()->setAutoSetting(Setting::ITEM_DECOMPOSE, Setting::FUNCTION, false);
 }
 
 }  // namespace
