@@ -2,7 +2,8 @@
 // button, then the inventory tab's button. The tab fills from "items/getitems"; a picked chest is
 // opened: the first answer is an error (its alert shows, the chest stays), the second opens it
 // and the chest leaves the shown list and the grid. Then a spare piece of the equipment
-// category is sold after the player's OK: it leaves the grid.
+// category is sold after the player's OK: it leaves the grid; the strengthened piece is
+// degraded at once by the same button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/module/item/ItemRaido.h"
 #include "game/module/item/ItemsTab.h"
 #include "game/components/RadioButton.h"
+#include "game/display/GameTextField.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/utils/HashMap.h"
 #include "game/ui/Page1.h"
@@ -48,7 +50,7 @@ using testsupport::namePath;
 
 class ItemWindowTest : public BundledClientFixture {};
 
-TEST_F(ItemWindowTest, AChestOpenedFromTheInventoryAfterAFailedTryThenASparePieceSold) {
+TEST_F(ItemWindowTest, AChestOpenedAfterAFailedTryThenASparePieceSoldAndTheStrengthenedOneDegraded) {
     LocalServer server(bundledServer());
     auto client = start(server, [](client::Settings& s) { s.debug = true; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -130,6 +132,28 @@ TEST_F(ItemWindowTest, AChestOpenedFromTheInventoryAfterAFailedTryThenASparePiec
     input.clickOn(namePath(*question->flagCont()->getChildAt(0)));
     ASSERT_TRUE(settle([&] { return count(server, "items/sell_equip") == 1u && !inGrid(sold); }));
     EXPECT_EQ(tab->page()->pageNum(), 1) << "12 pieces left";
+
+    // The strengthened piece is degraded at once by the same button: one level down.
+    const auto levelOf = [&](const rt::String& id) -> std::int64_t {
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+                if (auto e = c->data().as<game::vo::fleet::EquipmentRoleSimpleVO>(); e && e->role_item_id == id) return e->level;
+        return -1;
+    };
+    rt::Ref<ItemList> strengthened;
+    for (int i = 0; i < tab->list()->numChildren() && !strengthened; ++i)
+        if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+            if (auto e = c->data().as<game::vo::fleet::EquipmentRoleSimpleVO>(); e && e->level == 2) strengthened = c;
+    ASSERT_TRUE(strengthened);
+    const rt::String degraded = strengthened->data().as<game::vo::fleet::EquipmentRoleSimpleVO>()->role_item_id;
+    advance(1000);
+    input.clickOn(namePath(*strengthened));
+    advance(100);
+    ASSERT_TRUE(tab->strengthenLevelText);
+    EXPECT_EQ(tab->strengthenLevelText->text(), u"+2");
+    input.clickOn(namePath(*tab->sellBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "items/degrade") == 1u && levelOf(degraded) == 1; }));
+    EXPECT_EQ(count(server, "items/sell_equip"), 1u) << "no sale";
 
     advance(1000);
     rt::Stage::getInstance()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
