@@ -22,6 +22,9 @@
 #include "game/ui/GameButton.h"
 #include "game/utils/Initialization.h"
 #include "rt/MouseEvent.h"
+#include "rt/Array.h"
+#include "game/commands/item/item/ItemReplies.h"
+#include "game/module/item/ItemsTab.h"
 #include "rt/SimpleButton.h"
 #include "game/module/TipBg.h"
 #include "rt/InputDriver.h"
@@ -1416,6 +1419,57 @@ TEST_F(ToolkitContentTest, TaskTabsFromTheBundledLayout) {
     auto target = rt::make<TaskListItems>();
     EXPECT_TRUE(target->okIcon && target->title);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+// The inventory tab from the bundled layout, texts, item table and first inventory reply: every
+// category, every entry picked (the details of each kind, a blessing product's glow, a
+// strengthened piece's level), with no missing part, text or log.
+TEST_F(ToolkitContentTest, InventoryTabFromTheBundledLayoutAndReply) {
+    using game::module::item::ItemsTab;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] =
+        testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->role(rt::make<game::vo::main::RoleVO>());
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<ItemsTab>();
+    rt::Stage::getInstance()->addChild(tab);
+    tab->show();
+    advance(400);
+    EXPECT_TRUE(tab->sellBtn && tab->cancelBtn && tab->openChestBtn && tab->integrateBtn && tab->toEquipBtn &&
+                tab->throwBtn && tab->useBtn && tab->nameText && tab->infoText && tab->requireLevelText &&
+                tab->integrateText && tab->typeText && tab->goods && tab->checkBox);
+    const auto replies = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/items/getitems.json"));
+    game::commands::item::item::ItemReplies::keepInventory(
+        replies.as<rt::DynObject>()->get(u"sequence").as<rt::Array>()->get(0).as<rt::DynObject>());
+    advance(10);
+    bool glowShown = false, levelShown = false;
+    for (int kind = 0; kind < 5; ++kind) {
+        SCOPED_TRACE(kind);
+        tab->itemRadioList()->setSelectedIndex(kind);
+        advance(10);
+        EXPECT_GT(tab->list()->numChildren(), 0) << "the reply holds every category";
+        for (int i = 0; i < tab->list()->numChildren(); ++i) {
+            tab->list()->getChildAt(i)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+            advance(10);
+            EXPECT_FALSE(tab->nameText->text().isEmpty());
+            glowShown = glowShown || tab->picture().glow();
+            levelShown = levelShown || tab->strengthenLevelText;
+        }
+    }
+    EXPECT_TRUE(glowShown) << "a fragment of a blessing";
+    EXPECT_TRUE(levelShown) << "a strengthened piece";
+    tab->hide();
+    advance(400);
+    if (tab->parent()) tab->parent()->removeChild(tab);
+    // The item pictures are served from the content root, which this test does not serve.
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i)
+        if (logs()[i].find("Error #2035") == std::string::npos) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
 
