@@ -46,9 +46,14 @@ public:
         return ModelStaticSource::getJson(name, keep);
     }
 
+    // The tables with the model tests' language ("text:<id>").
     static void install() {
-        game::common::CommonNew::res() = rt::make<Tables>();
         game::common::CommonNew::config() = rt::make<Language>();
+        installTables();
+    }
+    // The tables alone (a view test keeps its fixture's language and styles).
+    static void installTables() {
+        game::common::CommonNew::res() = rt::make<Tables>();
         game::common::StaticData::getInstance()->initStaticData();
         rt::EventLoop::current().advance(0);
     }
