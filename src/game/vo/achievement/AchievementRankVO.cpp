@@ -7,7 +7,8 @@
 namespace game::vo::achievement {
 
 RT_DEFINE_CLASS(AchievementRankVO, "game.vo.achievement.AchievementRankVO") {
-    c.var(u"_roleRank", &AchievementRankVO::_roleRank)
+    c.implements<game::components::velmarComponents::abstract::IHashData>()
+        .var(u"_roleRank", &AchievementRankVO::_roleRank)
         .var(u"_roleComplateSecond", &AchievementRankVO::_roleComplateSecond)
         .var(u"_role", &AchievementRankVO::_role)
         .constructible();
