@@ -1,5 +1,7 @@
 #include "game/module/achievement/EquipAchievementItem.h"
 
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/components/GameLoader.h"
@@ -9,6 +11,7 @@
 #include "game/events/achievement/SetAchievementTitleEvent.h"
 #include "game/module/achievement/AchievementRadio.h"
 #include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/gameUI/ToolTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -102,6 +105,9 @@ EquipAchievementItem::EquipAchievementItem() {
     selectTitleRadio->setMouseChildren(false);
     addChild(selectTitleRadio);
     _listeners.on(*selectTitleRadio, ItemRendererEvent::ITEMRENDER_SELECTED, this, &P::selectTitleRadioClick);
+    // The application build's button (the row's own child: its handler goes with the row).
+    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
+        *this, 43, 9, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
 EquipAchievementItem::~EquipAchievementItem() {
@@ -117,6 +123,7 @@ void EquipAchievementItem::setSelectTitleRadio(bool bol) {
 
 void EquipAchievementItem::dataChanged() {
     const auto a = achievement();
+    if (increaseBtn) increaseBtn->setVisible(false);
     _bless.clear();
     while (_itemIcon->numChildren() > 0) _itemIcon->removeChildAt(0);
     _gameLoader = nullptr;
@@ -169,6 +176,7 @@ void EquipAchievementItem::dataChanged() {
         }
         if (a->show_progress && !completed)
             progress = utils::GameFormat::getMyriadNumber2(a->current) + u"/" + utils::GameFormat::getMyriadNumber2(a->amount);
+        if (increaseBtn && common::AppConfig::isApp()) increaseBtn->setVisible(true);
     }
     // A title row shows the achievement's own rarity (the model's object stays as it is).
     const std::int32_t rare = !found ? 0 : kind == Kind::Title ? static_cast<std::int32_t>(a->achieve_rare) : rareOf(target);
@@ -213,6 +221,10 @@ void EquipAchievementItem::tipClickHandler(rt::TextEvent& e) {
     const auto at = e.text.indexOf(marker);
     if (at < 0) return;
     task::TaskGuideManager::getInstance()->checkLinkGuide(e.text.substring(0, at) + e.text.substring(at + marker.length()));
+}
+
+void EquipAchievementItem::increaseBtnClickHandler(rt::Event&) {
+    if (const auto a = achievement()) gameUI::ToolTipPanel::getInstance()->setText(a->detail.replaceAll(u"|", u""));
 }
 
 void EquipAchievementItem::selectTitleRadioClick(rt::Event&) {

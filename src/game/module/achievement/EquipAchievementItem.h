@@ -3,7 +3,8 @@
 // ship, a material, a blessing, a partner or the title emblem), its name in its rarity's colour,
 // the rarity stars (StartNumberScript), the introduction with its guide links (its tip the detail
 // without "|"), and on a title row the radio that makes the completed achievement the role's
-// title (SetAchievementTitleEvent with its role_task_id). A completed achievement is drawn in
+// title (SetAchievementTitleEvent with its role_task_id) and, in the application build, the
+// button that shows the detail in the one-line tip. A completed achievement is drawn in
 // colour with tinted stars (and, for a blessing, its rarity glow); one not completed grey
 // (0xA7A7A7) with plain stars. An uncompleted title row that shows its progress reads "201330"
 // with the name and "current/amount". A target missing from its table draws an empty name, no
@@ -51,6 +52,8 @@ public:
     rt::Ref<display::GameTextField> nameText, tipText;
     rt::Ref<rt::DisplayObject> achievementItem;
     rt::Ref<AchievementRadio> selectTitleRadio;
+    // The application build's button of a title row (its tip: the detail); none on the web.
+    rt::Ref<rt::DisplayObject> increaseBtn;
     const rt::Ref<gameUI::StartNumberScript>& rateStar() const { return _rateStar; }
     const rt::Ref<rt::Sprite>& itemIcon() const { return _itemIcon; }
     // The target's picture (null before the first data or for a missing target).
@@ -67,6 +70,7 @@ private:
     void outHandler(rt::MouseEvent& e);
     void tipClickHandler(rt::TextEvent& e);
     void selectTitleRadioClick(rt::Event& e);
+    void increaseBtnClickHandler(rt::Event& e);
 
     ui::Layout config;
     rt::Ref<rt::Sprite> _itemIcon;

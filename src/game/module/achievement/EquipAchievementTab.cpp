@@ -1,6 +1,7 @@
 #include "game/module/achievement/EquipAchievementTab.h"
 
 #include "game/commands/achievement/GetAchievementRankCommand.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/components/Button.h"
@@ -23,6 +24,7 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/bind/BindUtils.h"
@@ -195,6 +197,10 @@ void EquipAchievementTab::SortListData(const rt::Ref<utils::HashMap>& value) {
     const bool byName = _achievementType == ACHIEVEMENT_TYPE_TITLE || (_achievementType == ACHIEVEMENT_TYPE_SHIP && radioIndex() == 1);
     _hashData->sortOn(rt::Value(rt::String(byName ? u"name" : u"targetRare")),
                       rt::Value(static_cast<double>(byName ? rt::Array::CASEINSENSITIVE : rt::Array::NUMERIC)));
+    if (common::CommonNew::debug())
+        for (int i = 0; i < _hashData->length(); ++i)
+            if (const auto a = _hashData->getValueByIndex(i).as<AchievementVO>())
+                utils::Log::print(this, u"Achievement SortListData", a->require_min_level, a->name, a->targetRare());
     _page->setPageNum(utils::PagesUtil::pageCount(_hashData->length(), PAGE_SIZE));
     const std::uint32_t pending = utils::SystemManager::getInstance()->task_achieve_id;
     _page->setCurrentPage(pending != 0 ? getIndexById(pending) : 1);

@@ -410,3 +410,26 @@ TEST_F(AchievementViewsTest, TheWindowGoneLeavesNothingBoundToTheModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The application build's increase button: shown on title rows only, also when a row is drawn
+// again with another achievement.
+TEST_F(AchievementViewsTest, TheIncreaseButtonIsATitleRowsOnly) {
+    app();
+    testsupport::defineSymbols(R"([{"name": "gameUI.button.increaseBtn", "kind": "Sprite"}])", "increaseTest");
+    auto row = rt::make<EquipAchievementItem>();
+    screen->addChild(row);
+    ASSERT_TRUE(row->increaseBtn);
+    struct Case {
+        std::string entry;
+        bool shown;
+    };
+    for (const Case& c : {Case{entry(2), true}, Case{entry(3), false}, Case{entry(1, "COMPLETED"), true}, Case{entry(8), false}}) {
+        row->setData(list("[" + c.entry + "]")->getValueByIndex(0));
+        EXPECT_EQ(row->increaseBtn->visible(), c.shown) << c.entry;
+    }
+    screen->removeChild(row);
+}
+
+}  // namespace
