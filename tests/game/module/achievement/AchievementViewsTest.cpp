@@ -45,6 +45,7 @@
 #include "game/vo/item/ItemRadioSimpleVO.h"
 #include "game/components/Button.h"
 #include "rt/MouseEvent.h"
+#include "rt/SimpleButton.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Date.h"
@@ -430,6 +431,28 @@ TEST_F(AchievementViewsTest, TheIncreaseButtonIsATitleRowsOnly) {
         EXPECT_EQ(row->increaseBtn->visible(), c.shown) << c.entry;
     }
     screen->removeChild(row);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of a page flipped to are marked too: the role's title on page 2 is marked there.
+TEST_F(AchievementViewsTest, ThePageFlippedToMarksTheRolesTitle) {
+    main()->role()->tag_id = 308;
+    const auto title = openOn(WindowName::ACHIEVEMENT_TITLE_TAB);
+    std::string entries;
+    for (int i = 0; i < 9; ++i)
+        entries += (i ? "," : "") + entry(300 + i, "COMPLETED", "\"target_type\":\"QA_T1\",\"name\":\"QA_T1_" +
+                                                                    std::string(1, static_cast<char>('a' + i)) + "\"");
+    model().achievementListTitle(list("[" + entries + "]"));
+    ASSERT_EQ(title->page()->pageNum(), 2);
+    EXPECT_EQ(title->page()->currentPage(), 1);
+    for (const auto& row : title->rows()) EXPECT_FALSE(row->selectTitleRadio->radio()->selected());
+    ASSERT_TRUE(title->page()->nextBtn());
+    input().clickOn(*title->page()->nextBtn());
+    ASSERT_EQ(shown(*title), "308");
+    EXPECT_TRUE(title->rows()[0]->selectTitleRadio->radio()->selected());
 }
 
 }  // namespace
