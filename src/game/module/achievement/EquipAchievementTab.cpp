@@ -148,6 +148,8 @@ void EquipAchievementTab::initItemRadioList() {
 
 void EquipAchievementTab::startup() {
     GameSprite::startup();
+    // A rank reply that landed while no tab was shown is not kept over the visit.
+    model()->achievementRankDict.clear();
     if (_roleBind) {
         _roleBind->bind();
         initRole();

@@ -12,7 +12,8 @@
 // its sub-class and page) chosen; choosing a row shows its ranks (the kept reply of its task_id,
 // else GetAchievementRankEvent). Before the category's first reply a sub-class choice changes
 // only the choice. The back button dispatches "close". The category binding stays for the run
-// (a reply redraws a hidden tab); the role binding, the rank cache and the listeners go in reset.
+// (a reply redraws a hidden tab); the role binding, the rank cache and the listeners go in reset
+// (the cache is emptied when a tab is shown too: a rank reply landing while hidden is not used).
 // The title marks are renewed after a page flip too.
 //
 // Layout: Achievement.xml "equipAchievementTab" (backBtn; equipList, page, itemRadioList and

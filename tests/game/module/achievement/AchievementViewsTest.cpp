@@ -259,11 +259,12 @@ TEST_F(AchievementViewsTest, RanksAreKeptPerAchievementWhileTheTabIsShown) {
     window->panelName(WindowName::ACHIEVEMENT_SHIP_TAB);
     advance(1000);
     EXPECT_TRUE(model().achievementRankDict.empty()) << "hiding the tab empties the cache";
+    model().achievementRankDict[3] = reply;  // a reply landing while the tab is hidden
     window->panelName(WindowName::ACHIEVEMENT_EQUIPMENT_TAB);
     advance(1000);
     sent.clear();
     input().clickOn(*equip->rows()[1]);
-    EXPECT_EQ(sent, std::vector<std::string>{"rank 3"});
+    EXPECT_EQ(sent, std::vector<std::string>{"rank 3"}) << "shown again, the tab asks again";
 }
 
 TEST_F(AchievementViewsTest, RowsDrawTheirTargetByKindAndTheirState) {
