@@ -46,7 +46,6 @@ void GetEquipAchievementCommand::result(bool isSuccessful, const rt::Ref<rt::Dyn
     else if (_type == GetAchievementEvent::SHIP) m.achievementListShip(map);
     else if (_type == GetAchievementEvent::TITLE) m.achievementListTitle(map);
     else if (_type == GetAchievementEvent::OTHER) m.achievementListOther(map);
-    else return;
     const int n = map->length();
     m.equipComplate(rt::toString(rt::Value(n == 0 ? 0 : completed * 100 / n)) + u"%");
     utils::Log::print(this, u"计算耗时:", rt::getTimer() - received);

@@ -2,8 +2,9 @@
 // "achieves/get_achieves" with the event's category: the reply's "achieves" become the category's
 // list of the achievement model (AchievementVO by task_id, in the reply's order; entries that are
 // no object are passed over and logged) and its completion text ("66%", "0%" for none). A failed
-// reply, one without "achieves" or one of an unknown category changes nothing. One request of
-// the channel is in flight: a newer category request replaces the pending one.
+// reply or one without "achieves" changes nothing; one of an unknown category stores no list but
+// its completion text. One request of the channel is in flight: a newer category request
+// replaces the pending one.
 #include "game/events/achievement/GetAchievementEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

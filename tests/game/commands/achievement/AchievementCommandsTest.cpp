@@ -120,7 +120,7 @@ TEST_F(AchievementCommandsTest, ACategoryReplyFillsItsListAndTheCompletion) {
         {"achieves that is no list", ev::GetAchievementEvent::TITLE, GameReply().raw("achieves", "{}"), "", "2", "0%"},
         {"a failure", ev::GetAchievementEvent::EQUIP, GameReply().raw("achieves", kThree).error("ERROR_TEST", "TIP", "no"),
          "", "2", "0%"},
-        {"an unknown category", u"NONE", GameReply().raw("achieves", kThree), "", "2", "0%"},
+        {"an unknown category: no list, its completion", u"NONE", GameReply().raw("achieves", kThree), "", "2", "66%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
