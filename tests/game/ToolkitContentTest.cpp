@@ -4,6 +4,13 @@
 
 #include "game/common/StaticData.h"
 #include "game/components/CheckBox.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/module/achievement/Achievement.h"
+#include "game/module/achievement/EquipAchievementItem.h"
+#include "game/module/achievement/EquipAchievementTab.h"
+#include "game/vo/achievement/AchievementManageVO.h"
+#include "game/vo/achievement/AchievementVO.h"
+#include "rt/Array.h"
 #include "game/module/church/AddtionTab.h"
 #include "game/module/church/BlessTab.h"
 #include "game/module/church/Church.h"
@@ -1135,6 +1142,48 @@ TEST_F(ToolkitContentTest, ChurchWindowFromTheBundledLayout) {
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
+TEST_F(ToolkitContentTest, AchievementWindowFromTheBundledLayout) {
+    using namespace game::module::achievement;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/AchievementView.swf", "AchievementView");
+    game::common::Constants::UIC_ACHIEVEMENT() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Achievement.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    res->json[u"TaskStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/tasks.json"));
+    res->json[u"ShipsStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/ships.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = Achievement::instance();
+    for (const auto& tab : {window->itemAchievementTab(), window->shipAchievementTab(), window->titleAchievementTab(),
+                            window->otherAchievementTab()})
+        EXPECT_TRUE(tab->backBtn && tab->rank()) << tab->type();
+    auto rows = rt::make<game::utils::HashMap>();
+    const rt::Value reply = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/achieves/get_achieves.json"));
+    const auto entries = reply.as<rt::DynObject>()->get(u"achieves").as<rt::Array>();
+    ASSERT_TRUE(entries);
+    for (const rt::Value& entry : entries->items())
+        rows->add(rt::Value(game::vo::achievement::AchievementVO::getInstanceByObject(entry)));
+    auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
+    ASSERT_EQ(rows->length(), 8);
+    EXPECT_EQ(rows->getValueByIndex(0).as<game::vo::achievement::AchievementVO>()->target_type, u"QA_T1");
+    model.achievementListTitle(rows);
+    model.achievementList(rows);
+    model.achievementListShip(rows);
+    EXPECT_EQ(window->titleAchievementTab()->rows().size(), 3u);
+    EXPECT_EQ(window->itemAchievementTab()->rows().size(), 3u);
+    EXPECT_EQ(window->shipAchievementTab()->rows().size(), 2u);
+    for (const auto& row : window->itemAchievementTab()->rows()) EXPECT_TRUE(row->nameText && row->tipText && row->achievementItem);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
 TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     using namespace game::module::shipyard;
     ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
@@ -1419,6 +1468,8 @@ TEST_F(ToolkitContentTest, TaskTabsFromTheBundledLayout) {
     auto target = rt::make<TaskListItems>();
     EXPECT_TRUE(target->okIcon && target->title);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+}
+
 // The inventory tab from the bundled layout, texts, item table and first inventory reply: every
 // category, every entry picked (the details of each kind, a blessing product's glow, a
 // strengthened piece's level), with no missing part, text or log.

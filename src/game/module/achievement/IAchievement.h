@@ -1,5 +1,5 @@
 #pragma once
-// The achievements window as the UI manager keeps it (its opener fills the field on first opening).
+// The achievements window as the UI manager and the guide reach it.
 #include <cstdint>
 #include "rt/Reflection.h"
 
@@ -16,9 +16,8 @@ public:
 
     // Hands a miracle id to the finding tab.
     virtual void miracle_id(std::uint32_t value) = 0;
-    // The new-player guide's hook: the finding tab's report button in stage coordinates (null
-    // while it is not on display, and until the tab builds it).
-    virtual rt::Ref<rt::Point> getReportBtn() { return nullptr; }
+    // The stage point of the miracle catalogue's report button, or null.
+    virtual rt::Ref<rt::Point> getReportBtn() = 0;
 };
 
 }  // namespace game::module::achievement
