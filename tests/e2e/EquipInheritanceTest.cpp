@@ -72,10 +72,13 @@ TEST_F(EquipInheritanceTest, TwoPiecesDraggedIntoTheSlotsInherit) {
     ASSERT_TRUE(settle([&] { return Item::exists() && Item::existing()->stage(); }));
     auto tabButton = Item::existing()->tabButton(game::common::WindowName::ITEM_INHERIT_TAB);
     ASSERT_TRUE(tabButton && tabButton->visible()) << "the login opens the inheritance tab";
+    // The window opens on the strengthen tab, which asks for the equipment first.
+    ASSERT_TRUE(settle([&] { return count(server, "items/getequips") == 1u; }));
     input.clickOn(namePath(*tabButton));
     const auto tab = Item::existing()->equipInheritTab();
-    ASSERT_TRUE(settle([&] { return tab->stage() && tab->list()->numChildren() == 7; }));
-    EXPECT_EQ(count(server, "items/getequips"), 1u);
+    ASSERT_TRUE(settle([&] { return tab->stage() && listed(*tab, u"re21") && listed(*tab, u"re22"); }))
+        << tab->list()->numChildren();
+    EXPECT_EQ(count(server, "items/getequips"), 2u) << "the inheritance tab asks again on showing";
 
     // The strengthened cannon onto the parent slot, the long gun onto the child slot.
     struct Drop {
