@@ -67,7 +67,8 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
          {.symbols = 20, .kinds = {{movie, 20}}, .childrenByType = {{text, 1}}, .declaredChildren = 1}},
         {"InnView.swf",
          {.symbols = 29, .kinds = {{movie, 28}, {button, 1}}, .childrenByType = {{text, 8}}, .declaredChildren = 8}},
-        {"ItemView.swf", {.symbols = 29, .kinds = {{movie, 29}}, .childrenByType = {{text, 6}}, .declaredChildren = 6}},
+        {"ItemView.swf",
+         {.symbols = 34, .kinds = {{movie, 34}}, .childrenByType = {{text, 6}, {u"symbol", 9}}, .declaredChildren = 15}},
         {"ShipyardView.swf", {.symbols = 25, .kinds = {{movie, 25}}}},
     };
     for (const auto& [file, expected] : cases) {
@@ -76,7 +77,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
     EXPECT_TRUE(registry()->disagreements().empty());
-    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 43 + 2 + 17 + 3 + 20 + 29 + 29 + 25 - 1);
+    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 43 + 2 + 17 + 3 + 20 + 29 + 34 + 25 - 1);
     EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
 }
 
@@ -342,7 +343,7 @@ TEST_F(FeatureLibrariesIITest, TheNamesSharedWithTheSkinLibrariesStaySilent) {
         added[registry()->loadedLibraries()[i].name.toUtf8()] = registry()->loadedLibraries()[i].defined;
     EXPECT_EQ(added["DiscoverView.swf"], 11u);
     EXPECT_EQ(added["InnView.swf"], 28u);
-    EXPECT_EQ(added["ItemView.swf"], 28u);
+    EXPECT_EQ(added["ItemView.swf"], 33u);
     EXPECT_EQ(added["ShipyardView.swf"], 25u - 9);
 }
 
@@ -370,7 +371,7 @@ TEST_F(FeatureLibrariesIITest, TheOpenerQueuesEachLibraryByItsRow) {
         {{"fleetView", "0020108", "fleet", "0020107", "FleetView.swf", "Fleet.swf"}, "fleet.card.bg1"},
         {{"giftDaysView", nullptr, nullptr, nullptr, "GiftDaysView.swf", nullptr}, "GiftDays.Gift"},
         {{"governorView", nullptr, nullptr, nullptr, "GovernorView.swf", nullptr}, "governor.HarborArenaItembg"},
-        {{"guideView", nullptr, nullptr, nullptr, "GuideView.swf", nullptr}, "guide.Arrow1"},
+        {{"guideView", "0020114", "guide", "0020113", "GuideView.swf", "Guide.swf"}, "guide.Arrow1"},
         {{"guildView", nullptr, nullptr, nullptr, "GuildView.swf", nullptr}, "guild.SearchBg"},
         {{"innView", nullptr, nullptr, nullptr, "InnView.swf", nullptr}, "inn.gamble.openGold"},
         {{"itemView", nullptr, nullptr, nullptr, "ItemView.swf", nullptr}, "item.icon7"},

@@ -1,7 +1,9 @@
 // The item window's inventory from the HUD: the bottom bar's switch, the right bar's goods
 // button, then the inventory tab's button. The tab fills from "items/getitems"; a picked chest is
 // opened: the first answer is an error (its alert shows, the chest stays), the second opens it
-// and the chest leaves the shown list and the grid.
+// and the chest leaves the shown list and the grid. Then a spare piece of the equipment
+// category is sold after the player's OK: it leaves the grid; the strengthened piece is
+// degraded at once by the same button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +19,13 @@
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/item/Item.h"
 #include "game/module/item/ItemList.h"
+#include "game/module/item/ItemRaido.h"
 #include "game/module/item/ItemsTab.h"
+#include "game/components/RadioButton.h"
+#include "game/display/GameTextField.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/utils/HashMap.h"
+#include "game/ui/Page1.h"
 #include "game/vo/PageData.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "game/vo/item/ItemListVO.h"
@@ -43,7 +50,7 @@ using testsupport::namePath;
 
 class ItemWindowTest : public BundledClientFixture {};
 
-TEST_F(ItemWindowTest, AChestOpenedFromTheInventoryAfterAFailedTry) {
+TEST_F(ItemWindowTest, AChestOpenedAfterAFailedTryThenASparePieceSoldAndTheStrengthenedOneDegraded) {
     LocalServer server(bundledServer());
     auto client = start(server, [](client::Settings& s) { s.debug = true; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -87,10 +94,66 @@ TEST_F(ItemWindowTest, AChestOpenedFromTheInventoryAfterAFailedTry) {
     EXPECT_TRUE(holds(chest->role_item_id)) << "the chest stays after the error";
     EXPECT_GT(tab->list()->numChildren(), 0);
 
+    const auto inGrid = [&](const rt::String& id) {
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+                if (auto item = c->data().as<game::vo::item::ItemBasicVO>(); item && item->role_item_id == id) return true;
+        return false;
+    };
     ASSERT_TRUE(tab->openChestBtn->visible());
     input.clickOn(namePath(*tab->openChestBtn));
     ASSERT_TRUE(settle([&] { return count(server, "items/chest") == 2u && !holds(chest->role_item_id); }));
-    EXPECT_EQ(tab->list()->numChildren(), 0) << "gone from the grid";
+    EXPECT_FALSE(inGrid(chest->role_item_id)) << "gone from the grid";
+    EXPECT_GT(tab->list()->numChildren(), 0) << "the other chest stays";
+
+    // The equipment category: a spare piece (not fitted, not strengthened) is sold.
+    auto equipmentKind = rt::as<game::module::item::ItemRaido>(tab->itemRadioList()->getChildAt(1));
+    ASSERT_TRUE(equipmentKind && equipmentKind->radio());
+    advance(1000);
+    input.clickOn(namePath(*equipmentKind->radio()));
+    ASSERT_TRUE(settle([&] { return tab->sellBtn->visible() && tab->list()->numChildren() == 12; }))
+        << "13 pieces: a full first page";
+    rt::Ref<ItemList> spare;
+    for (int i = 0; i < tab->list()->numChildren() && !spare; ++i)
+        if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+            if (auto e = c->data().as<game::vo::fleet::EquipmentRoleSimpleVO>(); e && e->level == 0 && e->role_ship_id == u"0")
+                spare = c;
+    ASSERT_TRUE(spare);
+    const rt::String sold = spare->data().as<game::vo::fleet::EquipmentRoleSimpleVO>()->role_item_id;
+    input.clickOn(namePath(*spare));
+    advance(100);
+    input.clickOn(namePath(*tab->sellBtn));
+    rt::Ref<game::components::Alert> question;
+    ASSERT_TRUE(settle([&] {
+        question = findIn<game::components::Alert>(rt::Stage::getInstance());
+        return question && question->flagCont()->numChildren() > 0;
+    }));
+    EXPECT_EQ(count(server, "items/sell_equip"), 0u) << "nothing before the player's OK";
+    input.clickOn(namePath(*question->flagCont()->getChildAt(0)));
+    ASSERT_TRUE(settle([&] { return count(server, "items/sell_equip") == 1u && !inGrid(sold); }));
+    EXPECT_EQ(tab->page()->pageNum(), 1) << "12 pieces left";
+
+    // The strengthened piece is degraded at once by the same button: one level down.
+    const auto levelOf = [&](const rt::String& id) -> std::int64_t {
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+                if (auto e = c->data().as<game::vo::fleet::EquipmentRoleSimpleVO>(); e && e->role_item_id == id) return e->level;
+        return -1;
+    };
+    rt::Ref<ItemList> strengthened;
+    for (int i = 0; i < tab->list()->numChildren() && !strengthened; ++i)
+        if (auto c = rt::as<ItemList>(tab->list()->getChildAt(i)))
+            if (auto e = c->data().as<game::vo::fleet::EquipmentRoleSimpleVO>(); e && e->level == 2) strengthened = c;
+    ASSERT_TRUE(strengthened);
+    const rt::String degraded = strengthened->data().as<game::vo::fleet::EquipmentRoleSimpleVO>()->role_item_id;
+    advance(1000);
+    input.clickOn(namePath(*strengthened));
+    advance(100);
+    ASSERT_TRUE(tab->strengthenLevelText);
+    EXPECT_EQ(tab->strengthenLevelText->text(), u"+2");
+    input.clickOn(namePath(*tab->sellBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "items/degrade") == 1u && levelOf(degraded) == 1; }));
+    EXPECT_EQ(count(server, "items/sell_equip"), 1u) << "no sale";
 
     advance(1000);
     rt::Stage::getInstance()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));

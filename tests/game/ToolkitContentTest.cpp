@@ -4,6 +4,13 @@
 
 #include "game/common/StaticData.h"
 #include "game/components/CheckBox.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/module/achievement/Achievement.h"
+#include "game/module/achievement/EquipAchievementItem.h"
+#include "game/module/achievement/EquipAchievementTab.h"
+#include "game/vo/achievement/AchievementManageVO.h"
+#include "game/vo/achievement/AchievementVO.h"
+#include "rt/Array.h"
 #include "game/module/church/AddtionTab.h"
 #include "game/module/church/BlessTab.h"
 #include "game/module/church/Church.h"
@@ -22,6 +29,9 @@
 #include "game/ui/GameButton.h"
 #include "game/utils/Initialization.h"
 #include "rt/MouseEvent.h"
+#include "rt/Array.h"
+#include "game/commands/item/item/ItemReplies.h"
+#include "game/module/item/ItemsTab.h"
 #include "rt/SimpleButton.h"
 #include "game/module/TipBg.h"
 #include "rt/InputDriver.h"
@@ -95,6 +105,14 @@
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/TaskTarget.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/task/DailyTaskTab.h"
+#include "game/module/task/MainTaskTab.h"
+#include "game/module/task/TaskItem.h"
+#include "game/module/task/TaskListItems.h"
+#include "game/vo/PageData.h"
+#include "game/vo/task/DailyTaskVO.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -154,6 +172,9 @@
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/components/MyComboBox.h"
+#include "game/module/item/EquipInheritItem.h"
+#include "game/module/item/EquipInheritTab.h"
 #include "game/module/item/ItemList.h"
 #include "game/vo/item/ItemBookVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
@@ -1124,6 +1145,48 @@ TEST_F(ToolkitContentTest, ChurchWindowFromTheBundledLayout) {
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
+TEST_F(ToolkitContentTest, AchievementWindowFromTheBundledLayout) {
+    using namespace game::module::achievement;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/AchievementView.swf", "AchievementView");
+    game::common::Constants::UIC_ACHIEVEMENT() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Achievement.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    res->json[u"TaskStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/tasks.json"));
+    res->json[u"ShipsStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/ships.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = Achievement::instance();
+    for (const auto& tab : {window->itemAchievementTab(), window->shipAchievementTab(), window->titleAchievementTab(),
+                            window->otherAchievementTab()})
+        EXPECT_TRUE(tab->backBtn && tab->rank()) << tab->type();
+    auto rows = rt::make<game::utils::HashMap>();
+    const rt::Value reply = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/achieves/get_achieves.json"));
+    const auto entries = reply.as<rt::DynObject>()->get(u"achieves").as<rt::Array>();
+    ASSERT_TRUE(entries);
+    for (const rt::Value& entry : entries->items())
+        rows->add(rt::Value(game::vo::achievement::AchievementVO::getInstanceByObject(entry)));
+    auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
+    ASSERT_EQ(rows->length(), 8);
+    EXPECT_EQ(rows->getValueByIndex(0).as<game::vo::achievement::AchievementVO>()->target_type, u"QA_T1");
+    model.achievementListTitle(rows);
+    model.achievementList(rows);
+    model.achievementListShip(rows);
+    EXPECT_EQ(window->titleAchievementTab()->rows().size(), 3u);
+    EXPECT_EQ(window->itemAchievementTab()->rows().size(), 3u);
+    EXPECT_EQ(window->shipAchievementTab()->rows().size(), 2u);
+    for (const auto& row : window->itemAchievementTab()->rows()) EXPECT_TRUE(row->nameText && row->tipText && row->achievementItem);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
 TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     using namespace game::module::shipyard;
     ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
@@ -1209,6 +1272,49 @@ TEST_F(ToolkitContentTest, ShipInheritTabFromTheBundledLayout) {
     }
     EXPECT_EQ(tab->inheritBtn->label(), u"Inheritance");
     // The two option cells of a preview with their radio buttons' style.
+    auto options = rt::make<game::utils::HashMap>();
+    for (std::uint32_t id : {1u, 2u}) {
+        auto o = rt::make<game::vo::fleet::EnhanceSimpleVO>();
+        o->enhance_id = id;
+        options->add(rt::Value(o));
+    }
+    tab->setRadioList(options);
+    EXPECT_EQ(tab->inheritRadioList()->numChildren(), 2);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+TEST_F(ToolkitContentTest, EquipInheritTabFromTheBundledLayout) {
+    using game::module::item::EquipInheritTab;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ItemView.swf", "ItemView");
+    defineContentLibrary("assets/swf/FleetView.swf", "FleetView");
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<EquipInheritTab>();
+    EXPECT_TRUE(tab->inheritArrow && tab->inheritArrowRight && tab->parentTextField && tab->childTextField &&
+                tab->warningParentText && tab->warningChildText && tab->afterinfoText && tab->inheritBtn && tab->cancelBtn);
+    // The slot frames take an equipment cell (52 x 52) and its offset of 1; the sparks have frames.
+    for (const auto& area : {tab->parentEquipItem, tab->childEquipItem}) {
+        ASSERT_TRUE(area);
+        EXPECT_GE(area->width(), 54);
+        EXPECT_GE(area->height(), 54);
+    }
+    ASSERT_TRUE(tab->sparkBoxParent && tab->sparkBoxChild);
+    EXPECT_GT(tab->sparkBoxChild->totalFrames(), 1);
+    for (const auto& card : {tab->parentInheritObj(), tab->childInheritObj()}) {
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->titleBG && card->upArrow && card->downArrow && card->nameText && card->levelText &&
+                    card->inheritLevelText && card->effectsText && card->typeText);
+    }
+    ASSERT_TRUE(tab->levelSearch && tab->typeSearch);
+    EXPECT_EQ(tab->levelSearch->length(), 8);
+    EXPECT_EQ(tab->levelSearch->getItemLabelAt(7), u"Level 60-69");
+    EXPECT_EQ(tab->typeSearch->length(), 5);
+    EXPECT_EQ(tab->inheritBtn->label(), u"Inheritance");
+    EXPECT_EQ(tab->parentTextField->text(), u"Drag the parent equipment here");
     auto options = rt::make<game::utils::HashMap>();
     for (std::uint32_t id : {1u, 2u}) {
         auto o = rt::make<game::vo::fleet::EnhanceSimpleVO>();
@@ -1323,6 +1429,101 @@ TEST_F(ToolkitContentTest, TrainingTabAndItsOptionCellFromTheBundledLayouts) {
     potential->closePanel();
     game::model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(nullptr);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
+}
+
+// The main and daily task tabs, their rows with the rarity mark and the daily stars, and a game
+// target row: every part, symbol and text is in content/.
+TEST_F(ToolkitContentTest, TaskTabsFromTheBundledLayout) {
+    using namespace game::module::task;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    defineContentLibrary("assets/swf/TaskView.swf", "TaskView");
+    game::common::Constants::UIC_TASK() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Task.xml"));
+    auto res = testsupport::JsonResource::install();
+    for (const auto& [key, file] : {std::pair{u"TaskStaticData", "static/tasks.json"}, {u"ProfessionStaticData", "static/profession.json"}})
+        res->json[key] = rt::JSON::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() / file)));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto main = rt::make<MainTaskTab>();
+    EXPECT_TRUE(main->nameTitleBg && main->rewardIcon && main->submitBtn && main->acceptBtn && main->turnInBtn &&
+                main->cancelBtn && main->gainBtn && main->nameText && main->woringText && main->targetText);
+    auto daily = rt::make<DailyTaskTab>();
+    EXPECT_TRUE(daily->goldBtn && daily->cancelTaskBtn && daily->frequencyText && daily->refreshBtn && daily->toTopBtn &&
+                daily->rewardIcon && daily->starContainer() && daily->submitBtn && daily->acceptBtn && daily->turnInBtn);
+    EXPECT_TRUE(daily->refreshBtn->htmlText().contains(u">Refresh<"));
+    stage()->addChild(daily);
+    daily->show();
+    advance(1000);
+    auto tasks = game::model::TaskModelLocator::getInstance();
+    tasks->daily->taskList->showList(tasks->getShowList(testsupport::json(
+        R"([{"role_task_id":"a","task_id":1,"title":"A","status":"AVAILABLE","rare":3}])")));
+    ASSERT_EQ(daily->list()->numChildren(), 1);
+    const auto row = rt::as<TaskItem>(daily->list()->getChildAt(0));
+    ASSERT_TRUE(row && row->star && row->star->startImg && row->bg1 && row->cross && row->ask);
+    EXPECT_EQ(daily->starContainer()->numChildren(), 3);
+    daily->hide();
+    advance(1000);
+    if (daily->parent()) daily->parent()->removeChild(daily);
+    auto target = rt::make<TaskListItems>();
+    EXPECT_TRUE(target->okIcon && target->title);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+}
+
+// The inventory tab from the bundled layout, texts, item table and first inventory reply: every
+// category, every entry picked (the details of each kind, a blessing product's glow, a
+// strengthened piece's level), with no missing part, text or log.
+TEST_F(ToolkitContentTest, InventoryTabFromTheBundledLayoutAndReply) {
+    using game::module::item::ItemsTab;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] =
+        testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->role(rt::make<game::vo::main::RoleVO>());
+    const std::size_t setUpLogs = logs().size();
+    auto tab = rt::make<ItemsTab>();
+    rt::Stage::getInstance()->addChild(tab);
+    tab->show();
+    advance(400);
+    EXPECT_TRUE(tab->sellBtn && tab->cancelBtn && tab->openChestBtn && tab->integrateBtn && tab->toEquipBtn &&
+                tab->throwBtn && tab->useBtn && tab->nameText && tab->infoText && tab->requireLevelText &&
+                tab->integrateText && tab->typeText && tab->goods && tab->checkBox);
+    const auto replies = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/items/getitems.json"));
+    game::commands::item::item::ItemReplies::keepInventory(
+        replies.as<rt::DynObject>()->get(u"sequence").as<rt::Array>()->get(0).as<rt::DynObject>());
+    advance(10);
+    bool glowShown = false, levelShown = false;
+    for (int kind = 0; kind < 5; ++kind) {
+        SCOPED_TRACE(kind);
+        tab->itemRadioList()->setSelectedIndex(kind);
+        advance(10);
+        EXPECT_GT(tab->list()->numChildren(), 0) << "the reply holds every category";
+        for (int i = 0; i < tab->list()->numChildren(); ++i) {
+            tab->list()->getChildAt(i)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+            advance(10);
+            EXPECT_FALSE(tab->nameText->text().isEmpty());
+            glowShown = glowShown || tab->picture().glow();
+            levelShown = levelShown || tab->strengthenLevelText;
+        }
+    }
+    EXPECT_TRUE(glowShown) << "a fragment of a blessing";
+    EXPECT_TRUE(levelShown) << "a strengthened piece";
+    tab->hide();
+    advance(400);
+    if (tab->parent()) tab->parent()->removeChild(tab);
+    // The item pictures are served from the content root, which this test does not serve.
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i)
+        if (logs()[i].find("Error #2035") == std::string::npos) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
 

@@ -19,6 +19,7 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/RegionalSimpleVO.h"
+#include "game/module/guide/IGuideArrow.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/module/WindowParts.h"
@@ -392,6 +393,10 @@ void AppManager::initAppGuideHandler(const rt::Ref<rt::DisplayObject>& obj) {
     const double g = Common::game_ui_scale();
     if (obj->scaleX() > 0) obj->setScaleX(g);
     if (obj->scaleY() > 0) obj->setScaleY(g);
+}
+
+void AppManager::initAppGuideDrawHandler(const rt::Ref<module::guide::IGuideArrow>& arrow) {
+    if (!AppConfig::isApp() && arrow) arrow->drawTempSprite();
 }
 
 void AppManager::stopBlessHandler(const rt::Ref<rt::DisplayObject>& obj) {

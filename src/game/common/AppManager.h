@@ -39,6 +39,9 @@ class MainVO;
 namespace game::vo::guide {
 class GuidePositionVO;
 }
+namespace game::module::guide {
+class IGuideArrow;
+}
 
 namespace game::common {
 
@@ -144,6 +147,9 @@ public:
     void initAppGuidePositionHandler(const vo::guide::GuidePositionVO& step, rt::DisplayObject& arrow);
     // A positive scale becomes the HUD scale; a mirrored (negative) or zero one stays.
     void initAppGuideHandler(const rt::Ref<rt::DisplayObject>& obj);
+    // Outside the application the shown arrow's caption becomes its snapshot (drawTempSprite);
+    // nothing for null.
+    void initAppGuideDrawHandler(const rt::Ref<module::guide::IGuideArrow>& arrow);
 
     // ---- touch targets (application) ------------------------------------------------------
     static constexpr const char16_t* INCREASE_BTN = u"gameUI.button.increaseBtn";

@@ -426,7 +426,7 @@ void StaticData::initTask() {
                    for (const Value& row : rows->items()) {
                        auto o = row.as<rt::DynObject>();
                        if (o && o->hasOwn(u"subclass_id"))
-                           achievements.add(Value(vo::achievement::AchievementVO::getInstanceByObject(row)));
+                           achievements.add(Value(vo::achievement::AchievementVO::fromStaticRow(row)));
                        else
                            tasks.add(Value(vo::task::TaskBasicVO::getInstanceByObject(row)));
                    }

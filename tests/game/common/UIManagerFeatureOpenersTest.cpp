@@ -50,6 +50,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/module/governor/Governor.h"
 #include "game/module/guide/Guide.h"
+#include "game/module/guide/IGuideArrow.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/information/Information.h"
 #include "game/module/information/mail/ReplyMail.h"
@@ -669,6 +670,8 @@ TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {
     defineSymbols(R"([{"name": "guide.Arrow1", "kind": "MovieClip"}])", "guideView");
     mgr->hideGuide();  // nothing to hide yet
     auto step = rt::make<game::vo::guide::GuidePositionVO>();
+    step->arrowType = 1;
+    step->arrow = 4;
     game::module::guide::showGuide(step, u"test");
     EXPECT_EQ(takeQueued(), (std::vector<std::string>{"guideView", "guide"}));
     EXPECT_TRUE(ui->loading);
@@ -677,12 +680,13 @@ TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {
     auto guide = m::guide::Guide::instance();
     EXPECT_EQ(guide->parent().get(), ui->guideLayer.get());
     EXPECT_EQ(guide->guidePositionVO().get(), step.get());
-    ASSERT_TRUE(guide->guideArrow());
+    auto arrow = guide->guideArrow();
+    ASSERT_TRUE(arrow);
     game::module::guide::showOrHideGuideByVisible(false);
-    EXPECT_FALSE(guide->guideArrow()->visible());
+    EXPECT_FALSE(arrow->visible());
     EXPECT_EQ(guide->parent().get(), ui->guideLayer.get()) << "the guide stays in place";
     game::module::guide::showOrHideGuideByVisible(true);
-    EXPECT_TRUE(guide->guideArrow()->visible());
+    EXPECT_TRUE(arrow->visible());
     // Loaded: shown within the call.
     game::module::guide::showGuide(step, u"again");
     EXPECT_TRUE(takeQueued().empty());

@@ -1,7 +1,11 @@
 #pragma once
-// The achievements window as the UI manager keeps it (its opener fills the field on first opening).
+// The achievements window as the UI manager and the guide reach it.
 #include <cstdint>
 #include "rt/Reflection.h"
+
+namespace rt {
+class Point;
+}
 
 namespace game::module::achievement {
 
@@ -12,6 +16,8 @@ public:
 
     // Hands a miracle id to the finding tab.
     virtual void miracle_id(std::uint32_t value) = 0;
+    // The stage point of the miracle catalogue's report button, or null.
+    virtual rt::Ref<rt::Point> getReportBtn() = 0;
 };
 
 }  // namespace game::module::achievement

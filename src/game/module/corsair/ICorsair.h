@@ -1,6 +1,13 @@
 #pragma once
 // The corsair scene as the UI manager keeps it (its opener fills the field on first opening).
+// The new-player guide's hooks answer stage points (null while there is nothing to point at,
+// and until the scene's wanted list is built): the first wanted entry's attack button (or the
+// scene points the arrow itself at its wanted-list button and answers null), and that button.
 #include "rt/Reflection.h"
+
+namespace rt {
+class Point;
+}
 
 namespace game::module::corsair {
 
@@ -8,6 +15,9 @@ class ICorsair {
     RT_INTERFACE(ICorsair)
 public:
     virtual ~ICorsair() = default;
+
+    virtual rt::Ref<rt::Point> getAttackPoint() { return nullptr; }
+    virtual rt::Ref<rt::Point> getArrestWarrantBtn() { return nullptr; }
 };
 
 }  // namespace game::module::corsair

@@ -4,4 +4,6 @@ namespace game::module::guide {
 
 RT_DEFINE_CLASS(GuideMainTaskManager, "game.module.guide.GuideMainTaskManager") {}
 
+void GuideMainTaskManager::hideGuideProfessionAccept() { ++_professionAcceptHidden; }
+
 }  // namespace game::module::guide

@@ -7,6 +7,7 @@
 #include "game/common/UIManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/guide/IGuide.h"
+#include "game/module/guide/IGuideArrow.h"
 #include "game/utils/Log.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "rt/DynObject.h"

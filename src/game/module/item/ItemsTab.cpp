@@ -9,6 +9,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
+#include "game/components/GameLoader.h"
 #include "game/components/RadioButton.h"
 #include "game/components/RadioButtonGroup.h"
 #include "game/components/velmarComponents/List.h"
@@ -16,6 +17,7 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
 #include "game/events/item/item/GetItemListEvent.h"
+#include "game/events/item/item/ItemIntegrateEvent.h"
 #include "game/events/item/item/OpenChestItemEvent.h"
 #include "game/events/item/item/SellItemEvent.h"
 #include "game/events/item/strengthen/DegradeEquipEvent.h"
@@ -25,6 +27,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/PayPanel.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/fleet/FleetOpener.h"
 #include "game/module/gameUI/ItemTipPanel.h"
@@ -35,15 +38,19 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/fleet/EquipmentSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/item/ItemChestVO.h"
+#include "game/vo/item/ItemDesignVO.h"
 #include "game/vo/item/ItemFragmentVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/item/ItemRadioSimpleVO.h"
@@ -55,6 +62,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
+#include "rt/Weakly.h"
 #include "rt/Stage.h"
 #include "rt/tween/TweenMax.h"
 
@@ -209,6 +217,7 @@ void ItemsTab::startup() {
     if (openChestBtn) _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
     if (toEquipBtn) _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
     if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
+    if (integrateBtn) _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
     if (!_gridListening) {
         _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
@@ -362,6 +371,13 @@ void ItemsTab::itemSelectedHandler(ListEvent& e) {
     if (item) _items->selectItem(d);
     if (d.as<vo::church::BlessVO>()) onSelectChange(d);
     if (auto itemCell = rt::as<ItemList>(cell)) glow(itemCell, true);
+    // A picked fragment's count, green once complete (over the count line of the details).
+    const auto fragment = _items->selectItem().as<vo::item::ItemFragmentVO>();
+    if (!fragment || !d.as<vo::item::ItemFragmentVO>() || !integrateText) return;
+    rt::String count = rt::numberToString(fragment->amount) + u" / " + rt::numberToString(fragment->fragments);
+    if (fragment->amount >= fragment->fragments) count = ItemBasicVO::getColor(count, u"0b7200");
+    integrateText->setHtmlText(utils::StringUtil::substitute(lang(u"710112"), rt::Value(count)));
+    integrateText->setVisible(true);
 }
 
 void ItemsTab::onSelectChange(const rt::Value& value) {
@@ -369,40 +385,118 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
     _selectItem = value;
     if (value.isNullish()) {
         showButton(openChestBtn, false);
+        if (sellBtn) utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(u"");
         showButton(integrateBtn, false);
         return;
     }
-    if (auto chest = value.as<vo::item::ItemChestVO>()) {
+    const auto chest = value.as<vo::item::ItemChestVO>();
+    const auto fragment = value.as<vo::item::ItemFragmentVO>();
+    if (chest) {
         if (checkBox) checkBox->setSelected(false);
         showButton(openChestBtn, true);
-        if (requireLevelText && chest->require_level > 0)
-            requireLevelText->setText(utils::StringUtil::substitute(lang(u"1200011"), rt::Value(chest->require_level)));
     }
-    if (auto fragment = value.as<vo::item::ItemFragmentVO>()) {
+    if (fragment && integrateBtn) {
         showButton(integrateBtn, isIntegrate());
-        if (integrateText) {
-            integrateText->setText(utils::StringUtil::substitute(lang(u"71001902"), rt::Value(fragment->amount),
-                                                                 rt::Value(fragment->fragments)));
-            integrateText->setVisible(true);
+        const auto role = _main ? _main->role() : nullptr;
+        const std::int64_t vip = role ? static_cast<std::int64_t>(role->vip) : 0;
+        if (model::ItemModelLocator::getInstance()->integrate_vip > vip && fragment->amount < fragment->fragments) {
+            integrateBtn->setEnabled(false);
+            utils::ToolTipUtil::getInstance(integrateBtn)->setToolTip(lang(u"71001905"));
+        } else {
+            integrateBtn->setEnabled(true);
+            utils::ToolTipUtil::clear(integrateBtn);
         }
-    }
-    // Equipment keeps its sale and fitting buttons while one is shown (the clear above hid them).
-    if (auto equipment = value.as<vo::fleet::EquipmentRoleSimpleVO>()) {
-        showButton(sellBtn, true);
-        showButton(toEquipBtn, true);
-        // A strengthened piece is degraded by the same button, at once.
-        if (sellBtn) sellBtn->setLabel(lang(equipment->level != 0 ? u"710079" : u"710002"));
     }
     const auto item = value.as<ItemBasicVO>();
     if (item) {
+        addPicture(item->name, static_cast<bool>(fragment));
         if (nameText) nameText->setText(item->title);
         if (infoText) infoText->setText(item->introduction);
+    }
+    if (fragment) {
+        // The product's picture above the fragment's; a blessing product brings its name and glow.
+        const auto bless =
+            targetOf<vo::church::BlessBasicVO>(&common::StaticData::blessStaticData, fragment->synthetic_id);
+        if (bless) {
+            addPicture(bless->name, false);
+            if (nameText) nameText->setText(bless->title);
+            setBgForBless(*bless);
+        } else {
+            addPicture(fragment->name, true);
+        }
+    }
+    if (auto design = value.as<vo::item::ItemDesignVO>(); design && infoText) {
+        rt::String lines = lang(u"380093") + u"\n";
+        const std::pair<const char16_t*, std::uint32_t> parts[] = {
+            {u"380066", design->sails}, {u"380067", design->deck}, {u"380068", design->cannon}, {u"380069", design->space}};
+        for (const auto& [label, amount] : parts)
+            if (amount != 0)
+                lines += lang(label) + u" " + rt::numberToString(amount) + gameUI::ItemTipPanel::SPACE_STRING;
+        infoText->setHtmlText(lines);
+    }
+    if (requireLevelText)
+        requireLevelText->setText(chest && chest->require_level > 0
+                                      ? utils::StringUtil::substitute(lang(u"1200011"), rt::Value(chest->require_level))
+                                      : rt::String(u""));
+    if (fragment && integrateText) {
+        integrateText->setText(utils::StringUtil::substitute(lang(u"71001902"), rt::Value(fragment->amount),
+                                                             rt::Value(fragment->fragments)));
+        integrateText->setVisible(true);
     }
     const rt::String shownId = item ? item->role_item_id : rt::String(u"");
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         auto cell = rt::as<ItemList>(_list->getChildAt(i));
         auto entry = cell ? cell->data().as<ItemBasicVO>() : nullptr;
         if (cell) glow(cell, item && entry && entry->role_item_id == shownId);
+    }
+    const auto equipment = value.as<vo::fleet::EquipmentRoleSimpleVO>();
+    if (!equipment) return;
+    if (typeText) {
+        using vo::fleet::EquipmentSimpleVO;
+        const rt::String& place = equipment->place;
+        const char16_t* slot = place == EquipmentSimpleVO::ARMOR    ? u"710038"
+                               : place == EquipmentSimpleVO::HEAD   ? u"710039"
+                               : place == EquipmentSimpleVO::POOP   ? u"710040"
+                               : place == EquipmentSimpleVO::WEAPON ? u"710041"
+                                                                    : nullptr;
+        typeText->setText(slot ? lang(slot) : rt::String(u""));
+    }
+    if (equipment->level != 0) {
+        strengthenLevelText = rt::make<display::GameTextField>(0, false, false, u"left");
+        config.place(strengthenLevelText, u"strengthenLevelText", *goods, u"strengthenLevelText");
+        strengthenLevelText->setText(u"+" + rt::numberToString(equipment->level));
+    }
+    // Equipment keeps its sale and fitting buttons while one is shown (the clear above hid them).
+    showButton(sellBtn, true);
+    showButton(toEquipBtn, true);
+    if (sellBtn) {
+        // A strengthened piece is degraded by the same button, at once.
+        sellBtn->setLabel(lang(equipment->level != 0 ? u"710079" : u"710002"));
+        utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(
+            utils::StringUtil::substitute(lang(u"710081"), rt::Value(equipment->sell_price)));
+    }
+}
+
+void ItemsTab::addPicture(const rt::String& name, bool isFragment) {
+    auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(name), 50, 50, true, isFragment);
+    config.place(icon, u"goodsIcon", *goods, u"goodsIcon");
+}
+
+void ItemsTab::setBgForBless(const vo::church::BlessBasicVO& bless) {
+    // The church's back and the rarity glow lie below the pictures: the back first, then the glow.
+    const auto back = church::BlessPicture::background(*goods);
+    if (back) {
+        back->setX(2);
+        back->setY(2);
+    }
+    if (goods->numChildren() == 0) return;
+    const auto icon = goods->getChildAt(goods->numChildren() - 1);
+    _picture.draw(*this, *goods, static_cast<std::int32_t>(bless.rare), *icon);
+    if (back) goods->setChildIndex(back, 0);
+    if (const auto& glowView = _picture.glow()) {
+        glowView->setX(27);
+        glowView->setY(27);
+        goods->setChildIndex(glowView, back ? 1 : 0);
     }
 }
 
@@ -485,10 +579,62 @@ void ItemsTab::sellHandler(rt::MouseEvent&) {
                 true, 0, u"alert3", u"");
 }
 
+void ItemsTab::onIntegrateBtnClick(rt::MouseEvent&) {
+    if (_selectItem.isNullish()) return tip(lang(u"71001903"));
+    const auto fragment = _selectItem.as<vo::item::ItemFragmentVO>();
+    if (!fragment) return;
+    using mvc::control::MvcEventDispatcher;
+    if (fragment->amount >= fragment->fragments) {
+        MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
+                                          rt::make<events::item::item::ItemIntegrateEvent>(fragment->role_item_id, false));
+        return;
+    }
+    if (fragment->integrate_price == 0) return tip(lang(u"71001904"));
+    // The product's rarity and name: every table that holds it names it, the later one wins; a
+    // spirit product cannot be bought.
+    using S = common::StaticData;
+    const std::uint32_t id = fragment->synthetic_id;
+    std::int32_t rare = 0;
+    rt::String title;
+    const auto take = [&](const rt::Ref<ItemBasicVO>& product) {
+        if (!product) return;
+        rare = static_cast<std::int32_t>(product->rare);
+        title = product->title;
+    };
+    take(targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id));
+    take(targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id));
+    if (targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) return tip(lang(u"71001904"));
+    take(targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id));
+    if (rare == 0 || rare == 1) rare = 11;
+    const auto role = _main ? _main->role() : nullptr;
+    const std::int64_t vip = role ? static_cast<std::int64_t>(role->vip) : 0;
+    if (model::ItemModelLocator::getInstance()->integrate_vip > vip) {
+        components::Alert::show(lang(u"71001905"), std::nullopt, nullptr, true, 0, u"alert3", u"");
+        return;
+    }
+    const rt::String info = lang(u"1200013") + u"\n" + ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(rare), true);
+    rt::Weak<ItemsTab> weak(this);
+    PayPanel::showPayPanel(
+        info, static_cast<std::int32_t>(fragment->integrate_price),
+        [weak] {
+            if (auto tab = weak.lock()) tab->itemIntegrateHandler();
+        },
+        u"", u"", 1);
+}
+
+void ItemsTab::itemIntegrateHandler() {
+    const auto item = _selectItem.as<ItemBasicVO>();
+    if (!item) return;
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
+                                                    rt::make<events::item::item::ItemIntegrateEvent>(item->role_item_id, true));
+}
+
 void ItemsTab::toEquipHandler(rt::MouseEvent&) { fleet::showFleet(common::WindowName::FLEET_EQUIPMENT_TAB); }
 
 void ItemsTab::clear() {
+    _picture.clear();
     goods->removeChildren();
+    strengthenLevelText = nullptr;
     for (const auto& t : {nameText, infoText, requireLevelText, integrateText, typeText})
         if (t) t->setText(u"");
     for (const auto& b : {openChestBtn, throwBtn, sellBtn, useBtn, toEquipBtn, integrateBtn}) showButton(b, false);

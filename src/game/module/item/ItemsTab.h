@@ -16,11 +16,23 @@
 // selected entry again opens the chat option panel's menu for it; another pick, or a stage click
 // outside the grid, closes it. Hiding returns to the chest category; the page is kept.
 //
+// The details (onSelectChange) show the entry's picture in goods (at goodsIcon; a fragment's
+// product picture above its own), its title and introduction, a design's part lines, a chest's
+// level, a fragment's count, an equipment's slot and, when strengthened, its "+level" text
+// (strengthenLevelText) in goods. A fragment whose product is a blessing shows the blessing's
+// picture and name over its rarity glow and the church's back (BlessPicture: the restart timer
+// goes with clear, a hide and the tab).
+//
+// The combine button sends a complete stack free; missing pieces are bought with gold through
+// the purchase prompt (PayPanel) from the VIP level integrate_vip on (below it the button is
+// disabled with tip "71001905"); without a price, or for a spirit product, tip "71001904".
+//
 // Layout: the document Constants::UIC_ITEM, its depot element: the buttons and texts by name,
-// goods, list, page, itemRadioList, checkBox.
+// goods, goodsIcon, strengthenLevelText, list, page, itemRadioList, checkBox.
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/module/church/BlessPicture.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
 #include "rt/DynObject.h"
@@ -55,6 +67,9 @@ namespace bind {
 class BindUtils;
 }
 }  // namespace game::utils
+namespace game::vo::church {
+class BlessBasicVO;
+}
 namespace game::vo::item {
 class ItemBasicVO;
 class ItemListVO;
@@ -93,12 +108,16 @@ public:
     rt::Ref<display::GameTextField> nameText, infoText, requireLevelText, integrateText, typeText;
     rt::Ref<rt::Sprite> goods;
     rt::Ref<components::CheckBox> checkBox;
+    // The "+level" text of a strengthened equipment shown, made anew for each (null while none).
+    rt::Ref<display::GameTextField> strengthenLevelText;
 
     // The entry whose details are shown; null while none.
     const rt::Value& selectItem() const { return _selectItem; }
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
     const rt::Ref<ui::Page1>& page() const { return _page; }
+    // The blessing glow of the details (its glow null while none).
+    const church::BlessPicture& picture() const { return _picture; }
 
 protected:
     void startup() override;
@@ -109,6 +128,8 @@ private:
     void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
     bool isIntegrate() const;
     void onSelectChange(const rt::Value& value);
+    void addPicture(const rt::String& name, bool isFragment);
+    void setBgForBless(const vo::church::BlessBasicVO& bless);
     void onShowListChange();
     void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void mousOverHandler(components::velmarComponents::events::ListEvent& e);
@@ -117,6 +138,8 @@ private:
     void removeChatUserOptionHandler(rt::MouseEvent& e);
     void openChestHandler(rt::MouseEvent& e);
     void sellHandler(rt::MouseEvent& e);
+    void onIntegrateBtnClick(rt::MouseEvent& e);
+    void itemIntegrateHandler();
     void toEquipHandler(rt::MouseEvent& e);
     void showControls(const rt::String& code);
     void clear();
@@ -127,6 +150,7 @@ private:
     rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
     rt::Ref<ui::Page1> _page;
     rt::Value _selectItem;
+    church::BlessPicture _picture;
     rt::Ref<utils::bind::BindUtils> _onSelectChange, _onShowListChange;
     rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
     bool _gridListening = false;

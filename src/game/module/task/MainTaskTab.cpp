@@ -4,15 +4,19 @@
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/common/WindowName.h"
+#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
+#include "game/events/core/CloseEvent.h"
 #include "game/events/task/SubmitTaskEvent.h"
 #include "game/events/task/main/GetMainTaskListEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/TaskModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/governor/GovernorOpener.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/task/TaskItem.h"
@@ -21,6 +25,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
+#include "game/utils/GoogleGuideManager.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/main/MainVO.h"
@@ -31,6 +36,7 @@
 #include "game/utils/Log.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
+#include "rt/Sprite.h"
 #include "rt/TextEvent.h"
 
 namespace game::module::task {
@@ -48,7 +54,9 @@ RT_DEFINE_CLASS(MainTaskTab, "game.module.task.MainTaskTab") {
         .var(u"targetText", &M::targetText)
         .var(u"woringText", &M::woringText)
         .var(u"introText", &M::introText)
-        .var(u"rewardText", &M::rewardText);
+        .var(u"rewardText", &M::rewardText)
+        .var(u"nameTitleBg", &M::nameTitleBg)
+        .var(u"rewardIcon", &M::rewardIcon);
 }
 
 using components::velmarComponents::List;
@@ -68,8 +76,10 @@ std::int32_t roleLevel() {
 MainTaskTab::MainTaskTab() {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_TASK(), u"main");
+    nameTitleBg = layout.view(u"nameBg", *this, u"nameTitleBg");
+    rewardIcon = layout.place(rt::make<rt::Sprite>(), u"rewardIcon", *this);
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this, u"_list");
+    _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this);
     using utils::bind::BindUtils;
     _showlistBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, taskVO()->taskList, u"showList");
     _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setSelectedShow(v); }, taskVO(), u"selectedTask");
@@ -106,14 +116,17 @@ void MainTaskTab::startup() {
     if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &M::cancelHandler);
     for (const auto& t : {targetText, introText, descriptionText})
         if (t) _listeners.on(*t, rt::TextEvent::LINK, this, &M::taskGuideHandler);
+    yoyoFlag = true;
 }
 
 void MainTaskTab::reset() {
     GameSprite::reset();
+    stopYoyoTask();
     _list->setData(nullptr);
     listClear();
     bind(false);
     _listeners.clear();
+    yoyoFlag = false;
 }
 
 void MainTaskTab::setList(const rt::Value& value) {
@@ -132,11 +145,67 @@ void MainTaskTab::setList(const rt::Value& value) {
         return;
     }
     _list->setSelectedIndex(taskVO()->taskList->selectedIndex());
+    const auto level = roleLevel();
+    bool doable = false;
+    for (std::int32_t i = 0; i < map->length() && !doable; ++i) {
+        const auto task = map->getValueByIndex(i).as<TaskSimpleVO>();
+        doable = task && static_cast<std::int32_t>(task->require_min_level) <= level &&
+                 (task->status == TaskSimpleVO::AVAILABLE || task->status == TaskSimpleVO::ACCEPT ||
+                  task->status == TaskSimpleVO::COMPLETED);
+    }
+    if (!doable && level < 70) {
+        using components::Alert;
+        Alert::OK() = common::lang(u"110217");
+        Alert::CANCEL() = common::lang(u"110206");
+        Alert::show(common::lang(u"410011"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, &M::reportClickHandler, true, 0,
+                    u"alert3", u"");
+    }
+    yoyoTask();
+}
+
+void MainTaskTab::reportClickHandler(events::core::CloseEvent& e) {
+    const rt::String answer = rt::toString(e.detail);
+    if (answer == common::lang(u"110217")) governor::showGovernor(common::WindowName::GOVERNOR_PEERAGES_TAB);
+    else if (answer == components::Alert::CANCEL()) utils::Log::print(u"peerages detour declined");
+    components::Alert::resetLabel();
 }
 
 void MainTaskTab::itemSelectedHandler(ListEvent& e) {
     const auto row = e.data.as<TaskItem>();
-    taskVO()->selectedTask(row ? row->data().as<TaskSimpleVO>() : nullptr);
+    const auto task = row ? row->data().as<TaskSimpleVO>() : nullptr;
+    taskVO()->selectedTask(task);
+    if (task && task->status == TaskSimpleVO::ACCEPT && task->task_id != utils::GoogleGuideManager::BAI_CHI_GAN_TOU_TASK_ID)
+        stopYoyoTask();
+}
+
+bool MainTaskTab::checkHasGuideTask() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (!main) return false;
+    const auto id = main->taskID();
+    return id == static_cast<std::int32_t>(utils::GoogleGuideManager::BAI_CHI_GAN_TOU_TASK_ID) ||
+           id == static_cast<std::int32_t>(utils::GoogleGuideManager::YI_GU_ZUO_QI_TASK_ID);
+}
+
+void MainTaskTab::yoyoTask() {
+    if (!yoyoFlag || !checkHasGuideTask()) {
+        stopYoyoTask();
+        return;
+    }
+    const auto guideTask = model::MainModelLocator::getInstance()->main->taskID();
+    for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
+        const auto row = rt::as<TaskItem>(_list->getChildAt(i));
+        const auto task = row ? row->data().as<TaskSimpleVO>() : nullptr;
+        if (task && static_cast<std::int32_t>(task->task_id) != guideTask &&
+            task->task_id != utils::GoogleGuideManager::BAI_CHI_GAN_TOU_TASK_ID && task->status == TaskSimpleVO::ACCEPT)
+            row->tweenTask();
+    }
+}
+
+void MainTaskTab::stopYoyoTask() {
+    if (!yoyoFlag) return;
+    for (std::int32_t i = 0; i < _list->numChildren(); ++i)
+        if (const auto row = rt::as<TaskItem>(_list->getChildAt(i))) row->tweenStop();
+    yoyoFlag = false;
 }
 
 void MainTaskTab::listClear() {
@@ -144,6 +213,7 @@ void MainTaskTab::listClear() {
         if (t) t->setText(u"");
     for (const auto& b : {acceptBtn, gainBtn, submitBtn, turnInBtn})
         if (b) b->setVisible(false);
+    if (rewardIcon) _rewards.clear(*rewardIcon);
 }
 
 void MainTaskTab::setSelectedShow(const rt::Value& value) {
@@ -159,6 +229,7 @@ void MainTaskTab::setSelectedShow(const rt::Value& value) {
     if (nameText) nameText->setHtmlText(task->title);
     if (descriptionText) descriptionText->setHtmlText(guide->getTransferString(task->introduction, u"2f70b4"));
     if (introText) introText->setHtmlText(guide->getTransferString(task->detail, u"2f70b4"));
+    if (rewardIcon) _rewards.draw(*rewardIcon, task->rewards);
     const auto show = [](const rt::Ref<components::Button>& b, bool on) {
         if (b) b->setVisible(on);
     };

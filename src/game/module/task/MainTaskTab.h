@@ -4,14 +4,22 @@
 // ones, then by type), and the selected task's title, introduction, detail and targets (joined
 // without separator; links through TaskGuideManager) with its buttons: accept for an available
 // task, hand-in for a completed one, a disabled hand-in (and the turn-in when it must be paid)
-// for an accepted one, a level warning above the role's level. Accept, hand-in and turn-in send
-// SubmitTaskEvent; the cancel button sends "close" on the tab. Each start asks for the main list.
+// for an accepted one, a level warning above the role's level, and the reward strip
+// (TaskRewards, every item kind). Accept, hand-in and turn-in send SubmitTaskEvent; the cancel
+// button sends "close" on the tab. Each start asks for the main list.
 //
-// Layout: Task.xml "main" (list: the list's place).
+// When a filled list holds no task the role can do (available, accepted or completed at its
+// level) and the role is below level 70, an alert proposes the governor's peerages tab. While the
+// guide runs task 310 or 283, the rows of the other accepted tasks (not 310) pulse; selecting an
+// accepted task other than 310 stops the pulse until the tab starts again.
+//
+// Layout: Task.xml "main" (nameBg: the title plate's view and place; rewardIcon and list: their
+// places).
 //
 // Lifetime: the three bindings live as long as the tab (off while it is hidden); the listeners
-// of a shown tab go in reset.
+// of a shown tab and the pulse go in reset, the rows' pulses with the rows.
 #include "game/display/GameSprite.h"
+#include "game/module/task/TaskRewards.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -32,6 +40,9 @@ class ListEvent;
 namespace game::display {
 class GameTextField;
 }
+namespace game::events::core {
+class CloseEvent;
+}
 namespace game::utils::bind {
 class BindUtils;
 }
@@ -49,7 +60,10 @@ public:
 
     rt::Ref<components::Button> cancelBtn, gainBtn, acceptBtn, submitBtn, turnInBtn;
     rt::Ref<display::GameTextField> descriptionText, nameText, targetText, woringText, introText, rewardText;
+    rt::Ref<rt::DisplayObject> nameTitleBg;
+    rt::Ref<rt::Sprite> rewardIcon;
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    bool yoyoFlag = false;
 
     // The hand-in button's stage point (its middle less 4, its top) while it is shown and
     // enabled, otherwise null.
@@ -71,9 +85,14 @@ private:
     void taskGuideHandler(rt::TextEvent& e);
     void send();
     void bind(bool on);
+    void yoyoTask();
+    void stopYoyoTask();
+    static bool checkHasGuideTask();
+    static void reportClickHandler(events::core::CloseEvent& e);
 
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<utils::bind::BindUtils> _showlistBind, _listBind, _rolebind;
+    TaskRewards _rewards{TaskRewards::Kinds::Main};
     rt::Connections _listeners;  // the last member: it goes first
 };
 

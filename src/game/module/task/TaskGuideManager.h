@@ -35,6 +35,10 @@ public:
     rt::Ref<vo::skills::SkillVO> skillVO;
     rt::String targetTitle = rt::String::empty();
     void clearSkillTabLinkGuideHandler() { skillVO = nullptr; }
+    // The equipment definition a task link asked the strengthen tab to show (0 when none);
+    // clearStrengthenTabLinkGuideHandler forgets it.
+    std::uint32_t targetEquipmentId = 0;
+    void clearStrengthenTabLinkGuideHandler() { targetEquipmentId = 0; }
 
     // The forts of a story a task link asked for (FortsVO each); the navigation to the linked
     // fort comes with the task links. storyByData keeps the last list handed over.

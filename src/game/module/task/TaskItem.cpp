@@ -5,11 +5,15 @@
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/StartNumberScript.h"
 #include "game/ui/Layout.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
+#include "rt/tween/TweenMax.h"
 
 namespace game::module::task {
 
@@ -22,7 +26,8 @@ RT_DEFINE_CLASS(TaskItem, "game.module.task.TaskItem") {
         .var(u"bg1", &R::bg1)
         .var(u"bg2", &R::bg2)
         .var(u"starText", &R::starText)
-        .var(u"nameText", &R::nameText);
+        .var(u"nameText", &R::nameText)
+        .var(u"star", &R::star);
 }
 
 TaskItem::TaskItem() {
@@ -31,13 +36,24 @@ TaskItem::TaskItem() {
     const auto size = layout.entry(u"config");
     setItemWidth(size.integer(u"width"));
     setItemHeight(size.integer(u"height"));
+    _tint = static_cast<std::uint32_t>(size.integer(u"color"));
+    _stroke = static_cast<std::uint32_t>(size.integer(u"stroke"));
     layout.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
+    star = layout.place(rt::make<gameUI::StartNumberScript>(), u"start", *this, u"star");
     for (const auto& mark : {cross, exclamation, ask})
         if (mark) mark->setVisible(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
+    if (nameText) {
+        _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::mouseOverHandler);
+        _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::mouseOutHandler);
+    }
 }
 
-TaskItem::~TaskItem() { _listeners.clear(); }
+TaskItem::~TaskItem() {
+    _listeners.clear();
+    for (const auto& t : {tween1, tween2})
+        if (t) t->kill();
+}
 
 void TaskItem::setSelected(bool value) {
     ItemRendererBase::setSelected(value);
@@ -55,11 +71,58 @@ void TaskItem::dataChanged() {
     if (vo->status == vo::task::TaskSimpleVO::UNAVAILABLE) nameText->setTextColor(0x333333);
     else if (vo->status == vo::task::TaskSimpleVO::ACCEPT && ask) ask->setVisible(true);
     else if (vo->status == vo::task::TaskSimpleVO::COMPLETED && cross) cross->setVisible(true);
+    if (star) {
+        star->setVisible(vo->rare != 0);
+        if (vo->rare != 0) star->setData(vo->rare, true, rt::null);
+    }
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (main && main->getRoleLevel() < static_cast<std::int32_t>(vo->require_min_level)) {
         if (ask) ask->setVisible(false);
         nameText->setTextColor(0x666666);
     }
+}
+
+void TaskItem::tweenTask() {
+    if (!nameText) return;
+    nameText->setFilters(rt::make<rt::Array>());
+    auto glow = rt::make<rt::DynObject>();
+    glow->set(u"color", rt::Value(0xFCFF00));
+    glow->set(u"alpha", rt::Value(1));
+    glow->set(u"blurX", rt::Value(15));
+    glow->set(u"blurY", rt::Value(15));
+    glow->set(u"quality", rt::Value(3));
+    glow->set(u"strength", rt::Value(2));
+    for (const auto& t : {tween1, tween2})
+        if (t) t->kill();
+    tween1 = rt::tween::TweenMax::to(nameText, 1, {{u"glowFilter", rt::Value(glow)}, {u"yoyo", true}, {u"repeat", -1}});
+    auto tint = rt::make<rt::DynObject>();
+    tint->set(u"tint", rt::Value(_tint));
+    tint->set(u"tintAmount", rt::Value(0.5));
+    tween2 = rt::tween::TweenMax::to(nameText, 1, {{u"colorTransform", rt::Value(tint)}, {u"yoyo", true}, {u"repeat", -1}});
+}
+
+void TaskItem::tweenStop() {
+    for (const auto& t : {tween1, tween2})
+        if (t) t->kill();
+    tween1 = nullptr;
+    tween2 = nullptr;
+    if (!nameText) return;
+    nameText->setFilters(rt::make<rt::Array>());
+    auto tint = rt::make<rt::DynObject>();
+    tint->set(u"tint", rt::Value(0xE04E05));
+    tint->set(u"tintAmount", rt::Value(0));
+    rt::tween::TweenMax::to(nameText, 0, {{u"colorTransform", rt::Value(tint)}});
+    nameText->setStroke(_stroke);
+}
+
+void TaskItem::mouseOverHandler(rt::MouseEvent&) {
+    for (const auto& bg : {bg1, bg2})
+        if (bg) bg->takeMouseOver();
+}
+
+void TaskItem::mouseOutHandler(rt::MouseEvent&) {
+    for (const auto& bg : {bg1, bg2})
+        if (bg) bg->takeMouseOut();
 }
 
 void TaskItem::clickHandler(rt::MouseEvent&) {

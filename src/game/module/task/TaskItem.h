@@ -2,20 +2,33 @@
 // A row of the main and daily task lists: the task's title in its rarity's colour (0x333333 for
 // an unavailable task, 0x666666 while the role is below its level), the mark of an accepted task
 // (ask; not while the role is below the level) or a completed one (cross); the selected row has
-// its two background buttons disabled. A click selects the row.
+// its two background buttons disabled; the rarity (other than 0) as a StartNumberScript. A click
+// selects the row; the title under the pointer gives the backgrounds their hover look.
+// tweenTask pulses the title without end (a yellow glow and a half tint of the configured colour,
+// one second each way) until tweenStop, which also clears the glow and tint and restores the
+// configured stroke; the row kills its pulse when it goes.
 //
-// Layout: Task.xml "taskItem" (config color: the pulse's tint; stroke: the title's stroke).
+// Layout: Task.xml "taskItem" (config color: the pulse's tint; stroke: the title's stroke;
+// start: the rarity mark's place).
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include <cstdint>
+
 #include "rt/Connections.h"
 
 namespace rt {
 class MouseEvent;
+}
+namespace rt::tween {
+class TweenMax;
 }
 namespace game::components {
 class Button;
 }
 namespace game::display {
 class GameTextField;
+}
+namespace game::module::gameUI {
+class StartNumberScript;
 }
 
 namespace game::module::task {
@@ -29,14 +42,24 @@ public:
     rt::Ref<rt::DisplayObject> cross, exclamation, ask;
     rt::Ref<components::Button> bg1, bg2;
     rt::Ref<display::GameTextField> starText, nameText;
+    rt::Ref<gameUI::StartNumberScript> star;
 
     void setSelected(bool value) override;
+    void tweenTask();
+    void tweenStop();
+    // Whether the pulse runs.
+    bool isPulsing() const { return tween1 != nullptr || tween2 != nullptr; }
 
 protected:
     void dataChanged() override;
 
 private:
     void clickHandler(rt::MouseEvent& e);
+    void mouseOverHandler(rt::MouseEvent& e);
+    void mouseOutHandler(rt::MouseEvent& e);
+
+    rt::Ref<rt::tween::TweenMax> tween1, tween2;
+    std::uint32_t _tint = 0, _stroke = 0;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

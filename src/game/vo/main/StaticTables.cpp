@@ -19,6 +19,10 @@ Table tableOf(const rt::String& name) {
         {u"achievementStaticData", &common::StaticData::achievementStaticData},
         {u"professionStaticData", &common::StaticData::professionStaticData},
         {u"harborsStaticData", &common::StaticData::harborsStaticData},
+        {u"equipmentsStaticData", &common::StaticData::equipmentsStaticData},
+        {u"stuffsStaticData", &common::StaticData::stuffsStaticData},
+        {u"blessStaticData", &common::StaticData::blessStaticData},
+        {u"partnersStaticData", &common::StaticData::partnersStaticData},
     };
     for (const Row& r : rows)
         if (name == rt::String(r.name)) return r.table;

@@ -1,7 +1,8 @@
 #pragma once
 // The tables of the static game data (Common::staticData()) by their member names
 // ("shipsStaticData", "peeragesStaticData", "storyStaticData", "tasksStaticData",
-// "achievementStaticData", "professionStaticData", "harborsStaticData"). Reached by name so that the models depend on no concrete loader.
+// "achievementStaticData", "professionStaticData", "harborsStaticData", "equipmentsStaticData",
+// "stuffsStaticData", "blessStaticData", "partnersStaticData"). Reached by name so that the models depend on no concrete loader.
 #include "rt/Value.h"
 
 namespace game::utils {

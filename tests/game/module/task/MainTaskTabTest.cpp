@@ -1,6 +1,7 @@
 // The task window's main tab and its rows on the bundled Task.xml: the list order (level met,
 // completed, type), an empty list, the buttons and warning by status and level, the hand-in
-// point, the targets joined for the link conversion, and the rows' colours and marks.
+// point, the targets joined for the link conversion, the rows' colours, marks and rarity, the
+// reward strip, the peerages alert below level 70 and the guide's pulse of accepted tasks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,22 +9,36 @@
 
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
+#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/TaskModelLocator.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/task/MainTaskTab.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/task/TaskItem.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/task/MainTaskVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/ColorTransform.h"
+#include "rt/GlowFilter.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
+#include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 
@@ -43,7 +58,18 @@ protected:
         setText("110213", "Level {0} needed");
         setText("110215", "Finish the targets");
         setText("110216", "Not now");
+        setText("410011", "No task: peerages?");
+        setText("110217", "Peerages");
+        setText("110206", "Later");
+        setStyle("alert3", R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
+                "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 180})");
+        auto res = testsupport::JsonResource::install();
+        res->json[u"ItemStaticData"] =
+            testsupport::json(R"({"chests": [{"item_id": 3, "name": "chest3"}], "stuffs": [{"item_id": 4, "name": "stuff4"}]})");
+        game::common::StaticData::getInstance()->initStaticData();
+        advance(10);
         level(20);
+        guideTask(0);
         tab = rt::make<MainTaskTab>();
         screen->addChild(tab);
         tab->show();
@@ -58,6 +84,24 @@ protected:
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         if (!main->role()) main->role(rt::make<game::vo::main::RoleVO>());
         main->role()->level = l;
+    }
+    static void guideTask(std::int32_t id) { game::model::MainModelLocator::getInstance()->main->taskID(id); }
+    // The alerts on the top layer, oldest first.
+    std::vector<rt::Ref<game::components::Alert>> alerts() const {
+        std::vector<rt::Ref<game::components::Alert>> out;
+        for (int i = 0; i < ui->topLayer->numChildren(); ++i)
+            if (auto a = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i))) out.push_back(a);
+        return out;
+    }
+    void answer(const rt::Ref<game::components::Alert>& alert, const rt::String& label) {
+        for (std::int32_t i = 0; i < alert->flagCont()->numChildren(); ++i) {
+            auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
+            if (button && button->label() == label) {
+                input().clickOn(*button);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << label.toUtf8();
     }
     static const rt::Ref<game::vo::task::MainTaskVO>& model() { return game::model::TaskModelLocator::getInstance()->main; }
     static void show(const std::string& tasks) {
@@ -146,6 +190,163 @@ TEST_F(MainTaskTabTest, RowsColourTheTitleByRarityAndMarkTheirStatus) {
     EXPECT_EQ(byId(3)->nameText->textColor(), 0x666666u) << "above the role's level";
     EXPECT_FALSE(byId(3)->ask->visible());
     EXPECT_FALSE(byId(3)->cross->visible());
+}
+
+TEST_F(MainTaskTabTest, RowsShowTheRarityMarkOnlyForARarity) {
+    show("[" + task(1, "AVAILABLE", 1, R"("rare":0)") + "," + task(2, "AVAILABLE", 1, R"("rare":3,"name":"QM")") + "]");
+    ASSERT_EQ(tab->list()->numChildren(), 2);
+    ASSERT_TRUE(row(0)->star && row(1)->star);
+    EXPECT_EQ(row(0)->data().as<game::vo::task::TaskSimpleVO>()->task_id, 2u);
+    EXPECT_TRUE(row(0)->star->visible());
+    EXPECT_EQ(row(0)->star->numberTxt ? row(0)->star->numberTxt->currentFrame() : 4, 4) << "frame n + 1 shows n";
+    EXPECT_FALSE(row(1)->star->visible()) << "rarity 0";
+}
+
+TEST_F(MainTaskTabTest, TheRewardStripDrawsResourcesAndKnownItemsAndSkipsTheRest) {
+    // A resource, a miracle (a resource too), a chest and a stuff from the static data, a kind
+    // without a cell and a chest missing from the static data.
+    show("[" + task(1, "ACCEPT", 1, R"("rewards":{"changes":[{"type":"COINS","amount":100,"title":"Coins"},)"
+                                    R"({"type":"MIRACLE","amount":5,"title":"Miracle"},{"type":"CHEST","id":3},)"
+                                    R"({"type":"STUFF","id":4},{"type":"BOOK","id":1},{"type":"CHEST","id":99}]})") + "]");
+    ASSERT_TRUE(tab->rewardIcon);
+    std::vector<std::string> names;
+    for (int i = 0; i < tab->rewardIcon->numChildren(); ++i) names.push_back(tab->rewardIcon->getChildAt(i)->name().toUtf8());
+    EXPECT_EQ(names, (std::vector<std::string>{"rewardBg", "numtxt", "rewardBg", "numtxt", "pic50", "pic50"}));
+    ASSERT_EQ(names.size(), 6u);
+    const auto at = [&](int i) { return tab->rewardIcon->getChildAt(i); };
+    EXPECT_EQ(at(0)->x(), 0);
+    EXPECT_EQ(at(1)->x(), 0);
+    EXPECT_EQ(at(2)->x(), static_cast<double>(static_cast<int>(at(1)->width() + 10))) << "the next cell 10 after the amount";
+    EXPECT_EQ(at(5)->x() - at(4)->x(), 60);
+    EXPECT_EQ(rt::as<game::module::gameUI::Pic50>(at(4))->data.as<rt::Object>()->classInfo().name(),
+              game::common::StaticData::getInstance()->getItemData(u"CHEST", rt::Value(3))->classInfo().name());
+    using game::module::gameUI::ItemTipPanel;
+    at(4)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    ASSERT_TRUE(ItemTipPanel::existing()) << "the item's tip";
+    const auto shown = ItemTipPanel::existing()->obj.as<game::vo::item::ItemBasicVO>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->item_id, 3u);
+    at(4)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+    EXPECT_TRUE(tab->submitBtn->visible()) << "the buttons come after the strip";
+    EXPECT_EQ(tab->woringText->text(), u"Finish the targets");
+    show("[" + task(2, "AVAILABLE", 1) + "]");
+    EXPECT_EQ(tab->rewardIcon->numChildren(), 0) << "a task without rewards empties the strip";
+}
+
+TEST_F(MainTaskTabTest, WithoutADoableTaskBelowLevel70AnAlertProposesThePeerages) {
+    const std::string above = "[" + task(1, "AVAILABLE", 80) + "," + task(2, "ACCEPT", 75) + "]";
+    level(70);
+    show(above);
+    EXPECT_TRUE(alerts().empty()) << "level 70";
+    EXPECT_NE(game::components::Alert::OK(), u"Peerages") << "the labels stay";
+    show("[]");
+    level(69);
+    show("[]");
+    EXPECT_TRUE(alerts().empty()) << "an empty list asks nothing";
+    show("[" + task(3, "UNAVAILABLE", 1) + "]");
+    ASSERT_EQ(alerts().size(), 1u) << "an unavailable task cannot be done";
+    answer(alerts().back(), u"Later");
+    advance(1000);
+    EXPECT_TRUE(ui->opened.empty());
+    EXPECT_NE(game::components::Alert::OK(), u"Peerages") << "the labels are restored";
+    show(above);
+    ASSERT_FALSE(alerts().empty());
+    const auto alert = alerts().back();
+    EXPECT_EQ(alert->message(), u"No task: peerages?");
+    answer(alert, u"Peerages");
+    EXPECT_EQ(ui->opened, std::vector<std::string>{"showGovernor:peeragesTab"});
+    show("[" + task(4, "AVAILABLE", 69) + "]");
+    advance(1000);
+    EXPECT_TRUE(alerts().empty()) << "a task at the role's level";
+}
+
+TEST_F(MainTaskTabTest, WhileTheGuideRunsItsTasksTheOtherAcceptedTasksPulse) {
+    const auto pulsing = [&] {
+        std::string ids;
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (row(i)->isPulsing()) ids += std::to_string(row(i)->data().as<game::vo::task::TaskSimpleVO>()->task_id);
+        return ids;
+    };
+    const auto rowOf = [&](std::uint32_t id) -> rt::Ref<TaskItem> {
+        for (int i = 0; i < tab->list()->numChildren(); ++i)
+            if (row(i)->data().as<game::vo::task::TaskSimpleVO>()->task_id == id) return row(i);
+        return nullptr;
+    };
+    const auto reopen = [&] {
+        tab->hide();
+        advance(1000);
+        tab->show();
+        advance(1000);
+    };
+    const std::string tasks = "[" + task(7, "COMPLETED", 1) + "," + task(5, "ACCEPT", 1) + "," + task(310, "ACCEPT", 1) + "," +
+                              task(6, "AVAILABLE", 1) + "," + task(8, "ACCEPT", 1) + "]";
+    guideTask(283);
+    show(tasks);
+    EXPECT_EQ(pulsing(), "58") << "the accepted tasks but 310";
+    const auto five = rowOf(5);
+    ASSERT_TRUE(five && five->nameText);
+    advance(500);
+    const auto filters = five->nameText->filters();
+    ASSERT_EQ(filters->length(), 1);
+    const auto glow = filters->get(0).as<rt::GlowFilter>();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->color, 0xFCFF00u);
+    EXPECT_GT(glow->alpha, 0);
+
+    input().clickOn(*rowOf(310));
+    EXPECT_EQ(model()->selectedTask()->task_id, 310u);
+    EXPECT_EQ(pulsing(), "58") << "selecting task 310 keeps the pulse";
+    input().clickOn(*five);
+    EXPECT_EQ(model()->selectedTask()->task_id, 5u);
+    EXPECT_EQ(pulsing(), "") << "another accepted task stops it";
+    const auto after = five->nameText->filters();
+    ASSERT_EQ(after->length(), 1) << "only the stroke";
+    EXPECT_EQ(after->get(0).as<rt::GlowFilter>()->color, 0x000000u);
+    EXPECT_EQ(five->nameText->colorTransform().redMultiplier, 1);
+    EXPECT_EQ(five->nameText->colorTransform().redOffset, 0);
+    show(tasks);
+    EXPECT_EQ(pulsing(), "") << "stopped until the tab starts again";
+
+    reopen();
+    guideTask(310);
+    show(tasks);
+    EXPECT_EQ(pulsing(), "58") << "again after a new start";
+    reopen();
+    EXPECT_EQ(tab->list()->numChildren(), 0);
+    guideTask(0);
+    show(tasks);
+    EXPECT_EQ(pulsing(), "") << "no guide task";
+    guideTask(283);
+    show(tasks);
+    EXPECT_EQ(pulsing(), "") << "a fill without the guide task ends it for this opening";
+}
+
+TEST_F(MainTaskTabTest, ARowThatNeverPulsedStopsCleanly) {
+    show("[" + task(1, "AVAILABLE", 1) + "]");
+    const auto r = row(0);
+    r->nameText->setFilters(rt::make<rt::Array>(std::vector<rt::Value>{rt::Value(rt::make<rt::GlowFilter>())}));
+    r->tweenStop();
+    const auto filters = r->nameText->filters();
+    ASSERT_EQ(filters->length(), 1);
+    EXPECT_EQ(filters->get(0).as<rt::GlowFilter>()->color, 0x000000u) << "the configured stroke";
+    EXPECT_FALSE(r->isPulsing());
+}
+
+TEST_F(MainTaskTabTest, DestroyedWhilePulsingTheTabLeavesNoTweenOrBindingBehind) {
+    guideTask(283);
+    show("[" + task(5, "ACCEPT", 1) + "," + task(6, "COMPLETED", 1) + "]");
+    ASSERT_TRUE(row(1)->isPulsing());
+    advance(300);
+    const rt::Weak<game::display::GameTextField> title = row(1)->nameText;
+    const rt::Weak<MainTaskTab> gone = tab;
+    screen->removeChild(tab);
+    tab = nullptr;
+    EXPECT_TRUE(gone.expired());
+    advance(2000);
+    EXPECT_TRUE(title.expired()) << "the pulse let its title go";
+    show("[" + task(7, "COMPLETED", 1) + "]");
+    ASSERT_TRUE(model()->selectedTask());
+    EXPECT_EQ(model()->selectedTask()->task_id, 6u) << "no binding of the gone tab selects";
 }
 
 }  // namespace

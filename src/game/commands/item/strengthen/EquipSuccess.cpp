@@ -20,22 +20,32 @@ void storeSuccessFigures(const rt::Ref<rt::DynObject>& reply) {
     if (reply->hasOwn(u"success_rate")) main->equipSuccessRate(rt::toUint32(reply->get(u"success_rate")));
 }
 
-std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq) {
+std::int64_t replaceInOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq) {
     std::int64_t oldLevel = eq->level;
     const auto& main = model::MainModelLocator::getInstance()->main;
     auto equipments = main ? main->equipments() : nullptr;
-    if (!equipments) return oldLevel;
-    if (const auto& arr = equipments->arr()) {
-        for (std::size_t i = 0; i < arr->length(); ++i) {
-            auto e = arr->get(i).as<vo::fleet::EquipmentRoleSimpleVO>();
-            if (e && e->role_item_id == eq->role_item_id) {
-                oldLevel = e->level;
-                arr->set(i, rt::Value(eq));
-                break;
-            }
+    if (!equipments || !equipments->arr()) return oldLevel;
+    const auto& arr = equipments->arr();
+    for (std::size_t i = 0; i < arr->length(); ++i) {
+        auto e = arr->get(i).as<vo::fleet::EquipmentRoleSimpleVO>();
+        if (e && e->role_item_id == eq->role_item_id) {
+            oldLevel = e->level;
+            arr->set(i, rt::Value(eq));
+            break;
         }
     }
-    main->equipments(rt::as<utils::HashMap>(equipments->clone()));
+    return oldLevel;
+}
+
+void publishOwnedEquipment() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    auto equipments = main ? main->equipments() : nullptr;
+    if (equipments) main->equipments(rt::as<utils::HashMap>(equipments->clone()));
+}
+
+std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq) {
+    const std::int64_t oldLevel = replaceInOwnedEquipment(eq);
+    publishOwnedEquipment();
     return oldLevel;
 }
 

@@ -14,9 +14,13 @@ namespace game::commands::item::strengthen {
 
 // success_trend, success_interval and success_rate, those the reply has.
 void storeSuccessFigures(const rt::Ref<rt::DynObject>& reply);
-// Replaces the first entry of the main model's equipment with eq's role_item_id by eq and
-// stores a clone of the map (so its bindings hear of it); gives the replaced entry's level, or
-// eq's own level when the map did not hold it.
+// Replaces the first entry of the main model's equipment with eq's role_item_id by eq (in the
+// map's list, not yet told to anyone); gives the replaced entry's level, or eq's own level when
+// the map did not hold it.
+std::int64_t replaceInOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq);
+// Stores a clone of the main model's equipment map, so its bindings hear of the change.
+void publishOwnedEquipment();
+// Both, in that order.
 std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq);
 // "ERROR_EQUITMENT_ENHANCE_FAILED" (exactly): the cool-down list is fetched again on "main".
 void reloadCoolDownsOnEnhanceFailure(const rt::Ref<rt::DynObject>& reply);

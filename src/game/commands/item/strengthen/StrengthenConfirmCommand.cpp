@@ -21,9 +21,12 @@ void StrengthenConfirmCommand::result(bool isSuccessful, const rt::Ref<rt::DynOb
     auto eq = vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(data->get(u"equipment"));
     if (!eq) return;
     const std::int64_t newLevel = eq->level;
-    const std::int64_t oldLevel = replaceOwnedEquipment(eq);
+    const std::int64_t oldLevel = replaceInOwnedEquipment(eq);
+    // Before the map is told: its redraw of the panel then leaves the level label empty for the
+    // count-up.
     if (newLevel > oldLevel + 1)
         if (auto tab = StrengthenTab::instance()) tab->initLevelHandler();
+    publishOwnedEquipment();
     model::MainModelLocator::getInstance()->main->selectedEquipments(eq);
     if (newLevel == oldLevel + 1)
         StrengthenTab::getEffectByStrengthen();

@@ -1,0 +1,17 @@
+#pragma once
+// "achieves/set_tag" with the event's role_task_id: the reply's "role" (applied by the common
+// update) carries the new title in tag_id, and the views bound to the role redraw. A failed
+// reply or one without "role" leaves the role as it was.
+#include "game/events/achievement/SetAchievementTitleEvent.h"
+#include "game/mvc/commands/RequestCommand.h"
+
+namespace game::commands::achievement {
+
+class SetAchievementTitleCommand
+    : public mvc::commands::RequestCommand<events::achievement::SetAchievementTitleEvent,
+                                           game::common::ServiceList::SET_ACHIEVEMENT_TITLE> {
+protected:
+    void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+};
+
+}  // namespace game::commands::achievement

@@ -1,0 +1,57 @@
+#include "game/module/task/TaskListItems.h"
+
+#include "game/common/Constants.h"
+#include "game/display/GameTextField.h"
+#include "game/effects/ASStyle.h"
+#include "game/ui/Layout.h"
+#include "game/utils/GameTargetManager.h"
+#include "game/vo/main/GameTargetSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/ColorMatrixFilter.h"
+#include "rt/DynObject.h"
+#include "rt/tween/TweenMax.h"
+
+namespace game::module::task {
+
+using R = TaskListItems;
+RT_DEFINE_CLASS(TaskListItems, "game.module.task.TaskListItems") {
+    c.constructible().var(u"okIcon", &R::okIcon).var(u"title", &R::title);
+}
+
+TaskListItems::TaskListItems() {
+    using ui::Layout;
+    const auto layout = Layout::of(common::Constants::UIC_TASK(), u"taskList/items");
+    layout.build(*this, *this, {Layout::Kind::Text, Layout::Kind::DisplayObject});
+    if (okIcon) okIcon->setVisible(false);
+}
+
+TaskListItems::~TaskListItems() = default;
+
+void TaskListItems::setSelected(bool) {}
+
+void TaskListItems::dataChanged() {
+    const auto vo = data().as<vo::main::GameTargetSimpleVO>();
+    if (!vo) return;
+    if (title) title->setHtmlText(vo->title);
+    std::uint32_t color = 0x00FFFF;
+    double alpha = 0;
+    if (vo->isPass()) {
+        if (okIcon) okIcon->setVisible(true);
+        setFilters(rt::make<rt::Array>());
+    } else {
+        if (okIcon) okIcon->setVisible(false);
+        setFilters(rt::make<rt::Array>(std::vector<rt::Value>{rt::Value(effects::ASStyle::GRAY_FILTER())}));
+        color = 0xFF0000;
+        alpha = static_cast<std::int32_t>(vo->id) == utils::GameTargetManager::getInstance()->targetId() ? 1 : 0;
+    }
+    auto glow = rt::make<rt::DynObject>();
+    glow->set(u"color", rt::Value(color));
+    glow->set(u"alpha", rt::Value(alpha));
+    glow->set(u"blurX", rt::Value(2));
+    glow->set(u"blurY", rt::Value(2));
+    glow->set(u"quality", rt::Value(3));
+    glow->set(u"strength", rt::Value(2));
+    rt::tween::TweenMax::to(self<TaskListItems>(), 0, {{u"glowFilter", rt::Value(glow)}});
+}
+
+}  // namespace game::module::task

@@ -1,0 +1,91 @@
+// The achievements window end to end: the HUD's achievement button opens the window on its title
+// tab, which asks for the title achievements and shows the three scripted title rows, the first
+// one chosen with its ranks (three first, two fastest completions). The completed title row's
+// title choice sends "achieves/set_tag"; the reply's role carries the title, and the row is
+// marked as the current title. A row chosen and the window closed while its rank request is on
+// its way: the reply lands harmlessly.
+#include <gtest/gtest.h>
+
+#include "e2e/BundledClient.h"
+#include "game/common/UIManager.h"
+#include "game/components/RadioButton.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/module/achievement/Achievement.h"
+#include "game/module/achievement/AchievementRadio.h"
+#include "game/module/achievement/AchievementRank.h"
+#include "game/module/achievement/EquipAchievementItem.h"
+#include "game/module/achievement/EquipAchievementTab.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/achievement/AchievementManageVO.h"
+#include "game/vo/achievement/AchievementVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/Http.h"
+#include "rt/InputDriver.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::achievement::Achievement;
+using game::module::achievement::EquipAchievementTab;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+class AchievementWindowTest : public BundledClientFixture {};
+
+std::string ids(const EquipAchievementTab& tab) {
+    std::string out;
+    for (const auto& row : tab.rows()) out += (out.empty() ? "" : ",") + std::to_string(row->achievement()->task_id);
+    return out;
+}
+
+TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.achievementBtn");
+    ASSERT_TRUE(settle([&] { return Achievement::exists() && Achievement::existing()->panel(); }));
+    const auto window = Achievement::existing();
+    const auto tab = window->titleAchievementTab();
+    EXPECT_EQ(window->panel().get(), static_cast<game::display::GameSprite*>(tab.get())) << "the title tab by default";
+    ASSERT_TRUE(settle([&] { return ids(*tab) == "1311,1312,1313" && count(server, "achieves/achieve_rank") == 1; }));
+    EXPECT_EQ(count(server, "achieves/get_achieves"), 1u);
+    const auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
+    EXPECT_EQ(model.equipComplate(), u"25%") << "two of the eight completed";
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->rank()->list()->numChildren() == 2; }));
+    EXPECT_EQ(model.achievementFirstRankList()->length(), 3);
+
+    const auto rows = tab->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_TRUE(rows[0]->selectTitleRadio->visible()) << "the completed title";
+    EXPECT_FALSE(rows[1]->selectTitleRadio->visible());
+    EXPECT_FALSE(rows[0]->selectTitleRadio->radio()->selected()) << "no title yet";
+    input.clickOn(namePath(*rows[0]->selectTitleRadio));
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] {
+        return count(server, "achieves/set_tag") == 1 && main->role() && main->role()->tag_id == 1311;
+    }));
+    EXPECT_TRUE(tab->rows()[0]->selectTitleRadio->radio()->selected()) << "marked as the current title";
+    EXPECT_FALSE(tab->rows()[2]->selectTitleRadio->radio()->selected());
+    EXPECT_EQ(count(server, "achieves/achieve_rank"), 1u) << "the chosen row's ranks came from the kept reply";
+
+    // Another row's ranks asked for, and the window closed before they arrive.
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
+    input.clickOn(namePath(*tab->rows()[1]));
+    ASSERT_TRUE(window->closeBtn());
+    input.clickOn(namePath(*window->closeBtn()));
+    ASSERT_TRUE(settle([&] {
+        return !window->stage() && count(server, "achieves/achieve_rank") == 2 && rt::Http::activeTransfers() == 0;
+    }));
+    EXPECT_TRUE(model.achievementRankDict.count(1312) == 1) << "the late reply is only kept";
+}
+
+}  // namespace
