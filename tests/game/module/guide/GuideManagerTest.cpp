@@ -20,6 +20,7 @@
 #include "game/utils/SharedObjectManager.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "game/vo/guide/GuideTragetVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DynObject.h"
 #include "rt/Event.h"
@@ -204,6 +205,11 @@ TEST_F(GuideManagerTest, EachHideConditionHidesTheGuide) {
         {"a story movie", flag(&Common::isStoryMovieBegin)},
         {"the opening movie", flag(&Common::IS_SHOW_START_MOVIE)},
         {"the guide may not show", [](bool on) { GuideManager::getInstance()->canShowGuide = !on; }},
+        {"a boss harbour", [this](bool on) {
+             auto h = rt::make<game::vo::harbor::HarborSimpleVO>();
+             h->harbor_id = on ? 28 : 1;
+             main->harbor(h);
+         }},
         {"a fight", scene(SceneName::FIGHT)},
         {"the uncharted waters", scene(SceneName::UNCHARTED)},
         {"a guild battle", scene(SceneName::CORPS)},
