@@ -1,6 +1,6 @@
 #pragma once
-// The new-player guide's steps in the governor window. So far it takes no step (the guide manager's chain asks
-// it first and goes on); the steps come with the feature guide steps.
+// The new-player guide's steps in the governor window. So far it takes no step (the guide manager's
+// chain asks it first and goes on); the steps come with the feature guide steps.
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 

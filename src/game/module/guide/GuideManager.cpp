@@ -284,8 +284,12 @@ rt::Ref<GuidePositionVO> GuideManager::guidePositionDict(const rt::String& key) 
     return it == _guidePositionDict.end() ? nullptr : it->second;
 }
 
-std::uint32_t GuideManager::getFleetTargetIDByTaskID(std::int32_t taskID) const { return lookup(_guideFleetDict, taskID); }
-std::uint32_t GuideManager::getSkillTargetIDByTaskID(std::int32_t taskID) const { return lookup(_guideSkillDict, taskID); }
+std::uint32_t GuideManager::getFleetTargetIDByTaskID(std::int32_t taskID) const {
+    return lookup(_guideFleetDict, taskID);
+}
+std::uint32_t GuideManager::getSkillTargetIDByTaskID(std::int32_t taskID) const {
+    return lookup(_guideSkillDict, taskID);
+}
 std::uint32_t GuideManager::getSkillLevelByTaskID(std::int32_t taskID) const {
     return lookup(_guideSkillLevelDict, taskID);
 }
@@ -474,7 +478,8 @@ void GuideManager::guideWindow() {
     const auto placement = guidePositionDict(window);
     if (!placement) return;
     showGuide(placement, u"guideWindow");
-    Log::print(this, u"如果没有打开的窗口，则指向打开面板的哪个按钮.显示了引导,箭头:", placement->arrowX, placement->arrowY);
+    Log::print(this, u"如果没有打开的窗口，则指向打开面板的哪个按钮.显示了引导,箭头:", placement->arrowX,
+               placement->arrowY);
 }
 
 void GuideManager::guideTab() {
