@@ -96,7 +96,7 @@ using vo::story::FortsVO;
 using vo::story::StorySimpleVO;
 using vo::story::TargetVO;
 
-ui::Layout layout() { return ui::Layout::of(Constants::UIC_STORY(), u""); }
+ui::Layout entry(const rt::String& name) { return ui::Layout::of(Constants::UIC_STORY(), name); }
 
 rt::Ref<StorySimpleVO> staticStory(std::uint32_t id) {
     const auto table = common::StaticData::getInstance()->storyStaticData();
@@ -104,7 +104,8 @@ rt::Ref<StorySimpleVO> staticStory(std::uint32_t id) {
 }
 
 rt::Ref<rt::MovieClip> makeClip(const rt::String& className, const rt::String& name) {
-    auto made = rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
+    rt::Ref<rt::MovieClip> made;
+    if (!className.isEmpty()) made = rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
     if (!made) made = rt::make<rt::MovieClip>();
     made->setName(name);
     return made;
@@ -137,7 +138,6 @@ rt::String storyKey(std::uint32_t id) { return u"story_" + rt::numberToString(id
 Story::Story(Token) { setName(u"story"); }
 
 void Story::onCreated(Token) {
-    const auto config = layout();
     _bgLayer = rt::make<rt::Sprite>();
     _bgLayer->setName(u"bgLayer");
     addChild(_bgLayer);
@@ -145,11 +145,10 @@ void Story::onCreated(Token) {
     _fortsLayer->setName(u"fortsLayer");
     addChild(_fortsLayer);
     // The top bar.
-    storyTopBar = rt::as<rt::MovieClip>(config.view(u"storyTopBar", *this, u"storyTopBar"));
-    if (!storyTopBar) {
-        storyTopBar = rt::make<rt::MovieClip>();
-        config.place(storyTopBar, u"storyTopBar", *this, u"storyTopBar");
-    }
+    const auto bar = entry(u"storyTopBar");
+    storyTopBar = makeClip(bar.key(u"view"), u"storyTopBar");
+    bar.dress(*storyTopBar);
+    addChild(storyTopBar);
     storyTopBar->setScaleX(common::AppConfig::guss());
     storyTopBar->setScaleY(common::AppConfig::guss());
     nameTextField = storyTopBar->getChildByName(u"nameTextField");
@@ -160,11 +159,18 @@ void Story::onCreated(Token) {
         nameTextField = field;
     }
     if (auto field = rt::as<rt::TextField>(nameTextField)) field->setSelectable(false);
-    fightTimes = config.place(rt::make<display::GameTextField>(0, false, false), u"fightTimes", *storyTopBar, u"fightTimes");
+    fightTimes = rt::make<display::GameTextField>(0, false, false);
     fightTimes->setAutoSize(u"left");
+    fightTimes->setName(u"fightTimes");
+    entry(u"fightTimes").dress(*fightTimes);
+    storyTopBar->addChild(fightTimes);
     const auto& conf = common::CommonNew::config();
-    const rt::Value style = conf ? conf->getStyle(config.entry(u"clearToken").key(u"style")) : rt::null;
-    clearToken = config.place(rt::make<components::Button>(style, u""), u"clearToken", *storyTopBar, u"clearToken");
+    const auto clear = entry(u"clearToken");
+    const rt::Value style = conf ? conf->getStyle(clear.key(u"style")) : rt::null;
+    clearToken = rt::make<components::Button>(style, u"");
+    clearToken->setName(u"clearToken");
+    clear.dress(*clearToken);
+    storyTopBar->addChild(clearToken);
     // The target column at its rest position.
     targetList = rt::make<List>(5, 1, &TargetItem::staticClassInfo(), 0, 0, u"", false);
     targetList->setName(u"targetList");
@@ -461,8 +467,12 @@ void Story::doWithFortsList() {
                 if (common::CommonNew::debug())
                     utils::ToolTipUtil::bind(mc, u"仅测试:" + rt::numberToString(fv->fort_id) + u"|" + mc->name());
             } catch (const std::exception& e) {
-                components::Alert::show(rt::String::fromUtf8(e.what()) + u"\n" + fv->name, std::nullopt, nullptr, true, 0,
-                                        u"alert3", u"");
+                const rt::String text = rt::String::fromUtf8(e.what()) + u"\n" + fv->name;
+                try {
+                    components::Alert::show(text, std::nullopt, nullptr, true, 0, u"alert3", u"");
+                } catch (const std::exception& shown) {
+                    utils::Log::print(this, text, shown);
+                }
             }
             if (mc) _storyItemArr.push_back(mc);
         });

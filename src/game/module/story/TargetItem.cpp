@@ -130,7 +130,7 @@ TargetItem::TargetItem() {
     _listeners.on(*_chest, rt::MouseEvent::MOUSE_OUT, this, &TargetItem::chestOutHandler);
     show(headChild(u"missIcon"), false);
     if (const auto& cd = model::MainModelLocator::getInstance()->coolDown)
-        _cdBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &TargetItem::storyCDUpdate), cd, u"story", false);
+        _cdBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { storyCDUpdate(v); }, cd, u"story", false);
 }
 
 TargetItem::~TargetItem() {
