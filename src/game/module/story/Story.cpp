@@ -358,6 +358,7 @@ void Story::clear() {
     kill(timeOutID);
     for (const auto& line : _scriptedLines) line->addFrameScript(line->totalFrames() - 1, nullptr);
     _scriptedLines.clear();
+    kill(_settimeOut);
     if (auto m = StoryManager::existing()) m->clear();
     targetList->setVisible(false);
     _fortsLayer->removeChildren();

@@ -14,6 +14,7 @@
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/module/PayPanel.h"
+#include "game/events/role/PurchaseTokenEvent.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/story/StoryManager.h"
@@ -405,6 +406,26 @@ TEST_F(StoryTest, ADoubleClickAttacksTheLastFightableTargetAfterTheChecks) {
     EXPECT_EQ(attacks[0].fort, 11u);
     EXPECT_FALSE(attacks[0].tail);
     EXPECT_TRUE(cd->story());
+    // Both fightable: the last in the fort's static order.
+    fortList("[" + fort(11, target(101, true) + "," + target(102, true)) + "," + fort(12, target(103, false)) + "]");
+    advance(1000);
+    doubleClick(fortClip(*s, u"fort1"));
+    ASSERT_EQ(attacks.size(), 2u);
+    EXPECT_EQ(attacks[1].target, 102u);
+    // At the activity's fort without its tokens: the check of game_fort titled "110659" (its
+    // token dialog), nothing sent, even with shared tokens left.
+    activity(11);
+    cd->game_fort(cdOf(R"({"tokens": 0, "token_total": 5, "token_price": 10})"));
+    doubleClick(fortClip(*s, u"fort1"));
+    EXPECT_EQ(attacks.size(), 2u);
+    auto panel = game::module::gameUI::BuyTokenPanel::existing();
+    ASSERT_TRUE(panel && panel->value);
+    EXPECT_EQ(panel->value->cd_name.toUtf8(), "game_fort");
+    EXPECT_EQ(panel->value->showTitle.toUtf8(), "t110659");
+    activity(0);
+    attacks.resize(1);
+    fortList(list);
+    advance(1000);
     // Nothing fightable: nothing sent.
     click(fortClip(*s, u"fort2"));
     doubleClick(fortClip(*s, u"fort2"));
@@ -426,7 +447,9 @@ TEST_F(StoryTest, TheOwnRecordOfStoryNineWithoutTokensOpensThePurchaseAndSendsNo
     doubleClick(fortClip(*s, u"fort1"));
     EXPECT_TRUE(attacks.empty());
     auto panel = game::module::gameUI::BuyTokenPanel::existing();
-    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel && panel->value);
+    EXPECT_EQ(panel->value->cd_name.toUtf8(), "story_9");
+    EXPECT_EQ(panel->value->showTitle.toUtf8(), "t110600");
 }
 
 TEST_F(StoryTest, TheCounterFollowsTheOwnRecordAndTheClearButtonTheCarts) {
@@ -491,6 +514,7 @@ TEST_F(StoryTest, TheChestIconFollowsTheChestStateAndTheTreasureMovieTakesTheChe
     EXPECT_FALSE(s->chestMc->parent());
     auto pay = game::module::PayPanel::existing();
     ASSERT_TRUE(pay);
+    EXPECT_TRUE(takes == (std::vector<std::string>{"story:1"}));
     // Both taken: no icon.
     state(R"({"reward_chest_taked": true, "buy_chest_taked": true, "buy_chest_gold": 40})");
     s->storyID(1);
