@@ -10,4 +10,6 @@ QuickAttackPanel::QuickAttackPanel(Token) {}
 
 void QuickAttackPanel::showPanel(const rt::Ref<vo::story::TargetVO>& target) { getInstance()->_shown.push_back(target); }
 
+void QuickAttackPanel::closePanel() { ++getInstance()->_closes; }
+
 }  // namespace game::module::story

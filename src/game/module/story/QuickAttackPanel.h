@@ -1,6 +1,8 @@
 #pragma once
-// The story's quick-attack panel. So far it records the targets it was opened for (shown());
-// the panel itself comes with the story's quick attack.
+// The story's quick-attack panel. So far it records the targets it was opened for (shown()) and
+// how often it was told to close (closes(): the reply handling closes it before a supply or
+// sailor shortage opens its own window); the panel itself comes with the story's quick attack.
+#include <cstddef>
 #include <vector>
 
 #include "rt/Reflection.h"
@@ -17,10 +19,14 @@ class QuickAttackPanel : public rt::Object, public rt::Singleton<QuickAttackPane
 public:
     explicit QuickAttackPanel(Token);
     static void showPanel(const rt::Ref<vo::story::TargetVO>& target);
+    // Closes the panel when it is open.
+    static void closePanel();
+    std::size_t closes() const { return _closes; }
     const std::vector<rt::Ref<vo::story::TargetVO>>& shown() const { return _shown; }
 
 private:
     std::vector<rt::Ref<vo::story::TargetVO>> _shown;
+    std::size_t _closes = 0;
 };
 
 }  // namespace game::module::story

@@ -206,7 +206,7 @@ Story::~Story() {
     stopTimers();
     for (auto* b : {&gameFortCDBind, &_fortsBind, &_storyCDBind})
         if (*b) (*b)->clear();
-    if (auto m = StoryManager::existing()) m->clear();
+    if (auto m = StoryManager::existing()) m->release();
     if (chestMc) TweenMax::killTweensOf(chestMc);
     for (const auto& [id, mc] : _fortsItemDict) TweenMax::killTweensOf(mc);
 }

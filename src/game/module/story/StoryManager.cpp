@@ -439,6 +439,16 @@ void StoryManager::clear() {
     _targetFortName = rt::String();
 }
 
+void StoryManager::release() {
+    stopTweens();
+    if (navigateShipSprite) TweenMax::killTweensOf(navigateShipSprite);
+    navigateShipSprite = nullptr;
+    _shipLayer = nullptr;
+    _fortsLayer = nullptr;
+    _currentFortName = rt::String();
+    _targetFortName = rt::String();
+}
+
 rt::Ref<rt::MovieClip> StoryManager::getCurrentMc() {
     if (_currentFortName.isEmpty())
         if (auto s = scene()) _currentFortName = s->getCurrentFortName();

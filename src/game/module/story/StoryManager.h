@@ -57,6 +57,9 @@ public:
                   const rt::Ref<rt::Sprite>& container);
     void reviewNavigateShip2();
     void clear();
+    // The scene goes: every leg stops and the manager lets go of its layers and ship (the next
+    // voyage makes them anew in the scene of that time).
+    void release();
     void initNavigateShipHandler(bool flag = false);
     void init();
     void creatShip();

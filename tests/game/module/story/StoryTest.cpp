@@ -571,6 +571,8 @@ TEST_F(StoryTest, TheSceneDestroyedMidVoyageAndMidRevealLeavesNothingBehind) {
     s = nullptr;
     rt::Singletons::drop<Story>();
     EXPECT_FALSE(weak.lock());
+    EXPECT_FALSE(StoryManager::getInstance()->ship());
+    EXPECT_FALSE(StoryManager::getInstance()->sailing());
     pulses(20);
     advance(5000);
     fortList(twoForts());
