@@ -202,13 +202,18 @@ Story::~Story() {
     _chestListeners.clear();
     _movieListeners.clear();
     _shipListeners.clear();
-    _cellListeners.clear();
     stopTimers();
     for (auto* b : {&gameFortCDBind, &_fortsBind, &_storyCDBind})
         if (*b) (*b)->clear();
     if (auto m = StoryManager::existing()) m->release();
     if (chestMc) TweenMax::killTweensOf(chestMc);
     for (const auto& [id, mc] : _fortsItemDict) TweenMax::killTweensOf(mc);
+    killCellTweens();
+}
+
+void Story::killCellTweens() {
+    if (!targetList) return;
+    for (std::int32_t k = 0; k < targetList->numChildren(); ++k) TweenMax::killTweensOf(targetList->getChildAt(k));
 }
 
 bool Story::inScene() const {
@@ -413,9 +418,11 @@ rt::Ref<FortsVO> Story::fortData(const rt::DisplayObject& mc, const char16_t* ke
 
 void Story::doWithFortsList() {
     const auto story = staticStory(_storyID);
-    // A rebuild replaces the earlier map: its clip, its fort clips and its game-fort binding go.
+    // A rebuild replaces the earlier map: its clip, its fort clips (with their reveal tweens) and
+    // its game-fort binding go.
     removeFromParent(_storyMC);
     dropFortListeners();
+    for (const auto& [id, mc] : _fortsItemDict) TweenMax::killTweensOf(mc);
     _fortsItemDict.clear();
     _lineDict.clear();
     _storyItemArr.clear();
@@ -736,7 +743,7 @@ void Story::selectFort(const rt::Ref<rt::MovieClip>& mc) {
             s->is_allow_fight = t->is_allow_fight;
             values->add(com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(s)));
         });
-    _cellListeners.clear();
+    killCellTweens();
     targetList->setData(values);
     if (const auto& ui = common::Common::ui()) ui->hideGuide();
     std::vector<rt::Ref<TargetItem>> cells;

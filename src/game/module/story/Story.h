@@ -185,6 +185,8 @@ private:
     rt::Ref<rt::Point> fortPoint(const rt::MovieClip& mc) const;
     void selectFort(const rt::Ref<rt::MovieClip>& mc);
     void stopTimers();
+    // The cells' slide-in tweens (the last one calls back into the scene).
+    void killCellTweens();
     void dropFortListeners();
     static rt::Ref<vo::story::FortsVO> fortData(const rt::DisplayObject& mc, const char16_t* key);
     bool inScene() const;
@@ -208,7 +210,7 @@ private:
     rt::Ref<vo::story::FortsVO> _currentForts, _targetForts;
     // The reveal tweens and line scripts of the current pass.
     std::vector<rt::Ref<rt::MovieClip>> _scriptedLines;
-    rt::Connections _fortListeners, _chestListeners, _movieListeners, _shipListeners, _cellListeners;
+    rt::Connections _fortListeners, _chestListeners, _movieListeners, _shipListeners;
     rt::Connections _listeners;  // the last member: it goes first
 };
 
