@@ -386,6 +386,27 @@ TEST_F(StoryTest, GuidePointsOfTargetsAndFortsAlsoAfterAResize) {
     EXPECT_FALSE(s->getTargetPointById(101));
 }
 
+TEST_F(StoryTest, TheQuickAttackGuideStepPointsTheArrowAtTheLastCellsButton) {
+    open({game::module::feature::FeatureName::QUICK_ATTACK}, {});
+    seen(11);
+    seen(12);
+    auto s = opened("[" + fort(11, target(101)) + "," + fort(12, target(103) + "," + target(104, true, true, 1)) + "]");
+    game::model::MainModelLocator::getInstance()->main->taskID(938);
+    click(fortClip(*s, u"fort2"));
+    advance(1000);
+    auto c = cells(*s);
+    ASSERT_EQ(c.size(), 2u);
+    ASSERT_TRUE(c[1]->quickAttackBtn());
+    EXPECT_FALSE(c[0]->quickAttackBtn());
+    // The scene sets the arrow itself and answers no point.
+    EXPECT_FALSE(s->getTargetPointById(104));
+    const auto& calls = game::module::guide::GuideManager::getInstance()->calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_NE(calls.back().indexOf(u"|040281|4|1"), -1) << calls.back().toUtf8();
+    // Another target still gets its cell's point.
+    EXPECT_TRUE(s->getTargetPointById(103));
+}
+
 TEST_F(StoryTest, AHiddenStartingFortHasNoGuidePoint) {
     auto s = opened("[" + fort(12, target(103)) + "]");
     EXPECT_FALSE(s->getFortsPointById(11));
