@@ -279,6 +279,39 @@ TEST_F(VoyageTest, TheSameFortWaitsThenSailsStraight) {
     EXPECT_NEAR(m->ship()->y(), anchor.y, 0.01);
 }
 
+TEST_F(VoyageTest, ALonelyFortIsReachedStraightAfterTheWait) {
+    defineSymbols(R"([{"name": "test.Lonely", "kind": "MovieClip", "bounds": [0, 0, 1280, 800], "children": [
+        {"name": "fort1", "type": "test.LonelyFort", "at": [100, 400]},
+        {"name": "fort4", "type": "test.LonelyFort", "at": [700, 100]}]},
+      {"name": "test.LonelyFort", "kind": "MovieClip", "frames": 2, "labels": {"killed": 2}, "bounds": [0, 0, 60, 40]}])", "lonely");
+    res->json[u"StoryStaticData"] = testsupport::json(R"([{"story_id": 2, "title": "L", "view": "test.Lonely", "name": "2",
+        "forts": [{"fort_id": 21, "name": "fort1", "targets": [{"target_id": 201}]},
+                  {"fort_id": 24, "name": "fort4", "pre_fort_id": 21, "targets": [{"target_id": 204}]}]}])");
+    for (int id : {21, 24})
+        game::utils::SharedObjectManager::write(game::common::Common::sharedObjectKey(), game::common::Common::uid(),
+                                                u"storyForts", rt::numberToString(id), rt::Value(true));
+    auto s = shown();
+    ui->manager->modules().story = s;
+    s->storyID(2);
+    auto story = game::model::StoryModelLocator::getInstance()->story;
+    story->storyFortsList(story->getFortsList(
+        testsupport::json("[" + fort(21, target(201)) + "," + fort(24, target(204)) + "]"), 2));
+    advance(1000);
+    auto m = StoryManager::getInstance();
+    ASSERT_EQ(s->getCurrentFortName().toUtf8(), "fort1");
+    const auto start = rt::Point(m->ship()->x(), m->ship()->y());
+    click(*s, u"fort4");
+    EXPECT_TRUE(m->getPointList(2, u"fort1", u"fort4").empty());
+    EXPECT_EQ(m->route().size(), 1u);
+    // The middle leg waits in place (its list holds only the ship), then the last leg sails.
+    advance(500);
+    EXPECT_NEAR(m->ship()->x(), start.x, 0.01);
+    advance(30000);
+    auto anchor = StoryManager::anchorOf(*s->getFortByName(u"fort4"));
+    EXPECT_NEAR(m->ship()->x(), anchor.x, 0.01);
+    EXPECT_NEAR(m->ship()->y(), anchor.y, 0.01);
+}
+
 TEST_F(VoyageTest, TheLineWalkDemonstrationTakesNineFrames) {
     auto s = map();
     s->shipMoveInStory();
