@@ -63,7 +63,6 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {"story", {u"game.module.story.QuickAttackPanel"}},
         {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
     };
     return rows;

@@ -30,6 +30,8 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/story/IStory.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
 #include "game/ui/main/LoadBar.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/Log.h"
@@ -103,7 +105,17 @@ class Story : public Scene, public game::module::story::IStory {
 public:
     Story() : Scene(u"story") {}
     void storyID(std::uint32_t) override {}
+    rt::Ref<rt::Point> getFortsPointById(std::uint32_t) override { return nullptr; }
+    rt::Ref<rt::Point> getTargetPointById(std::uint32_t) override { return nullptr; }
     void setTargetListScaleHandler() override {}
+    rt::Ref<rt::MovieClip> getFortsById(std::uint32_t) override { return nullptr; }
+    std::uint32_t getSelectFortId() override { return 0; }
+    void shipMoveInStory() override {}
+    rt::Ref<rt::MovieClip> getFortByName(const rt::String&) override { return nullptr; }
+    rt::String getCurrentFortName() override { return rt::String(); }
+    rt::Ref<rt::Sprite> getFortsLayer() override { return nullptr; }
+    rt::Ref<rt::MovieClip> getStoryMC() override { return nullptr; }
+    void setSsRaiderBattle(bool) override {}
 };
 RT_DEFINE_CLASS(Story, "tests.scenes.Story") { c.implements<game::module::story::IStory>(); }
 
