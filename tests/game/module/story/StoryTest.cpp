@@ -17,6 +17,7 @@
 #include "game/events/role/PurchaseTokenEvent.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/module/guide/GuideManager.h"
+#include "support/GuideWatch.h"
 #include "game/module/story/StoryManager.h"
 #include "game/module/story/TargetItem.h"
 #include "game/utils/SharedObjectManager.h"
@@ -312,10 +313,10 @@ TEST_F(StoryTest, SelectionFillsTheColumnSlidesItInAndPulsesTheFort) {
     advance(600);
     EXPECT_EQ(c[0]->x(), 0);
     EXPECT_GT(c[1]->x(), 0);
-    const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    testsupport::armGuideCheck();
     advance(200);
     EXPECT_EQ(c[1]->x(), 0);
-    EXPECT_GT(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks);
+    EXPECT_TRUE(testsupport::guideAsked()) << "the guide checks once the column rests";
     // The clicked fort pulses yellow; the others lose their glow.
     EXPECT_FALSE(f2->enabled());
     EXPECT_TRUE(f1->enabled());
@@ -399,10 +400,10 @@ TEST_F(StoryTest, TheQuickAttackGuideStepPointsTheArrowAtTheLastCellsButton) {
     ASSERT_TRUE(c[1]->quickAttackBtn());
     EXPECT_FALSE(c[0]->quickAttackBtn());
     // The scene sets the arrow itself and answers no point.
+    testsupport::GuideWatch guide(*ui);
     EXPECT_FALSE(s->getTargetPointById(104));
-    const auto& calls = game::module::guide::GuideManager::getInstance()->calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_NE(calls.back().indexOf(u"|040281|4|1"), -1) << calls.back().toUtf8();
+    advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.arrow(), "040281|4|1");
     // Another target still gets its cell's point.
     EXPECT_TRUE(s->getTargetPointById(103));
 }
