@@ -1,0 +1,21 @@
+#include "game/controls/GovernorController.h"
+
+#include "game/commands/governor/InvestCommands.h"
+#include "game/common/Constants.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+
+namespace game::controls {
+
+RT_DEFINE_CLASS(GovernorController, "game.controls.GovernorController") {}
+
+GovernorController::GovernorController() {
+    using namespace commands::governor;
+    using namespace events::governor;
+    eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_GOVERNOR);
+    addCommand<GetInvestCommand>(GetInvestEvent::EVENT_ID);
+    addCommand<InvestCommand>(InvestEvent::EVENT_ID);
+}
+
+GovernorController::~GovernorController() = default;
+
+}  // namespace game::controls
