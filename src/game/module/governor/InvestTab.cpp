@@ -287,9 +287,12 @@ void InvestTab::investmentUpdate(const rt::Value& value) {
         _timerListeners.on(*_myTimer, rt::TimerEvent::TIMER, this, &InvestTab::setTotalInvested);
         _myTimer->start();
         if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();
+        using rt::tween::props;
         _totalInvestedTweenMx = rt::tween::TweenMax::fromTo(
-            totalInvestedText, 0.6, {{u"tint", 0xFFFFFF}, {u"tintAmount", 0}},
-            {{u"tint", 0x33CC00}, {u"tintAmount", 0.6}, {u"yoyo", true}, {u"repeat", 5}});
+            totalInvestedText, 0.6, {{u"colorTransform", rt::Value(props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
+            {{u"colorTransform", rt::Value(props({{u"tint", 0x33CC00}, {u"tintAmount", 0.6}}))},
+             {u"yoyo", true},
+             {u"repeat", 5}});
     }
     nextNeedText->setText(GameFormat::getMyriadNumber2(rt::toNumber(rt::Value(record->reward_require))));
     if (const auto chest = record->chest()) {
