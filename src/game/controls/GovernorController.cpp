@@ -1,5 +1,6 @@
 #include "game/controls/GovernorController.h"
 
+#include "game/commands/governor/HarborArenaCommands.h"
 #include "game/commands/governor/InvestCommands.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -14,6 +15,8 @@ GovernorController::GovernorController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_GOVERNOR);
     addCommand<GetInvestCommand>(GetInvestEvent::EVENT_ID);
     addCommand<InvestCommand>(InvestEvent::EVENT_ID);
+    addCommand<GetHarborArenaCommand>(GetHarborArenaEvent::EVENT_ID);
+    addCommand<HarborChallengeCommand>(HarborChallengeEvent::EVENT_ID);
 }
 
 GovernorController::~GovernorController() = default;
