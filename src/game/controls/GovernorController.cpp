@@ -2,6 +2,7 @@
 
 #include "game/commands/governor/HarborArenaCommands.h"
 #include "game/commands/governor/InvestCommands.h"
+#include "game/commands/governor/PeeragesCommands.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 
@@ -17,6 +18,11 @@ GovernorController::GovernorController() {
     addCommand<InvestCommand>(InvestEvent::EVENT_ID);
     addCommand<GetHarborArenaCommand>(GetHarborArenaEvent::EVENT_ID);
     addCommand<HarborChallengeCommand>(HarborChallengeEvent::EVENT_ID);
+    addCommand<GetPeeragesCommand>(GetPeeragesEvent::EVENT_ID);
+    addCommand<PeerageSalaryCommand>(PeerageSalaryEvent::EVENT_ID);
+    addCommand<PeeragesPromoteCommand>(PeeragesPromoteEvent::EVENT_ID);
+    addCommand<PeeragesReportCommand>(PeeragesReportEvent::EVENT_ID);
+    addCommand<PeeragesEntertainCommand>(PeeragesEntertainEvent::EVENT_ID);
 }
 
 GovernorController::~GovernorController() = default;
