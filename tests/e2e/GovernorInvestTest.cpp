@@ -13,7 +13,10 @@
 #include "game/model/GovernorModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/governor/Governor.h"
+#include "game/module/governor/HarborArenaTab.h"
 #include "game/module/governor/InvestTab.h"
+#include "game/vo/governor/HarborArenaRankSimpleVO.h"
+#include "game/vo/governor/HarborArenaVO.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/governor/InvestVO.h"
@@ -75,6 +78,35 @@ TEST_F(GovernorInvestTest, TheHudsGovernorButtonLeadsToAnInvestmentCountedUpInTh
     EXPECT_EQ(tab->cdText->text(), game::utils::GameFormat::getTimeStringBySecond(left));
     ASSERT_TRUE(settle([&] { return !tab->counting(); }));
     EXPECT_EQ(tab->totalInvestedText->text(), game::utils::GameFormat::getMyriadNumber2(coins));
+}
+
+TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServersRival) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
+    ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
+    const auto w = Governor::existing();
+    std::vector<std::string> shown;
+    for (const auto& b : w->tabBtnBar()->list()) {
+        if (!b->visible() || !b->stage()) continue;
+        input.clickOn(namePath(*b));
+        ASSERT_TRUE(settle([&] { return w->panel() && w->panel()->name() == b->name() && w->panel()->stage(); }))
+            << b->name().toUtf8();
+        shown.push_back(b->name().toUtf8());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "investTab", "harborArenaTab"}))
+        << "the bundled login opens features 10, 33 and 34";
+    // The arena tab (shown last) asked for the bundled ladder: the player is 12th of 30, and the
+    // server's rival (the 11th) is the one shown.
+    const auto& arena = game::model::GovernorModelLocator::getInstance()->harborArenaVO;
+    ASSERT_TRUE(settle([&] { return arena->ranks() && arena->ranks()->length() == 30 && arena->rival(); }));
+    const auto reply = scripted("governor/arena");
+    EXPECT_EQ(rt::toString(game::module::governor::HarborArenaTab::arenaRoleID()),
+              rt::toString(rt::getProperty(rt::getProperty(reply, u"rival"), u"user_id")));
 }
 
 }  // namespace
