@@ -1,10 +1,11 @@
 #pragma once
 // The governor window as the UI manager keeps it (its opener fills the field on first opening).
-// The new-player guide's hooks answer stage points (null while there is nothing to point at,
-// and until the tabs that hold the buttons are built): the promotion tab points the arrow
-// itself and answers null; the report and arena buttons; the investment tab's input field (or,
-// with an amount typed, it hands its invest button to the guide's governor steps and answers
-// null).
+// The new-player guide's hooks answer stage points (null while there is nothing to point at):
+// the promotion tab points the arrow itself and answers null; the report and arena buttons; the
+// investment tab's input field (or, with an amount typed, it hands its invest button to the
+// guide's governor steps and answers null). initPageDataHandler redraws the harbour war tab
+// after the war commands stored new war data (it reaches the tab also before it was shown).
+#include "game/module/IWindow.h"
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -13,8 +14,8 @@ class Point;
 
 namespace game::module::governor {
 
-class IGovernor {
-    RT_INTERFACE(IGovernor)
+class IGovernor : public virtual IWindow {
+    RT_INTERFACE(IGovernor, IWindow)
 public:
     virtual ~IGovernor() = default;
 
@@ -22,6 +23,7 @@ public:
     virtual rt::Ref<rt::Point> getReportBtnPoint() { return nullptr; }
     virtual rt::Ref<rt::Point> getFightBtnPoint() { return nullptr; }
     virtual rt::Ref<rt::Point> getInputPoint() { return nullptr; }
+    virtual void initPageDataHandler() {}
 };
 
 }  // namespace game::module::governor

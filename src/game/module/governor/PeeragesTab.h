@@ -1,0 +1,99 @@
+#pragma once
+// The governor window's peerages tab ("peeragesTab"): the role's rung (the next rung's ship,
+// partner and story limits while the pointer is over the next-peerage text), the duty report
+// (one of up to three report types, PeeragesReportItem, the first selected on each new map; the
+// "report" cool-down counted down on the shared one-second timer under "peeragesReport", kept
+// while hidden; the report button while tokens are left, else "201131"; reporting switches the
+// report's auto-clear setting off and passes the cool-down check, title "201100") and the paid
+// entertainment (its price and reputation, its tokens or "201127" in red, confirmed through the
+// gold confirmation under "governor_peeragestab_goldreport"/"function"). Shown, it asks for the
+// peerage state. Bindings last as long as the tab; the "peeragesReport" listener goes with it.
+// Layout: Governor.xml "peeragesTab" (texts, buttons, icons, list); GameUI.xml "cdList/normal".
+#include <cstdint>
+
+#include "game/display/GameSprite.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class Event;
+class MouseEvent;
+class Point;
+class TimerEvent;
+}  // namespace rt
+namespace game::components {
+class Button;
+class RadioButtonGroup;
+}  // namespace game::components
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::utils::bind {
+class BindUtils;
+}
+namespace game::vo::main {
+class CoolDownSimpleVO;
+class PeerageSimpleVO;
+}  // namespace game::vo::main
+
+namespace game::module::governor {
+
+class PeeragesTab : public display::GameSprite {
+    RT_CLASS(PeeragesTab, display::GameSprite)
+public:
+    PeeragesTab();
+    ~PeeragesTab() override;
+
+    // The report rows' radio group (a new one with each tab).
+    static rt::Ref<components::RadioButtonGroup>& group();
+
+    void startup() override;
+    void reset() override;
+    // The guide's duty report button point: null while the button is hidden.
+    rt::Ref<rt::Point> getReportBtnPoint();
+    // "peeragesReport", the tab's key on the shared timer.
+    rt::String getProfessionKey() const { return u"peeragesReport"; }
+
+    rt::Ref<components::Button> reportBtn, cancelBtn, goldReportBtn;
+    rt::Ref<rt::DisplayObject> clearCDBtn, arrow, goldenIcon, reputationIcon;
+    rt::Ref<display::GameTextField> nowPeeragesText, nextPeeragesText, maxShipText, maxPartnerText, maxStoryText,
+        NmaxShipText, NmaxPartnerText, NmaxStoryText, reportCdText, reportTimesText, woring1Text, goldReportLab,
+        militaryText, goldtokenText, woring2Text;
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Value _style2, _style3;
+
+    std::uint32_t reportID() const { return _reportID; }
+    std::uint32_t reportTime() const { return _reportTime; }
+    std::uint32_t goldReportPrice() const { return _goldReportPrice; }
+
+private:
+    void roleUpdate(const rt::Value& role);
+    void reportCDChange(const rt::Value& value);
+    void entertainCDChange(const rt::Value& value);
+    void peeragesReportUpdate(const rt::Value& value);
+    void postItemSelectedHandler(rt::Event& e);
+    void hoverPeerage(rt::MouseEvent& e);
+    void outPeerage(rt::MouseEvent& e);
+    void toReporHandler(rt::MouseEvent& e);
+    void goldenReporHandler(rt::MouseEvent& e);
+    void click_clearCDBtn(rt::MouseEvent& e);
+    void backHandler(rt::MouseEvent& e);
+    void requestFun(bool autoCD);
+    void professionTimer(rt::TimerEvent& e);
+    void professionReview();
+    void leaveProfessionTimer();
+    void clear();
+
+    rt::Ref<vo::main::PeerageSimpleVO> _nowPreeagesVO, _nextPreeagesVO;
+    rt::Ref<vo::main::CoolDownSimpleVO> _reportSimpleCDVO, _entertainSimpleVo;
+    std::uint32_t _reportID = 0;
+    std::uint32_t _reportTime = 0;
+    std::uint32_t _goldReportPrice = 0;
+    bool _ticking = false;
+    rt::Ref<utils::bind::BindUtils> _bindRole, _bindReport, _bindEntertain, _bindReports, _bindGolds, _bindReputation;
+    rt::Connections _shownListeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::governor

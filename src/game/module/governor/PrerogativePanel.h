@@ -1,0 +1,44 @@
+#pragma once
+// The governor's prerogative information: five fixed lines, leve1 to leve5 ("200935" down to
+// "200931"), set once when the panel is built, under the title "200904", and a cancel button
+// that closes the panel as its close button does. One panel for the run, opened without a value
+// from the investment and the harbour arena tabs, centred when made and brought back to the
+// view-3 layer by every showPanel. Layout: Governor.xml "prerogativePanel" (leve1..leve5,
+// cancelBtn).
+//
+//   PrerogativePanel::showPanel();
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class MouseEvent;
+}
+namespace game::components {
+class Button;
+}
+namespace game::display {
+class GameTextField;
+}
+
+namespace game::module::governor {
+
+class PrerogativePanel : public SinglePanel1, public rt::Singleton<PrerogativePanel> {
+    RT_CLASS(PrerogativePanel, SinglePanel1)
+public:
+    static void showPanel(const rt::Value& value = rt::null);
+    explicit PrerogativePanel(Token);
+    void onCreated(Token);
+    ~PrerogativePanel() override;
+
+    rt::Ref<components::Button> cancelBtn;
+    rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5;
+
+protected:
+    void addToLayer() override;
+
+private:
+    void cancelBtnClick(rt::MouseEvent& e);
+    rt::Connections _clickListeners;  // the last member: it goes first
+};
+
+}  // namespace game::module::governor
