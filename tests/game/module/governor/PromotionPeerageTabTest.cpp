@@ -19,6 +19,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/governor/PromotionPeerageTab.h"
 #include "game/module/guide/GuideManager.h"
+#include "support/GuideWatch.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/governor/PeeragesVO.h"
@@ -140,17 +141,18 @@ TEST_F(PromotionPeerageTabTest, TheRungsAndTheConditions) {
 }
 
 TEST_F(PromotionPeerageTabTest, TheGuideGetsNullAndTheTabPointsTheArrow) {
-    const auto& guide = game::module::guide::GuideManager::getInstance();
+    testsupport::GuideWatch guide(*ui);
     peerages()->is_allow_promote = false;
     peerages()->salary_left_seconds(0);
     peerages()->salaryUpdate();
     EXPECT_FALSE(tab->getPromotionBtnPoint());
-    ASSERT_FALSE(guide->calls().empty());
-    EXPECT_NE(guide->calls().back().indexOf(u"|040274|3|2"), -1) << guide->calls().back().toUtf8();
+    advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.arrow(), "040274|3|2") << "the salary button";
     peerages()->is_allow_promote = true;
     peerages()->salaryUpdate();
     EXPECT_FALSE(tab->getPromotionBtnPoint());
-    EXPECT_NE(guide->calls().back().indexOf(u"|040247|3|2"), -1) << guide->calls().back().toUtf8();
+    advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.arrow(), "040247|3|2") << "the promotion button";
 }
 
 }  // namespace
