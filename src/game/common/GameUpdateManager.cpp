@@ -51,6 +51,12 @@ rt::String shortest(double v) { return rt::numberToString(v); }
 
 bool unknown(double v) { return !(v > 0); }
 
+// The flashes' colour: a colour transform tinting by the given share (a display object has no
+// "tintAmount" of its own to tween).
+rt::Value tint(std::uint32_t colour, double amount) {
+    return rt::Value(rt::tween::props({{u"tint", colour}, {u"tintAmount", amount}}));
+}
+
 rt::Ref<rt::MovieClip> clipOf(const char16_t* className) {
     return rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
 }
@@ -227,8 +233,8 @@ void GameUpdateManager::flash(Flash which, bool isLang) {
     std::snprintf(hex, sizeof hex, "%06X", row.colour);
     _effects.push_back(rt::String(row.name) + u":" + rt::String::fromUtf8(hex) + u"x" + rt::numberToString(repeat));
     if (!target) return;
-    tween = rt::tween::TweenMax::fromTo(target, 0.6, {{u"tint", 0xFFFFFF}, {u"tintAmount", 0}},
-                                        {{u"tint", row.colour}, {u"tintAmount", 0.6}, {u"yoyo", true}, {u"repeat", repeat}});
+    tween = rt::tween::TweenMax::fromTo(target, 0.6, {{u"colorTransform", tint(0xFFFFFF, 0)}},
+                                        {{u"colorTransform", tint(row.colour, 0.6)}, {u"yoyo", true}, {u"repeat", repeat}});
 }
 
 void GameUpdateManager::enoughDo(const rt::String& type) {
@@ -262,8 +268,8 @@ void GameUpdateManager::doLevelUpdate() {
     if (_levelTween) _levelTween->resume();
     if (_levelTextField)
         _levelTween = rt::tween::TweenMax::fromTo(
-            _levelTextField, 0.5, {{u"tint", 0xFFFFFF}, {u"tintAmount", 0}},
-            {{u"tint", GREEN}, {u"tintAmount", 0.6}, {u"yoyo", true}, {u"repeat", 5}, {u"delay", 4}});
+            _levelTextField, 0.5, {{u"colorTransform", tint(0xFFFFFF, 0)}},
+            {{u"colorTransform", tint(GREEN, 0.6)}, {u"yoyo", true}, {u"repeat", 5}, {u"delay", 4}});
     try {
         utils::GameTargetManager::getInstance()->checkUpdataValue();
     } catch (const std::exception&) {

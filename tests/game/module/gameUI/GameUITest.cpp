@@ -20,6 +20,7 @@
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/model/MainModelLocator.h"
+#include "rt/ColorTransform.h"
 #include "rt/Array.h"
 #include "rt/Date.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -584,6 +585,9 @@ TEST_F(GameUITest, AHudDestroyedWithItsListenersRegisteredLeavesNothingBehind) {
     main()->role(next(30, 100));
     main()->role(next(31, 200));
     advance(20);
+    // The gold's rise flashes its text green (every effect of the update ran).
+    advance(300);
+    EXPECT_FALSE(hud->getRoleInfo()->gold->colorTransform().isIdentity()) << "the gold text flashes";
     // What outlives the HUD: the resize announcer, the "main" and "AppMain" dispatchers, the
     // role's model and the role update manager.
     rt::Ref<rt::EventDispatcher> resize = game::common::CommonNew::commonEventDispatcher();
