@@ -64,7 +64,8 @@ struct Awaited {
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
         {"story", {u"game.module.story.QuickAttackPanel"}},
-        {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
+        // The guide manager's work makes isHasGuide and stopGuide direct calls.
+        {"tasks and guide", {}},
     };
     return rows;
 }
@@ -108,8 +109,8 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     };
     recordWaiting();
     game::wireClient();
-    reply(R"({"action":"role/get","task_feed":1,"role":{"nickname":"Ann"}})");
-    EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"}) << "one update per reply";
+    reply(R"({"action":"role/get","guide":{"task_id":1},"role":{"nickname":"Ann"}})");
+    EXPECT_EQ(calls, std::vector<std::string>{"update.isHasGuide:1"}) << "one update per reply";
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Ann");
 
@@ -119,8 +120,8 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     game::wireClient();
     calls.clear();
     recordWaiting();
-    reply(R"({"action":"role/get","task_feed":1,"role":{"nickname":"Bea"}})");
-    EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"});
+    reply(R"({"action":"role/get","guide":{"task_id":1},"role":{"nickname":"Bea"}})");
+    EXPECT_EQ(calls, std::vector<std::string>{"update.isHasGuide:1"});
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Bea");
 }

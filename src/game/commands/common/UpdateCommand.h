@@ -35,9 +35,6 @@ public:
 
         // The guide follows the task: every window closes (Common::ui()->closeAllWindow).
         rt::Slot<bool(std::int32_t taskID)> isHasGuide{"update.isHasGuide", rt::WaitsFor{"tasks and guide"}};
-        // The feed-sharing panel with a reply's "task_feed".
-        rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
-                                                                rt::WaitsFor{"tasks and guide"}};
         // The guide stopped at the end of its story task.
         rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
     };
