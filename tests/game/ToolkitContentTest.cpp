@@ -253,6 +253,9 @@ protected:
         UiFixture::SetUp();
         loadContentStyles();
         defineContentLibrary("assets/swf/UI.swf", "UI");
+        // The views ask the guide for checks: it reads the bundled guide document.
+        game::common::Constants::UIC_GUIDE() =
+            rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Guide.xml"));
     }
     // The start-up libraries, the texts of the English table and the game-UI layout.
     void startUpWithEnglishTexts() {

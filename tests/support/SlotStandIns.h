@@ -4,11 +4,11 @@
 //
 //   auto slots = game::net::NetNeighbours::get().slots();
 //   recordSlots(slots, [this](const std::string& line) { calls.push_back(line); });    // every slot
-//   recordSlots(slots, sink, slotsNamed({"net.panels.closeQuickAttackPanel"}));
+//   recordSlots(slots, sink, slotsNamed({"update.stopGuide"}));
 //   game::wireClient();
 //   recordSlots(slots, sink, notInstalled);            // the subsystems the wiring left out
 //
-// A recording stand-in hands the sink "name:arg|arg" for every call ("net.panels.closeQuickAttackPanel:")
+// A recording stand-in hands the sink "name:arg|arg" for every call ("update.stopGuide:")
 // and then does the slot's default, so a query slot still answers what it would answer alone.
 // A test installs its own function over a stand-in where it needs other answers.
 #include <functional>

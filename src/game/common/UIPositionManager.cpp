@@ -197,6 +197,8 @@ void UIPositionManager::initAutoTradeHandler(const rt::Ref<rt::Array>& arr) {
     at(arr, 9)->setY(H() - 89);
 }
 
+double UIPositionManager::storyTargetListX() { return std::floor(W() - 147 * Common::story_target_scale()); }
+
 void UIPositionManager::initStoryHandler(const rt::Ref<rt::Array>& arr) {
     if (empty(arr)) return;
     const double t = Common::story_target_scale();
@@ -204,7 +206,7 @@ void UIPositionManager::initStoryHandler(const rt::Ref<rt::Array>& arr) {
     designOrigin(at(arr, 1));
     auto topBar = at(arr, 2);
     topBar->setX((W() - topBar->width()) / 2);
-    at(arr, 3)->setX(W() - 147 * t);
+    at(arr, 3)->setX(storyTargetListX());
     topBar->setY(topOffset());
     if (auto nameMc = at(arr, 4)) place(nameMc, W() / 2 - 257, H() / 2 - 206);
     if (auto chest = at(arr, 5)) place(chest, (W() - chest->width()) / 2 + 150, (H() - chest->height()) / 2 + 100);

@@ -46,8 +46,12 @@ public:
     // 0 display, 1-4 layers, 5 begin port, 6 destination port, 7 route count, 8 golden route
     // count, 9 clear-token button.
     void initAutoTradeHandler(const rt::Ref<rt::Array>& arr);
-    // 0 background, 1 forts, 2 top bar, 3 target list, 4 name clip, 5 chest clip.
+    // 0 background, 1 forts, 2 top bar, 3 target list (at storyTargetListX), 4 name clip,
+    // 5 chest clip.
     void initStoryHandler(const rt::Ref<rt::Array>& arr);
+    // The story target list's rest x: floor(stage width - 147 x Common::story_target_scale); the
+    // layout puts the list there and the guide's points answer only while it is there.
+    static double storyTargetListX();
     // 0 left arrow, 1 right arrow, 2 bottom bar, 3 fleet list, 4 top bar, 5 result button.
     void initWarHandler(const rt::Ref<rt::Array>& arr);
     // 0 outer map, 1 inner map, 2 info, 3 ranking, 4 top bar, 5 back button, 6 props, 7 other

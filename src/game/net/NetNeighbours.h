@@ -29,11 +29,6 @@ public:
     // Every slot of the table, in declaration order.
     std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
-    struct Panels {
-        // Closes the story's quick-attack panel when it is open.
-        rt::Slot<void()> closeQuickAttackPanel{"net.panels.closeQuickAttackPanel", rt::WaitsFor{"story"}};
-    } panels;
-
     NetNeighbours();
     ~NetNeighbours() override;
 };

@@ -20,6 +20,7 @@
 #include "game/module/vip/Vip.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/module/story/QuickAttackPanel.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/ResultManager.h"
 #include "game/utils/GoogleManager.h"
@@ -124,7 +125,7 @@ const ActionRule kActionRules[] = {
      [](const Context& c) {
          c.tip();
          c.shortage();
-         c.n.panels.closeQuickAttackPanel();
+         module::story::QuickAttackPanel::closePanel();
          module::dock::DockSupplyPanel::showPanel();
      }},
     {u"GOLD",
@@ -157,7 +158,7 @@ const ActionRule kActionRules[] = {
      [](const Context& c) {
          c.tip();
          c.shortage();
-         c.n.panels.closeQuickAttackPanel();
+         module::story::QuickAttackPanel::closePanel();
          if (common::Common::ui()) module::inn::showInn(common::WindowName::INN_SAILORS_TAB);
      }},
 };

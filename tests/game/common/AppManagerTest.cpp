@@ -12,6 +12,7 @@
 #include "game/module/Module.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/navigate/INavigate.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/module/story/Story.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/main/MainVO.h"
@@ -273,11 +274,12 @@ TEST_F(AppManagerTest, TheHudFrameOnAWideStage) {
     ui->manager->modules().story = story;
     game::common::CommonNew::gameStageWidth() = 1000;
     manager()->setStoryTargetScale(1.5);
-    EXPECT_EQ(story->targetListScale(), 1.5);
-    EXPECT_EQ(story->targetListX(), 779);  // floor(1000 - 220.5)
+    EXPECT_EQ(story->targetList->scaleX(), 1.5);
+    EXPECT_EQ(story->targetList->scaleY(), 1.5);
+    EXPECT_EQ(story->targetList->x(), 779);  // floor(1000 - 220.5)
     manager()->setStoryTargetScale(0);
     EXPECT_EQ(Common::story_target_scale(), 1.5);
-    EXPECT_EQ(story->targetListX(), 779);
+    EXPECT_EQ(story->targetList->x(), 779);
     ui->manager->modules().story = nullptr;
 }
 

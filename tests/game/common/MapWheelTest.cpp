@@ -41,6 +41,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/kit/DragManager.h"
+#include "support/GuideWatch.h"
 #include "support/FakeGameUI.h"
 #include "support/UiFixture.h"
 
@@ -156,7 +157,6 @@ protected:
         for (const auto& call : chart->calls) out.push_back(call);
         return out;
     }
-    std::size_t checks() const { return GuideManager::getInstance()->checkDataCalls(); }
     // A new test's state within one test.
     void fresh() {
         TearDown();
@@ -261,7 +261,7 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         advance(1000);
         turn(c.delta);
         // From the step on (a scene the opener switches to at once re-aims the guide itself).
-        const auto checksBefore = checks();
+        testsupport::armGuideCheck();
         EXPECT_EQ(effects(), c.atOnce);
         const auto& snap = wheel().tempScene();
         if (!c.snapshotOf) {
@@ -291,7 +291,7 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
         } else {
             EXPECT_EQ(snap->parent(), nullptr) << "removed when shrunk";
             EXPECT_DOUBLE_EQ(snap->x(), game::common::CommonNew::gameStageWidth() / 2);
-            EXPECT_EQ(checks(), checksBefore + 1) << "the guide re-aims";
+            EXPECT_TRUE(testsupport::guideAsked()) << "the guide re-aims";
         }
         const_cast<MapScene*>(c.snapshotOf)->setVisible(true);
         const_cast<MapScene*>(c.snapshotOf)->setAlpha(1);
@@ -452,9 +452,12 @@ TEST_F(MapWheelTest, DragBounds) {
 }
 
 TEST_F(MapWheelTest, TheGuideReAimsAfterADragUnlessTheMapIsCentred) {
+    // A check due, and the guide's hides (a check without a step hides it; so does a press).
+    const auto due = [] { return GuideManager::getInstance()->checkPending(); };
+    const auto hides = [this] { return static_cast<int>(ui->hideGuideCalls); };
     setStageSize(1136, 640);  // centred: (-72, -80)
     dragChart();
-    const auto before = checks();
+    advance(GuideManager::RESIZE_DELAY_MS + GuideManager::CHECK_DELAY_MS);  // the guide's check after the resize
     input().press(500, 300);
     EXPECT_FALSE(Common::IS_SHOW_GUIDE()) << "quiet during the drag";
     input().move(428, 220);
@@ -462,24 +465,28 @@ TEST_F(MapWheelTest, TheGuideReAimsAfterADragUnlessTheMapIsCentred) {
     EXPECT_TRUE(Common::IS_SHOW_GUIDE());
     ASSERT_DOUBLE_EQ(chart->x(), -72);
     ASSERT_DOUBLE_EQ(chart->y(), -80);
+    int before = hides();
     advance(1000);
-    EXPECT_EQ(checks(), before) << "centred: no re-check";
+    EXPECT_FALSE(due());
+    EXPECT_EQ(hides(), before) << "centred: no re-check";
 
     input().drag(428, 220, 427, 220, 1);
     EXPECT_DOUBLE_EQ(chart->x(), -73);
     advance(499);
-    EXPECT_EQ(checks(), before);
+    EXPECT_FALSE(due());
     advance(1);
-    EXPECT_EQ(checks(), before + 1) << "one pixel off: a re-check 500 ms after the release";
+    EXPECT_TRUE(due()) << "one pixel off: a re-check 500 ms after the release";
 
     // Releases in a row leave one check, 500 ms after the last.
     input().drag(427, 220, 420, 220, 1);
     advance(300);
     input().drag(420, 220, 410, 220, 1);
+    before = hides();
     advance(499);
-    EXPECT_EQ(checks(), before + 1);
+    EXPECT_FALSE(due());
+    EXPECT_EQ(hides(), before);
     advance(1);
-    EXPECT_EQ(checks(), before + 2);
+    EXPECT_TRUE(due());
 
     // With a window open the press leaves the guide as it is.
     mainVO()->nowWindow(rt::Value(rt::Ref<rt::Object>(rt::make<rt::DynObject>())));
@@ -522,12 +529,13 @@ TEST_F(MapWheelTest, TheDragsListenersGoWithStopTheMapsRemovalAndTheMap) {
     // Destroyed between the release and its guide check: no check.
     auto map = rt::make<MapScene>();
     dragMap(map);
-    const auto before = checks();
     input().drag(500, 300, 450, 300, 1);
     ui->sceneLayer->removeChild(map);
     map = nullptr;
+    const int before = static_cast<int>(ui->hideGuideCalls);
     advance(1000);
-    EXPECT_EQ(checks(), before);
+    EXPECT_FALSE(GuideManager::getInstance()->checkPending());
+    EXPECT_EQ(static_cast<int>(ui->hideGuideCalls), before) << "no check ran";
 }
 
 }  // namespace tests::mapwheel

@@ -29,6 +29,7 @@
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
+#include "support/GuideWatch.h"
 #include "support/Analytics.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
@@ -194,11 +195,12 @@ TEST_P(MovieManagerBuildTest, TheLinesPlayInTurnWhileTheVeilLiftsAndTheHudComesB
         EXPECT_FALSE(view(u"skipTxt")) << "taken off once the veil is done";
         EXPECT_TRUE(hud->isShow());
         EXPECT_TRUE(MovieManager::isGameFirst());
+        testsupport::armGuideCheck();
         to(20100);
         EXPECT_TRUE(ended());
         EXPECT_EQ(hud->rt::Sprite::alpha(), 1);
         EXPECT_EQ(ui->featureLayer->alpha(), 1);
-        EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), 1u);
+        EXPECT_TRUE(testsupport::guideAsked()) << "the guide checks once the movie is over";
         EXPECT_EQ(scenes(), (std::vector<std::uint32_t>{game::common::SceneName::MAIN_CITY})) << "once, though two fades end";
         EXPECT_EQ(steps(), (std::vector<std::string>{"020_StartMovie", "060_OverMovie_NotShowTalk"}));
     }
@@ -353,6 +355,8 @@ TEST_F(MovieManagerTest, TheEndTakesItsListenersTimersAndTweensAway) {
     play();
     to(21000);
     ASSERT_TRUE(ended());
+    // (The guide follows the resizes for the run: it goes first, and its listener with it.)
+    rt::Singletons::drop<game::module::guide::GuideManager>();
     EXPECT_FALSE(CommonNew::commonEventDispatcher()->hasEventListener(CommonNew::GAME_STAGE_RESIZE));
     EXPECT_FALSE(rt::tween::TweenMax::isTweening(clip()));
 }

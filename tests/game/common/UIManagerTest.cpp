@@ -30,6 +30,8 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/story/IStory.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
 #include "game/ui/main/LoadBar.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/Log.h"
@@ -41,6 +43,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
@@ -102,7 +105,17 @@ class Story : public Scene, public game::module::story::IStory {
 public:
     Story() : Scene(u"story") {}
     void storyID(std::uint32_t) override {}
+    rt::Ref<rt::Point> getFortsPointById(std::uint32_t) override { return nullptr; }
+    rt::Ref<rt::Point> getTargetPointById(std::uint32_t) override { return nullptr; }
     void setTargetListScaleHandler() override {}
+    rt::Ref<rt::MovieClip> getFortsById(std::uint32_t) override { return nullptr; }
+    std::uint32_t getSelectFortId() override { return 0; }
+    void shipMoveInStory() override {}
+    rt::Ref<rt::MovieClip> getFortByName(const rt::String&) override { return nullptr; }
+    rt::String getCurrentFortName() override { return rt::String(); }
+    rt::Ref<rt::Sprite> getFortsLayer() override { return nullptr; }
+    rt::Ref<rt::MovieClip> getStoryMC() override { return nullptr; }
+    void setSsRaiderBattle(bool) override {}
 };
 RT_DEFINE_CLASS(Story, "tests.scenes.Story") { c.implements<game::module::story::IStory>(); }
 
@@ -479,9 +492,13 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_EQ(a->parent(), ui->sceneLayer);
     hud->calls.clear();
     GuideManager::getInstance()->canShowGuide = true;
-    const auto checks = GuideManager::getInstance()->checkDataCalls();
+    // A check due, and the guide's hides (the switch hides it; a check without a step too).
+    const auto due = [] { return GuideManager::getInstance()->checkPending(); };
+    const auto hides = [this] { return static_cast<int>(ui->hideGuideCalls); };
 
     m->switchScene(b, SceneName::NAVIGATE);
+    const int hidden = hides();
+    EXPECT_FALSE(due());
     // The first half: the old scene hidden, the id moved, input off, the guide off for the chart.
     EXPECT_EQ(a->hides, 1);
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::NAVIGATE));
@@ -496,7 +513,8 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     advance(100);
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 0) << "input is blocked between the halves";
-    EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks);
+    EXPECT_FALSE(due());
+    EXPECT_EQ(hides(), hidden) << "no check in the first half";
 
     // The second half, once the show effect has finished.
     advance(400);
@@ -505,7 +523,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_FALSE(hud->mouseEnabled());
     EXPECT_TRUE(hud->mouseChildren());
     EXPECT_TRUE(GuideManager::getInstance()->canShowGuide);
-    EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks + 1);
+    EXPECT_EQ(hides(), hidden + 1) << "one check, with no step to show";
     EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_onShowEffectsComplete");
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 1);
@@ -525,12 +543,12 @@ TEST_F(UIManagerTest, TheSameStorySwitchCompletesAtOnce) {
     auto story = rt::make<Story>();
     m->switchScene(story, SceneName::STORY);
     advance(1000);
-    const auto checks = GuideManager::getInstance()->checkDataCalls();
+    ASSERT_FALSE(GuideManager::getInstance()->checkPending());
     m->switchScene(story, SceneName::STORY);
     EXPECT_EQ(story->hides, 0);
     EXPECT_TRUE(story->mouseEnabled()) << "completed within the call";
     EXPECT_EQ(story->parent(), ui->sceneLayer);
-    EXPECT_EQ(GuideManager::getInstance()->checkDataCalls(), checks) << "the story does not re-check the guide";
+    EXPECT_FALSE(GuideManager::getInstance()->checkPending()) << "the story does not re-check the guide";
 
     // Another module of the story scene is hidden as usual.
     advance(1000);

@@ -28,6 +28,7 @@
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/JsonResource.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
@@ -236,10 +237,10 @@ TEST_F(AlertTest, TheCrossRestoresARelabelledOk) {
     auto alert = Alert::show(u"Set sail?", Alert::Flags{{Alert::OK()}}, recorder());
     advance(400);
     EXPECT_EQ(button(alert, 0)->label(), u"Sail");
-    auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    testsupport::armGuideCheck();
     click(alert->closeBtn());
     EXPECT_EQ(Alert::OK(), u"OK");
-    EXPECT_GT(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks);
+    EXPECT_TRUE(testsupport::guideAsked());
     advance(400);
     EXPECT_TRUE(answers.empty());
     EXPECT_FALSE(alert->parent());
@@ -315,6 +316,8 @@ TEST_F(AlertTest, AnAlertGoneWithItsListenersAndFlashLiveIsHarmless) {
     }
     EXPECT_TRUE(gone.expired());
     EXPECT_EQ(ui->view3Layer->numChildren(), 0) << "the snapshot and the lent backdrop went with it";
+    // (The guide follows the resizes for the run: it goes first, and its listener with it.)
+    rt::Singletons::drop<game::module::guide::GuideManager>();
     EXPECT_FALSE(dispatcher->hasEventListener(game::common::CommonNew::GAME_STAGE_RESIZE));
     advance(1000);
     setStageSize(800, 500);
@@ -325,6 +328,7 @@ TEST_F(AlertTest, AnAlertGoneWithItsListenersAndFlashLiveIsHarmless) {
     advance(400);
     closed->clear();
     advance(400);
+    rt::Singletons::drop<game::module::guide::GuideManager>();
     EXPECT_FALSE(dispatcher->hasEventListener(game::common::CommonNew::GAME_STAGE_RESIZE))
         << "a closed alert no longer follows the resizes";
 }

@@ -9,11 +9,15 @@
 #include "game/common/CommonNew.h"
 #include "game/display/GameSprite.h"
 #include "game/model/MainModelLocator.h"
+#include "game/common/Common.h"
 #include "game/module/guide/GuideManager.h"
+#include "game/utils/SharedObjectManager.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
+#include "support/GuideWatch.h"
 #include "support/UiFixture.h"
 
 using game::display::GameSprite;
@@ -65,12 +69,32 @@ protected:
         ui->view3Layer->addChild(container);
     }
     bool inContainer(const rt::Ref<GameSprite>& v) const { return v->parent().get() == container.get(); }
-    const std::vector<rt::String>& guideCalls() const { return GuideManager::getInstance()->calls(); }
-    static std::vector<std::string> utf8(const std::vector<rt::String>& v) {
-        std::vector<std::string> out;
-        for (const auto& s : v) out.push_back(s.toUtf8());
-        return out;
+    // Task 5's guide leads to shipTab, ends there and has a dialogue; its window is open.
+    void guideAtShipTab() {
+        game::common::Common::uid() = u"42";  // the player's store
+        game::common::CommonNew::service() = u"http://game.example/s1/";
+        testsupport::installGuideDocument(
+            R"(<Guide><guide id="5" scene="2" tab="shipTab"/><end taskID="5"/><dialogue taskID="5" textID="t"/></Guide>)");
+        auto& main = game::model::MainModelLocator::getInstance()->main;
+        main->taskID(5);
+        main->nowPanelName(u"shipTab");
+        main->nowWindow(rt::Value(rt::Ref<rt::Object>(rt::make<rt::DynObject>())));
+        advance(GuideManager::CHECK_DELAY_MS);  // the check of the task reads its target
+        ASSERT_TRUE(GuideManager::getInstance()->currentGuideTarget());
     }
+    // Whether the store holds that record of task 5; a record found is dropped and the guide's
+    // tables read again, so that the next step can end it again.
+    static bool recorded(const char16_t* record) {
+        using game::common::Common;
+        using game::utils::SharedObjectManager;
+        const rt::String key = rt::String(record) + u"5";
+        if (!rt::toBoolean(SharedObjectManager::read(Common::sharedObjectKey(), Common::uid(), u"guide", key, 0)))
+            return false;
+        SharedObjectManager::remove(Common::sharedObjectKey(), Common::uid(), u"guide", key);
+        GuideManager::getInstance()->init();
+        return true;
+    }
+    static bool stepEnded() { return recorded(GuideManager::TASK_GUIDE_END); }
 
     rt::Ref<rt::Sprite> container;
 };
@@ -271,7 +295,8 @@ TEST_F(GameSpriteTest, AWindowZoomsASnapshotOutOfTheClickPointAndShrinksItBack) 
 
 TEST_F(GameSpriteTest, TheGuideIsToldHalfASecondAfterAShowOnceForRepeatedShows) {
     web();
-    game::model::MainModelLocator::getInstance()->main->nowPanelName(u"shipTab");
+    guideAtShipTab();  // 100 ms
+    const auto due = [] { return GuideManager::getInstance()->checkPending(); };
     GuideManager::getInstance()->canShowGuide = false;
     auto window = rt::make<WindowProbe>();
     container->addChild(window);
@@ -279,44 +304,55 @@ TEST_F(GameSpriteTest, TheGuideIsToldHalfASecondAfterAShowOnceForRepeatedShows) 
     advanceBy(350);
     EXPECT_TRUE(GuideManager::getInstance()->canShowGuide);
     advanceBy(400);
-    EXPECT_TRUE(guideCalls().empty());
-    advanceBy(150);
-    EXPECT_EQ(utf8(guideCalls()), (std::vector<std::string>{"checkData", "clickTargetTabEndGuide:shipTab"}));
+    EXPECT_FALSE(due());
+    EXPECT_FALSE(stepEnded());
+    advanceBy(50);  // 500 ms after the show effect
+    EXPECT_TRUE(due()) << "a check asked for";
+    EXPECT_TRUE(stepEnded()) << "the guide's step at the shown tab ended";
 
     // Two shows within 500 ms leave one of each pending.
+    advanceBy(100);
     window->showEffDuration(0);
     window->hideEffDuration(0);
     window->hide();
     window->show();
+    advanceBy(250);
     window->hide();
     window->show();
-    advanceBy(600);
-    EXPECT_EQ(utf8(guideCalls()), (std::vector<std::string>{"checkData", "clickTargetTabEndGuide:shipTab", "checkData",
-                                                            "clickTargetTabEndGuide:shipTab"}));
+    advanceBy(499);
+    EXPECT_FALSE(due());
+    EXPECT_FALSE(stepEnded());
+    advanceBy(1);
+    EXPECT_TRUE(due());
+    EXPECT_TRUE(stepEnded());
 
     // A plain view tells only the end of the guide step.
+    advanceBy(100);
     auto view = rt::make<Probe>();
     container->addChild(view);
     view->show();
-    advanceBy(1000);
-    EXPECT_EQ(guideCalls().back().toUtf8(), "clickTargetTabEndGuide:shipTab");
-    EXPECT_EQ(guideCalls().size(), 5u);
+    advanceBy(800);
+    EXPECT_TRUE(stepEnded());
+    EXPECT_FALSE(due());
 }
 
 TEST_F(GameSpriteTest, AHiddenViewNamedAsTheCurrentPanelClosesItsGuideStep) {
     app();
-    game::model::MainModelLocator::getInstance()->main->nowPanelName(u"shipTab");
+    guideAtShipTab();
+    GuideManager::getInstance()->isShowAlert = true;  // the step at the tab has ended
     auto view = rt::make<Probe>();
     view->setName(u"shipTab");
     container->addChild(view);
     view->show();
     view->hide();
-    EXPECT_EQ(utf8(guideCalls()), (std::vector<std::string>{"closeTargetTabShowDialogue:shipTab"}));
+    EXPECT_TRUE(recorded(GuideManager::TASK_GUIDE_CLOSE_TAB_DIALOGUE)) << "the task's dialogue was shown";
 }
 
 // Runs under the asan preset too: a view destroyed with its work pending is never called.
 TEST_F(GameSpriteTest, DestroyedWithItsGuideTimersOrItsZoomPending) {
     web();
+    guideAtShipTab();
+    const auto due = [] { return GuideManager::getInstance()->checkPending(); };
     {
         auto hooks = std::make_shared<Hooks>();
         auto window = rt::make<WindowProbe>(hooks);
@@ -328,7 +364,8 @@ TEST_F(GameSpriteTest, DestroyedWithItsGuideTimersOrItsZoomPending) {
         window = nullptr;
         EXPECT_TRUE(gone.expired());
         advanceBy(1000);
-        EXPECT_TRUE(guideCalls().empty()) << "the pending notifications went with the view";
+        EXPECT_FALSE(due()) << "the pending notifications went with the view";
+        EXPECT_FALSE(stepEnded());
     }
     {
         auto hooks = std::make_shared<Hooks>();

@@ -1,6 +1,8 @@
 // The reply road: step order, clock correction, and the error reactions (type x action).
 #include <gtest/gtest.h>
 
+#include "game/module/story/QuickAttackPanel.h"
+
 #include <algorithm>
 
 #include "game/common/AppConfig.h"
@@ -160,13 +162,13 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "TIP", false, false, {tip}},
         {"", "EXIT", false, false, {"alert.show:msg|OK|true|alert3"}},
         {"", "IGNORE", false, false, {}},
-        {"", "SUPPLY", false, false, {tip, "net.panels.closeQuickAttackPanel:", "dock supply panel asked"}},
+        {"", "SUPPLY", false, false, {tip, "quick-attack panel closed", "dock supply panel asked"}},
         {"", "GOLD", false, false, {alert}},
         {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
         {"", "COIN", false, false, {tip, "coin dialog asked"}},
         {"", "REPUTATION", false, false, {tip}},
         {"", "MILITARY", false, false, {tip}},
-        {"", "SAILOR", false, false, {tip, "net.panels.closeQuickAttackPanel:", "showInn:sailorsTab"}},
+        {"", "SAILOR", false, false, {tip, "quick-attack panel closed", "showInn:sailorsTab"}},
         {"", "SOMETHING", false, false, {alert}},
         {"", "", false, false, {alert}},
         {"ERROR_ACTION_CARGO_SPACES_CHANGE", "TIP", false, false,
@@ -210,7 +212,11 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         advance(600);  // the feedback queue's pace: the last case's tip is over
         const std::size_t logsBefore = logLines().size();
         const std::size_t openersBefore = testsupport::openerCalls().size();
+        const std::size_t closesBefore = game::module::story::QuickAttackPanel::getInstance()->closes();
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        // The story's quick-attack panel is closed directly, after the tip.
+        if (game::module::story::QuickAttackPanel::getInstance()->closes() > closesBefore)
+            got.insert(got.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(got.size())), "quick-attack panel closed");
         // The inn is opened directly through its opener.
         const auto openers = testsupport::openerCalls();
         for (std::size_t i = openersBefore; i < openers.size(); ++i) got.push_back(openers[i]);

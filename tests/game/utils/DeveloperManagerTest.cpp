@@ -297,13 +297,18 @@ protected:
         ui->loading = true;
         ui->loading = false;
         effects.value("loading", [this] { return std::string(ui->manager->isLoading() ? "true" : "false"); });
-        effects.log("hud", [this] { return hud->calls; });
+        // (The guide reads the bottom bar at every task and window change: not a command's effect.)
+        effects.log("hud", [this] {
+            Lines out;
+            for (const auto& call : hud->calls)
+                if (call != "getBottomBar") out.push_back(call);
+            return out;
+        });
         effects.log("slot", [this] { return slotCalls; });
         effects.log("res", [this] { return res->calls; });
         effects.log("event", [this] { return events; });
         effects.log("update", [] { return texts(game::common::GameUpdateManager::getInstance()->calls()); });
         effects.log("story", [] { return texts(story::StoryMovieManager::getInstance()->calls()); });
-        effects.log("guide", [] { return texts(guide::GuideManager::getInstance()->calls()); });
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
         effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
         effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
@@ -368,6 +373,11 @@ protected:
         effects.value("shows", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->shows); });
         effects.value("activations", [] { return arrayText(game::model::FeatureModelLocator::getInstance()->activations); });
         effects.value("UIC_GUIDE", [] { return Constants::UIC_GUIDE() ? utf8(Constants::UIC_GUIDE()->toXMLString()) : "null"; });
+        // The guide's tables as read from the document: its placement "7".
+        effects.value("guide", [] {
+            return game::module::guide::GuideManager::getInstance()->guidePositionDict(u"7") ? std::string("placement 7")
+                                                                                            : std::string("none");
+        });
         effects.value("UIC_FEATURE",
                       [] { return Constants::UIC_FEATURE() ? utf8(Constants::UIC_FEATURE()->toXMLString()) : "null"; });
         effects.value("clipboard", [] {
@@ -452,7 +462,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@qqct@@1", {"debug=login report"}},
         // Local models and configuration.
         {"@@ctid@@12", {"taskID=12"}},
-        {"@@gxml@@<guide><step id=\"1\"/></guide>", {"guide:init", "UIC_GUIDE=<guide>\n  <step id=\"1\"/>\n</guide>"}},
+        {"@@gxml@@<guide><scene name=\"7\"/></guide>", {"UIC_GUIDE=<guide>\n  <scene name=\"7\"/>\n</guide>", "guide=placement 7"}},
         {"@@dsfc@@<features/>", {"UIC_FEATURE=<features/>"}},
         {"@@cfsa@@{\"shows\":[3,4],\"activations\":[4]}", {"shows=3,4", "activations=4"}},
         {"@@cfal@@", {"shows=" + features, "activations=" + features}},
@@ -606,7 +616,7 @@ TEST_F(DeveloperManagerTest, MalformedDocumentsEndWithTheParserErrorBeforeAnyCha
     }
     EXPECT_EQ(utf8(Constants::UIC_GUIDE()->toXMLString()), "<guide/>");
     EXPECT_EQ(utf8(Constants::UIC_FEATURE()->toXMLString()), "<feature/>");
-    EXPECT_TRUE(game::module::guide::GuideManager::getInstance()->calls().empty());
+    EXPECT_FALSE(game::module::guide::GuideManager::getInstance()->guidePositionDict(u"7")) << "the guide's tables not read";
 
     // "@@json@@" reports its own failure.
     EXPECT_TRUE(send("@@json@@{oops"));

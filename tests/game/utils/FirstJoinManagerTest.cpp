@@ -127,7 +127,7 @@ TEST_F(FirstJoinManagerTest, TheStepsOfTheFirstEntry) {
             game::utils::ServerTimeManager::ROTATION_KEY));
         EXPECT_EQ(targets, std::vector<std::string>{"Sail on"});
         EXPECT_TRUE(game::common::Common::isInGame());
-        EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), 1u);
+        EXPECT_TRUE(game::module::guide::GuideManager::getInstance()->checkPending()) << "the guide checks its step";
         EXPECT_TRUE(stageListens()) << "whatever the level";
     }
 }

@@ -17,6 +17,7 @@
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/fleet/formation/FormationTab.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
@@ -177,7 +178,11 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
         if (rt::toUint32(id) == utils::GoogleGuideManager::DISCOVER_TASK_ID)
             utils::GoogleGuideManager::getInstance()->setDiscoverTask(true);
         if (rt::toInt32(id) == mainVO->taskID()) {
-            if (story) s.neighbours.stopGuide();
+            if (story) {
+                // The story attack's own result comes first: the guide waits for it.
+                module::guide::GuideManager::getInstance()->canShowGuide = false;
+                if (const auto& ui = game::common::Common::ui()) ui->hideGuide();
+            }
             mainVO->taskID(-1);
             break;
         }
@@ -215,7 +220,9 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"guide", has(u"guide"), [&] {
         auto guide = get(u"guide").as<rt::DynObject>();
         mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
-        if (nb.isHasGuide(mainVO->taskID())) closeAllWindow();
+        // The guide starts from the scene: every window closes.
+        if (module::guide::GuideManager::getInstance()->isHasGuide(static_cast<std::uint32_t>(mainVO->taskID())))
+            closeAllWindow();
     });
     step(u"task_feed", has(u"task_feed"), [&] {
         if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(get(u"task_feed")))

@@ -27,16 +27,12 @@ class UpdateCommand : public rt::Object, public mvc::commands::ICommand {
     RT_CLASS(UpdateCommand, rt::Object)
 public:
     // Named slots (rt/Slot.h) of the subsystems not built yet that the update reaches: each
-    // waits for its subsystem and does nothing (isHasGuide: false) until that subsystem's work
-    // replaces it with a direct call.
+    // waits for its subsystem and does nothing until that subsystem's work replaces it with a
+    // direct call.
     struct Neighbours {
         // Every slot of the table, in declaration order.
         std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
-        // The guide follows the task: every window closes (Common::ui()->closeAllWindow).
-        rt::Slot<bool(std::int32_t taskID)> isHasGuide{"update.isHasGuide", rt::WaitsFor{"tasks and guide"}};
-        // The guide stopped at the end of its story task.
-        rt::Slot<void()> stopGuide{"update.stopGuide", rt::WaitsFor{"tasks and guide"}};
     };
     // The slots of this run (fresh after every registry reset).
     static Neighbours& neighbours();

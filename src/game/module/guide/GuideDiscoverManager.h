@@ -14,6 +14,9 @@ class GuideDiscoverManager : public rt::Object, public rt::Singleton<GuideDiscov
 public:
     explicit GuideDiscoverManager(Token) {}
 
+    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
+    bool isGotoGuideDiscoverManager() const { return false; }
+
     // Hides the discovery guide's hint.
     void hideDiscoverGuide();
     std::uint32_t discoverGuideHidden() const { return _discoverGuideHidden; }

@@ -20,6 +20,9 @@ class GuideExchangeManager : public rt::Object, public rt::Singleton<GuideExchan
 public:
     explicit GuideExchangeManager(Token) {}
 
+    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
+    bool isGotoGuideExchangeManager() const { return false; }
+
     // The guide's trading step, run by the trading tab after each new exchange information.
     void guideExchangeTab() { _calls.push_back("guideExchangeTab"); }
     // Hides the guide's sailing arrow.

@@ -16,6 +16,9 @@ class GuideFleetManager : public rt::Object, public rt::Singleton<GuideFleetMana
 public:
     explicit GuideFleetManager(Token) {}
 
+    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
+    bool isGotoGuideFleetManager() const { return false; }
+
     // Re-evaluates the current guide step and points at its control.
     void guideFleet() { ++_guideFleetCalls; }
     std::size_t guideFleetCalls() const { return _guideFleetCalls; }

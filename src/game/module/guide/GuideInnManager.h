@@ -14,6 +14,9 @@ class GuideInnManager : public rt::Object, public rt::Singleton<GuideInnManager>
 public:
     explicit GuideInnManager(Token) {}
 
+    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
+    bool isGotoGuideInnManager() const { return false; }
+
     // The partner tab shows candidates: the guide's arrow may move on from the refresh button.
     void hideGuideRefreshPartner();
     std::uint32_t refreshPartnerHidden() const { return _refreshPartnerHidden; }

@@ -1,7 +1,8 @@
 #pragma once
 // The new-player guide's steps in the task window. So far it counts the profession tab's reports
-// that a profession task was accepted (hideGuideProfessionAccept) and points nowhere; the steps
-// come with the guide.
+// that a profession task was accepted (hideGuideProfessionAccept), takes no step (the guide
+// manager's chain asks it first and goes on) and points nowhere; the steps come with the
+// feature guide steps.
 #include <cstdint>
 
 #include "rt/Reflection.h"
@@ -13,6 +14,9 @@ class GuideMainTaskManager : public rt::Object, public rt::Singleton<GuideMainTa
     RT_CLASS(GuideMainTaskManager, rt::Object)
 public:
     explicit GuideMainTaskManager(Token) {}
+
+    // Whether these steps have taken the guide's step; never yet.
+    bool isGotoGuideMainTaskManager() const { return false; }
 
     // The profession tab accepted a task: the guide's arrow on its accept button may go.
     void hideGuideProfessionAccept();

@@ -13,6 +13,9 @@ class GuideShipYardManager : public rt::Object, public rt::Singleton<GuideShipYa
 public:
     explicit GuideShipYardManager(Token) {}
 
+    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
+    bool isGotoGuideShipYardManager() const { return false; }
+
     // Marks the guide's enhancement step done when taskID was its enhancement task.
     void checkTask(std::int32_t taskID) {
         _checkedTask = taskID;

@@ -15,6 +15,9 @@ class GuideSkillManager : public rt::Object, public rt::Singleton<GuideSkillMana
 public:
     explicit GuideSkillManager(Token) {}
 
+    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
+    bool isGotoGuideSkillManager() const { return false; }
+
     // The skills window shows that skill; whether the guide pointed at something.
     bool guideConfirmBySkill(std::uint32_t skillID);
     const std::vector<std::uint32_t>& confirmed() const { return _confirmed; }

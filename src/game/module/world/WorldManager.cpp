@@ -934,9 +934,7 @@ std::uint32_t markerHarbor(const rt::Ref<HarborPointMC>& icon) {
 }
 
 void showGuideAt(const char16_t* key, const char16_t* source) {
-    const auto& dict = guide::GuideManager::getInstance()->guidePositionDict;
-    const auto position = dict ? dict->get(rt::Value(key)).as<vo::guide::GuidePositionVO>() : nullptr;
-    guide::showGuide(position, source);
+    guide::showGuide(guide::GuideManager::getInstance()->guidePositionDict(key), source);
 }
 
 }  // namespace

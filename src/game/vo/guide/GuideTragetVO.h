@@ -1,20 +1,28 @@
 #pragma once
-// The guide target of one main task. So far the fields the guide funnels read; the guide's
-// document fills the rest when the guide is built.
+// The guide target of one main task: a `guide` element of the guide document. scene is "0"
+// (no scene to reach: the window guidance at once) or target scene ids joined by "|" (the way
+// leads to the nearest), tab the panel or tab to open at the end ("" for none).
 #include <cstdint>
 
 #include "rt/Reflection.h"
+
+namespace rt {
+class XML;
+}
 
 namespace game::vo::guide {
 
 class GuideTragetVO : public rt::Object {
     RT_CLASS(GuideTragetVO, rt::Object)
 public:
+    GuideTragetVO() = default;
+    // id read as a signed integer, scene and tab as text ("" when absent); a null element
+    // fails with rt::ArgumentError.
+    explicit GuideTragetVO(const rt::Ref<rt::XML>& element);
+
     // The task id.
     std::int32_t id = 0;
-    // The target's scene id in decimal text.
     rt::String scene = u"";
-    // The target's window tab name ("" for none).
     rt::String tab = u"";
 };
 

@@ -61,6 +61,8 @@
 #include "game/model/TaskModelLocator.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/task/ProfessionTaskVO.h"
+#include "game/module/guide/GuideManager.h"
+#include "support/GuideWatch.h"
 #include "support/SymbolFixture.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
@@ -325,6 +327,25 @@ TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     advance(3100);
     UpdateCommand::showTaskComplete();
     EXPECT_FALSE(bannerShown());
+}
+
+TEST_F(UpdateCommandTest, TheGuidedTaskClosesTheWindowsAndAStoryAttackThatCompletesItStopsTheGuide) {
+    using game::module::guide::GuideManager;
+    testsupport::installGuideDocument(R"(<Guide><guide id="5" scene="2" tab="storyTab"/></Guide>)");
+    auto window = rt::make<rt::Sprite>();
+    ui->openWindow(window);
+    exchange("tasks/submit", "task1", GameReply().raw("guide", R"({"task_id":5})"));
+    EXPECT_EQ(main->taskID(), 5);
+    EXPECT_EQ(ui->openWindows.size(), 1u) << "a task the guide has not read yet";
+    advance(GuideManager::CHECK_DELAY_MS);  // the guide's check reads task 5
+    exchange("tasks/submit", "task1", GameReply().raw("guide", R"({"task_id":5})"));
+    EXPECT_TRUE(ui->openWindows.empty()) << "the guide starts from the scene";
+
+    const int hides = ui->hideGuideCalls;
+    exchange("story/attack", "story1", GameReply().raw("task_completes", "[5]"));
+    EXPECT_EQ(main->taskID(), -1);
+    EXPECT_FALSE(GuideManager::getInstance()->canShowGuide) << "the attack's result comes first";
+    EXPECT_GT(static_cast<int>(ui->hideGuideCalls), hides);
 }
 
 TEST_F(UpdateCommandTest, ACompletedDiscoveryTaskStartsItsFunnelTracking) {

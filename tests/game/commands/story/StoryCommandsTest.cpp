@@ -352,12 +352,13 @@ TEST_F(StoryCommandsTest, TheListStatesAndTheRaidersFillTheStoryModel) {
     GameReply states;
     states.raw("stories", R"([{"story_id":9,"progress":45},{"story_id":7}])")
         .raw("unopened", R"([{"story_id":10,"condition":"Level 30"}])");
-    const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    const auto guide = game::module::guide::GuideManager::getInstance();
+    ASSERT_FALSE(guide->checkPending());
     exchange("story/get_stories", states, Constants::MN_STORY_WINDOW, rt::make<GetStoryStatesEvent>(u"main"));
     ASSERT_TRUE(story->storyListStatesDict && story->unopenedStoryListStatesDict);
     EXPECT_EQ(story->storyListStatesDict->size(), 2u);
     EXPECT_EQ(story->unopenedStoryListStatesDict->size(), 1u);
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks + 1);
+    EXPECT_TRUE(guide->checkPending()) << "the guide checks its step again";
 
     // "stories" not a list: logged, the unopened states still applied.
     GameReply bad;

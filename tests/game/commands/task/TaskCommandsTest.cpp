@@ -188,7 +188,8 @@ TEST_F(TaskCommandsTest, AHandInReplacesTheListsItCarriesAndReportsTheTask) {
         rt::JSON::parse(std::string_view(R"([{"role_task_id":"d1"}])"))));
     daily()->total = 10;
     auto guide = game::module::guide::GuideManager::getInstance();
-    const auto checks = guide->checkDataCalls();
+    advance(game::module::guide::GuideManager::CHECK_DELAY_MS);
+    ASSERT_FALSE(guide->checkPending());
     auto funnel = game::utils::GoogleGuideManager::getInstance();
     funnel->is_discover_task = true;
 
@@ -204,7 +205,7 @@ TEST_F(TaskCommandsTest, AHandInReplacesTheListsItCarriesAndReportsTheTask) {
     ASSERT_TRUE(TaskModelLocator::getInstance()->npcMsg->dialogs());
     EXPECT_EQ(TaskModelLocator::getInstance()->npcMsg->dialogs()->length(), 1u);
     EXPECT_FALSE(funnel->is_discover_task) << "task 9 ends the discovery tracking";
-    EXPECT_EQ(guide->checkDataCalls(), checks + 1);
+    EXPECT_TRUE(guide->checkPending()) << "the guide checks its step again";
 
     exchange("tasks/submit", replyOf(R"({"daily":{"tasks":[{"role_task_id":"d3"}],"total":8,
                                                       "refresh_price":4,"completed":2}})"),
@@ -285,7 +286,9 @@ TEST_F(TaskCommandsTest, TheProfessionListAndTheChoice) {
 TEST_F(TaskCommandsTest, AFailedReplyChangesNothing) {
     exchange("tasks/main", replyOf(R"({"tasks":[{"role_task_id":"m1"}]})"),
              rt::make<ev::main::GetMainTaskListEvent>());
-    const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    const auto guide = game::module::guide::GuideManager::getInstance();
+    advance(game::module::guide::GuideManager::CHECK_DELAY_MS);  // the list's own check has run
+    ASSERT_FALSE(guide->checkPending());
     const std::vector<std::pair<std::string, std::function<rt::Ref<MvcEvent>()>>> failing = {
         {"tasks/main", [] { return rt::make<ev::main::GetMainTaskListEvent>(); }},
         {"tasks/submit", [] { return rt::make<ev::SubmitTaskEvent>(u"m1", 1u); }},
@@ -296,7 +299,7 @@ TEST_F(TaskCommandsTest, AFailedReplyChangesNothing) {
         exchange(action, replyOf(R"({"tasks":[],"main":{"tasks":[]}})").error("ERROR_X", action), event());
         EXPECT_EQ(ids(mainTasks()), "m1");
     }
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks);
+    EXPECT_FALSE(guide->checkPending()) << "a failed reply asks the guide for no check";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // destroyed mid-drag.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../WindowFixture.h"
 
 #include <string>
@@ -60,6 +62,7 @@
 #include "rt/XML.h"
 #include "../../common/OpenerFakes.h"
 #include "game/common/CommonNew.h"
+#include "support/GuideWatch.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/SourceDir.h"
@@ -884,29 +887,21 @@ namespace {
 
 // ---- the guide ----
 
-std::vector<std::string> arrows() {
-    std::vector<std::string> out;
-    for (const auto& c : game::module::guide::GuideManager::getInstance()->calls())
-        if (c.toUtf8().rfind("guideOperate:", 0) == 0) out.push_back(c.toUtf8());
-    return out;
-}
-
 TEST_F(AutoTradeTabTest, TheGuideArrowByTheChosenHarbours) {
-    auto target = rt::make<game::vo::guide::GuideTragetVO>();
-    target->scene = u"11";
-    game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(7, "11");
     main()->nowScene(11);
     main()->nowWindow(rt::Value(u"autoTradeWindow"));
     setRoutes({{1, false}});  // from harbour 101 to 201
     openNew({}, {});
     advance(500);
-    EXPECT_TRUE(arrows().empty()) << "a second after the redraw";
+    EXPECT_EQ(guide.operations(), 0) << "a second after the redraw";
     advance(1000);
     const auto autoSet = tab->getAutoSetBtnPoint();
     ASSERT_TRUE(autoSet);
-    ASSERT_FALSE(arrows().empty());
-    EXPECT_EQ(arrows().back(), "guideOperate:" + rt::numberToString(autoSet->x).toUtf8() + "," +
-                                   rt::numberToString(autoSet->y).toUtf8() + "|040264|3|2");
+    ASSERT_GT(guide.operations(), 0);
+    EXPECT_EQ(guide.operated(), "guideOperate:" + rt::numberToString(std::trunc(autoSet->x)).toUtf8() + "," +
+                                    rt::numberToString(std::trunc(autoSet->y)).toUtf8() + "|040264|3|2");
     struct Row {
         std::uint32_t start, target;
         const char* text;
@@ -916,19 +911,20 @@ TEST_F(AutoTradeTabTest, TheGuideArrowByTheChosenHarbours) {
         tab->currentStartHarbor(harbour(row.start, "A"));
         game::model::AutoTradeModelLocator::getInstance()->selectHaboar = harbour(row.target, "B");
         trade()->browswState(2);
-        const auto before = arrows().size();
+        const auto before = guide.operations();
         showTab();
         advance(1000);
-        ASSERT_GT(arrows().size(), before) << row.start << " to " << row.target;
-        EXPECT_NE(arrows().back().find(row.text), std::string::npos) << row.start << " to " << row.target << ": " << arrows().back();
+        ASSERT_GT(guide.operations(), before) << row.start << " to " << row.target;
+        const std::string shown = guide.operated();
+        EXPECT_NE(shown.find(row.text), std::string::npos) << row.start << " to " << row.target << ": " << shown;
     }
     // Outside the scene nothing is armed.
     hideTab();
     main()->nowScene(1);
-    const auto before = arrows().size();
+    const auto before = guide.operations();
     showTab();
     advance(2000);
-    EXPECT_EQ(arrows().size(), before);
+    EXPECT_EQ(guide.operations(), before);
 }
 
 }  // namespace
@@ -961,9 +957,8 @@ TEST_F(AutoTradeTabTest, TheApplicationsHarbourButtonsStandBesideThePickersOrThe
 namespace {
 
 TEST_F(AutoTradeTabTest, AShownRouteHidesTheGuide) {
-    auto target = rt::make<game::vo::guide::GuideTragetVO>();
-    target->scene = u"11";
-    game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(7, "11");
     main()->nowScene(11);
     main()->nowWindow(rt::Value(u"autoTradeWindow"));
     setRoutes({{7, false}});
@@ -972,7 +967,7 @@ TEST_F(AutoTradeTabTest, AShownRouteHidesTheGuide) {
     const int hides = ui->hideGuideCalls;
     advance(1500);
     EXPECT_GT(static_cast<int>(ui->hideGuideCalls), hides);
-    EXPECT_TRUE(arrows().empty());
+    EXPECT_EQ(guide.operations(), 0);
 }
 
 TEST_F(AutoTradeTabTest, TheApplicationBuildShowsNoCaptainTips) {

@@ -47,6 +47,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "../../common/OpenerFakes.h"
@@ -532,45 +533,40 @@ TEST_F(AutoTradeTest, ALineOpensItsRouteAndTheTokenButtonBuysByTheAutoBuySetting
 // ---- the guide hint ----
 
 TEST_F(AutoTradeTest, TheGuideArrowShowsOnceAtTheFirstFreeHarbourAndAgainAfterAWindowChange) {
-    const auto& guide = game::module::guide::GuideManager::getInstance();
-    auto target = rt::make<game::vo::guide::GuideTragetVO>();
-    target->scene = u"11";
-    guide->currentGuideTarget(target);
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(7, "11");
     const auto& m = open();
     harbours(kFive);
     // 1 is the fleet's harbour, 2 lies on a route: 3 is the first free one (4 would be next).
     routes(R"([{"id":1,"harbor_start_id":4,"harbor_target_id":2}])");
-    const auto arrows = [&] {
-        std::size_t n = 0;
-        for (const auto& c : guide->calls()) n += c.toUtf8().rfind("guideOperate:", 0) == 0;
-        return n;
-    };
-    advance(999);
-    EXPECT_EQ(arrows(), 0u) << "a second of delay";
+    const auto arrows = [&] { return guide.operations(); };
+    advance(999 + GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(arrows(), 0) << "a second of delay (and the arrow's own)";
     advance(1);
-    ASSERT_EQ(arrows(), 1u);
+    ASSERT_EQ(arrows(), 1);
     const auto p = m->localToGlobal(rt::Point(m->_display->x() + m->_sailLayer->x() + m->getHarborPointById(3)->x - 20,
                                               m->_display->y() + m->_sailLayer->y() + m->getHarborPointById(3)->y - 20));
-    EXPECT_EQ(guide->calls().back().toUtf8(),
-              "guideOperate:" + rt::numberToString(p.x).toUtf8() + "," + rt::numberToString(p.y).toUtf8() + "|040263|4|1");
+    EXPECT_EQ(guide.operated(), "guideOperate:" + rt::numberToString(std::trunc(p.x)).toUtf8() + "," +
+                                    rt::numberToString(std::trunc(p.y)).toUtf8() + "|040263|4|1");
     routes(R"([{"id":1,"harbor_start_id":4,"harbor_target_id":2}])");
     advance(1000);
-    EXPECT_EQ(arrows(), 1u) << "once until the check is armed again";
+    EXPECT_EQ(arrows(), 1) << "once until the check is armed again";
     mainVO()->nowWindow(rt::Value(u"autoTradeWindow"));
     mainVO()->nowWindow(rt::null);
-    advance(1000);
-    EXPECT_EQ(arrows(), 2u);
+    advance(1000 + GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(arrows(), 2);
     trade()->browswState(1);
     mainVO()->nowWindow(rt::Value(u"autoTradeWindow"));
     mainVO()->nowWindow(rt::null);
-    advance(1000);
-    EXPECT_NE(guide->calls().back().toUtf8().find("|040278|"), std::string::npos) << "picking the start";
+    advance(1000 + GuideManager::OPERATE_DELAY_MS);
+    EXPECT_NE(guide.operated().find("|040278|"), std::string::npos) << "picking the start";
     // With a tab on another scene no arrow shows.
-    target->tab = u"autoTradeTab";
+    GuideManager::getInstance()->currentGuideTarget()->tab = u"autoTradeTab";
     mainVO()->nowWindow(rt::Value(u"x"));
     mainVO()->nowWindow(rt::null);
-    advance(1000);
-    EXPECT_EQ(arrows(), 3u);
+    advance(1000 + GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(arrows(), 3);
 }
 
 // ---- life cycle ----

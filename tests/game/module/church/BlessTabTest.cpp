@@ -39,6 +39,7 @@
 #include "rt/XML.h"
 #include "rt/kit/ObjectPool.h"
 #include "rt/tween/TweenMax.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
@@ -146,11 +147,11 @@ TEST_F(BlessTabTest, OpeningWithoutATabShowsTheBlessingTabAndAsksForTheChurchSta
     EXPECT_FALSE(tab->oneBlessBtn->visible());
     EXPECT_EQ(w->getBlessPoint(), nullptr);  // no priest yet
 
-    const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    testsupport::armGuideCheck();
     state({{1, 100}, {2, 102}});
     EXPECT_EQ(shownIds(tab->priestList()), (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(shownIds(tab->blessList()), (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks + 1);
+    EXPECT_TRUE(testsupport::guideAsked());
     auto point = w->getBlessPoint();
     ASSERT_TRUE(point);
     auto first = tab->priestList()->getChildAt(0);

@@ -4,6 +4,8 @@
 // the presentation of found harbours with the new-harbour panel 1000 ms later.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "game/utils/GoogleGuideManager.h"
+#include "support/GuideWatch.h"
 #include "support/Analytics.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -408,7 +411,11 @@ TEST_F(DiscoverTest, TheGuideHookPointsAtTheNextControl) {
     scene->treasureMap->setY(30);
     scene->mapRaido->setX(150);
     scene->mapRaido->setY(10);
-    const auto point = [](double x, double y) { return rt::numberToString(x) + u"," + rt::numberToString(y); };
+    // The arrow stands at whole pixels.
+    const auto point = [](double x, double y) {
+        return rt::numberToString(std::trunc(x)) + u"," + rt::numberToString(std::trunc(y));
+    };
+    testsupport::GuideWatch guide(*ui);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.feature) open({}, {FeatureName::HARBOR_MAP});
@@ -427,7 +434,7 @@ TEST_F(DiscoverTest, TheGuideHookPointsAtTheNextControl) {
         const std::string target = c.target;
         rt::String expected;
         if (target == "bar") {
-            expected = u"null|040209";
+            expected = u"";  // the HUD's map button: no HUD here, so no point and no arrow
         } else if (target == "sail") {
             expected = point(100 + 50 * g + scene->discoverBtn->width() * g / 2 - 4, 60 * g + 400) + u"|040209";
         } else if (target == "box") {
@@ -435,11 +442,10 @@ TEST_F(DiscoverTest, TheGuideHookPointsAtTheNextControl) {
         } else {
             expected = point(150 * g + 100 + 5, 10 * g + 400) + u"|040259";
         }
-        const auto guide = GuideManager::getInstance();
-        const std::size_t before = guide->calls().size();
+        guide.take();
         EXPECT_FALSE(scene->getDiscoverBtnPoint());
-        ASSERT_EQ(guide->calls().size(), before + 1);
-        EXPECT_EQ(guide->calls().back().toUtf8(), (u"guideOperate:" + expected + u"|3|2").toUtf8());
+        advance(GuideManager::OPERATE_DELAY_MS);
+        EXPECT_EQ(guide.operated(), expected.isEmpty() ? "" : (u"guideOperate:" + expected + u"|3|2").toUtf8());
     }
 }
 
@@ -474,14 +480,12 @@ TEST_F(DiscoverTest, GuideDiscoverRunsOnlyWhileTheGuideWaitsInTheScene) {
             target->scene = c.scene;
             target->tab = c.tab;
         }
-        const auto guide = GuideManager::getInstance();
-        guide->currentGuideTarget(target);
-        const std::size_t before = guide->calls().size();
+        testsupport::GuideWatch watch(*ui);
+        GuideManager::getInstance()->currentGuideTarget(target);
+        const int before = watch.operations();
         scene->guideDiscover();
-        std::size_t pointed = 0;
-        for (std::size_t i = before; i < guide->calls().size(); ++i)
-            if (guide->calls()[i].startsWith(u"guideOperate:")) ++pointed;
-        EXPECT_EQ(pointed, c.runs ? 1u : 0u);
+        advance(GuideManager::OPERATE_DELAY_MS);
+        EXPECT_EQ(watch.operations() - before, c.runs ? 1 : 0);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/DynObject.h"
 #include "rt/Point.h"
+#include "support/GuideWatch.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
 
@@ -111,12 +112,14 @@ TEST_F(FeatureMovieManagerTest, TwoUnlockedTogetherPlayOneAfterTheOther) {
     EXPECT_EQ(movies()->drawSprite->parent().get(), ui->topLayer.get()) << "the copy rests on the top layer";
     EXPECT_DOUBLE_EQ(movies()->drawSprite->scaleX(), 4) << "fitted into 400 x 200";
 
+    testsupport::armGuideCheck();
     const double first = untilTheMovieEnds() + 1010 + 1;
     EXPECT_GE(first, kMovieMs);
     EXPECT_LE(first, kMovieMs + kFramesMs);
     EXPECT_TRUE(church->visible());
     EXPECT_TRUE(seen(u"bottom_icon_church"));
     EXPECT_FALSE(queued(u"bottom_icon_church"));
+    EXPECT_TRUE(testsupport::guideAsked()) << "the guide checks after each movie";
     // The second starts as the first undims.
     ASSERT_TRUE(playing());
     EXPECT_EQ(playingKey(), u"bottom_icon_exchange");
@@ -127,7 +130,7 @@ TEST_F(FeatureMovieManagerTest, TwoUnlockedTogetherPlayOneAfterTheOther) {
     EXPECT_TRUE(exchange->visible());
     EXPECT_TRUE(movies()->array.empty());
     EXPECT_TRUE(game::module::guide::GuideManager::getInstance()->canShowGuide);
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), 2u);
+    EXPECT_TRUE(testsupport::guideAsked());
 }
 
 TEST_F(FeatureMovieManagerTest, AWindowABattleOrTheUnchartedWatersHoldTheMovieBack) {

@@ -46,6 +46,7 @@
 #include "rt/Singletons.h"
 #include "rt/Weakly.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
@@ -506,22 +507,23 @@ namespace {
 
 TEST_F(FormationTabDragTest, APressPointsTheGuideWhileItsTargetIsTheTab) {
     auto& guide = *game::module::guide::GuideManager::getInstance();
+    testsupport::GuideWatch watch(*ui);
     // The text the guide shows after a press, or "hide" when it was hidden, "" for nothing.
     auto pressAndRead = [&](const rt::Ref<ShipItem>& view) {
-        const auto calls = guide.calls().size();
+        const auto calls = watch.operations();
         const int hides = ui->hideGuideCalls;
         const rt::Point p = at(*view, 0.5, 0.5);
         input().press(p.x, p.y);
         input().release(p.x, p.y);
         advance(500);
         if (static_cast<int>(ui->hideGuideCalls) > hides) return std::string("hide");
-        if (guide.calls().size() == calls) return std::string();
-        const std::string last = guide.calls().back().toUtf8();
-        return last.substr(last.find('|') + 1, 6);
+        if (watch.operations() == calls) return std::string();
+        return watch.arrow().substr(0, 6);
     };
     auto target = rt::make<game::vo::guide::GuideTragetVO>();
     target->tab = u"formationTab";
     main()->nowPanelName(u"formationTab");
+    advance(game::module::guide::GuideManager::CHECK_DELAY_MS);  // the panel's own check
     const struct {
         const char* what;
         std::vector<ShipRow> ships;

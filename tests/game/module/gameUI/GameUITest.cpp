@@ -58,6 +58,7 @@
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/kit/GBitmapMovieClip.h"
+#include "support/GuideWatch.h"
 #include "support/SingletonChecks.h"
 #include "support/SourceDir.h"
 
@@ -468,7 +469,7 @@ TEST_F(GameUITest, TheAppToggleSwapsTheBottomBarAndTheRightHandMenu) {
         main()->role()->level = c.level;
         game::common::CommonNew::FUID() = c.hideGotoWeb ? game::common::CommonNew::FUID_MOBAGE : rt::String(u"");
         ui.getBottomBar()->setVisible(true);
-        const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+        testsupport::armGuideCheck();
         click("_appChangeBottomBtn");
         EXPECT_FALSE(ui.getBottomBar()->visible());
         EXPECT_TRUE(ui.getRightButtenBar()->visible());
@@ -479,7 +480,7 @@ TEST_F(GameUITest, TheAppToggleSwapsTheBottomBarAndTheRightHandMenu) {
         EXPECT_TRUE(ui.APPGm()->visible());
         EXPECT_EQ(ui.musicOnBtn()->visible(), storedOn());
         EXPECT_EQ(ui.appGoToWebGameLinkBtn()->visible(), c.link);
-        EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks + 1);
+        EXPECT_TRUE(testsupport::guideAsked());
         click("_appChangeBottomBtn");
         EXPECT_TRUE(ui.getBottomBar()->visible());
         EXPECT_FALSE(ui.getRightButtenBar()->visible());

@@ -21,6 +21,7 @@
 #include "rt/MovieClip.h"
 #include "rt/XML.h"
 #include "rt/Singleton.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 
@@ -128,6 +129,7 @@ TEST_F(PeeragesUpdatePanelTest, TheFigureByHeaderAndLanguageAndTheTitleArtByLeve
 
 TEST_F(PeeragesUpdatePanelTest, ThePhasesTimesAt24FramesASecond) {
     role(1);
+    testsupport::armGuideCheck();
     const auto panel = shown();
     EXPECT_EQ(panel->parent().get(), ui->view3Layer.get());
     EXPECT_TRUE(game::common::Common::IS_SHOW_PEERAGES_UPDATE_PANEL());
@@ -149,11 +151,12 @@ TEST_F(PeeragesUpdatePanelTest, ThePhasesTimesAt24FramesASecond) {
     input().clickOn(u"view3Layer.peeragesUpdatePanel.backUpBtn");
     EXPECT_FALSE(panel->parent());
     EXPECT_FALSE(game::common::Common::IS_SHOW_PEERAGES_UPDATE_PANEL());
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), 1u);
+    EXPECT_TRUE(testsupport::guideAsked()) << "the guide checks once the panel is gone";
 }
 
 TEST_F(PeeragesUpdatePanelTest, ClosingInTheFirstPhaseStopsTheTweensAndTheSecondPhase) {
     role(1);
+    testsupport::armGuideCheck();
     const auto panel = shown();
     advance(1200);
     input().clickOn(u"view3Layer.peeragesUpdatePanel.panelMc.panel.closeBtn");
@@ -162,7 +165,7 @@ TEST_F(PeeragesUpdatePanelTest, ClosingInTheFirstPhaseStopsTheTweensAndTheSecond
     advance(8000);
     EXPECT_EQ(panel->npcMc()->currentFrame(), 1) << "no tween runs on";
     EXPECT_EQ(state(panel), "0000 - -") << "no second phase";
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), 1u);
+    EXPECT_TRUE(testsupport::guideAsked()) << "the guide checks once the panel is gone";
 }
 
 TEST_F(PeeragesUpdatePanelTest, APanelGoneWithItsTweensAndTimerPendingIsHarmless) {
@@ -179,6 +182,7 @@ TEST_F(PeeragesUpdatePanelTest, APanelGoneWithItsTweensAndTimerPendingIsHarmless
 TEST_F(PeeragesUpdatePanelTest, AZeroSpeedMakesEveryDurationZero) {
     layout(0);
     role(1);
+    testsupport::armGuideCheck();
     const auto panel = shown();
     EXPECT_EQ(panel->speed(), 0);
     advance(700);

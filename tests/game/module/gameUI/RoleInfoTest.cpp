@@ -46,6 +46,7 @@
 #include "rt/Navigate.h"
 #include "rt/Point.h"
 #include "rt/TextField.h"
+#include "support/GuideWatch.h"
 
 using game::common::CommonNew;
 using game::common::lang;
@@ -215,16 +216,17 @@ TEST_F(RoleInfoTest, TheVipLinkByPlatformBuildAndLanguage) {
 TEST_F(RoleInfoTest, ThePortraitCollapsesAndExpandsInTheApp) {
     app();
     make();
-    const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    testsupport::armGuideCheck();
     EXPECT_FALSE(panel->isShow());
     EXPECT_EQ(panel->mask(), panel->maskeLittle);
     click(panel->roleHead);
     EXPECT_TRUE(panel->isShow());
     EXPECT_EQ(panel->mask(), panel->maskeAll);
+    EXPECT_TRUE(testsupport::guideAsked());
     click(panel->roleHead);
     EXPECT_FALSE(panel->isShow());
     EXPECT_EQ(panel->mask(), panel->maskeLittle);
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks + 2);
+    EXPECT_TRUE(testsupport::guideAsked()) << "again at the collapse";
 }
 
 TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {

@@ -58,6 +58,7 @@
 #include "support/FeedbackLog.h"
 #include "support/OpenerRecorder.h"
 #include "game/module/task/TaskGuideManager.h"
+#include "support/GuideWatch.h"
 #include "game/module/fleet/spirit/SpiritDecomposePanel.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "rt/TextEvent.h"
@@ -315,14 +316,20 @@ TEST_F(StrengthenTabTest, TheStrengthenButtonStopsAtTheLimitsAndOtherwiseAsks) {
     sent.clear();
     click(tab->strengthenBtn);
     EXPECT_TRUE(sent.empty()) << "nothing chosen";
+    // Guide task 7 wants its piece at level 8.
+    testsupport::installGuideDocument(R"(<Guide><strengthen taskID="7" level="8"/></Guide>)");
     struct Case {
         const char* name;
         const char* row;
         std::int32_t taskID;
         bool refused;
+        const char* request = "strengthen a 0";
     } cases[] = {
         {"below both", R"({"item_id":1,"role_item_id":"a","level":5,"max_level":10})", 0, false},
         {"during a guide task that wants nothing", R"({"item_id":1,"role_item_id":"a","level":5,"max_level":10})", 3, false},
+        {"below the guide task's level", R"({"item_id":1,"role_item_id":"a","level":5,"max_level":10})", 7, false,
+         "strengthen a 8"},
+        {"at the guide task's level", R"({"item_id":1,"role_item_id":"a","level":8,"max_level":10})", 7, false},
         {"at its max level", R"({"item_id":1,"role_item_id":"b","level":10,"max_level":10})", 0, true},
         {"at the role's level", R"({"item_id":1,"role_item_id":"c","level":50,"max_level":60})", 0, true},
     };
@@ -340,7 +347,7 @@ TEST_F(StrengthenTabTest, TheStrengthenButtonStopsAtTheLimitsAndOtherwiseAsks) {
             EXPECT_EQ(game::utils::ToolTipUtil::getInstance(tab->strengthenBtn)->toolTip(), u"study");
             EXPECT_TRUE(tab->warningText->htmlText().contains(u"event:#")) << tab->warningText->htmlText().toUtf8();
         } else {
-            EXPECT_EQ(sent, (std::vector<std::string>{"strengthen a 0"}));
+            EXPECT_EQ(sent, (std::vector<std::string>{c.request}));
         }
     }
     main()->taskID(0);

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         // What the client has after start-up: the start-up libraries, the component styles and
-        // the game-UI layout (the fixture's language table stays the texts).
+        // the game-UI and guide layouts (the fixture's language table stays the texts).
         rt::RuntimeSettings::setApplicationRoot(storage.path() / "app");
         rt::RuntimeSettings::setStorageRoot(storage.path() / "data");
         const auto content = testsupport::bundledContent();
@@ -52,6 +52,8 @@ protected:
         game::common::CommonNew::config() = config;
         game::common::Constants::UIC_GAME_UI() =
             rt::XML::parseUtf8(testsupport::readFileBytes(content / "assets/xml/UIConfigs/GameUI.xml"));
+        game::common::Constants::UIC_GUIDE() =
+            rt::XML::parseUtf8(testsupport::readFileBytes(content / "assets/xml/UIConfigs/Guide.xml"));
         game::common::Constants::UIC_FEATURE() =
             rt::XML::parse(u"<Feature><features/><tab scaleX=\"1\" scaleY=\"1\"/></Feature>");
         rt::Stage::getInstance()->setStageSize(1000, 600);

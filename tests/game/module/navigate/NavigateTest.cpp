@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../common/OpenerFakes.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -257,6 +258,7 @@ TEST_F(NavigateTest, CentringNeedsAHarbourAndTheScene) {
         {"outside the navigation scene", 2, SceneName::MAIN_CITY, false},
     };
     const auto& c = open(false);
+    advance(300);  // the guide's checks of the opening
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         const int hides = ui->hideGuideCalls;
@@ -272,6 +274,7 @@ TEST_F(NavigateTest, CentringNeedsAHarbourAndTheScene) {
         CommonNew::commonEventDispatcher()->dispatchEvent(rt::make<rt::Event>(CommonNew::GAME_STAGE_RESIZE));
         advance(50);
         EXPECT_EQ(ui->hideGuideCalls > hides, k.moves) << "the centring hides the guide and jumps the map";
+        advance(300);  // the guide's re-check after a centring
     }
     (void)c;
 }

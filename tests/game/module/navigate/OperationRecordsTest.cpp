@@ -23,6 +23,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "game/module/feature/FeatureFixture.h"
+#include "support/GuideWatch.h"
 
 namespace {
 
@@ -52,12 +53,6 @@ protected:
         auto p = rt::make<NavigateOperationRecordsInfo>();
         screen->addChild(p);
         return p;
-    }
-    static std::vector<std::string> guideCalls() {
-        std::vector<std::string> out;
-        for (const auto& c : game::module::guide::GuideManager::getInstance()->calls())
-            if (c.startsWith(u"guideOperate")) out.push_back(c.toUtf8());
-        return out;
     }
 };
 
@@ -116,6 +111,8 @@ TEST_F(OperationRecordsTest, TheGuidePointerOnlyForAnotherTabOfTheSeaChart) {
         {"another tab", u"5", u"shipTab", true},
         {"another scene", u"3", u"shipTab", false},
     };
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
     const auto p = make();
     mainVO()->nowScene(static_cast<std::int32_t>(game::common::SceneName::NAVIGATE));
     mainVO()->nowWindow(rt::null);
@@ -123,15 +120,20 @@ TEST_F(OperationRecordsTest, TheGuidePointerOnlyForAnotherTabOfTheSeaChart) {
         auto target = rt::make<game::vo::guide::GuideTragetVO>();
         target->scene = c.scene;
         target->tab = c.tab;
-        game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
-        const auto before = guideCalls().size();
+        GuideManager::getInstance()->currentGuideTarget(target);
+        const auto before = guide.operations();
+        p->neri()->setVisible(true);  // the title's toggle hides them: the arrow goes to the expand button
         p->initNavigateHandler();
-        EXPECT_EQ(guideCalls().size() - before, c.points ? 1u : 0u) << c.name;
+        advance(GuideManager::OPERATE_DELAY_MS);
+        EXPECT_EQ(guide.operations() - before, c.points ? 1 : 0) << c.name;
     }
-    // The records shown: the pointer goes to the first record's coin (none yet: no point).
+    // The records shown: the pointer goes to the first record's coin (none yet: no point, so
+    // no arrow).
+    const auto before = guide.operations();
     p->initNavigateHandler();
     EXPECT_TRUE(p->neri()->visible());
-    EXPECT_EQ(guideCalls().back(), "guideOperate:null|040257|3|2");
+    advance(GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.operations(), before);
 }
 
 TEST_F(OperationRecordsTest, TheApplicationsDockedAndLargeStates) {

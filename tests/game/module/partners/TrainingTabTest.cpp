@@ -5,6 +5,8 @@
 // to) and save and cancel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "game/common/CommonNew.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "game/ui/Page1.h"
@@ -656,30 +659,33 @@ TEST_F(TrainPanelsTest, ThePotentialButtonWantsTheFeatureAndARaise) {
 }
 
 TEST_F(TrainPanelsTest, TheGuidePointsAtTrainThenAtSave) {
-    auto& guide = *game::module::guide::GuideManager::getInstance();
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
     auto a = officer("a");
     officers({a});
-    const std::size_t checks = guide.checkDataCalls();
+    advance(GuideManager::CHECK_DELAY_MS);
+    ASSERT_FALSE(GuideManager::getInstance()->checkPending());
     model()->seletePartner(a);
-    EXPECT_GT(guide.checkDataCalls(), checks) << "a redraw re-checks the guide";
+    EXPECT_TRUE(GuideManager::getInstance()->checkPending()) << "a redraw re-checks the guide";
 
     // Ready: the guide itself points at the train button, 10 below its top.
-    const std::size_t before = guide.calls().size();
+    const int before = guide.operations();
     EXPECT_FALSE(tab->getTrainBtnPoint());
-    ASSERT_EQ(guide.calls().size(), before + 1);
+    advance(GuideManager::OPERATE_DELAY_MS);
+    ASSERT_EQ(guide.operations(), before + 1);
     const rt::Point train = tab->localToGlobal(rt::Point(tab->trainBtn->x(), tab->trainBtn->y() + 10));
-    EXPECT_EQ(guide.calls().back().toUtf8(),
-              "guideOperate:" + rt::numberToString(train.x).toUtf8() + "," + rt::numberToString(train.y).toUtf8() +
-                  "|040234|4|1");
+    EXPECT_EQ(guide.operated(), "guideOperate:" + rt::numberToString(std::trunc(train.x)).toUtf8() + "," +
+                                    rt::numberToString(std::trunc(train.y)).toUtf8() + "|040234|4|1");
 
     // A result pending: the save button's middle, 4 to the left.
     auto pending = officer("a");
     pending->train = values({6, 2, 20, 1});
     model()->seletePartner(pending);
-    const std::size_t calls = guide.calls().size();
+    const int calls = guide.operations();
     auto point = tab->getTrainBtnPoint();
     ASSERT_TRUE(point);
-    EXPECT_EQ(guide.calls().size(), calls) << "no arrow of its own";
+    advance(GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.operations(), calls) << "no arrow of its own";
     const rt::Point save =
         tab->localToGlobal(rt::Point(tab->tranSaveBtn->x() + tab->tranSaveBtn->width() / 2 - 4, tab->tranSaveBtn->y()));
     EXPECT_EQ(point->x, save.x);

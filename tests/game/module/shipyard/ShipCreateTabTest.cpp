@@ -4,6 +4,8 @@
 // through the pointer, and the orders with their refusals and requests.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "rt/kit/GBox.h"
+#include "support/GuideWatch.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -644,15 +647,18 @@ TEST_F(ShipCreateTabTest, APointerDragDropsOnAFittingSlotAndGlowsOnlyTheSlotsItM
 }
 
 TEST_F(ShipCreateTabTest, TheGuidePointsAtTheStuffToDragThePagerOrTheSlotDuringADrag) {
-    const auto& guide = game::module::guide::GuideManager::getInstance();
-    auto target = rt::make<game::vo::guide::GuideTragetVO>();
-    target->tab = u"shipCreateTab";
-    guide->currentGuideTarget(target);
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(7, "2", "shipCreateTab");
     game::model::MainModelLocator::getInstance()->main->nowPanelName(u"shipCreateTab");
-    auto lastCall = [&] { return guide->calls().empty() ? std::string() : guide->calls().back().toUtf8(); };
+    // The arrow shown once a step's 100 ms are over.
+    auto lastCall = [&] {
+        advance(GuideManager::OPERATE_DELAY_MS);
+        return guide.operated();
+    };
     auto arrow = [](const rt::Point& p, const char* text) {
-        return "guideOperate:" + rt::numberToString(p.x).toUtf8() + "," + rt::numberToString(p.y).toUtf8() + "|" +
-               text + "|3|2";
+        return "guideOperate:" + rt::numberToString(std::trunc(p.x)).toUtf8() + "," +
+               rt::numberToString(std::trunc(p.y)).toUtf8() + "|" + text + "|3|2";
     };
     open();
     EXPECT_FALSE(tab->getStuffPoint()) << "no design";
@@ -662,9 +668,8 @@ TEST_F(ShipCreateTabTest, TheGuidePointsAtTheStuffToDragThePagerOrTheSlotDuringA
         rows += std::string(R"({"item_id": 12, "role_item_id": "x)") + std::to_string(i) + R"(", "amount": 1},)";
     catalogue->shipStuffsHashMap(stuffs(rows + R"({"item_id": 11, "role_item_id": "a", "amount": 1}])"));
     showDesign(R"("available": true, "sails": 1, "current_weight": 100)");
-    const std::size_t before = guide->calls().size();
+    guide.take();
     EXPECT_FALSE(tab->getStuffPoint());
-    ASSERT_GT(guide->calls().size(), before);
     const auto& pager = *tab->stuffPage();
     EXPECT_EQ(lastCall(), arrow(tab->localToGlobal(rt::Point(pager.x() + pager.width() - 30, pager.y())), "040202"));
     // On page 2 the fitting stuff is on the page: its point, 20 below its cell's top.
@@ -681,14 +686,12 @@ TEST_F(ShipCreateTabTest, TheGuidePointsAtTheStuffToDragThePagerOrTheSlotDuringA
     // Pressed, it points the arrow at the top centre of the first empty fitting slot.
     auto at = cell->localToGlobal(rt::Point(5, 5));
     input().press(at.x, at.y);
-    advance(20);
     auto slot = tab->imgList()->getChildAt(0);
     EXPECT_EQ(lastCall(), arrow(tab->localToGlobal(rt::Point(tab->imgList()->x() + slot->x() + slot->width() / 2,
                                                               tab->imgList()->y() + slot->y())),
                                 "040204"));
     input().release(at.x, at.y);
     advance(400);
-    guide->currentGuideTarget(nullptr);
 }
 
 TEST_F(ShipCreateTabTest, TheCellsShowTheirValue) {

@@ -28,6 +28,7 @@
 #include "rt/Point.h"
 #include "rt/Singletons.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/SingletonChecks.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(ShowNewShipNotifyPanelTest, ClosingBeforeTheDeferredStartCancelsIt) {
 }
 
 TEST_F(ShowNewShipNotifyPanelTest, TheWebCardPlaysItsCuesAndStopsAtItsEnd) {
-    const auto checks = game::module::guide::GuideManager::getInstance()->checkDataCalls();
+    testsupport::armGuideCheck();
     show(ship(2));
     const auto& movie = notice->movie();
     auto space = notice->layer(u"spaceLayer");
@@ -144,7 +145,7 @@ TEST_F(ShowNewShipNotifyPanelTest, TheWebCardPlaysItsCuesAndStopsAtItsEnd) {
     EXPECT_EQ(movie->currentFrame(), 181);
     EXPECT_FALSE(movie->isPlaying());
     EXPECT_TRUE(game::common::Common::IS_SHOW_NEW_SHIP_NOTIFY_PANEL());
-    EXPECT_EQ(game::module::guide::GuideManager::getInstance()->checkDataCalls(), checks + 1);
+    EXPECT_TRUE(testsupport::guideAsked());
     ASSERT_TRUE(notice->getEnahceBtnPoint());
     notice->enhanceBtn->setVisible(false);
     EXPECT_FALSE(notice->getEnahceBtnPoint());
@@ -158,10 +159,9 @@ TEST_F(ShowNewShipNotifyPanelTest, TheWebCardPlaysItsCuesAndStopsAtItsEnd) {
 
 TEST_F(ShowNewShipNotifyPanelTest, TheAppCardRestsAtItsEndStateAndCuesOncePerShowing) {
     app();
-    const auto& guide = game::module::guide::GuideManager::getInstance();
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
-        const auto checks = guide->checkDataCalls();
+        testsupport::armGuideCheck();
         show(ship(3));
         const auto& movie = notice->movie();
         EXPECT_EQ(movie->currentFrame(), 100);
@@ -171,7 +171,7 @@ TEST_F(ShowNewShipNotifyPanelTest, TheAppCardRestsAtItsEndStateAndCuesOncePerSho
         EXPECT_EQ(stars(), (std::vector<bool>{true, true, true, false, false}));
         advance(40 * 50);
         EXPECT_EQ(movie->currentFrame(), 100);
-        EXPECT_EQ(guide->checkDataCalls(), checks + 1) << "not on every frame";
+        EXPECT_TRUE(testsupport::guideAsked());
         // The stars rest at their last frame, not replayed by the rarity layer's cue.
         auto rare5 = rt::as<rt::MovieClip>(notice->layer(u"rareLayer")->getChildByName(u"rare5"));
         EXPECT_EQ(rare5->currentFrame(), rare5->totalFrames());

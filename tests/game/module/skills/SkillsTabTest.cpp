@@ -34,6 +34,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(SkillsTabTest, TheDetailOffersTheStudyOrShowsTheFirstWarningThatApplies) 
 
 TEST_F(SkillsTabTest, TheGuidesLevelsCountUpFromTheOldLevelWithTheButtonDisabled) {
     main()->taskID(7);
-    game::module::guide::GuideManager::getInstance()->skillTarget(7, 26, 3);
+    testsupport::installGuideDocument(R"(<Guide><skill taskID="7" targetID="26" level="3"/></Guide>)");
     auto t = shown(u"navigationTab");
     list(skill(26, 5));
     click(t->upgradeBtn);
@@ -379,7 +380,7 @@ TEST_F(SkillsTabTest, ATabGoneWhileItsTimersArePendingIsHarmless) {
         SCOPED_TRACE(countUp ? "during the count-up" : "between automatic cycles");
         studies.clear();
         main()->taskID(countUp ? 7 : 0);
-        game::module::guide::GuideManager::getInstance()->skillTarget(7, 26, 3);
+        testsupport::installGuideDocument(R"(<Guide><skill taskID="7" targetID="26" level="3"/></Guide>)");
         auto t = shown(u"navigationTab");
         list(skill(26, 5));
         t->_checkBox->setSelected(!countUp);

@@ -57,6 +57,7 @@
 #include "rt/kit/DragManager.h"
 #include "rt/tween/TweenMax.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 #include "support/SlotStandIns.h"
 #include "support/UiFixture.h"
@@ -638,8 +639,7 @@ protected:
         auto list = rt::make<game::vo::discover::DiscoverHarborsVO>();
         list->harbors = harbors;
         mainVO()->discoverHarborsVO(list);
-        auto position = rt::make<game::vo::guide::GuidePositionVO>();
-        game::module::guide::GuideManager::getInstance()->guidePositionDict->set(rt::Value(u"2"), rt::Value(position));
+        testsupport::installGuideDocument(R"(<Guide><scene name="2"/></Guide>)");  // the way to the city's market
     }
     void target(const char16_t* scene, const char16_t* tab) {
         auto t = rt::make<game::vo::guide::GuideTragetVO>();
@@ -669,25 +669,29 @@ protected:
     void markers() {
         for (auto& [id, vo] : discovered) marker(static_cast<std::int32_t>(id))->postInfo = vo;
     }
-    // The guide's arrows since the last call: "showGuide:<source>" and "sail" (the sailing arrow).
+    // The guide's arrows since the last call, once an arrow at a point has had its 100 ms:
+    // "showGuide:<source>" and "sail" (the sailing arrow at a point, "040258" direction 4).
     Strings arrows() {
+        testsupport::GuideWatch guide(*ui);
+        advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
         Strings out;
-        for (const auto& call : ui->opened)
-            if (call.rfind("showGuide", 0) == 0) out.push_back(call);
-        const auto& calls = game::module::guide::GuideManager::getInstance()->calls();
-        for (std::size_t i = guideMark; i < calls.size(); ++i)
-            if (calls[i].toUtf8().find("|040258|4|1") != std::string::npos) out.push_back("sail");
-        guideMark = calls.size();
+        for (const auto& call : ui->opened) {
+            if (call == "showGuide:guideOperateHandler") {
+                const std::string shown = guide.arrow();
+                out.push_back(shown == "040258|4|1" ? "sail" : shown);
+            } else if (call.rfind("showGuide", 0) == 0) {
+                out.push_back(call);
+            }
+        }
+        guide.take();
         ui->opened.clear();
         return out;
     }
-    std::size_t guideMark = 0;
     // A new test's state within one test.
     void fresh() {
         TearDown();
         rt::Singletons::reset();
         SetUp();
-        guideMark = 0;
     }
     std::map<std::uint32_t, rt::Ref<game::vo::discover::DiscoverSimpleHarborVO>> discovered;
 };

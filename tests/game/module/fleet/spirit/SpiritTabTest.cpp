@@ -45,6 +45,7 @@
 #include "rt/SharedObject.h"
 #include "rt/Weakly.h"
 #include "support/FeedbackLog.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 
 namespace {
@@ -592,19 +593,14 @@ TEST_F(SpiritTabTest, ADestroyedTabLeavesNothingBehind) {
 
 namespace {
 
-// The guide's text of the last arrow shown ("" when none was).
-std::string lastArrow(std::size_t from) {
-    const auto& calls = game::module::guide::GuideManager::getInstance()->calls();
-    std::string last;
-    for (std::size_t i = from; i < calls.size(); ++i) {
-        const std::string c = calls[i].toUtf8();
-        if (c.rfind("guideOperate:", 0) == 0) last = c.substr(c.find('|') + 1);
-    }
-    return last;
-}
-
 TEST_F(SpiritTabTest, TheGuideStepsPointAtTheRightPlace) {
     open();
+    testsupport::GuideWatch guide(*ui);
+    // The arrow a step asked for shows 100 ms later ("" when none).
+    auto lastArrow = [&] {
+        advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+        return guide.arrow();
+    };
     struct Case {
         const char* name;
         std::vector<rt::Ref<ShipSimpleVO>> ships;
@@ -627,13 +623,12 @@ TEST_F(SpiritTabTest, TheGuideStepsPointAtTheRightPlace) {
         auto items = rt::make<game::utils::HashMap>();
         if (c.item) items->add(rt::Value(spiritItem(10, "r1", 2, 1)));
         tab->setSpiritData(items);
-        const std::size_t from = game::module::guide::GuideManager::getInstance()->calls().size();
+        guide.take();
         window->guideFresh();
-        EXPECT_EQ(lastArrow(from), c.arrow);
+        EXPECT_EQ(lastArrow(), c.arrow);
     }
-    const std::size_t from = game::module::guide::GuideManager::getInstance()->calls().size();
     window->guideDivination();
-    EXPECT_EQ(lastArrow(from), "040284|3|2");
+    EXPECT_EQ(lastArrow(), "040284|3|2");
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "game/module/guide/GuideAchieveManager.h"
+
+namespace game::module::guide {
+
+RT_DEFINE_CLASS(GuideAchieveManager, "game.module.guide.GuideAchieveManager") {}
+
+}  // namespace game::module::guide
