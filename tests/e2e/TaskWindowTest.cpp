@@ -74,9 +74,7 @@ TEST_F(TaskWindowTest, TheTaskButtonOpensTheMainTasksAndAHandInBringsTheNextTask
     EXPECT_TRUE(tab->submitBtn->enabled());
     EXPECT_TRUE(window->getSubmitBtnPoint());
     EXPECT_EQ(tab->nameText->text(), u"First voyage");
-    const auto& asked = game::module::task::TaskGuideManager::getInstance()->asked();
-    EXPECT_NE(std::find(asked.begin(), asked.end(), rt::String(u"Leave the harbour|2f70b4")), asked.end())
-        << "the targets' titles go through the link conversion";
+    EXPECT_EQ(tab->targetText->text(), u"Leave the harbour") << "the targets' titles go through the link conversion";
 
     input.clickOn(namePath(*tab->submitBtn));
     EXPECT_EQ(sent, std::vector<std::string>{"rt1"});

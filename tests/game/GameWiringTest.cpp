@@ -63,14 +63,13 @@ struct Awaited {
 };
 const std::vector<Awaited>& awaited() {
     static const std::vector<Awaited> rows = {
-        {"tasks and guide", {u"game.module.task.ShareFeedPanel"}},
     };
     return rows;
 }
 
 TEST_F(GameWiringTest, EverySlotWaitsForASubsystemNotBuiltYet) {
+    // No slot is left at the moment; any new one must wait for a subsystem in the table.
     const auto slots = everySlot();
-    ASSERT_FALSE(slots.empty());
     std::set<std::string> names, waitedFor;
     for (const rt::SlotBase* slot : slots) {
         const std::string name(slot->name());
@@ -100,15 +99,8 @@ TEST_F(GameWiringTest, TheTableNamesClassesByTheirRegisteredNames) {
 }
 
 TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
-    std::vector<std::string> calls;
-    auto recordWaiting = [&] {
-        testsupport::recordSlots(update().slots(), [&](const std::string& l) { calls.push_back(l); },
-                                 testsupport::notInstalled);
-    };
-    recordWaiting();
     game::wireClient();
-    reply(R"({"action":"role/get","task_feed":1,"role":{"nickname":"Ann"}})");
-    EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"}) << "one update per reply";
+    reply(R"({"action":"role/get","role":{"nickname":"Ann"}})");
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Ann");
 
@@ -116,10 +108,7 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     rt::Singletons::reset();
     ManualClockFixture::SetUp();
     game::wireClient();
-    calls.clear();
-    recordWaiting();
-    reply(R"({"action":"role/get","task_feed":1,"role":{"nickname":"Bea"}})");
-    EXPECT_EQ(calls, std::vector<std::string>{"update.showFeedPanel:1"});
+    reply(R"({"action":"role/get","role":{"nickname":"Bea"}})");
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Bea");
 }

@@ -309,7 +309,6 @@ protected:
         effects.log("event", [this] { return events; });
         effects.log("update", [] { return texts(game::common::GameUpdateManager::getInstance()->calls()); });
         effects.log("story", [] { return texts(story::StoryMovieManager::getInstance()->calls()); });
-        effects.log("taskGuide", [] { return texts(task::TaskGuideManager::getInstance()->asked()); });
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
         effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
         effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
@@ -502,7 +501,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
           "chat:{\"channel\":11,\"body\":\"宝箱\",\"name\":null,\"to\":null,\"mine\":true,\"sid\":null,\"tip\":\"TIP\"}",
           "topLayer:game.module.gameUI.result::FlyResultItemPanel"}},
         {"@@tkov@@", {"banner=shown"}},
-        {"@@tgat@@101", {"taskGuide:101|2f70b4"}},
+        {"@@tgat@@101", {R"(chat:{"channel":0,"body":"101","name":null,"to":null,"mine":true,"sid":null,"tipFlag":"TASK_GUIDE","task_guide_id":"101"})"}},
         {"@@guss@@1.5", {"hud:setScale:1.5"}},
         {"@@gus1@@0.5", {"hud:setLeftTopScale:0.5"}},
         {"@@gus2@@2", {"hud:setStoryTargetScale:2"}},

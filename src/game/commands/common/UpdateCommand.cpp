@@ -50,6 +50,8 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/module/task/ShareFeedPanel.h"
+#include "game/vo/task/TaskFeedVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -222,7 +224,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         if (module::guide::GuideManager::getInstance()->isHasGuide(static_cast<std::uint32_t>(mainVO->taskID())))
             closeAllWindow();
     });
-    step(u"task_feed", has(u"task_feed"), [&] { nb.showFeedPanel(get(u"task_feed")); });
+    step(u"task_feed", has(u"task_feed"), [&] {
+        if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(get(u"task_feed")))
+            game::module::task::ShareFeedPanel::showPanel(rt::Value(feed));
+    });
     step(u"task_completes", has(u"task_completes"), [&] {
         auto ids = get(u"task_completes").as<rt::Array>();
         applyTasks(ids ? ids : rt::make<rt::Array>(), action);

@@ -33,9 +33,6 @@ public:
         // Every slot of the table, in declaration order.
         std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
 
-        // The feed-sharing panel with a reply's "task_feed".
-        rt::Slot<void(const rt::Value& taskFeed)> showFeedPanel{"update.showFeedPanel",
-                                                                rt::WaitsFor{"tasks and guide"}};
     };
     // The slots of this run (fresh after every registry reset).
     static Neighbours& neighbours();

@@ -407,7 +407,7 @@ void StrengthenTab::strengthenTabLinkGuideHandler(const rt::Ref<EquipmentRoleSim
     if (value && target != 0) {
         if (target == value->item_id) {
             setHtml(taskTargetText,
-                    lang(u"110202") + u"<b>" + ItemBasicVO::getColor(guide->targetTitle, GREEN, false) + u"</b>");
+                    lang(u"110202") + u"<b>" + ItemBasicVO::getColor(guide->targetTitle(), GREEN, false) + u"</b>");
             return;
         }
     } else {

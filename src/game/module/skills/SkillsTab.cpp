@@ -327,7 +327,7 @@ void SkillsTab::setSelectSkills(const rt::Ref<SkillVO>& skill) {
     auto* taskGuide = task::TaskGuideManager::getInstance().get();
     if (taskGuide->skillVO && taskGuide->skillVO->skill_id == skill->skill_id && taskSkillInfo) {
         taskSkillInfo->setVisible(true);
-        taskSkillInfo->setHtmlText(StringUtil::substitute(lang(u"410012"), taskGuide->targetTitle));
+        taskSkillInfo->setHtmlText(StringUtil::substitute(lang(u"410012"), taskGuide->targetTitle()));
     }
     taskGuide->clearSkillTabLinkGuideHandler();
 

@@ -1,9 +1,17 @@
 #pragma once
-// The task guide's links in game texts. So far it records the texts asked for (asked(), the
-// ids in order) and answers an empty text, records the guide links followed (linkGuides()), and
-// holds the skill a task link asked to show; the links come with the tasks and guide.
+// The links of game texts. getTransferString marks the first dictionary word a text holds
+// (every occurrence) as a link whose event text is "showLinkGuide" + key + "_" + label; a view
+// that shows the text hands a clicked link, without that prefix, to checkLinkGuide, which takes
+// the player where the link names: a scene, a window on a tab (the fleet spirit tab with a
+// number opens the divination board a second after the tab), a harbour on the world map, a story
+// or one fort of a story (the story's forts are asked for first; gotoStoryByData goes on with
+// them). Link ids are read only as plain whole numbers: anything else stops that step.
+//
+// It also holds the small link guide state the skills tab and the strengthen tab read after a
+// link opened them: the linked skill or equipment and the targets of the selected main task
+// (targetTitle: each target's title up to its first blank, joined without separator).
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -14,6 +22,12 @@ class Array;
 namespace game::vo::skills {
 class SkillVO;
 }
+namespace game::vo::task {
+class DictKeySimpleVO;
+}
+namespace game::vo::main {
+class MainVO;
+}
 
 namespace game::module::task {
 
@@ -21,37 +35,65 @@ class TaskGuideManager : public rt::Object, public rt::Singleton<TaskGuideManage
     RT_CLASS(TaskGuideManager, rt::Object)
 public:
     explicit TaskGuideManager(Token);
+    ~TaskGuideManager() override;
 
-    // The task guide's description text of the id value, coloured.
+    // The text with the first dictionary entry's word linked (all its occurrences) in color; a
+    // text without "|" or without a dictionary word comes back unchanged.
     rt::String getTransferString(const rt::String& value, const rt::String& color = u"2f70b4");
-    const std::vector<rt::String>& asked() const { return _asked; }
-    // Takes the player to the feature a guide link names (the link text without its
-    // "showLinkGuide"); so far the texts are kept in linkGuides(), in order.
+    // Follows a clicked link (its event text without "showLinkGuide"); ignored in a boss harbour.
     void checkLinkGuide(const rt::String& str);
-    const std::vector<rt::String>& linkGuides() const { return _linkGuides; }
+    // The link last followed (null before the first).
+    rt::Ref<vo::task::DictKeySimpleVO> currentDictKeySimpleVO() const { return _dictKeySimpleVO; }
 
-    // The skill a task link asked the skills window to show (null when none) and the task
-    // target's title; clearSkillTabLinkGuideHandler forgets the skill.
+    // The story request's answer to a story or fort link: the story's forts (FortsVO each; null
+    // when the answer had none).
+    void gotoStoryByData(const rt::Ref<rt::Array>& array);
+    // Entering a story at a fort from the world activity's story icon; the caller then asks for
+    // the story (GetStoryEvent with the story id and true).
+    void storyActivityHandler(std::uint32_t fortId, std::uint32_t storyId);
+
+    // The skills tab's link guide: the linked skill and the selected main task's targets.
+    void skillTabLinkGuideHandler(const rt::Ref<vo::skills::SkillVO>& value);
+    void clearSkillTabLinkGuideHandler();
+    // The strengthen tab's link guide: the linked equipment and, on the strengthen tab, the
+    // selected main task's targets; another tab clears it.
+    void strengthenTabLinkGuideHandler(std::uint32_t item_id, const rt::String& tabName);
+    void clearStrengthenTabLinkGuideHandler();
+
+    // The stored target text up to its first blank.
+    rt::String targetTitle() const;
+    void setTargetTitle(const rt::String& value) { _targetTitle = value; }
     rt::Ref<vo::skills::SkillVO> skillVO;
-    rt::String targetTitle = rt::String::empty();
-    void clearSkillTabLinkGuideHandler() { skillVO = nullptr; }
-    // The equipment definition a task link asked the strengthen tab to show (0 when none);
-    // clearStrengthenTabLinkGuideHandler forgets it.
     std::uint32_t targetEquipmentId = 0;
-    void clearStrengthenTabLinkGuideHandler() { targetEquipmentId = 0; }
 
-    // The forts of a story a task link asked for (FortsVO each); the navigation to the linked
-    // fort comes with the task links. storyByData keeps the last list handed over.
-    void gotoStoryByData(const rt::Ref<rt::Array>& forts) { storyByData = forts; }
-    rt::Ref<rt::Array> storyByData;
-    // The story a task link waits for in the story list; the story tab clears it when hidden.
+    // The story being entered through a link (0 when none); the story window's tab clears it.
     std::uint32_t storyId = 0;
-    // The divination link: opens the spirit card divination board.
+    // The divination link's end: opens the spirit card divination board.
     void showDiHandler();
+    // Whether a divination timer is pending.
+    bool divinationPending() const { return _ditimeOutId != 0; }
 
 private:
-    std::vector<rt::String> _asked;
-    std::vector<rt::String> _linkGuides;
+    void gotoScene();
+    void gotoTab();
+    void clickWindowNameByTabName(const rt::String& tabName, std::uint32_t storyId = 0);
+    void showDivinationPanel();
+    void gotoHarbor();
+    void getStoryByData();
+    // Step 1 of the story step: the story id of a story or fort link into storyId (0 when it
+    // cannot be read).
+    void takeStoryId();
+    void goToStoryByDataHandler(const rt::Ref<rt::Array>& array);
+    void enterStoryByStoryId(const rt::String& storyId);
+    void cancelDivinationTimer();
+
+    std::uint32_t _ditimeOutId = 0;
+    rt::Ref<vo::main::MainVO> _main;
+    rt::Ref<vo::task::DictKeySimpleVO> _dictKeySimpleVO;
+    rt::String _targetTitle = rt::String::empty();
 };
+
+// A link's id part as a plain whole number (digits only, within 32 bits); nothing otherwise.
+std::optional<std::uint32_t> linkNumber(const rt::String& text);
 
 }  // namespace game::module::task

@@ -196,10 +196,8 @@ TEST_F(StoryCommandsTest, TheFortsOfAStoryOrOfALinkGoWhereTheyBelong) {
     EXPECT_FALSE(story->storyListStatesDict);
     EXPECT_FALSE(story->storyFortsList());
     EXPECT_EQ(main->currentStoryID, 0);
-    auto linked = game::module::task::TaskGuideManager::getInstance()->storyByData;
-    ASSERT_TRUE(linked);
-    ASSERT_EQ(linked->length(), 1u);
-    EXPECT_EQ(linked->get(0).as<game::vo::story::FortsVO>()->name.toUtf8(), "Static Fort");
+    // The forts went to the link navigation, which follows no link here (its own tests follow one).
+    EXPECT_EQ(ui->count("showStory"), 0);
 
     // For the story scene: the first military_multiply makes the state map and the state.
     exchange("story/getdata", reply, Constants::MAIN, rt::make<GetStoryEvent>(7));

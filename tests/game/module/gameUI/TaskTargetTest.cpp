@@ -10,7 +10,13 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/TaskTarget.h"
+#include "../WindowSkins.h"
 #include "game/module/task/TaskListPanel.h"
+#include "rt/Singletons.h"
+#include "support/TempDir.h"
+#include "support/Json.h"
+#include "support/JsonResource.h"
+#include "support/SourceDir.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/main/MainVO.h"
@@ -34,6 +40,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         web();
+        testsupport::defineWindowSkins(*config);  // the target list opens as a panel
+        game::common::Constants::UIC_TASK() = rt::XML::parse(rt::String::fromUtf8(
+            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Task.xml")));
+        testsupport::JsonResource::install()->json[u"TargetsStaticData"] = testsupport::json("[]");
         defineSymbols(R"([{"name": "mainUI.TaskOderBg", "kind": "MovieClip", "bounds": [0, 0, 220, 120]},
                           {"name": "font.panel.Title", "kind": "MovieClip", "bounds": [0, 0, 240, 32],
                            "children": [{"name": "titletxt", "type": "TextField", "bounds": [20, 6, 200, 20]}]}])");
@@ -165,17 +175,17 @@ TEST_F(TaskTargetTest, TheTitleGlowsUnderThePointerAndOpensTheList) {
     input().move(5, 5);
     EXPECT_DOUBLE_EQ(glowAlpha(*line->title()), 0);
     input().clickOn(u"taskTarget.title");
-    EXPECT_EQ(TaskListPanel::shown().size(), 1u);
-    EXPECT_TRUE(TaskListPanel::shown()[0].isNull());
+    ASSERT_TRUE(TaskListPanel::existing());
+    EXPECT_TRUE(TaskListPanel::existing()->parent());
 }
 
 TEST_F(TaskTargetTest, TheBackgroundOpensTheListOnlyInTheApp) {
     for (bool isApp : {false, true}) {
         isApp ? app() : web();
         const auto line = made();
-        const auto before = TaskListPanel::shown().size();
+        rt::Singletons::drop<TaskListPanel>();
         input().click(310, 160);  // the background's middle, off the title
-        EXPECT_EQ(TaskListPanel::shown().size(), before + (isApp ? 1 : 0)) << "app " << isApp;
+        EXPECT_EQ(static_cast<bool>(TaskListPanel::existing()), isApp) << "app " << isApp;
         stage()->removeChild(line);
     }
 }

@@ -512,7 +512,7 @@ TEST_F(StrengthenTabTest, TheTaskTargetHintAndTheWaysOut) {
     setText("110202", "Target: ");
     const auto& guide = game::module::task::TaskGuideManager::getInstance();
     guide->targetEquipmentId = 7001;
-    guide->targetTitle = u"Gun";
+    guide->setTargetTitle(u"Gun");
     ships();
     equipments(spares(2));
     EXPECT_TRUE(tab->taskTargetText->htmlText().contains(u"Gun")) << tab->taskTargetText->htmlText().toUtf8();

@@ -32,6 +32,7 @@
 #include "game/module/item/SyntheticRaido.h"
 #include "game/module/item/SyntheticTab.h"
 #include "game/module/task/TaskGuideManager.h"
+#include "game/vo/task/DictKeySimpleVO.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -498,21 +499,17 @@ TEST_F(SyntheticTabTest, TheSourceLineComesFromTheAchievementOfTheTarget) {
         {"task_id":1,"subclass_id":1,"name":"QA_other","target_id":5001,"introduction":"wrong","detail":"x"},
         {"task_id":2,"subclass_id":1,"name":"QA_f3001_T","target_id":5001,"introduction":" the story","detail":"a|b|c"}])";
     start({{3001}, {3002, STUFF}}, achievements);
-    const auto& asked = game::module::task::TaskGuideManager::getInstance()->asked();
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back(), u"[710123] the story|0b7200");
+    EXPECT_EQ(tab->sourceText->text(), u"[710123] the story");
     EXPECT_EQ(tab->sourceText->toolTip(), u"abc");
     // Its links lead where they name; other links do nothing.
     const auto& guide = game::module::task::TaskGuideManager::getInstance();
-    const auto links = guide->linkGuides().size();
-    tab->sourceText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"event:showLinkGuideSTORY_1"));
-    tab->sourceText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"event:other"));
-    ASSERT_EQ(guide->linkGuides().size(), links + 1);
-    EXPECT_EQ(guide->linkGuides().back(), u"event:STORY_1");
+    tab->sourceText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"showLinkGuideSTORY_1"));
+    tab->sourceText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"other"));
+    ASSERT_TRUE(guide->currentDictKeySimpleVO());
+    EXPECT_EQ(guide->currentDictKeySimpleVO()->key, u"STORY_1");
     kind(1);
     EXPECT_EQ(shown(), 3002u);
     EXPECT_EQ(tab->sourceText->htmlText(), u"") << "no achievement names it";
-    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(SyntheticTabTest, ABlessingTargetShowsItsGlowAndTheTabGoesCleanly) {

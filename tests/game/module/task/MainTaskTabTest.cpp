@@ -167,8 +167,7 @@ TEST_F(MainTaskTabTest, TheButtonsAndWarningFollowTheStatusAndTheLevel) {
 
 TEST_F(MainTaskTabTest, TheTargetsAreJoinedWithoutSeparatorForTheLinkConversion) {
     show("[" + task(1, "ACCEPT", 1, R"("targets":[{"text":"X"},{"text":"Y"},{"text":"Z"}])") + "]");
-    const auto& asked = game::module::task::TaskGuideManager::getInstance()->asked();
-    EXPECT_NE(std::find(asked.begin(), asked.end(), rt::String(u"XYZ|2f70b4")), asked.end());
+    EXPECT_EQ(tab->targetText->text(), u"XYZ");
 }
 
 TEST_F(MainTaskTabTest, RowsColourTheTitleByRarityAndMarkTheirStatus) {

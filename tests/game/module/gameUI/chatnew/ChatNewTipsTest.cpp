@@ -21,6 +21,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/task/TaskGuideManager.h"
+#include "game/vo/task/DictKeySimpleVO.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/church/BlessVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
@@ -237,10 +238,9 @@ TEST_F(ChatNewTipsTest, LinksCarryingTheirOwnKeyShowTheStaticThing) {
 TEST_F(ChatNewTipsTest, TheGuideLinkGoesToTheTaskGuideWithoutItsKind) {
     auto l = line(u"hello");
     const auto& guide = game::module::task::TaskGuideManager::getInstance();
-    const auto before = guide->linkGuides().size();
     EXPECT_TRUE(chat->chatLinkClickItemHandler(u"showLinkGuide3|2|showLinkGuide", l->mBody->textfield()));
-    ASSERT_EQ(guide->linkGuides().size(), before + 1);
-    EXPECT_EQ(guide->linkGuides().back().toUtf8(), "3|2|showLinkGuide") << "only the first kind goes";
+    ASSERT_TRUE(guide->currentDictKeySimpleVO());
+    EXPECT_EQ(guide->currentDictKeySimpleVO()->key.toUtf8(), "3|2|showLinkGuide") << "only the first kind goes";
 }
 
 TEST_F(ChatNewTipsTest, AClickElsewhereOrInTheInputClosesTheMiracleTip) {
