@@ -10,11 +10,18 @@ namespace rt {
 class Point;
 }
 
+namespace game::vo::information::finding {
+class FindingCatalogVO;
+}
+
 namespace game::module::achievement::finding {
 
 class FindingTab : public display::GameSprite {
     RT_CLASS(FindingTab, display::GameSprite)
 public:
+    // The catalogue of the category radio last chosen (shared by every tab), or null.
+    static rt::Ref<vo::information::finding::FindingCatalogVO> selectRadio;
+
     FindingTab();
     ~FindingTab() override;
 
