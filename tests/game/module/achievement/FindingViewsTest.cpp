@@ -40,6 +40,7 @@
 #include "game/vo/information/finding/FindingVO.h"
 #include "rt/AlphaMask.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/Array.h"
 #include "rt/Point.h"
 #include "rt/XML.h"
@@ -350,6 +351,15 @@ TEST_F(FindingViewsTest, ACompletionAfterClearOrAFailedPictureBuildsNothing) {
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(tab->makeup()->maskArr.empty());
     EXPECT_EQ(tab->makeup()->numChildren(), 0);
+    // Built again, then taken off the stage: its regions and their listeners go with it.
+    tab->makeup()->setData(late);
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(tab->makeup()->maskArr.size(), 1u);
+    const auto region = tab->makeup()->maskArr[0];
+    tab->removeChild(tab->makeup());
+    EXPECT_TRUE(tab->makeup()->maskArr.empty());
+    EXPECT_FALSE(region->hasEventListener(rt::MouseEvent::MOUSE_OVER));
+    tab->addChild(tab->makeup());
 }
 
 TEST_F(FindingViewsTest, TheTipShowsAStarARarityAndGrowsWithItsText) {
