@@ -6,18 +6,22 @@
 // no further: the tests set the model as the replies would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "../WindowFixture.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/components/RadioButton.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
+#include "game/events/core/PageEvent.h"
 #include "game/events/information/finding/GetFindingDataEvent.h"
 #include "game/events/information/finding/GetFindingRewardEvent.h"
 #include "game/events/information/finding/ReportFindingEvent.h"
@@ -39,21 +43,17 @@
 #include "game/vo/information/finding/FindingSimpleVO.h"
 #include "game/vo/information/finding/FindingVO.h"
 #include "rt/AlphaMask.h"
+#include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
-#include "rt/Array.h"
 #include "rt/Point.h"
 #include "rt/XML.h"
 #include "support/HttpTestServer.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
-#include "game/common/StaticData.h"
 #include "support/PngFile.h"
 #include "support/SingletonChecks.h"
 #include "support/SourceDir.h"
-#include "game/events/core/PageEvent.h"
-#include "rt/MouseEvent.h"
-#include <algorithm>
 
 namespace {
 
@@ -389,6 +389,30 @@ TEST_F(FindingViewsTest, TheTipShowsAStarARarityAndGrowsWithItsText) {
     tip->selectChangeApp(nullptr);
     EXPECT_FALSE(tip->current());
     (void)kept;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindingViewsTest, TheApplicationsPinnedTipClosesWithItsOwnButton) {
+    app();
+    defineSymbols(R"([{"name": "Skin", "kind": "BitmapData", "size": [16, 16]}])");
+    setStyle("tipPanel", R"({"background": {"data": "Skin", "x": 4, "y": 4, "w": 8, "h": 8}})");
+    auto tip = FindingToolTip::getInstance();
+    ASSERT_TRUE(tip->closeBtn());
+    EXPECT_FALSE(tip->closeBtn()->visible());
+    auto f = rt::make<FindingSimpleVO>();
+    f->title = u"T";
+    f->rare = 2;
+    tip->selectChange(f);
+    EXPECT_TRUE(tip->closeBtn()->visible());
+    EXPECT_DOUBLE_EQ(tip->closeBtn()->x(), std::floor(tip->bg()->width()));
+    EXPECT_EQ(tip->starContainer()->numChildren(), 2);
+    tip->closeBtn()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    EXPECT_FALSE(tip->closeBtn()->visible());
+    EXPECT_FALSE(tip->visible());
+    EXPECT_DOUBLE_EQ(tip->scaleX(), 1);
 }
 
 }  // namespace

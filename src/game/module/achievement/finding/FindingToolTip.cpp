@@ -1,7 +1,10 @@
 #include "game/module/achievement/finding/FindingToolTip.h"
 
+#include <cmath>
+
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -41,6 +44,7 @@ void FindingToolTip::onCreated(Token) {
         utils::Log::addLog(this, u"starContainer property not read", stars.property());
     }
     addChild(_starContainer);
+    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(210, 0, *this, [this](rt::Event&) { closeBtnClickHandler(); });
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<FindingToolTip>());
 }
 
@@ -85,7 +89,23 @@ void FindingToolTip::selectChange(const rt::Ref<vo::information::finding::Findin
 void FindingToolTip::selectChangeApp(const rt::Ref<vo::information::finding::FindingSimpleVO>& info) {
     if (!info) return;
     initData(info);
+    if (_closeBtn) {
+        _closeBtn->setX(std::floor(_bg->width()));
+        _closeBtn->setY(0);
+        _closeBtn->setVisible(true);
+    }
+    common::AppManager::getInstance()->initTipScaleHandler(self<rt::DisplayObject>(), static_cast<std::uint32_t>(_bg->width()),
+                                                          static_cast<std::uint32_t>(_bg->height()), 0, 0, true);
     initOptionToPosition(x(), y());
+}
+
+void FindingToolTip::closeBtnClickHandler() {
+    if (_closeBtn) _closeBtn->setVisible(false);
+    setScaleX(1);
+    setScaleY(1);
+    common::AppManager::getInstance()->hideModalTransparency();
+    setAlpha(0);
+    setVisible(false);
 }
 
 }  // namespace game::module::achievement::finding

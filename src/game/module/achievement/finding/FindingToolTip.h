@@ -2,7 +2,8 @@
 // The tip of one miracle: its title, a star a rarity level and its description, on a background
 // sized to them. The picture shows it on hovering a miracle (setData) and hides it on leaving
 // (removeEvent); the chat pins it for a miracle link (selectChange; null shows nothing; kept in
-// current()) and closes it with removeEvent.
+// current()) and closes it with removeEvent. In the application build a pinned tip is scaled to
+// the device and closed by its own close button.
 //
 // Layout: GameUI.xml "findingTipPanel": the texts titleText, introductionText and tipText, the
 // line tipLine; starContainer (property: the star row's place; starView: the star's symbol).
@@ -43,15 +44,19 @@ public:
     rt::Ref<rt::DisplayObject> tipLine;
     const rt::Ref<rt::Sprite>& starContainer() const { return _starContainer; }
     const rt::Ref<TipBg>& bg() const { return _bg; }
+    // The application build's close button (null in the web build).
+    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
     // Lays the line, the tip text and the background out after the description.
     void onResize();
 
 private:
     void initData(const rt::Ref<vo::information::finding::FindingSimpleVO>& obj);
+    void closeBtnClickHandler();
 
     rt::Ref<vo::information::finding::FindingSimpleVO> _current;
     rt::Ref<TipBg> _bg;
     rt::Ref<rt::Sprite> _starContainer;
+    rt::Ref<rt::InteractiveObject> _closeBtn;
     rt::String _starView;
 };
 
