@@ -302,6 +302,8 @@ TEST_F(FindingViewsTest, ThePictureColoursFoundRegionsAndHitsThroughTheShape) {
     ASSERT_TRUE(makeup.lineSprit);
     EXPECT_EQ(makeup.getChildIndex(makeup.lineSprit), makeup.numChildren() - 1) << "the outline on top";
     EXPECT_EQ(makeup.getChildIndex(rt::Ref<rt::DisplayObject>(makeup.bgimgLoad)), 0);
+    ASSERT_TRUE(makeup.bgimgLoad->filters());
+    EXPECT_EQ(makeup.bgimgLoad->filters()->length(), 1u) << "washed out";
     std::vector<std::string> marks;
     for (const auto& r : makeup.maskArr)
         marks.push_back(r->name().toUtf8() + (r->tip && r->tip->visible() ? "!" : "") +

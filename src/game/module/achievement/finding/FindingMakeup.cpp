@@ -17,12 +17,13 @@
 #include "rt/AlphaMask.h"
 #include "rt/Array.h"
 #include "rt/Bitmap.h"
-#include "rt/ColorMatrixFilter.h"
 #include "rt/Error.h"
 #include "rt/Event.h"
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
+#include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 
 namespace game::module::achievement::finding {
 
@@ -57,13 +58,14 @@ rt::Ref<rt::DisplayObject> symbol(const rt::String& view) {
     return rt::as<rt::DisplayObject>(utils::Initialization::getInstance(view));
 }
 
-// The picture washed out to white.
-rt::Ref<rt::Array> washedOut() {
-    const double keep = 0.2, white = 0.8 * 255;
-    auto list = rt::make<rt::Array>();
-    list->push(rt::Value(rt::make<rt::ColorMatrixFilter>(rt::ColorMatrixFilter::Values{
-        keep, 0, 0, 0, white, 0, keep, 0, 0, white, 0, 0, keep, 0, white, 0, 0, 0, 1, 0})));
-    return list;
+// The picture washed out to white, at once.
+void washOut(const rt::Ref<rt::DisplayObject>& target) {
+    rt::tween::TweenMax::to(target, 0,
+                            {{u"colorMatrixFilter", rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFFFFF)},
+                                                                                 {u"contrast", rt::Value(-0.1)},
+                                                                                 {u"brightness", rt::Value(3)},
+                                                                                 {u"saturation", rt::Value(0.8)},
+                                                                                 {u"hue", rt::Value(0)}}))}});
 }
 
 }  // namespace
@@ -109,8 +111,8 @@ void FindingMakeup::setData(const rt::Ref<FindingClassVO>& findObj) {
     const rt::String url = utils::ImgUrlUtil::getMiraclesPic(findObj->name);
     bgimgLoad = rt::make<GameLoader>(url, static_cast<std::int32_t>(WIDTH), static_cast<std::int32_t>(HEIGHT), true, false);
     bgimgLoad->setName(u"bgimgLoad");
-    bgimgLoad->setFilters(washedOut());
     addChild(bgimgLoad);
+    washOut(bgimgLoad);
     _template = below(_local1.xml(), u"Img" + rt::toString(rt::Value(totalNum)));
     const auto line = below(_template, u"line");
     if (findObj->findingsHashMap) {
