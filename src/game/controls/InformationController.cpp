@@ -1,6 +1,9 @@
 #include "game/controls/InformationController.h"
 
 #include "game/commands/guild/GuildSendMailsCommand.h"
+#include "game/commands/information/finding/GetFindingDataCommand.h"
+#include "game/commands/information/finding/GetFindingRewardCommand.h"
+#include "game/commands/information/finding/ReportFindingCommand.h"
 #include "game/commands/information/black/AddBlackCommand.h"
 #include "game/commands/information/black/DeleteBlackCommand.h"
 #include "game/commands/information/black/GetBlackListCommand.h"
@@ -39,7 +42,8 @@ InformationController::InformationController() {
     addCommand<cmd::report::DeleteReportCommand>(ev::report::DeleteReportEvent::EVENT_ID);
     addCommand<cmd::report::ArchiveReportCommand>(ev::report::ArchiveReportEvent::EVENT_ID);
     addCommand<cmd::report::RewardReportCommand>(ev::report::RewardReportEvent::EVENT_ID);
-    // The miracle catalogue's two finding requests come here with the catalogue.
+    addCommand<cmd::finding::GetFindingDataCommand>(ev::finding::GetFindingDataEvent::EVENT_ID);
+    addCommand<cmd::finding::ReportFindingCommand>(ev::finding::ReportFindingEvent::EVENT_ID);
     addCommand<cmd::friends::DeleteFriendCommand>(ev::friends::DeleteFriendEvent::EVENT_ID);
     addCommand<cmd::black::AddBlackCommand>(ev::black::AddBlackEvent::EVENT_ID);
     addCommand<cmd::black::DeleteBlackCommand>(ev::black::DeleteBlackEvent::EVENT_ID);
@@ -48,7 +52,7 @@ InformationController::InformationController() {
     addCommand<commands::guild::GuildSendMailsCommand>(events::guild::GuildSendMailsEvent::EVENT_ID);
     addCommand<cmd::report::ReportReadCurrentPageCommand>(ev::report::ReportReadCurrentPageEvent::EVENT_ID);
     addCommand<cmd::mail::MailReadCurrentPageCommand>(ev::mail::MailReadCurrentPageEvent::EVENT_ID);
-    // The catalogue's finding reward comes here with the catalogue.
+    addCommand<cmd::finding::GetFindingRewardCommand>(ev::finding::GetFindingRewardEvent::EVENT_ID);
     addCommand<cmd::friends::FriendRejectCommand>(ev::friends::FriendRejectEvent::EVENT_ID);
 }
 

@@ -12,6 +12,9 @@
 #include "game/commands/information/black/AddBlackCommand.h"
 #include "game/commands/information/black/DeleteBlackCommand.h"
 #include "game/commands/information/black/GetBlackListCommand.h"
+#include "game/commands/information/finding/GetFindingDataCommand.h"
+#include "game/commands/information/finding/GetFindingRewardCommand.h"
+#include "game/commands/information/finding/ReportFindingCommand.h"
 #include "game/commands/information/friend/AcceptFriendCommand.h"
 #include "game/commands/information/friend/DeleteFriendCommand.h"
 #include "game/commands/information/friend/FriendRejectCommand.h"
@@ -189,6 +192,10 @@ TEST_F(MailboxCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactPar
         {"mailbox/report_archive", &cmd::report::ArchiveReportCommand::RECORD, u"mailbox13", I,
          [] { return rt::make<ev::report::ArchiveReportEvent>(ids({7}), 1u, u"OTHER"); },
          R"({"mail_ids":[7],"page":1,"page_size":4,"filter":"OTHER"})"},
+        {"mailbox/findings", &cmd::finding::GetFindingDataCommand::RECORD, u"mailbox15", I,
+         [] { return rt::make<ev::finding::GetFindingDataEvent>(); }, "{}"},
+        {"mailbox/report_finding", &cmd::finding::ReportFindingCommand::RECORD, u"mailbox16", I,
+         [] { return rt::make<ev::finding::ReportFindingEvent>(5u); }, R"({"finding_id":5})"},
         {"mailbox/friend_delete", &cmd::friends::DeleteFriendCommand::RECORD, u"mailbox17", I,
          [] { return rt::make<ev::friends::DeleteFriendEvent>(u"u3", 2u); },
          R"({"friend_id":"u3","page":2,"page_size":12,"search":"","source":""})"},
@@ -206,6 +213,8 @@ TEST_F(MailboxCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactPar
         {"mailbox/mail_set_read", &cmd::mail::MailReadCurrentPageCommand::RECORD, u"mailbox22", I,
          [] { return rt::make<ev::mail::MailReadCurrentPageEvent>(ids({10}), 4u, u"ALL"); },
          R"({"mail_ids":[10],"page":4,"page_size":4,"filter":"ALL"})"},
+        {"mailbox/finding_reward", &cmd::finding::GetFindingRewardCommand::RECORD, u"mailbox23", I,
+         [] { return rt::make<ev::finding::GetFindingRewardEvent>(u"city"); }, R"({"category":"city"})"},
         // The refusal carries the mail page and filter in force, not fields of its own.
         {"mailbox/friend_reject", &cmd::friends::FriendRejectCommand::RECORD, u"mailbox24", I,
          [] { return rt::make<ev::friends::FriendRejectEvent>(u"12"); },

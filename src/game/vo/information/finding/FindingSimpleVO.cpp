@@ -9,7 +9,13 @@ namespace game::vo::information::finding {
 RT_DEFINE_CLASS(FindingSimpleVO, "game.vo.information.finding.FindingSimpleVO") {
     c.implements<game::components::velmarComponents::abstract::IHashData>()
         .var(u"id", &FindingSimpleVO::id)
+        .var(u"rare", &FindingSimpleVO::rare)
+        .var(u"is_reported", &FindingSimpleVO::is_reported)
+        .var(u"index", &FindingSimpleVO::index)
+        .var(u"name", &FindingSimpleVO::name)
         .var(u"title", &FindingSimpleVO::title)
+        .var(u"introduction", &FindingSimpleVO::introduction)
+        .var(u"tip", &FindingSimpleVO::tip)
         .getter(u"hashMapKey", &FindingSimpleVO::hashMapKey)
         .constructible();
 }
@@ -21,7 +27,10 @@ rt::Value FindingSimpleVO::hashMapKey() const {
 rt::Ref<FindingSimpleVO> FindingSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<FindingSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->miraclesStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto& table = game::common::StaticData::getInstance()->miraclesStaticData();
+    if (table)
+        VOUtil::overlay(*vo, table->getValueByKey(vo->hashMapKey()),
+                        {u"name", u"title", u"introduction", u"rare", u"index", u"tip"});
     return vo;
 }
 

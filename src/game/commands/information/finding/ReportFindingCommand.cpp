@@ -1,0 +1,18 @@
+#include "game/commands/information/finding/ReportFindingCommand.h"
+
+#include "game/model/InformationModelLocator.h"
+#include "game/vo/information/finding/FindingSimpleVO.h"
+#include "game/vo/information/finding/FindingVO.h"
+
+namespace game::commands::information::finding {
+
+void ReportFindingCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data || !data->hasOwn(u"finding")) return;
+    using vo::information::finding::FindingSimpleVO;
+    const auto& model = model::InformationModelLocator::getInstance()->findingVO;
+    auto selected = FindingSimpleVO::getInstanceByObject(data->get(u"finding"));
+    model->updataFinding(FindingSimpleVO::getInstanceByObject(data->get(u"finding")));
+    model->selectFindingSimple(selected);
+}
+
+}  // namespace game::commands::information::finding

@@ -1,0 +1,69 @@
+#include "game/module/achievement/finding/FindingItem.h"
+
+#include "com/norrik/utils/MyString.h"
+#include "game/common/Constants.h"
+#include "game/components/Button.h"
+#include "game/components/velmarComponents/events/ItemRendererEvent.h"
+#include "game/display/GameTextField.h"
+#include "game/ui/Layout.h"
+#include "game/vo/information/finding/FindingClassVO.h"
+#include "rt/MouseEvent.h"
+
+namespace game::module::achievement::finding {
+
+using P = FindingItem;
+RT_DEFINE_CLASS(FindingItem, "game.module.achievement.finding.FindingItem") {
+    c.var(u"bg1", &P::bg1)
+        .var(u"bg2", &P::bg2)
+        .var(u"nameText", &P::nameText)
+        .var(u"numText", &P::numText)
+        .var(u"tipIcon", &P::tipIcon)
+        .constructible();
+}
+
+using components::velmarComponents::events::ItemRendererEvent;
+using vo::information::finding::FindingClassVO;
+
+FindingItem::FindingItem() {
+    setItemWidth(160);
+    setItemHeight(30);
+    ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"FindingItem")
+        .build(*this, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
+    _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
+    if (nameText) {
+        _listeners.add(*nameText, rt::MouseEvent::MOUSE_OVER, [this](rt::Event&) {
+            for (const auto& b : {bg1, bg2})
+                if (b) b->takeMouseOver();
+        });
+        _listeners.add(*nameText, rt::MouseEvent::MOUSE_OUT, [this](rt::Event&) {
+            for (const auto& b : {bg1, bg2})
+                if (b) b->takeMouseOut();
+        });
+    }
+}
+
+FindingItem::~FindingItem() { _listeners.clear(); }
+
+rt::Ref<FindingClassVO> FindingItem::findingClass() const { return data().as<FindingClassVO>(); }
+
+void FindingItem::setData(const rt::Value& value) {
+    ItemRendererBase::setData(value);
+    const auto cls = value.as<FindingClassVO>();
+    if (!cls) return;
+    if (nameText) nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cls->title, u"#"));
+    if (numText)
+        numText->setText(u"(" + rt::toString(rt::Value(cls->current())) + u"/" + rt::toString(rt::Value(cls->total)) + u")");
+    if (tipIcon && !cls->allReported()) tipIcon->setVisible(true);
+}
+
+void FindingItem::setSelected(bool value) {
+    for (const auto& b : {bg1, bg2})
+        if (b) b->setEnabled(!value);
+}
+
+void FindingItem::clickHandler(rt::MouseEvent&) {
+    if (!findingClass()) return;
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<FindingItem>())));
+}
+
+}  // namespace game::module::achievement::finding
