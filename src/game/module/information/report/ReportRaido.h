@@ -1,39 +1,21 @@
 #pragma once
-// One report filter choice: a radio button of the report tab's group labelled with the choice's
-// text. The choice whose label matches the tab's chosen one (or the first, while none is
-// chosen) is turned on and becomes the chosen one; a click turns it on and selects the row.
+// One report filter choice (an ItemRadioSimpleVO): a LabelRadioCell of the report tab's group
+// (ReportTab::group) remembering its choice in ReportTab::selectRadio.
 //
 // Layout: Information.xml "PublicMailUI/ReportList/itemRadioList" (itemStyle: the radio button's
 // style).
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-#include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButton;
-}
+#include "game/components/LabelRadioCell.h"
 
 namespace game::module::information::report {
 
-class ReportRaido : public components::velmarComponents::abstract::ItemRendererBase {
-    RT_CLASS(ReportRaido, components::velmarComponents::abstract::ItemRendererBase)
+class ReportRaido : public components::LabelRadioCell {
+    RT_CLASS(ReportRaido, components::LabelRadioCell)
 public:
     ReportRaido();
-    ~ReportRaido() override;
 
-    void setData(const rt::Value& value) override;
-    // A choice shows its state through its radio button only.
-    void setSelected(bool) override {}
-
-    const rt::Ref<components::RadioButton>& radio() const { return _local3; }
-
-private:
-    void clickHandler(rt::MouseEvent& e);
-
-    rt::Ref<components::RadioButton> _local3;
-    rt::Connections _listeners;  // the last member: it goes first
+protected:
+    rt::Ref<components::RadioButtonGroup> group(const vo::item::ItemRadioSimpleVO&) const override;
+    rt::Ref<vo::item::ItemRadioSimpleVO>* chosen() const override;
 };
 
 }  // namespace game::module::information::report
