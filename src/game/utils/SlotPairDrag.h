@@ -15,6 +15,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/utils/CellDrag.h"
+#include "game/vo/common/TipResultVO.h"
 #include "rt/Array.h"
 #include "rt/Connections.h"
 #include "rt/GlowFilter.h"
@@ -34,6 +35,20 @@ inline void glow(const rt::Ref<rt::DisplayObject>& area, bool on) {
     auto a = rt::make<rt::Array>();
     a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, on ? 1.0 : 0.0, 5, 5, 3, 3)));
     area->setFilters(a);
+}
+
+// Takes a slot's cell out of the tab: its glide stops and unlisten(cell) drops its listeners.
+template <class Cell, class Unlisten>
+void removeCell(rt::DisplayObjectContainer& tab, const rt::Ref<Cell>& cell, Unlisten&& unlisten) {
+    rt::tween::TweenLite::killTweensOf(cell);
+    unlisten(*cell);
+    tab.removeChild(cell);
+}
+
+// The warning of a tip text: the part after the separator where there are two, else the whole.
+inline rt::String warningOf(const rt::String& text) {
+    const auto parts = text.split(vo::common::TipResultVO::GAP);
+    return parts.size() == 2 ? parts[1] : text;
 }
 
 // f(cell, connections) on each grid cell (with the grid's connections) and each slot's cell

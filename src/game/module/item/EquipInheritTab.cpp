@@ -420,9 +420,7 @@ void EquipInheritTab::setInheritShip(const rt::Ref<EquipmentRoleSimpleVO>& equip
     if (!equip) return;
     if (auto old = slotItem(category)) {
         if (old == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(old);
-        unlisten(*old);
-        removeChild(old);
+        utils::slotPair::removeCell(*this, old, [this](EquipmentItem& c) { unlisten(c); });
     }
     const bool parent = category == PARENT_EQUIP;
     auto item = rt::make<EquipmentItem>();
@@ -453,9 +451,7 @@ void EquipInheritTab::emptySlot(const rt::String& category) {
     (parent ? _selectParentEquip : _selectChildEquip) = nullptr;
     if (auto item = slotItem(category)) {
         if (item == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(item);
-        unlisten(*item);
-        removeChild(item);
+        utils::slotPair::removeCell(*this, item, [this](EquipmentItem& c) { unlisten(c); });
     }
     setShown(parent ? _parentInheritObj : _childInheritObj, false);
     setShown(parent ? parentTextField : childTextField, true);
@@ -463,17 +459,12 @@ void EquipInheritTab::emptySlot(const rt::String& category) {
 
 void EquipInheritTab::clear() {
     for (const char16_t* category : {PARENT_EQUIP, CHILD_EQUIP})
-        while (auto item = slotItem(category)) {
-            rt::tween::TweenLite::killTweensOf(item);
-            unlisten(*item);
-            removeChild(item);
-        }
+        while (auto item = slotItem(category))
+            utils::slotPair::removeCell(*this, item, [this](EquipmentItem& c) { unlisten(c); });
 }
 
 void EquipInheritTab::setWarningTextByCategory(const rt::String& str, const rt::String& category) {
-    rt::String warning = str;
-    const auto parts = str.split(vo::common::TipResultVO::GAP);
-    if (parts.size() == 2) warning = parts[1];
+    const rt::String warning = utils::slotPair::warningOf(str);
     const bool parent = category == PARENT_EQUIP;
     setHtml(warningParentText, parent ? warning : rt::String());
     setHtml(warningChildText, parent ? rt::String() : warning);

@@ -282,9 +282,7 @@ void ShipInheritTab::setInheritShip(const rt::Ref<ShipSimpleVO>& ship, const rt:
     if (!ship) return;
     if (auto old = slotItem(category)) {
         if (old == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(old);
-        unlisten(*old);
-        removeChild(old);
+        game::utils::slotPair::removeCell(*this, old, [this](ShipItem& c) { unlisten(c); });
     }
     auto item = rt::make<ShipItem>();
     item->setData(rt::Value(ship));
@@ -318,9 +316,7 @@ void ShipInheritTab::emptySlot(const rt::String& category) {
     (parent ? _selectParentShip : _selectChildShip) = nullptr;
     if (auto item = slotItem(category)) {
         if (item == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(item);
-        unlisten(*item);
-        removeChild(item);
+        game::utils::slotPair::removeCell(*this, item, [this](ShipItem& c) { unlisten(c); });
     }
     setShown(parent ? _parentInheritShip : _childInheritShip, false);
     setShown(parent ? parentTextField : childTextField, true);
@@ -328,17 +324,12 @@ void ShipInheritTab::emptySlot(const rt::String& category) {
 
 void ShipInheritTab::clear() {
     for (const char16_t* category : {PARENT_SHIP, CHILD_SHIP})
-        while (auto item = slotItem(category)) {
-            rt::tween::TweenLite::killTweensOf(item);
-            unlisten(*item);
-            removeChild(item);
-        }
+        while (auto item = slotItem(category))
+            game::utils::slotPair::removeCell(*this, item, [this](ShipItem& c) { unlisten(c); });
 }
 
 void ShipInheritTab::setWarningTextByCategory(const rt::String& str, const rt::String& category) {
-    rt::String warning = str;
-    const auto parts = str.split(vo::common::TipResultVO::GAP);
-    if (parts.size() == 2) warning = parts[1];
+    const rt::String warning = game::utils::slotPair::warningOf(str);
     const bool parent = category == PARENT_SHIP;
     setHtml(warningParentText, parent ? warning : rt::String());
     setHtml(warningChildText, parent ? rt::String() : warning);
