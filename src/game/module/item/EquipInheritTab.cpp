@@ -35,6 +35,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
+#include "game/utils/SlotPairDrag.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/TipResultVO.h"
@@ -112,13 +113,7 @@ void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& tex
 
 rt::String decimal(double v) { return rt::numberToString(v); }
 
-// The slot hint, on at once (alpha 1) or off (alpha 0).
-void glow(const rt::Ref<rt::DisplayObject>& area, bool on) {
-    if (!area) return;
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, on ? 1.0 : 0.0, 5, 5, 3, 3)));
-    area->setFilters(a);
-}
+using utils::slotPair::glow;
 
 rt::Ref<EquipmentRoleSimpleVO> equipOf(const EquipmentItem* item) { return item ? item->equipment() : nullptr; }
 
@@ -322,7 +317,7 @@ void EquipInheritTab::setPageNum() {
 void EquipInheritTab::showPage() {
     // A cell of the page being replaced may be under way.
     if (_currentItem && inList(*_currentItem)) endDrag();
-    for (int i = 0; i < _list->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_list->getChildAt(i));
+    utils::slotPair::stopGlides(*this, *_list, {});
     _itemListeners.clear();
     _initpositionObj.clear();
     _list->setData(utils::PagesUtil::getCurrentPageData(_filtered ? _filtered : rt::make<HashMap>(), equipEachNum,
@@ -425,9 +420,7 @@ void EquipInheritTab::setInheritShip(const rt::Ref<EquipmentRoleSimpleVO>& equip
     if (!equip) return;
     if (auto old = slotItem(category)) {
         if (old == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(old);
-        unlisten(*old);
-        removeChild(old);
+        utils::slotPair::removeCell(*this, old, [this](EquipmentItem& c) { unlisten(c); });
     }
     const bool parent = category == PARENT_EQUIP;
     auto item = rt::make<EquipmentItem>();
@@ -458,9 +451,7 @@ void EquipInheritTab::emptySlot(const rt::String& category) {
     (parent ? _selectParentEquip : _selectChildEquip) = nullptr;
     if (auto item = slotItem(category)) {
         if (item == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(item);
-        unlisten(*item);
-        removeChild(item);
+        utils::slotPair::removeCell(*this, item, [this](EquipmentItem& c) { unlisten(c); });
     }
     setShown(parent ? _parentInheritObj : _childInheritObj, false);
     setShown(parent ? parentTextField : childTextField, true);
@@ -468,17 +459,12 @@ void EquipInheritTab::emptySlot(const rt::String& category) {
 
 void EquipInheritTab::clear() {
     for (const char16_t* category : {PARENT_EQUIP, CHILD_EQUIP})
-        while (auto item = slotItem(category)) {
-            rt::tween::TweenLite::killTweensOf(item);
-            unlisten(*item);
-            removeChild(item);
-        }
+        while (auto item = slotItem(category))
+            utils::slotPair::removeCell(*this, item, [this](EquipmentItem& c) { unlisten(c); });
 }
 
 void EquipInheritTab::setWarningTextByCategory(const rt::String& str, const rt::String& category) {
-    rt::String warning = str;
-    const auto parts = str.split(vo::common::TipResultVO::GAP);
-    if (parts.size() == 2) warning = parts[1];
+    const rt::String warning = utils::slotPair::warningOf(str);
     const bool parent = category == PARENT_EQUIP;
     setHtml(warningParentText, parent ? warning : rt::String());
     setHtml(warningChildText, parent ? rt::String() : warning);
@@ -677,30 +663,18 @@ void EquipInheritTab::closeHandler() {
 
 void EquipInheritTab::initEquipEvent() {
     _itemListeners.clear();
-    _initpositionObj.clear();
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto item = rt::as<EquipmentItem>(_list->getChildAt(i));
-        if (!item) continue;
-        _initpositionObj[item->name()] = {item->x(), item->y()};
-        item->clear();
-        listenToItem(*item, true);
-    }
+    utils::slotPair::takeHomes<EquipmentItem>(*_list, _initpositionObj,
+                                              [this](EquipmentItem& item) { listenToItem(item, true); });
 }
 
 void EquipInheritTab::listenToItem(EquipmentItem& item, bool withClick) {
-    auto& on = inList(item) ? _itemListeners : _slotListeners;
-    on.on(item, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDownHandler);
-    on.on(item, rt::MouseEvent::MOUSE_OVER, this, &T::mousOverHandler);
-    on.on(item, rt::MouseEvent::MOUSE_OUT, this, &T::mousOutHandler);
-    if (withClick) on.on(item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
+    utils::slotPair::listen(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
+                            &T::mousOverHandler, &T::mousOutHandler, &T::mouseClickHandler, withClick);
 }
 
 void EquipInheritTab::unlisten(EquipmentItem& item) {
-    auto& on = inList(item) ? _itemListeners : _slotListeners;
-    on.off(item, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDownHandler);
-    on.off(item, rt::MouseEvent::MOUSE_OVER, this, &T::mousOverHandler);
-    on.off(item, rt::MouseEvent::MOUSE_OUT, this, &T::mousOutHandler);
-    on.off(item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
+    utils::slotPair::unlisten(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
+                              &T::mousOverHandler, &T::mousOutHandler, &T::mouseClickHandler);
 }
 
 void EquipInheritTab::mouseDownHandler(rt::MouseEvent& e) {
@@ -708,73 +682,32 @@ void EquipInheritTab::mouseDownHandler(rt::MouseEvent& e) {
     if (!raw || _drag.cell()) return;
     auto item = raw->self<EquipmentItem>();
     options().removeEvent();
-    if (inList(*item)) {
-        setChildIndex(_list, numChildren() - 1);
-        _list->setChildIndex(item, _list->numChildren() - 1);
-    } else {
-        setChildIndex(item, numChildren() - 1);
-    }
     closeItemTip();
-    _drag.press(item);
-    auto& on = inList(*item) ? _itemListeners : _slotListeners;
-    on.off(*item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
-    on.on(*item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
-    // The release is heard on the stage, so a release off the pressed piece still ends its drag.
-    _dragListeners.clear();
-    rt::EventDispatcher* upOn = item.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
-    _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &T::mouseReleasedHandler);
+    const bool fromList = inList(*item);
+    utils::slotPair::press(*this, _list, item, fromList, _drag, fromList ? _itemListeners : _slotListeners, _dragListeners,
+                           &T::mouseClickHandler, &T::mouseReleasedHandler);
     _currentItem = item;
     clearMouseEvent(true);
 }
 
 void EquipInheritTab::clearMouseEvent(bool flag) {
-    auto each = [this](auto&& f) {
-        for (int i = 0; i < _list->numChildren(); ++i)
-            if (auto item = rt::as<EquipmentItem>(_list->getChildAt(i))) f(*item, _itemListeners);
-        for (const char16_t* category : {PARENT_EQUIP, CHILD_EQUIP})
-            if (auto item = slotItem(category)) f(*item, _slotListeners);
-    };
+    // No tool tip opens while a piece is dragged; they come back after.
+    utils::slotPair::eachCell<EquipmentItem>(*this, *_list, {PARENT_EQUIP, CHILD_EQUIP}, _itemListeners, _slotListeners,
+                                             [this, flag](EquipmentItem& item, rt::Connections& on) {
+                                                 utils::slotPair::tips(on, item, this, &T::mousOverHandler, &T::mousOutHandler,
+                                                                       !flag);
+                                             });
     if (!flag) {
-        each([this](EquipmentItem& item, rt::Connections& on) {
-            on.off(item, rt::MouseEvent::MOUSE_OVER, this, &T::mousOverHandler);
-            on.off(item, rt::MouseEvent::MOUSE_OUT, this, &T::mousOutHandler);
-            on.on(item, rt::MouseEvent::MOUSE_OVER, this, &T::mousOverHandler);
-            on.on(item, rt::MouseEvent::MOUSE_OUT, this, &T::mousOutHandler);
-        });
         glow(parentEquipItem, false);
         glow(childEquipItem, false);
         return;
     }
-    // No tool tip opens while a piece is dragged.
-    each([this](EquipmentItem& item, rt::Connections& on) {
-        on.off(item, rt::MouseEvent::MOUSE_OVER, this, &T::mousOverHandler);
-        on.off(item, rt::MouseEvent::MOUSE_OUT, this, &T::mousOutHandler);
-    });
     const auto dragged = equipOf(_currentItem.get());
     if (!dragged) return;
-    const auto& p = _selectParentEquip;
-    const auto& c = _selectChildEquip;
-    bool parentLit = false, childLit = false;
-    if (inList(*_currentItem)) {
-        if (p && !c) {
-            parentLit = true;
-            childLit = validPair(*p, *dragged);
-        } else if (!p && c) {
-            childLit = true;
-            parentLit = validPair(*dragged, *c);
-        } else if (!p && !c) {
-            parentLit = childLit = true;
-        } else {
-            parentLit = validPair(*dragged, *c);
-            childLit = validPair(*p, *dragged);
-        }
-    } else if (_currentItem == slotItem(PARENT_EQUIP)) {
-        parentLit = true;
-    } else if (_currentItem == slotItem(CHILD_EQUIP)) {
-        childLit = true;
-    }
+    const bool fromParent = _currentItem == slotItem(PARENT_EQUIP);
+    const auto [parentLit, childLit] =
+        utils::slotPair::glows(inList(*_currentItem), _selectParentEquip.get(), _selectChildEquip.get(), *dragged, fromParent,
+                               !fromParent && _currentItem == slotItem(CHILD_EQUIP), validPair);
     if (parentLit) glow(parentEquipItem, true);
     if (childLit) glow(childEquipItem, true);
 }
@@ -801,7 +734,8 @@ void EquipInheritTab::mouseReleasedHandler(rt::MouseEvent&) {
     const bool overChild = checkShip(CHILD_EQUIP);
     const bool isParent = !inList(*item) && samePiece(_selectParentEquip, equip) && item == slotItem(PARENT_EQUIP);
     const bool isChild = !inList(*item) && samePiece(_selectChildEquip, equip) && item == slotItem(CHILD_EQUIP);
-    if ((!overParent || isChild) && (!overChild || isParent)) {
+    const char16_t* onto = utils::slotPair::dropSlot(overParent, overChild, isParent, isChild, PARENT_EQUIP, CHILD_EQUIP);
+    if (!onto) {
         if (inList(*item)) {
             tweenLiteToInitPosition(item);
         } else if (isParent || isChild) {
@@ -816,7 +750,7 @@ void EquipInheritTab::mouseReleasedHandler(rt::MouseEvent&) {
         }
         return;
     }
-    checkMouseUpHandler(item, overParent && !isChild ? PARENT_EQUIP : CHILD_EQUIP);
+    checkMouseUpHandler(item, onto);
 }
 
 void EquipInheritTab::refuse(const rt::Ref<EquipmentItem>& item, const char16_t* tip, const char16_t* warning,
@@ -886,22 +820,11 @@ rt::String EquipInheritTab::getReverseCategory(const rt::String& category) {
 }
 
 void EquipInheritTab::tweenLiteToInitPosition(const rt::Ref<EquipmentItem>& item) {
-    double x = item->x(), y = item->y();
-    if (inList(*item)) {
-        auto home = _initpositionObj.find(item->name());
-        if (home == _initpositionObj.end()) return;
-        x = home->second.first;
-        y = home->second.second;
-    } else {
-        const auto& area = item->name() == PARENT_EQUIP ? parentEquipItem : childEquipItem;
-        if (!area) return;
-        x = area->x() + 1;
-        y = area->y() + 1;
-    }
     rt::Weak<EquipInheritTab> weak = self<EquipInheritTab>();
-    utils::CellDrag::returnHome(item, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), [weak] {
-        if (auto tab = weak.lock()) tab->onCompleteFun();
-    });
+    utils::slotPair::glideHome(item, inList(*item), _initpositionObj,
+                               item->name() == PARENT_EQUIP ? parentEquipItem : childEquipItem, 1, 1, [weak] {
+                                   if (auto tab = weak.lock()) tab->onCompleteFun();
+                               });
 }
 
 void EquipInheritTab::onCompleteFun() {
@@ -911,15 +834,8 @@ void EquipInheritTab::onCompleteFun() {
 }
 
 void EquipInheritTab::placeOptions(const EquipmentItem& item) {
-    const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
-    double x = (stage ? stage->mouseX() : 0) - mouseX() + item.x() + 50 - common::CommonNew::gameStageX();
-    double y = (stage ? stage->mouseY() : 0) - mouseY() + item.y() + 40 - common::CommonNew::gameStageY();
-    if (inList(item)) {
-        x += _list->x();
-        y += _list->y();
-    }
-    options().setOptionToPosition(rt::toInt32(x), rt::toInt32(y));
+    const auto [x, y] = utils::slotPair::optionsAt(*this, item, inList(item) ? _list.get() : nullptr);
+    options().setOptionToPosition(x, y);
 }
 
 void EquipInheritTab::mouseClickHandler(rt::MouseEvent& e) {
@@ -955,9 +871,7 @@ void EquipInheritTab::endDrag() {
     _dragListeners.clear();
     const bool under = _drag.cell() != nullptr;
     _drag.cancel();
-    for (int i = 0; i < _list->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_list->getChildAt(i));
-    for (const char16_t* category : {PARENT_EQUIP, CHILD_EQUIP})
-        if (auto item = slotItem(category)) rt::tween::TweenLite::killTweensOf(item);
+    utils::slotPair::stopGlides(*this, *_list, {PARENT_EQUIP, CHILD_EQUIP});
     _currentItem = nullptr;
     // The tips come back and the hints go.
     if (under) clearMouseEvent(false);

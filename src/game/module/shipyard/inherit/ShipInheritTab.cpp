@@ -34,6 +34,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/PagesUtil.h"
+#include "game/utils/SlotPairDrag.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
@@ -105,13 +106,7 @@ void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& tex
 
 rt::String decimal(double v) { return rt::numberToString(v); }
 
-// The slot highlight, on at once (alpha 1) or off (alpha 0).
-void glow(const rt::Ref<rt::DisplayObject>& area, bool on) {
-    if (!area) return;
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, on ? 1.0 : 0.0, 5, 5, 3, 3)));
-    area->setFilters(a);
-}
+using game::utils::slotPair::glow;
 
 rt::Ref<ShipSimpleVO> shipOf(const ShipItem* item) { return item ? item->data().as<ShipSimpleVO>() : nullptr; }
 
@@ -271,7 +266,7 @@ void ShipInheritTab::initShipListData() {
 void ShipInheritTab::showPage() {
     // A cell of the page being replaced may be under way.
     if (_currentItem && inList(*_currentItem)) endDrag();
-    for (int i = 0; i < _list->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_list->getChildAt(i));
+    game::utils::slotPair::stopGlides(*this, *_list, {});
     _list->setData(game::utils::PagesUtil::getCurrentPageData(_tempData, shipEachNum, _page->currentPage()));
     initShipEvent();
 }
@@ -287,9 +282,7 @@ void ShipInheritTab::setInheritShip(const rt::Ref<ShipSimpleVO>& ship, const rt:
     if (!ship) return;
     if (auto old = slotItem(category)) {
         if (old == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(old);
-        unlisten(*old);
-        removeChild(old);
+        game::utils::slotPair::removeCell(*this, old, [this](ShipItem& c) { unlisten(c); });
     }
     auto item = rt::make<ShipItem>();
     item->setData(rt::Value(ship));
@@ -323,9 +316,7 @@ void ShipInheritTab::emptySlot(const rt::String& category) {
     (parent ? _selectParentShip : _selectChildShip) = nullptr;
     if (auto item = slotItem(category)) {
         if (item == _currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(item);
-        unlisten(*item);
-        removeChild(item);
+        game::utils::slotPair::removeCell(*this, item, [this](ShipItem& c) { unlisten(c); });
     }
     setShown(parent ? _parentInheritShip : _childInheritShip, false);
     setShown(parent ? parentTextField : childTextField, true);
@@ -333,17 +324,12 @@ void ShipInheritTab::emptySlot(const rt::String& category) {
 
 void ShipInheritTab::clear() {
     for (const char16_t* category : {PARENT_SHIP, CHILD_SHIP})
-        while (auto item = slotItem(category)) {
-            rt::tween::TweenLite::killTweensOf(item);
-            unlisten(*item);
-            removeChild(item);
-        }
+        while (auto item = slotItem(category))
+            game::utils::slotPair::removeCell(*this, item, [this](ShipItem& c) { unlisten(c); });
 }
 
 void ShipInheritTab::setWarningTextByCategory(const rt::String& str, const rt::String& category) {
-    rt::String warning = str;
-    const auto parts = str.split(vo::common::TipResultVO::GAP);
-    if (parts.size() == 2) warning = parts[1];
+    const rt::String warning = game::utils::slotPair::warningOf(str);
     const bool parent = category == PARENT_SHIP;
     setHtml(warningParentText, parent ? warning : rt::String());
     setHtml(warningChildText, parent ? rt::String() : warning);
@@ -499,30 +485,17 @@ void ShipInheritTab::setInheritShips(const rt::Ref<game::utils::HashMap>& value)
 
 void ShipInheritTab::initShipEvent() {
     _itemListeners.clear();
-    _initpositionObj.clear();
-    for (int i = 0; i < _list->numChildren(); ++i) {
-        auto item = rt::as<ShipItem>(_list->getChildAt(i));
-        if (!item) continue;
-        _initpositionObj[item->name()] = {item->x(), item->y()};
-        item->clear();
-        listenToItem(*item, true);
-    }
+    game::utils::slotPair::takeHomes<ShipItem>(*_list, _initpositionObj, [this](ShipItem& item) { listenToItem(item, true); });
 }
 
 void ShipInheritTab::listenToItem(ShipItem& item, bool withClick) {
-    auto& on = inList(item) ? _itemListeners : _slotListeners;
-    on.on(item, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDownHandler);
-    on.on(item, rt::MouseEvent::MOUSE_OVER, this, &T::shipItemMouseOverHandler);
-    on.on(item, rt::MouseEvent::MOUSE_OUT, this, &T::shipItemMouseOutHandler);
-    if (withClick) on.on(item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
+    game::utils::slotPair::listen(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
+                                  &T::shipItemMouseOverHandler, &T::shipItemMouseOutHandler, &T::mouseClickHandler, withClick);
 }
 
 void ShipInheritTab::unlisten(ShipItem& item) {
-    auto& on = inList(item) ? _itemListeners : _slotListeners;
-    on.off(item, rt::MouseEvent::MOUSE_DOWN, this, &T::mouseDownHandler);
-    on.off(item, rt::MouseEvent::MOUSE_OVER, this, &T::shipItemMouseOverHandler);
-    on.off(item, rt::MouseEvent::MOUSE_OUT, this, &T::shipItemMouseOutHandler);
-    on.off(item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
+    game::utils::slotPair::unlisten(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
+                                    &T::shipItemMouseOverHandler, &T::shipItemMouseOutHandler, &T::mouseClickHandler);
 }
 
 void ShipInheritTab::mouseDownHandler(rt::MouseEvent& e) {
@@ -531,73 +504,34 @@ void ShipInheritTab::mouseDownHandler(rt::MouseEvent& e) {
     auto item = raw->self<ShipItem>();
     _currentItem = item;
     options().removeEvent();
-    if (inList(*item)) {
-        setChildIndex(_list, numChildren() - 1);
-        _list->setChildIndex(item, _list->numChildren() - 1);
-    } else {
-        setChildIndex(item, numChildren() - 1);
-    }
+    const bool fromList = inList(*item);
     closeShipTip();
     setShown(item->bg2, false);
-    _drag.press(item);
-    auto& on = inList(*item) ? _itemListeners : _slotListeners;
-    on.off(*item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
-    on.on(*item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
-    // The release is heard on the stage, so a release off the dragged cell still ends its drag.
-    _dragListeners.clear();
-    rt::EventDispatcher* upOn = item.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
-    _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &T::mouseReleasedHandler);
+    game::utils::slotPair::press(*this, _list, item, fromList, _drag, fromList ? _itemListeners : _slotListeners, _dragListeners,
+                                 &T::mouseClickHandler, &T::mouseReleasedHandler);
     clearMouseEvent(true);
 }
 
 void ShipInheritTab::clearMouseEvent(bool flag) {
-    auto each = [this](auto&& f) {
-        for (int i = 0; i < _list->numChildren(); ++i)
-            if (auto item = rt::as<ShipItem>(_list->getChildAt(i))) f(*item, _itemListeners);
-        for (const char16_t* category : {PARENT_SHIP, CHILD_SHIP})
-            if (auto item = slotItem(category)) f(*item, _slotListeners);
-    };
+    // No tool tip opens while a ship is dragged; they come back after.
+    game::utils::slotPair::eachCell<ShipItem>(*this, *_list, {PARENT_SHIP, CHILD_SHIP}, _itemListeners, _slotListeners,
+                                              [this, flag](ShipItem& item, rt::Connections& on) {
+                                                  game::utils::slotPair::tips(on, item, this, &T::shipItemMouseOverHandler,
+                                                                              &T::shipItemMouseOutHandler, !flag);
+                                              });
     if (!flag) {
-        each([this](ShipItem& item, rt::Connections& on) {
-            on.off(item, rt::MouseEvent::MOUSE_OVER, this, &T::shipItemMouseOverHandler);
-            on.off(item, rt::MouseEvent::MOUSE_OUT, this, &T::shipItemMouseOutHandler);
-            on.on(item, rt::MouseEvent::MOUSE_OVER, this, &T::shipItemMouseOverHandler);
-            on.on(item, rt::MouseEvent::MOUSE_OUT, this, &T::shipItemMouseOutHandler);
-        });
         glow(parentShipItem, false);
         glow(childShipItem, false);
         return;
     }
-    // No tool tip opens while a ship is dragged.
-    each([this](ShipItem& item, rt::Connections& on) {
-        on.off(item, rt::MouseEvent::MOUSE_OVER, this, &T::shipItemMouseOverHandler);
-        on.off(item, rt::MouseEvent::MOUSE_OUT, this, &T::shipItemMouseOutHandler);
-    });
     const auto dragged = shipOf(_currentItem.get());
     if (!dragged) return;
     const auto& p = _selectParentShip;
     const auto& c = _selectChildShip;
-    bool parentLit = false, childLit = false;
-    if (inList(*_currentItem)) {
-        if (p && !c) {
-            parentLit = true;
-            childLit = InheritRules::mayInherit(*p, *dragged);
-        } else if (!p && c) {
-            childLit = true;
-            parentLit = InheritRules::mayInherit(*dragged, *c);
-        } else if (!p && !c) {
-            parentLit = childLit = true;
-        } else {
-            parentLit = InheritRules::mayInherit(*dragged, *c);
-            childLit = InheritRules::mayInherit(*p, *dragged);
-        }
-    } else if (sameShip(p, dragged)) {
-        parentLit = true;
-    } else if (sameShip(c, dragged)) {
-        childLit = true;
-    }
+    const bool fromParent = sameShip(p, dragged);
+    const auto [parentLit, childLit] = game::utils::slotPair::glows(
+        inList(*_currentItem), p.get(), c.get(), *dragged, fromParent, !fromParent && sameShip(c, dragged),
+        [](const ShipSimpleVO& parent, const ShipSimpleVO& child) { return InheritRules::mayInherit(parent, child); });
     if (parentLit) glow(parentShipItem, true);
     if (childLit) glow(childShipItem, true);
 }
@@ -619,7 +553,8 @@ void ShipInheritTab::mouseReleasedHandler(rt::MouseEvent&) {
     const bool overChild = childShipItem && utils::CellDrag::hit(*childShipItem, x, y);
     const bool isParentShip = sameShip(_selectParentShip, ship) && item == slotItem(PARENT_SHIP);
     const bool isChildShip = sameShip(_selectChildShip, ship) && item == slotItem(CHILD_SHIP);
-    if ((!overParent || isChildShip) && (!overChild || isParentShip)) {
+    const char16_t* onto = game::utils::slotPair::dropSlot(overParent, overChild, isParentShip, isChildShip, PARENT_SHIP, CHILD_SHIP);
+    if (!onto) {
         if (inList(*item)) {
             tweenLiteToInitPosition(item);
         } else if (isParentShip || isChildShip) {
@@ -636,7 +571,7 @@ void ShipInheritTab::mouseReleasedHandler(rt::MouseEvent&) {
         }
         return;
     }
-    const rt::String category = overParent && !isChildShip ? PARENT_SHIP : CHILD_SHIP;
+    const rt::String category = onto;
     _tempCategory = category;
     checkMouseUpHandler(item, category);
 }
@@ -696,22 +631,11 @@ rt::String ShipInheritTab::getReverseCategory(const rt::String& category) {
 }
 
 void ShipInheritTab::tweenLiteToInitPosition(const rt::Ref<ShipItem>& item) {
-    double x = item->x(), y = item->y();
-    if (inList(*item)) {
-        auto home = _initpositionObj.find(item->name());
-        if (home == _initpositionObj.end()) return;
-        x = home->second.first;
-        y = home->second.second;
-    } else {
-        const auto& area = item->name() == PARENT_SHIP ? parentShipItem : childShipItem;
-        if (!area) return;
-        x = area->x() - 9;
-        y = area->y() - 5;
-    }
     rt::Weak<ShipInheritTab> weak = self<ShipInheritTab>();
-    utils::CellDrag::returnHome(item, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), [weak] {
-        if (auto tab = weak.lock()) tab->onCompleteFun();
-    });
+    game::utils::slotPair::glideHome(item, inList(*item), _initpositionObj,
+                                     item->name() == PARENT_SHIP ? parentShipItem : childShipItem, -9, -5, [weak] {
+                                         if (auto tab = weak.lock()) tab->onCompleteFun();
+                                     });
 }
 
 void ShipInheritTab::onCompleteFun() {
@@ -721,15 +645,8 @@ void ShipInheritTab::onCompleteFun() {
 }
 
 void ShipInheritTab::placeOptions(const ShipItem& item) {
-    const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
-    double x = (stage ? stage->mouseX() : 0) - mouseX() + item.x() + 50 - common::CommonNew::gameStageX();
-    double y = (stage ? stage->mouseY() : 0) - mouseY() + item.y() + 40 - common::CommonNew::gameStageY();
-    if (inList(item)) {
-        x += _list->x();
-        y += _list->y();
-    }
-    options().setOptionToPosition(rt::toInt32(x), rt::toInt32(y));
+    const auto [x, y] = game::utils::slotPair::optionsAt(*this, item, inList(item) ? _list.get() : nullptr);
+    options().setOptionToPosition(x, y);
 }
 
 void ShipInheritTab::mouseClickHandler(rt::MouseEvent& e) {
@@ -768,9 +685,7 @@ void ShipInheritTab::endDrag() {
     _dragListeners.clear();
     const bool under = _drag.cell() != nullptr;
     _drag.cancel();
-    for (int i = 0; i < _list->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_list->getChildAt(i));
-    for (const char16_t* category : {PARENT_SHIP, CHILD_SHIP})
-        if (auto item = slotItem(category)) rt::tween::TweenLite::killTweensOf(item);
+    game::utils::slotPair::stopGlides(*this, *_list, {PARENT_SHIP, CHILD_SHIP});
     _currentItem = nullptr;
     // The tips come back and the highlight goes.
     if (under) clearMouseEvent(false);
