@@ -175,7 +175,9 @@ TEST_F(TargetItemTest, TheCellsAttackGoesThroughTheChecksWithItsTail) {
     item->fireBtn()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(attacks.size(), 2u);
     item->embattleBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(game::module::story::StoryRaiderInfoPanel::getInstance()->shown().size(), 1u);
+    const auto raiders = game::module::story::StoryRaiderInfoPanel::existing();
+    ASSERT_TRUE(raiders);
+    EXPECT_EQ(raiders->target_id, 103u);
 }
 
 TEST_F(TargetItemTest, ATargetOfAnUnknownStoryShowsNameAndLevelOnly) {
