@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "game/module/story/QuickAttackPanel.h"
+#include "game/vo/story/TargetVO.h"
+#include "rt/Connections.h"
+#include "../module/WindowSkins.h"
+#include "../module/story/QuickAttackSkins.h"
+#include "assets/SymbolRegistry.h"
 
 #include <algorithm>
 
@@ -162,13 +167,13 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         {"", "TIP", false, false, {tip}},
         {"", "EXIT", false, false, {"alert.show:msg|OK|true|alert3"}},
         {"", "IGNORE", false, false, {}},
-        {"", "SUPPLY", false, false, {tip, "quick-attack panel closed", "dock supply panel asked"}},
+        {"", "SUPPLY", false, false, {tip, "dock supply panel asked"}},
         {"", "GOLD", false, false, {alert}},
         {"", "GOLD", true, false, {}},  // the QQ purchase (QQManagerTest)
         {"", "COIN", false, false, {tip, "coin dialog asked"}},
         {"", "REPUTATION", false, false, {tip}},
         {"", "MILITARY", false, false, {tip}},
-        {"", "SAILOR", false, false, {tip, "quick-attack panel closed", "showInn:sailorsTab"}},
+        {"", "SAILOR", false, false, {tip, "showInn:sailorsTab"}},
         {"", "SOMETHING", false, false, {alert}},
         {"", "", false, false, {alert}},
         {"ERROR_ACTION_CARGO_SPACES_CHANGE", "TIP", false, false,
@@ -212,11 +217,7 @@ TEST_F(ResponseManagerTest, ErrorReactionsByTypeAndAction) {
         advance(600);  // the feedback queue's pace: the last case's tip is over
         const std::size_t logsBefore = logLines().size();
         const std::size_t openersBefore = testsupport::openerCalls().size();
-        const std::size_t closesBefore = game::module::story::QuickAttackPanel::getInstance()->closes();
         auto got = reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
-        // The story's quick-attack panel is closed directly, after the tip.
-        if (game::module::story::QuickAttackPanel::getInstance()->closes() > closesBefore)
-            got.insert(got.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(got.size())), "quick-attack panel closed");
         // The inn is opened directly through its opener.
         const auto openers = testsupport::openerCalls();
         for (std::size_t i = openersBefore; i < openers.size(); ++i) got.push_back(openers[i]);
@@ -349,6 +350,36 @@ TEST_F(ResponseManagerTest, EveryReplyRefreshesTheHudItFinds) {
         }
     }
     ui->gameUI = nullptr;
+}
+
+// A supply or sailor shortage closes the story's open quick-attack panel directly.
+TEST_F(ResponseManagerTest, AShortageClosesTheOpenQuickAttackPanel) {
+    assets::SymbolRegistry::install();
+    auto config = rt::make<testsupport::FixtureConfig>();
+    game::common::CommonNew::config() = config;
+    testsupport::defineWindowSkins(*config);
+    testsupport::defineQuickAttackSkins();
+    using game::module::story::QuickAttackPanel;
+    for (const char* action : {"SUPPLY", "SAILOR", "TIP"}) {
+        QuickAttackPanel::showPanel(rt::make<game::vo::story::TargetVO>());
+        advance(1000);
+        const auto panel = QuickAttackPanel::existing();
+        ASSERT_TRUE(panel);
+        std::size_t closes = 0;
+        rt::Connections listeners;
+        listeners.add(*panel, game::module::SinglePanel1::RESET, [&closes](rt::Event&) { ++closes; });
+        auto e = rt::make<rt::DynObject>();
+        e->set(u"action", rt::String::fromUtf8(action));
+        e->set(u"message", u"msg");
+        auto obj = rt::make<rt::DynObject>();
+        obj->set(u"error", rt::Value(e));
+        reactions(rt::JSON::stringifyUtf8(rt::Value(obj)));
+        advance(1000);
+        EXPECT_EQ(closes, std::string(action) == "TIP" ? 0u : 1u) << action;
+        listeners.clear();
+        panel->closePanel();
+        advance(1000);
+    }
 }
 
 }  // namespace

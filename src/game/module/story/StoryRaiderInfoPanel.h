@@ -1,26 +1,72 @@
 #pragma once
-// The raider panel of a story target. So far it records the targets it was opened for (shown());
-// the panel itself comes with the story's raiders.
-#include <vector>
+// The raiders of a story target: other players' battles against it, one StoryRaiderItem row
+// each ("storyRaiderItem<index>": the name link "nameText", the force, the replay link
+// "linkText"). The rows follow StoryVO.raidersHashMap; each opening shows the map held then and
+// asks for the target's own raiders. A replay sends StoryRaiderEvent and closes the panel.
+// Layout: Story.xml "storyRaiderInfoPanel" (titleText, cancelBtn, list) and "storyRaiderItem".
+//
+//   StoryRaiderInfoPanel::showPanel(targetVO);
+#include <cstdint>
 
-#include "rt/Reflection.h"
-#include "rt/Singleton.h"
+#include "game/module/SinglePanel1.h"
+#include "rt/Connections.h"
 
+namespace rt {
+class MouseEvent;
+}
 namespace game::vo::story {
 class TargetVO;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::components {
+class Button;
+namespace velmarComponents {
+class List;
+namespace events {
+class ListEvent;
+}
+}  // namespace velmarComponents
+}  // namespace game::components
+namespace game::utils::bind {
+class BindUtils;
 }
 
 namespace game::module::story {
 
-class StoryRaiderInfoPanel : public rt::Object, public rt::Singleton<StoryRaiderInfoPanel> {
-    RT_CLASS(StoryRaiderInfoPanel, rt::Object)
+class StoryRaiderInfoPanel : public SinglePanel1, public rt::Singleton<StoryRaiderInfoPanel> {
+    RT_CLASS(StoryRaiderInfoPanel, SinglePanel1)
 public:
+    using rt::Singleton<StoryRaiderInfoPanel>::exists;
+    using rt::Singleton<StoryRaiderInfoPanel>::existing;
+
+    static void showPanel(const rt::Ref<vo::story::TargetVO>& target = nullptr);
+
     explicit StoryRaiderInfoPanel(Token);
-    static void showPanel(const rt::Ref<vo::story::TargetVO>& target);
-    const std::vector<rt::Ref<vo::story::TargetVO>>& shown() const { return _shown; }
+    void onCreated(Token);
+    ~StoryRaiderInfoPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
+
+    rt::Ref<components::Button> cancelBtn;
+    rt::Ref<display::GameTextField> titleText;
+    std::uint32_t target_id = 0;
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+
+protected:
+    void startup() override;
+    void reset() override;
+    void addToLayer() override;
 
 private:
-    std::vector<rt::Ref<vo::story::TargetVO>> _shown;
+    void freeList(const rt::Value& value);
+    void itemClick(components::velmarComponents::events::ListEvent& e);
+    void onClick(rt::MouseEvent& e);
+
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Ref<utils::bind::BindUtils> _raidersBind;
+    rt::Connections _shownListeners;
 };
 
 }  // namespace game::module::story

@@ -13,6 +13,7 @@
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/module/mainHarbor/NavigateShipSprite.h"
 #include "game/module/story/QuickAttackPanel.h"
+#include "QuickAttackSkins.h"
 #include "game/module/story/StoryManager.h"
 #include "game/module/story/StoryRaiderInfoPanel.h"
 #include "game/module/story/TargetItem.h"
@@ -153,9 +154,11 @@ TEST_F(TargetItemTest, TheQuickAttackButtonsPlaceAndGreyRule) {
     game::model::MainModelLocator::getInstance()->main->taskID(938);
     EXPECT_TRUE(item->getQuickButton());
     // Its click opens the quick-attack panel with the cell's target.
+    testsupport::defineQuickAttackSkins();
     item->quickAttackBtn()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    ASSERT_EQ(game::module::story::QuickAttackPanel::getInstance()->shown().size(), 1u);
-    EXPECT_EQ(game::module::story::QuickAttackPanel::getInstance()->shown()[0]->target_id, 103u);
+    const auto panel = game::module::story::QuickAttackPanel::existing();
+    ASSERT_TRUE(panel && panel->targetVO());
+    EXPECT_EQ(panel->targetVO()->target_id, 103u);
 }
 
 TEST_F(TargetItemTest, TheCellsAttackGoesThroughTheChecksWithItsTail) {
@@ -172,7 +175,9 @@ TEST_F(TargetItemTest, TheCellsAttackGoesThroughTheChecksWithItsTail) {
     item->fireBtn()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(attacks.size(), 2u);
     item->embattleBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(game::module::story::StoryRaiderInfoPanel::getInstance()->shown().size(), 1u);
+    const auto raiders = game::module::story::StoryRaiderInfoPanel::existing();
+    ASSERT_TRUE(raiders);
+    EXPECT_EQ(raiders->target_id, 103u);
 }
 
 TEST_F(TargetItemTest, ATargetOfAnUnknownStoryShowsNameAndLevelOnly) {
