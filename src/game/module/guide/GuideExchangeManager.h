@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -15,10 +16,12 @@ class Point;
 
 namespace game::module::guide {
 
-class GuideExchangeManager : public rt::Object, public rt::Singleton<GuideExchangeManager> {
+class GuideExchangeManager : public rt::Object, public rt::Singleton<GuideExchangeManager>,
+                             protected GuideSteps {
     RT_CLASS(GuideExchangeManager, rt::Object)
 public:
     explicit GuideExchangeManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
     bool isGotoGuideExchangeManager() const { return false; }

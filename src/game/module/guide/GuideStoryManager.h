@@ -3,6 +3,7 @@
 // reports to it; the steps come with the guide's story part.
 #include <cstdint>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -12,10 +13,12 @@ class TargetVO;
 
 namespace game::module::guide {
 
-class GuideStoryManager : public rt::Object, public rt::Singleton<GuideStoryManager> {
+class GuideStoryManager : public rt::Object, public rt::Singleton<GuideStoryManager>,
+                          protected GuideSteps {
     RT_CLASS(GuideStoryManager, rt::Object)
 public:
     explicit GuideStoryManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // The highest story id of the last story list.
     std::uint32_t newStoryId = 0;
