@@ -14,6 +14,7 @@ RT_DEFINE_CLASS(GuideItemsManager, "game.module.guide.GuideItemsManager") {}
 using common::WindowName;
 
 bool GuideItemsManager::isGotoGuideItemsManager() {
+    if (!ready()) return false;
     if (!windowStart()) return false;
     const auto items = window<item::IItem>();
     if (onTab(WindowName::ITEM_STRENGTHEN_TAB)) {

@@ -26,6 +26,7 @@ bool GuideMainTaskManager::selectedTaskAccepted() const {
 }
 
 bool GuideMainTaskManager::isGotoGuideMainTaskManager() {
+    if (!ready()) return false;
     const auto t = target();
     if (!t) {
         Log::print(this, u"isGotoGuideMainTaskManager1");

@@ -24,6 +24,11 @@ rt::String doubleGuideKey(std::int32_t taskID) { return rt::String(u"task_id") +
 
 void GuideSteps::init() { _main = model::MainModelLocator::getInstance()->main; }
 
+bool GuideSteps::ready() {
+    if (!_main) init();
+    return _main != nullptr;
+}
+
 rt::Ref<vo::guide::GuideTragetVO> GuideSteps::target() { return GuideManager::getInstance()->currentGuideTarget(); }
 
 void GuideSteps::hideGuide() {

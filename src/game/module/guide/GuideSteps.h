@@ -36,6 +36,9 @@ class GuideSteps {
 protected:
     // Takes the main model (MainModelLocator's main).
     void init();
+    // Whether the main model is there (taken again when it came after the step was made); a
+    // step does nothing without it.
+    bool ready();
 
     // The guide manager's current target, or null.
     static rt::Ref<vo::guide::GuideTragetVO> target();

@@ -64,6 +64,7 @@ bool GuideStoryManager::listShows(std::uint32_t storyID) const {
 }
 
 bool GuideStoryManager::isGotoGuideStoryManager() {
+    if (!ready()) return false;
     _storyTargetID = GuideManager::getInstance()->getStroyTargetIDByTaskID(_main->taskID());
     storyTargetVO = nullptr;
     if (_storyTargetID != 0) {
