@@ -4,15 +4,18 @@
 // with the tasks and guide.
 #include <cstdint>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
 
-class GuideDiscoverManager : public rt::Object, public rt::Singleton<GuideDiscoverManager> {
+class GuideDiscoverManager : public rt::Object, public rt::Singleton<GuideDiscoverManager>,
+                             protected GuideSteps {
     RT_CLASS(GuideDiscoverManager, rt::Object)
 public:
     explicit GuideDiscoverManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
     bool isGotoGuideDiscoverManager() const { return false; }

@@ -1,11 +1,16 @@
 #pragma once
-// The new-player guide's exchange steps. So far the figures its trading steps read of the market
-// (exchangeProfit, exchangeSpecial), the sailing arrow, and a record of the other calls made to it
-// (calls(), one name per call); the steps come with the guide's exchange part.
+// The new-player guide's trading steps, for a task whose target is the exchange tab: from the
+// hold's gain (exchangeProfit) and what the harbour still sells (exchangeSpecial) it sends the
+// player to the exchange to buy or sell, or out of the harbour to sea, pointing at the city's or
+// harbour's placements, the exchange window's one-click buttons ("040244" purchase, "040245"
+// sale) or, on the world map, the harbour to sail to ("040258"). Without exchange information
+// (hasExchangeInfo false; after sailExchangeScene until the next reply) it sends the player to the
+// exchange. The calls the features make on it are recorded (calls(), one name per call).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -13,35 +18,55 @@ namespace rt {
 class Point;
 }
 
+namespace game::vo::exchange {
+class ExchangeInfoVO;
+}
+
 namespace game::module::guide {
 
-class GuideExchangeManager : public rt::Object, public rt::Singleton<GuideExchangeManager> {
+class GuideExchangeManager : public rt::Object, public rt::Singleton<GuideExchangeManager>,
+                             protected GuideSteps {
     RT_CLASS(GuideExchangeManager, rt::Object)
 public:
     explicit GuideExchangeManager(Token) {}
+    void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
-    bool isGotoGuideExchangeManager() const { return false; }
+    // A guide target on the exchange tab.
+    bool isGuideExchange() const;
+    // Whether the trading step is the guide's step (then it has pointed or handed it on).
+    bool isGotoGuideExchangeManager();
 
-    // The guide's trading step, run by the trading tab after each new exchange information.
-    void guideExchangeTab() { _calls.push_back("guideExchangeTab"); }
-    // Hides the guide's sailing arrow.
-    void hideNavigateGuide() { _calls.push_back("hideNavigateGuide"); }
-    // The step that leads the player to sail to the harbour of the exchange information.
-    void sailExchangeScene() { _calls.push_back("sailExchangeScene"); }
+    // The exchange window's step, run by the trading tab after each new exchange information.
+    void guideExchangeTab();
+    // Hides the guide's sailing arrow (the sailing scene with no window, on a sailing or trading
+    // target).
+    void hideNavigateGuide();
+    // Back in the harbour from another scene: the exchange information held now counts as none
+    // (until the next one arrives; the model keeps it) and the way into the city is shown.
+    void sailExchangeScene();
     // The sailing arrow at a stage point (the guide's arrow 4 with the text "040258").
     void guideSailHarborScene(const rt::Ref<rt::Point>& p);
+    // Whether the main model holds exchange information.
+    bool hasExchangeInfo() const;
     // The hold's gain at the current market: the sum of (price - cost) x amount over its goods;
-    // -1 without market data, 0 with an empty hold.
+    // -1 without exchange information (ask hasExchangeInfo: a real loss of 1 reads the same), 0
+    // with no or an empty hold. Summed in 64 bits, clamped to the 32-bit range.
     std::int32_t exchangeProfit() const;
     // What is left to buy at the current market: the sum of max_quantity - quantity over its
-    // specialties; -1 without market data.
+    // specialties; -1 without exchange information, 0 without specialties.
     std::int32_t exchangeSpecial() const;
 
     const std::vector<std::string>& calls() const { return _calls; }
 
 private:
+    void guideExchangeMainCity();
+    void guideExchangeMainHarbor();
+    // The guide document's placement of that key shown (label: the caller, for the log).
+    static void showPlacement(const rt::String& key, const char16_t* label);
+
     std::vector<std::string> _calls;
+    // The exchange information held at the last return to the harbour (read as none).
+    rt::Ref<vo::exchange::ExchangeInfoVO> _staleInfo;
 };
 
 }  // namespace game::module::guide

@@ -5,16 +5,19 @@
 // tasks and guide.
 #include <cstddef>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Point.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
 
-class GuideFleetManager : public rt::Object, public rt::Singleton<GuideFleetManager> {
+class GuideFleetManager : public rt::Object, public rt::Singleton<GuideFleetManager>,
+                          protected GuideSteps {
     RT_CLASS(GuideFleetManager, rt::Object)
 public:
     explicit GuideFleetManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
     bool isGotoGuideFleetManager() const { return false; }

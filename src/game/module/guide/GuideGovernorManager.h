@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -14,10 +15,12 @@ class Point;
 
 namespace game::module::guide {
 
-class GuideGovernorManager : public rt::Object, public rt::Singleton<GuideGovernorManager> {
+class GuideGovernorManager : public rt::Object, public rt::Singleton<GuideGovernorManager>,
+                             protected GuideSteps {
     RT_CLASS(GuideGovernorManager, rt::Object)
 public:
     explicit GuideGovernorManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step; never yet.
     bool isGotoGuideGovernorManager() const { return false; }

@@ -4,15 +4,18 @@
 // tasks and guide.
 #include <cstdint>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
 
-class GuideInnManager : public rt::Object, public rt::Singleton<GuideInnManager> {
+class GuideInnManager : public rt::Object, public rt::Singleton<GuideInnManager>,
+                        protected GuideSteps {
     RT_CLASS(GuideInnManager, rt::Object)
 public:
     explicit GuideInnManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
     bool isGotoGuideInnManager() const { return false; }

@@ -1,28 +1,37 @@
 #pragma once
-// The new-player guide's steps in the task window. So far it counts the profession tab's reports
-// that a profession task was accepted (hideGuideProfessionAccept), takes no step (the guide
-// manager's chain asks it first and goes on) and points nowhere; the steps come with the
-// feature guide steps.
+// The new-player guide's steps in the task window, asked first of the feature guide steps: the
+// main tab's hand-in button ("040235") once the task can be handed in, and the profession tab,
+// where the guide waits on the accept button (the tab points itself) and goes once the
+// selected profession task is accepted (a free one; a paid one leaves the guide waiting).
 #include <cstdint>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
 
-class GuideMainTaskManager : public rt::Object, public rt::Singleton<GuideMainTaskManager> {
+class GuideMainTaskManager : public rt::Object, public rt::Singleton<GuideMainTaskManager>,
+                             protected GuideSteps {
     RT_CLASS(GuideMainTaskManager, rt::Object)
 public:
     explicit GuideMainTaskManager(Token) {}
+    void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step; never yet.
-    bool isGotoGuideMainTaskManager() const { return false; }
-
-    // The profession tab accepted a task: the guide's arrow on its accept button may go.
+    // Whether the task window's step is the guide's step (then it has pointed or hidden it).
+    bool isGotoGuideMainTaskManager();
+    // Hides the guide when its target is the main tab (or it has none).
+    void guideMainTaskHide();
+    // The profession tab accepted a task: hides the guide when its target is the profession tab
+    // (or it has none).
     void hideGuideProfessionAccept();
+    // How many acceptances the profession tab reported.
     std::uint32_t professionAcceptHidden() const { return _professionAcceptHidden; }
 
 private:
+    // The task window's selected profession task is accepted and free.
+    bool selectedTaskAccepted() const;
+
     std::uint32_t _professionAcceptHidden = 0;
 };
 

@@ -3,15 +3,18 @@
 // purchase it was told of and counts the pay panels it was asked to point at; the steps come with the tasks and guide.
 #include <cstdint>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
 
-class GuideShipYardManager : public rt::Object, public rt::Singleton<GuideShipYardManager> {
+class GuideShipYardManager : public rt::Object, public rt::Singleton<GuideShipYardManager>,
+                             protected GuideSteps {
     RT_CLASS(GuideShipYardManager, rt::Object)
 public:
     explicit GuideShipYardManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
     bool isGotoGuideShipYardManager() const { return false; }

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
 namespace game::module::guide {
 
-class GuideSkillManager : public rt::Object, public rt::Singleton<GuideSkillManager> {
+class GuideSkillManager : public rt::Object, public rt::Singleton<GuideSkillManager>,
+                          protected GuideSteps {
     RT_CLASS(GuideSkillManager, rt::Object)
 public:
     explicit GuideSkillManager(Token) {}
+    void onCreated(Token) { init(); }
 
     // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
     bool isGotoGuideSkillManager() const { return false; }
