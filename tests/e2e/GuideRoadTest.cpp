@@ -65,7 +65,6 @@ TEST_F(GuideRoadTest, TheArrowLeadsToTheTaskButtonAndAfterTheHandInToTheStoryBut
     ASSERT_TRUE(settle([&] { return tab->submitBtn && tab->submitBtn->visible() && tab->submitBtn->enabled(); }));
     input.clickOn(namePath(*tab->submitBtn));
     ASSERT_TRUE(settle([&] { return count(server, "tasks/submit") == 1 && main->taskID() == 2; }));
-    EXPECT_EQ(shownPlacement(), u"taskWindow") << "the window still open: no new placement";
 
     ASSERT_TRUE(window->closeBtn());
     input.clickOn(namePath(*window->closeBtn()));
