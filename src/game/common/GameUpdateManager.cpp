@@ -102,7 +102,7 @@ void GameUpdateManager::onRoleUpdate(const rt::Ref<vo::main::RoleVO>& value) {
             if (vo.peerage_level != _peerageLevel) {
                 _peerageLevel = vo.peerage_level;
                 _effects.emplace_back(u"peerages");
-                if (const auto& ui = Common::ui()) module::gameUI::showPeeragesUpdate(u"peeragesUpdatePanel");
+                if (Common::ui()) module::gameUI::showPeeragesUpdate(u"peeragesUpdatePanel");
             }
         } else {
             _peerageKnown = true;

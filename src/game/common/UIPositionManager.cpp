@@ -201,7 +201,6 @@ double UIPositionManager::storyTargetListX() { return std::floor(W() - 147 * Com
 
 void UIPositionManager::initStoryHandler(const rt::Ref<rt::Array>& arr) {
     if (empty(arr)) return;
-    const double t = Common::story_target_scale();
     background(at(arr, 0));
     designOrigin(at(arr, 1));
     auto topBar = at(arr, 2);

@@ -192,8 +192,6 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
 void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     auto data = event.data.as<rt::DynObject>();
     if (!data) return;
-    State& s = state();
-    auto& nb = s.neighbours;
     auto& locator = model::MainModelLocator::getInstance();
     const rt::String action = rt::toString(data->get(u"action"));
     auto has = [&](const char16_t* key) { return data->hasOwn(key); };
