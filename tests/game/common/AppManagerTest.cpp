@@ -306,7 +306,7 @@ TEST_F(AppManagerTest, PanelsAndTipsWithTheLargestScaleTwo) {
         EXPECT_TRUE(tip->mouseEnabled());
         EXPECT_EQ(tip->parent(), ui->topLayer);
         EXPECT_EQ(dim->parent() == ui->topLayer, flag);
-        if (flag) EXPECT_EQ(ui->topLayer->getChildIndex(dim), 0);
+        if (flag) { EXPECT_EQ(ui->topLayer->getChildIndex(dim), 0); }
     }
     advance(600);
     EXPECT_NEAR(dim->alpha(), 0.7, 1e-9);

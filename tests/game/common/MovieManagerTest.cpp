@@ -175,7 +175,7 @@ TEST_P(MovieManagerBuildTest, TheLinesPlayInTurnWhileTheVeilLiftsAndTheHudComesB
                                 Sample{13550, true, "Line three", 60, 60}, Sample{15000, true, "Line three", 60, 60}}) {
             to(s.t);
             EXPECT_EQ(clip()->visible(), s.visible) << s.t;
-            if (s.visible) EXPECT_EQ(clipText(), s.text) << s.t;
+            if (s.visible) { EXPECT_EQ(clipText(), s.text) << s.t; }
             EXPECT_GE(clip()->currentFrame(), s.lowFrame) << s.t;
             EXPECT_LE(clip()->currentFrame(), s.highFrame) << s.t;
             EXPECT_EQ(static_cast<bool>(view(u"skipTxt")), s.t >= 5000) << s.t;

@@ -474,8 +474,9 @@ TEST_F(UIManagerTest, RepeatedSwitchesAreHeldBackAndTheLastRunsLater) {
             m->switchScene(a, SceneName::MAIN_CITY);
         }
         EXPECT_EQ(sceneName(), c.atOnce);
-        if (std::string(c.atOnce) == "a")
+        if (std::string(c.atOnce) == "a") {
             EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_return");
+        }
         advance(400);
         EXPECT_EQ(sceneName(), c.later);
         EXPECT_EQ(mainVO()->nowScene(),
@@ -536,7 +537,7 @@ TEST_F(UIManagerTest, ANonzeroStateLeavesTheHUDAlone) {
     advance(1000);
     // The cool-down list reads the role panel on every review (the task target's place).
     for (const auto& call : hud->calls)
-        if (call != "getRoleInfo") EXPECT_EQ(call.rfind("setMouse", 0), 0u) << call;
+        if (call != "getRoleInfo") { EXPECT_EQ(call.rfind("setMouse", 0), 0u) << call; }
 }
 
 TEST_F(UIManagerTest, TheSameStorySwitchCompletesAtOnce) {

@@ -84,8 +84,9 @@ TEST_F(GuideHooksTest, TheCloseButtonsSpot) {
         view->setX(30);
         view->setY(50);
         expectAt(window->closeBtnPoint(), {520, 90});
-        if (!rt::as<tests::HookedWindow>(view))
+        if (!rt::as<tests::HookedWindow>(view)) {
             EXPECT_FALSE(window->getTabBtnPointByName(WindowName::FLEET_FORMATION_TAB)) << "no tabs, no tab point";
+        }
     }
 }
 

@@ -337,7 +337,7 @@ TEST_F(MailboxCommandsTest, EmptyPagesAndThePageFixOfEachList) {
         EXPECT_EQ(c.page().pageNum(), c.pages);
         EXPECT_EQ(c.total(), 0);
         EXPECT_EQ(static_cast<bool>(c.page().dataList()), c.map);
-        if (c.map) EXPECT_EQ(c.page().dataList()->length(), 0);
+        if (c.map) { EXPECT_EQ(c.page().dataList()->length(), 0); }
         if (*c.resultText) {
             ASSERT_TRUE(waitForCalls("feedback"));
             const auto results = callsNamed("feedback");

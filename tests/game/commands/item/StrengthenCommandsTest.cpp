@@ -161,7 +161,7 @@ TEST_F(StrengthenCommandsTest, OnlyAFailedEnhancementAsksForTheCoolDownsOnce) {
         if (c.reloads) replyTo("role/cd", GameReply().result());
         MvcEventDispatcher::dispatchEvent(Constants::MN_ITEM, c.event());
         ASSERT_TRUE(waitForCalls("reply", ++handled));
-        if (c.reloads) ASSERT_TRUE(waitForCalls("reply", ++handled));
+        if (c.reloads) { ASSERT_TRUE(waitForCalls("reply", ++handled)); }
         settle();
         advance(300);
         EXPECT_EQ(cdRequests() - before, c.reloads);

@@ -211,7 +211,7 @@ TEST_F(AutoTradeTest, RoutesPointTheirWayAndLinesSpanTheirHarbours) {
         EXPECT_DOUBLE_EQ(line->x(), t->x) << "the line lies at its target";
         EXPECT_DOUBLE_EQ(line->y(), t->y);
         EXPECT_NEAR(line->scaleX(), c.length, 1e-6) << "its width, set before the turn";
-        if (c.length > 0) EXPECT_NEAR(line->rotation(), c.angle, 1e-6);
+        if (c.length > 0) { EXPECT_NEAR(line->rotation(), c.angle, 1e-6); }
     }
     // No start, no target or no point: no line and no code.
     for (const char* row : {R"({"id":1,"harbor_start_id":0,"harbor_target_id":2})",

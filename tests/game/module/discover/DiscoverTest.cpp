@@ -189,7 +189,7 @@ TEST_F(DiscoverTest, TheVoyageChecksTheModeTheMapAndTheSureFind) {
         sail();
         EXPECT_EQ(voyages, c.voyage[0] ? std::vector<std::string>{c.voyage} : std::vector<std::string>{});
         EXPECT_EQ(alerts().size() > alertsBefore, c.alert);
-        if (c.alert) EXPECT_NE(alerts().back().find("[110521]"), std::string::npos);
+        if (c.alert) { EXPECT_NE(alerts().back().find("[110521]"), std::string::npos); }
         const auto purchase = game::module::gameUI::TreasureMapCertainPanel::existing();
         EXPECT_EQ(purchase && purchase->isShow(), c.purchase);
         if (purchase && purchase->isShow()) purchase->closePanel();

@@ -210,7 +210,7 @@ TEST_F(GameUITest, TheInterfaceAnswersThroughIGameUI) {
         SCOPED_TRACE(a.id);
         auto got = ui.getBottomPointById(a.id, true);
         ASSERT_EQ(got == nullptr, a.expected == nullptr);
-        if (got) EXPECT_EQ(std::make_pair(got->x, got->y), std::make_pair(a.expected->x, a.expected->y));
+        if (got) { EXPECT_EQ(std::make_pair(got->x, got->y), std::make_pair(a.expected->x, a.expected->y)); }
     }
 
     // The boss pairs: (true, false) keeps what was shown. The boss widget shows only for a

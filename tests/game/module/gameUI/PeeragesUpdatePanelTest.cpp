@@ -146,7 +146,7 @@ TEST_F(PeeragesUpdatePanelTest, ThePhasesTimesAt24FramesASecond) {
         advance((s.at - now) * 1000);
         now = s.at;
         EXPECT_EQ(state(panel), s.state) << "at " << s.at << " s";
-        if (s.at == 2.6) EXPECT_TRUE(panel->titleText->visible()) << "the second phase began at 2.5 s";
+        if (s.at == 2.6) { EXPECT_TRUE(panel->titleText->visible()) << "the second phase began at 2.5 s"; }
     }
     input().clickOn(u"view3Layer.peeragesUpdatePanel.backUpBtn");
     EXPECT_FALSE(panel->parent());

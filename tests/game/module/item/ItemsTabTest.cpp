@@ -194,7 +194,7 @@ TEST_F(ItemsTabTest, TheEquipmentPagesOfTwelve) {
         EXPECT_EQ(tab->page()->pageNum(), c.pages);
         EXPECT_EQ(tab->page()->currentPage(), 1);
         EXPECT_EQ(listed().size(), c.cells);
-        if (c.cells > 0) EXPECT_TRUE(tab->sellBtn->visible()) << "the picked equipment can be sold";
+        if (c.cells > 0) { EXPECT_TRUE(tab->sellBtn->visible()) << "the picked equipment can be sold"; }
         EXPECT_FALSE(tab->checkBox->visible());
     }
 }
@@ -444,7 +444,7 @@ TEST_F(ItemsTabTest, TheDetailsOfEachKind) {
         category(c.category);
         ASSERT_NE(shown(), "none");
         EXPECT_EQ(tab->nameText->text().toUtf8(), c.title);
-        if (!c.info.empty()) EXPECT_EQ(tab->infoText->htmlText().toUtf8(), c.info);
+        if (!c.info.empty()) { EXPECT_EQ(tab->infoText->htmlText().toUtf8(), c.info); }
         EXPECT_EQ(tab->requireLevelText->text().toUtf8(), c.requireLevel);
         EXPECT_EQ(tab->typeText->text().toUtf8(), c.type);
         EXPECT_EQ(tab->integrateText->htmlText().toUtf8(), c.count);

@@ -703,7 +703,7 @@ TEST_F(StrengthenTabTest, TheFormationPictureOfTheChosenShip) {
         EXPECT_EQ(count, n == 2 || n == 5 ? 1u : 0u);
         const auto grey = game::effects::ASStyle::GRAY_FILTER()->values();
         const auto filter = count ? filters->get(0).as<rt::ColorMatrixFilter>() : nullptr;
-        if (n == 2) EXPECT_TRUE(filter && filter->values() == grey) << "closed: grey";
+        if (n == 2) { EXPECT_TRUE(filter && filter->values() == grey) << "closed: grey"; }
         if (n == 5) {
             ASSERT_TRUE(filter);
             EXPECT_NE(filter->values(), grey);

@@ -249,7 +249,7 @@ TEST_F(ShipCreateTabTest, ADesignGivesItsSlotsInKindOrderAndThePreviewOfItsBuilt
         EXPECT_EQ(tab->createBtn->visible(), c.create);
         EXPECT_EQ(tab->confirmReCreateBtn->visible(), c.reCreate);
         EXPECT_EQ(tab->createAvailable(), c.reCreate);
-        if (c.reCreate) EXPECT_EQ(html(tab->priceText), c.price);
+        if (c.reCreate) { EXPECT_EQ(html(tab->priceText), c.price); }
     }
     // The built stuffs of the last re-constructable design lie faded on their slots.
     showDesign(R"("available": false, "price_coins": 10000, "sails": 1, "space": 1, "current_weight": 120,
@@ -595,7 +595,7 @@ TEST_F(ShipCreateTabTest, APointerDragDropsOnAFittingSlotAndGlowsOnlyTheSlotsItM
         input().move(p.x, p.y);
         input().press(p.x, p.y);
         advance(20);
-        if (*id == 'b') EXPECT_EQ(glowing(), (std::vector<bool>{false, false, false, false}));
+        if (*id == 'b') { EXPECT_EQ(glowing(), (std::vector<bool>{false, false, false, false})); }
         auto over = at(*slotCell(*id == 'a' ? 2 : 0), 10, 10);
         input().move(over.x, over.y);
         input().release(over.x, over.y);

@@ -305,7 +305,7 @@ TEST_F(SkillsTabTest, EachTabChecksItsOwnQueue) {
         advance(100);
         EXPECT_EQ(studies.size(), c.sent ? 1u : 0u);
         EXPECT_TRUE(t->upgradeBtn->visible());
-        if (!c.sent) EXPECT_FALSE(t->cancleAutoBtn->visible());
+        if (!c.sent) { EXPECT_FALSE(t->cancleAutoBtn->visible()); }
         t->hide();
         advance(1000);
         drop(t);

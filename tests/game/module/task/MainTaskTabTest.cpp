@@ -158,7 +158,7 @@ TEST_F(MainTaskTabTest, TheButtonsAndWarningFollowTheStatusAndTheLevel) {
         show("[" + c.task + "]");
         EXPECT_EQ(tab->acceptBtn->visible(), c.accept);
         EXPECT_EQ(tab->submitBtn->visible(), c.submit);
-        if (c.submit) EXPECT_EQ(tab->submitBtn->enabled(), c.submitEnabled);
+        if (c.submit) { EXPECT_EQ(tab->submitBtn->enabled(), c.submitEnabled); }
         EXPECT_EQ(tab->turnInBtn->visible(), c.turnIn);
         EXPECT_EQ(tab->woringText->text(), c.warning);
         EXPECT_EQ(static_cast<bool>(tab->getSubmitBtnPoint()), c.submit && c.submitEnabled);

@@ -279,7 +279,7 @@ TEST_F(ProfessionTaskTabTest, TheDetailFollowsTheStatusTheLevelAndTheRank) {
         ASSERT_EQ(model()->selectedTask()->role_task_id, u"a");
         EXPECT_EQ(on(tab->acceptBtn), c.accept);
         EXPECT_EQ(on(tab->submitBtn), c.submit);
-        if (c.submit) EXPECT_EQ(tab->submitBtn->enabled(), c.submitEnabled);
+        if (c.submit) { EXPECT_EQ(tab->submitBtn->enabled(), c.submitEnabled); }
         EXPECT_EQ(on(tab->turnInBtn), c.turnIn);
         EXPECT_EQ(on(tab->goldTaskBtn), c.gold);
         EXPECT_EQ(on(tab->taskOk), c.ok);
@@ -288,8 +288,8 @@ TEST_F(ProfessionTaskTabTest, TheDetailFollowsTheStatusTheLevelAndTheRank) {
         EXPECT_EQ(tab->targets->text(), c.targets);
         EXPECT_EQ(tab->professionNeedText->text(), u"Take it up");
         const double end = tab->targets->x() + tab->targets->textWidth();
-        if (c.ok || c.no) EXPECT_EQ((c.ok ? tab->taskOk : tab->taskNo)->x(), end + 10);
-        if (c.turnIn) EXPECT_EQ(tab->turnInBtn->x(), end + 40);
+        if (c.ok || c.no) { EXPECT_EQ((c.ok ? tab->taskOk : tab->taskNo)->x(), end + 10); }
+        if (c.turnIn) { EXPECT_EQ(tab->turnInBtn->x(), end + 40); }
         const rt::Ref<game::components::Button> guided = std::string(c.guide) == "accept"   ? tab->acceptBtn
                                                          : std::string(c.guide) == "submit" ? tab->submitBtn
                                                          : std::string(c.guide) == "turnIn" ? tab->turnInBtn
