@@ -15,13 +15,7 @@
 namespace game::commands::item::strengthen {
 
 void DegradeEquipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful) {
-        reloadCoolDownsOnEnhanceFailure(data);
-        return;
-    }
-    storeSuccessFigures(data);
-    if (!data || !data->hasOwn(u"equipment")) return;
-    auto eq = vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(data->get(u"equipment"));
+    auto eq = equipmentOfReply(isSuccessful, data);
     if (!eq) return;
     replaceOwnedEquipment(eq);
     model::MainModelLocator::getInstance()->main->selectedEquipments(eq);

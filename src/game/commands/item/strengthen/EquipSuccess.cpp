@@ -55,4 +55,14 @@ void reloadCoolDownsOnEnhanceFailure(const rt::Ref<rt::DynObject>& reply) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::role::GetCDListEvent>());
 }
 
+rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipmentOfReply(bool isSuccessful, const rt::Ref<rt::DynObject>& reply) {
+    if (!isSuccessful) {
+        reloadCoolDownsOnEnhanceFailure(reply);
+        return nullptr;
+    }
+    storeSuccessFigures(reply);
+    if (!reply || !reply->hasOwn(u"equipment")) return nullptr;
+    return vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(reply->get(u"equipment"));
+}
+
 }  // namespace game::commands::item::strengthen

@@ -24,5 +24,9 @@ void publishOwnedEquipment();
 std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq);
 // "ERROR_EQUITMENT_ENHANCE_FAILED" (exactly): the cool-down list is fetched again on "main".
 void reloadCoolDownsOnEnhanceFailure(const rt::Ref<rt::DynObject>& reply);
+// The common start of a strengthening or degrading reply: a failure reloads the cool-downs as
+// above, a success stores its figures; gives the reply's "equipment" (null on a failure or
+// without one).
+rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipmentOfReply(bool isSuccessful, const rt::Ref<rt::DynObject>& reply);
 
 }  // namespace game::commands::item::strengthen

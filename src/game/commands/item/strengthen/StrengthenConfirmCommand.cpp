@@ -12,13 +12,7 @@ namespace game::commands::item::strengthen {
 using module::item::StrengthenTab;
 
 void StrengthenConfirmCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful) {
-        reloadCoolDownsOnEnhanceFailure(data);
-        return;
-    }
-    storeSuccessFigures(data);
-    if (!data || !data->hasOwn(u"equipment")) return;
-    auto eq = vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(data->get(u"equipment"));
+    auto eq = equipmentOfReply(isSuccessful, data);
     if (!eq) return;
     const std::int64_t newLevel = eq->level;
     const std::int64_t oldLevel = replaceInOwnedEquipment(eq);
