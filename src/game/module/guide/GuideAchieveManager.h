@@ -1,9 +1,14 @@
 #pragma once
-// The new-player guide's steps in the achievement window. So far it takes no step (the guide
-// manager's chain asks it first and goes on); the steps come with the feature guide steps.
+// The new-player guide's step in the achievement window: on the miracle catalogue ("findingTab",
+// the target's tab and the shown one) the arrow goes to its report button ("040243"); without
+// the button the guide is hidden and the chain goes on.
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+
+namespace rt {
+class Point;
+}
 
 namespace game::module::guide {
 
@@ -14,8 +19,11 @@ public:
     explicit GuideAchieveManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step; never yet.
-    bool isGotoGuideAchieveManager() const { return false; }
+    // Whether the achievement window's step is the guide's step (then it has pointed).
+    bool isGotoGuideAchieveManager();
+    // As the discovery steps' operations of the same names.
+    void hideDiscoverGuide();
+    void guideScene(const rt::Ref<rt::Point>& p);
 };
 
 }  // namespace game::module::guide

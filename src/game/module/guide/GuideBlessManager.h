@@ -1,6 +1,7 @@
 #pragma once
-// The new-player guide's steps in the church's blessings. So far it takes no step (the guide
-// manager's chain asks it first and goes on); the steps come with the feature guide steps.
+// The new-player guide's step in the church's blessings ("blessTab", the target's tab and the
+// shown one): the arrow goes to the first priest ("040253"); without the church loaded or a
+// priest shown the chain goes on.
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -14,8 +15,10 @@ public:
     explicit GuideBlessManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step; never yet.
-    bool isGotoGuideBlessManager() const { return false; }
+    // Whether the blessing step is the guide's step (then it has pointed).
+    bool isGotoGuideBlessManager();
+    // As the discovery steps' operation of the same name.
+    void hideDiscoverGuide();
 };
 
 }  // namespace game::module::guide

@@ -1,6 +1,8 @@
 #pragma once
-// The new-player guide's steps in the corsair window. So far it takes no step (the guide manager's
-// chain asks it first and goes on); the steps come with the feature guide steps.
+// The new-player guide's step in the corsair scene (a target of scene "131" without a tab, the
+// scene shown with no window): the arrow goes to the first wanted corsair's attack button
+// ("040266"). The step is the scene's with or without that point; without the scene loaded the
+// chain goes on.
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -14,8 +16,8 @@ public:
     explicit GuideCorsairManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step; never yet.
-    bool isGotoGuideCorsairManager() const { return false; }
+    // Whether the corsair scene's step is the guide's step.
+    bool isGotoGuideCorsairManager();
 };
 
 }  // namespace game::module::guide

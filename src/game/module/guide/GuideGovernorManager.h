@@ -1,7 +1,10 @@
 #pragma once
-// The new-player guide's governor steps. So far the investment step's pointer: the investment
-// tab hands it the stage point of its invest button once an amount is typed, and a record of the
-// calls made to it (calls(), one line per call); the steps come with the guide's governor part.
+// The new-player guide's steps in the governor window, on the tab that is both the target's and
+// the shown one: the promotion button ("040247"), the peerages' report button ("040246"), the
+// harbour arena's fight button ("040249") and the investment tab's input field ("040277", the
+// horizontal arrow). The step is the tab's with or without a point. Once an amount is typed,
+// the investment tab hands its invest button to guideInvest ("040248") and its input gives no
+// point, so the chain leaves that arrow in place.
 #include <string>
 #include <vector>
 
@@ -22,10 +25,11 @@ public:
     explicit GuideGovernorManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step; never yet.
-    bool isGotoGuideGovernorManager() const { return false; }
+    // Whether a governor tab's step is the guide's step.
+    bool isGotoGuideGovernorManager();
 
-    // The investment step: point at the invest button (p null: the button is hidden).
+    // The investment step: point at the invest button p, while the investment tab is the
+    // target's and the shown one (p null points nothing).
     void guideInvest(const rt::Ref<rt::Point>& p);
 
     // "guideInvest:<x>,<y>" or "guideInvest:null", in call order.
