@@ -43,7 +43,7 @@ public:
     // Hides the guide when there is no target or the discovery scene's own step is shown (the
     // scene with no window, a target of scene "4" and no tab); otherwise leaves it.
     void hideDiscoverGuide();
-    // How often the discovery scene asked for that.
+    // How often it was asked (the achievement and church steps' operations of that name come here).
     std::uint32_t discoverGuideHidden() const { return _discoverGuideHidden; }
 
     // The guide's arrow (direction 3, the vertical arrow, "040201") at the point p, its
