@@ -290,4 +290,94 @@ TEST_F(GuideWindowStepsTest, TheFleetTabsRepointAndTheCaptainDragShowsItsDrop) {
     EXPECT_EQ(arrow(), "");
 }
 
+TEST_F(GuideWindowStepsTest, TheShipyardsSteps) {
+    const auto market = rt::make<game::vo::shipyard::ShipsVO>();
+    game::model::ShipyardModelLocator::getInstance()->sellShips = market;
+    struct Case {
+        const char* name;
+        const char* tab;
+        const char* own;
+        bool selected;  // a market ship (building tab) or the main model's ship (refit tab)
+        bool points;
+        bool answer;
+        std::string arrow;
+    };
+    const Case cases[] = {
+        {"building, nothing selected", "shipBuildingTab", "shipBuildingTab", false, true, false, ""},
+        {"building", "shipBuildingTab", "shipBuildingTab", true, true, true, "70,1|040270|3|2"},
+        {"refit, no ship", "shipReformTab", "shipReformTab", false, true, false, ""},
+        {"refit", "shipReformTab", "shipReformTab", true, true, true, "80,1|040276|3|2"},
+        {"refit under the cabins window", "shipReformTab", "SpacesWindow", true, true, false, ""},
+        {"construction", "shipCreateTab", "shipCreateTab", false, true, true, "90,1|040268|4|1"},
+        {"construction, no stuff", "shipCreateTab", "shipCreateTab", false, false, true, ""},
+        {"inheritance", "shipInheritTab", "shipInheritTab", true, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        task(30, c.tab);
+        auto w = rt::make<ShipyardWindow>();
+        w->points = c.points;
+        market->selectedShip(c.selected ? rt::make<game::vo::shipyard::ShipSimpleVO>() : nullptr);
+        main->selectShip(c.selected ? rt::make<game::vo::shipyard::ShipSimpleVO>() : nullptr);
+        open(w, c.own, c.tab);
+        watch->take();
+        EXPECT_EQ(GuideShipYardManager::getInstance()->isGotoGuideShipYardManager(), c.answer);
+        EXPECT_EQ(arrow(), c.arrow);
+    }
+    // Without a target the guide is hidden.
+    GuideManager::getInstance()->currentGuideTarget(nullptr);
+    const int before = hides();
+    EXPECT_FALSE(GuideShipYardManager::getInstance()->isGotoGuideShipYardManager());
+    EXPECT_EQ(hides(), before + 1);
+}
+
+TEST_F(GuideWindowStepsTest, TheEnhancementPurchaseIsRememberedAndHandsTheTaskToTheFleet) {
+    const auto& yard = GuideShipYardManager::getInstance();
+    const auto stored = [] {
+        return game::utils::SharedObjectManager::read(Common::sharedObjectKey(), Common::uid(), u"doubleGuide",
+                                                      u"task_id265", 0);
+    };
+    // Another task's purchase, or the enhancement task's without a guide target: nothing stored.
+    task(30, "shipBuildingTab");
+    yard->checkTask(30);
+    GuideManager::getInstance()->currentGuideTarget(nullptr);
+    yard->checkTask(265);
+    EXPECT_TRUE(stored().isNullish());
+    EXPECT_FALSE(GuideShipYardManager::read());
+
+    // Task 265 in the shipyard's building tab: the buy button until the purchase...
+    task(265, "shipBuildingTab", R"(<fleet taskID="265" targetID="1"/>)");
+    auto market = rt::make<game::vo::shipyard::ShipsVO>();
+    market->selectedShip(rt::make<game::vo::shipyard::ShipSimpleVO>());
+    game::model::ShipyardModelLocator::getInstance()->sellShips = market;
+    main->selectShip(rt::make<game::vo::shipyard::ShipSimpleVO>());
+    auto shipyardWindow = rt::make<ShipyardWindow>();
+    open(shipyardWindow, "shipBuildingTab", "shipBuildingTab");
+    watch->take();
+    EXPECT_TRUE(yard->isGotoGuideShipYardManager());
+    EXPECT_EQ(arrow(), "70,1|040270|3|2");
+    // ...whose confirmation hides the arrow on the buy button.
+    int before = hides();
+    yard->guideShipBuyConfirmPanel();
+    EXPECT_EQ(hides(), before + 1);
+
+    yard->checkTask(265);
+    EXPECT_TRUE(rt::toBoolean(stored()));
+    EXPECT_TRUE(GuideShipYardManager::read());
+    // Now the target is the fleet's enhancement tab even in the shipyard; there the fleet's step
+    // finds nothing of its own and the shipyard's tabs no longer match.
+    EXPECT_FALSE(yard->isGotoGuideShipYardManager());
+    EXPECT_EQ(GuideManager::getInstance()->currentGuideTarget()->tab, u"enhanceTab");
+    EXPECT_EQ(arrow(), "");
+    // In the fleet's enhancement tab the fleet's step points.
+    auto fleetWindow = rt::make<FleetWindow>();
+    open(fleetWindow, "enhanceTab", "enhanceTab");
+    EXPECT_TRUE(yard->isGotoGuideShipYardManager());
+    EXPECT_EQ(arrow(), "50,1|040267|3|2");
+    // The confirmation elsewhere leaves the guide alone.
+    before = hides();
+    yard->guideShipBuyConfirmPanel();
+    EXPECT_EQ(hides(), before);
+}
+
 }  // namespace guidewindowstepstest
