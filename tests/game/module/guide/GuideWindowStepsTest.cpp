@@ -380,4 +380,61 @@ TEST_F(GuideWindowStepsTest, TheEnhancementPurchaseIsRememberedAndHandsTheTaskTo
     EXPECT_EQ(hides(), before);
 }
 
+TEST_F(GuideWindowStepsTest, TheSkillsWindowsSteps) {
+    const auto skill = [](std::uint32_t id) {
+        auto s = rt::make<game::vo::skills::SkillVO>();
+        s->skill_id = id;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        const char* tab;    // the target's tab
+        const char* shown;  // the shown panel
+        std::uint32_t level;
+        std::uint32_t selected;  // 0: none
+        bool items;
+        bool answer;
+        std::string arrow;
+    };
+    const Case cases[] = {
+        {"nothing selected", "tradeTab", "tradeTab", 0, 0, true, true, "7,2|040273|3|2"},
+        {"nothing selected, no item", "tradeTab", "tradeTab", 0, 0, false, false, ""},
+        {"the guide's skill selected", "tradeTab", "tradeTab", 0, 7, true, true, "100,2|040242|3|2"},
+        {"the guide's skill selected, to a level", "tradeTab", "tradeTab", 3, 7, true, true, "100,2|040286|3|2"},
+        {"another skill selected", "tradeTab", "tradeTab", 0, 8, true, true, "7,2|040273|3|2"},
+        {"another tab of the window shown", "tradeTab", "battleTab", 0, 0, true, true, "7,2|040273|3|2"},
+        {"another tab shown, a skill selected", "tradeTab", "battleTab", 0, 7, true, false, ""},
+        {"another window", "tradeTab", "strengthenTab", 0, 0, true, false, ""},
+        {"a target outside the window", "strengthenTab", "tradeTab", 0, 0, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        task(12, c.tab, "<skill taskID=\"12\" targetID=\"7\" level=\"" + std::to_string(c.level) + "\"/>");
+        auto w = rt::make<SkillsWindow>();
+        w->items = c.items;
+        main->selectedSkill(c.selected ? skill(c.selected) : nullptr);
+        open(w, "skillsWindow", c.shown);
+        watch->take();
+        EXPECT_EQ(GuideSkillManager::getInstance()->isGotoGuideSkillManager(), c.answer);
+        EXPECT_EQ(arrow(), c.arrow);
+    }
+}
+
+TEST_F(GuideWindowStepsTest, SelectingASkillMovesTheArrow) {
+    const auto& skills = GuideSkillManager::getInstance();
+    task(12, "tradeTab", R"(<skill taskID="12" targetID="7" level="0"/>)");
+    open(rt::make<SkillsWindow>(), "skillsWindow", "tradeTab");
+    main->selectedSkill(nullptr);
+    EXPECT_TRUE(skills->isGotoGuideSkillManager());
+    EXPECT_EQ(arrow(), "7,2|040273|3|2");
+    EXPECT_TRUE(skills->guideConfirmBySkill(7));
+    EXPECT_EQ(arrow(), "100,2|040242|3|2");
+    EXPECT_TRUE(skills->guideConfirmBySkill(9));
+    EXPECT_EQ(arrow(), "7,2|040273|3|2");
+    // Without a window nothing is pointed at.
+    main->nowWindow(rt::Value());
+    EXPECT_FALSE(skills->guideConfirmBySkill(7));
+    EXPECT_EQ(arrow(), "");
+}
+
 }  // namespace guidewindowstepstest
