@@ -437,4 +437,56 @@ TEST_F(GuideWindowStepsTest, SelectingASkillMovesTheArrow) {
     EXPECT_EQ(arrow(), "");
 }
 
+TEST_F(GuideWindowStepsTest, TheInnsStepsAndTheRecruitButtonOnceOffersArrive) {
+    auto info = rt::make<game::vo::inn::InnInfoVO>();
+    game::model::InnModelLocator::getInstance()->innInfo = info;
+    const auto offers = [](int n) {
+        auto map = rt::make<game::utils::HashMap>();
+        for (int i = 0; i < n; ++i) map->add(rt::Value(i));
+        return map;
+    };
+    struct Case {
+        const char* name;
+        const char* tab;
+        int offered;  // -1: no list
+        bool points;
+        bool answer;
+        std::string arrow;
+    };
+    const Case cases[] = {
+        {"partners, no list", "partnerTab", -1, true, true, "110,3|040251|3|2"},
+        {"partners, an empty list", "partnerTab", 0, true, true, "110,3|040251|3|2"},
+        {"partners offered", "partnerTab", 2, true, false, ""},
+        {"partners, no refresh button", "partnerTab", 0, false, true, ""},
+        {"sailors", "sailorsTab", -1, true, true, "130,3|040252|3|2"},
+        {"the bar girl", "BargirlTab", -1, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        task(40, c.tab);
+        info->recruitPartnerHashMap(c.offered < 0 ? nullptr : offers(c.offered));
+        auto w = rt::make<InnWindow>();
+        w->points = c.points;
+        open(w, "innWindow", c.tab);
+        watch->take();
+        EXPECT_EQ(GuideInnManager::getInstance()->isGotoGuideInnManager(), c.answer);
+        EXPECT_EQ(arrow(), c.arrow);
+    }
+    // The offered partners arrive: the arrow moves to the recruit button; not without a list or
+    // on another tab.
+    const auto& inn = GuideInnManager::getInstance();
+    task(40, "partnerTab");
+    open(rt::make<InnWindow>(), "innWindow", "partnerTab");
+    info->recruitPartnerHashMap(nullptr);
+    inn->hideGuideRefreshPartner();
+    EXPECT_EQ(arrow(), "");
+    info->recruitPartnerHashMap(offers(1));
+    inn->hideGuideRefreshPartner();
+    EXPECT_EQ(arrow(), "120,3|040250|4|1");
+    task(40, "sailorsTab");
+    open(rt::make<InnWindow>(), "innWindow", "sailorsTab");
+    inn->hideGuideRefreshPartner();
+    EXPECT_EQ(arrow(), "");
+}
+
 }  // namespace guidewindowstepstest
