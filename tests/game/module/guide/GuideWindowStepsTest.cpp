@@ -489,4 +489,41 @@ TEST_F(GuideWindowStepsTest, TheInnsStepsAndTheRecruitButtonOnceOffersArrive) {
     EXPECT_EQ(arrow(), "");
 }
 
+TEST_F(GuideWindowStepsTest, ThePartnersWindowsSteps) {
+    auto partners = rt::make<game::vo::partners::PartnersVO>();
+    game::model::PartnersModelLocator::getInstance()->partnersVO = partners;
+    struct Case {
+        const char* name;
+        std::int32_t task;
+        const char* tab;
+        bool selected;  // a partner is selected
+        bool posts;     // the posts are there
+        bool points;
+        bool answer;
+        std::string arrow;
+    };
+    const Case cases[] = {
+        {"training, none selected", 50, "trainingTab", false, true, true, false, ""},
+        {"training", 50, "trainingTab", true, false, true, true, "150,4|040234|3|2"},
+        {"training in the potential task", 1114, "trainingTab", true, false, true, true, "160,4|040287|3|2"},
+        {"training, no button", 1114, "trainingTab", true, false, false, true, ""},
+        {"posts", 50, "postTab", false, true, true, true, "140,4|040272|3|2"},
+        {"posts, no button", 50, "postTab", false, true, false, true, ""},
+        {"posts not there", 50, "postTab", true, false, true, false, ""},
+        {"another tab", 50, "captainTab", true, true, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        task(c.task, c.tab);
+        partners->seletePartner(c.selected ? rt::make<game::vo::partners::PartnerSimpleVO>() : nullptr);
+        partners->jobsHashMap(c.posts ? rt::make<game::utils::HashMap>() : nullptr);
+        auto w = rt::make<PartnersWindow>();
+        w->points = c.points;
+        open(w, "partnersWindow", c.tab);
+        watch->take();
+        EXPECT_EQ(GuidePartnersManager::getInstance()->isGotoGuidePartnersManager(), c.answer);
+        EXPECT_EQ(arrow(), c.arrow);
+    }
+}
+
 }  // namespace guidewindowstepstest
