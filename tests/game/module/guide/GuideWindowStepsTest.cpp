@@ -526,4 +526,52 @@ TEST_F(GuideWindowStepsTest, ThePartnersWindowsSteps) {
     }
 }
 
+TEST_F(GuideWindowStepsTest, TheCoinSupplyStepAndTheBuyCoinsControl) {
+    const auto& role = GuideRoleInfoManager::getInstance();
+    struct Case {
+        const char* name;
+        const char* tab;
+        bool window;
+        const char* shown;
+        bool answer;
+        int hides;
+    };
+    // No coin supply panel: the step hides the guide and is still taken.
+    const Case cases[] = {
+        {"the coin supply panel without its OK button", "supplyCoinsWindow", true, "supplyCoinsWindow", true, 1},
+        {"another panel shown", "supplyCoinsWindow", true, "itemWindow", false, 0},
+        {"no window", "supplyCoinsWindow", false, "supplyCoinsWindow", false, 0},
+        {"another target", "itemWindow", true, "supplyCoinsWindow", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        task(60, c.tab);
+        main->nowWindow(rt::Value());
+        if (c.window) open(rt::make<game::module::Module>(), "supplyCoinsWindow", c.shown);
+        else main->nowPanelName(rt::String::fromUtf8(c.shown));
+        watch->take();
+        const int before = hides();
+        EXPECT_EQ(role->isGotoGuideRoleInfoManager(), c.answer);
+        EXPECT_EQ(hides() - before, c.hides);
+        EXPECT_EQ(arrow(), "");
+    }
+    GuideManager::getInstance()->currentGuideTarget(nullptr);
+    int before = hides();
+    EXPECT_FALSE(role->isGotoGuideRoleInfoManager());
+    EXPECT_EQ(hides(), before + 1);
+
+    // The buy-coins control hides the guide only when it is the target and no window is open.
+    task(60, "left_top_buy_coin");
+    main->nowWindow(rt::Value());
+    before = hides();
+    role->hideGuideRoleInfoAddCoin();
+    EXPECT_EQ(hides(), before + 1);
+    open(rt::make<game::module::Module>(), "itemWindow", "itemWindow");
+    role->hideGuideRoleInfoAddCoin();
+    task(60, "itemWindow");
+    main->nowWindow(rt::Value());
+    role->hideGuideRoleInfoAddCoin();
+    EXPECT_EQ(hides(), before + 1);
+}
+
 }  // namespace guidewindowstepstest
