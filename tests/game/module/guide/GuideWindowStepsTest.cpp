@@ -40,6 +40,8 @@
 #include "rt/DynObject.h"
 #include "rt/Point.h"
 #include "support/GuideWatch.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 #include "support/UiFixture.h"
 
 namespace guidewindowstepstest {
@@ -572,6 +574,36 @@ TEST_F(GuideWindowStepsTest, TheCoinSupplyStepAndTheBuyCoinsControl) {
     main->nowWindow(rt::Value());
     role->hideGuideRoleInfoAddCoin();
     EXPECT_EQ(hides(), before + 1);
+}
+
+TEST_F(GuideWindowStepsTest, TheBundledGuideDocumentGuidesTheFormationAndTheSkill) {
+    const std::string bundled =
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Guide.xml");
+    const auto target = [&](std::int32_t id, const char16_t* tab) {
+        testsupport::installGuideDocument(bundled);
+        main->taskID(id);
+        auto t = rt::make<game::vo::guide::GuideTragetVO>();
+        t->id = id;
+        t->scene = u"2";
+        t->tab = tab;
+        GuideManager::getInstance()->currentGuideTarget(t);
+    };
+    const auto& guide = GuideManager::getInstance();
+    target(5, u"tradeTab");
+    EXPECT_NE(guide->getStrengthenLevelDictByTaskID(4), 0u) << "the strengthen task wants a level";
+    EXPECT_NE(guide->getFleetTargetIDByTaskID(20), 0u);
+    open(rt::make<SkillsWindow>(), "skillsWindow", "tradeTab");
+    main->selectedSkill(nullptr);
+    EXPECT_TRUE(GuideSkillManager::getInstance()->isGotoGuideSkillManager());
+    const std::string skill = std::to_string(guide->getSkillTargetIDByTaskID(5));
+    EXPECT_EQ(arrow(), skill + ",2|040273|3|2");
+    EXPECT_TRUE(GuideSkillManager::getInstance()->guideConfirmBySkill(guide->getSkillTargetIDByTaskID(5)));
+    EXPECT_EQ(arrow(), "100,2|040286|3|2") << "the skill task names a level";
+
+    target(20, u"formationTab");
+    open(rt::make<FleetWindow>(), "formationTab", "formationTab");
+    EXPECT_TRUE(GuideFleetManager::getInstance()->isGotoGuideFleetManager());
+    EXPECT_EQ(arrow(), "30,1|040236|3|2");
 }
 
 }  // namespace guidewindowstepstest
