@@ -23,7 +23,7 @@ public:
 
     // Whether the partners window's step is the guide's step (then it has pointed).
     bool isGotoGuidePartnersManager();
-    // Kept for the partner tabs' calls; the partners window has no refresh step.
+    // Does nothing: the partners window has no refresh step of its own.
     void hideGuideRefreshPartner() {}
 };
 
