@@ -1,7 +1,8 @@
 #pragma once
-// The new-player guide's steps in the inn. So far it counts the partner tab's reports that
-// candidates are shown (hideGuideRefreshPartner) and points nowhere; the steps come with the
-// tasks and guide.
+// The new-player guide's steps in the inn: in the partner tab the refresh button while no
+// partner is offered ("040251"), then, when the partner tab reports the offered partners
+// (hideGuideRefreshPartner), the recruit button ("040250", horizontal); in the sailors tab the
+// enlist button ("040252").
 #include <cstdint>
 
 #include "game/module/guide/GuideSteps.h"
@@ -17,10 +18,11 @@ public:
     explicit GuideInnManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
-    bool isGotoGuideInnManager() const { return false; }
+    // Whether the inn's step is the guide's step (then it has pointed).
+    bool isGotoGuideInnManager();
 
-    // The partner tab shows candidates: the guide's arrow may move on from the refresh button.
+    // The partner tab shows offered partners: the arrow moves on from the refresh button to the
+    // recruit button.
     void hideGuideRefreshPartner();
     std::uint32_t refreshPartnerHidden() const { return _refreshPartnerHidden; }
 

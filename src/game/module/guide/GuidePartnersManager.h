@@ -1,6 +1,10 @@
 #pragma once
-// The new-player guide's steps in the partners window. So far it takes no step (the guide manager's
-// chain asks it first and goes on); the steps come with the feature guide steps.
+// The new-player guide's steps in the partners window: in the training tab, once a partner is
+// selected, the potential button during task 1114 ("040287") and the training button in any
+// other task ("040234"); in the post tab, once the posts are there, the automatic posting button
+// ("040272").
+#include <cstdint>
+
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -11,11 +15,16 @@ class GuidePartnersManager : public rt::Object, public rt::Singleton<GuidePartne
                              protected GuideSteps {
     RT_CLASS(GuidePartnersManager, rt::Object)
 public:
+    // The task whose training step is the potential button.
+    static constexpr std::int32_t TASK_POTENTIAL_ID = 1114;
+
     explicit GuidePartnersManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step; never yet.
-    bool isGotoGuidePartnersManager() const { return false; }
+    // Whether the partners window's step is the guide's step (then it has pointed).
+    bool isGotoGuidePartnersManager();
+    // Does nothing: the partners window has no refresh step of its own.
+    void hideGuideRefreshPartner() {}
 };
 
 }  // namespace game::module::guide

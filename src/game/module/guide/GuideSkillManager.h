@@ -1,7 +1,9 @@
 #pragma once
-// The new-player guide's skill steps in the skills window. So far it records the skills the
-// window reports as shown (confirmed(), in order) and points nowhere; the steps come with the
-// tasks and guide.
+// The new-player guide's steps in the skills window: the guide task's skill (the guide
+// document's skill rows) is pointed at in the shown tab ("040273"); once it is the selected
+// skill, the study button ("040286" when the task names a level, else "040242"); another
+// selected skill points back at the guide's. The skills tab calls guideConfirmBySkill when a
+// skill is selected; it uses the task's skill and level of the last question.
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +20,20 @@ public:
     explicit GuideSkillManager(Token) {}
     void onCreated(Token) { init(); }
 
-    // Whether these steps have taken the guide's step (the guide manager's chain); never yet.
-    bool isGotoGuideSkillManager() const { return false; }
+    // Whether the skills window's step is the guide's step (then it has pointed).
+    bool isGotoGuideSkillManager();
 
-    // The skills window shows that skill; whether the guide pointed at something.
+    // The skills window shows skillID as the selected skill; whether the step is the guide's.
     bool guideConfirmBySkill(std::uint32_t skillID);
+    // The skills the window reported, in order.
     const std::vector<std::uint32_t>& confirmed() const { return _confirmed; }
 
 private:
+    // The target's tab and the shown panel both belong to the skills window.
+    bool inSkillsWindow() const;
+
+    std::uint32_t _skillTargetID = 0;
+    std::uint32_t _skillLevel = 0;
     std::vector<std::uint32_t> _confirmed;
 };
 

@@ -508,17 +508,20 @@ namespace {
 TEST_F(FormationTabDragTest, APressPointsTheGuideWhileItsTargetIsTheTab) {
     auto& guide = *game::module::guide::GuideManager::getInstance();
     testsupport::GuideWatch watch(*ui);
-    // The text the guide shows after a press, or "hide" when it was hidden, "" for nothing.
+    // The text the guide shows after a press, or "hide" when it was hidden, "" for nothing. The
+    // release follows once it is read (its selection has the fleet's guide step re-point).
     auto pressAndRead = [&](const rt::Ref<ShipItem>& view) {
         const auto calls = watch.operations();
         const int hides = ui->hideGuideCalls;
         const rt::Point p = at(*view, 0.5, 0.5);
         input().press(p.x, p.y);
+        advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+        std::string shown;
+        if (static_cast<int>(ui->hideGuideCalls) > hides) shown = "hide";
+        else if (watch.operations() != calls) shown = watch.arrow().substr(0, 6);
         input().release(p.x, p.y);
         advance(500);
-        if (static_cast<int>(ui->hideGuideCalls) > hides) return std::string("hide");
-        if (watch.operations() == calls) return std::string();
-        return watch.arrow().substr(0, 6);
+        return shown;
     };
     auto target = rt::make<game::vo::guide::GuideTragetVO>();
     target->tab = u"formationTab";
@@ -543,6 +546,11 @@ TEST_F(FormationTabDragTest, APressPointsTheGuideWhileItsTargetIsTheTab) {
         const auto view = std::string(r.press) == "list" ? tab->listShips().at(0) : boardView(1);
         EXPECT_EQ(pressAndRead(view), r.shown);
     }
+    // The release of a list ship leaves the fleet's step pointing at the list's first ship.
+    reply({formation(1, "1o,2o")}, 1, {{"a", 1}, {"b", 0}});
+    guide.currentGuideTarget(target);
+    EXPECT_EQ(pressAndRead(tab->listShips().at(0)), "040204");
+    EXPECT_EQ(watch.arrow(), "040236|3|2");
     // Another tab as the target: nothing.
     target->tab = u"equipmentTab";
     guide.currentGuideTarget(target);

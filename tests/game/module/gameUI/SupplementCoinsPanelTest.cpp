@@ -1,6 +1,6 @@
 // The coin purchase dialog and the coin star dialog: the offer rows and the star bonus, the
 // star row, the counter of purchases left, staying open after a purchase, bad offers, and the
-// dialog destroyed while bound.
+// dialog destroyed while bound; the guide's arrow on the OK button.
 #include <gtest/gtest.h>
 
 #include "PurchaseDialogFixture.h"
@@ -14,12 +14,17 @@
 #include "game/module/gameUI/BuyCoinStarPanel.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/guide/GuideManager.h"
+#include "game/module/guide/GuideRoleInfoManager.h"
 #include "game/vo/main/CartsVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/MainVO.h"
 #include "game/vo/main/StarsItemSimpleVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/kit/GBox.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
 
@@ -126,6 +131,25 @@ TEST_F(SupplementCoinsPanelTest, TheFirstRowWithTheCurrentStarsBonusAndTheStarRo
     offer(offerAt(2));
     EXPECT_FALSE(panel->startSp()->visible()) << "the star feature hidden";
     EXPECT_EQ(panel->getCoinsText->text(), u"[2201013 1500]") << "the bonus still counts";
+}
+
+// The guide's coin supply step points at the open dialog's OK button.
+TEST_F(SupplementCoinsPanelTest, TheGuidesCoinSupplyStepPointsAtOk) {
+    testsupport::GuideWatch watch(*ui);
+    auto panel = open();
+    offer(offerAt(1));
+    const auto ok = panel->getOkBtnPoint();
+    ASSERT_TRUE(ok);
+    testsupport::installGuideTarget(60, "2", "supplyCoinsWindow");
+    auto record = rt::make<rt::DynObject>();
+    record->set(u"panelName", rt::Value(u"supplyCoinsWindow"));
+    model()->main->nowPanelName(u"supplyCoinsWindow");
+    model()->main->nowWindow(rt::Value(rt::Ref<rt::Object>(record)));
+    watch.take();
+    EXPECT_TRUE(game::module::guide::GuideRoleInfoManager::getInstance()->isGotoGuideRoleInfoManager());
+    advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(watch.operated(), "guideOperate:" + rt::numberToString(static_cast<std::int32_t>(ok->x)).toUtf8() + "," +
+                                    rt::numberToString(static_cast<std::int32_t>(ok->y)).toUtf8() + "|040226|3|2");
 }
 
 TEST_F(SupplementCoinsPanelTest, OkBuysOneRowAndStaysOpenForTheNextOffer) {

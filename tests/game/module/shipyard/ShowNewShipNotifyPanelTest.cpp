@@ -1,7 +1,8 @@
 // The new-ship notice on the bundled card (NewShip.swf): the ship's name, stars, introduction
 // and origin, cabins and attribute sheet, the deferred start and its cancelling, the card's cues
 // in the web build and its end state in the application build (the shown cue once per
-// showing), the enhancement button, and a notice destroyed while its listeners are registered.
+// showing), the enhancement button and the guide's arrow on it during the enhancement task, and a
+// notice destroyed while its listeners are registered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,15 +16,20 @@
 #include "game/display/GameTextField.h"
 #include "game/module/SinglePanel1.h"
 #include "game/module/WindowFixture.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/guide/GuideFleetManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/shipyard/ShipSkillSprite.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/item/ItemStuffVO.h"
+#include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/Singletons.h"
@@ -155,6 +161,40 @@ TEST_F(ShowNewShipNotifyPanelTest, TheWebCardPlaysItsCuesAndStopsAtItsEnd) {
     EXPECT_FALSE(movie->visible());
     EXPECT_FALSE(game::common::Common::IS_SHOW_NEW_SHIP_NOTIFY_PANEL());
     EXPECT_EQ(ui->calls("showFleet"), (std::vector<std::string>{"enhanceTab|true"}));
+}
+
+// During the enhancement task, after the purchase, the guide's fleet step points at the
+// notice's enhancement button while the notice is shown.
+TEST_F(ShowNewShipNotifyPanelTest, TheEnhancementTaskPointsAtTheEnhancementButton) {
+    testsupport::GuideWatch watch(*ui);
+    show(ship(2));
+    advance(40 * 400);
+    ASSERT_TRUE(game::common::Common::IS_SHOW_NEW_SHIP_NOTIFY_PANEL());
+    const auto button = notice->getEnahceBtnPoint();
+    ASSERT_TRUE(button);
+    testsupport::installGuideDocument(R"(<Guide><guide id="265" scene="3" tab="enhanceTab"/>
+        <fleet taskID="265" targetID="1"/></Guide>)");
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->taskID(265);
+    auto target = rt::make<game::vo::guide::GuideTragetVO>();
+    target->id = 265;
+    target->scene = u"3";
+    target->tab = u"enhanceTab";
+    game::module::guide::GuideManager::getInstance()->currentGuideTarget(target);
+    auto record = rt::make<rt::DynObject>();
+    record->set(u"panelName", rt::Value(u"shipBuildingTab"));
+    main->nowPanelName(u"shipBuildingTab");
+    main->nowWindow(rt::Value(rt::Ref<rt::Object>(record)));
+    watch.take();
+    const auto& fleet = game::module::guide::GuideFleetManager::getInstance();
+    EXPECT_TRUE(fleet->isGotoGuideFleetManager());
+    advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(watch.operated(), "guideOperate:" + rt::numberToString(static_cast<std::int32_t>(button->x)).toUtf8() +
+                                    "," + rt::numberToString(static_cast<std::int32_t>(button->y)).toUtf8() +
+                                    "|040219|3|2");
+    // Hidden, the notice gives no point: the step is not the fleet's (the shipyard is shown).
+    notice->hideNewShipPanel();
+    EXPECT_FALSE(fleet->isGotoGuideFleetManager());
 }
 
 TEST_F(ShowNewShipNotifyPanelTest, TheAppCardRestsAtItsEndStateAndCuesOncePerShowing) {
