@@ -239,12 +239,18 @@ TEST_F(DiscoverCommandsTest, TheVoyageAndTheScopesGoOnTheExplorationChannel) {
         {"a failed voyage", [](auto f) { return rt::make<DiscoverSailEvent>(u"SCOPE3", false, u"", false, f); },
          "discover/sail", GameReply().raw("harbors", "[12]").error("ERROR_TEST", "TIP", "no"),
          R"({"scope":"SCOPE3","role_map_id":"","certain":false,"auto_cd":false,"auto_token":true})", {}, "failed"},
+        {"a failed scope request", [](auto f) { return rt::make<DiscoverGetDcopeEvent>(f); }, "discover/get_scope",
+         GameReply().raw("scopes", kScopes).raw("maps", "[]").error("ERROR_TEST", "TIP", "no"), "{}", {}, "failed"},
         {"the scopes", [](auto f) { return rt::make<DiscoverGetDcopeEvent>(f); }, "discover/get_scope",
          GameReply().raw("scopes", kScopes), "{}", {}, "ok"},
     };
+    const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
+    const auto keptMaps = rt::make<game::utils::HashMap>();
+    maps->showList(keptMaps);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto locator = MainModelLocator::getInstance();
+        if (std::string(c.action) == "discover/get_scope") EXPECT_FALSE(main->discoverScopesVO()) << "none before";
         locator->discoverHarborList = rt::make<rt::Array>();
         game::module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = true;
         std::string called;
@@ -259,6 +265,7 @@ TEST_F(DiscoverCommandsTest, TheVoyageAndTheScopesGoOnTheExplorationChannel) {
         EXPECT_EQ(game::module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel, c.found.empty());
     }
     EXPECT_TRUE(main->discoverScopesVO());
+    EXPECT_EQ(maps->showList().get(), keptMaps.get()) << "no reply here carried maps successfully";
 }
 
 // A voyage reply, key by key: the outcome is cleared first and filled from the reply; the
