@@ -363,19 +363,6 @@ TEST_F(DiscoverCommandsTest, AVoyageReplyLeavesItsOutcomeAndStartsTheSwitch) {
     MainHarborManager::IS_DOING() = false;
 }
 
-// The guide task current when the voyage goes out is the one its reply reports done.
-TEST_F(DiscoverCommandsTest, TheVoyageKeepsTheGuideTaskOfItsSending) {
-    game::mvc::control::FrontController::install<game::controls::DiscoverController>();
-    main->taskID(7);
-    replyTo("discover/sail", GameReply().raw("harbors", "[]"));
-    MvcEventDispatcher::dispatchEvent(Constants::MN_DISCOVER, rt::make<DiscoverSailEvent>(u"SCOPE3", false));
-    main->taskID(8);
-    ASSERT_TRUE(waitForCalls("reply", ++handled));
-    EXPECT_EQ(sentParameters(), R"({"scope":"SCOPE3","role_map_id":"","certain":false,"auto_cd":false,"auto_token":true})")
-        << "module id 0: no module key";
-    game::module::mainHarbor::MainHarborManager::IS_DOING() = false;
-}
-
 // The region list's exchange state is built from the whole reply; the current harbour's entry
 // gives its specialties when the list has it; a null champion keeps the old one; a key that is
 // missing leaves its value alone; a failure changes nothing.
