@@ -256,6 +256,13 @@ void DiscoverInfoPanel::initPositionResize(rt::Event*) {
 void DiscoverInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
+    // A panel taken down by someone else neither arms nor confirms later.
+    if (_tween) _tween->kill();
+    _tween = nullptr;
+    infoTxt->stop();
+    textLink->setVisible(false);
+    _mouseClick->setVisible(false);
+    if (_state != State::Confirmed) _state = State::Hidden;
 }
 
 }  // namespace game::module::discover

@@ -24,7 +24,7 @@
 // Placement: centred on the stage in the web build ((stage - 524 x 449) / 2), then scaled and
 // placed for the device (AppManager::initAppSinglePanel), on every "gameStageResize" while shown.
 // The stage click and the resize listeners go with the panel's removal from the stage and with
-// the panel.
+// the panel; a panel taken off the stage stops its tween and text (a later show starts afresh).
 //
 // Layout: Discover.xml "discoverInfoPanel" (its listed display objects, texts and buttons;
 // imgLoad, photoLoad, infoTxt, textLink property; mouse property and view).

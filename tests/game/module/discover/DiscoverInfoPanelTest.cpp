@@ -262,6 +262,16 @@ TEST_F(DiscoverInfoPanelTest, AResizePlacesThePanelAndNothingIsLeftBehind) {
     EXPECT_TRUE(calls("showDiscover").empty()) << "a removed panel confirms nothing";
     advance(600);
 
+    // Taken down during its tween, it does not arm later.
+    panel = voyage(u"EVENT_HARBOR");
+    ASSERT_TRUE(panel);
+    advance(100);
+    panel->parent()->removeChild(panel);
+    advance(600);
+    EXPECT_EQ(panel->state(), DiscoverInfoPanel::State::Hidden);
+    EXPECT_FALSE(stage->hasEventListener(rt::MouseEvent::CLICK));
+    advance(600);
+
     panel = voyage(u"EVENT_HARBOR");
     ASSERT_TRUE(panel);
     advance(600);
