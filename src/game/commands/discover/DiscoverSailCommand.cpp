@@ -17,9 +17,9 @@ namespace game::commands::discover {
 
 namespace {
 
-// Goes to the discovery guide steps (GuideDiscoverManager::checkTask): the first voyage's guide
-// task is done when it was the current one.
-void checkDiscoverGuideTask(std::uint32_t /*taskID*/) {}
+// Goes to the discovery guide steps: the first voyage's guide task is done when it was the
+// current one (GuideDiscoverManager::getInstance()->checkTask(taskID)).
+void checkDiscoverGuideTask(std::int32_t /*taskID*/) {}
 
 rt::String text(const rt::Ref<rt::DynObject>& object, const char16_t* key) {
     const rt::Value v = object->get(key);
@@ -56,7 +56,7 @@ void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
         locator.discoverEventDetail = rt::String::empty();
         locator.discoverBattleID = rt::String::empty();
 
-        checkDiscoverGuideTask(_taskID);
+        checkDiscoverGuideTask(static_cast<std::int32_t>(_taskID));
 
         if (const auto harbors = data->get(u"harbors").as<rt::Array>(); harbors && harbors->length() > 0) {
             for (const rt::Value& entry : harbors->items()) {
