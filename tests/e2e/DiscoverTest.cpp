@@ -2,8 +2,10 @@
 // discovery scene, whose harbour list brings the scopes; the scope voyage (NORMAL) is chosen and
 // the sail button passes the cool-down check (this copy of the login gives the player discovery
 // tokens) and sends "discover/sail", whose reply puts the discovery cool-down into the main
-// model's cool-downs and leaves the found harbour waiting for the map; back home and into the
-// scene again, the found harbour is presented and its new-harbour panel shows its name.
+// model's cool-downs, leaves the found harbour waiting for the map and keeps no report of a
+// harbour; the home harbour's scene switch shows the outcome panel with the harbour's picture,
+// which types the reply's text; a tap on it returns to the discovery scene, where the found
+// harbour is presented and its new-harbour panel shows its name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +23,10 @@
 #include "game/vo/item/ItemListVO.h"
 #include "game/display/GameTextField.h"
 #include "game/module/discover/Discover.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/components/GameLoader.h"
+#include "game/utils/MoveHtmlText.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -98,12 +103,25 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     ASSERT_TRUE(locator->discoverHarborList);
     ASSERT_EQ(locator->discoverHarborList->length(), 1u);
     EXPECT_EQ(rt::toUint32(locator->discoverHarborList->get(0)), 12u);
+    EXPECT_EQ(locator->discoverEvent, u"EVENT_HARBOR");
+    EXPECT_TRUE(locator->discoverReportData.isNullish()) << "a harbour's voyage keeps no report";
 
-    // Back home and into the scene again: the harbour list is asked for again, the found harbour
-    // glows on the map and its panel shows a second later.
-    input.clickOn(namePath(*scene->cancelBtn));
-    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && bar->mapBtn->stage(); }));
-    input.clickOn(namePath(*bar->mapBtn));
+    // The scene switch hides the interface and shows the outcome panel, which types the text.
+    using game::module::discover::DiscoverInfoPanel;
+    rt::Ref<DiscoverInfoPanel> outcome;
+    ASSERT_TRUE(settle([&] {
+        outcome = DiscoverInfoPanel::existing();
+        return outcome && outcome->stage() && outcome->armed();
+    }));
+    EXPECT_EQ(outcome->imgLoad->url(), u"assets/img/discover/event_harbor.jpg");
+    EXPECT_NE(outcome->infoTxt->text().indexOf(u"Beyond the reef"), -1) << outcome->infoTxt->text().toUtf8();
+    EXPECT_NE(outcome->infoTxt->text().indexOf(u"Far Cove"), -1);
+    EXPECT_TRUE(outcome->textLink->visible());
+
+    // A tap goes on: back to the discovery scene, where the found harbour glows on the map and
+    // its panel shows a second later.
+    input.clickOn(namePath(*outcome));
+    ASSERT_TRUE(settle([&] { return !outcome->stage() && main->nowScene() == discoverScene; }));
     rt::Ref<game::module::discover::DiscoverNewHarborPanel> found;
     ASSERT_TRUE(settle([&] {
         found = game::module::discover::DiscoverNewHarborPanel::existing();

@@ -48,9 +48,9 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
     const String movie = u"MovieClip", button = u"SimpleButton", text = u"TextField";
     const std::pair<const char*, Census> cases[] = {
         // The panel clip's five parts, the timelines' six and the goods item's one; the area
-        // marker's three loops and six stops.
+        // marker's three loops and six stops; the outcome panel's click prompt.
         {"DiscoverView.swf",
-         {.symbols = 12, .kinds = {{movie, 11}, {button, 1}}, .childrenByType = {{movie, 12}}, .declaredChildren = 12,
+         {.symbols = 13, .kinds = {{movie, 12}, {button, 1}}, .childrenByType = {{movie, 12}}, .declaredChildren = 12,
           .scriptedClips = 7, .scripts = 9, .scriptsByAction = {{u"gotoAndPlay", 3}, {u"stop", 6}}}},
         {"ExchangeView.swf",
          {.symbols = 17, .kinds = {{movie, 15}, {button, 2}}, .childrenByType = {{movie, 3}, {text, 19}, {button, 6}},
@@ -77,7 +77,7 @@ TEST_F(FeatureLibrariesIITest, EachLibraryCountsAsItsWindowNeedsIt) {
     }
     // equip.TooltipMc is the fleet's and the item library's; the second is silent.
     EXPECT_TRUE(registry()->disagreements().empty());
-    EXPECT_EQ(registry()->symbolCount(), 12u + 17 + 43 + 2 + 17 + 3 + 20 + 29 + 34 + 25 - 1);
+    EXPECT_EQ(registry()->symbolCount(), 13u + 17 + 43 + 2 + 17 + 3 + 20 + 29 + 34 + 25 - 1);
     EXPECT_EQ(logs().size(), 0u) << (logs().empty() ? "" : logs().front());
 }
 
@@ -102,8 +102,8 @@ TEST_F(FeatureLibrariesIITest, TheSkinAndFeatureLibrariesUpToTheFleetTotalAsDecl
         ASSERT_GT(n.symbols, 0u);
         total += n;
     }
-    EXPECT_EQ(total, (Census{.symbols = 499,
-                             .kinds = {{u"MovieClip", 446}, {u"Sprite", 14}, {u"SimpleButton", 31}, {u"BitmapData", 8}},
+    EXPECT_EQ(total, (Census{.symbols = 500,
+                             .kinds = {{u"MovieClip", 447}, {u"Sprite", 14}, {u"SimpleButton", 31}, {u"BitmapData", 8}},
                              .childrenByType = {{u"MovieClip", 65},
                                                 {u"TextField", 59},
                                                 {u"SimpleButton", 6},
@@ -341,7 +341,7 @@ TEST_F(FeatureLibrariesIITest, TheNamesSharedWithTheSkinLibrariesStaySilent) {
     std::map<std::string, std::size_t> added;
     for (std::size_t i = before; i < registry()->loadedLibraries().size(); ++i)
         added[registry()->loadedLibraries()[i].name.toUtf8()] = registry()->loadedLibraries()[i].defined;
-    EXPECT_EQ(added["DiscoverView.swf"], 11u);
+    EXPECT_EQ(added["DiscoverView.swf"], 12u);
     EXPECT_EQ(added["InnView.swf"], 28u);
     EXPECT_EQ(added["ItemView.swf"], 33u);
     EXPECT_EQ(added["ShipyardView.swf"], 25u - 9);

@@ -2,10 +2,13 @@
 
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/guide/GuideDiscoverManager.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
+#include "game/vo/exchange/MarketMainVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
@@ -13,30 +16,66 @@
 
 namespace game::commands::discover {
 
+namespace {
+
+rt::String text(const rt::Ref<rt::DynObject>& object, const char16_t* key) {
+    const rt::Value v = object->get(key);
+    return v.isNullish() ? rt::String::empty() : rt::toString(v);
+}
+
+}  // namespace
+
 void DiscoverSailCommand::storeMapsAndScopes(const rt::Ref<rt::DynObject>& data) {
     if (!data) return;
-    if (data->hasOwn(u"maps")) {
+    if (data->get(u"maps").is<rt::Array>()) {
         const auto items = model::ItemModelLocator::getInstance();
         items->mapsItems->itemList->showList(items->getMapList(data->get(u"maps")));
     }
-    if (data->hasOwn(u"scopes"))
+    if (data->get(u"scopes").is<rt::Array>())
         model::MainModelLocator::getInstance()->main->discoverScopesVO(
             vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes")));
+}
+
+rt::Ref<rt::DynObject> DiscoverSailCommand::params() {
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    _taskID = main ? static_cast<std::uint32_t>(main->taskID()) : 0;
+    return RequestCommand::params();
 }
 
 void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto callFun = event().callFun;
     if (isSuccessful && data) {
-        const auto locator = model::MainModelLocator::getInstance();
-        auto found = rt::make<rt::Array>();
-        if (const auto harbors = data->get(u"harbors").as<rt::Array>())
+        auto& locator = *model::MainModelLocator::getInstance();
+        locator.discoverReportData = rt::null;
+        if (!locator.discoverHarborList) locator.discoverHarborList = rt::make<rt::Array>();
+        locator.discoverHarborList->setLength(0);
+        locator.discoverEvent = rt::String::empty();
+        locator.discoverEventDetail = rt::String::empty();
+        locator.discoverBattleID = rt::String::empty();
+
+        // The first voyage's guide task is done when it was the current one.
+        module::guide::GuideDiscoverManager::getInstance()->checkTask(static_cast<std::int32_t>(_taskID));
+
+        if (const auto harbors = data->get(u"harbors").as<rt::Array>(); harbors && harbors->length() > 0) {
             for (const rt::Value& entry : harbors->items()) {
                 const rt::Value id = entry.is<rt::DynObject>() ? entry.as<rt::DynObject>()->get(u"harbor_id") : entry;
-                if (const auto n = rt::toUint32(id); n > 0) found->push(rt::Value(n));
+                if (const auto n = rt::toUint32(id); n > 0) locator.discoverHarborList->push(rt::Value(n));
             }
-        locator->discoverHarborList = found;
-        if (found->length() > 0) module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = false;
+            if (locator.discoverHarborList->length() > 0)
+                module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = false;
+        }
+        if (const auto met = data->get(u"event").as<rt::DynObject>()) {
+            locator.discoverEvent = text(met, u"event_name");
+            locator.discoverEventDetail = text(met, u"detail");
+            locator.discoverBattleID = text(met, u"battle_id");
+        }
+        if (const auto report = data->get(u"report"); report.is<rt::DynObject>() &&
+                                                      locator.discoverEvent != module::discover::DiscoverInfoPanel::EVENT_HARBOR)
+            locator.discoverReportData = report;
         storeMapsAndScopes(data);
+        if (data->get(u"markets").is<rt::DynObject>())
+            locator.main->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));
+        module::mainHarbor::MainHarborManager::getInstance()->onDisCover();
     }
     if (callFun) callFun(isSuccessful, data);
 }

@@ -1,11 +1,25 @@
 #pragma once
-// "discover/sail" (scope, role_map_id, certain, auto_cd, auto_token of the event). A successful
-// reply: the found harbours of its "harbors" (ids, in server order; an entry may also be a
-// harbour object with harbor_id) become the main model locator's discoverHarborList, waiting to
-// be presented by the discovery map, and the home harbour keeps the discovery panel hidden
-// meanwhile; its "maps" replace the treasure maps and its "scopes" the discovery scopes. The
-// reply's cool-downs ("cd") are the common update's. The event's callFun runs with the outcome,
-// after a failure too.
+// "discover/sail" (scope, role_map_id, certain, auto_cd, auto_token of the event; module id 0
+// although the record names one). The current guide task (MainVO.taskID) is kept when the
+// request is sent. A successful reply, in this order:
+//   1. the last outcome on the main model locator is cleared (discoverReportData null, the
+//      discoverHarborList emptied in place, discoverEvent / discoverEventDetail /
+//      discoverBattleID "");
+//   2. the discovery guide steps learn the kept task (the first voyage's step is done);
+//   3. a non-empty "harbors": the harbour ids it names (an entry is an id or a harbour object
+//      with harbor_id; an entry without an id is left out), in server order, go into
+//      discoverHarborList, waiting for the discovery map, and the home harbour keeps the
+//      discovery panel hidden;
+//   4. an "event" object: its event_name, detail and battle_id, as text ("" for a missing one),
+//      become the outcome (a missing or empty kind is read as "nothing met" by the scene switch);
+//   5. a "report" object is kept as discoverReportData unless the event is EVENT_HARBOR;
+//   6. "maps" (a list) replace the owned treasure maps; 7. "scopes" (a list) the discovery
+//      scopes; 8. "markets" (an object) the exchange's market trends;
+//   9. the home harbour's scene switch starts (MainHarborManager::onDisCover).
+// A failed reply changes nothing and starts no switch. The event's callFun runs with the flag
+// and the reply in every case. The reply's cool-downs ("cd") are the common update's.
+#include <cstdint>
+
 #include "game/events/discover/DiscoverSailEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 
@@ -15,11 +29,18 @@ class DiscoverSailCommand
     : public mvc::commands::RequestCommand<events::discover::DiscoverSailEvent,
                                            game::common::ServiceList::DISCOVER_SAIL> {
 public:
-    // "maps" and "scopes" of a reply, each when there, into the item and main models.
+    // "maps" and "scopes" of a reply, each when it is a list, into the item and main models.
     static void storeMapsAndScopes(const rt::Ref<rt::DynObject>& data);
 
+    // The guide task current when the request went out.
+    std::uint32_t taskID() const { return _taskID; }
+
 protected:
+    rt::Ref<rt::DynObject> params() override;
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+
+private:
+    std::uint32_t _taskID = 0;
 };
 
 }  // namespace game::commands::discover

@@ -321,7 +321,7 @@ void Discover::onDiscoverScopesUpdate(const rt::Value& value) {
             const auto item = entry.as<vo::discover::DiscoverScopeItemVO>();
             if (!item || item->scope != SCOPE) continue;
             supplyText->setText(rt::numberToString(item->need_supplies));
-            cdTime->setText(rt::numberToString(item->cooldown));
+            cdTime->setText(item->cooldown);
             _slectScope = item->scope;
         }
     treasureMap->setButtonMode(true);

@@ -190,7 +190,8 @@ void MainHarborManager::onAllHideComplete() {
     const rt::String& event = model::MainModelLocator::getInstance()->discoverEvent;
     if (event == discover::DiscoverInfoPanel::EVENT_OTHER_SEA) {
         returnMainHarbor();
-    } else if (event == discover::DiscoverInfoPanel::EVENT_NONE) {
+    } else if (event == discover::DiscoverInfoPanel::EVENT_NONE || event.isEmpty()) {
+        // A voyage reply without an event met nothing.
         returnDiscover(false, false);
     } else {
         discover::DiscoverInfoPanel::show(rt::null);

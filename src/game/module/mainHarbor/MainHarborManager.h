@@ -4,7 +4,7 @@
 // and the harbour's side layers out (1 s), sails the flag ship out with its wake while the
 // harbour fades (4 s), then announces "MainHarborManagerAllHideComplete" on "main" and either
 // shows the discovery event panel (input free until the panel's return) or fades everything back
-// in (0.5 s) and goes on to the discovery scene (EVENT_NONE) or the home harbour
+// in (0.5 s) and goes on to the discovery scene (EVENT_NONE, or no event) or the home harbour
 // (EVENT_OTHER_SEA). The fade-in's end frees the input, opens the pending non-battle reports and
 // ends the cycle (IS_DOING false).
 //

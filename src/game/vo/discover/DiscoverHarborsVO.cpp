@@ -20,4 +20,11 @@ rt::Ref<DiscoverHarborsVO> DiscoverHarborsVO::getInstanceByObject(const rt::Valu
     return vo;
 }
 
+rt::Ref<DiscoverSimpleHarborVO> DiscoverHarborsVO::getDiscoverSimpleHarborVOById(std::uint32_t value) const {
+    if (!harbors) return nullptr;
+    for (const rt::Value& entry : harbors->items())
+        if (const auto harbor = entry.as<DiscoverSimpleHarborVO>(); harbor && harbor->harbor_id == value) return harbor;
+    return nullptr;
+}
+
 }  // namespace game::vo::discover

@@ -1,5 +1,7 @@
 #pragma once
 // The harbours of the discovery and navigation data, in reply order.
+#include <cstdint>
+
 #include "rt/Reflection.h"
 
 namespace rt {
@@ -7,6 +9,8 @@ class Array;
 }
 
 namespace game::vo::discover {
+
+class DiscoverSimpleHarborVO;
 
 class DiscoverHarborsVO : public rt::Object {
     RT_CLASS(DiscoverHarborsVO, rt::Object)
@@ -19,6 +23,8 @@ public:
 
     // One DiscoverSimpleHarborVO per element of the list (empty for no list).
     static rt::Ref<DiscoverHarborsVO> getInstanceByObject(const rt::Value& object);
+    // The first harbour of the list with that harbor_id (the earlier of two), or null.
+    rt::Ref<DiscoverSimpleHarborVO> getDiscoverSimpleHarborVOById(std::uint32_t value) const;
 };
 
 }  // namespace game::vo::discover

@@ -20,6 +20,14 @@ class UnchartedSimpleVO;
 namespace game::vo::harbor {
 class HarborSimpleVO;
 }
+namespace game::vo::discover {
+class DiscoverHarborsVO;
+class DiscoverScopesVO;
+class TradesVO;
+}  // namespace game::vo::discover
+namespace game::vo::guild {
+class GuildInfoVO;
+}
 namespace game::vo::exchange {
 class ExchangeInfoVO;
 class ExchangeInformationVO;
@@ -60,12 +68,12 @@ class CartsVO;
     X(std::int32_t, taskID) X(rt::Ref<RoleVO>, role) X(rt::Ref<RoleVO>, otherRole)             \
     X(rt::Value, vipInfo) X(rt::Ref<utils::HashMap>, formation) X(rt::String, chatKey)         \
     X(rt::Ref<harbor::HarborSimpleVO>, harbor) X(rt::Ref<rt::Array>, role_harbors)             \
-    X(rt::Ref<rt::Object>, harborsVO) X(rt::Ref<rt::Object>, discoverHarborsVO)                \
-    X(rt::Ref<rt::Object>, discoverScopesVO) X(rt::Ref<rt::Object>, tradesVO)                  \
-    X(rt::Ref<rt::Object>, validTradesVO) X(rt::Ref<exchange::ExchangeInfoVO>, exchangeInfoVO)               \
+    X(rt::Ref<rt::Object>, harborsVO) X(rt::Ref<discover::DiscoverHarborsVO>, discoverHarborsVO) \
+    X(rt::Ref<discover::DiscoverScopesVO>, discoverScopesVO) X(rt::Ref<discover::TradesVO>, tradesVO) \
+    X(rt::Ref<discover::TradesVO>, validTradesVO) X(rt::Ref<exchange::ExchangeInfoVO>, exchangeInfoVO)               \
     X(rt::Ref<exchange::ExchangeInformationVO>, exchangeInformationVO) X(rt::Ref<exchange::MarketMainVO>, exchangeMarkets)      \
     X(rt::Ref<exchange::ShopInfoVO>, shopInfoVO) X(std::int32_t, refreshLeftSeconds)                     \
-    X(rt::Ref<rt::Object>, champion) X(rt::Ref<utils::HashMap>, nearbyHashMap)                 \
+    X(rt::Ref<guild::GuildInfoVO>, champion) X(rt::Ref<utils::HashMap>, nearbyHashMap)                 \
     X(rt::Ref<utils::HashMap>, guildBattleNearbyHashMap) X(rt::Ref<utils::HashMap>, ships)     \
     X(rt::Ref<shipyard::ShipSimpleVO>, selectShip) X(rt::Ref<shipyard::ShipSpaceVO>, selectedSpaces) \
     X(rt::Ref<rt::Object>, selectBless) X(rt::Ref<utils::HashMap>, equipments)                 \

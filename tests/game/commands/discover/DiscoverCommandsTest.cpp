@@ -17,6 +17,7 @@
 #include "game/events/discover/NavigateGetHarborsEvent.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/guide/GuideDiscoverManager.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/mvc/control/FrontController.h"
@@ -25,12 +26,21 @@
 #include "game/vo/PageData.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/discover/TradeSimpleVO.h"
+#include "game/vo/discover/TradesVO.h"
+#include "game/vo/exchange/MarketMainVO.h"
+#include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "game/utils/HashMap.h"
+#include "rt/DynObject.h"
 #include "support/GameServerFixture.h"
+#include "support/GuideWatch.h"
+#include "support/Json.h"
 
 namespace {
 
@@ -172,7 +182,7 @@ TEST_F(DiscoverCommandsTest, AnAnswerFromTheKeptReplyRestoresHarboursAndScopesOn
     ASSERT_TRUE(scope);
     EXPECT_EQ(scope->scope, u"SCOPE3");
     EXPECT_EQ(scope->need_supplies, 40u);
-    EXPECT_EQ(scope->cooldown, 600u);
+    EXPECT_EQ(scope->cooldown, u"600");
 
     main->cargo_spaces = 99;
     main->discoverScopesVO(nullptr);
@@ -231,12 +241,18 @@ TEST_F(DiscoverCommandsTest, TheVoyageAndTheScopesGoOnTheExplorationChannel) {
         {"a failed voyage", [](auto f) { return rt::make<DiscoverSailEvent>(u"SCOPE3", false, u"", false, f); },
          "discover/sail", GameReply().raw("harbors", "[12]").error("ERROR_TEST", "TIP", "no"),
          R"({"scope":"SCOPE3","role_map_id":"","certain":false,"auto_cd":false,"auto_token":true})", {}, "failed"},
+        {"a failed scope request", [](auto f) { return rt::make<DiscoverGetDcopeEvent>(f); }, "discover/get_scope",
+         GameReply().raw("scopes", kScopes).raw("maps", "[]").error("ERROR_TEST", "TIP", "no"), "{}", {}, "failed"},
         {"the scopes", [](auto f) { return rt::make<DiscoverGetDcopeEvent>(f); }, "discover/get_scope",
          GameReply().raw("scopes", kScopes), "{}", {}, "ok"},
     };
+    const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
+    const auto keptMaps = rt::make<game::utils::HashMap>();
+    maps->showList(keptMaps);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto locator = MainModelLocator::getInstance();
+        if (std::string(c.action) == "discover/get_scope") EXPECT_FALSE(main->discoverScopesVO()) << "none before";
         locator->discoverHarborList = rt::make<rt::Array>();
         game::module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = true;
         std::string called;
@@ -251,6 +267,222 @@ TEST_F(DiscoverCommandsTest, TheVoyageAndTheScopesGoOnTheExplorationChannel) {
         EXPECT_EQ(game::module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel, c.found.empty());
     }
     EXPECT_TRUE(main->discoverScopesVO());
+    EXPECT_EQ(maps->showList().get(), keptMaps.get()) << "no reply here carried maps successfully";
+}
+
+// A voyage reply, key by key: the outcome is cleared first and filled from the reply; the
+// found harbours wait for the map; a harbour's report is not kept; maps, scopes and markets are
+// replaced; the scene switch starts. A failure changes nothing, calls back with the reply and
+// starts no switch; what the client cannot read changes nothing.
+TEST_F(DiscoverCommandsTest, AVoyageReplyLeavesItsOutcomeAndStartsTheSwitch) {
+    game::mvc::control::FrontController::install<game::controls::DiscoverController>();
+    using game::module::mainHarbor::MainHarborManager;
+    struct Case {
+        const char* name;
+        GameReply reply;
+        std::vector<double> found;
+        bool smallPanel;  // isShowDiscoverSmallPanel after the reply (true before)
+        const char* event;
+        const char* detail;
+        const char* battle;
+        const char* report;  // the kept report's id, "" for none
+        bool mapsReplaced, scopesReplaced, marketsReplaced;
+        bool ok;  // callFun's flag; false: no switch and the old outcome stays
+    };
+    const char* event = R"({"event_name":"EVENT_BATTLE","detail":"<b>Pirates</b>","battle_id":"b-9"})";
+    const char* report = R"({"id":"r-1","category":"DISCOVER"})";
+    const char* maps = R"([{"item_id":4001,"role_item_id":"rm-1","amount":3}])";
+    const char* markets = R"({"soareds":[{"id":101}],"slumps":[]})";
+    const std::vector<Case> cases = {
+        {"no harbours found", GameReply().raw("harbors", "[]"), {}, true, "", "", "", "", false, false, false, true},
+        {"a harbour with a report", GameReply().raw("harbors", "[12]").raw("event",
+             R"({"event_name":"EVENT_HARBOR","detail":"Far Cove","battle_id":""})").raw("report", report),
+         {12}, false, "EVENT_HARBOR", "Far Cove", "", "", false, false, false, true},
+        {"a bonus with its report and maps", GameReply().raw("event",
+             R"({"event_name":"EVENT_BONUS","detail":"500 coins","battle_id":""})").raw("report", report).raw("maps", maps),
+         {}, true, "EVENT_BONUS", "500 coins", "", "r-1", true, false, false, true},
+        {"a battle with scopes and markets", GameReply().raw("event", event).raw("scopes", kScopes).raw("markets", markets),
+         {}, true, "EVENT_BATTLE", "<b>Pirates</b>", "b-9", "", false, true, true, true},
+        {"no event", GameReply().raw("harbors", "[14]"), {14}, false, "", "", "", "", false, false, false, true},
+        {"an event of missing parts", GameReply().raw("event", R"({"event_name":"EVENT_CD"})"), {}, true, "EVENT_CD", "",
+         "", "", false, false, false, true},
+        {"bad data", GameReply().raw("event", R"("EVENT_BATTLE")").raw("maps", R"({"item_id":1})")
+             .raw("scopes", "7").raw("harbors", R"([{"title":"no id"},{"harbor_id":"x"}])").raw("report", R"("text")")
+             .raw("markets", "[1]"),
+         {}, true, "", "", "", "", false, false, false, true},
+        {"a scripted error", GameReply().raw("harbors", "[12]").raw("event", event).raw("report", report).raw("maps", maps)
+             .raw("scopes", kScopes).error("ERROR_TEST", "TIP", "no"),
+         {}, true, "old", "old", "old", "old", false, false, false, false},
+    };
+    const auto locator = MainModelLocator::getInstance();
+    const auto items = game::model::ItemModelLocator::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto manager = MainHarborManager::getInstance();
+        MainHarborManager::IS_DOING() = false;
+        manager->isShowDiscoverSmallPanel = true;
+        const auto harbourList = locator->discoverHarborList;
+        harbourList->setLength(0);
+        harbourList->push(rt::Value(99));
+        auto oldReport = rt::make<rt::DynObject>();
+        oldReport->set(u"id", u"old");
+        locator->discoverReportData = rt::Value(oldReport);
+        locator->discoverEvent = locator->discoverEventDetail = locator->discoverBattleID = u"old";
+        const auto oldMaps = rt::make<game::utils::HashMap>();
+        items->mapsItems->itemList->showList(oldMaps);
+        const auto oldScopes = rt::make<game::vo::discover::DiscoverScopesVO>();
+        main->discoverScopesVO(oldScopes);
+        const auto oldMarkets = rt::make<game::vo::exchange::MarketMainVO>();
+        main->exchangeMarkets(oldMarkets);
+
+        bool called = false, flag = !c.ok;
+        rt::Ref<rt::DynObject> answered;
+        exchange("discover/sail", c.reply, Constants::MN_DISCOVER,
+                 rt::make<DiscoverSailEvent>(u"SCOPE3", false, u"", false, [&](bool ok, const rt::Ref<rt::DynObject>& d) {
+                     called = true;
+                     flag = ok;
+                     answered = d;
+                 }));
+        EXPECT_TRUE(called);
+        EXPECT_EQ(flag, c.ok);
+        EXPECT_TRUE(answered) << "the reply itself";
+        EXPECT_EQ(locator->discoverHarborList.get(), harbourList.get()) << "emptied in place";
+        std::vector<double> found;
+        for (const rt::Value& id : locator->discoverHarborList->items()) found.push_back(rt::toNumber(id));
+        EXPECT_EQ(found, c.ok ? c.found : std::vector<double>{99});
+        EXPECT_EQ(manager->isShowDiscoverSmallPanel, c.smallPanel);
+        EXPECT_EQ(locator->discoverEvent, rt::String::fromUtf8(c.event));
+        EXPECT_EQ(locator->discoverEventDetail, rt::String::fromUtf8(c.detail));
+        EXPECT_EQ(locator->discoverBattleID, rt::String::fromUtf8(c.battle));
+        const auto kept = locator->discoverReportData.as<rt::DynObject>();
+        EXPECT_EQ(kept ? rt::toString(kept->get(u"id")) : rt::String(u""), rt::String::fromUtf8(c.report));
+        EXPECT_EQ(items->mapsItems->itemList->showList().get() != oldMaps.get(), c.mapsReplaced);
+        EXPECT_EQ(main->discoverScopesVO().get() != oldScopes.get(), c.scopesReplaced);
+        EXPECT_EQ(main->exchangeMarkets().get() != oldMarkets.get(), c.marketsReplaced);
+        EXPECT_EQ(MainHarborManager::IS_DOING(), c.ok) << "the scene switch";
+        if (c.scopesReplaced) EXPECT_EQ(main->discoverScopesVO()->scopes->length(), 1u);
+    }
+    MainHarborManager::IS_DOING() = false;
+}
+
+// The first voyage of the guided sailing task ends the guide's first stage; a failed voyage or
+// another current task leaves it.
+TEST_F(DiscoverCommandsTest, TheFirstVoyageOfTheGuidedSailingTaskEndsTheGuidesFirstStage) {
+    game::mvc::control::FrontController::install<game::controls::DiscoverController>();
+    const auto guide = game::module::guide::GuideDiscoverManager::getInstance();
+    struct Case {
+        const char* name;
+        std::int32_t task;
+        bool fails;
+        bool stored;
+    };
+    const std::vector<Case> cases = {
+        {"another task", 12, false, false},
+        {"a failed voyage of task 10", 10, true, false},
+        {"a voyage of task 10", 10, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::installGuideTarget(c.task, "4");
+        main->taskID(c.task);
+        GameReply reply = GameReply().raw("harbors", "[12]");
+        if (c.fails) reply.error("ERROR_TEST", "TIP", "no");
+        exchange("discover/sail", reply, Constants::MN_DISCOVER,
+                 rt::make<DiscoverSailEvent>(u"SCOPE3", false, u"", false, [](bool, const rt::Ref<rt::DynObject>&) {}));
+        EXPECT_EQ(guide->read(), c.stored);
+    }
+    game::module::mainHarbor::MainHarborManager::IS_DOING() = false;
+}
+
+// The region list's exchange state is built from the whole reply; the current harbour's entry
+// gives its specialties when the list has it; a null champion keeps the old one; a key that is
+// missing leaves its value alone; a failure changes nothing.
+TEST_F(DiscoverCommandsTest, TheRegionListStoresExchangeRoutesAndChampion) {
+    struct Case {
+        const char* name;
+        GameReply reply;
+        int specialties;  // of the new exchange state; -1: the old state stays
+        int trades, valid;  // -1: the old list stays
+        const char* champion;  // the champion's title afterwards
+        bool maps, scopes;
+    };
+    const char* own = R"([{"harbor_id":30},{"harbor_id":5,"specialties":[{"id":102},{"id":103}]}])";
+    const char* other = R"([{"harbor_id":30}])";
+    const char* trades = R"([{"purchase_harbor_id":5,"sell_harbor_id":30,"profit":-4},{"sell_harbor_id":5}])";
+    const std::vector<Case> cases = {
+        {"the current harbour listed", GameReply().raw("harbors", own).raw("cargoes", "[]").raw("specialties", R"([{"id":101}])"),
+         2, -1, -1, "Old", false, false},
+        {"the current harbour not listed", GameReply().raw("harbors", other).raw("cargoes", "[]")
+             .raw("specialties", R"([{"id":101}])"),
+         1, -1, -1, "Old", false, false},
+        {"no cargoes", GameReply().raw("harbors", own), -1, -1, -1, "Old", false, false},
+        {"routes, a champion, maps and scopes", GameReply().raw("harbors", other).raw("trades", trades)
+             .raw("valid_trades", "[]").raw("champion", R"({"title":"Tide Wardens"})").raw("maps", "[]").raw("scopes", kScopes),
+         -1, 2, 0, "Tide Wardens", true, true},
+        {"a null champion", GameReply().raw("harbors", other).raw("champion", "null"), -1, -1, -1, "Old", false, false},
+        {"a scripted error", GameReply().raw("harbors", own).raw("cargoes", "[]").raw("trades", trades)
+             .raw("champion", R"({"title":"New"})").error("ERROR_TEST", "TIP", "no"),
+         -1, -1, -1, "Old", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto oldExchange = rt::make<game::vo::exchange::ExchangeInfoVO>();
+        main->exchangeInfoVO(oldExchange);
+        const auto oldTrades = rt::make<game::vo::discover::TradesVO>();
+        main->tradesVO(oldTrades);
+        main->validTradesVO(oldTrades);
+        auto champion = rt::make<game::vo::guild::GuildInfoVO>();
+        champion->title = u"Old";
+        main->champion(champion);
+        main->discoverScopesVO(nullptr);
+        const auto maps = rt::make<game::utils::HashMap>();
+        game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList(maps);
+        exchange("navigate/get_harbors", c.reply, Constants::MAIN, rt::make<NavigateGetHarborsEvent>(true, 2));
+        if (c.specialties < 0) {
+            EXPECT_EQ(main->exchangeInfoVO().get(), oldExchange.get());
+        } else {
+            ASSERT_NE(main->exchangeInfoVO().get(), oldExchange.get());
+            EXPECT_EQ(static_cast<int>(main->exchangeInfoVO()->specialties->length()), c.specialties);
+        }
+        const auto count = [&](const rt::Ref<game::vo::discover::TradesVO>& t) {
+            return t.get() == oldTrades.get() ? -1 : static_cast<int>(t->trades->length());
+        };
+        EXPECT_EQ(count(main->tradesVO()), c.trades);
+        EXPECT_EQ(count(main->validTradesVO()), c.valid);
+        ASSERT_TRUE(main->champion());
+        EXPECT_EQ(main->champion()->title, rt::String::fromUtf8(c.champion));
+        EXPECT_EQ(game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList().get() != maps.get(), c.maps);
+        EXPECT_EQ(static_cast<bool>(main->discoverScopesVO()), c.scopes);
+    }
+}
+
+// The harbour lookup takes the earlier of two entries with one id and gives null on an empty
+// list; a trade without goods has an empty goods list; the scope list is bindable by name.
+TEST(DiscoverValueObjectsTest, LookupsAndDefaults) {
+    using game::vo::discover::DiscoverHarborsVO;
+    const auto twice = DiscoverHarborsVO::getInstanceByObject(testsupport::json(
+        R"([{"harbor_id":12,"need_supplies":20},{"harbor_id":12,"need_supplies":30},{"title":"no id"}])"));
+    ASSERT_EQ(twice->harbors->length(), 3u);
+    const auto first = twice->getDiscoverSimpleHarborVOById(12);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.get(), twice->harbors->get(0).as<game::vo::discover::DiscoverSimpleHarborVO>().get());
+    EXPECT_EQ(first->need_supplies, 20u);
+    EXPECT_FALSE(twice->getDiscoverSimpleHarborVOById(13));
+    EXPECT_FALSE(DiscoverHarborsVO::getInstanceByObject(testsupport::json("[]"))->getDiscoverSimpleHarborVOById(12));
+    EXPECT_FALSE(DiscoverHarborsVO::getInstanceByObject(testsupport::json("7"))->getDiscoverSimpleHarborVOById(0));
+
+    using game::vo::discover::TradeSimpleVO;
+    const auto bare = TradeSimpleVO::getInstanceByObject(testsupport::json(R"({"purchase_harbor_id":1,"profit":-3})"));
+    ASSERT_TRUE(bare->commodities);
+    EXPECT_EQ(bare->commodities->length(), 0u);
+    EXPECT_EQ(bare->profit, -3);
+
+    auto scopes = game::vo::discover::DiscoverScopesVO::getInstanceByObject(testsupport::json(kScopes));
+    const auto list = scopes->getProperty(u"scopes").as<rt::Array>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->length(), 1u);
+    scopes->setProperty(u"scopes", rt::Value(rt::make<rt::Array>()));
+    EXPECT_EQ(scopes->scopes->length(), 0u);
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ protected:
               <list property='{"x":10,"y":40}' lineHeight="80" lwidth="230"/>
               <scrollBar property='{"x":5,"y":0}'/>
               <woringTxt property='{"x":40,"y":120}'/>
-              <treasureMapItem><config width="70" height="76"/></treasureMapItem>
-            </treasureMapWindow></Discover>)");
+            </treasureMapWindow>
+            <treasureMapTetm><config width="70" height="76"/></treasureMapTetm></Discover>)");
     }
 
     static rt::Ref<ItemMapVO> map(std::uint32_t id, std::uint32_t probability, bool available = true) {
@@ -58,6 +58,7 @@ protected:
         m->role_item_id = rt::String(u"r") + rt::numberToString(id);
         m->name = u"map";
         m->probability = probability;
+        m->amount = probability;
         m->available = available;
         return m;
     }
@@ -96,7 +97,7 @@ TEST_F(TreasureMapWindowTest, ChoosingAnAvailableMapHandsBackTheModelsObjectAndC
     auto shown = cells(*w);
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_FALSE(w->woringTxt()->visible());
-    EXPECT_EQ(shown[1]->rateText->text(), u"100%");
+    EXPECT_EQ(shown[1]->numbTxt->text(), u"100");
     EXPECT_FALSE(shown[0]->filterList().empty()) << "an unavailable map is greyed";
     EXPECT_TRUE(shown[1]->filterList().empty());
     EXPECT_EQ(shown[3]->x(), shown[0]->x()) << "three to a row";

@@ -334,14 +334,14 @@ TEST_F(GuildInfoTabTest, AChampionGuildIsToldInsteadOfTheBiddingPanel) {
     auto tab = shown();
     countDown(30);
     ASSERT_TRUE(tab->applyBtn->visible());
-    auto champion = rt::make<rt::DynObject>();
-    champion->set(u"guild_id", u"g1");
+    auto champion = rt::make<game::vo::guild::GuildInfoVO>();
+    champion->guild_id = u"g1";
     game::model::MainModelLocator::getInstance()->main->champion(champion);
     const auto before = notices();
     input().clickOn(*tab->applyBtn);
     EXPECT_EQ(notices(), before + 1);
     EXPECT_FALSE(game::module::gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::exists());
-    champion->set(u"guild_id", u"g9");
+    champion->guild_id = u"g9";
     const auto told = notices();
     input().clickOn(*tab->applyBtn);
     EXPECT_EQ(notices(), told) << "another guild's championship is not told";

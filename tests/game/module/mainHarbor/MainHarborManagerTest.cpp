@@ -161,6 +161,7 @@ TEST_F(MainHarborManagerTest, TheVoyagesEventDecidesTheEnding) {
         bool blockedAfter, doingAfter;
     };
     for (const Case& c : std::vector<Case>{{DiscoverInfoPanel::EVENT_NONE, 1, 0, 0, false, false},
+                                           {u"", 1, 0, 0, false, false},  // a reply without an event
                                            {DiscoverInfoPanel::EVENT_OTHER_SEA, 0, 1, 0, false, false},
                                            {u"EVENT_PIRATES", 0, 0, 1, false, true}}) {
         SCOPED_TRACE(rt::String(c.event).toUtf8());

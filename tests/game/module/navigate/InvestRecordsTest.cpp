@@ -149,7 +149,7 @@ TEST_F(InvestRecordsTest, EmptyMissingAndBadListsShowNone) {
     junk->harbors = rt::make<rt::Array>();
     junk->harbors->push(rt::Value(3));
     junk->harbors->push(rt::Value(u"x"));
-    const std::vector<std::pair<const char*, rt::Ref<rt::Object>>> cases = {
+    const std::vector<std::pair<const char*, rt::Ref<DiscoverHarborsVO>>> cases = {
         {"empty", harbours({})}, {"null list", noList}, {"none", nullptr}, {"wrong types", junk}};
     for (const auto& [name, value] : cases) {
         mainVO()->discoverHarborsVO(harbours({{1, 10, 0}}));

@@ -38,6 +38,7 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/net/ResultManager.h"
 #include "game/utils/DeveloperConsole.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
@@ -415,9 +416,7 @@ TEST_F(ChatNewSendTest, LinkKindsAndLinkClicks) {
     EXPECT_FALSE(chat->chatLinkClickItemHandler(u"chatLink", field)) << "connected: nothing, not stopped";
     EXPECT_EQ(chat->msgContainer()->numChildren(), before + 1);
 
-    auto harbors = rt::make<rt::DynObject>();
-    harbors->set(u"harbors", rt::Value(rt::make<rt::Array>()));
-    game::model::MainModelLocator::getInstance()->main->discoverHarborsVO(harbors);
+    game::model::MainModelLocator::getInstance()->main->discoverHarborsVO(rt::make<game::vo::discover::DiscoverHarborsVO>());
     const auto tipsBefore = tips();
     EXPECT_TRUE(chat->chatLinkClickItemHandler(u"gotoHarbor@7", field));
     EXPECT_EQ(tips(), tipsBefore + 1) << "an undiscovered harbour: the tip, no navigation";
