@@ -111,11 +111,11 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     ASSERT_TRUE(settle([&] { return (offer = game::module::gameUI::BuyCDPanel::existing()) && offer->isShow(); }));
     input.clickOn(namePath(*offer->okBtn));
     ASSERT_TRUE(settle([&] { return count(server, "story/attack") == 1; }));
-    ASSERT_TRUE(settle([&] { return !game::module::story::StoryMovieManager::getInstance()->responses().empty(); }));
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    ASSERT_TRUE(settle([&] { return movies->data().isObject(); }));
     const auto& kept = game::model::StoryModelLocator::getInstance()->responesData;
     EXPECT_EQ(rt::toString(rt::getProperty(kept, u"battle_id")), u"story-1-1");
-    const auto& handed = game::module::story::StoryMovieManager::getInstance()->responses().back().data;
-    EXPECT_EQ(rt::toString(rt::getProperty(handed, u"battle_id")), u"story-1-1");
+    EXPECT_EQ(rt::toString(rt::getProperty(movies->data(), u"battle_id")), u"story-1-1");
     EXPECT_FALSE(first->_is_tail);
 }
 

@@ -223,10 +223,11 @@ TEST_F(StoryCommandsTest, AnAttackReplyGoesToTheMoviePlayerAndItsStoryPartWaitsF
     GameReply reply;
     reply.raw("battle_id", R"("f1")").raw("m_id", "0").raw("story_id", "7").raw("status", kStatus);
     exchange("story/attack", reply, Constants::MN_STORY, rt::make<StoryAttackEvent>(7, 71, 712, false));
-    const auto& responses = game::module::story::StoryMovieManager::getInstance()->responses();
-    ASSERT_EQ(responses.size(), 1u);
-    EXPECT_TRUE(responses[0].isTipResult);
-    EXPECT_EQ(rt::toUint32(rt::getProperty(responses[0].data, u"local_target_id")), 712u);
+    // No movie (m_id 0): the player keeps the reply and asks for its fight at once, its result as tips.
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    EXPECT_TRUE(movies->isTipResult());
+    EXPECT_EQ(rt::toUint32(rt::getProperty(movies->data(), u"local_target_id")), 712u);
+    EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|f1"}));
     rt::Value parked = StoryModelLocator::getInstance()->responesData;
     EXPECT_EQ(rt::toUint32(rt::getProperty(parked, u"local_target_id")), 712u);
     EXPECT_FALSE(story->storyFortsList());  // not before the fight ends
