@@ -122,7 +122,12 @@ void StoryMovieDialogView::clear() {
     roleHeadImg->unload();
 }
 
-void StoryMovieDialogView::moveTextOver(rt::Event&) { textOver(); }
+void StoryMovieDialogView::moveTextOver(rt::Event&) {
+    // The typing's own end: once per line (a stage tap that toEnd already answered also reaches
+    // the text's click listener in the same dispatch).
+    if (mouseClick->visible()) return;
+    textOver();
+}
 
 void StoryMovieDialogView::textOver() {
     mouseClick->setVisible(true);

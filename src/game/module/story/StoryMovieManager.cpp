@@ -105,6 +105,12 @@ StoryMovieManager::~StoryMovieManager() {
     killTweens();
     rt::clearTimeout(_startTimer);
     if (_bingSceneChange) _bingSceneChange->clear();
+    // A movie cut short: its box stops typing and its parts leave the top layer.
+    if (_storyMovieDialog) _storyMovieDialog->clear();
+    for (const auto& part : {rt::Ref<rt::DisplayObject>(_bgLayer), rt::Ref<rt::DisplayObject>(_topLine),
+                             rt::Ref<rt::DisplayObject>(_bottomLine), rt::Ref<rt::DisplayObject>(_middleLine),
+                             rt::Ref<rt::DisplayObject>(_imageGameLoader), rt::Ref<rt::DisplayObject>(_storyMovieDialog)})
+        if (part && part->parent()) part->parent()->removeChild(part);
 }
 
 void StoryMovieManager::killTweens() {
@@ -277,6 +283,7 @@ std::vector<rt::Ref<rt::Object>> StoryMovieManager::interfaceLayers(bool withTab
 
 void StoryMovieManager::showMovie() {
     Common::isStoryMovieBegin() = true;
+    _closing = false;
     const auto& ui = Common::ui();
     if (!ui) return;
     for (const auto& part : {rt::Ref<rt::DisplayObject>(_bgLayer), rt::Ref<rt::DisplayObject>(_topLine),
@@ -358,7 +365,8 @@ void StoryMovieManager::talk(const rt::Ref<StoryMovieDialogSimpleVO>& dialog) {
 void StoryMovieManager::onTalkOver(rt::Event&) { _isTalking = false; }
 
 void StoryMovieManager::onMouseClickEvent(rt::MouseEvent&) {
-    if (_canClickToNext) doNextFunction();
+    // Taps while the bars leave would start the closing again and put the fight off.
+    if (_canClickToNext && !_closing) doNextFunction();
 }
 
 void StoryMovieManager::showImage(const rt::Ref<StoryMovieDialogSimpleVO>& dialog) {
@@ -392,6 +400,7 @@ void StoryMovieManager::onImageComplete1() {
 }
 
 void StoryMovieManager::hideMovie() {
+    _closing = true;
     _storyMovieDialog->setVisible(false);
     _storyMovieDialog->clear();
     _imageGameLoader->setVisible(false);
@@ -414,6 +423,7 @@ void StoryMovieManager::hideMovie() {
 }
 
 void StoryMovieManager::onHideMovieComplete() {
+    _closing = false;
     utils::Log::print(this, u"隐藏副本动画完成");
     _storyMovieArray = rt::make<rt::Array>();
     if (const auto& ui = Common::ui()) {

@@ -144,6 +144,7 @@ private:
     bool _isLeft = false;
     rt::String _nick_name = u"";
     bool _canClickToNext = true;
+    bool _closing = false;  // the bars are leaving
     double _imageWidth = 0, _imageHeight = 0;
     unsigned _startTimer = 0;
     rt::Connections _stageListeners;   // the stage's clicks while lines play
