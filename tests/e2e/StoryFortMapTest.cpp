@@ -7,6 +7,8 @@
 // interval; then the first cell's attack plays movie 9001, tapped through to the fight.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "e2e/BundledClient.h"
 #include "game/common/StaticData.h"
 #include "game/common/UIManager.h"
@@ -34,7 +36,11 @@
 #include "game/vo/story/StoryVO.h"
 #include "game/vo/story/TargetVO.h"
 #include "game/display/GameTextField.h"
+#include "game/common/Constants.h"
+#include "game/events/story/GetStoryQuickAttackEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
@@ -172,22 +178,32 @@ TEST_F(StoryFortMapTest, TheQuickAttackRunsOnTheAnswersIntervalAndTheAttackPlays
     advance(1000);
     EXPECT_EQ(panel->inputTxt()->text().toUtf8(), "3");
     EXPECT_EQ(panel->targetVO()->target_id, 4u);
+    // Each further attack 2 s (the answers' interval) after the answer before it, on the client's
+    // clock: the answers as the story model takes them, the attacks as the panel sends them.
+    std::vector<double> answered, sent;
+    auto answers = game::utils::bind::BindUtils::bindSetter(
+        [&](const rt::Value&) { answered.push_back(rt::EventLoop::current().now()); }, story, u"StoryQuickAttack");
+    const auto storyChannel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_STORY);
+    storyChannel->addEventListener(game::events::story::GetStoryQuickAttackEvent::EVENT_ID, this, u"sent",
+                                   [&](rt::Event&) { sent.push_back(rt::EventLoop::current().now()); }, false, 100);
+    struct Unhook {
+        std::function<void()> off;
+        ~Unhook() { off(); }
+    } unhook{[&] {
+        answers->clear();
+        storyChannel->removeEventListener(game::events::story::GetStoryQuickAttackEvent::EVENT_ID, this, u"sent");
+    }};
     input.clickOn(namePath(*panel->attackBtn));
-    // Each further attack 2 s (the answers' interval) after the answer before it.
-    std::vector<double> sentAt;
-    for (int i = 0; i < 200 && (sentAt.size() < 3 || panel->isAttack); ++i) {
-        const auto n = count(server, "story/quick_attack");
-        if (n > sentAt.size()) sentAt.push_back(rt::EventLoop::current().now());
-        advance(100);
-        runUntil([&] { return count(server, "story/quick_attack") > n; }, 10);
-    }
+    ASSERT_TRUE(settle([&] { return answered.size() == 3; }));
     ASSERT_TRUE(settle([&] { return !panel->isAttack && rt::Http::activeTransfers() == 0; }));
+    EXPECT_FALSE(panel->attackScheduled());
     advance(3000);
     EXPECT_EQ(count(server, "story/quick_attack"), 3u) << "three attacks, no fourth";
-    ASSERT_EQ(sentAt.size(), 3u);
-    EXPECT_GE(sentAt[1] - sentAt[0], 2000);
-    EXPECT_GE(sentAt[2] - sentAt[1], 2000);
-    EXPECT_LT(sentAt[2] - sentAt[0], 6000);
+    ASSERT_EQ(sent.size(), 3u);
+    for (std::size_t k = 1; k < 3; ++k) {
+        EXPECT_GE(sent[k] - answered[k - 1], 2000) << k;
+        EXPECT_LT(sent[k] - answered[k - 1], 2100) << k;
+    }
     const auto last_answer = story->StoryQuickAttack();
     ASSERT_TRUE(last_answer);
     EXPECT_EQ(last_answer->left_tokens, 0u);
