@@ -64,6 +64,12 @@ StoryMovieDialogView::StoryMovieDialogView() {
     roleNametext->setName(u"roleNametext");
     Initialization::init(roleNametext, this, rt::null, xml.entry(u"roleName").property());
     _listeners.on(*dialogtxt, utils::MoveHtmlText::TEXTMOVEOVER, this, &StoryMovieDialogView::moveTextOver);
+    _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &StoryMovieDialogView::removedFromStage);
+}
+
+void StoryMovieDialogView::removedFromStage(rt::Event& e) {
+    // Off the stage the typing stops (its timer and its stage click go).
+    if (e.target() == this) dialogtxt->stop();
 }
 
 StoryMovieDialogView::~StoryMovieDialogView() {

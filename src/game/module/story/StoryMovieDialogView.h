@@ -13,7 +13,7 @@
 // name only when there is one, the text in its system place. A portrait id without "ch_" (the
 // empty one included) shows "ch_pirates". Layout: GameUI.xml "storyMovie" (the box's property;
 // "mouse" with the prompt's symbol and its side keys, "mouseText", "dialogtx" with the side and
-// system keys, "roleName", "roleHead").
+// system keys, "roleName", "roleHead"). Off the stage the typing stops; so does the destructor.
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -62,6 +62,7 @@ public:
 
 private:
     void moveTextOver(rt::Event& e);
+    void removedFromStage(rt::Event& e);
     void textOver();
 
     rt::Ref<vo::story::StoryMovieDialogSimpleVO> _storyMovieDialogSimpleVO;

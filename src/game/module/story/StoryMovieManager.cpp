@@ -129,7 +129,7 @@ rt::Ref<rt::Sprite> StoryMovieManager::getLine(std::uint32_t height) {
 
 void StoryMovieManager::init() {
     _bgLayer = rt::make<rt::Sprite>();
-    _bgLayer->setName(u"storyMovieBg");
+    _bgLayer->setName(u"bgLayer");
     _topLine = getLine(LINE_HEIGHT());
     _topLine->setName(u"topLine");
     _bottomLine = getLine(LINE_HEIGHT());
@@ -149,7 +149,7 @@ void StoryMovieManager::init() {
     _imageHeight = 400 * S();
     _imageGameLoader = rt::make<components::GameLoader>(u"", static_cast<std::int32_t>(_imageWidth),
                                                          static_cast<std::int32_t>(_imageHeight), true, false);
-    _imageGameLoader->setName(u"storyMovieImage");
+    _imageGameLoader->setName(u"imageGameLoader");
     _imageGameLoader->setVisible(false);
     _storyMovieArray = rt::make<rt::Array>();
     _main = model::MainModelLocator::getInstance()->main;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "../WindowFixture.h"
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -354,6 +355,18 @@ TEST_F(StoryMovieTest, AfterAFightOnlyAWonFightOfNoBattleTypePlaysTheAfterLines)
     }
 }
 
+TEST_F(StoryMovieTest, AResizePlacesTheBoxTheBarsAndThePicture) {
+    attack(R"({"battle_id": "b1", "m_id": 1})");
+    opened();
+    setStageSize(1200, 700);
+    using game::common::CommonNew;
+    const double s = game::common::AppConfig::APP_LOADING_SCALE();
+    EXPECT_DOUBLE_EQ(movies()->dialog()->y(), CommonNew::gameStageHeight() - 200 * s);
+    EXPECT_DOUBLE_EQ(movies()->dialog()->x(), (CommonNew::gameStageWidth() - 940 * s) / 2);
+    EXPECT_DOUBLE_EQ(movies()->bottomLine()->y(), CommonNew::gameStageHeight() - movies()->bottomLine()->height());
+    EXPECT_DOUBLE_EQ(movies()->image()->x(), (CommonNew::gameStageWidth() - 600 * s) / 2);
+}
+
 TEST_F(StoryMovieTest, ThePlayerDroppedMidLineLeavesNothingBehind) {
     attack(R"({"battle_id": "b1", "m_id": 3})");
     advance(1100);
@@ -436,6 +449,17 @@ TEST_F(StoryMovieDialogTest, TheSpeakerThePortraitAndTheLayoutOfEachKindOfLine) 
         EXPECT_TRUE(box->mouseClick->visible()) << c.what;
     }
     EXPECT_EQ(over, 6);
+}
+
+TEST_F(StoryMovieDialogTest, OffTheStageTheTypingStops) {
+    box->setText(true, line(u"ch_ann", u"Ann", u"A line cut short"));
+    advance(100);
+    ui->topLayer->removeChild(box);
+    advance(2000);
+    EXPECT_EQ(box->dialogtxt->text().toUtf8(), "");
+    EXPECT_EQ(over, 0);
+    tap();
+    EXPECT_EQ(over, 0) << "no stage click left behind";
 }
 
 TEST_F(StoryMovieDialogTest, ANewLineStopsTheOldOneAndToEndCompletesOnce) {
