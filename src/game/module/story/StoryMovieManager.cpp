@@ -410,7 +410,7 @@ void StoryMovieManager::hideMovie() {
     if (!(first && _isBegin))
         for (const auto& layer : interfaceLayers(true)) TweenMax::to(layer, 1, {{u"autoAlpha", 1}});
     if (first && !_isBegin) {
-        rt::setTimeout([] { common::MovieManager::getInstance()->startGame(); }, 0);
+        rt::setTimeout(rt::weakly(this, [] { common::MovieManager::getInstance()->startGame(); }), 0);
         utils::GoogleManager::getInstance()->sendNewBieStep(utils::GoogleManager::NEWBIE_OVER_MOVIE);
     }
     killTweens();

@@ -313,6 +313,18 @@ TEST_F(StoryMovieTest, DuringTheFirstEntryTheInterfaceHidesAtOnceAndStaysHidden)
     EXPECT_FALSE(rt::as<rt::DisplayObject>(hud)->visible());
 }
 
+TEST_F(StoryMovieTest, AMovieWithoutAFightDuringTheFirstEntryStartsTheGame) {
+    game::common::MovieManager::isGameFirst() = true;
+    movies()->getTaskShowMovie(8);
+    advance(1);
+    opened();
+    EXPECT_DOUBLE_EQ(rt::as<rt::DisplayObject>(hud)->alpha(), 0) << "faded out, not at once, without a fight";
+    tapThrough();
+    EXPECT_FALSE(game::common::MovieManager::isGameFirst()) << "the game started";
+    EXPECT_DOUBLE_EQ(rt::as<rt::DisplayObject>(hud)->alpha(), 1);
+    EXPECT_TRUE(ui->calls("showFight").empty());
+}
+
 TEST_F(StoryMovieTest, AfterAFightOnlyAWonFightOfNoBattleTypePlaysTheAfterLines) {
     const struct {
         const char* what;
