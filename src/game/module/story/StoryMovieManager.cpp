@@ -88,7 +88,7 @@ rt::Ref<vo::story::StoryMovieVO> movieOf(std::uint32_t id) {
     return rowOf<vo::story::StoryMovieVO>(&common::StaticData::movieStaticData, id);
 }
 
-void hideAt(const rt::Ref<rt::DisplayObject>& part) {
+void stopTweens(const rt::Ref<rt::DisplayObject>& part) {
     if (!part) return;
     TweenMax::killTweensOf(rt::Ref<rt::Object>(part), false);
 }
@@ -116,7 +116,7 @@ StoryMovieManager::~StoryMovieManager() {
 void StoryMovieManager::killTweens() {
     for (const auto& part : {rt::Ref<rt::DisplayObject>(_topLine), rt::Ref<rt::DisplayObject>(_bottomLine),
                              rt::Ref<rt::DisplayObject>(_middleLine), rt::Ref<rt::DisplayObject>(_imageGameLoader)})
-        hideAt(part);
+        stopTweens(part);
 }
 
 rt::Ref<rt::Sprite> StoryMovieManager::getLine(std::uint32_t height) {
