@@ -3,8 +3,11 @@
 // click on fort2 fills the target column; the reward chest plays the treasure movie, whose click
 // takes the chest and leaves the chest to buy in the top bar; the first cell's attack link goes
 // through the story cool-down's offer and sends the attack, whose reply is kept for the movie
-// player.
+// player. The second road: the last cell's quick attack runs three attacks on the answers'
+// interval; then the first cell's attack plays movie 9001, tapped through to the fight.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "e2e/BundledClient.h"
 #include "game/common/StaticData.h"
@@ -17,6 +20,9 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/story/Story.h"
 #include "game/module/story/StoryItem.h"
+#include "game/module/story/AttackResultItem.h"
+#include "game/module/story/QuickAttackPanel.h"
+#include "game/module/story/StoryMovieDialogView.h"
 #include "game/module/story/StoryMovieManager.h"
 #include "game/module/story/StoryTab.h"
 #include "game/module/story/TargetItem.h"
@@ -24,10 +30,21 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/story/FortsVO.h"
 #include "game/vo/story/StoryChestStateVO.h"
+#include "game/vo/story/StoryMovieVO.h"
+#include "game/vo/story/StoryQuickAttackVO.h"
 #include "game/vo/story/StorySimpleVO.h"
 #include "game/vo/story/StoryVO.h"
 #include "game/vo/story/TargetVO.h"
+#include "game/display/GameTextField.h"
+#include "game/common/Constants.h"
+#include "game/events/story/GetStoryQuickAttackEvent.h"
+#include "game/model/MainModelLocator.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/bind/BindUtils.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
+#include "rt/EventLoop.h"
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
@@ -111,12 +128,125 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     ASSERT_TRUE(settle([&] { return (offer = game::module::gameUI::BuyCDPanel::existing()) && offer->isShow(); }));
     input.clickOn(namePath(*offer->okBtn));
     ASSERT_TRUE(settle([&] { return count(server, "story/attack") == 1; }));
-    ASSERT_TRUE(settle([&] { return !game::module::story::StoryMovieManager::getInstance()->responses().empty(); }));
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    ASSERT_TRUE(settle([&] { return movies->data().isObject(); }));
     const auto& kept = game::model::StoryModelLocator::getInstance()->responesData;
     EXPECT_EQ(rt::toString(rt::getProperty(kept, u"battle_id")), u"story-1-1");
-    const auto& handed = game::module::story::StoryMovieManager::getInstance()->responses().back().data;
-    EXPECT_EQ(rt::toString(rt::getProperty(handed, u"battle_id")), u"story-1-1");
+    EXPECT_EQ(rt::toString(rt::getProperty(movies->data(), u"battle_id")), u"story-1-1");
     EXPECT_FALSE(first->_is_tail);
+}
+
+// The quick attack of fort2's last target and then the first target's attack with its movie.
+TEST_F(StoryFortMapTest, TheQuickAttackRunsOnTheAnswersIntervalAndTheAttackPlaysItsMovieBeforeTheFight) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud);
+    auto& input = rt::Stage::getInstance()->input();
+    input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
+    using game::module::storyWindow::StoryWindow;
+    ASSERT_TRUE(settle([&] { return StoryWindow::exists() && StoryWindow::existing()->mainStoryTab() &&
+                                    StoryWindow::existing()->mainStoryTab()->list(); }));
+    auto row = rt::as<game::module::story::StoryItem>(StoryWindow::existing()->mainStoryTab()->list()->getChildByName(u"storyItem1"));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(settle([&] { return row->storyImage->buttonMode() && rt::Http::activeTransfers() == 0; }));
+    advance(1000);
+    input.clickOn(namePath(*row->storyImage));
+    const auto& story = game::model::StoryModelLocator::getInstance()->story;
+    ASSERT_TRUE(settle([&] { return Story::exists() && Story::existing()->stage() && story->storyFortsList() &&
+                                    story->storyFortsList()->length() == 2; }));
+    auto scene = Story::existing();
+    auto fort2 = scene->getFortByName(u"fort2");
+    ASSERT_TRUE(fort2);
+    ASSERT_TRUE(settle([&] { return fort2->alpha() == 1 && scene->selectFortsId() != 0; }));
+    advance(1000);
+    input.clickOn(namePath(*fort2));
+    ASSERT_TRUE(settle([&] { return scene->currentFortId == 2 && scene->targetList->data()->length() == 2; }));
+    auto first = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem0"));
+    auto last = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem1"));
+    ASSERT_TRUE(first && last);
+    ASSERT_TRUE(last->quickAttackBtn() && last->quickAttackBtn()->visible()) << "the won target offers its quick attack";
+
+    // The quick-attack panel with the count preset (3 story tokens), and its run.
+    using game::module::story::QuickAttackPanel;
+    advance(1000);
+    input.clickOn(namePath(*last->quickAttackBtn()));
+    ASSERT_TRUE(settle([&] { return QuickAttackPanel::exists() && QuickAttackPanel::existing()->stage() &&
+                                    QuickAttackPanel::existing()->attackBtn; }));
+    auto panel = QuickAttackPanel::existing();
+    advance(1000);
+    EXPECT_EQ(panel->inputTxt()->text().toUtf8(), "3");
+    EXPECT_EQ(panel->targetVO()->target_id, 4u);
+    // Each further attack 2 s (the answers' interval) after the answer before it, on the client's
+    // clock: the answers as the story model takes them, the attacks as the panel sends them.
+    std::vector<double> answered, sent;
+    auto answers = game::utils::bind::BindUtils::bindSetter(
+        [&](const rt::Value&) { answered.push_back(rt::EventLoop::current().now()); }, story, u"StoryQuickAttack");
+    const auto storyChannel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_STORY);
+    storyChannel->addEventListener(game::events::story::GetStoryQuickAttackEvent::EVENT_ID, this, u"sent",
+                                   [&](rt::Event&) { sent.push_back(rt::EventLoop::current().now()); }, false, 100);
+    struct Unhook {
+        std::function<void()> off;
+        ~Unhook() { off(); }
+    } unhook{[&] {
+        answers->clear();
+        storyChannel->removeEventListener(game::events::story::GetStoryQuickAttackEvent::EVENT_ID, this, u"sent");
+    }};
+    input.clickOn(namePath(*panel->attackBtn));
+    ASSERT_TRUE(settle([&] { return answered.size() == 3; }));
+    ASSERT_TRUE(settle([&] { return !panel->isAttack && rt::Http::activeTransfers() == 0; }));
+    EXPECT_FALSE(panel->attackScheduled());
+    advance(3000);
+    EXPECT_EQ(count(server, "story/quick_attack"), 3u) << "three attacks, no fourth";
+    ASSERT_EQ(sent.size(), 3u);
+    for (std::size_t k = 1; k < 3; ++k) {
+        EXPECT_GE(sent[k] - answered[k - 1], 2000) << k;
+        EXPECT_LT(sent[k] - answered[k - 1], 2100) << k;
+    }
+    const auto last_answer = story->StoryQuickAttack();
+    ASSERT_TRUE(last_answer);
+    EXPECT_EQ(last_answer->left_tokens, 0u);
+    EXPECT_EQ(last_answer->attack_interval, 2u);
+    ASSERT_TRUE(panel->list());
+    std::vector<std::uint32_t> kinds;
+    for (std::int32_t i = 0; i < panel->lines()->length(); ++i)
+        kinds.push_back(panel->lines()->getValueByIndex(i).as<game::vo::story::StoryQuickAttackVO>()->overClass);
+    EXPECT_EQ(kinds, (std::vector<std::uint32_t>{0, 0, 0, 2})) << "three answers and the end line";
+    auto line = rt::as<game::module::story::AttackResultItem>(panel->list()->getChildByName(u"attackResultItem0"));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->getChildByName(u"Gtext0")) << "the answer's gains";
+    EXPECT_TRUE(line->getChildByName(u"Licon1")) << "and its losses";
+    EXPECT_EQ(panel->inputTxt()->text().toUtf8(), "3") << "the field holds the count again";
+    input.clickOn(namePath(*panel->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !panel->stage(); }));
+
+    // The first target's attack: its reply names movie 9001; the bars come in and the first
+    // line types out; taps run the lines to the end, then the fight of its battle_id.
+    advance(1000);
+    input.clickOn(namePath(*first->attackBtn));
+    auto offer = game::module::gameUI::BuyCDPanel::existing();
+    ASSERT_TRUE(settle([&] { return (offer = game::module::gameUI::BuyCDPanel::existing()) && offer->isShow(); }));
+    input.clickOn(namePath(*offer->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "story/attack") == 1; }));
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    ASSERT_TRUE(settle([&] { return movies->movie() && movies->movie()->m_id == 9001 && movies->isTalking(); }));
+    EXPECT_TRUE(movies->topLine()->stage());
+    EXPECT_EQ(movies->topLine()->y(), 0);
+    const auto dialog = movies->dialog();
+    EXPECT_TRUE(dialog->visible());
+    EXPECT_EQ(dialog->roleNametext->text(), game::model::MainModelLocator::getInstance()->main->role()->nickname)
+        << "the first line is the player's";
+    EXPECT_EQ(count(server, "battle/show"), 0u);
+    const rt::String path = namePath(*dialog);
+    EXPECT_NE(path.indexOf(u"storyMovieDialog"), -1) << path.toUtf8();
+    for (int i = 0; i < 40 && dialog->visible(); ++i) {
+        input.clickOn(path);
+        advance(600);
+    }
+    EXPECT_FALSE(dialog->visible());
+    ASSERT_TRUE(settle([&] { return count(server, "battle/show") == 1; }));
+    EXPECT_FALSE(movies->topLine()->stage());
 }
 
 }  // namespace

@@ -242,12 +242,11 @@ TEST_F(MovieManagerTest, TalkModeStopsTheVeilAndHandsTheRecordToTheStoryPlayer) 
     EXPECT_DOUBLE_EQ(kept(u"topLine")->alpha(), 0.8);
     EXPECT_DOUBLE_EQ(kept(u"bottomLine")->alpha(), 0.8);
     EXPECT_EQ(kept(u"topLine")->y(), 0) << "the bars stay";
-    EXPECT_TRUE(game::module::story::StoryMovieManager::getInstance()->responses().empty());
+    EXPECT_TRUE(game::module::story::StoryMovieManager::getInstance()->data().isNullish());
     to(20100);
-    const auto& responses = game::module::story::StoryMovieManager::getInstance()->responses();
-    ASSERT_EQ(responses.size(), 1u);
-    EXPECT_EQ(responses[0].data.asObject(), rt::Ref<rt::Object>(record));
-    EXPECT_FALSE(responses[0].isTipResult);
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    EXPECT_EQ(movies->data().asObject(), rt::Ref<rt::Object>(record));
+    EXPECT_FALSE(movies->isTipResult());
     EXPECT_EQ(steps(), (std::vector<std::string>{"020_StartMovie", "030_StartTalk"}));
     to(40000);
     EXPECT_TRUE(MovieManager::isGameFirst()) << "the story player takes over";
@@ -312,7 +311,7 @@ TEST_F(MovieManagerTest, AFinishBeforeAnyDisappearAnimationPlaysNoFurtherLine) {
     talk(true);
     play();
     to(21000);
-    EXPECT_EQ(game::module::story::StoryMovieManager::getInstance()->responses().size(), 0u) << "no record, no hand-over";
+    EXPECT_TRUE(game::module::story::StoryMovieManager::getInstance()->data().isNullish()) << "no record, no hand-over";
     to(200000);
     EXPECT_EQ(clipText(), "Line one");
     EXPECT_EQ(clip()->currentFrame(), 40);

@@ -5,10 +5,12 @@
 
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/StaticData.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/story/StoryMovieManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/SharedObjectManager.h"
 #include "game/utils/bind/BindUtils.h"
 #include "rt/DynObject.h"
 #include "rt/Singleton.h"
@@ -16,6 +18,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "FakeShipSource.h"
+#include "ModelStaticSource.h"
 #include "support/Json.h"
 #include "support/Analytics.h"
 #include "support/SingletonChecks.h"
@@ -84,6 +87,16 @@ TEST(MainModelLocatorTest, UpdataShipReplacesTheListEntryAndTheKeyIndexAndSelect
     EXPECT_TRUE(main->selectShip());
 }
 
+// Tasks 13 and 14, each naming movie 9999 (which the movie table lacks).
+class TaskMovieSource : public modeltest::ModelStaticSource {
+public:
+    rt::Value getJson(const rt::String& name, bool keep) override {
+        if (name == u"TaskStaticData")
+            return testsupport::json(R"([{"task_id":13,"m_id":9999},{"task_id":14,"m_id":9999}])");
+        return ModelStaticSource::getJson(name, keep);
+    }
+};
+
 // A new task id: its movie once a scene has been shown, and the guide funnel's accept step
 // (reported once per task) in every case.
 class MainModelLocatorTaskTest : public StorageFixture {
@@ -93,10 +106,19 @@ protected:
         game::common::CommonNew::service() = u"http://game.example/s1/";
         game::common::Common::uid() = u"u7";
         testsupport::startAnalytics();
+        modeltest::ModelStaticSource::install();
+        game::common::CommonNew::res() = rt::make<TaskMovieSource>();
     }
+    // The tasks whose movie was asked for: each one's "TaskMovie" mark in the player's store
+    // (tasks 13 and 14 name a movie the table lacks, so nothing plays).
     static std::vector<std::string> movies() {
         std::vector<std::string> out;
-        for (const auto& c : game::module::story::StoryMovieManager::getInstance()->calls()) out.push_back(c.toUtf8());
+        for (std::uint32_t id : {13u, 14u}) {
+            const rt::String key = rt::String(u"TaskMovie") + rt::numberToString(id);
+            if (rt::toBoolean(game::utils::SharedObjectManager::read(game::common::Common::sharedObjectKey(),
+                                                                     game::common::Common::uid(), u"task", key)))
+                out.push_back(key.toUtf8());
+        }
         return out;
     }
     static std::size_t accepts() {
@@ -113,11 +135,11 @@ TEST_F(MainModelLocatorTaskTest, ANewTaskPlaysItsMovieOnceASceneIsShownAndReache
     EXPECT_EQ(accepts(), 1u) << "the funnel hears of it before any scene";
     main->nowScene(2);
     main->taskID(14);
-    EXPECT_EQ(movies(), std::vector<std::string>{"getTaskShowMovie:14"});
+    EXPECT_EQ(movies(), std::vector<std::string>{"TaskMovie14"});
     main->taskID(14);
     EXPECT_EQ(movies().size(), 1u) << "the same id again is no change";
     main->taskID(13);
-    EXPECT_EQ(movies(), (std::vector<std::string>{"getTaskShowMovie:14", "getTaskShowMovie:13"}));
+    EXPECT_EQ(movies(), (std::vector<std::string>{"TaskMovie13", "TaskMovie14"}));
     EXPECT_EQ(accepts(), 1u) << "the accept step is reported once per task";
 }
 

@@ -35,6 +35,7 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 #include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/story/StoryMovieManager.h"
+#include "game/vo/story/StoryMovieVO.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/world/NavigateManager.h"
 #include "game/module/world/WorldPathVO.h"
@@ -308,7 +309,14 @@ protected:
         effects.log("res", [this] { return res->calls; });
         effects.log("event", [this] { return events; });
         effects.log("update", [] { return texts(game::common::GameUpdateManager::getInstance()->calls()); });
-        effects.log("story", [] { return texts(story::StoryMovieManager::getInstance()->calls()); });
+        // The movie player: its movie, before or after the fight, and whether the kept reply won.
+        effects.value("story", [] {
+            const auto& movies = story::StoryMovieManager::getInstance();
+            std::string out = movies->movie() ? std::to_string(movies->movie()->m_id) : std::string("none");
+            out += movies->isBegin() ? "|begin" : "|after";
+            if (movies->data().isObject() && rt::strictEquals(rt::getProperty(movies->data(), u"is_victory"), rt::Value(true))) out += "|victory";
+            return out;
+        });
         effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
         effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
         effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
@@ -488,11 +496,11 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@sbbp@@", {"topLayer:game.components::ModalTransparency", "topLayer:game.module::BuyBasicSinglePanel"}},
         {"@@spay@@<b>pay</b>", {"topLayer:game.module::PayPanel"}},
         {"@@sfcm@@", {"FCMView:shown"}},
-        {"@@dssm@@31", {"story:setMovieIDInTest:31|false", "story:startMovie:true|"}},
+        {"@@dssm@@31", {"story=none|begin|victory"}},
         // The after-battle movie ends the battle: the scene before it returns (the main city).
         {"@@dsma@@32", {"ui:showMainCity", "res:addRes:Sea1|assets/img/bg/Sea1.swf|class|", "res:load",
-                        "story:setMovieIDInTest:32|false", "story:startMovie:false|"}},
-        {"@@dstm@@44", {"story:getTaskShowMovie:44"}},
+                        "story=none|after|victory"}},
+        {"@@dstm@@44", {}},
         {"@@fmst@@3", {}},
         {"@@urld@@1", {"update:doLevelUpdate"}},
         {"@@rwrd@@7",
@@ -684,20 +692,26 @@ TEST_F(DeveloperManagerTest, StoryMovieTestEndsWithEscapeOnceTheUiIsHidden) {
         auto e = rt::make<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_UP, true, false, 0, code);
         stage()->dispatchEvent(e);
     };
+    // The movie's end is heard as the player's own "StoryMovieShowUiComplete" once its bars have left.
+    int ends = 0;
+    main->addEventListener(u"StoryMovieShowUiComplete", this, u"ends", [&](rt::Event&) { ++ends; });
     EXPECT_TRUE(send("@@dssm@@31"));
-    EXPECT_EQ(texts(movies->calls()), (Lines{"setMovieIDInTest:31|false", "startMovie:true|"}));
+    EXPECT_TRUE(rt::strictEquals(rt::getProperty(movies->data(), u"is_victory"), rt::Value(true)));
     key(27);  // before the UI is hidden: nothing
-    EXPECT_EQ(movies->calls().size(), 2u);
+    advance(1100);
+    EXPECT_EQ(ends, 0);
     main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));
     EXPECT_EQ(slotCalls, (Lines{"feedback:Press Esc to end the movie|"}));
     main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieHideUiComplete"));  // heard once
     EXPECT_EQ(slotCalls.size(), 1u);
     key(13);
-    EXPECT_EQ(movies->calls().size(), 2u);
+    advance(1100);
+    EXPECT_EQ(ends, 0);
     key(27);
-    EXPECT_EQ(texts(movies->calls()).back(), "hideMovie");
     key(27);  // the key listener went with the first Escape
-    EXPECT_EQ(movies->calls().size(), 3u);
+    advance(1100);
+    EXPECT_EQ(ends, 1) << "one end";
+    main->removeEventListener(u"StoryMovieShowUiComplete", this, u"ends");
     main->dispatchEvent(rt::make<rt::Event>(u"StoryMovieShowUiComplete"));
     EXPECT_FALSE(main->hasEventListener(u"StoryMovieShowUiComplete"));
     EXPECT_FALSE(main->hasEventListener(u"StoryMovieHideUiComplete"));

@@ -5,6 +5,7 @@
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
+#include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
@@ -19,6 +20,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/story/AttackResultItem.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -28,10 +30,12 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
+#include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/item/ItemChestVO.h"
+#include "game/vo/item/ItemFragmentVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/story/StoryListStateVO.h"
@@ -39,13 +43,16 @@
 #include "game/vo/story/StoryVO.h"
 #include "game/vo/story/TargetVO.h"
 #include "rt/ColorMatrixFilter.h"
+#include "rt/BitmapFilter.h"
 #include "rt/Dictionary.h"
+#include "rt/Error.h"
 #include "rt/DynObject.h"
 #include "rt/FocusEvent.h"
 #include "rt/MouseEvent.h"
 #include "rt/TextField.h"
 #include "rt/Timing.h"
 #include "rt/Weakly.h"
+#include "rt/tween/TweenMax.h"
 
 namespace game::module::story {
 
@@ -276,6 +283,17 @@ void QuickAttackPanel::reset() {
     if (_inputTxt) _inputTxt->setText(countPreset());
     isAttack = false;
     label(attackBtn, u"110623");
+    // A fragment that can now be combined: its notice.
+    const rt::String fragmentId = utils::SystemManager::getInstance()->integrate_id;
+    if (!fragmentId.isEmpty()) {
+        rt::Ref<rt::Object> fragment;
+        try {
+            fragment = common::StaticData::getInstance()->getItemData(vo::item::ItemBasicVO::FRAGMENTS, rt::Value(rt::toNumber(rt::Value(fragmentId))));
+        } catch (const rt::Error&) {
+            fragment = nullptr;  // the item tables are not loaded
+        }
+        gameUI::result::ResultItemNotifyTipPanel::getInstance()->setData(rt::Value(rt::as<vo::item::ItemFragmentVO>(fragment)));
+    }
 }
 
 void QuickAttackPanel::inputOutHandle(rt::Event&) {
@@ -463,8 +481,28 @@ void QuickAttackPanel::onReset(rt::Event&) {
 
 void QuickAttackPanel::cancelHandle(rt::MouseEvent&) { click_closeBtn(); }
 
-void QuickAttackPanel::doubleBtnOverHandle(rt::MouseEvent&) {}
+namespace {
 
-void QuickAttackPanel::doubleBtnOutHandle(rt::MouseEvent&) {}
+// The double button's hover glow (alpha 1 on, 0 off).
+rt::Ref<rt::DynObject> doubleGlow(double alpha) {
+    auto g = rt::make<rt::DynObject>();
+    g->set(u"color", 0x00FFFF);
+    g->set(u"alpha", alpha);
+    g->set(u"blurX", 2);
+    g->set(u"blurY", 2);
+    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
+    g->set(u"strength", 2);
+    return g;
+}
+
+}  // namespace
+
+void QuickAttackPanel::doubleBtnOverHandle(rt::MouseEvent&) {
+    if (doubleBtn) rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(1))}});
+}
+
+void QuickAttackPanel::doubleBtnOutHandle(rt::MouseEvent&) {
+    if (doubleBtn) rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(0))}});
+}
 
 }  // namespace game::module::story

@@ -46,6 +46,13 @@
 #include "game/vo/story/StoryListStateVO.h"
 #include "game/vo/story/StoryQuickAttackVO.h"
 #include "game/vo/story/StorySimpleVO.h"
+#include "support/Json.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+#include "rt/JSON.h"
+#include "rt/DynObject.h"
+#include "rt/Array.h"
+#include "game/vo/common/ResultVO.h"
 #include "game/vo/story/StoryVO.h"
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
@@ -223,10 +230,11 @@ TEST_F(StoryCommandsTest, AnAttackReplyGoesToTheMoviePlayerAndItsStoryPartWaitsF
     GameReply reply;
     reply.raw("battle_id", R"("f1")").raw("m_id", "0").raw("story_id", "7").raw("status", kStatus);
     exchange("story/attack", reply, Constants::MN_STORY, rt::make<StoryAttackEvent>(7, 71, 712, false));
-    const auto& responses = game::module::story::StoryMovieManager::getInstance()->responses();
-    ASSERT_EQ(responses.size(), 1u);
-    EXPECT_TRUE(responses[0].isTipResult);
-    EXPECT_EQ(rt::toUint32(rt::getProperty(responses[0].data, u"local_target_id")), 712u);
+    // No movie (m_id 0): the player keeps the reply and asks for its fight at once, its result as tips.
+    const auto& movies = game::module::story::StoryMovieManager::getInstance();
+    EXPECT_TRUE(movies->isTipResult());
+    EXPECT_EQ(rt::toUint32(rt::getProperty(movies->data(), u"local_target_id")), 712u);
+    EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|f1"}));
     rt::Value parked = StoryModelLocator::getInstance()->responesData;
     EXPECT_EQ(rt::toUint32(rt::getProperty(parked, u"local_target_id")), 712u);
     EXPECT_FALSE(story->storyFortsList());  // not before the fight ends
@@ -315,6 +323,45 @@ TEST_F(StoryCommandsTest, TheDailyLimitOfAQuickAttackOpensTheTokenPurchase) {
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
     ASSERT_TRUE(story->StoryQuickAttack());
     EXPECT_EQ(story->StoryQuickAttack()->left_tokens, 3u);
+}
+
+// The bundled server's scripted quick attack, answer by answer: three answers reach the model and
+// the caller, the fourth is a refusal whose message the caller gets whole.
+TEST_F(StoryCommandsTest, TheBundledQuickAttackSequenceReachesTheModelAndTheCaller) {
+    const auto script = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/story/quick_attack.json"));
+    const auto answers = rt::getProperty(script, u"sequence").as<rt::Array>();
+    ASSERT_TRUE(answers);
+    ASSERT_EQ(answers->length(), 4);
+    struct Heard {
+        bool ok;
+        std::string message;
+    };
+    std::vector<Heard> heard;
+    auto call = [&](bool ok, const rt::Ref<rt::DynObject>& data) {
+        const auto error = data ? data->get(u"error").as<rt::DynObject>() : nullptr;
+        heard.push_back({ok, error ? rt::toString(error->get(u"message")).toUtf8() : ""});
+    };
+    for (std::int32_t i = 0; i < answers->length(); ++i) {
+        replyTo("story/quick_attack", testsupport::HttpReply::json(rt::JSON::stringify(answers->get(i)).toUtf8()));
+        MvcEventDispatcher::dispatchEvent(Constants::MN_STORY,
+                                          rt::make<GetStoryQuickAttackEvent>(1, 2, 4, call, false, true));
+        ASSERT_TRUE(waitForCalls("reply", ++handled)) << i;
+        if (i == 3) break;
+        const auto answer = story->StoryQuickAttack();
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->left_tokens, 2u - i);
+        EXPECT_EQ(answer->attack_interval, 2u);
+        EXPECT_EQ(answer->is_double_military, i == 1);
+        ASSERT_TRUE(answer->loss && answer->loss->changes && answer->gets && answer->gets->changes);
+        EXPECT_EQ(answer->loss->changes->length(), 2);
+        EXPECT_EQ(answer->gets->changes->length(), 5);
+    }
+    ASSERT_EQ(heard.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(heard[i].ok) << i;
+    EXPECT_FALSE(heard[3].ok);
+    EXPECT_EQ(heard[3].message, "a@@No tokens@@b");
+    EXPECT_EQ(story->StoryQuickAttack()->left_tokens, 0u) << "the refusal leaves the last answer";
 }
 
 TEST_F(StoryCommandsTest, TheChestRepliesStoreTheStateAndAnnounceOnMain) {

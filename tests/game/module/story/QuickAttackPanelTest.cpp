@@ -7,6 +7,7 @@
 
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
+#include "game/common/StaticData.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/components/velmarComponents/List.h"
@@ -16,6 +17,9 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
+#include "game/utils/SystemManager.h"
+#include "game/vo/item/ItemFragmentVO.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/story/AttackResultItem.h"
 #include "game/module/story/QuickAttackPanel.h"
@@ -30,6 +34,7 @@
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
 #include "rt/DynObject.h"
+#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
@@ -308,6 +313,43 @@ TEST_F(QuickAttackPanelTest, TheDoubleButtonBuysATokenOrOpensThePurchase) {
     advance(1000);
     EXPECT_EQ(p->targetVO()->target_id, 7u);
     main->removeEventListener(game::events::role::PurchaseTokenEvent::EVENT_ID, this, u"buy");
+}
+
+TEST_F(QuickAttackPanelTest, TheDoubleButtonGlowsUnderThePointer) {
+    states(0);
+    auto p = open();
+    const auto glow = [&]() -> double {
+        const auto filters = p->doubleBtn->filters();
+        for (std::int32_t i = 0; filters && i < filters->length(); ++i)
+            if (auto g = filters->get(i).as<rt::GlowFilter>(); g && g->color == 0x00FFFF) return g->alpha;
+        return -1;
+    };
+    p->doubleBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    advance(1);
+    EXPECT_DOUBLE_EQ(glow(), 1);
+    p->doubleBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+    advance(1);
+    EXPECT_DOUBLE_EQ(glow(), 0);
+}
+
+TEST_F(QuickAttackPanelTest, ClosingShowsTheNoticeOfAFragmentReadyToCombine) {
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] = testsupport::json(R"({"fragments": [{"item_id": 3001, "title": "Map fragment"}]})");
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    using game::module::gameUI::result::ResultItemNotifyTipPanel;
+    auto p = open();
+    p->closePanel();
+    advance(1000);
+    EXPECT_FALSE(ResultItemNotifyTipPanel::exists()) << "no fragment waiting";
+    p = open();
+    game::utils::SystemManager::getInstance()->integrate_id = u"3001";
+    p->closePanel();
+    advance(1000);
+    ASSERT_TRUE(ResultItemNotifyTipPanel::exists());
+    const auto held = ResultItemNotifyTipPanel::getInstance()->held().as<game::vo::item::ItemFragmentVO>();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->title.toUtf8(), "Map fragment");
 }
 
 // The result lines, drawn alone.
