@@ -5,7 +5,8 @@
 namespace game::vo::war {
 
 RT_DEFINE_CLASS(WarDeclareInfoEventSimpleVO, "game.vo.war.WarDeclareInfoEventSimpleVO") {
-    c.var(u"message", &WarDeclareInfoEventSimpleVO::message)
+    c.implements<components::velmarComponents::abstract::IHashData>()
+        .var(u"message", &WarDeclareInfoEventSimpleVO::message)
         .var(u"time", &WarDeclareInfoEventSimpleVO::time)
         .var(u"war_id", &WarDeclareInfoEventSimpleVO::war_id)
         .var(u"complete", &WarDeclareInfoEventSimpleVO::complete)
