@@ -43,7 +43,7 @@ class HarbourWarTest : public BundledClientFixture {};
 TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedLineShowsItsResult) {
     testsupport::ContentCopy content;
     content.replace("server/replies/login/getlogininfo.json", "\"harbor\": {\n    \"harbor_id\": 1,\n    \"region_id\": 1,",
-                    "\"harbor\": {\n    \"harbor_id\": 41,\n    \"region_id\": 3,");
+                    "\"harbor\": {\n    \"harbor_id\": 15,\n    \"region_id\": 3,");
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
