@@ -156,7 +156,7 @@ TEST_F(WarResultPanelTest, RowsCarryOneLinkPerDuelAndALinkReplaysItsDuel) {
 
     const auto second = rt::as<game::display::GameTextField>(first->_battleList->getChildAt(1));
     EXPECT_EQ(second->showText().toUtf8(), "<a href='event:1'>2</a>") << "the id stays out of the markup";
-    second->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, true, false, u"1"));
+    ASSERT_TRUE(second->clickLinkAt(0)) << "a click on the link's text";
     advance(1000);
     EXPECT_FALSE(panel->stage()) << "a duel link closes the panel";
     EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|b2"}));
