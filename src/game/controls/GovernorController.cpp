@@ -3,6 +3,7 @@
 #include "game/commands/governor/HarborArenaCommands.h"
 #include "game/commands/governor/InvestCommands.h"
 #include "game/commands/governor/PeeragesCommands.h"
+#include "game/commands/war/WarDeclareCommands.h"
 #include "game/common/Constants.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 
@@ -23,6 +24,8 @@ GovernorController::GovernorController() {
     addCommand<PeeragesPromoteCommand>(PeeragesPromoteEvent::EVENT_ID);
     addCommand<PeeragesReportCommand>(PeeragesReportEvent::EVENT_ID);
     addCommand<PeeragesEntertainCommand>(PeeragesEntertainEvent::EVENT_ID);
+    addCommand<commands::war::WarGetDataCommand>(events::war::WarGetDataEvent::EVENT_ID);
+    addCommand<commands::war::WarDeclareWarCommand>(events::war::WarDeclareWarEvent::EVENT_ID);
 }
 
 GovernorController::~GovernorController() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The front controller of the governor window, on the channel Constants::MN_GOVERNOR: the
-// investment, harbour arena and peerage requests (the harbour war rows come with the war). The governor window creates it when it is first made.
+// investment, harbour arena and peerage requests and the harbour war's data and declaration.
+// The governor window creates it when it is first made.
 #include "game/mvc/control/FrontController.h"
 
 namespace game::controls {

@@ -16,6 +16,7 @@
 #include "game/commands/corps/CorpsUsePropsCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/commands/uncharted/EnterUnchartedCommand.h"
+#include "game/commands/war/WarWatchCommand.h"
 #include "game/commands/uncharted/GetGameUnchartedCommand.h"
 #include "game/commands/uncharted/GetUnchartedEnterCommand.h"
 #include "game/commands/discover/NavigateGetHarborsCommand.h"
@@ -177,6 +178,8 @@ MainController::MainController() {
     addCommand<commands::task::ShareTaskFeedCommand>(events::task::ShareTaskFeedEvent::EVENT_ID);
     addCommand<commands::task::GiveUpFeedRewardCommand>(events::task::GiveUpFeedRewardEvent::EVENT_ID);
     addCommand<commands::task::daily::GetDailyTaskListCommand>(events::task::daily::GetDailyTaskListEvent::EVENT_ID);
+    // Watching a finished harbour war, from the war log, the HUD's war icon and the war scene.
+    addCommand<commands::war::WarWatchCommand>(events::war::WarWatchEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

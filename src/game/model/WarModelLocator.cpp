@@ -38,11 +38,13 @@ rt::Ref<rt::Array> nonEmpty(const rt::Value& array) {
     return list && list->length() > 0 ? list : nullptr;
 }
 
-// A new map placed in its field first, then filled in list order.
+// A new map placed in its field first, then filled in list order; an element that is not an
+// object is no record and is skipped.
 template <class VO>
 void fill(rt::Ref<HashMap>& field, const rt::Ref<rt::Array>& list) {
     field = rt::make<HashMap>();
-    for (const rt::Value& element : list->items()) field->add(rt::Value(VO::getInstanceByObject(element)));
+    for (const rt::Value& element : list->items())
+        if (element.as<rt::DynObject>()) field->add(rt::Value(VO::getInstanceByObject(element)));
 }
 
 }  // namespace

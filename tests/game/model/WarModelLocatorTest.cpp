@@ -12,7 +12,10 @@
 #include "game/vo/war/WarBattleStatusVO.h"
 #include "game/vo/war/WarBattleVO.h"
 #include "game/vo/war/WarBuffVO.h"
+#include "game/vo/war/WarMemberSimpleVO.h"
+#include "game/vo/war/WarParticipateSimpleVO.h"
 #include "game/vo/war/WarParticipateVO.h"
+#include "game/vo/war/WarTargetSimpleVO.h"
 #include "game/vo/war/WarPrepareInfoVO.h"
 #include "game/vo/war/WarVO.h"
 #include "rt/Array.h"
@@ -94,17 +97,74 @@ TEST(WarModelLocatorTest, PrepareInfoAppliesOnlyTheKeysItHolds) {
     EXPECT_FALSE(war()->prepare_info->buff);
     EXPECT_FALSE(war()->prepare_info->members);
 
-    m->initPrepareInfoHandler(json(R"({"war_id":7.9,"members":[],"wars":{"war_id":3},"buff":{"level":2},
-                                       "games":[{"id":1}],"targets":[]})"));
+    m->initPrepareInfoHandler(json(R"({"war_id":7.9,"members":[],"wars":{"defence_wars":[{"harbor_id":3}]},
+                                       "buff":{"level":2},"games":[{"id":1}],"targets":[]})"));
     EXPECT_EQ(war()->war_id, 7);
     ASSERT_TRUE(war()->prepare_info->members);
     EXPECT_EQ(war()->prepare_info->members->length(), 0) << "an empty member list empties the map";
     ASSERT_TRUE(war()->prepare_info->warParticipateVO);
-    EXPECT_EQ(war()->prepare_info->warParticipateVO->war_id, 3);
+    ASSERT_TRUE(war()->prepare_info->warParticipateVO->defence_wars);
+    EXPECT_EQ(war()->prepare_info->warParticipateVO->defence_wars->length(), 1);
     ASSERT_TRUE(war()->prepare_info->buff);
     EXPECT_EQ(war()->prepare_info->buff->level, 2u);
     EXPECT_EQ(war()->gameList->length(), 1);
     EXPECT_EQ(war()->prepare_info->targets.get(), targets.get()) << "an empty target list keeps the map";
+}
+
+TEST(WarModelLocatorTest, PreparationRecordsReadTheirKeys) {
+    struct WarsCase {
+        const char* name;
+        const char* wars;
+        std::vector<int> defence;  // empty: a null map
+        std::vector<int> attack;
+    };
+    const std::vector<WarsCase> wars = {
+        {"no attack list, two defences", R"({"attack_wars":[],"defence_wars":[{"harbor_id":5},{"harbor_id":"12.0"}]})",
+         {5, 12}, {}},
+        {"an empty object", "{}", {}, {}},
+        {"a missing id, a fraction, an element that is no object",
+         R"({"attack_wars":[{},{"harbor_id":12.9},null,3],"defence_wars":"x"})", {}, {0, 12}},
+    };
+    for (const WarsCase& c : wars) {
+        SCOPED_TRACE(c.name);
+        auto vo = WarParticipateVO::getInstanceByObject(json(c.wars));
+        for (const auto& [map, ids] : {std::pair{vo->defence_wars, c.defence}, std::pair{vo->attack_wars, c.attack}}) {
+            if (ids.empty()) {
+                EXPECT_FALSE(map) << "null, not an empty map";
+                continue;
+            }
+            ASSERT_TRUE(map);
+            std::vector<int> got;
+            for (int i = 0; i < map->length(); ++i)
+                got.push_back(map->getValueByIndex(i).as<WarParticipateSimpleVO>()->harbor_id);
+            EXPECT_EQ(got, ids);
+        }
+    }
+
+    auto m = model();
+    m->initPrepareInfoHandler(json(R"({"members":[{"harbor_id":12.0,"role":{"uid":"u1","nickname":"Ana"}},{"role":{"uid":"u2"}},
+                                                   {"harbor_id":4}],
+                                       "targets":[{"war_id":"8","selected":true,"harbor_id":6},{"war_id":9}],
+                                       "buff":{"level":"3","effect_value":20,"effect_title":"<b>+20</b>"}})"));
+    const auto& members = war()->prepare_info->members;
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->length(), 3);
+    const auto first = members->getValueByKey(rt::Value(rt::String(u"u1"))).as<WarMemberSimpleVO>();
+    ASSERT_TRUE(first) << "keyed by the role's uid";
+    EXPECT_EQ(first->harbor_id, 12);
+    EXPECT_EQ(members->getValueByIndex(1).as<WarMemberSimpleVO>()->harbor_id, -1) << "no harbor_id";
+    EXPECT_FALSE(members->getValueByIndex(2).as<WarMemberSimpleVO>()->role) << "no role";
+    const auto target = war()->prepare_info->targets->getValueByKey(rt::Value(8)).as<WarTargetSimpleVO>();
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(target->selected);
+    EXPECT_EQ(target->harbor_id, 6);
+    EXPECT_EQ(war()->prepare_info->targets->getValueByKey(rt::Value(9)).as<WarTargetSimpleVO>()->harbor_id, 0);
+    const auto& buff = war()->prepare_info->buff;
+    EXPECT_EQ(buff->level, 3u);
+    EXPECT_EQ(buff->effect_value, 20u);
+    EXPECT_EQ(buff->need_gold, 0u) << "no need_gold";
+    EXPECT_EQ(buff->effect_title.toUtf8(), "<b>+20</b>") << "shown unchanged";
+    EXPECT_TRUE(WarBuffVO::getInstanceByObject(json("{}"))->effect_title.isNull()) << "no text: null";
 }
 
 TEST(WarModelLocatorTest, CheckHasComparesLoosely) {

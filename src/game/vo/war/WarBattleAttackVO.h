@@ -1,5 +1,7 @@
 #pragma once
-// One attack of a round of a watched harbour war.
+// One duel of a watched harbour war: the id of its fight report (by which the fight scene
+// fetches and replays it), the attacking member, the attacked member's state after it
+// (target) and the second state the server reports with it (back). No key.
 #include "rt/Reflection.h"
 #include <cstdint>
 
@@ -12,11 +14,15 @@ namespace game::vo::war {
 class WarBattleAttackVO : public rt::Object {
     RT_CLASS(WarBattleAttackVO, rt::Object)
 public:
-    rt::String battle_id = u"";
-    // the attacking player
-    rt::String user_id = u"";
-    rt::Ref<game::vo::war::WarBattleStatusVO> target;
-    rt::Ref<game::vo::war::WarBattleStatusVO> back;
+    WarBattleAttackVO();
+    ~WarBattleAttackVO() override;
+
+    rt::String battle_id;
+    rt::String user_id;
+    rt::Ref<WarBattleStatusVO> target;
+    rt::Ref<WarBattleStatusVO> back;
+    // The ids always; target and back each only when the duel holds the key.
+    static rt::Ref<WarBattleAttackVO> getInstance(const rt::Value& object);
 };
 
 }  // namespace game::vo::war

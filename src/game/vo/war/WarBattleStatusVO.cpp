@@ -1,20 +1,23 @@
 #include "game/vo/war/WarBattleStatusVO.h"
 
-#include "game/vo/VOUtil.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::war {
 
 RT_DEFINE_CLASS(WarBattleStatusVO, "game.vo.war.WarBattleStatusVO") {
-    c
+    c.var(u"user_id", &WarBattleStatusVO::user_id)
         .var(u"sailors", &WarBattleStatusVO::sailors)
         .var(u"effect_sailors", &WarBattleStatusVO::effect_sailors)
-        .var(u"user_id", &WarBattleStatusVO::user_id)
         .constructible();
 }
 
-rt::Ref<WarBattleStatusVO> WarBattleStatusVO::getInstanceByObject(const rt::Value& object) {
+rt::Ref<WarBattleStatusVO> WarBattleStatusVO::getInstance(const rt::Value& object) {
     auto vo = rt::make<WarBattleStatusVO>();
-    VOUtil::copyRow(*vo, object);
+    if (const auto o = object.as<rt::DynObject>()) {
+        vo->user_id = o->getString(u"user_id");
+        vo->sailors = o->getInt(u"sailors");
+        vo->effect_sailors = o->getInt(u"effect_sailors");
+    }
     return vo;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One side's figures in an attack of a watched harbour war.
+// A member's state after a duel of a watched harbour war: the member, the sailors reported
+// and the effect sailors (read, shown nowhere). No key.
 #include "rt/Reflection.h"
 #include <cstdint>
 
@@ -8,11 +9,11 @@ namespace game::vo::war {
 class WarBattleStatusVO : public rt::Object {
     RT_CLASS(WarBattleStatusVO, rt::Object)
 public:
+    rt::String user_id;
     std::int32_t sailors = 0;
     std::int32_t effect_sailors = 0;
-    rt::String user_id = u"";
-    // A new record from one decoded reply object (same-named members copied).
-    static rt::Ref<WarBattleStatusVO> getInstanceByObject(const rt::Value& object);
+    // The three fields from the same-named keys, without presence tests.
+    static rt::Ref<WarBattleStatusVO> getInstance(const rt::Value& object);
 };
 
 }  // namespace game::vo::war

@@ -1,19 +1,26 @@
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
 
-#include "game/vo/VOUtil.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::war {
 
 RT_DEFINE_CLASS(WarDeclareInfoEventSimpleVO, "game.vo.war.WarDeclareInfoEventSimpleVO") {
-    c
-        .var(u"title", &WarDeclareInfoEventSimpleVO::title)
+    c.implements<components::velmarComponents::abstract::IHashData>()
+        .var(u"message", &WarDeclareInfoEventSimpleVO::message)
         .var(u"time", &WarDeclareInfoEventSimpleVO::time)
+        .var(u"war_id", &WarDeclareInfoEventSimpleVO::war_id)
+        .var(u"complete", &WarDeclareInfoEventSimpleVO::complete)
         .constructible();
 }
 
 rt::Ref<WarDeclareInfoEventSimpleVO> WarDeclareInfoEventSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarDeclareInfoEventSimpleVO>();
-    VOUtil::copyRow(*vo, object);
+    if (const auto o = object.as<rt::DynObject>()) {
+        vo->message = o->getString(u"message");
+        vo->time = o->getString(u"time");
+        vo->war_id = o->getInt(u"war_id");
+        vo->complete = o->getBoolean(u"complete");
+    }
     return vo;
 }
 

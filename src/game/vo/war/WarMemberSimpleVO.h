@@ -1,16 +1,27 @@
 #pragma once
-// A member of a harbour war.
+// A guild member taking part in a harbour war: the harbour at which the member's fleet stands
+// (-1 when the reply names none) and the member's role. Keyed by the role's uid (null without
+// a role).
+#include "game/components/velmarComponents/abstract/IHashData.h"
 #include "rt/Reflection.h"
 #include <cstdint>
 
+namespace game::vo::main {
+class RoleVO;
+}
+
 namespace game::vo::war {
 
-class WarMemberSimpleVO : public rt::Object {
+class WarMemberSimpleVO : public rt::Object, public components::velmarComponents::abstract::IHashData {
     RT_CLASS(WarMemberSimpleVO, rt::Object)
 public:
-    rt::String user_id = u"";
-    rt::String nickname = u"";
-    // A new record from one decoded reply object (same-named members copied).
+    WarMemberSimpleVO();
+    ~WarMemberSimpleVO() override;
+
+    std::int32_t harbor_id = -1;
+    rt::Ref<main::RoleVO> role;
+    rt::Value hashMapKey() const override;
+    // A new member: harbor_id and role each only when the element holds the key itself.
     static rt::Ref<WarMemberSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -1,19 +1,41 @@
 #include "game/vo/war/WarParticipateVO.h"
 
-#include "game/vo/VOUtil.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/war/WarParticipateSimpleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::war {
 
 RT_DEFINE_CLASS(WarParticipateVO, "game.vo.war.WarParticipateVO") {
-    c
-        .var(u"war_id", &WarParticipateVO::war_id)
-        .var(u"harbor_id", &WarParticipateVO::harbor_id)
+    c.var(u"defence_wars", &WarParticipateVO::defence_wars)
+        .var(u"attack_wars", &WarParticipateVO::attack_wars)
         .constructible();
 }
 
+WarParticipateVO::WarParticipateVO() = default;
+WarParticipateVO::~WarParticipateVO() = default;
+
+namespace {
+
+rt::Ref<utils::HashMap> harbours(const rt::DynObject& o, const char16_t* key) {
+    if (!o.hasOwn(key)) return nullptr;
+    const auto list = o.get(key).as<rt::Array>();
+    if (!list || list->length() == 0) return nullptr;
+    auto map = rt::make<utils::HashMap>();
+    for (const rt::Value& e : list->items())
+        if (e.as<rt::DynObject>()) map->add(rt::Value(WarParticipateSimpleVO::getInstanceByObject(e)));
+    return map;
+}
+
+}  // namespace
+
 rt::Ref<WarParticipateVO> WarParticipateVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WarParticipateVO>();
-    VOUtil::copyRow(*vo, object);
+    if (const auto o = object.as<rt::DynObject>()) {
+        vo->defence_wars = harbours(*o, u"defence_wars");
+        vo->attack_wars = harbours(*o, u"attack_wars");
+    }
     return vo;
 }
 

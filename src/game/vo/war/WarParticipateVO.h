@@ -1,16 +1,25 @@
 #pragma once
-// A guild's participation data of a harbour war.
+// The harbours of the current harbour war for the player's guild: those it defends and those
+// it attacks (WarParticipateSimpleVO, in reply order), each null when the reply gave none.
 #include "rt/Reflection.h"
 #include <cstdint>
+
+namespace game::utils {
+class HashMap;
+}
 
 namespace game::vo::war {
 
 class WarParticipateVO : public rt::Object {
     RT_CLASS(WarParticipateVO, rt::Object)
 public:
-    std::int32_t war_id = 0;
-    std::uint32_t harbor_id = 0;
-    // A new record from one decoded reply object (same-named members copied).
+    WarParticipateVO();
+    ~WarParticipateVO() override;
+
+    rt::Ref<utils::HashMap> defence_wars;
+    rt::Ref<utils::HashMap> attack_wars;
+    // A new record from "wars": a list that is missing, not a list or empty leaves its map
+    // null; an element that is not an object is skipped.
     static rt::Ref<WarParticipateVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -8,10 +8,10 @@
 namespace game::vo::war {
 
 RT_DEFINE_CLASS(WarVO, "game.vo.war.WarVO") {
-    c.var(u"war_id", &WarVO::war_id)
-        .var(u"warDeclareInfoSimpleVO", &WarVO::warDeclareInfoSimpleVO)
+    c.var(u"warDeclareInfoSimpleVO", &WarVO::warDeclareInfoSimpleVO)
         .var(u"harbors", &WarVO::harbors)
         .var(u"gameList", &WarVO::gameList)
+        .var(u"war_id", &WarVO::war_id)
         .var(u"game_logs", &WarVO::game_logs)
         .var(u"prepare_info", &WarVO::prepare_info)
         .var(u"warBattle", &WarVO::warBattle)

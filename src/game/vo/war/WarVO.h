@@ -22,12 +22,18 @@ public:
     WarVO();
     ~WarVO() override;
 
-    std::int32_t war_id = 0;
+    // Plain fields: setting one announces nothing; the views re-read them when a command asks
+    // them to redraw.
     rt::Ref<WarDeclareInfoSimpleVO> warDeclareInfoSimpleVO;
+    // The harbours offered for a declaration (DiscoverSimpleHarborVO, keyed by harbour id).
     rt::Ref<game::utils::HashMap> harbors;
+    // The war's activity calendar entries (AssistentGameSimpleVO).
     rt::Ref<game::utils::HashMap> gameList;
+    std::int32_t war_id = 0;
+    // The war log (WarDeclareInfoEventSimpleVO, no keys: an ordered list).
     rt::Ref<game::utils::HashMap> game_logs;
     rt::Ref<WarPrepareInfoVO> prepare_info;
+    // The last watched battle report; null until one is watched.
     rt::Ref<WarBattleVO> warBattle;
 };
 

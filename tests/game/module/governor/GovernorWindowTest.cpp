@@ -10,7 +10,11 @@
 #include "game/common/Constants.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/model/WarModelLocator.h"
+#include "game/vo/war/WarDeclareInfoSimpleVO.h"
+#include "game/vo/war/WarVO.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/governor/Governor.h"
@@ -135,8 +139,9 @@ TEST_F(GovernorWindowTest, CloseFromAnyTabClosesAndReopeningShowsTheSameTabs) {
 TEST_F(GovernorWindowTest, TheWarRedrawAndTheGuidePointsGoThroughTheInterface) {
     const auto w = Governor::instance();
     const rt::Ref<game::module::governor::IGovernor> i = w;
+    game::model::WarModelLocator::getInstance()->warVO->warDeclareInfoSimpleVO->declare_message = u"notice";
     i->initPageDataHandler();
-    EXPECT_EQ(w->harborWarTab()->initPageDataCalls(), 1u) << "never shown, still reached";
+    EXPECT_EQ(w->harborWarTab()->timeText->text(), u"notice") << "never shown, still reached";
     EXPECT_FALSE(i->getPromotionBtnPoint());
     EXPECT_FALSE(i->getReportBtnPoint());
     EXPECT_FALSE(i->getFightBtnPoint());

@@ -1,0 +1,10 @@
+#include "game/events/war/WarGetDataEvent.h"
+
+namespace game::events::war {
+
+RT_DEFINE_CLASS(WarGetDataEvent, "game.events.war.WarGetDataEvent") {}
+
+WarGetDataEvent::WarGetDataEvent() : MvcEvent(EVENT_ID) {}
+WarGetDataEvent::~WarGetDataEvent() = default;
+
+}  // namespace game::events::war
