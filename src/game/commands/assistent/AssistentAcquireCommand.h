@@ -1,7 +1,8 @@
 #pragma once
 // "assistant/acquire": the reply's "role_activity" becomes the activity points. "ERROR_ACQUIRE_EXCEED"
-// asks the player and sends the same threshold again with ignore_acquire_warn (the common command
-// handling); the common error handling shows nothing for it.
+// asks the player and sends the same threshold again with ignore_acquire_warn
+// (mvc/commands/ConfirmResend.h, through the request template); the common error handling shows
+// nothing for it.
 #include "game/common/ServiceList.h"
 #include "game/events/assistent/AssistentAcquireEvent.h"
 #include "game/mvc/commands/RequestCommand.h"

@@ -27,6 +27,7 @@
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentTaskVO.h"
 #include "game/vo/assistent/AssistentVO.h"
+#include "game/module/information/ServerPanelConfig.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
 #include "support/UiFixture.h"
@@ -280,6 +281,18 @@ TEST_F(AssistentCommandsTest, ANoticesCalendarRequestBeforeTheWindowEverOpenedIs
              rt::make<ev::AssistentGetGameListEvent>());
     EXPECT_EQ(keys(vo->assistentGameList()), "kuafu");
     EXPECT_FALSE(game::module::assistent::Assistent::exists());
+}
+
+TEST_F(AssistentCommandsTest, TheWindowMakesNoControllerOfItsOwn) {
+    testsupport::installServerPanelConfig(language);
+    auto window = game::module::assistent::Assistent::instance();
+    EXPECT_EQ(game::module::assistent::Assistent::instance(), window) << "one window";
+    clearCalls();
+    exchange("assistant/get_data", GameReply(), rt::make<ev::AssistentGetDataEvent>());
+    advance(100);
+    settle();
+    EXPECT_EQ(callsNamed("overlay.show"), std::vector<std::string>{"overlay.show:assistant/get_data"})
+        << "the start-up's controller alone sends it";
 }
 
 }  // namespace
