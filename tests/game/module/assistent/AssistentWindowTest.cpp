@@ -32,6 +32,8 @@
 #include "game/module/assistent/AssistentTab.h"
 #include "game/module/assistent/GiftCardTab.h"
 #include "game/module/feature/FeatureName.h"
+#include "game/module/task/TaskGuideManager.h"
+#include "game/vo/task/DictKeySimpleVO.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
@@ -42,6 +44,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
+#include "rt/TextEvent.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/Json.h"
@@ -214,6 +217,13 @@ TEST_F(AssistentWindowTest, CategoriesReachTheirCalendarAndASecondOpeningOnTheSa
         Constants::MN_ASSISTENT, rt::make<game::events::core::CloseEvent>(game::events::core::CloseEvent::CLOSE));
     advance(1000);
     EXPECT_FALSE(w->parent());
+
+    // The daily tasks' back button closes every window.
+    ui->openWindow(w, WindowName::ASSISTENT_ASSISTENT_TAB);
+    advance(1000);
+    input().clickOn(*w->assistentTab()->backBtn);
+    advance(1000);
+    EXPECT_FALSE(w->parent());
 }
 
 TEST_F(AssistentWindowTest, TasksSortByStepsDoneWithTheFinishedLastInTwoColumns) {
@@ -233,6 +243,13 @@ TEST_F(AssistentWindowTest, TasksSortByStepsDoneWithTheFinishedLastInTwoColumns)
     // The title's tip: its detail and its points.
     auto first = rt::as<AssistentItem>(tab->list()->getChildAt(0));
     EXPECT_EQ(first->titleText->toolTip(), u"D2,4 a step");
+    // Its guide links lead where they name; other links do nothing.
+    const auto& guide = game::module::task::TaskGuideManager::getInstance();
+    first->titleText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"other"));
+    EXPECT_FALSE(guide->currentDictKeySimpleVO());
+    first->titleText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"showLinkGuideSTORY_1"));
+    ASSERT_TRUE(guide->currentDictKeySimpleVO());
+    EXPECT_EQ(guide->currentDictKeySimpleVO()->key, u"STORY_1");
     // No list for none, an empty map or a list that is not one.
     for (const char* bad : {"[]", "{\"a\":1}"}) {
         tasks(bad);
