@@ -41,7 +41,7 @@ AssistentActivityItem::AssistentActivityItem() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &P::overHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &P::outHandler);
     if (chestBtn) _listeners.on(*chestBtn, rt::MouseEvent::CLICK, this, &P::takeHandler);
-    vo = model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO();
+    if (const auto& model = model::AssistentModelLocator::getInstance()->assistentVO) vo = model->roleActivityVO();
 }
 
 AssistentActivityItem::~AssistentActivityItem() { _listeners.clear(); }

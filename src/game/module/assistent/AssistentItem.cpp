@@ -101,7 +101,8 @@ void AssistentItem::dataChanged() {
     }
     if (completeText)
         completeText->setText(rt::toString(rt::Value(done)) + u" / " + rt::toString(rt::Value(vo->total)));
-    const auto offers = model::AssistentModelLocator::getInstance()->assistentVO->assistentRedeemHashMap();
+    const auto& model = model::AssistentModelLocator::getInstance()->assistentVO;
+    const auto offers = model ? model->assistentRedeemHashMap() : nullptr;
     redeem = offers ? offers->getValueByKey(rt::Value(vo->task_id)).as<vo::assistent::AssistentRedeemVO>() : nullptr;
     if (!redeemIcon) return;
     if (redeem) setChildIndex(redeemIcon, numChildren() - 1);

@@ -4,6 +4,7 @@
 // exceeded acquire, and a calendar request served before the window ever opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -293,6 +294,18 @@ TEST_F(AssistentCommandsTest, TheWindowMakesNoControllerOfItsOwn) {
     settle();
     EXPECT_EQ(callsNamed("overlay.show"), std::vector<std::string>{"overlay.show:assistant/get_data"})
         << "the start-up's controller alone sends it";
+}
+
+TEST_F(AssistentCommandsTest, ARefusedGiftCardIsToldByTheCommonErrorHandlingAndChangesNothing) {
+    vo->assistentTaskHashMap(nullptr);
+    exchange("role/take_card", GameReply().error("ERROR_CARD_INVALID", "TIP", "No such card."),
+             rt::make<ev::AssistentGetGiftCardEvent>(u"WRONG"), Constants::MAIN);
+    EXPECT_EQ(sentParameters(), R"({"cardid":"WRONG"})");
+    const auto feedback = callsNamed("feedback");
+    EXPECT_TRUE(std::any_of(feedback.begin(), feedback.end(),
+                            [](const std::string& line) { return line.find("No such card.") != std::string::npos; }))
+        << (feedback.empty() ? "no feedback" : feedback[0]);
+    EXPECT_EQ(model(), "none|none|none|none");
 }
 
 }  // namespace
