@@ -10,7 +10,8 @@
 namespace game::commands::assistent {
 
 class AssistentAcquireCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentAcquireEvent, game::common::ServiceList::ASSISTENT_ACQUIRE> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentAcquireEvent,
+                                           game::common::ServiceList::ASSISTENT_ACQUIRE> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

@@ -8,7 +8,8 @@
 namespace game::commands::assistent {
 
 class AssistentGetDataCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentGetDataEvent, game::common::ServiceList::ASSISTENT_GET_DATA> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentGetDataEvent,
+                                           game::common::ServiceList::ASSISTENT_GET_DATA> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

@@ -9,7 +9,8 @@
 namespace game::commands::assistent {
 
 class AssistentGetGameListCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentGetGameListEvent, game::common::ServiceList::ASSISTENT_GAMES> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentGetGameListEvent,
+                                           game::common::ServiceList::ASSISTENT_GAMES> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

@@ -8,7 +8,8 @@
 namespace game::commands::assistent {
 
 class AssistentGetGiftCardCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentGetGiftCardEvent, game::common::ServiceList::ASSISTENT_GIFTCARD> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentGetGiftCardEvent,
+                                           game::common::ServiceList::ASSISTENT_GIFTCARD> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

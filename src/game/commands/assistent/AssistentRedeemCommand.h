@@ -8,7 +8,8 @@
 namespace game::commands::assistent {
 
 class AssistentRedeemCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentRedeemEvent, game::common::ServiceList::ASSISTENT_REDEEM> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentRedeemEvent,
+                                           game::common::ServiceList::ASSISTENT_REDEEM> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

@@ -8,7 +8,8 @@
 namespace game::commands::assistent {
 
 class AssistentTakeInviteRewardsCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentTakeInviteRewardsEvent, game::common::ServiceList::ASSISTENT_TAKE_INVITE_REWARDS> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentTakeInviteRewardsEvent,
+                                           game::common::ServiceList::ASSISTENT_TAKE_INVITE_REWARDS> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

@@ -9,7 +9,8 @@
 namespace game::commands::assistent {
 
 class AssistentTakeOnlineRewardsCommand
-    : public mvc::commands::RequestCommand<events::assistent::AssistentTakeOnLineRewardsEvent, game::common::ServiceList::ASSISTENT_TAKE_ONLINE_REWARDS> {
+    : public mvc::commands::RequestCommand<events::assistent::AssistentTakeOnLineRewardsEvent,
+                                           game::common::ServiceList::ASSISTENT_TAKE_ONLINE_REWARDS> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };

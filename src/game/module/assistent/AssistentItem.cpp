@@ -110,17 +110,17 @@ void AssistentItem::dataChanged() {
 }
 
 void AssistentItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<AssistentItem>())));
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<P>())));
 }
 
 void AssistentItem::redeemOver(rt::MouseEvent&) {
     rt::tween::TweenMax::to(redeemIcon, 0, {{u"glowFilter", rt::Value(glow(1))}});
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<AssistentItem>())));
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<P>())));
 }
 
 void AssistentItem::redeemOut(rt::MouseEvent&) {
     rt::tween::TweenMax::to(redeemIcon, 0, {{u"glowFilter", rt::Value(glow(0))}});
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<AssistentItem>())));
+    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<P>())));
 }
 
 void AssistentItem::redeemClick(rt::MouseEvent& e) {
@@ -133,15 +133,16 @@ void AssistentItem::redeemClick(rt::MouseEvent& e) {
 
 void AssistentItem::confirmRedeem() {
     if (!redeem) return;
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ASSISTENT,
-                                                    rt::make<events::assistent::AssistentRedeemEvent>(redeem->category));
+    auto event = rt::make<events::assistent::AssistentRedeemEvent>(redeem->category);
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ASSISTENT, event);
 }
 
 void AssistentItem::linkHandler(rt::TextEvent& e) {
     const rt::String marker = gameUI::chatnew::ChatItem::SHOW_LINK_GUIDE;
     const auto at = e.text.indexOf(marker);
     if (at < 0) return;
-    task::TaskGuideManager::getInstance()->checkLinkGuide(e.text.substring(0, at) + e.text.substring(at + marker.length()));
+    const rt::String link = e.text.substring(0, at) + e.text.substring(at + marker.length());
+    task::TaskGuideManager::getInstance()->checkLinkGuide(link);
 }
 
 }  // namespace game::module::assistent

@@ -58,7 +58,8 @@ AssistentTab::AssistentTab() {
         scrollBar = nullptr;
     }
     _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"assistentTaskHashMap");
-    _setRoleActivityBind = BindUtils::bindSetter([this](const rt::Value& v) { setRoleActivity(v); }, _vo, u"roleActivityVO");
+    _setRoleActivityBind =
+        BindUtils::bindSetter([this](const rt::Value& v) { setRoleActivity(v); }, _vo, u"roleActivityVO");
     itemLayer = rt::make<rt::Sprite>();
     itemLayer->setName(u"itemLayer");
     addChild(itemLayer);

@@ -51,8 +51,8 @@ void GiftCardTab::reset() {
 
 void GiftCardTab::send() {
     if (!cardTxt || !(cardTxt->textWidth() > 0)) return;
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
-                                                    rt::make<events::assistent::AssistentGetGiftCardEvent>(cardTxt->text()));
+    auto event = rt::make<events::assistent::AssistentGetGiftCardEvent>(cardTxt->text());
+    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, event);
 }
 
 void GiftCardTab::okHandler(rt::MouseEvent&) { send(); }

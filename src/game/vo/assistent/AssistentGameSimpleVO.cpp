@@ -29,7 +29,9 @@ RT_DEFINE_CLASS(AssistentGameSimpleVO, "game.vo.assistent.AssistentGameSimpleVO"
 }
 
 AssistentGameSimpleVO::AssistentGameSimpleVO()
-    : weekly(rt::make<rt::Array>()), onlineRewards(rt::make<utils::HashMap>()), inviteRewards(rt::make<utils::HashMap>()) {}
+    : weekly(rt::make<rt::Array>()),
+      onlineRewards(rt::make<utils::HashMap>()),
+      inviteRewards(rt::make<utils::HashMap>()) {}
 AssistentGameSimpleVO::~AssistentGameSimpleVO() = default;
 
 rt::Value AssistentGameSimpleVO::hashMapKey() const { return rt::Value(name); }

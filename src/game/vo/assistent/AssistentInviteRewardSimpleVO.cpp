@@ -33,7 +33,8 @@ rt::Ref<AssistentInviteRewardSimpleVO> AssistentInviteRewardSimpleVO::getInstanc
     vo->level = uintOf(object, u"level");
     vo->limit = uintOf(object, u"limit");
     vo->title = textOf(object, u"title");
-    if (has(object, u"rewards")) vo->rewards = common::ResultVO::getInstanceByObject(VOUtil::member(object, u"rewards"));
+    if (has(object, u"rewards"))
+        vo->rewards = common::ResultVO::getInstanceByObject(VOUtil::member(object, u"rewards"));
     return vo;
 }
 

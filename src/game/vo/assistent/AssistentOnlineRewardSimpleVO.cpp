@@ -28,7 +28,8 @@ rt::Ref<AssistentOnlineRewardSimpleVO> AssistentOnlineRewardSimpleVO::getInstanc
     vo->chest_id = uintOf(object, u"chest_id");
     vo->is_allow_take = flagOf(object, u"is_allow_take");
     vo->is_taken = flagOf(object, u"is_taken");
-    if (has(object, u"rewards")) vo->rewards = common::ResultVO::getInstanceByObject(VOUtil::member(object, u"rewards"));
+    if (has(object, u"rewards"))
+        vo->rewards = common::ResultVO::getInstanceByObject(VOUtil::member(object, u"rewards"));
     return vo;
 }
 
