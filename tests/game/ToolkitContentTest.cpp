@@ -175,6 +175,14 @@
 #include "game/components/MyComboBox.h"
 #include "game/module/item/EquipInheritItem.h"
 #include "game/module/item/EquipInheritTab.h"
+#include "game/model/AssistentModelLocator.h"
+#include "game/module/assistent/Assistent.h"
+#include "game/module/assistent/AssistentActivityItem.h"
+#include "game/module/assistent/AssistentItem.h"
+#include "game/module/assistent/AssistentTab.h"
+#include "game/module/assistent/GiftCardTab.h"
+#include "game/vo/assistent/AssistentRoleActivityVO.h"
+#include "game/vo/assistent/AssistentVO.h"
 #include "game/module/item/ItemList.h"
 #include "game/vo/item/ItemBookVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
@@ -1525,6 +1533,60 @@ TEST_F(ToolkitContentTest, InventoryTabFromTheBundledLayoutAndReply) {
     for (std::size_t i = setUpLogs; i < logs().size(); ++i)
         if (logs()[i].find("Error #2035") == std::string::npos) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
+}
+
+TEST_F(ToolkitContentTest, AssistantWindowFromTheBundledLayout) {
+    using namespace game::module::assistent;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/AssistentView.swf", "AssistentView");
+    game::common::Constants::UIC_ASSISTENT() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Assistent.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"ItemStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/items.json"));
+    res->json[u"DictStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/dicts.json"));
+    res->json[u"TaskStaticData"] = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "static/tasks.json"));
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto window = Assistent::instance();
+    const auto& tasks = window->assistentTab();
+    EXPECT_TRUE(tasks->titleText && tasks->activityText && tasks->backBtn && tasks->activityProcessBG && tasks->scrollBar);
+    ASSERT_TRUE(window->giftCardTab());
+    EXPECT_TRUE(window->giftCardTab()->okBtn && window->giftCardTab()->backBtn && window->giftCardTab()->cardTxt);
+    // The bundled replies' tasks and points draw rows and chests with every part.
+    const auto& locator = game::model::AssistentModelLocator::getInstance();
+    const rt::Value data = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/assistant/get_data.json"));
+    const rt::Value redeem = testsupport::json(
+        testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/assistant/redeem.json"));
+    ui->openWindow(window, game::common::WindowName::ASSISTENT_ASSISTENT_TAB);
+    advance(1000);
+    locator->assistentVO->assistentRedeemHashMap(locator->getAssistentRedeemHashMap(rt::getProperty(data, u"redeem_list")));
+    locator->assistentVO->assistentTaskHashMap(locator->getAssistentTaskHashMap(rt::getProperty(data, u"missions")));
+    locator->assistentVO->roleActivityVO(
+        game::vo::assistent::AssistentRoleActivityVO::getInstanceByObject(rt::getProperty(redeem, u"role_activity")));
+    ASSERT_TRUE(tasks->list());
+    EXPECT_EQ(tasks->list()->numChildren(), 6);
+    for (int i = 0; i < tasks->list()->numChildren(); ++i) {
+        auto row = rt::as<AssistentItem>(tasks->list()->getChildAt(i));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->titleText && row->completeText && row->activityText && row->statusIcon && row->itemLine &&
+                    row->redeemIcon)
+            << i;
+        EXPECT_FALSE(row->titleText->text().isEmpty()) << "a static task of the bundle: " << i;
+    }
+    ASSERT_EQ(tasks->chests().size(), 3u);
+    for (const auto& chest : tasks->chests())
+        EXPECT_TRUE(chest->activityText && chest->itemLine && chest->chestBtn && chest->openChestBtn && chest->receiveBtn);
+    EXPECT_EQ(tasks->activityProcessBG->currentFrame(), 55);
+    // Besides the tab's opening and the list's timing line, nothing is logged.
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i)
+        if (logs()[i].find("use Time") == std::string::npos && logs()[i].find("[UIManager]") != 0) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
 }  // namespace

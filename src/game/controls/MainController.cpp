@@ -2,6 +2,7 @@
 
 #include "game/commands/assistent/AssistentGetGameByIdCommand.h"
 #include "game/commands/assistent/AssistentGetGameChestsCommand.h"
+#include "game/commands/assistent/AssistentGetGiftCardCommand.h"
 #include "game/commands/assistent/AssistentTakeGameChestsCommand.h"
 #include "game/commands/boss/HarborAttackBossCommand.h"
 #include "game/commands/boss/HarborBossKillerRankCommand.h"
@@ -139,6 +140,7 @@ MainController::MainController() {
         events::assistent::AssistentGetGameChestsEvent::EVENT_ID);
     addCommand<commands::assistent::AssistentTakeGameChestsCommand>(
         events::assistent::AssistentTakeGameChestsEvent::EVENT_ID);
+    addCommand<commands::assistent::AssistentGetGiftCardCommand>(events::assistent::AssistentGetGiftCardEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossKillerRankCommand>(events::boss::HarborBossKillerRankEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossUpgradeBuffCommand>(events::boss::HarborBossUpgradeBuffEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossStageRewardCommand>(events::boss::HarborBossStageRewardEvent::EVENT_ID);

@@ -36,6 +36,7 @@ class RecordingAssistent : public game::module::assistent::IAssistent {
 public:
     void initCategory(const rt::String& category) override { categories.push_back(category.toUtf8()); }
     void category(const rt::String&) override {}
+    void setDebug(std::uint32_t) override {}
     std::vector<std::string> categories;
 };
 

@@ -34,6 +34,7 @@
 #include "game/utils/Log.h"
 #include "game/vo/PageData.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -377,16 +378,17 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"online_rewards", has(u"online_rewards") || has(u"invite_rewards"), [&] {
         auto& assistent = model::AssistentModelLocator::getInstance();
         if (has(u"online_rewards"))
-            assistent->assistentVO->onlineRewards = assistent->getAssistentOnlineListHashMap(get(u"online_rewards"));
+            assistent->assistentVO->onlineRewards(assistent->getAssistentOnlineListHashMap(get(u"online_rewards")));
         if (has(u"invite_rewards"))
-            assistent->assistentVO->inviteRewards = assistent->getAssistentInviteListHashMap(get(u"invite_rewards"));
+            assistent->assistentVO->inviteRewards(assistent->getAssistentInviteListHashMap(get(u"invite_rewards")));
     });
     step(u"auto_trades", has(u"auto_trades"), [&] {
         // The kept harbour list's trade routes, and the main model's.
         commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(get(u"auto_trades"));
     });
     step(u"role_activity", has(u"role_activity"), [&] {
-        model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO = get(u"role_activity");
+        model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO(
+            vo::assistent::AssistentRoleActivityVO::getInstanceByObject(get(u"role_activity")));
     });
     step(u"games",
          has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&

@@ -2,9 +2,7 @@
 
 #include <unordered_set>
 
-#include "game/common/Lang.h"
-#include "game/components/Alert.h"
-#include "game/events/core/CloseEvent.h"
+#include "game/mvc/commands/ConfirmResend.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
@@ -53,26 +51,7 @@ void CommandBase::onReply(bool isSuccessful, const rt::Ref<rt::DynObject>& data,
 }
 
 void CommandBase::confirmAcquireExceed(const rt::Ref<rt::DynObject>& data) {
-    rt::Ref<control::MvcEvent> again = acquireExceedCopy();
-    if (!again || !data) return;
-    auto error = data->getAs<rt::DynObject>(u"error");
-    if (!error || error->getString(u"type") != u"ERROR_ACQUIRE_EXCEED") return;
-    rt::Value message = error->get(u"message");
-    rt::String text = (message.isNullish() ? rt::String(u"") : rt::toString(message)) + common::lang(u"190546");
-    rt::Ref<rt::EventDispatcher> channel = channel_;
-    rt::String okLabel = common::lang(u"010301");
-    rt::String actionName = record().actionText();
-    components::Alert::show(
-        text, components::Alert::Flags{{okLabel, common::lang(u"010302")}},
-        [channel, again, okLabel, actionName](events::core::CloseEvent& e) {
-            if (rt::toString(e.detail) != okLabel) return;
-            if (!channel) {
-                utils::Log::print(u"CommandBase", u"no channel to send again", actionName);
-                return;
-            }
-            channel->dispatchEvent(rt::Ref<rt::Event>(again));
-        },
-        true, 0, u"alert3");
+    ConfirmResend::ask(data, acquireExceedCopy(), channel_, record().actionText());
 }
 
 }  // namespace game::mvc::commands

@@ -9,9 +9,8 @@
 // registered hidden or not at all. A command may override params() for hand-built ones.
 //
 // "ERROR_ACQUIRE_EXCEED": for an event that carries `ignore_acquire_warn`, a failed reply of
-// that type asks the player (the server's message and text "190546", OK and cancel) after the
-// command's result has run; OK dispatches a copy of the event with the flag set on the channel
-// the event came from.
+// that type asks the player through ConfirmResend after the command's result has run; OK
+// dispatches a copy of the event with the flag set on the channel the event came from.
 #include <cstdint>
 
 #include "game/common/ServiceList.h"

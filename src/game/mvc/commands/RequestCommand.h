@@ -7,7 +7,8 @@
 //   };
 //
 // event() gives the event with its own type. The confirm-and-send-again of
-// "ERROR_ACQUIRE_EXCEED" applies to every event class with a Boolean `ignore_acquire_warn`.
+// "ERROR_ACQUIRE_EXCEED" (ConfirmResend.h) applies to every event class with a Boolean
+// `ignore_acquire_warn`: its repeat is a copy of the event with the flag set.
 #include "game/mvc/commands/CommandBase.h"
 #include "rt/Reflection.h"
 

@@ -1,20 +1,33 @@
 #pragma once
-// One invitation reward of the assistant. Kept in list order; it has no key.
+// One invitation reward tier of the assistant, keyed by chest_id. The HUD's invite icon reads
+// the tier of level 0 as the day's invitations and compares its limit with DAY_LIMIT; amount
+// and current are the server's, stored as received.
 #include <cstdint>
 
-#include "rt/Reflection.h"
+#include "game/components/velmarComponents/abstract/IHashData.h"
+
+namespace game::vo::common {
+class ResultVO;
+}
 
 namespace game::vo::assistent {
 
-class AssistentInviteRewardSimpleVO : public rt::Object {
+class AssistentInviteRewardSimpleVO : public rt::Object,
+                                      public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(AssistentInviteRewardSimpleVO, rt::Object)
 public:
     // The most invitations rewarded in one day.
     static constexpr std::uint32_t DAY_LIMIT = 5;
 
-    std::uint32_t level = 0, amount = 0, current = 0, limit = 0;
+    AssistentInviteRewardSimpleVO();
+    ~AssistentInviteRewardSimpleVO() override;
 
-    // A new AssistentInviteRewardSimpleVO copied by name from one reply object.
+    std::uint32_t chest_id = 0, amount = 0, current = 0, level = 0;
+    rt::String title = rt::String::empty();
+    std::uint32_t limit = 0;
+    rt::Ref<common::ResultVO> rewards;
+
+    rt::Value hashMapKey() const override;
     static rt::Ref<AssistentInviteRewardSimpleVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -1,7 +1,9 @@
 #pragma once
-// The assistant's state: the online-time and invitation rewards and the activity points.
-// roleActivityVO holds the reply's "role_activity" object as it came.
-#include "rt/Reflection.h"
+// The assistant's data: the day's tasks and their gold redeem offers, the activity points with
+// their chests, the activity calendar and the online-time and invitation rewards. Every property
+// is null until first filled; a setter announces a change only for a different object, so a
+// command that edits a map in place assigns a copy of it (HashMap::clone) to redraw its views.
+#include "game/utils/bind/Data.h"
 
 namespace game::utils {
 class HashMap;
@@ -9,15 +11,26 @@ class HashMap;
 
 namespace game::vo::assistent {
 
-class AssistentVO : public rt::Object {
-    RT_CLASS(AssistentVO, rt::Object)
+class AssistentRoleActivityVO;
+
+class AssistentVO : public utils::bind::Data {
+    RT_CLASS(AssistentVO, utils::bind::Data)
 public:
     AssistentVO();
     ~AssistentVO() override;
 
-    rt::Ref<utils::HashMap> onlineRewards;
-    rt::Ref<utils::HashMap> inviteRewards;
-    rt::Value roleActivityVO = rt::null;
+    // AssistentTaskVO by task_id ("missions").
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, assistentTaskHashMap);
+    // The day's activity points and chest thresholds ("role_activity").
+    GAME_BINDABLE(rt::Ref<AssistentRoleActivityVO>, roleActivityVO);
+    // AssistentGameSimpleVO by name: the daily or the weekly calendar, the one asked last.
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, assistentGameList);
+    // AssistentRedeemVO by task_id ("redeem_list").
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, assistentRedeemHashMap);
+    // AssistentInviteRewardSimpleVO by chest_id ("invite_rewards").
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, inviteRewards);
+    // AssistentOnlineRewardSimpleVO by chest_id ("online_rewards").
+    GAME_BINDABLE(rt::Ref<utils::HashMap>, onlineRewards);
 };
 
 }  // namespace game::vo::assistent

@@ -34,6 +34,7 @@
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -412,13 +413,13 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
         [&](const rt::Value& trades) {
             const auto& a = game::model::AssistentModelLocator::getInstance()->assistentVO;
             const auto vo = trades.as<game::vo::discover::TradesVO>();
-            assistantAtTrades = std::to_string(vo ? vo->trades->length() : -1) + (a->onlineRewards ? " online" : "") +
-                                (a->inviteRewards ? " invitations" : "") + (a->roleActivityVO.isNull() ? "" : " points");
+            assistantAtTrades = std::to_string(vo ? vo->trades->length() : -1) + (a->onlineRewards() ? " online" : "") +
+                                (a->inviteRewards() ? " invitations" : "") + (a->roleActivityVO() ? " points" : "");
         },
         main, u"tradesVO");
     exchange("tasks/submit", "task1",
              GameReply()
-                 .raw("role_activity", R"({"points":3})")
+                 .raw("role_activity", R"({"today_activity":3})")
                  .raw("auto_trades", R"({"trades":[{"purchase_harbor_id":3,"sell_harbor_id":4}]})")
                  .raw("invite_rewards", "[]")
                  .raw("online_rewards", "[{}]")
@@ -431,9 +432,10 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
     EXPECT_TRUE(game::module::gameUI::chatnew::ChatNew::getInstance()->shown().empty());
     EXPECT_EQ(assistantAtTrades, "1 online invitations");
     const auto& assistant = game::model::AssistentModelLocator::getInstance()->assistentVO;
-    EXPECT_EQ(assistant->onlineRewards->length(), 1);
-    EXPECT_EQ(assistant->inviteRewards->length(), 0);
-    EXPECT_EQ(rt::JSON::stringifyUtf8(assistant->roleActivityVO), R"({"points":3})");
+    EXPECT_EQ(assistant->onlineRewards()->length(), 1);
+    EXPECT_EQ(assistant->inviteRewards()->length(), 0);
+    ASSERT_TRUE(assistant->roleActivityVO());
+    EXPECT_EQ(assistant->roleActivityVO()->today_activity, 3u);
     // the harbour's line names the new harbour's figures, the notices' line the chat state
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] 0 28"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "[UpdateCommand] notifies, chat connected: false"), log.end());
@@ -599,11 +601,12 @@ TEST_F(UpdateCommandModelsTest, TheEquipmentReplySetsTheFormationAndTheShips) {
 
 TEST_F(UpdateCommandModelsTest, AssistantRewardsAndTheBossReachTheirModels) {
     auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
-    reply(R"({"action":"a/b","online_rewards":[{},{}],"role_activity":{"points":3}})");
-    ASSERT_TRUE(assistent->onlineRewards);
-    EXPECT_EQ(assistent->onlineRewards->length(), 2);
-    EXPECT_FALSE(assistent->inviteRewards) << "only the keys present";
-    EXPECT_TRUE(assistent->roleActivityVO.is<rt::DynObject>());
+    reply(R"({"action":"a/b","online_rewards":[{"chest_id":1},{"chest_id":2}],"role_activity":{"today_activity":3}})");
+    ASSERT_TRUE(assistent->onlineRewards());
+    EXPECT_EQ(assistent->onlineRewards()->length(), 2);
+    EXPECT_FALSE(assistent->inviteRewards()) << "only the keys present";
+    ASSERT_TRUE(assistent->roleActivityVO());
+    EXPECT_EQ(assistent->roleActivityVO()->today_activity, 3u);
 
     auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
     struct Case { const char* reply; bool parked; };

@@ -72,7 +72,7 @@ void QQInvite::mouseClickHandler(rt::MouseEvent&) {
 bool QQInvite::checkCanInvite() {
     using vo::assistent::AssistentInviteRewardSimpleVO;
     const auto& assistent = model::AssistentModelLocator::getInstance()->assistentVO;
-    const auto rewards = assistent ? assistent->inviteRewards : nullptr;
+    const auto rewards = assistent ? assistent->inviteRewards() : nullptr;
     if (!rewards || rewards->length() == 0) return false;
     for (int i = 0; i < rewards->length(); ++i) {
         auto reward = rewards->getValueByIndex(i).as<AssistentInviteRewardSimpleVO>();

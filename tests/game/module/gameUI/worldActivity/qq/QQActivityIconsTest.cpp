@@ -77,8 +77,8 @@ protected:
     }
     static void invites(const char* rewards) {
         auto vo = rt::make<game::vo::assistent::AssistentVO>();
-        vo->inviteRewards = game::model::AssistentModelLocator::getInstance()->getAssistentInviteListHashMap(
-            testsupport::json(rewards));
+        vo->inviteRewards(game::model::AssistentModelLocator::getInstance()->getAssistentInviteListHashMap(
+            testsupport::json(rewards)));
         game::model::AssistentModelLocator::getInstance()->assistentVO = vo;
     }
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The reply steps the assistant's commands share.
+#include "rt/DynObject.h"
+
+namespace game::vo::assistent {
+class AssistentVO;
+}
+
+namespace game::commands::assistent::replies {
+
+// The model's assistant data.
+vo::assistent::AssistentVO& model();
+inline bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data && data->hasOwn(key); }
+// "redeem_list" and "missions" into the offers and the tasks, each when the reply has it.
+void redeems(const rt::Ref<rt::DynObject>& data);
+void missions(const rt::Ref<rt::DynObject>& data);
+void roleActivity(const rt::Ref<rt::DynObject>& data);
+// With a calendar held: the assistant window selects the weekly entry category, and the
+// calendar is assigned a copy of itself (it redraws).
+void redrawCalendarOn(const rt::String& category);
+
+}  // namespace game::commands::assistent::replies

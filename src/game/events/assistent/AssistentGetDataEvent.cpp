@@ -1,0 +1,10 @@
+#include "game/events/assistent/AssistentGetDataEvent.h"
+
+namespace game::events::assistent {
+
+RT_DEFINE_CLASS(AssistentGetDataEvent, "game.events.assistent.AssistentGetDataEvent") {}
+
+AssistentGetDataEvent::AssistentGetDataEvent() : MvcEvent(EVENT_ID) {}
+AssistentGetDataEvent::~AssistentGetDataEvent() = default;
+
+}  // namespace game::events::assistent
