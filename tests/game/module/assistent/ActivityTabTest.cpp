@@ -12,6 +12,7 @@
 #include "../BuyPanelFixture.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/OpenerCall.h"
 #include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/common/UIManager.h"
@@ -246,6 +247,8 @@ TEST_F(ActivityTabTest, PagesOfEightAndTheCategorysEntryOnItsPage) {
     advance(1000);
     EXPECT_EQ(tab->category(), u"");
     EXPECT_FALSE(tab->list()->data());
+    games(entries(9));
+    EXPECT_FALSE(tab->list()->data()) << "hidden: not bound";
     ui->openWindow(Assistent::instance(), WindowName::ASSISTENT_ACTIVITY_TAB);
     advance(1000);
     games(entries(9));
@@ -256,6 +259,13 @@ TEST_F(ActivityTabTest, PagesOfEightAndTheCategorysEntryOnItsPage) {
     games("[]");
     EXPECT_FALSE(tab->list()->data());
     EXPECT_FALSE(tab->detail()->visible());
+
+    // Back closes every window.
+    games(entries(2));
+    ASSERT_TRUE(tab->backBtn);
+    input().clickOn(*tab->backBtn);
+    advance(1000);
+    EXPECT_FALSE(Assistent::instance()->parent());
 }
 
 TEST_F(ActivityTabTest, OnlyTheWeeklyTabEndsWithTheRewardEntriesOnItsOwnCopy) {
@@ -325,6 +335,12 @@ TEST_F(ActivityTabTest, TheOnlineSectionNamesTheLastChestReachedAndTheInviteSect
     input().clickOn(*tab->inviteBtn);
     ASSERT_EQ(rt::ExternalInterface::calls().size(), 1u);
     EXPECT_EQ(rt::ExternalInterface::calls()[0].functionName, u"invite");
+    // Friends opens the mailbox's friends tab.
+    std::vector<std::string> opened;
+    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    input().clickOn(*tab->friendBtn);
+    game::common::opener::recorder() = nullptr;
+    EXPECT_EQ(opened, std::vector<std::string>{"showInformation:friendTab|"});
     // Back to an activity: the section goes.
     input().clickOn(*tab->list()->getChildByName(u"row0"));
     EXPECT_FALSE(tab->onlineIcon()->visible());
