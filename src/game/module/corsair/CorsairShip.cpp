@@ -45,7 +45,7 @@ CorsairShip::CorsairShip() : _imageSprite(rt::make<rt::Sprite>()) {
     shipSpeed = randomSpeed(SPEED_STANDARD * 0.5, SPEED_STANDARD * 1.5);
     _imageSprite->setName(u"imageSprite");
     addChild(_imageSprite);
-    ui::Layout::of(common::Constants::UIC_CORSAIR(), u"CorsairShip")
+    ui::Layout::of(common::Constants::UIC_CORSAIR(), u"Corsair/CorsairShip")
         .build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     for (auto* text : {&nameText, &professionText}) {
         if (*text) continue;

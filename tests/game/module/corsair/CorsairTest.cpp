@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CorsairFixture.h"
+#include "game/utils/MyTimerManager.h"
+#include "rt/Weakly.h"
 
 namespace {
 
@@ -225,6 +227,35 @@ TEST_F(CorsairTest, BadRoutesDrawNothingAndThrowNothing) {
         EXPECT_NO_THROW(res->finish());
     }
     EXPECT_EQ(drawn(), (std::vector<std::string>{"route1"})) << "an ownerless route sails without labels";
+}
+
+// The module destroyed mid-plunder (ships sailing, the effect's timeout pending, both count-downs
+// on the shared timer) leaves nothing behind that runs later.
+TEST_F(CorsairTest, TheModuleDestroyedMidPlunderLeavesNothingBehind) {
+    routes(kRoutes);
+    res->finish();
+    corsairCD(R"({"tokens":3,"token_total":10,"token_price":10,"left_time":30,"bound_time":600,"queues":[{"ordinal":0}]})");
+    vo()->corsairUpGradeBuff(testsupport::json(R"({"buff_level":1,"buff_max_level":5,"buff_left_time":60,"buff_effects":[]})"));
+    auto timers = game::utils::MyTimerManager::getInstance();
+    EXPECT_TRUE(timers->hasEventListenerByKey(u"CorsairCDSprite"));
+    EXPECT_TRUE(timers->hasEventListenerByKey(u"CorsairCDSpriteupGrade"));
+    corsairCD(R"({"tokens":3,"token_total":10,"token_price":10,"left_time":0,"queues":[{"ordinal":0}]})");
+    tap("route1");
+    corsairCD(R"({"tokens":3,"token_total":10,"token_price":10,"left_time":30,"bound_time":600,"queues":[{"ordinal":0}]})");
+    vo()->corsairBattle(u"b90");
+    advance(3100);  // the effect's timeout is pending
+    rt::Weak<Corsair> weak(scene);
+    if (const auto p = scene->parent()) p->removeChild(scene);
+    scene = nullptr;
+    rt::Singletons::drop<Corsair>();
+    EXPECT_FALSE(weak.lock()) << "the module is gone";
+    EXPECT_FALSE(timers->hasEventListenerByKey(u"CorsairCDSprite"));
+    EXPECT_FALSE(timers->hasEventListenerByKey(u"CorsairCDSpriteupGrade"));
+    advance(5000);
+    EXPECT_TRUE(ui->calls("showFight").empty()) << "no report from a module that is gone";
+    vo()->corsairBattle(u"b91");
+    vo()->setRoutes(nullptr);
+    advance(1000);
 }
 
 }  // namespace
