@@ -258,8 +258,9 @@ void Corsair::onRoutesUpdate(const rt::Value&) {
     if (const auto main = model::MainModelLocator::getInstance()->main) queueFlagship(main->role());
     const auto& ui = common::Common::ui();
     if (ui) ui->showLoadBar(false);
-    const auto& res = common::CommonNew::res();
-    if (!res || !res->load(rt::weakly(this, &Corsair::ShipImageLoadComplate))) ShipImageLoadComplate();
+    // The loader completes at once when everything is in already.
+    if (const auto& res = common::CommonNew::res()) res->load(rt::weakly(this, &Corsair::ShipImageLoadComplate));
+    else ShipImageLoadComplate();
 }
 
 void Corsair::ShipImageLoadComplate() {

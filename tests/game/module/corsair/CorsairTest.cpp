@@ -171,6 +171,9 @@ TEST_F(CorsairTest, ATapRunsTheCoolDownCheckBeforeThePlunder) {
 
 TEST_F(CorsairTest, ThePlunderScenePlaysThenTheReportFollowsEvenWhenTheSceneIsLeft) {
     game::model::FightModelLocator::getInstance()->time505 = 1;
+    defineSymbols(R"([{"name": "fight.skill.skill1", "kind": "BitmapData", "size": [500, 80]}])");
+    game::model::FightModelLocator::getInstance()->setFightSkillDict(rt::XML::parse(
+        uR"(<skills><skillsSource name="skill1" w="100" h="80"/><skill name="A_001" source="skill1"/></skills>)"));
     scene->show();
     advance(500);
     sent.clear();
@@ -200,6 +203,10 @@ TEST_F(CorsairTest, ThePlunderScenePlaysThenTheReportFollowsEvenWhenTheSceneIsLe
     EXPECT_TRUE(ui->calls("showFight").empty());
     advance(3400);  // the victim's 3 s have run, then the effect's time505 + 1 s (2 s) almost
     EXPECT_TRUE(ui->calls("showFight").empty());
+    const auto effect = scene->battleLayer()->getChildByName(u"effect");
+    ASSERT_TRUE(effect) << "the A_001 effect after the sailing";
+    EXPECT_EQ(effect->x(), 450);
+    EXPECT_EQ(effect->y(), 200);
     advance(200);
     EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|b77"}));
     EXPECT_FALSE(ui->locked);
