@@ -12,6 +12,12 @@
 #include "game/vo/achievement/AchievementVO.h"
 #include "rt/Array.h"
 #include "game/module/church/AddtionTab.h"
+#include "game/module/corsair/ArrestWarrantRecordInfo.h"
+#include "game/module/corsair/ArrestWarrantRecordItem.h"
+#include "game/module/corsair/Corsair.h"
+#include "game/module/corsair/CorsairCDSprite.h"
+#include "game/module/corsair/CorsairInfoSprite.h"
+#include "game/module/corsair/CorsairShip.h"
 #include "game/module/church/BlessTab.h"
 #include "game/module/church/Church.h"
 #include "game/module/church/FragmentComposeTab.h"
@@ -1587,6 +1593,38 @@ TEST_F(ToolkitContentTest, AssistantWindowFromTheBundledLayout) {
     for (std::size_t i = setUpLogs; i < logs().size(); ++i)
         if (logs()[i].find("use Time") == std::string::npos && logs()[i].find("[UIManager]") != 0) ADD_FAILURE() << logs()[i];
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+// ---- The corsair scene of the bundled layout ----
+
+TEST_F(ToolkitContentTest, CorsairSceneFromTheBundledLayout) {
+    using namespace game::module::corsair;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    defineContentLibrary("assets/swf/CorsairView.swf", "CorsairView");
+    defineContentLibrary("assets/img/ships/M_0001.swf", "M_0001");
+    for (auto* doc : {&game::common::Constants::UIC_CORSAIR(), &game::common::Constants::UIC_GAME_UI()})
+        *doc = rt::XML::parseUtf8(testsupport::readFileBytes(
+            testsupport::bundledContent() / "assets/xml/UIConfigs" /
+            (doc == &game::common::Constants::UIC_CORSAIR() ? "Corsair.xml" : "GameUI.xml")));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto scene = Corsair::instance();
+    const auto& info = scene->info();
+    ASSERT_TRUE(info && info->arrestWarrantBtn && info->titleText && info->wanted() && info->coolDown());
+    const auto& cd = info->coolDown();
+    EXPECT_TRUE(cd->frushCDText && cd->frushCDValue && cd->frushCDValue2 && cd->operateTimes && cd->inspireValue &&
+                cd->inspireCD && cd->clearCDBtn2 && cd->inspireBtn && cd->clearToken);
+    EXPECT_EQ(cd->frushCDText->text(), u"Tokens");
+    EXPECT_TRUE(info->wanted()->textLink() && info->wanted()->bar());
+    auto ship = rt::make<CorsairShip>();
+    EXPECT_TRUE(ship->nameText && ship->professionText && ship->rightTailing && ship->leftTailing);
+    auto row = rt::make<ArrestWarrantRecordItem>();
+    EXPECT_TRUE(row->arrestWarrantTitleText && row->arrestWarrantNameText && row->arrestWarrantMoneyText &&
+                row->arrestWarrantAttackText);
+    EXPECT_EQ(row->itemHeight(), 25);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
 }
 
 }  // namespace

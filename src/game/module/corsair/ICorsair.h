@@ -1,8 +1,8 @@
 #pragma once
 // The corsair scene as the UI manager keeps it (its opener fills the field on first opening).
-// The new-player guide's hooks answer stage points (null while there is nothing to point at,
-// and until the scene's wanted list is built): the first wanted entry's attack button (or the
-// scene points the arrow itself at its wanted-list button and answers null), and that button.
+// The new-player guide's hooks answer stage points (null while there is nothing to point at):
+// the first wanted entry's attack link (while the wanted list is hidden, the scene points the
+// arrow itself at its wanted-list button and answers null), and that button.
 #include "rt/Reflection.h"
 
 namespace rt {

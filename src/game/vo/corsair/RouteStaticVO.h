@@ -1,5 +1,6 @@
 #pragma once
-// A corsair route, keyed by its id.
+// The sea-map geometry of one corsair route (the static table "corsair", key "routes"), keyed by
+// its id: the start and end points of the line its ship sails on.
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
@@ -10,10 +11,18 @@ class RouteStaticVO : public rt::Object, public game::components::velmarComponen
     RT_CLASS(RouteStaticVO, rt::Object)
 public:
     std::uint32_t id = 0;
+    std::int32_t start_x = 0;
+    std::int32_t start_y = 0;
+    std::int32_t end_x = 0;
+    std::int32_t end_y = 0;
 
     rt::Value hashMapKey() const override;
-    // A new RouteStaticVO from one source row (members copied by name).
+    // The table's entry under the row's id when the static table already holds one (returned
+    // unchanged); otherwise a new entry of the row's id and coordinates. The table is not
+    // touched (its loader adds the entries).
     static rt::Ref<RouteStaticVO> getInstanceByObject(const rt::Value& object);
+    // The geometry of a route id, or null.
+    static rt::Ref<RouteStaticVO> of(std::uint32_t id);
 };
 
 }  // namespace game::vo::corsair

@@ -1,0 +1,12 @@
+#include "game/module/corsair/CorsairModelLocator.h"
+
+#include "game/vo/corsair/CorsairVO.h"
+
+namespace game::module::corsair {
+
+RT_DEFINE_CLASS(CorsairModelLocator, "game.module.corsair.CorsairModelLocator") {}
+
+CorsairModelLocator::CorsairModelLocator(Token) : corsairVO(rt::make<vo::corsair::CorsairVO>()) {}
+CorsairModelLocator::~CorsairModelLocator() = default;
+
+}  // namespace game::module::corsair
