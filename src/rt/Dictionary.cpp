@@ -153,6 +153,15 @@ bool Dictionary::remove(const Value& key) {
 
 std::size_t Dictionary::size() const { return live_; }
 
+void Dictionary::reserve(std::size_t n) {
+    if (n <= entries_.size()) return;
+    entries_.reserve(n);
+    // The index set's rule: at most half of the slots taken, counting every entry.
+    std::size_t capacity = std::max<std::size_t>(8, slots_.size());
+    while ((n + 1) * 2 > capacity) capacity *= 2;
+    if (capacity > slots_.size()) rebuildIndex(capacity);
+}
+
 void Dictionary::clear() {
     entries_.clear();
     slots_.clear();

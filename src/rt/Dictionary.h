@@ -52,6 +52,9 @@ public:
     bool has(const Value& key) const;
     bool remove(const Value& key);
     std::size_t size() const;
+    // Room for n entries in all, so that adding up to that many new keys moves no entry and
+    // rebuilds no index (a table about to be filled from a list of known length).
+    void reserve(std::size_t n);
     void clear();
     // The keys as stored: the object itself for object keys, the original primitive otherwise
     // (the first one that created the entry). Insertion order.

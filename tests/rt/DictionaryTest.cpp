@@ -159,6 +159,46 @@ TEST(DictionaryTest, ManyKeysSurviveRemovalsAndGrowth) {
     EXPECT_FALSE(d.has(u"-1x"));
 }
 
+// Room reserved before, during and after filling (with holes left by removals) changes no
+// lookup, no order and no size: reserving only spares the growth on the way.
+TEST(DictionaryTest, ReservedRoomChangesNoLookupOrOrder) {
+    struct Case {
+        const char* what;
+        std::size_t before;      // reserved on the empty table
+        std::size_t afterHoles;  // reserved once every third key is removed
+    } cases[] = {
+        {"nothing reserved", 0, 0},
+        {"room for every key at once", 3000, 0},
+        {"room for fewer keys than come", 100, 0},
+        {"room reserved over holes", 0, 4000},
+        {"room smaller than what is held", 0, 10},
+    };
+    for (const auto& c : cases) {
+        Dictionary d;
+        d.reserve(c.before);
+        auto keyOf = [](int i) -> Value {
+            return i % 2 ? Value(rt::numberToString(i) + rt::String(u"x")) : Value(i * 1000000.0);
+        };
+        for (int i = 0; i < 3000; ++i) d.set(keyOf(i), i);
+        for (int i = 0; i < 3000; i += 3) ASSERT_TRUE(d.remove(keyOf(i))) << c.what << " " << i;
+        d.reserve(c.afterHoles);
+        for (int i = 3000; i < 3500; ++i) d.set(keyOf(i), i);
+        d.set(keyOf(1), -1);  // an update keeps its place
+        std::vector<int> want;
+        for (int i = 0; i < 3500; ++i)
+            if (i >= 3000 || i % 3 != 0) want.push_back(i);
+        ASSERT_EQ(d.size(), want.size()) << c.what;
+        auto keys = d.keys();
+        ASSERT_EQ(keys.size(), want.size()) << c.what;
+        for (std::size_t k = 0; k < want.size(); ++k) {
+            ASSERT_TRUE(rt::strictEquals(keys[k], keyOf(want[k]))) << c.what << " " << want[k];
+            ASSERT_EQ(rt::toNumber(d.get(keyOf(want[k]))), want[k] == 1 ? -1 : want[k]) << c.what;
+        }
+        EXPECT_FALSE(d.has(keyOf(0))) << c.what;
+        EXPECT_FALSE(d.has(keyOf(3500))) << c.what;
+    }
+}
+
 TEST(DictionaryTest, ClearAndRegistration) {
     Dictionary d;
     d.set(1, 1);

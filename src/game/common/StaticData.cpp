@@ -291,6 +291,7 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
             }
         }
         Ref<rt::Array> list = asList(rows());
+        map->reserve(list->length());
         _building.push_back(map.get());
         try {
             for (const Value& row : list->items()) map->add(factory(row));

@@ -145,6 +145,11 @@ void HashMap::removeByIndex(int index) {
 
 int HashMap::length() const { return static_cast<int>(_arr->length()); }
 
+void HashMap::reserve(std::size_t n) {
+    _arr->items().reserve(n);
+    _dic->reserve(n);
+}
+
 rt::Ref<HashMap> HashMap::getHashMapWithArray(const Value& value, const RecordFactory& classType) {
     if (value.isNullish()) rt::throwNullReference();
     auto list = value.as<rt::Array>();
@@ -152,6 +157,7 @@ rt::Ref<HashMap> HashMap::getHashMapWithArray(const Value& value, const RecordFa
     auto map = rt::make<HashMap>();
     if (list->length() == 0) return map;
     if (!classType) rt::throwNullReference();
+    map->reserve(list->length());
     // Records are read by position, so a factory that changes the list cannot invalidate a walk.
     for (std::size_t i = 0; i < list->length(); ++i) map->add(classType(list->get(i)));
     return map;

@@ -45,6 +45,9 @@ public:
     void removeByKey(const rt::Value& key, const rt::Value& value = rt::null) override;
     void removeByIndex(int index) override;
     int length() const override;
+    // Room for n values in all, in the sequence and the key index (a map about to be filled
+    // from a list of known length grows no storage on the way).
+    void reserve(std::size_t n);
     const rt::Ref<rt::Array>& arr() const override { return _arr; }
 
     // Turns one decoded record into a value object (a value-object type's getInstanceByObject).

@@ -336,6 +336,42 @@ TEST(HashMap, GetHashMapWithArray) {
     EXPECT_THROW(HashMap::getHashMapWithArray<GuildVO>(Value(u"not a list")), rt::TypeError);
 }
 
+// Room reserved for the values to come (fewer, as many, more) leaves the map as an unreserved
+// one filled the same way: the sequence, the key index naming the last added, keyless values.
+TEST(HashMap, ReservedRoomLeavesTheMapAsAddingAlone) {
+    auto fill = [](HashMap& m) {
+        for (int i = 0; i < 600; ++i) {
+            if (i % 7 == 0) {
+                m.add(Value(i));  // no key: in the sequence only
+            } else {
+                m.add(Value(guild(i % 250, i)));  // keys repeat: the index names the last
+            }
+        }
+    };
+    auto plain = rt::make<HashMap>();
+    fill(*plain);
+    for (std::size_t room : {std::size_t(0), std::size_t(100), std::size_t(600), std::size_t(5000)}) {
+        auto map = rt::make<HashMap>();
+        map->reserve(room);
+        fill(*map);
+        ASSERT_EQ(map->length(), plain->length()) << room;
+        for (int i = 0; i < plain->length(); ++i) {
+            const Value a = map->getValueByIndex(i), b = plain->getValueByIndex(i);
+            if (auto g = a.as<GuildVO>()) {
+                ASSERT_EQ(g->level, b.as<GuildVO>()->level) << room << " " << i;
+            } else {
+                ASSERT_TRUE(rt::strictEquals(a, b)) << room << " " << i;
+            }
+        }
+        for (int key = 0; key < 260; ++key) {
+            auto got = map->getValueByKey(Value(key)).as<GuildVO>();
+            auto want = plain->getValueByKey(Value(key)).as<GuildVO>();
+            ASSERT_EQ(!got, !want) << room << " " << key;
+            if (got) ASSERT_EQ(got->level, want->level) << room << " " << key;
+        }
+    }
+}
+
 TEST(HashData, CarriesItsKey) {
     auto map = rt::make<HashMap>();
     map->add(Value(rt::make<HashData>(Value(u"k"))));
