@@ -1,6 +1,8 @@
 #include "game/module/WindowParts.h"
 
 #include "assets/Symbols.h"
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IConfig.h"
 #include "game/utils/Initialization.h"
 #include "rt/BitmapData.h"
 #include "rt/DynObject.h"
@@ -15,6 +17,12 @@ namespace game::module {
 rt::Ref<rt::DisplayObject> WindowParts::skin(const rt::Value& className) {
     if (!rt::toBoolean(className)) return nullptr;
     return rt::as<rt::DisplayObject>(utils::Initialization::getInstance(rt::toString(className)));
+}
+
+rt::Ref<rt::DisplayObject> WindowParts::appCloseSkin() {
+    const auto& config = common::CommonNew::config();
+    const rt::Value style = config ? config->getStyle(u"appSingleWindow") : rt::Value();
+    return skin(rt::getProperty(rt::getProperty(style, u"closeBtn"), u"view"));
 }
 
 rt::Ref<rt::InteractiveObject> WindowParts::closeButton(const rt::String& styleName, const rt::Value& closeBtn) {

@@ -19,6 +19,9 @@ class WindowParts {
 public:
     // A display object of the class named by className (a truthy value), or null.
     static rt::Ref<rt::DisplayObject> skin(const rt::Value& className);
+    // The skin of the app's single-window close button (the "appSingleWindow" style's
+    // closeBtn.view, no property applied), or null when the style names none.
+    static rt::Ref<rt::DisplayObject> appCloseSkin();
     // The close button of closeBtn {view, property}, named "closeBtn".
     static rt::Ref<rt::InteractiveObject> closeButton(const rt::String& styleName, const rt::Value& closeBtn);
     // The title plate of className whose text field textName shows text, not selectable.

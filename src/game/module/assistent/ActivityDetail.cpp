@@ -9,10 +9,8 @@
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/church/BlessPicture.h"
-#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
-#include "game/module/gameUI/ShipInfoToolTip.h"
-#include "game/module/partners/PatnerTipPanel.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -20,10 +18,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/common/ResourceResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
-#include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 
@@ -241,22 +236,9 @@ void ActivityDetail::setRewards(const rt::String& type, const rt::String& title)
 }
 
 void ActivityDetail::itemMouseOver(rt::MouseEvent& e) {
-    const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
-    if (!cell) return;
-    const rt::Value& tip = cell->data;
-    if (const auto ship = tip.as<vo::shipyard::ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->setBaseData(ship);
-    else if (const auto equipment = tip.as<vo::fleet::EquipmentRoleSimpleVO>())
-        gameUI::ItemTipPanel::getInstance()->setEquipmentDataForRewards(equipment);
-    else if (const auto partner = tip.as<vo::inn::RecruitPartnerSimpleVO>())
-        partners::PatnerTipPanel::getInstance()->setBaseData(partner);
-    else if (const auto item = tip.as<vo::item::ItemBasicVO>())
-        gameUI::ItemTipPanel::getInstance()->setItemData(item, u"", false);
+    if (const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget())) gameUI::showRewardCellTip(cell->data);
 }
 
-void ActivityDetail::itemMouseOut(rt::MouseEvent&) {
-    gameUI::ItemTipPanel::getInstance()->removeEvent();
-    gameUI::ShipInfoToolTip::getInstance()->removeEvent();
-    partners::PatnerTipPanel::getInstance()->removeEvent();
-}
+void ActivityDetail::itemMouseOut(rt::MouseEvent&) { gameUI::hideRewardCellTips(); }
 
 }  // namespace game::module::assistent

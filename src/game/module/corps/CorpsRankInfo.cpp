@@ -6,8 +6,8 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IConfig.h"
 #include "game/display/GameTextField.h"
+#include "game/module/WindowParts.h"
 #include "game/module/corps/CorpsRank.h"
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
@@ -74,10 +74,7 @@ void CorpsRankInfo::hide() {
 
 void CorpsRankInfo::initAppCloseHandler() {
     if (!common::AppConfig::isApp()) return;
-    const auto& config = common::CommonNew::config();
-    const rt::Value style = config ? config->getStyle(u"appSingleWindow") : rt::Value();
-    const rt::Value close = rt::getProperty(style, u"closeBtn");
-    const auto made = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(rt::toString(rt::getProperty(close, u"view"))));
+    const auto made = WindowParts::appCloseSkin();
     if (!made) return;
     _closeBtn = made;
     _closeBtn->setName(u"_closeBtn");

@@ -6,8 +6,8 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IConfig.h"
 #include "game/display/GameTextField.h"
+#include "game/module/WindowParts.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/module/corsair/ArrestWarrantRecordInfo.h"
 #include "game/module/corsair/CorsairCDSprite.h"
@@ -70,10 +70,7 @@ CorsairInfoSprite::~CorsairInfoSprite() = default;
 
 void CorsairInfoSprite::initAppCloseHandler() {
     if (!AppConfig::isApp()) return;
-    const auto& config = common::CommonNew::config();
-    const rt::Value style = config ? config->getStyle(u"appSingleWindow") : rt::Value();
-    const rt::Value close = rt::getProperty(style, u"closeBtn");
-    const auto made = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(rt::toString(rt::getProperty(close, u"view"))));
+    const auto made = WindowParts::appCloseSkin();
     if (!made) return;
     _closeBtn = made;
     _closeBtn->setName(u"closeBtn");

@@ -6,10 +6,8 @@
 #include "game/common/StaticData.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
-#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
-#include "game/module/gameUI/ShipInfoToolTip.h"
-#include "game/module/partners/PatnerTipPanel.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -18,10 +16,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
-#include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 
@@ -151,22 +146,9 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
 }
 
 void RewardSprite::itemMouseOver(rt::MouseEvent& e) {
-    const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
-    if (!cell) return;
-    const rt::Value& tip = cell->data;
-    if (const auto ship = tip.as<vo::shipyard::ShipSimpleVO>()) gameUI::ShipInfoToolTip::getInstance()->setBaseData(ship);
-    else if (const auto equipment = tip.as<vo::fleet::EquipmentRoleSimpleVO>())
-        gameUI::ItemTipPanel::getInstance()->setEquipmentDataForRewards(equipment);
-    else if (const auto partner = tip.as<vo::inn::RecruitPartnerSimpleVO>())
-        partners::PatnerTipPanel::getInstance()->setBaseData(partner);
-    else if (const auto item = tip.as<vo::item::ItemBasicVO>())
-        gameUI::ItemTipPanel::getInstance()->setItemData(item, u"", false);
+    if (const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget())) gameUI::showRewardCellTip(cell->data);
 }
 
-void RewardSprite::itemMouseOut(rt::MouseEvent&) {
-    gameUI::ItemTipPanel::getInstance()->removeEvent();
-    gameUI::ShipInfoToolTip::getInstance()->removeEvent();
-    partners::PatnerTipPanel::getInstance()->removeEvent();
-}
+void RewardSprite::itemMouseOut(rt::MouseEvent&) { gameUI::hideRewardCellTips(); }
 
 }  // namespace game::module::inn
