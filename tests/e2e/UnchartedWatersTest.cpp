@@ -18,6 +18,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/uncharted/Uncharted.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/utils/MoveHtmlText.h"
 #include "game/module/uncharted/UnchartedBtnScene.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
@@ -115,6 +117,10 @@ TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) 
     }));
     EXPECT_EQ(panel->infoTxt->text(), u"The fleet found a drifting crate full of coins.");
     EXPECT_FALSE(UnchartedInfoPanel::canMove());
+    const auto& coolDown = game::model::MainModelLocator::getInstance()->coolDown;
+    ASSERT_TRUE(coolDown && coolDown->move());
+    EXPECT_EQ(coolDown->move()->tokens, 2u) << "the step spent one of the run's move tokens";
+    EXPECT_EQ(coolDown->move()->token_total, 5u);
     input.clickOn(namePath(*panel->textLink));
     EXPECT_FALSE(panel->parent()) << "closed by the tap";
     EXPECT_TRUE(UnchartedInfoPanel::canMove());
