@@ -281,6 +281,20 @@ TEST_F(UnchartedCommandsTest, TheOnlyStepStaysTheStartWhenTheFleetMovesOn) {
     EXPECT_FALSE(game::net::ResultManager::getInstance()->isCatchResult);
 }
 
+// A new cell's event reaches the event panel through the locator: its kind, its battle and the
+// event's "detail" as the panel's text (the cell keeps its "event_detail").
+TEST_F(UnchartedCommandsTest, ANewEventLeavesItsKindTextAndBattleForThePanel) {
+    enter();
+    move(2, 3, GameReply().raw("step", R"({"row":2,"col":3,"event":{"event_name":"EVENT_BATTLE","battle_id":"b-12",
+        "event_detail":"pirates","detail":"Pirates come out of the fog."}})"));
+    const auto& locator = *MainModelLocator::getInstance();
+    EXPECT_EQ(locator.unchartedEvent, u"EVENT_BATTLE");
+    EXPECT_EQ(locator.unchartedBattleID, u"b-12");
+    EXPECT_EQ(locator.unchartedEventDetail, u"Pirates come out of the fog.");
+    EXPECT_EQ(main->uncharted->stepAt(2, 3)->detail, u"pirates");
+    EXPECT_FALSE(UnchartedInfoPanel::canMove()) << "the panel opens the gate";
+}
+
 // Every applied run notifies the bound screen once, two replies within one millisecond too; a
 // failed step does not.
 TEST_F(UnchartedCommandsTest, EveryReplyStampsTheRunAnew) {
