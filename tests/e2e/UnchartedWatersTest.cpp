@@ -2,9 +2,10 @@
 // inside an exploration starts: the login information carries a run and the client lands in the
 // uncharted scene. The developer console's "@@jrmj@@1" enters the bundled server's scripted run
 // (sea 1 at row 2, column 2); a click on the next cell of the row sends "uncharted/move", whose
-// reply moves the run there with a new change stamp and the current-cell marker with it. The quit
-// button's harvest panel leaves: "uncharted/exit" 3 s later, and home to the main city (no
-// discovery voyage is in progress).
+// reply (a bonus) moves the run there with a new change stamp and the current-cell marker with it;
+// its event panel types the reply's text and a tap closes it. The quit button's harvest panel
+// leaves: "uncharted/exit" at once (a treasure was met), and home to the main city (no discovery
+// voyage is in progress).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,10 @@
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/uncharted/Uncharted.h"
+#include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
+#include "game/utils/MoveHtmlText.h"
 #include "game/module/uncharted/UnchartedBtnScene.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
 #include "game/module/uncharted/UnchartedItem.h"
@@ -102,10 +107,34 @@ TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) 
         << "the current-cell marker stands on the new cell";
     EXPECT_NEAR(scene->unchartedDirectionFlag->y(), now->y() + scene->_unchartedItemList->y(), 1e-9);
 
-    // The way out: the harvest panel's quit, "uncharted/exit" 3 s later, and home.
-    input.clickOn(namePath(*scene->btnScence->quitExploreBtn));
+    // The bonus's event panel types the reply's text; a tap after it closes the panel and opens
+    // the step gate again.
+    using game::module::uncharted::UnchartedInfoPanel;
+    rt::Ref<UnchartedInfoPanel> panel;
+    ASSERT_TRUE(settle([&] {
+        panel = UnchartedInfoPanel::existing();
+        return panel && panel->armed();
+    }));
+    EXPECT_EQ(panel->infoTxt->text(), u"The fleet found a drifting crate full of coins.");
+    EXPECT_FALSE(UnchartedInfoPanel::canMove());
+    const auto& coolDown = game::model::MainModelLocator::getInstance()->coolDown;
+    ASSERT_TRUE(coolDown && coolDown->move());
+    EXPECT_EQ(coolDown->move()->tokens, 2u) << "the step spent one of the run's move tokens";
+    EXPECT_EQ(coolDown->move()->token_total, 5u);
+    input.clickOn(namePath(*panel->textLink));
+    EXPECT_FALSE(panel->parent()) << "closed by the tap";
+    EXPECT_TRUE(UnchartedInfoPanel::canMove());
+    EXPECT_TRUE(main->isRewardTreasure);
+    if (const auto item = rt::as<rt::DisplayObjectContainer>(now->unchartedItem))
+        if (const auto fog = item->getChildByName(u"maskk")) EXPECT_EQ(fog->alpha(), 0) << "the visited cell has no fog";
+
+    // The bonus ends in the treasure chest: a tap opens it and its end brings the harvest panel
+    // (the quit button's own panel). Its quit sends "uncharted/exit" at once (a treasure was met),
+    // and home.
+    ASSERT_TRUE(scene->moveClip->stage()) << "the treasure chest is up";
+    input.clickOn(namePath(*scene->moveClip));
     const auto& harvest = scene->btnScence->harvestPanel();
-    ASSERT_TRUE(harvest && harvest->quitBtn && harvest->quitBtn->stage());
+    ASSERT_TRUE(settle([&] { return harvest && harvest->quitBtn && harvest->quitBtn->stage(); }));
     input.clickOn(namePath(*harvest->quitBtn));
     const auto mainCity = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
     ASSERT_TRUE(settle([&] { return count(server, "uncharted/exit") == 1 && main->nowScene() == mainCity; }));

@@ -456,10 +456,10 @@ void StaticData::initUncharted() {
                    auto o = asObject(src);
                    Ref<rt::Array> areasRows = asList(o->get(u"uncharted"));
                    for (const Value& row : areasRows->items())
-                       areas.add(Value(vo::uncharted::UnchartedVO::getInstanceByObject(row)));
+                       areas.add(Value(vo::uncharted::UnchartedVO::fromRow(row)));
                    Ref<rt::Array> eventsRows = asList(o->get(u"events"));
                    for (const Value& row : eventsRows->items())
-                       events.add(Value(vo::uncharted::UnchartedEventVO::getInstanceByObject(row)));
+                       events.add(Value(vo::uncharted::UnchartedEventVO::fromRow(row)));
                }});
 }
 

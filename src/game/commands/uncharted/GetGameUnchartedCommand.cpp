@@ -1,6 +1,6 @@
 #include "game/commands/uncharted/GetGameUnchartedCommand.h"
 
-#include "game/module/gameUI/worldActivity/uncharted/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/vo/VOUtil.h"
 #include "rt/DynObject.h"
 
@@ -10,7 +10,7 @@ rt::Ref<rt::DynObject> GetGameUnchartedCommand::params() { return rt::make<rt::D
 
 void GetGameUnchartedCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data || !data->hasOwn(u"cd")) return;
-    module::gameUI::worldActivity::uncharted::UnchartedActivityPanel::showPanel(
+    module::gameUI::worldActivity::chest::UnchartedActivityPanel::showPanel(
         vo::VOUtil::member(data->get(u"cd"), u"uncharted_game"));
 }
 

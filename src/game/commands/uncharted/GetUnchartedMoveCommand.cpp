@@ -47,6 +47,7 @@ void GetUnchartedMoveCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     }
     const auto raw = data ? data->getAs<rt::DynObject>(u"step") : nullptr;
     if (!raw) return reopen(u"a step reply without a step");
+    if (!raw->getAs<rt::DynObject>(u"event")) return reopen(u"a step reply without its event");
     const auto locator = model::MainModelLocator::getInstance();
     const auto& main = locator->main;
     const auto run = main->uncharted;
@@ -86,7 +87,9 @@ void GetUnchartedMoveCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
         UnchartedInfoPanel::canMove() = true;
     } else {
         locator->unchartedEvent = step->event;
-        locator->unchartedEventDetail = step->detail;
+        // The panel's text is the event's "detail" (the cell keeps its "event_detail").
+        const rt::Value text = vo::VOUtil::member(raw->get(u"event"), u"detail");
+        locator->unchartedEventDetail = text.isNullish() ? rt::String(u"") : rt::toString(text);
         locator->unchartedBattleID = step->battle_id;
         UnchartedInfoPanel::show();
         net::ResultManager::getInstance()->isCatchResult = true;

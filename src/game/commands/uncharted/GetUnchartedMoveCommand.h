@@ -10,7 +10,8 @@
 // rewards are held for it (ResultManager::isCatchResult), the lock staying closed until the panel
 // is confirmed. Then the step replaces its cell, its raw object joins stepsBackup, the run's
 // current cell moves there, "total" becomes the run's gathered rewards and the run is stamped.
-// A reply without a "step" object, with a cell outside the grid or without a current run opens
+// A reply without a "step" object (or one without its "event" object), with a cell outside the
+// grid or without a current run opens
 // the lock (logged) and changes nothing else.
 #include "game/events/uncharted/GetUnchartedMoveEvent.h"
 #include "game/mvc/commands/RequestCommand.h"

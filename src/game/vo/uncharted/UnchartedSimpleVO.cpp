@@ -58,6 +58,8 @@ rt::Ref<UnchartedSimpleVO> UnchartedSimpleVO::getInstanceByObject(const rt::Valu
     auto vo = rt::make<UnchartedSimpleVO>();
     VOUtil::copyRow(*vo, object);
     vo->unchartedVO = seaRecord(vo->uncharted_id);
+    // A run without its steps has no grid (steps and stepsBackup stay null).
+    if (!object.as<rt::DynObject>() || !object.as<rt::DynObject>()->hasOwn(u"steps")) return vo;
     vo->steps = rt::make<utils::HashMap>();
     vo->stepsBackup = rt::make<rt::Array>();
     if (!vo->unchartedVO) {

@@ -5,7 +5,8 @@
 // steps holds rows x cols UnchartedStepVO of the sea in row-major order (keyed "row"+r+"col"+c):
 // each listed step replaces its cell, marked visited; the first listed step that is not a blocked
 // cell is the first step, the last listed one the last step. A listed step outside the grid is
-// skipped (it stays in stepsBackup). Without the sea's static record the grid stays empty.
+// skipped (it stays in stepsBackup). Without the sea's static record the grid stays empty; a run
+// object without "steps" has no grid at all (steps and stepsBackup null).
 #include <cstdint>
 
 #include "rt/Reflection.h"

@@ -1,5 +1,9 @@
 #include "game/vo/uncharted/UnchartedVO.h"
 
+#include <exception>
+
+#include "game/common/StaticData.h"
+#include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
 
 namespace game::vo::uncharted {
@@ -24,9 +28,31 @@ rt::Value UnchartedVO::hashMapKey() const {
     return rt::Value(id);
 }
 
+rt::Ref<UnchartedVO> UnchartedVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<UnchartedVO>& instance) {
+    if (!instance) return instance;
+    rt::Ref<UnchartedVO> entry;
+    try {
+        if (const auto table = common::StaticData::getInstance()->unchartedStaticData())
+            entry = table->getValueByKey(rt::Value(rt::toUint32(VOUtil::member(object, u"id")))).as<UnchartedVO>();
+    } catch (const std::exception&) {
+        entry = nullptr;  // a table that cannot be read: the object's own members
+    }
+    if (entry && entry.get() != instance.get()) {
+        VOUtil::overlay(*instance, rt::Value(entry), {u"id", u"name", u"title", u"introduction", u"rows", u"cols", u"rare",
+                                                       u"chest_id", u"require_min_level", u"require_max_level"});
+    } else {
+        VOUtil::copyRow(*instance, object);
+    }
+    return instance;
+}
+
 rt::Ref<UnchartedVO> UnchartedVO::getInstanceByObject(const rt::Value& object) {
+    return upDataInstanceByObject(object, rt::make<UnchartedVO>());
+}
+
+rt::Ref<UnchartedVO> UnchartedVO::fromRow(const rt::Value& row) {
     auto vo = rt::make<UnchartedVO>();
-    VOUtil::copyRow(*vo, object);
+    VOUtil::copyRow(*vo, row);
     return vo;
 }
 

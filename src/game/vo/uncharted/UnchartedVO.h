@@ -22,8 +22,13 @@ public:
     rt::String introduction = rt::String::empty();
 
     rt::Value hashMapKey() const override;
-    // A new UnchartedVO from one source row (members copied by name).
+    // A sea the static table already holds under the object's "id" is copied whole from that entry;
+    // any other takes the object's members by name. Returns instance.
+    static rt::Ref<UnchartedVO> upDataInstanceByObject(const rt::Value& object, const rt::Ref<UnchartedVO>& instance);
+    // upDataInstanceByObject on a new instance.
     static rt::Ref<UnchartedVO> getInstanceByObject(const rt::Value& object);
+    // A new UnchartedVO of one row of the static table itself (members copied by name).
+    static rt::Ref<UnchartedVO> fromRow(const rt::Value& row);
 };
 
 }  // namespace game::vo::uncharted

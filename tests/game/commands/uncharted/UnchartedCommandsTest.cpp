@@ -17,7 +17,7 @@
 #include "game/events/uncharted/GetUnchartedExitEvent.h"
 #include "game/events/uncharted/GetUnchartedMoveEvent.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/worldActivity/uncharted/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
@@ -142,7 +142,7 @@ TEST_F(UnchartedCommandsTest, EachRequestSendsItsParametersOnItsChannel) {
         {"the world activity's state", Constants::MAIN, [] { return rt::make<ev::GetGameUnchartedEvent>(9); },
          "assistant/get_game_uncharted", GameReply().raw("cd", R"({"uncharted_game":{"tokens":2,"token_total":3}})"), "{}",
          [](UnchartedCommandsTest&) {
-             using game::module::gameUI::worldActivity::uncharted::UnchartedActivityPanel;
+             using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
              ASSERT_EQ(UnchartedActivityPanel::shown().size(), 1u);
              EXPECT_EQ(rt::toNumber(rt::getProperty(UnchartedActivityPanel::shown()[0], u"tokens")), 2);
          }},
@@ -195,6 +195,8 @@ TEST_F(UnchartedCommandsTest, TheStepLockHoldsUntilTheReply) {
         {"no step", GameReply().raw("total", "{}"), true},
         {"a step that is not an object", GameReply().raw("step", "7"), true},
         {"a cell outside the grid", GameReply().raw("step", step(5, 0, "EVENT_SPA")), true},
+        {"a step without its event", GameReply().raw("step", R"({"row":2,"col":4})"), true},
+        {"a step whose event is no object", GameReply().raw("step", R"({"row":2,"col":4,"event":"EVENT_SPA"})"), true},
         {"a new event", GameReply().raw("step", step(2, 4, "EVENT_SPA")), false},
     };
     for (const Case& c : cases) {
@@ -257,6 +259,40 @@ TEST_F(UnchartedCommandsTest, TheCellAStepLandsOnDecidesItsEvent) {
             << "the raw step carries the event the cell kept";
         EXPECT_TRUE(main->getUnchartedTotalReward());
     }
+}
+
+// A run of one raw step: the step after it keeps that cell as the start and moves the fleet on;
+// a reward kind met on the way marks the treasure as soon as the cell is read.
+TEST_F(UnchartedCommandsTest, TheOnlyStepStaysTheStartWhenTheFleetMovesOn) {
+    exchange("uncharted/enter",
+             GameReply().raw("uncharted", R"({"uncharted_id":1,"row":2,"col":2,"steps":[{"row":2,"col":2,"event":{"event_name":"EVENT_NONE"}}]})"),
+             Constants::MAIN, rt::make<ev::GetUnchartedEnterEvent>(1));
+    ASSERT_TRUE(main->uncharted && main->uncharted->steps);
+    EXPECT_FALSE(main->isRewardTreasure);
+    main->unchartedResult = nullptr;
+    move(2, 3, GameReply().raw("step", step(2, 3, "EVENT_GAME_BONUS")).result(R"({"changes":[{"type":"COINS","amount":9}]})"));
+    const auto start = main->uncharted->stepAt(2, 2);
+    EXPECT_TRUE(start->isFirstStep);
+    EXPECT_FALSE(start->isLastStep);
+    EXPECT_TRUE(start->isRun);
+    EXPECT_TRUE(main->uncharted->stepAt(2, 3)->isLastStep);
+    EXPECT_TRUE(main->isRewardTreasure);
+    EXPECT_TRUE(main->unchartedResult) << "the reply's reward block is held for the event panel";
+    EXPECT_FALSE(game::net::ResultManager::getInstance()->isCatchResult);
+}
+
+// A new cell's event reaches the event panel through the locator: its kind, its battle and the
+// event's "detail" as the panel's text (the cell keeps its "event_detail").
+TEST_F(UnchartedCommandsTest, ANewEventLeavesItsKindTextAndBattleForThePanel) {
+    enter();
+    move(2, 3, GameReply().raw("step", R"({"row":2,"col":3,"event":{"event_name":"EVENT_BATTLE","battle_id":"b-12",
+        "event_detail":"pirates","detail":"Pirates come out of the fog."}})"));
+    const auto& locator = *MainModelLocator::getInstance();
+    EXPECT_EQ(locator.unchartedEvent, u"EVENT_BATTLE");
+    EXPECT_EQ(locator.unchartedBattleID, u"b-12");
+    EXPECT_EQ(locator.unchartedEventDetail, u"Pirates come out of the fog.");
+    EXPECT_EQ(main->uncharted->stepAt(2, 3)->detail, u"pirates");
+    EXPECT_FALSE(UnchartedInfoPanel::canMove()) << "the panel opens the gate";
 }
 
 // Every applied run notifies the bound screen once, two replies within one millisecond too; a

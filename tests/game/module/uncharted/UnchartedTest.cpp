@@ -17,6 +17,8 @@
 #include "game/events/uncharted/GetUnchartedExitEvent.h"
 #include "game/events/uncharted/GetUnchartedMoveEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "rt/MouseEvent.h"
 #include "game/module/uncharted/Uncharted.h"
 #include "game/module/uncharted/UnchartedBtnScene.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
@@ -429,6 +431,39 @@ TEST_F(UnchartedTest, TheHiddenChestTakesAnUnvisitedCell) {
     EXPECT_TRUE(steps.empty());
     advance(200);
     EXPECT_EQ(steps, std::vector<std::string>{"exit"});
+}
+
+}  // namespace
+
+namespace {
+
+// The event panel over the scene: the cells take no mouse input while it is up; after a spa the
+// scene takes it again at the close; after a battle no step goes until the scene is shown again.
+TEST_F(UnchartedTest, TheEventPanelHoldsTheGridAndABattleHoldsTheNextStep) {
+    using game::module::uncharted::UnchartedInfoPanel;
+    run(1, 2, 2, stepJson(2, 2, "EVENT_NONE"));
+    auto& locator = *game::model::MainModelLocator::getInstance();
+    const auto tap = [] {
+        game::common::Common::ui()->stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    };
+    for (const char16_t* event : {u"EVENT_SPA", u"EVENT_BATTLE"}) {
+        SCOPED_TRACE(rt::String(event).toUtf8());
+        locator.unchartedEvent = event;
+        locator.unchartedEventDetail = u"";
+        locator.unchartedBattleID = u"b-3";
+        UnchartedInfoPanel::canMove() = false;
+        UnchartedInfoPanel::show();
+        EXPECT_FALSE(scene->mouseChildren()) << "no cell reacts while the panel is up";
+        advance(600);
+        ASSERT_TRUE(UnchartedInfoPanel::existing()->armed());
+        tap();
+        const bool battle = rt::String(event) == u"EVENT_BATTLE";
+        EXPECT_EQ(UnchartedInfoPanel::canMove(), !battle);
+        if (!battle) EXPECT_TRUE(scene->mouseChildren());
+        advance(100);
+    }
+    scene->startShow();
+    EXPECT_TRUE(UnchartedInfoPanel::canMove()) << "the scene's show opens the gate";
 }
 
 }  // namespace

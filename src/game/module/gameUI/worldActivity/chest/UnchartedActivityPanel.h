@@ -6,7 +6,7 @@
 
 #include "rt/Reflection.h"
 
-namespace game::module::gameUI::worldActivity::uncharted {
+namespace game::module::gameUI::worldActivity::chest {
 
 class UnchartedActivityPanel : public rt::Object {
     RT_CLASS(UnchartedActivityPanel, rt::Object)
@@ -16,4 +16,4 @@ public:
     static const std::vector<rt::Value>& shown();
 };
 
-}  // namespace game::module::gameUI::worldActivity::uncharted
+}  // namespace game::module::gameUI::worldActivity::chest
