@@ -312,14 +312,14 @@ TEST_F(UnchartedTest, HoverTipsArrowsAndStepsPerCell) {
         if (std::string(c.event) == "EVENT_NONE") {
             EXPECT_EQ(tip->title(), u"old") << "no tip for a cell without an event";
         } else {
-            EXPECT_EQ(tip->visible(), *c.title != 0);
+            EXPECT_EQ(tip->isShow(), *c.title != 0);
             if (*c.title) {
                 EXPECT_EQ(tip->title(), rt::String::fromUtf8(c.title));
                 EXPECT_EQ(tip->introduction(), rt::String::fromUtf8(c.introduction));
             }
         }
         input().move(0, 0);
-        EXPECT_FALSE(tip->visible());
+        EXPECT_FALSE(tip->isShow());
         EXPECT_FALSE(scene->overBg->visible());
         EXPECT_EQ(arrow(u"DownBtn")->alpha(), 1);
     }
@@ -327,7 +327,7 @@ TEST_F(UnchartedTest, HoverTipsArrowsAndStepsPerCell) {
     run(1, 2, 2, stepJson(2, 2, "EVENT_NONE"));
     tip->removeEvent();
     input().moveOn(rt::String::fromUtf8(path(*cell(1, 2)->unchartedClickArea)));
-    EXPECT_FALSE(tip->visible());
+    EXPECT_FALSE(tip->isShow());
     EXPECT_EQ(arrow(u"RightBtn")->alpha(), 0.5);
     input().clickOn(rt::String::fromUtf8(path(*cell(1, 2)->unchartedClickArea)));
     EXPECT_EQ(arrow(u"RightBtn")->alpha(), 0.7);
@@ -375,7 +375,8 @@ TEST_F(UnchartedTest, TheTreasureMovieEndsInTheHarvestPanel) {
     EXPECT_FALSE(movie->parent());
     EXPECT_TRUE(scene->mouseChildren());
     ASSERT_TRUE(scene->btnScence->harvestPanel());
-    EXPECT_EQ(scene->btnScence->harvestPanel()->parent().get(), scene->btnScence.get());
+    EXPECT_EQ(scene->btnScence->harvestPanel()->parent().get(), ui->view3Layer.get());
+    EXPECT_FALSE(scene->btnScence->mouseChildren()) << "the bar rests under the panel";
 }
 
 // Leaving the scene while the movie plays takes it off its layer, with its listener and tweens.
