@@ -433,3 +433,25 @@ TEST_F(UnchartedTest, TheHiddenChestTakesAnUnvisitedCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the scene while the harvest's leave is pending drops it: no exit is sent later.
+TEST_F(UnchartedTest, LeavingWithTheQuitTimerPendingSendsNoExit) {
+    scene->show();
+    advance(1000);
+    run(3, 1, 1, stepJson(0, 0, "EVENT_BLOCK") + "," + stepJson(0, 1, "EVENT_SPA") + "," + stepJson(1, 1, "EVENT_NONE"));
+    scene->btnScence->QuitExploreHandle();
+    const auto panel = scene->btnScence->harvestPanel();
+    ASSERT_TRUE(panel && panel->quitBtn);
+    input().clickOn(*panel->quitBtn);
+    ASSERT_TRUE(panel->exitPending());
+    scene->hide();
+    advance(1000);
+    EXPECT_FALSE(scene->stage());
+    EXPECT_FALSE(panel->exitPending());
+    advance(5000);
+    EXPECT_TRUE(steps.empty());
+}
+
+}  // namespace
