@@ -113,6 +113,11 @@
 #include "game/module/gameUI/TaskTarget.h"
 #include "game/model/TaskModelLocator.h"
 #include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/uncharted/UnchartedBtnScene.h"
+#include "game/module/uncharted/UnchartedChestToolTip.h"
+#include "game/module/uncharted/UnchartedHarvestPanel.h"
+#include "game/module/uncharted/UnchartedToolTip.h"
+#include "game/module/uncharted/UnchartedTopBar.h"
 #include "game/module/task/DailyTaskTab.h"
 #include "game/module/task/MainTaskTab.h"
 #include "game/module/task/TaskItem.h"
@@ -1625,6 +1630,40 @@ TEST_F(ToolkitContentTest, CorsairSceneFromTheBundledLayout) {
     EXPECT_EQ(row->itemHeight(), 25);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     for (const auto& id : config->missingTexts) ADD_FAILURE() << "missing text " << id.toUtf8();
+}
+
+}  // namespace
+
+namespace {
+
+// The uncharted strips, harvest panel and tips from the bundled layout and texts: every named
+// part is made, and nothing is logged or missing.
+TEST_F(ToolkitContentTest, UnchartedViewsFromTheBundledLayout) {
+    using namespace game::module::uncharted;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    defineContentLibrary("assets/swf/UnchartedView.swf", "UnchartedView");
+    game::common::Constants::UIC_UNCHARTED() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Uncharted.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto bar = rt::make<UnchartedTopBar>();
+    EXPECT_TRUE(bar->processText && bar->processTextLine && bar->processTextMax && bar->unchartedName && bar->addStepBtn);
+    EXPECT_EQ(bar->processTextLine->x(), bar->processText->x() + bar->processText->width());
+    auto buttons = rt::make<UnchartedBtnScene>();
+    stage()->addChild(buttons);
+    buttons->build();
+    EXPECT_TRUE(buttons->chestView && buttons->fleetGroupBtn && buttons->quitExploreBtn);
+    EXPECT_EQ(buttons->quitExploreBtn->label(), u"Leave");
+    buttons->QuitExploreHandle();
+    const auto harvest = UnchartedHarvestPanel::existing();
+    ASSERT_TRUE(harvest);
+    EXPECT_EQ(harvest->title(), u"Harvest");
+    EXPECT_FALSE(harvest->treasureText->text().isEmpty());
+    harvest->closePanel();
+    UnchartedToolTip::getInstance()->setData(u"Spa", u"Warm.");
+    EXPECT_TRUE(UnchartedChestToolTip::getInstance()->tipLine);
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 
 }  // namespace

@@ -502,7 +502,7 @@ void Uncharted::showEventToolTip(const rt::Ref<UnchartedStepVO>& step) {
     const auto texts = eventTexts(step->event);
     const auto& tip = UnchartedToolTip::getInstance();
     if (!texts.title) {
-        tip->setVisible(false);
+        tip->removeEvent();
         return;
     }
     tip->setData(common::lang(texts.title), common::lang(texts.introduction));

@@ -1,19 +1,26 @@
 #include "game/module/uncharted/UnchartedBtnScene.h"
 
 #include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/Button.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/uncharted/UnchartedChestToolTip.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
+#include "game/ui/Layout.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::uncharted {
 
 RT_DEFINE_CLASS(UnchartedBtnScene, "game.module.uncharted.UnchartedBtnScene") {
-    c.var(u"quitExploreBtn", &UnchartedBtnScene::quitExploreBtn);
+    c.var(u"chestView", &UnchartedBtnScene::chestView)
+        .var(u"fleetGroupBtn", &UnchartedBtnScene::fleetGroupBtn)
+        .var(u"quitExploreBtn", &UnchartedBtnScene::quitExploreBtn);
 }
 
 UnchartedBtnScene::UnchartedBtnScene() { setName(u"btnScence"); }
@@ -21,23 +28,58 @@ UnchartedBtnScene::~UnchartedBtnScene() { _listeners.clear(); }
 
 void UnchartedBtnScene::build() {
     if (quitExploreBtn) return;
+    ui::Layout::of(common::Constants::UIC_UNCHARTED(), u"Uncharted")
+        .entry(u"btnScence")
+        .build(*this, *this,
+               {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
     const auto& config = common::CommonNew::config();
-    quitExploreBtn = rt::make<components::Button>(config ? config->getStyle(u"button1") : rt::Value(rt::null),
-                                                  common::lang(u"201411"));
+    const rt::Value style = config ? config->getStyle(u"button1") : rt::Value(rt::null);
+    if (!quitExploreBtn) {
+        quitExploreBtn = rt::make<components::Button>(style, common::lang(u"201411"));
+        addChild(quitExploreBtn);
+    }
+    if (!fleetGroupBtn) {
+        fleetGroupBtn = rt::make<components::Button>(style, common::lang(u"040104"));
+        fleetGroupBtn->setX(-90);
+        addChild(fleetGroupBtn);
+    }
+    if (!chestView) {
+        chestView = rt::make<rt::Sprite>();
+        chestView->setX(-150);
+        addChild(chestView);
+    }
     quitExploreBtn->setName(u"quitExploreBtn");
-    addChild(quitExploreBtn);
+    fleetGroupBtn->setName(u"fleetGroupBtn");
+    chestView->setName(u"chestView");
+    setChildIndex(chestView, numChildren() - 1);
+    _listeners.on(*chestView, rt::MouseEvent::MOUSE_OVER, this, &UnchartedBtnScene::chestViewMouseOver);
+    _listeners.on(*chestView, rt::MouseEvent::MOUSE_OUT, this, &UnchartedBtnScene::chestViewMouseOut);
+    _listeners.on(*fleetGroupBtn, rt::MouseEvent::CLICK, this, &UnchartedBtnScene::FleetGroupHandle);
     _listeners.on(*quitExploreBtn, rt::MouseEvent::CLICK, this, &UnchartedBtnScene::onQuitClick);
 }
 
 void UnchartedBtnScene::setChestResult(const rt::Ref<vo::common::ResultVO>& result) { _chestResult = result; }
 
+void UnchartedBtnScene::chestViewMouseOver(rt::MouseEvent&) {
+    UnchartedChestToolTip::getInstance()->setData(_chestResult);
+    chestView->setFilterList({rt::make<rt::GlowFilter>(0xFFCC00, 1, 4, 4, 4, 4, false, false)});
+}
+
+void UnchartedBtnScene::chestViewMouseOut(rt::MouseEvent&) {
+    UnchartedChestToolTip::getInstance()->removeEvent();
+    chestView->setFilterList({});
+}
+
+void UnchartedBtnScene::FleetGroupHandle(rt::MouseEvent&) { fleet::showFleet(); }
+
 void UnchartedBtnScene::onQuitClick(rt::MouseEvent& e) { QuitExploreHandle(&e); }
 
 void UnchartedBtnScene::QuitExploreHandle(rt::MouseEvent*) {
     ++_quits;
-    if (!_harvest) _harvest = rt::make<UnchartedHarvestPanel>();
     const auto& main = model::MainModelLocator::getInstance()->main;
-    _harvest->open(*this, main ? main->getUnchartedTotalReward() : nullptr);
+    UnchartedHarvestPanel::getInstance()->SetHarvestData(main ? main->getUnchartedTotalReward() : nullptr, *this);
 }
+
+rt::Ref<UnchartedHarvestPanel> UnchartedBtnScene::harvestPanel() { return UnchartedHarvestPanel::existing(); }
 
 }  // namespace game::module::uncharted

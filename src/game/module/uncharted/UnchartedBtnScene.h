@@ -1,10 +1,14 @@
 #pragma once
-// The uncharted scene's button bar: the quit button (quitExploreBtn, "201411") and the sea's best
-// chest reward (setChestResult). Quitting (QuitExploreHandle, also the buy-token dialog's cancel)
-// opens the harvest panel in the bar with the run's gathered rewards; quits() counts the quits.
-// The bar's chest view and fleet button come with their feature.
+// The uncharted scene's button bar: the sea's chest picture (chestView, kept on top of the bar;
+// hovering it glows it and lists what the chest can give, UnchartedChestToolTip with the chest
+// maximum handed over by setChestResult), the fleet button (fleetGroupBtn: the fleet window) and
+// the quit button (quitExploreBtn, "201411"). Quitting (QuitExploreHandle, also the scene's own
+// call when no move token is left) opens the harvest panel with the run's gathered rewards;
+// quits() counts the quits.
 //
-// build() (once, from the scene's making) makes the button and ties its click.
+// build() (once, from the scene's making) makes the parts from the layout and ties their mouse.
+// Layout: Uncharted.xml "Uncharted" > "btnScence": display objects (chestView), texts, static
+// texts and buttons (fleetGroupBtn, quitExploreBtn); a part the layout lacks is made plain.
 #include <cstddef>
 
 #include "rt/Connections.h"
@@ -31,21 +35,25 @@ public:
     ~UnchartedBtnScene() override;
     void build();
 
-    rt::Ref<components::Button> quitExploreBtn;
+    rt::Ref<rt::DisplayObject> chestView;
+    rt::Ref<components::Button> fleetGroupBtn, quitExploreBtn;
     void setChestResult(const rt::Ref<vo::common::ResultVO>& result);
     const rt::Ref<vo::common::ResultVO>& chestResult() const { return _chestResult; }
 
     // Leaves the exploration: the harvest panel with the run's total reward.
     void QuitExploreHandle(rt::MouseEvent* e = nullptr);
     std::size_t quits() const { return _quits; }
-    const rt::Ref<UnchartedHarvestPanel>& harvestPanel() const { return _harvest; }
+    // The harvest panel once a quit has made it (it lives for the run).
+    static rt::Ref<UnchartedHarvestPanel> harvestPanel();
 
 private:
     void onQuitClick(rt::MouseEvent& e);
+    void chestViewMouseOver(rt::MouseEvent& e);
+    void chestViewMouseOut(rt::MouseEvent& e);
+    void FleetGroupHandle(rt::MouseEvent& e);
 
     std::size_t _quits = 0;
     rt::Ref<vo::common::ResultVO> _chestResult;
-    rt::Ref<UnchartedHarvestPanel> _harvest;
     rt::Connections _listeners;
 };
 

@@ -314,14 +314,14 @@ TEST_F(UnchartedTest, HoverTipsArrowsAndStepsPerCell) {
         if (std::string(c.event) == "EVENT_NONE") {
             EXPECT_EQ(tip->title(), u"old") << "no tip for a cell without an event";
         } else {
-            EXPECT_EQ(tip->visible(), *c.title != 0);
+            EXPECT_EQ(tip->isShow(), *c.title != 0);
             if (*c.title) {
                 EXPECT_EQ(tip->title(), rt::String::fromUtf8(c.title));
                 EXPECT_EQ(tip->introduction(), rt::String::fromUtf8(c.introduction));
             }
         }
         input().move(0, 0);
-        EXPECT_FALSE(tip->visible());
+        EXPECT_FALSE(tip->isShow());
         EXPECT_FALSE(scene->overBg->visible());
         EXPECT_EQ(arrow(u"DownBtn")->alpha(), 1);
     }
@@ -329,7 +329,7 @@ TEST_F(UnchartedTest, HoverTipsArrowsAndStepsPerCell) {
     run(1, 2, 2, stepJson(2, 2, "EVENT_NONE"));
     tip->removeEvent();
     input().moveOn(rt::String::fromUtf8(path(*cell(1, 2)->unchartedClickArea)));
-    EXPECT_FALSE(tip->visible());
+    EXPECT_FALSE(tip->isShow());
     EXPECT_EQ(arrow(u"RightBtn")->alpha(), 0.5);
     input().clickOn(rt::String::fromUtf8(path(*cell(1, 2)->unchartedClickArea)));
     EXPECT_EQ(arrow(u"RightBtn")->alpha(), 0.7);
@@ -377,7 +377,8 @@ TEST_F(UnchartedTest, TheTreasureMovieEndsInTheHarvestPanel) {
     EXPECT_FALSE(movie->parent());
     EXPECT_TRUE(scene->mouseChildren());
     ASSERT_TRUE(scene->btnScence->harvestPanel());
-    EXPECT_EQ(scene->btnScence->harvestPanel()->parent().get(), scene->btnScence.get());
+    EXPECT_EQ(scene->btnScence->harvestPanel()->parent().get(), ui->view3Layer.get());
+    EXPECT_FALSE(scene->btnScence->mouseChildren()) << "the bar rests under the panel";
 }
 
 // Leaving the scene while the movie plays takes it off its layer, with its listener and tweens.
@@ -464,6 +465,24 @@ TEST_F(UnchartedTest, TheEventPanelHoldsTheGridAndABattleHoldsTheNextStep) {
     }
     scene->startShow();
     EXPECT_TRUE(UnchartedInfoPanel::canMove()) << "the scene's show opens the gate";
+}
+
+// Leaving the scene while the harvest's leave is pending drops it: no exit is sent later.
+TEST_F(UnchartedTest, LeavingWithTheQuitTimerPendingSendsNoExit) {
+    scene->show();
+    advance(1000);
+    run(3, 1, 1, stepJson(0, 0, "EVENT_BLOCK") + "," + stepJson(0, 1, "EVENT_SPA") + "," + stepJson(1, 1, "EVENT_NONE"));
+    scene->btnScence->QuitExploreHandle();
+    const auto panel = scene->btnScence->harvestPanel();
+    ASSERT_TRUE(panel && panel->quitBtn);
+    input().clickOn(*panel->quitBtn);
+    ASSERT_TRUE(panel->exitPending());
+    scene->hide();
+    advance(1000);
+    EXPECT_FALSE(scene->stage());
+    EXPECT_FALSE(panel->exitPending());
+    advance(5000);
+    EXPECT_TRUE(steps.empty());
 }
 
 }  // namespace
