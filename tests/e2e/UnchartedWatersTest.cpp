@@ -133,8 +133,14 @@ TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) 
     // and home.
     ASSERT_TRUE(scene->moveClip->stage()) << "the treasure chest is up";
     input.clickOn(namePath(*scene->moveClip));
-    const auto& harvest = scene->btnScence->harvestPanel();
-    ASSERT_TRUE(settle([&] { return harvest && harvest->quitBtn && harvest->quitBtn->stage(); }));
+    using game::module::uncharted::UnchartedBtnScene;
+    rt::Ref<game::module::uncharted::UnchartedHarvestPanel> harvest;
+    ASSERT_TRUE(settle([&] {
+        harvest = UnchartedBtnScene::harvestPanel();
+        return harvest && harvest->quitBtn && harvest->quitBtn->stage();
+    }));
+    ASSERT_TRUE(harvest->allView());
+    EXPECT_GT(harvest->allView()->numChildren(), 0) << "the run's total in the reward grid";
     input.clickOn(namePath(*harvest->quitBtn));
     const auto mainCity = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
     ASSERT_TRUE(settle([&] { return count(server, "uncharted/exit") == 1 && main->nowScene() == mainCity; }));
