@@ -17,6 +17,9 @@
 #include "game/module/gameUI/worldActivity/qq/QQDailyGift.h"
 #include "game/module/gameUI/worldActivity/qq/QQInvite.h"
 #include "game/module/gameUI/worldActivity/qq/QQNewGift.h"
+#include "game/module/gameUI/worldActivity/war/WarActivity.h"
+#include "game/module/gameUI/worldActivity/war/WarDeclareActivity.h"
+#include "game/module/gameUI/worldActivity/war/WarParticipateActivity.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -84,6 +87,9 @@ const Kind kKinds[] = {
     icon<operate::InvestActivity>(Icon::invest, u"invest"),
     icon<operate::ArenaActivity>(Icon::arena, u"arena"),
     icon<operate::FactorActivity>(Icon::factor, u"factor"),
+    icon<war::WarDeclareActivity>(Icon::warDeclareActivity, u"warDeclareActivity"),
+    icon<war::WarActivity>(Icon::warActivity, u"warActivity"),
+    icon<war::WarParticipateActivity>(Icon::warParticipateActivity, u"warParticipateActivity"),
 };
 
 const Kind* kindOf(Icon which) {

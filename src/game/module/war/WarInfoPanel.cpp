@@ -1,0 +1,7 @@
+#include "game/module/war/WarInfoPanel.h"
+
+namespace game::module::war {
+
+void WarInfoPanel::show(const rt::Value&) {}
+
+}  // namespace game::module::war
