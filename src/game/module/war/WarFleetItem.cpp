@@ -13,6 +13,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/WarModelLocator.h"
 #include "game/module/mainHarbor/ShipSprite.h"
+#include "game/module/war/WarBars.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
@@ -51,16 +52,6 @@ rt::String fightUnitsVersion() {
     return entry ? entry->attribute(u"version") : rt::String(u"");
 }
 
-// "<harbour><suffix>", the suffix alone for harbour 0, empty for a harbour not in the table.
-rt::String harbourLabel(std::int32_t harborId, const rt::String& suffix) {
-    if (harborId == 0) return suffix;
-    const auto table = common::StaticData::getInstance()->harborsStaticData();
-    const auto harbour = table ? table->getValueByKey(rt::Value(harborId)).as<vo::harbor::HarborSimpleVO>()
-                               : nullptr;
-    return harbour ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbour->title) + suffix
-                   : rt::String(u"");
-}
-
 }  // namespace
 
 WarFleetItem::WarFleetItem() {
@@ -69,12 +60,7 @@ WarFleetItem::WarFleetItem() {
     setMouseEnabled(false);
     const auto config = layout();
     _roleShipSprite = config.place(rt::make<mainHarbor::ShipSprite>(), u"roleShipSprite", *this, u"roleShipSprite");
-    combobox = rt::make<components::MyComboBox>();
-    if (const auto& settings = CommonNew::config()) {
-        const rt::Value style = settings->getStyle(u"comboBox1");
-        if (style.as<rt::Object>()) utils::Initialization::init(combobox, nullptr, style);
-    }
-    config.place(combobox, u"combobox", *this, u"combobox");
+    combobox = config.place(warComboBox(), u"combobox", *this, u"combobox");
     config.build(*this, *this, {ui::Layout::Kind::Text});
     if (!titleText) titleText = rt::make<display::GameTextField>(), titleText->setName(u"titleText"), addChild(titleText);
     _listeners.on(*combobox, rt::Event::CHANGE, this, &WarFleetItem::changeHandler);
@@ -118,7 +104,7 @@ void WarFleetItem::dataChanged() {
         for (std::int32_t i = 0; wars && i < wars->length(); ++i) {
             const auto w = wars->getValueByIndex(i).as<vo::war::WarParticipateSimpleVO>();
             if (!w) continue;
-            combobox->addItem(harbourLabel(w->harbor_id, suffix), rt::Value(w->harbor_id));
+            combobox->addItem(warHarbourLabel(w->harbor_id, suffix), rt::Value(w->harbor_id));
             if (w->harbor_id == _vo->harbor_id) chosen = position;
             ++position;
         }

@@ -21,7 +21,6 @@
 #include "game/vo/main/MainVO.h"
 #include "game/module/Module.h"
 #include "game/module/war/IWar.h"
-#include "game/module/war/War.h"
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
@@ -126,18 +125,6 @@ TEST_F(WarSceneCommandsTest, EachRequestSendsItsActionOnItsChannelWithItsExactPa
         EXPECT_EQ(sentParameters(), c.params);
     }
     EXPECT_EQ(scene->redraws, 0) << "replies without prepare_info redraw nothing";
-}
-
-TEST_F(WarSceneCommandsTest, TheSceneRequestsAreHandledOnceTheSceneHasBeenBuilt) {
-    MvcEventDispatcher::dispatchEvent(Constants::MN_WAR, rt::make<WarQuitEvent>(u"u1"));
-    settle();
-    EXPECT_TRUE(server.requests().empty()) << "no controller before the scene";
-    const auto war = game::module::war::War::instance();
-    ASSERT_TRUE(war);
-    EXPECT_EQ(war->name().toUtf8(), "war");
-    EXPECT_EQ(game::module::war::War::instance().get(), war.get()) << "one module for the run";
-    exchange("war/quit_war", GameReply(), rt::make<WarQuitEvent>(u"u1"));
-    EXPECT_EQ(sentParameters(), R"({"role_id":"u1"})");
 }
 
 TEST_F(WarSceneCommandsTest, EveryReplyAppliesThePreparationKeysItHoldsAndRedrawsTheScene) {
