@@ -25,6 +25,11 @@
 #include "game/module/PayPanel.h"
 #include "game/module/war/War.h"
 #include "game/module/war/WarBars.h"
+#include "game/module/war/WarInfoPanel.h"
+#include "game/model/MainModelLocator.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/WorldGameVO.h"
 #include "game/module/war/WarFleetListSprite.h"
 #include "game/module/war/WarParticipateSprite.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -56,7 +61,8 @@ protected:
         Constants::UIC_WAR() = rt::XML::parseUtf8(R"(<War><war><button style="button1" name="resultBtn"/>
             <WarParticipateSprite>
               <displayObject view="test.Arrow" name="leftArrow"/><displayObject view="test.Arrow" name="rightArrow"/>
-              <warTopBarSprite><displayObject view="test.Buff" name="buffSprite"/><text name="buffText"/><introTxt/></warTopBarSprite>
+              <warTopBarSprite><displayObject view="test.Buff" name="buffSprite"/><text name="buffText"/><introTxt/>
+                <warInfoPanel><text name="introductionText"/><button style="button1" name="cancelBtn"/></warInfoPanel></warTopBarSprite>
               <warBottomBarSprite><combobox/></warBottomBarSprite>
               <warFleet><list/><page/><warFleetItem><text name="titleText"/><roleShipSprite/><combobox/></warFleetItem></warFleet>
             </WarParticipateSprite></war></War>)");
@@ -213,6 +219,38 @@ TEST_F(WarSceneTest, TheModuleIsOneForTheRunRedrawsOnShowAndPlacesItsPartsOnEver
     advance(2000);
     EXPECT_TRUE(hud->sea->paused()) << "still its child: it is not taken again and stands still";
     ui->gameUI = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WarSceneTest, TheDescriptionPanelShowsTheRunningPhasesIntroductionAndEmptiesOnClose) {
+    using game::module::war::WarInfoPanel;
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    auto phase = [](const char16_t* text) {
+        auto g = rt::make<game::vo::main::WorldGameVO>();
+        g->info = rt::make<game::vo::assistent::AssistentGameSimpleVO>();
+        g->info->introduction = text;
+        return g;
+    };
+    main->warDeclareSimpleVO(phase(u"Declare"));
+    main->warParticipateWorldGameSimpleVO(phase(u"Enlist"));
+    WarInfoPanel::show();
+    advance(1000);
+    auto panel = WarInfoPanel::existing();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->introductionText->htmlText().toUtf8(), "Enlist") << "the participation phase wins";
+    panel->closePanel();
+    advance(1000);
+    EXPECT_EQ(panel->introductionText->htmlText().toUtf8(), "");
+    main->warParticipateWorldGameSimpleVO(nullptr);
+    WarInfoPanel::show();
+    advance(1000);
+    EXPECT_EQ(panel->introductionText->htmlText().toUtf8(), "Declare");
+    fire(panel->cancelBtn);
+    advance(1000);
+    EXPECT_EQ(panel->introductionText->htmlText().toUtf8(), "") << "the cancel button closes it";
 }
 
 }  // namespace
