@@ -17,6 +17,7 @@
 #include "game/commands/corps/CorpsUsePropsCommand.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/commands/uncharted/EnterUnchartedCommand.h"
+#include "game/commands/war/WarSceneCommands.h"
 #include "game/commands/war/WarWatchCommand.h"
 #include "game/commands/uncharted/GetGameUnchartedCommand.h"
 #include "game/commands/uncharted/GetUnchartedEnterCommand.h"
@@ -182,6 +183,8 @@ MainController::MainController() {
     addCommand<commands::task::daily::GetDailyTaskListCommand>(events::task::daily::GetDailyTaskListEvent::EVENT_ID);
     // Watching a finished harbour war, from the war log, the HUD's war icon and the war scene.
     addCommand<commands::war::WarWatchCommand>(events::war::WarWatchEvent::EVENT_ID);
+    // The participation icon's request, which opens the war scene.
+    addCommand<commands::war::WarParticipateDataCommand>(events::war::WarParticipateDataEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -34,6 +34,7 @@
 #include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/vo/main/QQVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
 #include "support/OpenerRecorder.h"
@@ -321,6 +322,7 @@ TEST_F(ResponseManagerTest, EveryReplyRefreshesTheHudItFinds) {
     // The activity icons are made on the QQ platform with a QQ state (so they show the refresh).
     game::common::CommonNew::setIs_QQ(true);
     game::model::MainModelLocator::getInstance()->qq = rt::make<game::vo::main::QQVO>();
+    game::model::MainModelLocator::getInstance()->main->role(rt::make<game::vo::main::RoleVO>());
     struct Case {
         const char* name;
         bool hud, activityList, rolePanel;

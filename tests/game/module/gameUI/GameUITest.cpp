@@ -130,8 +130,7 @@ protected:
 const std::vector<std::string> kWebOrder = {"_chatNew",  "appGoToWebGameLink", "roleInfo",        "noticeBoard",
                                             "rightButtonBar", "bottomBar",     "_textGo",         "_notify",
                                             "_bossInfo", "_bossBattleArena",   "_popular",        "_cdList",
-                                            "APPGmBtn",  "changeID",           "musicOn",         "musicOff",
-                                            "_activityList"};
+                                            "APPGmBtn",  "changeID",           "musicOn",         "musicOff"};
 
 TEST_F(GameUITest, BuildsItsPartsBottomToTopInTheWebBuild) {
     // A generic element ahead of the bundled entries.
@@ -145,7 +144,13 @@ TEST_F(GameUITest, BuildsItsPartsBottomToTopInTheWebBuild) {
     EXPECT_EQ(names.front(), "frameIcon");
     EXPECT_FALSE(hud->getChildByName(u"frameIcon")->visible());
     // The settings button follows its feature gate (locked here: taken off the HUD).
+    // The activity column, hidden until the HUD's first refresh, waits off the HUD; the
+    // refresh puts it on top.
     EXPECT_EQ(partsFrom("_chatNew"), kWebOrder);
+    EXPECT_EQ(hud->getActivityList()->parent(), nullptr);
+    main()->nowScene(game::common::SceneName::MAIN_CITY);
+    hud->showGiftBtn();
+    EXPECT_EQ(childNames().back(), "_activityList");
     ASSERT_NE(hud->settingBtn(), nullptr);
     EXPECT_EQ(hud->settingBtn()->parent(), nullptr);
     EXPECT_EQ(hud->name(), u"gameUI");
@@ -360,41 +365,73 @@ TEST_F(GameUITest, EveryActivityOperationForwardsToTheColumn) {
     build();
     IGameUI& ui = *hud;
     auto list = ui.getActivityList();
-    using Op = void (IGameUI::*)();
-    const std::vector<std::pair<Op, std::string>> ops = {
-        {&IGameUI::hideGoldenBoat, "hideGoldenBoat"},
-        {&IGameUI::hideSellEquip, "hideSellEquip"},
-        {&IGameUI::hideStoryActivity, "hideStoryActivity"},
-        {&IGameUI::hideChestActivity, "hideChestActivity"},
-        {&IGameUI::hideUnchartedActivity, "hideUnchartedActivity"},
-        {&IGameUI::hideReputationActivity, "hideReputationActivity"},
-        {&IGameUI::hideForceActivity, "hideForceActivity"},
-        {&IGameUI::hideInvestActivity, "hideInvestActivity"},
-        {&IGameUI::hideArenaActivity, "hideArenaActivity"},
-        {&IGameUI::hideFactorActivity, "hideFactor"},
-        {&IGameUI::hideCarrierActivity, "hideCarrierActivity"},
-        {&IGameUI::hideOnLineGift, "hideOnLineGift"},
-        {&IGameUI::hideBossActivity, "hideBossActivity"},
-        {&IGameUI::hideShopActivity, "hideShopActivity"},
-        {&IGameUI::hideConsumeRewardActivity, "hideConsumeRewardActivity"},
-        {&IGameUI::hideWarDeclareActivity, "hideWarDeclareActivity"},
-        {&IGameUI::hideWarActivity, "hideWarActivity"},
-        {&IGameUI::hideWarParticipateActivity, "hideWarParticipateActivity"},
-        {&IGameUI::hideWorldActivity, "hideWorldActivity"},
+    using Icon = game::module::gameUI::worldActivity::activity::ActivityList::Icon;
+    // The world games whose icons the column has; each running for an hour.
+    const std::vector<std::pair<const char16_t*, const char16_t*>> games = {
+        {u"arenaWorldGameSimpleVO", u"GAME_CATEGORY_ARENA"},   {u"forceWorldGameSimpleVO", u"GAME_CATEGORY_FORCE"},
+        {u"investWorldGameSimpleVO", u"GAME_CATEGORY_INVEST"}, {u"reputationWorldGameSimpleVO", u"GAME_CATEGORY_REPUTATION"},
+        {u"factorWorldGameSimpleVO", u"GAME_CATEGORY_FACTOR"},
     };
-    for (const auto& [op, name] : ops) {
-        SCOPED_TRACE(name);
-        (ui.*op)();
-        ASSERT_FALSE(list->hides().empty());
-        EXPECT_EQ(list->hides().back(), rt::String::fromUtf8(name));
+    for (const auto& [property, category] : games) {
+        auto game = rt::make<game::vo::main::WorldGameVO>();
+        game->category = category;
+        game->left = 1;
+        game->left_seconds = 3600;
+        rt::setProperty(*main(), property, rt::Value(game));
     }
-    EXPECT_EQ(list->hides().size(), ops.size());
-    EXPECT_EQ(list->reviews(), 2);  // hideBossActivity and hideWorldActivity review the column
-    ui.onReview(nullptr);
-    EXPECT_EQ(list->reviews(), 3);
+    list->initIconHandler();
+    using Op = void (IGameUI::*)();
+    struct Case {
+        Op op;
+        const char* name;
+        Icon icon;
+    };
+    const std::vector<Case> ops = {
+        {&IGameUI::hideGoldenBoat, "hideGoldenBoat", Icon::goldenBoat},
+        {&IGameUI::hideSellEquip, "hideSellEquip", Icon::sellEquip},
+        {&IGameUI::hideStoryActivity, "hideStoryActivity", Icon::storyActivity},
+        {&IGameUI::hideChestActivity, "hideChestActivity", Icon::chest},
+        {&IGameUI::hideUnchartedActivity, "hideUnchartedActivity", Icon::uncharted},
+        {&IGameUI::hideReputationActivity, "hideReputationActivity", Icon::reputation},
+        {&IGameUI::hideForceActivity, "hideForceActivity", Icon::force},
+        {&IGameUI::hideInvestActivity, "hideInvestActivity", Icon::invest},
+        {&IGameUI::hideArenaActivity, "hideArenaActivity", Icon::arena},
+        {&IGameUI::hideFactorActivity, "hideFactorActivity", Icon::factor},
+        {&IGameUI::hideCarrierActivity, "hideCarrierActivity", Icon::carrier},
+        {&IGameUI::hideOnLineGift, "hideOnLineGift", Icon::onLineGift},
+        {&IGameUI::hideBossActivity, "hideBossActivity", Icon::bossActivity},
+        {&IGameUI::hideShopActivity, "hideShopActivity", Icon::shopActivity},
+        {&IGameUI::hideConsumeRewardActivity, "hideConsumeRewardActivity", Icon::consumeRewardActivity},
+        {&IGameUI::hideWarDeclareActivity, "hideWarDeclareActivity", Icon::warDeclareActivity},
+        {&IGameUI::hideWarActivity, "hideWarActivity", Icon::warActivity},
+        {&IGameUI::hideWarParticipateActivity, "hideWarParticipateActivity", Icon::warParticipateActivity},
+        {&IGameUI::hideWorldActivity, "hideWorldActivity", Icon::activity},
+    };
+    int checked = 0;
+    for (const auto& c : ops) {
+        SCOPED_TRACE(c.name);
+        const auto& icon = list->icon(c.icon);
+        // Every icon shown, the row laid out: the operation takes its icon out of the row.
+        for (std::size_t i = 0; i < list->kIcons; ++i)
+            if (const auto& other = list->icon(static_cast<Icon>(i))) other->setVisible(true);
+        list->onReview();
+        const auto before = list->length;
+        (ui.*c.op)();
+        if (!icon) {
+            EXPECT_EQ(list->length, before) << "no icon: nothing hidden, no layout";
+            continue;
+        }
+        ++checked;
+        EXPECT_FALSE(icon->visible());
+        EXPECT_EQ(list->length, before - 1) << "the row laid out without it";
+    }
+    EXPECT_EQ(checked, static_cast<int>(games.size()));
     ui.hideGiftBtn();
-    EXPECT_FALSE(list->visible());
+    advance(500);
+    EXPECT_FALSE(list->isShow());
+    main()->nowScene(game::common::SceneName::MAIN_CITY);
     ui.showGiftBtn();
+    EXPECT_TRUE(list->isShow());
     EXPECT_TRUE(list->visible());
     EXPECT_EQ(ui.giftLeftTime(), 0);
 }

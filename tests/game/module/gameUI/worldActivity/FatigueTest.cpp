@@ -9,6 +9,9 @@
 #include "game/module/gameUI/FCMToolTip.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/common/SceneName.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/vo/main/FCMVO.h"
 #include "game/vo/main/MainVO.h"
@@ -32,9 +35,15 @@ protected:
                           {"name": "TipSkin", "kind": "BitmapData", "size": [24, 24]}])");
         setStyle("tipPanel", R"({"background": {"data": "TipSkin", "x": 8, "y": 8, "w": 8, "h": 8}})");
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><fcmWindow/><fcmToolTip/></GameUI>)");
+        // An unverified role: the column's icon check makes the indicator.
+        game::model::MainModelLocator::getInstance()->main->role(rt::make<game::vo::main::RoleVO>());
         column = rt::make<ActivityList>();
         column->setName(u"activityList");
+        column->initIconHandler();
         stage()->addChild(column);
+        // The column, hidden while its icon joins, comes back with its refresh.
+        game::model::MainModelLocator::getInstance()->main->nowScene(game::common::SceneName::MAIN_CITY);
+        column->show();
     }
     static void state(bool notify) {
         auto vo = rt::make<FCMVO>();

@@ -1,126 +1,258 @@
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "game/common/SceneName.h"
+#include "game/model/BossModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
-#include "game/utils/bind/BindUtils.h"
-#include "rt/Weakly.h"
-#include "game/vo/main/MainVO.h"
-
-#include "game/common/CommonNew.h"
-#include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/worldActivity/activity/Fatigue.h"
+#include "game/module/gameUI/worldActivity/operate/ArenaActivity.h"
+#include "game/module/gameUI/worldActivity/operate/FactorActivity.h"
+#include "game/module/gameUI/worldActivity/operate/ForceActivity.h"
+#include "game/module/gameUI/worldActivity/operate/InvestActivity.h"
+#include "game/module/gameUI/worldActivity/operate/Reputation.h"
 #include "game/module/gameUI/worldActivity/qq/QQDailyGift.h"
 #include "game/module/gameUI/worldActivity/qq/QQInvite.h"
 #include "game/module/gameUI/worldActivity/qq/QQNewGift.h"
+#include "game/module/gameUI/worldActivity/war/WarActivity.h"
+#include "game/module/gameUI/worldActivity/war/WarDeclareActivity.h"
+#include "game/module/gameUI/worldActivity/war/WarParticipateActivity.h"
+#include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
+#include "game/vo/main/RoleVO.h"
 
 namespace game::module::gameUI::worldActivity::activity {
 
-RT_DEFINE_CLASS(ActivityList, "game.module.gameUI.worldActivity.activity.ActivityList") { c.constructible(); }
+RT_DEFINE_CLASS(ActivityList, "game.module.gameUI.worldActivity.activity.ActivityList") {
+    c.constructible().implements<IActivityList>();
+}
+
+namespace {
+
+using Icon = ActivityList::Icon;
+using vo::main::MainVO;
+
+// How the column makes, shows and hides an icon of a field.
+struct Kind {
+    Icon icon;
+    const char16_t* field;
+    rt::Ref<rt::Sprite> (*make)();
+    void (*show)(rt::Sprite&);
+    void (*hide)(rt::Sprite&);
+};
+
+template <class T>
+void showAs(rt::Sprite& s) {
+    static_cast<T&>(s).show();
+}
+template <class T>
+void hideAs(rt::Sprite& s) {
+    static_cast<T&>(s).hide();
+}
+template <class T>
+rt::Ref<rt::Sprite> makeIcon() {
+    return ActivityIcon::make<T>();
+}
+template <class T>
+rt::Ref<rt::Sprite> makePlain() {
+    return rt::make<T>();
+}
+template <class T>
+constexpr Kind icon(Icon which, const char16_t* field, rt::Ref<rt::Sprite> (*make)() = &makeIcon<T>) {
+    return {which, field, make, &showAs<T>, &hideAs<T>};
+}
+
+rt::Ref<rt::Sprite> makeBoss() {
+    auto boss = rt::make<boss::BossActivity>();
+    boss->setVisible(false);
+    return boss;
+}
+rt::Ref<rt::Sprite> makeGuildBattle() { return guildBattle::GuildBattle::create(); }
+rt::Ref<rt::Sprite> makeGuildBattleBid() { return guildBattle::GuildBattleBid::create(); }
+
+// The icon kinds the column has (the other fields stay null until their kinds join).
+const Kind kKinds[] = {
+    {Icon::fatigue, u"fatigue", &makePlain<Fatigue>, nullptr, nullptr},
+    icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
+    icon<guildBattle::GuildBattle>(Icon::guildBattle, u"guildBattle", &makeGuildBattle),
+    icon<guildBattle::GuildBattleBid>(Icon::guildBattleBid, u"guildBattleBid", &makeGuildBattleBid),
+    icon<qq::QQNewGift>(Icon::qqNewGift, u"qqNewGift", &makePlain<qq::QQNewGift>),
+    icon<qq::QQDailyGift>(Icon::qqDailyGift, u"qqDailyGift", &makePlain<qq::QQDailyGift>),
+    icon<qq::QQInvite>(Icon::qqInvite, u"qqInvite", &makePlain<qq::QQInvite>),
+    icon<operate::Reputation>(Icon::reputation, u"reputation"),
+    icon<operate::ForceActivity>(Icon::force, u"force"),
+    icon<operate::InvestActivity>(Icon::invest, u"invest"),
+    icon<operate::ArenaActivity>(Icon::arena, u"arena"),
+    icon<operate::FactorActivity>(Icon::factor, u"factor"),
+    icon<war::WarDeclareActivity>(Icon::warDeclareActivity, u"warDeclareActivity"),
+    icon<war::WarActivity>(Icon::warActivity, u"warActivity"),
+    icon<war::WarParticipateActivity>(Icon::warParticipateActivity, u"warParticipateActivity"),
+};
+
+const Kind* kindOf(Icon which) {
+    for (const auto& k : kKinds)
+        if (k.icon == which) return &k;
+    return nullptr;
+}
+
+// The field names, in declaration order (the display names drop a leading underscore).
+constexpr const char16_t* kFieldNames[ActivityList::kIcons] = {
+    u"fatigue", u"activity", u"bossActivity", u"kuafuActivity", u"onLineGift", u"onLineGift2", u"_goldenBoat",
+    u"guildBattle", u"guildBattleBid", u"qqNewGift", u"qqDailyGift", u"qqInvite", u"dailyGift", u"assistentGift",
+    u"storyActivity", u"reputation", u"force", u"invest", u"arena", u"tryoutPartner", u"uncharted", u"chest",
+    u"factor", u"sellEquip", u"carrier", u"shopActivity", u"consumeRewardActivity", u"warDeclareActivity",
+    u"warActivity", u"warParticipateActivity"};
+
+bool qqDue(const MainVO&) { return common::CommonNew::is_QQ() && model::MainModelLocator::getInstance()->qq; }
+
+// The creation steps: the field and its gate, in step order.
+struct Step {
+    Icon icon;
+    bool (*gate)(const MainVO&);
+};
+const Step kSteps[] = {
+    {Icon::fatigue, [](const MainVO& m) { return !m.role()->is_addicted_verified; }},
+    {Icon::bossActivity, [](const MainVO& m) { return bool(m.bossWorldGameSimpleVO()); }},
+    {Icon::kuafuActivity, [](const MainVO& m) { return bool(m.interServerGameSimpleVO()); }},
+    {Icon::activity, [](const MainVO& m) { return bool(m.currentWorldGameSimpleVO()); }},
+    {Icon::guildBattle, [](const MainVO& m) { return bool(m.guildWorldGameSimpleVO()); }},
+    {Icon::guildBattleBid, [](const MainVO& m) { return bool(m.guildBidWorldGameSimpleVO()); }},
+    {Icon::qqNewGift, &qqDue},
+    {Icon::qqDailyGift, &qqDue},
+    {Icon::qqInvite, &qqDue},
+    {Icon::storyActivity, [](const MainVO& m) { return bool(m.storyActivityWorldGameSimpleVO()); }},
+    {Icon::reputation, [](const MainVO& m) { return bool(m.reputationWorldGameSimpleVO()); }},
+    {Icon::force, [](const MainVO& m) { return bool(m.forceWorldGameSimpleVO()); }},
+    {Icon::invest, [](const MainVO& m) { return bool(m.investWorldGameSimpleVO()); }},
+    {Icon::arena, [](const MainVO& m) { return bool(m.arenaWorldGameSimpleVO()); }},
+    {Icon::tryoutPartner, [](const MainVO& m) { return bool(m.tryoutPartnerGameSimpleVO()); }},
+    {Icon::chest, [](const MainVO& m) { return bool(m.chestWorldGameSimpleVO()); }},
+    {Icon::uncharted, [](const MainVO& m) { return bool(m.unchartedWorldGameSimpleVO()); }},
+    {Icon::factor, [](const MainVO& m) { return bool(m.factorWorldGameSimpleVO()); }},
+    {Icon::shopActivity, [](const MainVO& m) { return bool(m.shopWorldGameSimpleVO()); }},
+    {Icon::consumeRewardActivity, [](const MainVO& m) { return bool(m.consumeRewardGameSimpleVO()); }},
+    {Icon::warDeclareActivity, [](const MainVO& m) { return bool(m.warDeclareSimpleVO()); }},
+    {Icon::warActivity, [](const MainVO& m) { return bool(m.warSimpleVO()); }},
+    {Icon::warParticipateActivity, [](const MainVO& m) { return bool(m.warParticipateWorldGameSimpleVO()); }},
+    {Icon::carrier, [](const MainVO& m) { return bool(m.carrierWorldGameSimpleVO()); }},
+};
+
+// The layout's priority: the first visible icon stands at x 0.
+constexpr Icon kReviewOrder[] = {
+    Icon::onLineGift2, Icon::onLineGift, Icon::dailyGift, Icon::qqDailyGift, Icon::qqInvite, Icon::qqNewGift,
+    Icon::fatigue, Icon::goldenBoat, Icon::sellEquip, Icon::bossActivity, Icon::kuafuActivity, Icon::activity,
+    Icon::guildBattle, Icon::guildBattleBid, Icon::assistentGift, Icon::storyActivity, Icon::reputation, Icon::force,
+    Icon::invest, Icon::arena, Icon::tryoutPartner, Icon::chest, Icon::uncharted, Icon::factor, Icon::carrier,
+    Icon::shopActivity, Icon::consumeRewardActivity, Icon::warDeclareActivity, Icon::warActivity,
+    Icon::warParticipateActivity};
+
+// The refresh's order: before the QQ icons, and after them.
+constexpr Icon kShowFirst[] = {Icon::bossActivity, Icon::kuafuActivity, Icon::activity,  Icon::goldenBoat,
+                               Icon::onLineGift,   Icon::onLineGift2,   Icon::guildBattle, Icon::guildBattleBid};
+constexpr Icon kShowLater[] = {Icon::dailyGift,    Icon::assistentGift,    Icon::storyActivity,
+                               Icon::reputation,   Icon::force,            Icon::invest,
+                               Icon::arena,        Icon::tryoutPartner,    Icon::chest,
+                               Icon::uncharted,    Icon::factor,           Icon::carrier,
+                               Icon::shopActivity, Icon::consumeRewardActivity, Icon::warActivity,
+                               Icon::warDeclareActivity, Icon::warParticipateActivity};
+
+}  // namespace
 
 ActivityList::ActivityList() {
-    _fatigue = rt::make<Fatigue>();
-    _fatigue->setName(u"fatigue");
-    addChild(_fatigue);
+    _config = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"roleInfo/activityList");
+    showEffDuration(0);
 }
 
-ActivityList::~ActivityList() {
-    for (const auto& bind : {_guildBattleBind, _guildBattleBidBind})
-        if (bind) bind->unbind();
-}
+ActivityList::~ActivityList() = default;
 
-void ActivityList::makeGuildBattleIcons() {
+rt::String ActivityList::fieldName(Icon which) { return kFieldNames[static_cast<std::size_t>(which)]; }
+
+void ActivityList::initIconHandler() {
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (!main) return;
-    // Watch for the first records once; each binding makes its icon and then has done its work.
-    if (!_guildBattleBind)
-        _guildBattleBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value&) { makeGuildBattleIcons(); }), main, u"guildWorldGameSimpleVO");
-    if (!_guildBattleBidBind)
-        _guildBattleBidBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value&) { makeGuildBattleIcons(); }), main, u"guildBidWorldGameSimpleVO");
-    if (!_guildBattle && main->guildWorldGameSimpleVO()) {
-        _guildBattle = guildBattle::GuildBattle::create();
-        addChild(_guildBattle);
-        _guildBattleBind->unbind();
-    }
-    if (!_guildBattleBid && main->guildBidWorldGameSimpleVO()) {
-        _guildBattleBid = guildBattle::GuildBattleBid::create();
-        addChild(_guildBattleBid);
-        _guildBattleBidBind->unbind();
+    if (!main || !main->role()) return;
+    for (const auto& step : kSteps) {
+        auto& slot = _icons[static_cast<std::size_t>(step.icon)];
+        const Kind* kind = kindOf(step.icon);
+        if (slot || !kind || !step.gate(*main)) continue;
+        auto made = kind->make();
+        rt::String name = kind->field;
+        if (name.startsWith(u"_")) name = name.substring(1);
+        made->setName(name);
+        addChild(made);
+        slot = made;
     }
 }
 
-void ActivityList::hideGuildBattle() {
-    if (_guildBattle) _guildBattle->hide();
+void ActivityList::showIcon(Icon which) {
+    const Kind* kind = kindOf(which);
+    if (const auto& s = icon(which); s && kind && kind->show) kind->show(*s);
 }
 
-void ActivityList::hideGuildBattleBid() {
-    if (_guildBattleBid) _guildBattleBid->hide();
-}
-
-void ActivityList::makeBossActivity() {
-    const auto& main = model::MainModelLocator::getInstance()->main;
-    if (_bossActivity || !main || !main->bossWorldGameSimpleVO()) return;
-    _bossActivity = rt::make<boss::BossActivity>();
-    _bossActivity->setName(u"bossActivity");
-    _bossActivity->setVisible(false);
-    addChild(_bossActivity);
-}
-
-void ActivityList::hideBossActivity() {
-    _hides.push_back(u"hideBossActivity");
-    if (_bossActivity) _bossActivity->hide();
+void ActivityList::hideIcon(Icon which) {
+    const Kind* kind = kindOf(which);
+    const auto& s = icon(which);
+    if (!s || !kind || !kind->hide) return;
+    kind->hide(*s);
     onReview();
 }
 
-void ActivityList::initIconHandler() {
-    makeBossActivity();
-    makeGuildBattleIcons();
-    if (_qqNewGift || !common::CommonNew::is_QQ() || !model::MainModelLocator::getInstance()->qq) return;
-    _qqNewGift = rt::make<qq::QQNewGift>();
-    _qqNewGift->setName(u"qqNewGift");
-    addChild(_qqNewGift);
-    _qqDailyGift = rt::make<qq::QQDailyGift>();
-    _qqDailyGift->setName(u"qqDailyGift");
-    addChild(_qqDailyGift);
-    _qqInvite = rt::make<qq::QQInvite>();
-    _qqInvite->setName(u"qqInvite");
-    addChild(_qqInvite);
+void ActivityList::onReview() {
+    std::uint32_t placed = 0;
+    std::array<rt::Sprite*, kIcons> shown{};
+    for (Icon which : kReviewOrder)
+        if (const auto& s = icon(which); s && s->visible()) shown[placed++] = s.get();
+    length = placed;
+    for (std::uint32_t i = 0; i < placed; ++i) {
+        const std::int32_t step = _config.entry(u"config").integer(u"width");
+        shown[i]->setX(0 - static_cast<double>(step) * i);
+        shown[i]->setAlpha(1);
+        shown[i]->setVisible(true);
+    }
 }
 
 void ActivityList::show() {
-    setVisible(true);
-    makeBossActivity();
-    if (_bossActivity) _bossActivity->show();
-    makeGuildBattleIcons();
-    if (_guildBattle) _guildBattle->show();
-    if (_guildBattleBid) _guildBattleBid->show();
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    const std::int32_t scene = main ? main->nowScene() : 0;
+    if (model::BossModelLocator::getInstance()->isBossHarbor() ||
+        (scene != static_cast<std::int32_t>(common::SceneName::MAIN_CITY) &&
+         scene != static_cast<std::int32_t>(common::SceneName::MAIN_HARBOR)))
+        return;
+    display::GameSprite::show();
+    for (Icon which : kShowFirst) showIcon(which);
     if (common::CommonNew::is_QQ()) {
-        if (_qqNewGift) _qqNewGift->show();
-        if (_qqDailyGift) _qqDailyGift->show();
+        showIcon(Icon::qqNewGift);
+        showIcon(Icon::qqDailyGift);
         const auto& qq = model::MainModelLocator::getInstance()->qq;
-        if (qq && qq->showPack() == 0) {
+        if (!qq) {
+            hideQQNewGift();
+        } else if (qq->showPack() == 0) {
             hideQQNewGift();
             hideQQDailyGift();
-        } else if (!qq) {
-            hideQQNewGift();
         }
+        showIcon(Icon::qqInvite);
     }
-    if (_qqInvite) _qqInvite->show();
-}
-
-void ActivityList::hide() { setVisible(false); }
-
-void ActivityList::hideQQNewGift() {
-    if (_qqNewGift) _qqNewGift->hide();
+    for (Icon which : kShowLater) showIcon(which);
     onReview();
 }
 
-void ActivityList::hideQQDailyGift() {
-    if (_qqDailyGift) _qqDailyGift->hide();
+void ActivityList::hide() {
+    display::GameSprite::hide();
     onReview();
+}
+
+rt::Ref<Fatigue> ActivityList::fatigue() const { return iconAs<Fatigue>(Icon::fatigue); }
+rt::Ref<qq::QQNewGift> ActivityList::qqNewGift() const { return iconAs<qq::QQNewGift>(Icon::qqNewGift); }
+rt::Ref<qq::QQDailyGift> ActivityList::qqDailyGift() const { return iconAs<qq::QQDailyGift>(Icon::qqDailyGift); }
+rt::Ref<qq::QQInvite> ActivityList::qqInvite() const { return iconAs<qq::QQInvite>(Icon::qqInvite); }
+rt::Ref<boss::BossActivity> ActivityList::bossActivity() const { return iconAs<boss::BossActivity>(Icon::bossActivity); }
+rt::Ref<guildBattle::GuildBattle> ActivityList::guildBattle() const {
+    return iconAs<guildBattle::GuildBattle>(Icon::guildBattle);
+}
+rt::Ref<guildBattle::GuildBattleBid> ActivityList::guildBattleBid() const {
+    return iconAs<guildBattle::GuildBattleBid>(Icon::guildBattleBid);
 }
 
 }  // namespace game::module::gameUI::worldActivity::activity

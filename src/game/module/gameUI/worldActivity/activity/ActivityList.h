@@ -1,15 +1,23 @@
 #pragma once
-// The HUD's column of world-activity icons. So far the fatigue indicator (made with the column),
-// the harbour boss's and the guild battle's icons (made with their first records) and its QQ
-// part: initIconHandler makes the QQ
-// new-player, daily and invitation icons once, on the QQ platform with a QQ state; show asks
-// them to show and hides the two gift icons while no pack is offered (showPack 0, or no QQ
-// state for the new-player icon). onReview is recorded (reviews()); the column's other icons and
-// its layout come with the world activities and the HUD.
+// The HUD's column of timed world-activity icons. It holds one field per icon kind, makes each
+// icon the first time its gate in the model holds (initIconHandler, after every server reply),
+// asks the icons to show when the HUD refreshes it (show, in the main city and the home harbour
+// only, never in a boss harbour) and lays the visible ones out in one row that grows to the left
+// (onReview: x = -step x i in a fixed priority order; the step is the layout's config width).
+// It holds no timers and no activity data: each icon decides its own visibility.
+//
+// The creation steps, the review order and the show order are row tables naming the fields
+// (ActivityList.cpp); an icon kind joins the column with its rows. An icon, once made, stays for
+// the column's life; its display name is its field's name (a leading underscore dropped), so
+// the HUD's road to an icon is "gameUI._activityList.<field>".
+//
+// Layout: GameUI.xml "roleInfo/activityList" (config width).
+#include <array>
 #include <cstdint>
-#include <vector>
 
-#include "rt/Sprite.h"
+#include "game/display/GameSprite.h"
+#include "game/module/gameUI/worldActivity/activity/IActivityList.h"
+#include "game/ui/Layout.h"
 #include "rt/String.h"
 
 namespace game::module::gameUI::worldActivity::qq {
@@ -17,7 +25,6 @@ class QQDailyGift;
 class QQInvite;
 class QQNewGift;
 }  // namespace game::module::gameUI::worldActivity::qq
-
 namespace game::module::gameUI::worldActivity::boss {
 class BossActivity;
 }
@@ -25,82 +32,91 @@ namespace game::module::gameUI::worldActivity::guildBattle {
 class GuildBattle;
 class GuildBattleBid;
 }  // namespace game::module::gameUI::worldActivity::guildBattle
-namespace game::utils::bind {
-class BindUtils;
-}
+
 namespace game::module::gameUI::worldActivity::activity {
 
 class Fatigue;
 
-class ActivityList : public rt::Sprite {
-    RT_CLASS(ActivityList, rt::Sprite)
+class ActivityList : public display::GameSprite, public IActivityList {
+    RT_CLASS(ActivityList, display::GameSprite)
 public:
+    // The icon fields, in declaration order.
+    enum class Icon : std::uint8_t {
+        fatigue, activity, bossActivity, kuafuActivity, onLineGift, onLineGift2, goldenBoat, guildBattle,
+        guildBattleBid, qqNewGift, qqDailyGift, qqInvite, dailyGift, assistentGift, storyActivity, reputation,
+        force, invest, arena, tryoutPartner, uncharted, chest, factor, sellEquip, carrier, shopActivity,
+        consumeRewardActivity, warDeclareActivity, warActivity, warParticipateActivity, count
+    };
+    static constexpr std::size_t kIcons = static_cast<std::size_t>(Icon::count);
+
     ActivityList();
     ~ActivityList() override;
 
-    void show();
+    // Number of icons placed by the last layout.
+    std::uint32_t length = 0;
+
+    // Makes the icons that are due, in step order (nothing without a model or role).
     void initIconHandler();
-    // Makes the boss icon when the column has none and the main model holds a boss world game.
-    void makeBossActivity();
-    void hideQQNewGift();
-    void hideQQDailyGift();
-    void onReview() { ++_reviews; }
-    // The activity icons' hide operations: each hides its icon (recorded in hides(), by name,
-    // until the activities grow the icons); hide takes the whole column off (invisible).
-    void hideWorldActivity() { _hides.push_back(u"hideWorldActivity"); }
-    void hideGoldenBoat() { _hides.push_back(u"hideGoldenBoat"); }
-    void hideSellEquip() { _hides.push_back(u"hideSellEquip"); }
-    void hideStoryActivity() { _hides.push_back(u"hideStoryActivity"); }
-    void hideChestActivity() { _hides.push_back(u"hideChestActivity"); }
-    void hideUnchartedActivity() { _hides.push_back(u"hideUnchartedActivity"); }
-    void hideReputationActivity() { _hides.push_back(u"hideReputationActivity"); }
-    void hideForceActivity() { _hides.push_back(u"hideForceActivity"); }
-    void hideInvestActivity() { _hides.push_back(u"hideInvestActivity"); }
-    void hideArenaActivity() { _hides.push_back(u"hideArenaActivity"); }
-    void hideFactor() { _hides.push_back(u"hideFactor"); }
-    void hideCarrierActivity() { _hides.push_back(u"hideCarrierActivity"); }
-    void hideOnLineGift() { _hides.push_back(u"hideOnLineGift"); }
-    // Hide the guild battle's and the bidding's icons (when the column has them).
-    void hideGuildBattle();
-    void hideGuildBattleBid();
-    // Makes the guild battle's and the bidding's icons ("guildBattle", "guildBattleBid") the
-    // first time the main model holds their records; they stay for the column's life.
-    void makeGuildBattleIcons();
-    // Hides the boss icon (when the column has one) and lays the column out again.
-    void hideBossActivity();
-    void hideShopActivity() { _hides.push_back(u"hideShopActivity"); }
-    void hideConsumeRewardActivity() { _hides.push_back(u"hideConsumeRewardActivity"); }
-    void hideWarDeclareActivity() { _hides.push_back(u"hideWarDeclareActivity"); }
-    void hideWarActivity() { _hides.push_back(u"hideWarActivity"); }
-    void hideWarParticipateActivity() { _hides.push_back(u"hideWarParticipateActivity"); }
-    void hide();
+    // Lays the visible icons out.
+    void onReview();
+    std::uint32_t getLength() const { return length; }
+    // The refresh: nothing in a boss harbour or outside the main city and home harbour.
+    void show() override;
+    // The column fades out (the view's hide), then the row is laid out.
+    void hide() override;
+
+    // The hide operations: each hides its icon and lays the row out, when the icon exists.
+    void hideWorldActivity() { hideIcon(Icon::activity); }
+    void hideGoldenBoat() { hideIcon(Icon::goldenBoat); }
+    void hideStoryActivity() { hideIcon(Icon::storyActivity); }
+    void hideReputationActivity() { hideIcon(Icon::reputation); }
+    void hideForceActivity() { hideIcon(Icon::force); }
+    void hideInvestActivity() { hideIcon(Icon::invest); }
+    void hideChestActivity() { hideIcon(Icon::chest); }
+    void hideUnchartedActivity() { hideIcon(Icon::uncharted); }
+    void hideArenaActivity() { hideIcon(Icon::arena); }
+    void hideTryoutPartner() { hideIcon(Icon::tryoutPartner); }
+    void hideOnLineGift() { hideIcon(Icon::onLineGift); }
+    void hideOnLineGift2() { hideIcon(Icon::onLineGift2); }
+    void hideSellEquip() { hideIcon(Icon::sellEquip); }
+    void hideGuildBattle() { hideIcon(Icon::guildBattle); }
+    void hideGuildBattleBid() { hideIcon(Icon::guildBattleBid); }
+    void hideBossActivity() { hideIcon(Icon::bossActivity); }
+    void hideQQNewGift() { hideIcon(Icon::qqNewGift); }
+    void hideShopActivity() { hideIcon(Icon::shopActivity); }
+    void hideConsumeRewardActivity() { hideIcon(Icon::consumeRewardActivity); }
+    void hideQQDailyGift() { hideIcon(Icon::qqDailyGift); }
+    void hideFactor() { hideIcon(Icon::factor); }
+    void hideCarrierActivity() { hideIcon(Icon::carrier); }
+    void hideWarDeclareActivity() { hideIcon(Icon::warDeclareActivity); }
+    void hideWarActivity() { hideIcon(Icon::warActivity); }
+    void hideWarParticipateActivity() { hideIcon(Icon::warParticipateActivity); }
+
     // Seconds left on the online gift; 0 while the column holds no online-gift icon.
     double giftLeftTime() const { return 0; }
-    const std::vector<rt::String>& hides() const { return _hides; }
 
-    // The fatigue indicator (child "fatigue"), made with the column.
-    const rt::Ref<Fatigue>& fatigue() const { return _fatigue; }
-    const rt::Ref<qq::QQNewGift>& qqNewGift() const { return _qqNewGift; }
-    const rt::Ref<qq::QQDailyGift>& qqDailyGift() const { return _qqDailyGift; }
-    const rt::Ref<qq::QQInvite>& qqInvite() const { return _qqInvite; }
-    // The boss icon (child "bossActivity"), made once the main model holds a boss world game.
-    const rt::Ref<boss::BossActivity>& bossActivity() const { return _bossActivity; }
-    const rt::Ref<guildBattle::GuildBattle>& guildBattle() const { return _guildBattle; }
-    const rt::Ref<guildBattle::GuildBattleBid>& guildBattleBid() const { return _guildBattleBid; }
-    std::int32_t reviews() const { return _reviews; }
+    // The icon of a field (null until made), and its field name.
+    const rt::Ref<rt::Sprite>& icon(Icon which) const { return _icons[static_cast<std::size_t>(which)]; }
+    static rt::String fieldName(Icon which);
+    template <class T>
+    rt::Ref<T> iconAs(Icon which) const {
+        return rt::as<T>(icon(which));
+    }
+    rt::Ref<Fatigue> fatigue() const;
+    rt::Ref<qq::QQNewGift> qqNewGift() const;
+    rt::Ref<qq::QQDailyGift> qqDailyGift() const;
+    rt::Ref<qq::QQInvite> qqInvite() const;
+    rt::Ref<boss::BossActivity> bossActivity() const;
+    rt::Ref<guildBattle::GuildBattle> guildBattle() const;
+    rt::Ref<guildBattle::GuildBattleBid> guildBattleBid() const;
 
 private:
-    rt::Ref<Fatigue> _fatigue;
-    rt::Ref<qq::QQNewGift> _qqNewGift;
-    rt::Ref<qq::QQDailyGift> _qqDailyGift;
-    rt::Ref<qq::QQInvite> _qqInvite;
-    rt::Ref<boss::BossActivity> _bossActivity;
-    rt::Ref<guildBattle::GuildBattle> _guildBattle;
-    rt::Ref<guildBattle::GuildBattleBid> _guildBattleBid;
-    // The two record bindings that make the guild battle's icons (dropped with the column).
-    rt::Ref<utils::bind::BindUtils> _guildBattleBind, _guildBattleBidBind;
-    std::int32_t _reviews = 0;
-    std::vector<rt::String> _hides;
+    void hideIcon(Icon which);
+    void showIcon(Icon which);
+
+    std::array<rt::Ref<rt::Sprite>, kIcons> _icons;
+    // The column's layout node (its config width is the step).
+    ui::Layout _config;
 };
 
 }  // namespace game::module::gameUI::worldActivity::activity

@@ -15,6 +15,7 @@
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/main/RoleVO.h"
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
@@ -214,11 +215,15 @@ TEST_F(BossActivityTest, ClicksGoTowardTheBossHarbourOrTellTheBossIsOver) {
 }
 
 TEST_F(BossActivityTest, TheColumnMakesTheIconForABossGameShowsAndHidesIt) {
+    main()->role(rt::make<game::vo::main::RoleVO>());
     main()->bossWorldGameSimpleVO(nullptr);
     auto column = rt::make<game::module::gameUI::worldActivity::activity::ActivityList>();
     column->show();
     EXPECT_FALSE(column->bossActivity()) << "no boss game, no icon";
     gameFor(5000);
+    column->show();
+    EXPECT_FALSE(column->bossActivity()) << "made by the reply's icon check, not by the refresh";
+    column->initIconHandler();
     column->show();
     ASSERT_TRUE(column->bossActivity());
     EXPECT_EQ(column->getChildByName(u"bossActivity"), column->bossActivity());
@@ -226,10 +231,10 @@ TEST_F(BossActivityTest, TheColumnMakesTheIconForABossGameShowsAndHidesIt) {
     const auto first = column->bossActivity();
     column->initIconHandler();
     EXPECT_EQ(column->bossActivity(), first) << "made once";
-    const auto reviews = column->reviews();
+    const auto placed = column->length;
     column->hideBossActivity();
     EXPECT_FALSE(column->bossActivity()->visible());
-    EXPECT_EQ(column->reviews(), reviews + 1);
+    EXPECT_EQ(column->length, placed - 1) << "the row laid out without it";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/Array.h"
 #include "rt/Connections.h"
@@ -215,26 +216,29 @@ TEST_F(GuildBattleIconsTest, OutsideTheHomeScenesOrWithTheGuildLockedTheCountDow
 }
 
 TEST_F(GuildBattleIconsTest, TheColumnMakesTheIconsWithTheirFirstRecordsAndHidesThem) {
+    main()->role(rt::make<game::vo::main::RoleVO>());
     auto list = rt::make<game::module::gameUI::worldActivity::activity::ActivityList>();
-    list->show();
+    list->initIconHandler();
     EXPECT_FALSE(list->guildBattle());
     EXPECT_FALSE(list->guildBattleBid());
     main()->guildWorldGameSimpleVO(battle(3600000));
+    list->initIconHandler();
     ASSERT_TRUE(list->guildBattle());
     EXPECT_EQ(list->guildBattle()->name(), u"guildBattle");
     EXPECT_EQ(list->guildBattle()->parent().get(), list.get());
     EXPECT_TRUE(list->guildBattle()->visible());
     main()->guildBidWorldGameSimpleVO(bid(900));
+    list->initIconHandler();
     ASSERT_TRUE(list->guildBattleBid());
     EXPECT_EQ(list->guildBattleBid()->name(), u"guildBattleBid");
     const auto first = list->guildBattle();
     main()->guildWorldGameSimpleVO(battle(3600000));
+    list->initIconHandler();
     EXPECT_EQ(list->guildBattle().get(), first.get()) << "made once";
     list->hideGuildBattle();
     list->hideGuildBattleBid();
     EXPECT_FALSE(list->guildBattle()->visible());
     EXPECT_FALSE(list->guildBattleBid()->visible());
-    EXPECT_TRUE(std::find(list->hides().begin(), list->hides().end(), u"hideGuildBattle") == list->hides().end());
 }
 
 TEST_F(GuildBattleIconsTest, ATapOpensTheScheduleForItsIcon) {

@@ -3,6 +3,11 @@
 // activity column making the three once on the QQ platform and hiding the gift icons.
 #include <gtest/gtest.h>
 
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+
+#include "game/common/SceneName.h"
+
 #include "../../../WindowFixture.h"
 
 #include <string>
@@ -204,6 +209,11 @@ TEST_F(QQActivityIconsTest, TheInvitationGlowsAtOnceAndOpensTheAssistant) {
 
 TEST_F(QQActivityIconsTest, TheColumnMakesTheQQIconsOnceAndHidesTheGiftIconsWithoutAnOffer) {
     using game::module::gameUI::worldActivity::activity::ActivityList;
+    const auto& mainVO = game::model::MainModelLocator::getInstance()->main;
+    auto role = rt::make<game::vo::main::RoleVO>();
+    role->is_addicted_verified = true;  // no fatigue icon beside them
+    mainVO->role(role);
+    mainVO->nowScene(game::common::SceneName::MAIN_CITY);
     auto off = rt::make<ActivityList>();
     CommonNew::setIs_QQ(false);
     off->initIconHandler();
@@ -216,18 +226,19 @@ TEST_F(QQActivityIconsTest, TheColumnMakesTheQQIconsOnceAndHidesTheGiftIconsWith
     auto first = list->qqNewGift();
     list->initIconHandler();
     EXPECT_EQ(list->qqNewGift(), first) << "made once";
-    EXPECT_EQ(list->numChildren(), 4) << "the fatigue indicator and the three QQ icons";
+    EXPECT_EQ(list->numChildren(), 3) << "the three QQ icons";
+    EXPECT_EQ(list->getChildAt(0), list->qqNewGift()) << "made in step order";
 
     const auto& qqState = game::model::MainModelLocator::getInstance()->qq;
     qqState->showPack(1);
     list->show();
     EXPECT_TRUE(list->qqNewGift()->visible());
     EXPECT_FALSE(list->qqDailyGift()->visible());
+    const auto shown = list->length;
     qqState->showPack(0);
-    const int reviews = list->reviews();
     list->show();
     EXPECT_FALSE(list->qqNewGift()->visible() || list->qqDailyGift()->visible());
-    EXPECT_EQ(list->reviews(), reviews + 2) << "each hide lays the column out";
+    EXPECT_EQ(list->length, shown - 1) << "the layout leaves the new-player icon out";
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The activity column's icon of the arena event (the operation events' rule: counted down from its
+// end, its introduction as tip, a click opens the assistant's calendar at its category).
+// Shown only while it has the most time left of the four operation events (a tie shows
+// each tied one); its caption's first line is the common operation text.
+// Layout: GameUI.xml "arena" (activity, titleText).
+#include "game/module/gameUI/worldActivity/activity/ActivityIcon.h"
+
+namespace game::module::gameUI::worldActivity::operate {
+
+class ArenaActivity : public activity::ActivityIcon {
+    RT_CLASS(ArenaActivity, activity::ActivityIcon)
+public:
+    static inline double TIME_LEFT = activity::kNoTimeYet;
+    static constexpr const char16_t* KEY = u"arenaActivity";
+
+    ArenaActivity();
+    ~ArenaActivity() override;
+
+protected:
+    double& timeLeftStore() override { return TIME_LEFT; }
+    std::uint32_t feature() const override;
+    bool gateMaxTime() const override { return true; }
+    rt::String firstLine(const vo::main::WorldGameVO&) const override;
+};
+
+}  // namespace game::module::gameUI::worldActivity::operate

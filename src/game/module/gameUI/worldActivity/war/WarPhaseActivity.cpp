@@ -1,0 +1,96 @@
+#include "game/module/gameUI/worldActivity/war/WarPhaseActivity.h"
+
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/GameFormat.h"
+#include "game/utils/WorldGameActivityManager.h"
+#include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/main/WorldGameVO.h"
+
+namespace game::module::gameUI::worldActivity::war {
+
+RT_DEFINE_CLASS(WarPhaseActivity, "game.module.gameUI.worldActivity.war.WarPhaseActivity") {}
+
+namespace {
+void reviewColumn() {
+    const auto& ui = common::Common::ui();
+    if (const auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+}
+}  // namespace
+
+WarPhaseActivity::WarPhaseActivity(const Phase& phase)
+    : ActivityIcon(phase.kind), _lineId(phase.lineId), _countEvent(phase.countEvent) {}
+
+WarPhaseActivity::~WarPhaseActivity() = default;
+
+void WarPhaseActivity::started() {
+    writeTitle(false);
+    hide();
+    onWorldGameChange(rt::Value(record()));
+}
+
+void WarPhaseActivity::writeTitle(bool withTime) {
+    if (!titleText) return;
+    rt::String text = common::lang(u"3300007") + u"\n" + common::lang(_lineId);
+    if (withTime) {
+        const double seconds = timeLeftValue();
+        text += u"\n" + vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(seconds)),
+                                                        countColor(seconds * 1000));
+    }
+    titleText->setHtmlText(text);
+}
+
+void WarPhaseActivity::show() {
+    const auto r = ownRecord();
+    if (!(timeLeftValue() > 0 && inHomeScene() && r && r->left > 0 && r->left_seconds != 0)) {
+        hide();
+        return;
+    }
+    setVisible(true);
+    reviewColumn();
+}
+
+void WarPhaseActivity::hide() {
+    setVisible(false);
+    reviewColumn();
+}
+
+void WarPhaseActivity::onWorldGameChange(const rt::Value& value) {
+    const auto r = value.as<vo::main::WorldGameVO>();
+    if (!r || r->left_seconds == 0 || r->category != category()) {
+        hide();
+        setLeftTime(0);
+        releaseTimer();
+        return;
+    }
+    utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, r);
+    setLeftTime(r->left_seconds);
+    if (r->left > 0)
+        show();
+    else
+        hide();
+    if (timeLeftValue() > 0)
+        registerTimer();
+    else
+        releaseTimer();
+}
+
+void WarPhaseActivity::onTimer(rt::TimerEvent&) {
+    setLeftTime(timeLeftValue() - 1);
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        common::Constants::MAIN, rt::make<mvc::control::MvcEvent>(_countEvent, rt::Value(timeLeftValue())));
+    if (timeLeftValue() < 1) {
+        hide();
+        releaseTimer();
+        return;
+    }
+    if (record()) writeTitle(true);
+}
+
+}  // namespace game::module::gameUI::worldActivity::war

@@ -1,0 +1,81 @@
+#include "game/module/war/WarInfoPanel.h"
+
+#include <exception>
+
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/components/Button.h"
+#include "game/components/MyScrollBar.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/ui/Layout.h"
+#include "game/utils/Log.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "rt/MouseEvent.h"
+
+namespace game::module::war {
+
+RT_DEFINE_CLASS(WarInfoPanel, "game.module.war.WarInfoPanel") {
+    c.var(u"introductionText", &WarInfoPanel::introductionText).var(u"cancelBtn", &WarInfoPanel::cancelBtn);
+}
+
+namespace {
+ui::Layout layout() {
+    return ui::Layout::of(common::Constants::UIC_WAR(), u"war/WarParticipateSprite/warTopBarSprite/warInfoPanel");
+}
+}  // namespace
+
+void WarInfoPanel::show(const rt::Value& value) {
+    open<WarInfoPanel>(value);
+    if (const auto& ui = common::Common::ui(); ui && existing()) ui->centerToStage(existing());
+}
+
+WarInfoPanel::WarInfoPanel(Token)
+    : SinglePanel1(common::lang(u"3300025"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, 570, 408, u"singlePanel2") {}
+
+void WarInfoPanel::onCreated(Token) {
+    using ui::Layout;
+    const auto config = layout();
+    config.build(*this, *this,
+                 {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    if (!introductionText)
+        introductionText = rt::make<display::GameTextField>(), introductionText->setName(u"introductionText"),
+        addChild(introductionText);
+    try {
+        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
+        scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0), 20);
+    } catch (const std::exception& e) {
+        // Without its skin the description is shown without a scroll bar.
+        utils::Log::print(this, u"no scroll bar:", e);
+        scrollBar = nullptr;
+    }
+}
+
+WarInfoPanel::~WarInfoPanel() = default;
+
+void WarInfoPanel::startup() {
+    SinglePanel1::startup();
+    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &WarInfoPanel::cancelBtnClickHandler);
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (!main) return;
+    for (const auto& phase : {main->warDeclareSimpleVO(), main->warParticipateWorldGameSimpleVO()}) {
+        if (!phase || !phase->info) continue;
+        introductionText->setHtmlText(phase->info->introduction);
+        if (scrollBar) scrollBar->source(introductionText);
+    }
+}
+
+void WarInfoPanel::reset() {
+    SinglePanel1::reset();
+    introductionText->setHtmlText(u"");
+    _shownListeners.clear();
+}
+
+void WarInfoPanel::cancelBtnClickHandler(rt::MouseEvent&) { click_closeBtn(nullptr); }
+
+}  // namespace game::module::war

@@ -1,0 +1,200 @@
+// The HUD's activity column: the icons made by the reply's icon check in step order and only
+// once, the row laid out in its priority order at the layout's step, the refresh only in the
+// main city and the home harbour outside a boss harbour, and the hide operations.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ActivityFixture.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/activity/Fatigue.h"
+#include "game/module/gameUI/worldActivity/operate/ArenaActivity.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "rt/Stage.h"
+
+namespace {
+
+using game::common::SceneName;
+using game::module::gameUI::worldActivity::activity::ActivityList;
+using Icon = ActivityList::Icon;
+
+class ActivityColumnTest : public testsupport::ActivityFixture {
+protected:
+    void SetUp() override {
+        ActivityFixture::SetUp();
+        column = rt::make<ActivityList>();
+        stage()->addChild(column);
+    }
+    // The world game of the field's property, running for an hour.
+    static void running(Icon which) {
+        struct Row {
+            Icon icon;
+            const char16_t* property;
+            const char16_t* category;
+        };
+        static const Row rows[] = {
+            {Icon::arena, u"arenaWorldGameSimpleVO", u"GAME_CATEGORY_ARENA"},
+            {Icon::force, u"forceWorldGameSimpleVO", u"GAME_CATEGORY_FORCE"},
+            {Icon::invest, u"investWorldGameSimpleVO", u"GAME_CATEGORY_INVEST"},
+            {Icon::reputation, u"reputationWorldGameSimpleVO", u"GAME_CATEGORY_REPUTATION"},
+            {Icon::factor, u"factorWorldGameSimpleVO", u"GAME_CATEGORY_FACTOR"},
+        };
+        for (const auto& r : rows)
+            if (r.icon == which) rt::setProperty(*main(), r.property, rt::Value(game(r.category, 3600000)));
+    }
+    double x(Icon which) const { return column->icon(which)->x(); }
+
+    rt::Ref<ActivityList> column;
+};
+
+TEST_F(ActivityColumnTest, IconsAreMadeOnceInStepOrderWhenTheirGamesArrive) {
+    column->initIconHandler();
+    column->onReview();
+    EXPECT_EQ(column->numChildren(), 0) << "no game before a reply";
+    EXPECT_EQ(column->length, 0u);
+
+    // One reply with three games: made in step order (reputation 12, arena 15, factor 20).
+    for (Icon which : {Icon::factor, Icon::arena, Icon::reputation}) running(which);
+    column->initIconHandler();
+    ASSERT_EQ(column->numChildren(), 3);
+    EXPECT_EQ(column->getChildAt(0), column->icon(Icon::reputation));
+    EXPECT_EQ(column->getChildAt(1), column->icon(Icon::arena));
+    EXPECT_EQ(column->getChildAt(2), column->icon(Icon::factor));
+    EXPECT_EQ(column->icon(Icon::arena)->name(), u"arena");
+    EXPECT_FALSE(column->icon(Icon::force));
+
+    const auto arena = column->icon(Icon::arena);
+    running(Icon::arena);
+    column->initIconHandler();
+    EXPECT_EQ(column->numChildren(), 3) << "a second reply makes nothing";
+    EXPECT_EQ(column->icon(Icon::arena), arena);
+
+    // Without a role nothing is made; an unverified role gets the fatigue indicator.
+    auto other = rt::make<ActivityList>();
+    auto role = main()->role();
+    main()->role(nullptr);
+    other->initIconHandler();
+    EXPECT_EQ(other->numChildren(), 0);
+    role->is_addicted_verified = false;
+    main()->role(role);
+    other->initIconHandler();
+    EXPECT_TRUE(other->fatigue());
+    EXPECT_EQ(other->getChildAt(0).get(), static_cast<rt::DisplayObject*>(other->fatigue().get())) << "the first step";
+}
+
+TEST_F(ActivityColumnTest, TheVisibleIconsStandOneStepApartInThePriorityOrder) {
+    for (Icon which : {Icon::factor, Icon::arena}) running(which);
+    column->initIconHandler();
+    column->show();
+    EXPECT_EQ(column->length, 2u);
+    EXPECT_EQ(x(Icon::arena), 0);
+    EXPECT_EQ(x(Icon::factor), -60);
+
+    // The reputation game joins (ahead of arena in the priority): it takes x 0 at the next layout.
+    running(Icon::reputation);
+    column->initIconHandler();
+    column->show();
+    EXPECT_EQ(column->length, 3u);
+    EXPECT_EQ(x(Icon::reputation), 0);
+    EXPECT_EQ(x(Icon::arena), -60);
+    EXPECT_EQ(x(Icon::factor), -120);
+
+    // A hidden icon keeps its place and takes none.
+    column->hideArenaActivity();
+    EXPECT_EQ(column->length, 2u);
+    EXPECT_EQ(x(Icon::factor), -60);
+    EXPECT_EQ(x(Icon::arena), -60);
+}
+
+TEST_F(ActivityColumnTest, WithoutAStepEveryIconStandsAtTheOrigin) {
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(R"(<GameUI>
+      <roleInfo><activityList><config/></activityList></roleInfo>
+      <arena><displayObject view="skin.topLink.activity" name="activity"/><text name="titleText"/></arena>
+      <factor><displayObject view="skin.topLink.activity" name="activity"/><text name="titleText"/></factor>
+    </GameUI>)");
+    auto bare = rt::make<ActivityList>();
+    for (Icon which : {Icon::factor, Icon::arena}) running(which);
+    bare->initIconHandler();
+    bare->show();
+    EXPECT_EQ(bare->length, 2u);
+    EXPECT_EQ(bare->icon(Icon::arena)->x(), 0);
+    EXPECT_EQ(bare->icon(Icon::factor)->x(), 0);
+
+    // A document without the column's node: still laid out, at step 0.
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8("<GameUI/>");
+    auto none = rt::make<ActivityList>();
+    none->onReview();
+    EXPECT_EQ(none->length, 0u);
+}
+
+TEST_F(ActivityColumnTest, TheRefreshWorksOnlyInTheHomeScenesOutsideABossHarbour) {
+    running(Icon::arena);
+    column->initIconHandler();
+    column->icon(Icon::arena)->setVisible(false);
+    struct Case {
+        const char* name;
+        std::uint32_t scene, harbor;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a boss harbour", SceneName::MAIN_CITY, 28, false},
+        {"scene 4", 4, 1, false},
+        {"the home harbour", SceneName::MAIN_HARBOR, 1, true},
+        {"the main city", SceneName::MAIN_CITY, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        column->icon(Icon::arena)->setVisible(false);
+        column->length = 0;
+        auto harbour = rt::make<game::vo::harbor::HarborSimpleVO>();
+        harbour->harbor_id = c.harbor;
+        main()->harbor(harbour);
+        main()->nowScene(c.scene);
+        column->show();
+        EXPECT_EQ(column->icon(Icon::arena)->visible(), c.shows);
+        EXPECT_EQ(column->length, c.shows ? 1u : 0u) << "no layout when it does not refresh";
+        EXPECT_EQ(column->isShow(), c.shows);
+    }
+}
+
+TEST_F(ActivityColumnTest, AHideOperationLaysTheRowOutOnlyForAnIconItHas) {
+    for (Icon which : {Icon::factor, Icon::arena}) running(which);
+    column->initIconHandler();
+    column->show();
+    ASSERT_EQ(column->length, 2u);
+    column->hideArenaActivity();
+    EXPECT_FALSE(column->icon(Icon::arena)->visible());
+    EXPECT_EQ(column->length, 1u);
+    EXPECT_EQ(x(Icon::factor), 0);
+    // The factor icon hides by itself (no layout yet): hiding the hidden arena icon lays out.
+    column->icon(Icon::factor)->setVisible(false);
+    column->hideArenaActivity();
+    EXPECT_EQ(column->length, 0u);
+    // An icon never made: nothing, no layout.
+    column->icon(Icon::factor)->setVisible(true);
+    column->hideForceActivity();
+    EXPECT_EQ(column->length, 0u);
+    // The column's own hide fades it out, then lays the row out.
+    column->hide();
+    EXPECT_EQ(column->length, 1u);
+    EXPECT_FALSE(column->isShow());
+}
+
+TEST_F(ActivityColumnTest, ThePriorityOrderOverTheIconsItHas) {
+    const std::vector<Icon> order = {Icon::reputation, Icon::force, Icon::invest, Icon::arena, Icon::factor};
+    for (Icon which : order) running(which);
+    column->initIconHandler();
+    for (Icon which : order) {
+        ASSERT_TRUE(column->icon(which)) << rt::String(ActivityList::fieldName(which)).toUtf8();
+        column->icon(which)->setVisible(true);
+    }
+    column->onReview();
+    EXPECT_EQ(column->length, order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(ActivityList::fieldName(order[i]).toUtf8());
+        EXPECT_EQ(x(order[i]), -60.0 * static_cast<double>(i));
+        EXPECT_EQ(column->icon(order[i])->alpha(), 1);
+    }
+}
+
+}  // namespace
