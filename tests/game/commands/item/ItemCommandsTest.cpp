@@ -387,6 +387,13 @@ TEST_F(ItemCommandsTest, DayPacksRedrawThePanelAndATakeClosesAPendingList) {
     exchange("items/take_days_pack", GameReply(), rt::make<gift::ItemsTakeDaysPacksEvent>(u"p1"), Constants::MAIN);
     EXPECT_EQ(panel->redraws(), 1) << "no days_packs: nothing";
     EXPECT_EQ(gifts->giftDayHashMap(), kept);
+    // Failed requests change neither the days nor the panel.
+    exchange("items/get_days_packs", GameReply().error("ERROR_X", "TIP", "failed"), rt::make<gift::ItemsGetDaysPacksEvent>(),
+             Constants::MAIN);
+    exchange("items/take_days_pack", GameReply().error("ERROR_X", "TIP", "failed"),
+             rt::make<gift::ItemsTakeDaysPacksEvent>(u"p1"), Constants::MAIN);
+    EXPECT_EQ(panel->redraws(), 1) << "a failed list or take";
+    EXPECT_EQ(gifts->giftDayHashMap(), kept);
 
     // The list and the take share "item21": the take sent at once closes the list's request.
     replyTo("items/get_days_packs", GameReply().result().raw("days_packs", R"([{"pack_id":"list"}])"));

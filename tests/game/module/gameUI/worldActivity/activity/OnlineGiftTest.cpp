@@ -203,6 +203,9 @@ TEST_F(OnlineGiftTest, TheModelHandsTheFirstOnlineTimePackToTheColumn) {
         handed.push_back(second->selestGiftSimpleVO ? second->selestGiftSimpleVO->pack_id.toUtf8() : "none");
     }
     EXPECT_EQ(handed, (std::vector<std::string>{"3", "none", "none"}));
+    items->getGiftList(testsupport::json(R"([{"pack_id":1}, null])"));
+    EXPECT_EQ(text(first->titleText), "") << "a pack without a title shows none";
+    EXPECT_EQ(text(first->timeText), "[take now]");
 
     second->onLineGiftChange(pack("9", 1600, 600));
     ui->gameUI = nullptr;
