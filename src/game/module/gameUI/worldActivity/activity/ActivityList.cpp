@@ -9,6 +9,7 @@
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/dailyGift/DailyGift.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
 #include "game/module/gameUI/worldActivity/operate/ArenaActivity.h"
@@ -79,6 +80,7 @@ const Kind kKinds[] = {
     {Icon::fatigue, u"fatigue", &makePlain<Fatigue>, nullptr, nullptr},
     icon<OnlineGift>(Icon::onLineGift, u"onLineGift", &makePlain<OnlineGift>),
     icon<OnlineGift2>(Icon::onLineGift2, u"onLineGift2", &makePlain<OnlineGift2>),
+    icon<dailyGift::DailyGift>(Icon::dailyGift, u"dailyGift", &makePlain<dailyGift::DailyGift>),
     icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
     icon<guildBattle::GuildBattle>(Icon::guildBattle, u"guildBattle", &makeGuildBattle),
     icon<guildBattle::GuildBattleBid>(Icon::guildBattleBid, u"guildBattleBid", &makeGuildBattleBid),

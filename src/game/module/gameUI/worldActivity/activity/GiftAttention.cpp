@@ -8,6 +8,11 @@
 namespace game::module::gameUI::worldActivity::activity {
 
 namespace {
+// A wait of 0 s would run the next step inside the call that asks for it, and a loop with both
+// lengths 0 would never return: each wait is at least this long.
+constexpr double kShortestWait = 0.05;
+double wait(std::uint32_t seconds) { return seconds > 0 ? seconds : kShortestWait; }
+
 void killCall(rt::Ref<rt::tween::TweenLite>& call) {
     if (call) call->kill();
     call = nullptr;
@@ -36,7 +41,7 @@ void GiftAttention::setTarget(const rt::Ref<rt::MovieClip>& clip, std::uint32_t 
 void GiftAttention::showDelay() {
     if (common::AppConfig::isApp()) return;
     killCall(_tweenMax1);
-    _tweenMax1 = rt::tween::TweenMax::delayedCall(_showDelay, [this] {
+    _tweenMax1 = rt::tween::TweenMax::delayedCall(wait(_showDelay), [this] {
         _tweenMax1 = nullptr;
         showMovie();
     });
@@ -45,7 +50,7 @@ void GiftAttention::showDelay() {
 void GiftAttention::showMovie() {
     if (_clip) _clip->gotoAndPlay(rt::Value(2));
     killCall(_tweenMax);
-    _tweenMax = rt::tween::TweenMax::delayedCall(_delay, [this] {
+    _tweenMax = rt::tween::TweenMax::delayedCall(wait(_delay), [this] {
         _tweenMax = nullptr;
         onCompleteFun();
     });

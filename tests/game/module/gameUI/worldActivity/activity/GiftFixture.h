@@ -25,6 +25,8 @@ inline constexpr const char* kGiftLayout = R"(<GameUI>
     <config showDelay="3" delay="2"/></nowGift>
   <onlineGift2><displayObject view="skin.topLink.onLineGift" name="gift"/><text name="titleText"/><text name="timeText"/>
     <config showDelay="4" delay="1"/></onlineGift2>
+  <dailyGift><displayObject view="skin.topLink.onLineGift" name="gift"/><text name="titleText"/><text name="timeText"/>
+    <config showDelay="0" delay="0"/></dailyGift>
 </GameUI>)";
 
 class GiftFixture : public ActivityFixture {
