@@ -369,7 +369,7 @@ TEST_F(FeatureLibrariesIITest, TheOpenerQueuesEachLibraryByItsRow) {
          "discover.view.HarboGoodsItem"},
         {{"exchangeView", "0020106", "exchange", "0020105", "ExchangeView.swf", "Exchange.swf"}, "exchange.HotsIcon"},
         {{"fleetView", "0020108", "fleet", "0020107", "FleetView.swf", "Fleet.swf"}, "fleet.card.bg1"},
-        {{"giftDaysView", nullptr, nullptr, nullptr, "GiftDaysView.swf", nullptr}, "GiftDays.Gift"},
+        {{"giftDay", nullptr, nullptr, nullptr, "GiftDaysView.swf", nullptr}, "GiftDays.Gift"},
         {{"governorView", nullptr, nullptr, nullptr, "GovernorView.swf", nullptr}, "governor.HarborArenaItembg"},
         {{"guideView", "0020114", "guide", "0020113", "GuideView.swf", "Guide.swf"}, "guide.Arrow1"},
         {{"guildView", nullptr, nullptr, nullptr, "GuildView.swf", nullptr}, "guild.SearchBg"},

@@ -154,11 +154,26 @@ struct Placeholders {
 };
 
 std::string withNow(std::string text) {
-    if (text.find(kNowToken) == std::string::npos) return text;
+    constexpr std::string_view kSecondsToken = "\"${nowSeconds+";
+    if (text.find(kNowToken) == std::string::npos && text.find(kSecondsToken) == std::string::npos) return text;
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
     replaceAll(text, kNowToken, std::to_string(ms));
+    // "${nowSeconds+N}" (N decimal digits): the reply time in whole seconds plus N.
+    for (std::size_t at = text.find(kSecondsToken); at != std::string::npos; at = text.find(kSecondsToken, at)) {
+        const std::size_t digits = at + kSecondsToken.size();
+        std::size_t end = digits;
+        while (end < text.size() && end - digits < 9 && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == digits || text.compare(end, 2, "}\"") != 0) {
+            at = digits;
+            continue;
+        }
+        const long long value = ms / 1000 + std::stoll(text.substr(digits, end - digits));
+        const std::string number = std::to_string(value);
+        text.replace(at, end + 2 - at, number);
+        at += number.size();
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/model/ModelLists.h"
+#include "game/module/gameUI/IGameUI.h"
 #include "game/utils/Log.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/GiftDaySimpleVO.h"
@@ -49,7 +50,6 @@ ItemModelLocator::ItemModelLocator(Token)
       propsItemsList(rt::make<ItemListVO>()),
       equipsItemList(rt::make<ItemListVO>()),
       giftListVO(rt::make<GiftListVO>()) {
-    neighbours.onLindeGiftChange = [](const rt::Ref<GiftSimpleVO>&) {};
 }
 ItemModelLocator::~ItemModelLocator() = default;
 
@@ -177,7 +177,7 @@ void ItemModelLocator::initOnlineGiftListHandler(const rt::Value& gift) {
             if (vo->online_seconds != 0) next = vo;
         }
     }
-    if (neighbours.onLindeGiftChange) neighbours.onLindeGiftChange(next);
+    module::gameUI::onLineGiftChanged(next);
 }
 
 }  // namespace game::model

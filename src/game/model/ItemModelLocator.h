@@ -39,11 +39,6 @@ public:
     rt::Ref<vo::item::ItemListVO> designsItemList;  // not created here
     rt::Ref<vo::item::GiftListVO> giftListVO;
 
-    struct Neighbours {
-        // The HUD activity list's onLindeGiftChange with the next online-time gift (or null).
-        std::function<void(const rt::Ref<vo::item::GiftSimpleVO>& gift)> onLindeGiftChange;
-    } neighbours;
-
     using Map = rt::Ref<utils::HashMap>;
     // One value object per element, in order; an empty map for a missing list.
     Map getMapList(const rt::Value& maps) const;

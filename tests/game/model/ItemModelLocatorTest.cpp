@@ -75,16 +75,7 @@ TEST_F(ItemModelLocatorTest, TheGiftListStopsAtTheFirstGiftReadyToTakeAndSelects
     }
 }
 
-TEST_F(ItemModelLocatorTest, TheNextOnlineGiftIsTheFirstWithTimeLeft) {
-    std::vector<std::string> handed;
-    items()->neighbours.onLindeGiftChange = [&](const rt::Ref<GiftSimpleVO>& g) {
-        handed.push_back(g ? g->pack_id.toUtf8() : "none");
-    };
-    items()->initOnlineGiftListHandler(json(kGifts));
-    items()->initOnlineGiftListHandler(json(R"([{"pack_id":4,"online_seconds":0}])"));
-    items()->initOnlineGiftListHandler(json("[]"));
-    EXPECT_EQ(handed, (std::vector<std::string>{"3", "none", "none"}));
-}
+// The next online-time gift handed to the HUD's column: OnlineGiftTest (it needs a HUD).
 
 TEST_F(ItemModelLocatorTest, CombinedListsKeepTheirKindOrderAndSkipAbsentLists) {
     auto kinds = [](const rt::Ref<game::utils::HashMap>& map) {

@@ -328,7 +328,7 @@ protected:
             return out;
         });
         effects.log("FCMView", showing<gameUI::FCMView>());
-        effects.log("GiftPanel", openings<gameUI::worldActivity::activity::GiftPanel>());
+        effects.log("GiftPanel", showing<gameUI::worldActivity::activity::GiftPanel>());
         effects.log("chat", [] {
             Lines out;
             for (const auto& msg : gameUI::chatnew::ChatNew::getInstance()->shown())
@@ -724,7 +724,10 @@ TEST_F(DeveloperManagerTest, LoadsFinishTheirCommands) {
     ASSERT_EQ(res->completions.size(), 1u);
     res->completions[0]();
     EXPECT_FALSE(ui->manager->isLoading());
-    EXPECT_EQ(game::module::gameUI::worldActivity::activity::GiftPanel::getInstance()->shown().size(), 1u);
+    {
+        const auto panel = game::module::gameUI::worldActivity::activity::GiftPanel::existing();
+        EXPECT_TRUE(panel && panel->isShow());
+    }
 
     res->texts[u"MovieStaticData1"] = u"[{\"id\":1},{\"id\":2}]";
     EXPECT_TRUE(send("@@tjso@@"));

@@ -25,6 +25,12 @@ void refreshActivityIcons() {
     if (auto list = hud->getActivityList()) list->initIconHandler();
 }
 
+void onLineGiftChanged(const rt::Ref<vo::item::GiftSimpleVO>& gift) {
+    auto hud = currentHud();
+    if (!hud) return;
+    if (auto list = hud->getActivityList()) list->onLindeGiftChange(gift);
+}
+
 void refreshGiftButton() {
     auto hud = currentHud();
     if (hud && hud->getRoleInfo()) hud->showGiftBtn();

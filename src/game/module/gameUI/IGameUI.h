@@ -35,6 +35,9 @@ class ITextGo;
 namespace game::module::gameUI::worldActivity::activity {
 class ActivityList;
 }
+namespace game::vo::item {
+class GiftSimpleVO;
+}
 namespace game::module::gameUI::worldActivity::boss {
 class IBossBattleArena;
 class IBossInfo;
@@ -143,6 +146,9 @@ public:
 // both do nothing while there is no HUD. The activity icons are made again (initIconHandler of
 // the activity column, when the HUD has one); the gift button is shown once the role panel exists.
 void refreshActivityIcons();
+// The item model's next pack that needs time online (null: none) handed to the activity column's
+// onLindeGiftChange; nothing without a HUD or column.
+void onLineGiftChanged(const rt::Ref<vo::item::GiftSimpleVO>& gift);
 void refreshGiftButton();
 // The bottom bar's world-map, automatic-trade and corsair buttons shown (in the home region) or
 // hidden (outside it); nothing while there is no HUD or no bottom bar.

@@ -32,6 +32,9 @@
 #include "game/events/role/GetCDListEvent.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "../../module/WindowSkins.h"
+#include "assets/SymbolRegistry.h"
+#include "game/common/CommonNew.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "game/module/item/ItemsTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -367,7 +370,14 @@ TEST_F(ItemCommandsTest, AnInfoReplyOfNeitherKindChangesNothing) {
 }
 
 TEST_F(ItemCommandsTest, DayPacksRedrawThePanelAndATakeClosesAPendingList) {
+    // The panel is made with the window skins (the requests keep the fixture's configuration).
+    assets::SymbolRegistry::install();
+    auto skins = rt::make<testsupport::FixtureConfig>();
+    testsupport::defineWindowSkins(*skins);
+    const auto keptConfig = game::common::CommonNew::config();
+    game::common::CommonNew::config() = skins;
     auto panel = game::module::gameUI::worldActivity::activity::GiftPanel::getInstance();
+    game::common::CommonNew::config() = keptConfig;
     const auto& gifts = ItemModelLocator::getInstance()->giftListVO;
     exchange("items/get_days_packs", GameReply().result().raw("days_packs", R"([{"pack_id":"p1"},{"pack_id":"p2"}])"),
              rt::make<gift::ItemsGetDaysPacksEvent>(), Constants::MAIN);
@@ -376,6 +386,13 @@ TEST_F(ItemCommandsTest, DayPacksRedrawThePanelAndATakeClosesAPendingList) {
     auto kept = gifts->giftDayHashMap();
     exchange("items/take_days_pack", GameReply(), rt::make<gift::ItemsTakeDaysPacksEvent>(u"p1"), Constants::MAIN);
     EXPECT_EQ(panel->redraws(), 1) << "no days_packs: nothing";
+    EXPECT_EQ(gifts->giftDayHashMap(), kept);
+    // Failed requests change neither the days nor the panel.
+    exchange("items/get_days_packs", GameReply().error("ERROR_X", "TIP", "failed"), rt::make<gift::ItemsGetDaysPacksEvent>(),
+             Constants::MAIN);
+    exchange("items/take_days_pack", GameReply().error("ERROR_X", "TIP", "failed"),
+             rt::make<gift::ItemsTakeDaysPacksEvent>(u"p1"), Constants::MAIN);
+    EXPECT_EQ(panel->redraws(), 1) << "a failed list or take";
     EXPECT_EQ(gifts->giftDayHashMap(), kept);
 
     // The list and the take share "item21": the take sent at once closes the list's request.

@@ -11,7 +11,8 @@ void DaysPacks::show(const rt::Ref<rt::DynObject>& data) {
     if (!data->hasOwn(u"days_packs")) return;
     const auto& items = model::ItemModelLocator::getInstance();
     if (items->giftListVO) items->giftListVO->giftDayHashMap(items->getGiftDayList(data->get(u"days_packs")));
-    module::gameUI::worldActivity::activity::GiftPanel::getInstance()->initGiftDataHandler();
+    // Only the open panel asks for the days; a reply without one redraws nothing.
+    if (auto panel = module::gameUI::worldActivity::activity::GiftPanel::existing()) panel->initGiftDataHandler();
 }
 
 }  // namespace game::commands::item::gift

@@ -100,6 +100,27 @@ TEST_F(FatigueTest, TheTipShowsUnderThePointerOnlyWithAState) {
     EXPECT_FALSE(tip->isShow());
 }
 
+TEST_F(FatigueTest, AVerifiedRoleHidesTheIndicatorAndANullStateForgetsTheHeldOne) {
+    auto* main = game::model::MainModelLocator::getInstance()->main.get();
+    auto verified = rt::make<game::vo::main::RoleVO>();
+    verified->is_addicted_verified = true;
+    main->role(verified);
+    EXPECT_FALSE(column->fatigue()->visible());
+    main->role(nullptr);
+    EXPECT_TRUE(column->fatigue()->visible()) << "no role: shown again";
+
+    state(true);
+    advance(500);
+    ASSERT_TRUE(formShown());
+    main->fcm(nullptr);
+    advance(500);
+    EXPECT_FALSE(formShown()) << "a null state closes the form";
+    const auto& tip = column->fatigue()->tip();
+    input().moveOn(u"activityList.fatigue.fcmBtn");
+    advance(700);
+    EXPECT_FALSE(tip->isShow()) << "the held state is gone";
+}
+
 TEST_F(FatigueTest, AnIndicatorGoneHearsNoLaterState) {
     std::weak_ptr<rt::Object> gone = column->fatigue().shared();
     stage()->removeChild(column);

@@ -5,8 +5,11 @@
 #include "game/common/SceneName.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/model/ItemModelLocator.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
+#include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/dailyGift/DailyGift.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
 #include "game/module/gameUI/worldActivity/operate/ArenaActivity.h"
@@ -20,6 +23,8 @@
 #include "game/module/gameUI/worldActivity/war/WarActivity.h"
 #include "game/module/gameUI/worldActivity/war/WarDeclareActivity.h"
 #include "game/module/gameUI/worldActivity/war/WarParticipateActivity.h"
+#include "game/vo/item/GiftListVO.h"
+#include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -76,6 +81,9 @@ rt::Ref<rt::Sprite> makeGuildBattleBid() { return guildBattle::GuildBattleBid::c
 // The icon kinds the column has (the other fields stay null until their kinds join).
 const Kind kKinds[] = {
     {Icon::fatigue, u"fatigue", &makePlain<Fatigue>, nullptr, nullptr},
+    icon<OnlineGift>(Icon::onLineGift, u"onLineGift", &makePlain<OnlineGift>),
+    icon<OnlineGift2>(Icon::onLineGift2, u"onLineGift2", &makePlain<OnlineGift2>),
+    icon<dailyGift::DailyGift>(Icon::dailyGift, u"dailyGift", &makePlain<dailyGift::DailyGift>),
     icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
     icon<guildBattle::GuildBattle>(Icon::guildBattle, u"guildBattle", &makeGuildBattle),
     icon<guildBattle::GuildBattleBid>(Icon::guildBattleBid, u"guildBattleBid", &makeGuildBattleBid),
@@ -106,6 +114,13 @@ constexpr const char16_t* kFieldNames[ActivityList::kIcons] = {
     u"factor", u"sellEquip", u"carrier", u"shopActivity", u"consumeRewardActivity", u"warDeclareActivity",
     u"warActivity", u"warParticipateActivity"};
 
+// The gift icons are made together once the item model has a selected gift.
+bool giftSelected() {
+    const auto& gifts = model::ItemModelLocator::getInstance()->giftListVO;
+    return gifts && gifts->selestGiftSimpleVO();
+}
+bool giftDue(const MainVO&) { return giftSelected(); }
+
 bool qqDue(const MainVO&) { return common::CommonNew::is_QQ() && model::MainModelLocator::getInstance()->qq; }
 
 // The creation steps: the field and its gate, in step order.
@@ -118,6 +133,8 @@ const Step kSteps[] = {
     {Icon::bossActivity, [](const MainVO& m) { return bool(m.bossWorldGameSimpleVO()); }},
     {Icon::kuafuActivity, [](const MainVO& m) { return bool(m.interServerGameSimpleVO()); }},
     {Icon::activity, [](const MainVO& m) { return bool(m.currentWorldGameSimpleVO()); }},
+    {Icon::onLineGift, &giftDue},
+    {Icon::onLineGift2, &giftDue},
     {Icon::guildBattle, [](const MainVO& m) { return bool(m.guildWorldGameSimpleVO()); }},
     {Icon::guildBattleBid, [](const MainVO& m) { return bool(m.guildBidWorldGameSimpleVO()); }},
     {Icon::qqNewGift, &qqDue},
@@ -174,16 +191,48 @@ void ActivityList::initIconHandler() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (!main || !main->role()) return;
     for (const auto& step : kSteps) {
-        auto& slot = _icons[static_cast<std::size_t>(step.icon)];
-        const Kind* kind = kindOf(step.icon);
-        if (slot || !kind || !step.gate(*main)) continue;
-        auto made = kind->make();
-        rt::String name = kind->field;
-        if (name.startsWith(u"_")) name = name.substring(1);
-        made->setName(name);
-        addChild(made);
-        slot = made;
+        if (step.icon == Icon::onLineGift2) continue;  // made with onLineGift
+        if (icon(step.icon) || !step.gate(*main)) continue;
+        if (step.icon == Icon::onLineGift)
+            initGiftHandler();
+        else
+            makeIcon(step.icon);
     }
+}
+
+void ActivityList::makeIcon(Icon which) {
+    auto& slot = _icons[static_cast<std::size_t>(which)];
+    const Kind* kind = kindOf(which);
+    if (slot || !kind) return;
+    auto made = kind->make();
+    rt::String name = kind->field;
+    if (name.startsWith(u"_")) name = name.substring(1);
+    made->setName(name);
+    addChild(made);
+    slot = made;
+}
+
+void ActivityList::initGiftHandler() {
+    if (icon(Icon::onLineGift) || !giftSelected()) return;
+    makeIcon(Icon::onLineGift);
+    makeIcon(Icon::onLineGift2);
+    makeIcon(Icon::dailyGift);
+}
+
+void ActivityList::onLindeGiftChange(const rt::Ref<vo::item::GiftSimpleVO>& value) {
+    initGiftHandler();
+    if (auto second = onLineGift2()) second->onLineGiftChange(value);
+}
+
+double ActivityList::giftLeftTime() const {
+    const auto first = onLineGift();
+    return first ? first->giftLeftTime() : 0;
+}
+
+bool ActivityList::checkGiftVisible() const {
+    const auto first = onLineGift();
+    const auto second = onLineGift2();
+    return (first && first->visible()) || (second && second->visible());
 }
 
 void ActivityList::showIcon(Icon which) {
@@ -244,6 +293,8 @@ void ActivityList::hide() {
 }
 
 rt::Ref<Fatigue> ActivityList::fatigue() const { return iconAs<Fatigue>(Icon::fatigue); }
+rt::Ref<OnlineGift> ActivityList::onLineGift() const { return iconAs<OnlineGift>(Icon::onLineGift); }
+rt::Ref<OnlineGift2> ActivityList::onLineGift2() const { return iconAs<OnlineGift2>(Icon::onLineGift2); }
 rt::Ref<qq::QQNewGift> ActivityList::qqNewGift() const { return iconAs<qq::QQNewGift>(Icon::qqNewGift); }
 rt::Ref<qq::QQDailyGift> ActivityList::qqDailyGift() const { return iconAs<qq::QQDailyGift>(Icon::qqDailyGift); }
 rt::Ref<qq::QQInvite> ActivityList::qqInvite() const { return iconAs<qq::QQInvite>(Icon::qqInvite); }

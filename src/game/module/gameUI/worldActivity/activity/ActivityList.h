@@ -33,9 +33,15 @@ class GuildBattle;
 class GuildBattleBid;
 }  // namespace game::module::gameUI::worldActivity::guildBattle
 
+namespace game::vo::item {
+class GiftSimpleVO;
+}
+
 namespace game::module::gameUI::worldActivity::activity {
 
 class Fatigue;
+class OnlineGift;
+class OnlineGift2;
 
 class ActivityList : public display::GameSprite, public IActivityList {
     RT_CLASS(ActivityList, display::GameSprite)
@@ -92,8 +98,14 @@ public:
     void hideWarActivity() { hideIcon(Icon::warActivity); }
     void hideWarParticipateActivity() { hideIcon(Icon::warParticipateActivity); }
 
-    // Seconds left on the online gift; 0 while the column holds no online-gift icon.
-    double giftLeftTime() const { return 0; }
+    // Milliseconds left on the online gift (NaN before its first pack); 0 while the column holds
+    // no online-gift icon.
+    double giftLeftTime() const;
+    // Whether an online gift icon is in the row (onLineGift first, else onLineGift2).
+    bool checkGiftVisible() const;
+    // The next pack that needs time online (null: none), from the item model: the gift icons
+    // are made if due, then onLineGift2 takes the pack.
+    void onLindeGiftChange(const rt::Ref<vo::item::GiftSimpleVO>& value);
 
     // The icon of a field (null until made), and its field name.
     const rt::Ref<rt::Sprite>& icon(Icon which) const { return _icons[static_cast<std::size_t>(which)]; }
@@ -103,6 +115,8 @@ public:
         return rt::as<T>(icon(which));
     }
     rt::Ref<Fatigue> fatigue() const;
+    rt::Ref<OnlineGift> onLineGift() const;
+    rt::Ref<OnlineGift2> onLineGift2() const;
     rt::Ref<qq::QQNewGift> qqNewGift() const;
     rt::Ref<qq::QQDailyGift> qqDailyGift() const;
     rt::Ref<qq::QQInvite> qqInvite() const;
@@ -111,6 +125,9 @@ public:
     rt::Ref<guildBattle::GuildBattleBid> guildBattleBid() const;
 
 private:
+    // The gift icons, once the item model has a selected gift.
+    void initGiftHandler();
+    void makeIcon(Icon which);
     void hideIcon(Icon which);
     void showIcon(Icon which);
 

@@ -1,6 +1,14 @@
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/ui/Layout.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/module/gameUI/FCMToolTip.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/utils/Initialization.h"
@@ -13,7 +21,9 @@
 
 namespace game::module::gameUI::worldActivity::activity {
 
-RT_DEFINE_CLASS(Fatigue, "game.module.gameUI.worldActivity.activity.Fatigue") { c.constructible(); }
+RT_DEFINE_CLASS(Fatigue, "game.module.gameUI.worldActivity.activity.Fatigue") {
+    c.constructible().var(u"titleText", &Fatigue::titleText);
+}
 
 Fatigue::Fatigue() : _tip(rt::make<FCMToolTip>()) {
     _fcmBtn = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(u"gameUI.view.FCMbtn"));
@@ -27,23 +37,53 @@ Fatigue::Fatigue() : _tip(rt::make<FCMToolTip>()) {
     _listeners.on(*_fcmBtn, rt::MouseEvent::MOUSE_OVER, this, &Fatigue::overHandler);
     _listeners.on(*_fcmBtn, rt::MouseEvent::MOUSE_OUT, this, &Fatigue::outHandler);
     _listeners.on(*_fcmBtn, rt::MouseEvent::CLICK, this, &Fatigue::clickHandler);
-    if (const auto& main = model::MainModelLocator::getInstance()->main)
+    const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"fatigue");
+    layout.build(*this, *this, {ui::Layout::Kind::Text});
+    if (titleText) titleText->setText(common::lang(u"040305"));
+    if (const auto& main = model::MainModelLocator::getInstance()->main) {
+        _roleBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onRole(v); }, main, u"role", false);
         _fcmBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onFcm(v); }, main, u"fcm", false);
+    }
 }
 
 Fatigue::~Fatigue() {
     if (_fcmBinding) _fcmBinding->clear();
+    if (_roleBinding) _roleBinding->clear();
+}
+
+namespace {
+void review() {
+    const auto& ui = common::Common::ui();
+    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview();
+}
+}  // namespace
+
+void Fatigue::show() {
+    setVisible(true);
+    review();
+}
+
+void Fatigue::hide() {
+    setVisible(false);
+    review();
+}
+
+void Fatigue::onRole(const rt::Value& value) {
+    const auto role = value.as<vo::main::RoleVO>();
+    if (role && role->is_addicted_verified)
+        hide();
+    else
+        show();
 }
 
 void Fatigue::onFcm(const rt::Value& value) {
-    const auto state = value.as<vo::main::FCMVO>();
-    if (state && state->notify) FCMView::showPanel();
+    _FCMVO = value.as<vo::main::FCMVO>();
+    if (_FCMVO && _FCMVO->notify) FCMView::showPanel();
     else FCMView::close();
 }
 
 void Fatigue::overHandler(rt::MouseEvent&) {
-    const auto& main = model::MainModelLocator::getInstance()->main;
-    if (const auto state = main ? main->fcm() : nullptr) _tip->setData(state);
+    if (_FCMVO) _tip->setData(_FCMVO);
 }
 
 void Fatigue::outHandler(rt::MouseEvent&) { _tip->removeEvent(); }

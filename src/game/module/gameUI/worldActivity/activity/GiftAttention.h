@@ -1,0 +1,55 @@
+#pragma once
+// The attention animation of the gift icons of the activity column: after a wait (the icon's
+// config "showDelay", seconds) the picture plays once from frame 2 for "delay" seconds; then
+// the icon's condition decides whether another pass follows. Nothing runs in the app build.
+//
+//   GiftAttention _attention{[this] { return dueNow(); }};
+//   _attention.setTarget(gift, layout.entry(u"config"));
+//   _attention.showDelay();            // pending calls are the icon's: they go with it
+//
+// The pending delayed calls are killed when a new pass is asked for and when the owner goes.
+#include <cstdint>
+#include <functional>
+
+#include "rt/Object.h"
+
+namespace rt {
+class MovieClip;
+}
+namespace rt::tween {
+class TweenLite;
+}
+namespace game::ui {
+class Layout;
+}
+
+namespace game::module::gameUI::worldActivity::activity {
+
+class GiftAttention {
+public:
+    explicit GiftAttention(std::function<bool()> again);
+    ~GiftAttention();
+    GiftAttention(const GiftAttention&) = delete;
+    GiftAttention& operator=(const GiftAttention&) = delete;
+
+    // The clip played and the lengths of the icon's config node ("showDelay", "delay").
+    void setTarget(const rt::Ref<rt::MovieClip>& clip, const ui::Layout& config);
+    void setTarget(const rt::Ref<rt::MovieClip>& clip, std::uint32_t showDelaySeconds, std::uint32_t delaySeconds);
+
+    void showDelay();
+    void showMovie();
+    void onCompleteFun();
+    // Kills both pending calls.
+    void cancel();
+    bool pending() const;
+
+private:
+    std::function<bool()> _again;
+    rt::Ref<rt::MovieClip> _clip;
+    std::uint32_t _showDelay = 0;
+    std::uint32_t _delay = 0;
+    rt::Ref<rt::tween::TweenLite> _tweenMax;   // ends a pass
+    rt::Ref<rt::tween::TweenLite> _tweenMax1;  // starts a pass
+};
+
+}  // namespace game::module::gameUI::worldActivity::activity
