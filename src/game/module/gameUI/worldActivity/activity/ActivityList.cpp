@@ -6,6 +6,7 @@
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
+#include "game/module/gameUI/worldActivity/activity/WorldActivity.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
@@ -74,6 +75,7 @@ rt::Ref<rt::Sprite> makeGuildBattleBid() { return guildBattle::GuildBattleBid::c
 const Kind kKinds[] = {
     {Icon::fatigue, u"fatigue", &makePlain<Fatigue>, nullptr, nullptr},
     icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
+    icon<WorldActivity>(Icon::activity, u"activity"),
     icon<guildBattle::GuildBattle>(Icon::guildBattle, u"guildBattle", &makeGuildBattle),
     icon<guildBattle::GuildBattleBid>(Icon::guildBattleBid, u"guildBattleBid", &makeGuildBattleBid),
     icon<qq::QQNewGift>(Icon::qqNewGift, u"qqNewGift", &makePlain<qq::QQNewGift>),
