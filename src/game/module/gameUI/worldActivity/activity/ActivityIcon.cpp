@@ -59,8 +59,10 @@ void ActivityIcon::start() {
 
 void ActivityIcon::started() {
     hide();
-    onWorldGameChange(rt::Value(record()));
+    readCurrent();
 }
+
+void ActivityIcon::readCurrent() { onWorldGameChange(rt::Value(record())); }
 
 void ActivityIcon::addEvent() {
     if (!activity || _listening) return;

@@ -99,6 +99,8 @@ protected:
     void start();
     // What an icon does once built and bound (the rule: hide, then the current record).
     virtual void started();
+    // onWorldGameChange with the property's current record.
+    void readCurrent();
     // Whether the picture's listeners are added by start (the icons that add them on show
     // answer false).
     virtual bool listensAtStart() const { return true; }
