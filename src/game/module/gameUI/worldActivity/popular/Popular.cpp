@@ -1,6 +1,7 @@
 #include "game/module/gameUI/worldActivity/popular/Popular.h"
 
 #include <cmath>
+#include <limits>
 
 #include "com/norrik/utils/MyString.h"
 #include "game/common/Common.h"
@@ -80,7 +81,7 @@ rt::Ref<Popular> Popular::create() {
     if (const auto& main = model::MainModelLocator::getInstance()->main)
         widget->_onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
             rt::weakly(widget.get(), [w = widget.get()](const rt::Value& v) { w->onWorldGameChange(v); }), main,
-            u"currentWorldGameSimpleVO", false);
+            u"currentWorldGameSimpleVO", true);
     widget->_feature = feature::FeatureBasic::creatFeature(widget, feature::FeatureViewKey::EXCHANGE_POPULAR);
     return widget;
 }
@@ -97,7 +98,12 @@ double Popular::timeLeftOf(const WorldGameVO& g) { return activity::ActivityIcon
 void Popular::setLeftTime(double value) {
     auto event = rt::make<mvc::control::MvcEvent>(CD_UPDATE, rt::Value(value));
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, event);
-    time_left = static_cast<std::int32_t>(std::trunc(value));
+    // Saturated: an end further off than the type holds (about 24 days) counts as that far.
+    const double t = std::trunc(value);
+    time_left = std::isnan(t) ? 0
+                : t >= std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                : t <= std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
+                                                                 : static_cast<std::int32_t>(t);
 }
 
 void Popular::stopCount() {

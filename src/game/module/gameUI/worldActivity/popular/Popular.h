@@ -42,7 +42,8 @@ public:
     static constexpr const char16_t* KEY = u"popularActivity";
     static constexpr const char16_t* CD_UPDATE = u"popularCDUpdate";
 
-    // Built, bound to the current world game (not read at once) and gated by its feature.
+    // Built, bound to the current world game (read at once: the HUD may be built after the
+    // activity arrived) and gated by its feature.
     static rt::Ref<Popular> create();
     Popular();
     ~Popular() override;
