@@ -1,6 +1,8 @@
 // The bundled local servers: the repository's content as the client will fetch it, the game
 // server's routes and scripted replies, the chat echo, bad content, and shutdown.
 #include <gtest/gtest.h>
+
+#include "rt/Clock.h"
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -400,6 +402,31 @@ TEST(LocalServerGame, ScriptedRepliesEchoRequestParameters) {
     const auto reply = json(post(s.gamePort(), "/role/change_nickname?9", R"({"nickname":"Anne \"B\""})").body);
     ASSERT_TRUE(reply.IsObject());
     EXPECT_STREQ(reply["role"]["nickname"].GetString(), "Anne \"B\"");
+}
+
+// "${nowSeconds+N}": whole seconds at the reply plus N, as a whole JSON text only, on the
+// clock the server is given (here a manual one); a malformed N is left as written.
+TEST(LocalServerGame, RepliesCarryTheSecondsFromNow) {
+    rt::ManualClock manual;
+    manual.set(2500);
+    TempContent c;
+    c.write("server/replies/world/games.json",
+            R"({"a":"${nowSeconds+0}","b":"${nowSeconds+3600}","c":"${nowSeconds+x}","d":"${nowSeconds+}",)"
+            R"("e":"ends ${nowSeconds+5}","f":"${nowSeconds-5}","out":"${now}"})");
+    auto o = c.options();
+    o.wallClockMs = [&manual] { return manual.wallNow(); };
+    LocalServer s(o);
+    const auto reply = json(post(s.gamePort(), "/world/games?1", "{}").body);
+    ASSERT_TRUE(reply.IsObject());
+    const auto seconds = static_cast<std::int64_t>(rt::ManualClock::kDefaultWallBase / 1000) + 2;
+    ASSERT_TRUE(reply["a"].IsInt64() && reply["b"].IsInt64());
+    EXPECT_EQ(reply["a"].GetInt64(), seconds);
+    EXPECT_EQ(reply["b"].GetInt64(), seconds + 3600);
+    EXPECT_STREQ(reply["c"].GetString(), "${nowSeconds+x}");
+    EXPECT_STREQ(reply["d"].GetString(), "${nowSeconds+}");
+    EXPECT_STREQ(reply["e"].GetString(), "ends ${nowSeconds+5}");
+    EXPECT_STREQ(reply["f"].GetString(), "${nowSeconds-5}");
+    EXPECT_EQ(reply["out"].GetInt64(), static_cast<std::int64_t>(rt::ManualClock::kDefaultWallBase) + 2500);
 }
 
 // A sequence answers an account's requests of one action in turn, the last one repeating; each

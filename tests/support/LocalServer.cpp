@@ -153,26 +153,27 @@ struct Placeholders {
     }
 };
 
-std::string withNow(std::string text) {
-    constexpr std::string_view kSecondsToken = "\"${nowSeconds+";
-    if (text.find(kNowToken) == std::string::npos && text.find(kSecondsToken) == std::string::npos) return text;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+// Epoch milliseconds of the system clock.
+double systemWallMs() {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count());
+}
+
+// The reply-time values: "${now}" (epoch ms) and "${nowSeconds+N}" (whole epoch seconds plus the
+// decimal N), each only as a whole JSON text; an N that is not a plain decimal stays as written.
+std::string withNow(std::string text, double wallMs) {
+    if (text.find("\"${now") == std::string::npos) return text;
+    const auto ms = static_cast<long long>(wallMs);
     replaceAll(text, kNowToken, std::to_string(ms));
-    // "${nowSeconds+N}" (N decimal digits): the reply time in whole seconds plus N.
-    for (std::size_t at = text.find(kSecondsToken); at != std::string::npos; at = text.find(kSecondsToken, at)) {
-        const std::size_t digits = at + kSecondsToken.size();
+    static constexpr std::string_view kSeconds = "\"${nowSeconds+";
+    for (std::size_t at = text.find(kSeconds); at != std::string::npos; at = text.find(kSeconds, at + 1)) {
+        const std::size_t digits = at + kSeconds.size();
         std::size_t end = digits;
-        while (end < text.size() && end - digits < 9 && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end == digits || text.compare(end, 2, "}\"") != 0) {
-            at = digits;
-            continue;
-        }
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == digits || end - digits > 12 || text.compare(end, 2, "}\"") != 0) continue;
         const long long value = ms / 1000 + std::stoll(text.substr(digits, end - digits));
-        const std::string number = std::to_string(value);
-        text.replace(at, end + 2 - at, number);
-        at += number.size();
+        text.replace(at, end + 2 - at, std::to_string(value));
     }
     return text;
 }
@@ -546,7 +547,8 @@ std::string unknownActionReply(const std::string& action) {
 
 class GameService {
 public:
-    GameService(std::size_t maxConnections, std::size_t maxBodyBytes) {
+    GameService(std::size_t maxConnections, std::size_t maxBodyBytes, std::function<double()> wallClockMs)
+        : wallClockMs_(wallClockMs ? std::move(wallClockMs) : std::function<double()>(&systemWallMs)) {
         server_ = std::make_unique<httplib::Server>();
         const std::size_t workers = std::max<std::size_t>(1, maxConnections);
         server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
@@ -608,7 +610,7 @@ private:
             }
             auto it = content_.replies.find(path);
             const std::string scripted =
-                it == content_.replies.end() ? unknownActionReply(path) : withNow(inTurn(path, req.body, it->second));
+                it == content_.replies.end() ? unknownActionReply(path) : withNow(inTurn(path, req.body, it->second), wallClockMs_());
             std::string reply = scripted;
             if (path.starts_with("login/") && path != "login/time" && path != "login/keep_alive") {
                 rapidjson::Document body;
@@ -653,6 +655,7 @@ private:
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    const std::function<double()> wallClockMs_;
     int port_ = 0;
     std::atomic<bool> stopped_{false};
     std::mutex turnsMutex_;
@@ -1035,7 +1038,7 @@ struct LocalServer::Impl {
         po.maxConnections = options.maxConnections;
         po.maxBodyBytes = options.maxBodyBytes;
         platform = std::make_unique<HttpTestServer>(po);
-        game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes);
+        game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes, options.wallClockMs);
         game->accounts().setChatKey(chatKey);
         Accounts* book = &game->accounts();
         chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes,

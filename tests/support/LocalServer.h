@@ -81,6 +81,7 @@
 // with std::runtime_error naming the file; nothing is left listening.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +108,9 @@ public:
         bool chatSilent = false;                  // the chat server reads, records and never writes
         std::string loginSignKey;                 // the web login's signing key (empty: none signs)
         std::string passkey = "test";             // the account a web login signs in
+        // Epoch ms at a reply, for "${now}" and "${nowSeconds+N}" (empty: the system clock);
+        // called on the game server's threads.
+        std::function<double()> wallClockMs;
     };
 
     explicit LocalServer(Options options);

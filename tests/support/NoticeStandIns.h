@@ -43,6 +43,7 @@ public:
     void show() override { log->push_back("popular.show"); }
     void hide() override { log->push_back("popular.hide"); }
     std::int32_t leftTime() const override { return 0; }
+    void leftTime(std::int32_t) override {}
     void addLeftText(const rt::String& value) override { log->push_back("popular.addLeftText:" + value.toUtf8()); }
 };
 

@@ -52,6 +52,7 @@ public:
     void show() override {}
     void hide() override { ++hides; }
     std::int32_t leftTime() const override { return 0; }
+    void leftTime(std::int32_t) override {}
     void addLeftText(const rt::String&) override {}
 };
 

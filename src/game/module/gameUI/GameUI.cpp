@@ -153,7 +153,7 @@ void GameUI::init() {
     _bossBattleArena = rt::make<worldActivity::boss::BossBattleArena>();
     _bossBattleArena->setName(u"_bossBattleArena");
     place(_bossBattleArena, u"bossBattleArena", rt::null);
-    auto popular = rt::make<worldActivity::popular::Popular>();
+    auto popular = worldActivity::popular::Popular::create();
     popular->setName(u"_popular");
     place(popular, u"popular", rt::null);
     _popular = popular;

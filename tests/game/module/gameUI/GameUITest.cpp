@@ -129,7 +129,7 @@ protected:
 
 const std::vector<std::string> kWebOrder = {"_chatNew",  "appGoToWebGameLink", "roleInfo",        "noticeBoard",
                                             "rightButtonBar", "bottomBar",     "_textGo",         "_notify",
-                                            "_bossInfo", "_bossBattleArena",   "_popular",        "_cdList",
+                                            "_bossInfo", "_bossBattleArena",   "_cdList",
                                             "APPGmBtn",  "changeID",           "musicOn",         "musicOff"};
 
 TEST_F(GameUITest, BuildsItsPartsBottomToTopInTheWebBuild) {
@@ -144,7 +144,8 @@ TEST_F(GameUITest, BuildsItsPartsBottomToTopInTheWebBuild) {
     EXPECT_EQ(names.front(), "frameIcon");
     EXPECT_FALSE(hud->getChildByName(u"frameIcon")->visible());
     // The settings button follows its feature gate (locked here: taken off the HUD).
-    // The activity column, hidden until the HUD's first refresh, waits off the HUD; the
+    // The popular-goods widget and the activity column, hidden views until shown, wait off the
+    // HUD (the widget also while its feature is locked); the
     // refresh puts it on top.
     EXPECT_EQ(partsFrom("_chatNew"), kWebOrder);
     EXPECT_EQ(hud->getActivityList()->parent(), nullptr);
@@ -331,8 +332,10 @@ TEST_F(GameUITest, ShowPopularDecidesOnTheWorldGameAndTheWidgetsCount) {
     auto popular = std::dynamic_pointer_cast<game::module::gameUI::worldActivity::popular::Popular>(
         std::shared_ptr<game::module::gameUI::worldActivity::popular::IPopular>(ui.iPopular().shared()));
     ASSERT_NE(popular, nullptr);
+    open({59}, {59});  // the popular goods shown: the widget's own gate then holds
     auto game = [](std::uint32_t seconds, std::int32_t left) {
         auto g = rt::make<game::vo::main::WorldGameVO>();
+        g->category = u"GAME_CATEGORY_POPULAR";
         g->left_seconds = seconds;
         g->left = left;
         return g;
@@ -348,15 +351,17 @@ TEST_F(GameUITest, ShowPopularDecidesOnTheWorldGameAndTheWidgetsCount) {
         {"no seconds left", game(0, 5), 10, false},
         {"widget count below 1", game(60, 5), 0, false},
         {"no rounds left", game(60, 0), 10, false},
-        {"a game of another category is kept and decides", game(60, 5), 10, true},
+        {"a running popular game with a count", game(60, 5), 10, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         main()->currentWorldGameSimpleVO(c.current);
-        popular->setLeftTime(c.leftTime);
-        popular->setVisible(!c.shown);
+        popular->leftTime(c.leftTime);
+        if (c.shown) popular->hide(); else popular->show();
+        advance(500);
         ui.showPopular();
-        EXPECT_EQ(popular->visible(), c.shown);
+        advance(500);
+        EXPECT_EQ(popular->isShow(), c.shown);
         EXPECT_EQ(main()->currentWorldGameSimpleVO().get(), c.current.get());
     }
 }

@@ -3,6 +3,7 @@
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
+#include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/display/GameTextField.h"
 #include "game/model/FeatureModelLocator.h"
@@ -11,6 +12,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/utils/SystemManager.h"
@@ -49,7 +51,7 @@ void ActivityIcon::start() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), _kind.layoutNode);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     if (listensAtStart()) addEvent();
-    if (_main)
+    if (_main && binds())
         _onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
             rt::weakly(this, [this](const rt::Value& v) { onWorldGameChange(v); }), _main, _kind.property);
     started();
@@ -57,8 +59,10 @@ void ActivityIcon::start() {
 
 void ActivityIcon::started() {
     hide();
-    onWorldGameChange(rt::Value(record()));
+    readCurrent();
 }
+
+void ActivityIcon::readCurrent() { onWorldGameChange(rt::Value(record())); }
 
 void ActivityIcon::addEvent() {
     if (!activity || _listening) return;
@@ -92,6 +96,14 @@ rt::String ActivityIcon::countColor(double ms) { return ms >= 600000 ? u"5ce44e"
 
 rt::String ActivityIcon::escape(const rt::String& text) {
     return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text);
+}
+
+rt::Ref<utils::HashMap> ActivityIcon::staticTable(rt::Ref<utils::HashMap> (common::StaticData::*table)()) {
+    try {
+        return (common::StaticData::getInstance().get()->*table)();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 rt::String ActivityIcon::firstLine(const vo::main::WorldGameVO& r) const {

@@ -33,8 +33,14 @@ class MouseEvent;
 class MovieClip;
 class TimerEvent;
 }  // namespace rt
+namespace game::common {
+class StaticData;
+}
 namespace game::display {
 class GameTextField;
+}
+namespace game::utils {
+class HashMap;
 }
 namespace game::utils::bind {
 class BindUtils;
@@ -74,6 +80,8 @@ public:
     static rt::String countColor(double ms);
     // A server or table text made safe for markup.
     static rt::String escape(const rt::String& text);
+    // A static table, or null while the static data cannot give it (not loaded yet, broken).
+    static rt::Ref<utils::HashMap> staticTable(rt::Ref<utils::HashMap> (common::StaticData::*table)());
 
     const rt::String& key() const { return _kind.key; }
     const rt::String& category() const { return _kind.category; }
@@ -91,9 +99,13 @@ protected:
     void start();
     // What an icon does once built and bound (the rule: hide, then the current record).
     virtual void started();
+    // onWorldGameChange with the property's current record.
+    void readCurrent();
     // Whether the picture's listeners are added by start (the icons that add them on show
     // answer false).
     virtual bool listensAtStart() const { return true; }
+    // Whether the icon is bound to its property (the popular icon follows the widget instead).
+    virtual bool binds() const { return true; }
     // The class-wide time left of the icon's class.
     virtual double& timeLeftStore() = 0;
     double timeLeftValue() { return timeLeftStore(); }

@@ -8,6 +8,13 @@
 #include "game/model/ItemModelLocator.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
+#include "game/module/gameUI/worldActivity/activity/KuafuActivity.h"
+#include "game/module/gameUI/worldActivity/carrier/CarrierActivity.h"
+#include "game/module/gameUI/worldActivity/consumeReward/ConsumeRewardActivity.h"
+#include "game/module/gameUI/worldActivity/shop/ShopActivity.h"
+#include "game/module/gameUI/worldActivity/story/StoryActivity.h"
+#include "game/module/gameUI/worldActivity/tryout/TryoutPartner.h"
+#include "game/module/gameUI/worldActivity/activity/WorldActivity.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/module/gameUI/worldActivity/dailyGift/DailyGift.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
@@ -85,19 +92,26 @@ const Kind kKinds[] = {
     icon<OnlineGift2>(Icon::onLineGift2, u"onLineGift2", &makePlain<OnlineGift2>),
     icon<dailyGift::DailyGift>(Icon::dailyGift, u"dailyGift", &makePlain<dailyGift::DailyGift>),
     icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
+    icon<KuafuActivity>(Icon::kuafuActivity, u"kuafuActivity"),
+    icon<WorldActivity>(Icon::activity, u"activity"),
     icon<guildBattle::GuildBattle>(Icon::guildBattle, u"guildBattle", &makeGuildBattle),
     icon<guildBattle::GuildBattleBid>(Icon::guildBattleBid, u"guildBattleBid", &makeGuildBattleBid),
     icon<qq::QQNewGift>(Icon::qqNewGift, u"qqNewGift", &makePlain<qq::QQNewGift>),
     icon<qq::QQDailyGift>(Icon::qqDailyGift, u"qqDailyGift", &makePlain<qq::QQDailyGift>),
     icon<qq::QQInvite>(Icon::qqInvite, u"qqInvite", &makePlain<qq::QQInvite>),
+    icon<story::StoryActivity>(Icon::storyActivity, u"storyActivity"),
     icon<operate::Reputation>(Icon::reputation, u"reputation"),
     icon<operate::ForceActivity>(Icon::force, u"force"),
     icon<operate::InvestActivity>(Icon::invest, u"invest"),
     icon<operate::ArenaActivity>(Icon::arena, u"arena"),
+    icon<tryout::TryoutPartner>(Icon::tryoutPartner, u"tryoutPartner"),
     icon<operate::FactorActivity>(Icon::factor, u"factor"),
     icon<war::WarDeclareActivity>(Icon::warDeclareActivity, u"warDeclareActivity"),
     icon<war::WarActivity>(Icon::warActivity, u"warActivity"),
     icon<war::WarParticipateActivity>(Icon::warParticipateActivity, u"warParticipateActivity"),
+    icon<carrier::CarrierActivity>(Icon::carrier, u"carrier"),
+    icon<shop::ShopActivity>(Icon::shopActivity, u"shopActivity"),
+    icon<consumeReward::ConsumeRewardActivity>(Icon::consumeRewardActivity, u"consumeRewardActivity"),
 };
 
 const Kind* kindOf(Icon which) {

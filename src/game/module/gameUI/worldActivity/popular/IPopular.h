@@ -1,7 +1,6 @@
 #pragma once
-// The HUD's popular-harbour panel as the world-activity services reach it: so far hiding it and
-// its progress texts;
-// the popular-harbour panel adds its other members.
+// The HUD's popular-harbour widget as the HUD and the world-activity services reach it: shown
+// and hidden, the milliseconds its count shows, and the progress notices.
 #include <cstdint>
 
 #include "rt/Reflection.h"
@@ -14,9 +13,10 @@ public:
     virtual ~IPopular() = default;
     virtual void show() = 0;
     virtual void hide() = 0;
-    // Seconds the widget's own count still shows.
+    // Milliseconds the widget's own count shows.
     virtual std::int32_t leftTime() const = 0;
-    // value: a popular-harbour progress notice's parameters.
+    virtual void leftTime(std::int32_t value) = 0;
+    // value: a popular-harbour progress notice's parameters ("5000|100|200").
     virtual void addLeftText(const rt::String& value) = 0;
 };
 

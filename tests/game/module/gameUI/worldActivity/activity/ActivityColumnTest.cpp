@@ -38,6 +38,8 @@ protected:
             {Icon::invest, u"investWorldGameSimpleVO", u"GAME_CATEGORY_INVEST"},
             {Icon::reputation, u"reputationWorldGameSimpleVO", u"GAME_CATEGORY_REPUTATION"},
             {Icon::factor, u"factorWorldGameSimpleVO", u"GAME_CATEGORY_FACTOR"},
+            {Icon::carrier, u"carrierWorldGameSimpleVO", u"GAME_CATEGORY_CARRIER"},
+            {Icon::activity, u"currentWorldGameSimpleVO", u"GAME_CATEGORY_POPULAR"},
         };
         for (const auto& r : rows)
             if (r.icon == which) rt::setProperty(*main(), r.property, rt::Value(game(r.category, 3600000)));
@@ -104,6 +106,23 @@ TEST_F(ActivityColumnTest, TheVisibleIconsStandOneStepApartInThePriorityOrder) {
     EXPECT_EQ(column->length, 2u);
     EXPECT_EQ(x(Icon::factor), -60);
     EXPECT_EQ(x(Icon::arena), -60);
+}
+
+TEST_F(ActivityColumnTest, ThePopularIconJoiningTakesTheFirstPlace) {
+    for (Icon which : {Icon::carrier, Icon::arena}) running(which);
+    column->initIconHandler();
+    column->show();
+    EXPECT_EQ(x(Icon::arena), 0);
+    EXPECT_EQ(x(Icon::carrier), -60);
+    running(Icon::activity);
+    column->initIconHandler();
+    ASSERT_TRUE(column->icon(Icon::activity));
+    EXPECT_EQ(column->icon(Icon::activity)->name(), u"activity");
+    column->show();
+    EXPECT_EQ(column->length, 3u);
+    EXPECT_EQ(x(Icon::activity), 0);
+    EXPECT_EQ(x(Icon::arena), -60);
+    EXPECT_EQ(x(Icon::carrier), -120);
 }
 
 TEST_F(ActivityColumnTest, WithoutAStepEveryIconStandsAtTheOrigin) {

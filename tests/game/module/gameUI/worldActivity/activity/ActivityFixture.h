@@ -21,6 +21,7 @@
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
+#include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FakeGameUI.h"
 #include "support/OpenerRecorder.h"

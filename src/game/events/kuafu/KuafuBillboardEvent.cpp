@@ -1,0 +1,10 @@
+#include "game/events/kuafu/KuafuBillboardEvent.h"
+
+namespace game::events::kuafu {
+
+RT_DEFINE_CLASS(KuafuBillboardEvent, "game.events.kuafu.KuafuBillboardEvent") {  }
+
+KuafuBillboardEvent::KuafuBillboardEvent() : MvcEvent(EVENT_ID) {}
+KuafuBillboardEvent::~KuafuBillboardEvent() = default;
+
+}  // namespace game::events::kuafu
