@@ -809,7 +809,9 @@ TEST(LocalServerChat, RelaysAnAccountsMessagesUnderItsNickname) {
         const std::string mine = R"({"type":4,"body":"psst","to":")" + k.to + R"(","sid":"1","sender":"Ann","mine":true})";
         const std::string theirs = R"({"type":4,"body":"psst","to":")" + k.to + R"(","sid":"1","sender":"Ann"})";
         EXPECT_EQ(a.read(mine.size()), mine);
-        if (k.bobGets) EXPECT_EQ(b.read(theirs.size()), theirs);
+        if (k.bobGets) {
+            EXPECT_EQ(b.read(theirs.size()), theirs);
+        }
     }
     // Nothing else reached Cy, and Ann got each private line once: a world line from Cy is next.
     c3.send(R"({"type":1,"body":"0|yo"})");

@@ -126,7 +126,9 @@ TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) 
     EXPECT_TRUE(UnchartedInfoPanel::canMove());
     EXPECT_TRUE(main->isRewardTreasure);
     if (const auto item = rt::as<rt::DisplayObjectContainer>(now->unchartedItem))
-        if (const auto fog = item->getChildByName(u"maskk")) EXPECT_EQ(fog->alpha(), 0) << "the visited cell has no fog";
+        if (const auto fog = item->getChildByName(u"maskk")) {
+            EXPECT_EQ(fog->alpha(), 0) << "the visited cell has no fog";
+        }
 
     // The bonus ends in the treasure chest: a tap opens it and its end brings the harvest panel
     // (the quit button's own panel). Its quit sends "uncharted/exit" at once (a treasure was met),

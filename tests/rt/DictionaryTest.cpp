@@ -148,7 +148,9 @@ TEST(DictionaryTest, ManyKeysSurviveRemovalsAndGrowth) {
     for (int i = 0; i < kKeys; ++i) {
         const bool removed = i % 3 == 0;
         ASSERT_EQ(d.has(keyOf(i)), !removed) << i;
-        if (!removed) ASSERT_EQ(rt::toNumber(d.get(keyOf(i))), i) << i;
+        if (!removed) {
+            ASSERT_EQ(rt::toNumber(d.get(keyOf(i))), i) << i;
+        }
     }
     std::size_t present = 0;
     for (int i = 0; i < kKeys; ++i) present += i % 3 != 0 || i % 6 == 0;

@@ -367,7 +367,9 @@ TEST(HashMap, ReservedRoomLeavesTheMapAsAddingAlone) {
             auto got = map->getValueByKey(Value(key)).as<GuildVO>();
             auto want = plain->getValueByKey(Value(key)).as<GuildVO>();
             ASSERT_EQ(!got, !want) << room << " " << key;
-            if (got) ASSERT_EQ(got->level, want->level) << room << " " << key;
+            if (got) {
+                ASSERT_EQ(got->level, want->level) << room << " " << key;
+            }
         }
     }
 }

@@ -252,7 +252,9 @@ TEST_F(DiscoverCommandsTest, TheVoyageAndTheScopesGoOnTheExplorationChannel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto locator = MainModelLocator::getInstance();
-        if (std::string(c.action) == "discover/get_scope") EXPECT_FALSE(main->discoverScopesVO()) << "none before";
+        if (std::string(c.action) == "discover/get_scope") {
+            EXPECT_FALSE(main->discoverScopesVO()) << "none before";
+        }
         locator->discoverHarborList = rt::make<rt::Array>();
         game::module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = true;
         std::string called;
@@ -360,7 +362,9 @@ TEST_F(DiscoverCommandsTest, AVoyageReplyLeavesItsOutcomeAndStartsTheSwitch) {
         EXPECT_EQ(main->discoverScopesVO().get() != oldScopes.get(), c.scopesReplaced);
         EXPECT_EQ(main->exchangeMarkets().get() != oldMarkets.get(), c.marketsReplaced);
         EXPECT_EQ(MainHarborManager::IS_DOING(), c.ok) << "the scene switch";
-        if (c.scopesReplaced) EXPECT_EQ(main->discoverScopesVO()->scopes->length(), 1u);
+        if (c.scopesReplaced) {
+            EXPECT_EQ(main->discoverScopesVO()->scopes->length(), 1u);
+        }
     }
     MainHarborManager::IS_DOING() = false;
 }

@@ -205,7 +205,9 @@ TEST_F(UnchartedCommandsTest, TheStepLockHoldsUntilTheReply) {
         const std::uint32_t col = main->uncharted->col;
         move(2, 4, c.reply);
         EXPECT_EQ(UnchartedInfoPanel::canMove(), c.open);
-        if (c.open) EXPECT_EQ(main->uncharted->col, col) << "the run did not move";
+        if (c.open) {
+            EXPECT_EQ(main->uncharted->col, col) << "the run did not move";
+        }
     }
 }
 
@@ -241,7 +243,9 @@ TEST_F(UnchartedCommandsTest, TheCellAStepLandsOnDecidesItsEvent) {
         move(c.row, c.col, GameReply().raw("step", step(c.row, c.col, c.event)).raw("total", R"({"coins":5})"));
         EXPECT_EQ(UnchartedInfoPanel::shown().size(), panels + (c.panel ? 1 : 0));
         EXPECT_EQ(UnchartedInfoPanel::canMove(), !c.panel);
-        if (c.panel) EXPECT_EQ(MainModelLocator::getInstance()->unchartedEvent, u"EVENT_BONUS");
+        if (c.panel) {
+            EXPECT_EQ(MainModelLocator::getInstance()->unchartedEvent, u"EVENT_BONUS");
+        }
         const auto cell = main->uncharted->stepAt(c.row, c.col);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->event, rt::String::fromUtf8(c.keeps));

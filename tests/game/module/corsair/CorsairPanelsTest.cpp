@@ -123,7 +123,9 @@ TEST_F(CorsairPanelsTest, TheStylesAndTheTokenButtonFollowTheCoolDown) {
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         corsairCD(c.cd);
-        if (c.clear) EXPECT_EQ(cd->timeStyle(), c.timeStyle);
+        if (c.clear) {
+            EXPECT_EQ(cd->timeStyle(), c.timeStyle);
+        }
         EXPECT_EQ(cd->tokenStyle(), c.tokenStyle);
         EXPECT_EQ(cd->clearCDBtn2->visible(), c.clear);
         EXPECT_EQ(cd->clearToken->visible(), c.token);

@@ -452,7 +452,9 @@ TEST_F(StoryMovieDialogTest, TheSpeakerThePortraitAndTheLayoutOfEachKindOfLine) 
         EXPECT_EQ(box->roleNametext->text().toUtf8(), c.shownName) << c.what;
         EXPECT_EQ(box->roleNametext->visible(), c.nameShown) << c.what;
         EXPECT_EQ(box->roleHeadImg->visible(), c.portrait) << c.what;
-        if (c.headId) EXPECT_EQ(box->roleHeadImg->url(), game::utils::ImgUrlUtil::getBattleDlgHeadPic(c.headId)) << c.what;
+        if (c.headId) {
+            EXPECT_EQ(box->roleHeadImg->url(), game::utils::ImgUrlUtil::getBattleDlgHeadPic(c.headId)) << c.what;
+        }
         EXPECT_EQ(box->dialogtxt->x(), c.textX) << c.what;
         EXPECT_EQ(box->mouseClick->x(), c.left ? 880 : 30) << c.what;
         EXPECT_FALSE(box->mouseClick->visible()) << c.what;

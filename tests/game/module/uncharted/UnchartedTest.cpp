@@ -460,7 +460,9 @@ TEST_F(UnchartedTest, TheEventPanelHoldsTheGridAndABattleHoldsTheNextStep) {
         tap();
         const bool battle = rt::String(event) == u"EVENT_BATTLE";
         EXPECT_EQ(UnchartedInfoPanel::canMove(), !battle);
-        if (!battle) EXPECT_TRUE(scene->mouseChildren());
+        if (!battle) {
+            EXPECT_TRUE(scene->mouseChildren());
+        }
         advance(100);
     }
     scene->startShow();

@@ -208,7 +208,9 @@ TEST_F(ActivityIconsTest, TheContestActsByItsStep) {
             auto g = game(u"GAME_CATEGORY_KUAFU", open ? 3600000 : -1000);
             g->level = c.level;
             main()->interServerGameSimpleVO(g);
-            if (c.level != 11) EXPECT_EQ(icon->isOpen(), open);
+            if (c.level != 11) {
+                EXPECT_EQ(icon->isOpen(), open);
+            }
             icon->show();
             EXPECT_EQ(html(icon->titleText), std::string("Title\n<font color='#5ce44e '>") + c.name + "</font>");
             sent.clear();

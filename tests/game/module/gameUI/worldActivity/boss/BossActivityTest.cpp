@@ -198,7 +198,9 @@ TEST_F(BossActivityTest, ClicksGoTowardTheBossHarbourOrTellTheBossIsOver) {
         advance(1000);
         EXPECT_EQ(opened(), c.opened);
         EXPECT_EQ(feedback.lines.size(), c.tips);
-        if (c.tips) EXPECT_NE(feedback.lines[0].find("[2501018]"), std::string::npos) << feedback.lines[0];
+        if (c.tips) {
+            EXPECT_NE(feedback.lines[0].find("[2501018]"), std::string::npos) << feedback.lines[0];
+        }
     }
     // After the time ran out (the icon hid itself), a click tells the boss is over.
     feedback.lines.clear();
