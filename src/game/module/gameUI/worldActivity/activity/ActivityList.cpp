@@ -6,6 +6,8 @@
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/ItemModelLocator.h"
+#include "game/model/AssistentModelLocator.h"
+#include "game/module/gameUI/worldActivity/activity/AssistentGift.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
 #include "game/module/gameUI/worldActivity/activity/KuafuActivity.h"
@@ -30,6 +32,7 @@
 #include "game/module/gameUI/worldActivity/war/WarActivity.h"
 #include "game/module/gameUI/worldActivity/war/WarDeclareActivity.h"
 #include "game/module/gameUI/worldActivity/war/WarParticipateActivity.h"
+#include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/item/GiftListVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -91,6 +94,7 @@ const Kind kKinds[] = {
     icon<OnlineGift>(Icon::onLineGift, u"onLineGift", &makePlain<OnlineGift>),
     icon<OnlineGift2>(Icon::onLineGift2, u"onLineGift2", &makePlain<OnlineGift2>),
     icon<dailyGift::DailyGift>(Icon::dailyGift, u"dailyGift", &makePlain<dailyGift::DailyGift>),
+    icon<AssistentGift>(Icon::assistentGift, u"assistentGift", &makePlain<AssistentGift>),
     icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
     icon<KuafuActivity>(Icon::kuafuActivity, u"kuafuActivity"),
     icon<WorldActivity>(Icon::activity, u"activity"),
@@ -135,6 +139,11 @@ bool giftSelected() {
 }
 bool giftDue(const MainVO&) { return giftSelected(); }
 
+bool assistantDue(const MainVO&) {
+    const auto& vo = model::AssistentModelLocator::getInstance()->assistentVO;
+    return vo && vo->roleActivityVO();
+}
+
 bool qqDue(const MainVO&) { return common::CommonNew::is_QQ() && model::MainModelLocator::getInstance()->qq; }
 
 // The creation steps: the field and its gate, in step order.
@@ -162,6 +171,7 @@ const Step kSteps[] = {
     {Icon::tryoutPartner, [](const MainVO& m) { return bool(m.tryoutPartnerGameSimpleVO()); }},
     {Icon::chest, [](const MainVO& m) { return bool(m.chestWorldGameSimpleVO()); }},
     {Icon::uncharted, [](const MainVO& m) { return bool(m.unchartedWorldGameSimpleVO()); }},
+    {Icon::assistentGift, &assistantDue},
     {Icon::factor, [](const MainVO& m) { return bool(m.factorWorldGameSimpleVO()); }},
     {Icon::shopActivity, [](const MainVO& m) { return bool(m.shopWorldGameSimpleVO()); }},
     {Icon::consumeRewardActivity, [](const MainVO& m) { return bool(m.consumeRewardGameSimpleVO()); }},

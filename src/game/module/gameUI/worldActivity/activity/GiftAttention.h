@@ -8,6 +8,10 @@
 //   _attention.showDelay();            // pending calls are the icon's: they go with it
 //
 // The pending delayed calls are killed when a new pass is asked for and when the owner goes.
+//
+// The assistant icon's pulse is the same chain with a third call: setPulse makes a pass play only
+// while the condition holds (else the clip hides and stops on frame 1), calls onPlay as it
+// starts and onEnd "delay2" seconds later (the still picture again).
 #include <cstdint>
 #include <functional>
 
@@ -36,10 +40,15 @@ public:
     void setTarget(const rt::Ref<rt::MovieClip>& clip, const ui::Layout& config);
     void setTarget(const rt::Ref<rt::MovieClip>& clip, std::uint32_t showDelaySeconds, std::uint32_t delaySeconds);
 
+    // The pulse form: lengths "showDelay", "delay2", "delay" of the config node.
+    void setPulse(const rt::Ref<rt::MovieClip>& clip, const ui::Layout& config, std::function<void()> onPlay,
+                  std::function<void()> onEnd);
+
     void showDelay();
     void showMovie();
+    void hideMovie();
     void onCompleteFun();
-    // Kills both pending calls.
+    // Kills the pending calls.
     void cancel();
     bool pending() const;
 
@@ -48,6 +57,11 @@ private:
     rt::Ref<rt::MovieClip> _clip;
     std::uint32_t _showDelay = 0;
     std::uint32_t _delay = 0;
+    bool _pulse = false;
+    std::uint32_t _delay2 = 0;
+    std::function<void()> _onPlay;
+    std::function<void()> _onEnd;
+    rt::Ref<rt::tween::TweenLite> _tweenMax2;  // ends the picture of a pulse
     rt::Ref<rt::tween::TweenLite> _tweenMax;   // ends a pass
     rt::Ref<rt::tween::TweenLite> _tweenMax1;  // starts a pass
 };
