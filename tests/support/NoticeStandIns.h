@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/display/GameSprite.h"
 #include "game/module/corps/ICorps.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
@@ -36,8 +37,8 @@ public:
     void hide() override { log->push_back("bossInfo.hide"); }
 };
 
-class RecordingPopular : public rt::Object, public game::module::gameUI::worldActivity::popular::IPopular {
-    RT_CLASS(RecordingPopular, rt::Object)
+class RecordingPopular : public game::display::GameSprite, public game::module::gameUI::worldActivity::popular::IPopular {
+    RT_CLASS(RecordingPopular, game::display::GameSprite)
 public:
     NoticeLog log;
     void show() override { log->push_back("popular.show"); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/common/SceneName.h"
+#include "game/display/GameSprite.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
@@ -45,8 +46,8 @@ public:
     void hide() override {}
 };
 
-class RecordingPopular : public rt::Object, public game::module::gameUI::worldActivity::popular::IPopular {
-    RT_CLASS(RecordingPopular, rt::Object)
+class RecordingPopular : public game::display::GameSprite, public game::module::gameUI::worldActivity::popular::IPopular {
+    RT_CLASS(RecordingPopular, game::display::GameSprite)
 public:
     int hides = 0;
     void show() override {}

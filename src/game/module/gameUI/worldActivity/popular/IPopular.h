@@ -1,18 +1,17 @@
 #pragma once
-// The HUD's popular-harbour widget as the HUD and the world-activity services reach it: shown
-// and hidden, the milliseconds its count shows, and the progress notices.
+// The HUD's popular-harbour widget as the HUD and the world-activity services reach it: a view
+// (shown and hidden with its effects), the milliseconds its count shows, and the progress notices.
 #include <cstdint>
 
-#include "rt/Reflection.h"
+#include "game/display/IGameSprite.h"
+#include "rt/String.h"
 
 namespace game::module::gameUI::worldActivity::popular {
 
-class IPopular {
+class IPopular : public virtual display::IGameSprite {
     RT_INTERFACE(IPopular)
 public:
-    virtual ~IPopular() = default;
-    virtual void show() = 0;
-    virtual void hide() = 0;
+    ~IPopular() override = default;
     // Milliseconds the widget's own count shows.
     virtual std::int32_t leftTime() const = 0;
     virtual void leftTime(std::int32_t value) = 0;
