@@ -2,7 +2,8 @@
 // a running participation phase, so the HUD's activity column shows the participation icon. A
 // tap on it sends "war/participate_data"; its reply opens the war scene with the fleet grid. The
 // player chooses another harbour in the own fleet cell's box; the "war/participate" reply's
-// harbour is in the player's member and the cell's box shows it.
+// harbour is in the player's member and the cell's box shows it; another member's box then
+// dispatches that member and the "war/dispatch" reply is in the model.
 #include <gtest/gtest.h>
 
 #include "e2e/BundledClient.h"
@@ -103,6 +104,23 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
     EXPECT_EQ(redrawn->combobox->selectedIndex(), 0) << "the cell's box shows the reply's harbour";
     EXPECT_EQ(redrawn->combobox->getItemLabelAt(redrawn->combobox->selectedIndex()), chosen);
     EXPECT_EQ(prepare->members->length(), 11);
+
+    // Another member's box dispatches that member; the scripted reply holds the player at 15 again.
+    const auto other = rt::as<WarFleetItem>(grid->list()->getChildAt(1));
+    ASSERT_TRUE(other && other->combobox && other->combobox->visible());
+    const std::size_t dispatched = count(server, "war/dispatch");
+    input.clickOn(namePath(*other->combobox) + u".button");
+    ASSERT_TRUE(other->combobox->isOpen());
+    input.clickOn(u"dropdown.row0");
+    ASSERT_TRUE(settle([&] { return count(server, "war/dispatch") > dispatched; })) << "the choice dispatches";
+    ASSERT_TRUE(settle([&] {
+        const auto& members = prepare->members;
+        const auto first = members && members->length() > 0
+                               ? members->getValueByIndex(0).as<game::vo::war::WarMemberSimpleVO>()
+                               : nullptr;
+        return first && first->harbor_id == 15;
+    })) << "the dispatch's reply is in the model";
+    EXPECT_EQ(count(server, "war/participate"), enlisted + 1) << "a dispatch enlists nobody";
 }
 
 }  // namespace
