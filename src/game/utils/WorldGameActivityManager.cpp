@@ -245,8 +245,11 @@ void WorldGameActivityManager::onSceneChange(std::uint32_t scene) {
 
 void WorldGameActivityManager::initIConHandler(const rt::Ref<rt::MovieClip>& obj, const WorldGame& value) {
     if (!value || !value->info || value->info->icon_url.isEmpty() || !obj) return;
+    // A catalogue without the activity symbol leaves the clip as it is.
+    const auto icon = assets::Symbols::create<rt::DisplayObject>(ACTIVITY_ICON_URL);
+    if (!icon) return;
     obj->removeChildren();
-    obj->addChild(assets::Symbols::create<rt::DisplayObject>(ACTIVITY_ICON_URL));
+    obj->addChild(icon);
 }
 
 void WorldGameActivityManager::announce(const WorldGame& vo) {

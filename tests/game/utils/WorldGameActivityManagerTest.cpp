@@ -357,6 +357,17 @@ TEST_F(WorldGameActivityManagerTest, ActivitySymbolReplacesTheIconClipsChildrenO
     EXPECT_EQ(rt::getQualifiedClassName(rt::Value(clip->getChildAt(0))).toUtf8(), "skin.topLink::activity1");
 }
 
+// Without the activity symbol in the catalogues the clip keeps its children and nothing throws.
+TEST_F(WorldGameActivityManagerTest, AMissingActivitySymbolLeavesTheIconClipAsItIs) {
+    auto clip = rt::make<rt::MovieClip>();
+    clip->addChild(rt::make<rt::Sprite>());
+    auto vo = rt::make<WorldGameVO>();
+    vo->info = rt::make<game::vo::assistent::AssistentGameSimpleVO>();
+    vo->info->icon_url = u"icons/x.png";
+    EXPECT_NO_THROW(manager()->initIConHandler(clip, vo));
+    EXPECT_EQ(clip->numChildren(), 1);
+}
+
 TEST_F(WorldGameActivityManagerTest, AnnouncementsPostTheStartTextAsABroadcastLine) {
     auto withText = [](const char16_t* text) {
         auto vo = rt::make<WorldGameVO>();
