@@ -1,6 +1,7 @@
 // The activity column end to end: the bundled client reaches the main city with a bare HUD (the
 // login's anti-addiction state asks for no form); after the first reply since the HUD exists the
-// column shows the scripted world games' icons; a tap on the popular-goods icon (its harbour is
+// column shows the scripted world games' icons, each on the skin's activity picture (the popular
+// goods' own picture inside its own); a tap on the popular-goods icon (its harbour is
 // the player's) opens the exchange, whose reply lands in the exchange model and whose trading tab
 // shows the goods; the widget's time line and the icon's caption show the same count.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "game/module/exchange/ExchangeTab.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityIcon.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/activity/WorldActivity.h"
 #include "game/module/gameUI/worldActivity/popular/Popular.h"
@@ -22,6 +24,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
 
@@ -33,6 +36,8 @@ using testsupport::LocalServer;
 using testsupport::namePath;
 
 class ActivityColumnRoadTest : public BundledClientFixture {};
+
+std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
 TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsCount) {
     // The replies' times from the client's manual clock at the start, so the scripted games run
@@ -66,6 +71,26 @@ TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsC
     for (const auto which : {ActivityList::Icon::shopActivity, ActivityList::Icon::consumeRewardActivity}) {
         ASSERT_TRUE(column->icon(which));
         EXPECT_FALSE(column->icon(which)->visible()) << "level 35 is below the shop icons' 40";
+    }
+
+    // Each icon's picture is the skin's activity clip; a world game with its own picture
+    // (the popular goods' "icon_url") shows the generic activity picture inside it.
+    auto picture = [&](ActivityList::Icon which) {
+        const auto icon = rt::as<game::module::gameUI::worldActivity::activity::ActivityIcon>(column->icon(which));
+        return icon ? icon->activity : nullptr;
+    };
+    const auto popularPicture = picture(ActivityList::Icon::activity);
+    ASSERT_TRUE(popularPicture);
+    EXPECT_EQ(classOf(popularPicture), "skin.topLink::activity");
+    ASSERT_EQ(popularPicture->numChildren(), 1);
+    EXPECT_EQ(classOf(popularPicture->getChildAt(0)), "skin.topLink::activity1");
+    for (const auto which : {ActivityList::Icon::arena, ActivityList::Icon::carrier, ActivityList::Icon::tryoutPartner}) {
+        SCOPED_TRACE(ActivityList::fieldName(which).toUtf8());
+        const auto clip = picture(which);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(classOf(clip), "skin.topLink::activity");
+        for (std::int32_t i = 0; i < clip->numChildren(); ++i)
+            EXPECT_NE(classOf(clip->getChildAt(i)), "skin.topLink::activity1") << "a game without its own picture";
     }
 
     // The widget's time line and the icon's caption show the same count.
