@@ -62,7 +62,7 @@ TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsC
     })) << "the popular-goods icon shows";
     for (const auto which : {ActivityList::Icon::arena, ActivityList::Icon::carrier, ActivityList::Icon::factor,
                              ActivityList::Icon::storyActivity, ActivityList::Icon::kuafuActivity,
-                             ActivityList::Icon::tryoutPartner}) {
+                             ActivityList::Icon::tryoutPartner, ActivityList::Icon::warParticipateActivity}) {
         SCOPED_TRACE(ActivityList::fieldName(which).toUtf8());
         ASSERT_TRUE(column->icon(which));
         EXPECT_TRUE(column->icon(which)->visible());

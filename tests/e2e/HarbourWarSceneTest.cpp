@@ -1,10 +1,14 @@
-// The harbour war scene end to end: a copy of the bundled content whose login information carries
-// a running participation phase, so the HUD's activity column shows the participation icon. A
-// tap on it sends "war/participate_data"; its reply opens the war scene with the fleet grid. The
+// The harbour war scene end to end: the bundled login information carries a running
+// participation phase, so the HUD's activity column shows the participation icon. A
+// tap on it sends "war/participate_data"; its reply opens the war scene with the fleet grid, whose
+// cells show their members' flagships once the ships' libraries have loaded. The
 // player chooses another harbour in the own fleet cell's box; the "war/participate" reply's
 // harbour is in the player's member and the cell's box shows it; another member's box then
 // dispatches that member and the "war/dispatch" reply is in the model.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "e2e/BundledClient.h"
 #include "game/common/UIManager.h"
@@ -14,6 +18,7 @@
 #include "game/model/WarModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/mainHarbor/ShipSprite.h"
 #include "game/module/war/War.h"
 #include "game/module/war/WarFleetItem.h"
 #include "game/module/war/WarFleetListSprite.h"
@@ -21,12 +26,12 @@
 #include "game/vo/main/MainVO.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/war/WarMemberSimpleVO.h"
 #include "game/vo/war/WarPrepareInfoVO.h"
 #include "game/vo/war/WarVO.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
-#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -39,23 +44,20 @@ using testsupport::namePath;
 
 class HarbourWarSceneTest : public BundledClientFixture {};
 
+std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
+
 TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEnlistsOnTheChosenHarbour) {
-    testsupport::ContentCopy content;
-    content.replace("server/replies/login/getlogininfo.json", "    {\n      \"game_id\": 40,",
-                    "    {\n      \"game_id\": 124,\n      \"category\": \"GAME_CATEGORY_WAR_PARTICIPATE\",\n"
-                    "      \"left\": 1,\n      \"left_seconds\": 3600,\n      \"stop_time\": \"${nowSeconds+3600}\"\n    },\n"
-                    "    {\n      \"game_id\": 40,");
     // The replies' times from the client's manual clock at the start.
-    auto options = content.options(testsupport::kBundledSignKey);
+    auto options = bundledServer();
     const double startedAt = clock().wallNow();
     options.wallClockMs = [startedAt] { return startedAt; };
     LocalServer server(options);
-    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
     const auto& model = game::model::MainModelLocator::getInstance()->main;
-    ASSERT_TRUE(model->warParticipateWorldGameSimpleVO()) << "the copy's login carries the participation phase";
+    ASSERT_TRUE(model->warParticipateWorldGameSimpleVO()) << "the login carries the participation phase";
 
     const auto column = hud->getActivityList();
     ASSERT_TRUE(column);
@@ -77,6 +79,28 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
     ASSERT_TRUE(prepare && prepare->members);
     EXPECT_EQ(prepare->members->length(), 11);
     const auto& grid = War::existing()->warParticipateSprite()->warFleetListSprite;
+
+    // Each cell shows its member's flagship: the right-hand figure of the ship's own library.
+    auto figureOf = [&](std::int32_t i) -> std::string {
+        const auto cell = rt::as<WarFleetItem>(grid->list()->getChildAt(i));
+        const auto& layer = cell && cell->roleShipSprite() ? cell->roleShipSprite()->shipLayer : nullptr;
+        return layer && layer->numChildren() == 1 ? classOf(layer->getChildAt(0)) : "";
+    };
+    ASSERT_TRUE(settle([&] {
+        for (std::int32_t i = 0; i < grid->list()->numChildren(); ++i)
+            if (figureOf(i).empty()) return false;
+        return true;
+    })) << "the flagships' libraries load and every cell shows its ship";
+    std::set<std::string> figures;
+    for (std::int32_t i = 0; i < grid->list()->numChildren(); ++i) {
+        const auto cell = rt::as<WarFleetItem>(grid->list()->getChildAt(i));
+        ASSERT_TRUE(cell && cell->vo());
+        const auto ship = WarFleetItem::flagship(*cell->vo());
+        ASSERT_TRUE(ship) << i;
+        EXPECT_EQ(figureOf(i), "battle.ships::" + ship->name.toUtf8() + "_R") << i;
+        figures.insert(figureOf(i));
+    }
+    EXPECT_EQ(figures.size(), 8u) << "the page's ten members sail eight models";
     const auto own = rt::as<WarFleetItem>(grid->list()->getChildAt(0));
     ASSERT_TRUE(own && own->vo() && own->vo()->role);
     EXPECT_EQ(own->vo()->role->uid, model->role()->uid) << "the player's cell leads the grid";
