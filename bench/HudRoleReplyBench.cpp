@@ -2,16 +2,13 @@
 // role panel's redraw, the change effects and the bindings), beside the same update applying it
 // without a HUD; both per-reply figures are printed.
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include "game/GameWiring.h"
 #include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/GameUI.h"
 #include "game/events/common/UpdateEvent.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -20,45 +17,20 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
-#include "rt/Stage.h"
-#include "rt/XML.h"
-#include "support/SourceDir.h"
-#include "support/UiFixture.h"
 #include "FigureReporter.h"
+#include "HudClient.h"
 
 namespace {
 
-// The UI fixture outside a test: the stand-in UI manager on the stage, the bundled HUD skin,
-// layout and texts, the client wired.
-class Client : public UiFixture {
+// The HUD client, with or without the whole HUD, once a first role has been applied.
+class Client : public benchsupport::HudClient {
 public:
     explicit Client(bool withHud) {
-        SetUp();
-        game::wireClient();
-        app();
-        setStageSize(1136, 640);
-        defineContentLibrary("assets/language/en/swf/LanguageImage.swf", "LanguageImage");
-        defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
-        defineContentLibrary("assets/swf/AppView.swf", "AppView");
-        pugi::xml_document language;
-        language.load_file((testsupport::bundledContent() / "assets/language/en/xml/Language.xml").c_str());
-        for (auto item : language.document_element().children("item")) setText(item.attribute("id").value(), item.text().get());
-        game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
         reply(0);
         if (withHud) {
-            hud = game::module::gameUI::GameUI::instance();
-            stage()->addChild(hud);
-            hud->show();
-            ui->gameUI = hud;
+            showHud();
             advance(20);
         }
-    }
-    ~Client() override {
-        if (hud && hud->parent()) hud->parent()->removeChild(hud);
-        ui->gameUI = nullptr;
-        hud = nullptr;
-        TearDown();
     }
     // A reply whose role differs from the last in gold, coins, level and reputation.
     void reply(int i) {
@@ -74,12 +46,6 @@ public:
         game::mvc::control::MvcEventDispatcher::dispatchEvent(
             game::common::Constants::MAIN, rt::make<game::events::common::UpdateEvent>(rt::Value(data)));
     }
-    // The effects' timers and tweens run between replies.
-    void frame() { advance(17); }
-
-private:
-    void TestBody() override {}
-    rt::Ref<game::module::gameUI::GameUI> hud;
 };
 
 void run(benchmark::State& state, bool withHud) {

@@ -32,6 +32,7 @@
 
 #include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
+#include "support/ReplyTime.h"
 #include "support/ZipWriter.h"
 #include "rt/MD5.h"
 
@@ -124,7 +125,6 @@ std::string hex32(std::uint32_t v) {
 }
 
 // Placeholders: texts inside strings, and the exact-value tokens left for serialisation.
-constexpr const char* kNowToken = "\"${now}\"";
 constexpr const char* kChatPortToken = "\"${chatPort}\"";
 
 struct Placeholders {
@@ -158,24 +158,6 @@ double systemWallMs() {
     return static_cast<double>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::system_clock::now().time_since_epoch())
                                    .count());
-}
-
-// The reply-time values: "${now}" (epoch ms) and "${nowSeconds+N}" (whole epoch seconds plus the
-// decimal N), each only as a whole JSON text; an N that is not a plain decimal stays as written.
-std::string withNow(std::string text, double wallMs) {
-    if (text.find("\"${now") == std::string::npos) return text;
-    const auto ms = static_cast<long long>(wallMs);
-    replaceAll(text, kNowToken, std::to_string(ms));
-    static constexpr std::string_view kSeconds = "\"${nowSeconds+";
-    for (std::size_t at = text.find(kSeconds); at != std::string::npos; at = text.find(kSeconds, at + 1)) {
-        const std::size_t digits = at + kSeconds.size();
-        std::size_t end = digits;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end == digits || end - digits > 12 || text.compare(end, 2, "}\"") != 0) continue;
-        const long long value = ms / 1000 + std::stoll(text.substr(digits, end - digits));
-        text.replace(at, end + 2 - at, std::to_string(value));
-    }
-    return text;
 }
 
 // ---- content read at start ----
@@ -609,8 +591,9 @@ private:
                 actions_.push_back(path);
             }
             auto it = content_.replies.find(path);
-            const std::string scripted =
-                it == content_.replies.end() ? unknownActionReply(path) : withNow(inTurn(path, req.body, it->second), wallClockMs_());
+            const std::string scripted = it == content_.replies.end()
+                                             ? unknownActionReply(path)
+                                             : withReplyTime(inTurn(path, req.body, it->second), wallClockMs_());
             std::string reply = scripted;
             if (path.starts_with("login/") && path != "login/time" && path != "login/keep_alive") {
                 rapidjson::Document body;

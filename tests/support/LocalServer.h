@@ -71,7 +71,8 @@
 // "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"
 // inside texts; a text that is exactly "${chatPort}" becomes the port number, and one that is
 // exactly "${now}" becomes the time of the reply in milliseconds since 1970 (UTC), and one that is
-// exactly "${nowSeconds+N}" that time in whole seconds plus N.
+// exactly "${nowSeconds+N}" that time in whole seconds plus N (testsupport::withReplyTime,
+// tests/support/ReplyTime.h).
 //
 // The static-data version is the trimmed text of server/staticver.txt, or, without that file,
 // the CRC-32 of the archive in hex. The chat key is random per start unless Options sets one.
