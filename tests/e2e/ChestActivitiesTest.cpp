@@ -2,8 +2,9 @@
 // bare HUD; after the first reply since the HUD exists the column shows both icons (the login
 // information runs both games and carries the chest record, 2 of 3). A tap on the chest icon asks
 // for the offer, whose panel shows the purchases left and the price; its OK sends the purchase,
-// whose reply (the first of its sequence) leaves 1 of 3 and lowers the role's gold. A tap on the
-// uncharted icon asks for the entry record, whose panel's button closes it and enters.
+// whose reply leaves 1 of 3 and lowers the role's gold; the second leaves none, and the next offer
+// cannot be confirmed. A tap on the uncharted icon asks for the entry record, whose panel's
+// button closes it and enters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +81,35 @@ TEST_F(ChestActivitiesRoadTest, TheChestIconSellsAChestAndTheUnchartedIconEnters
     })) << "the purchase is sent and its reply lands";
     EXPECT_FALSE(chest->isShow()) << "closed by the confirmation";
     EXPECT_EQ(main->main->role()->gold, 450);
+
+    // The next offer shows what is left; the last purchase leaves none, and the offer after it
+    // cannot be confirmed.
+    const auto offer = [&](std::size_t n) {
+        ASSERT_TRUE(settle([&] { return !chest->stage(); }));
+        input.clickOn(namePath(*hud) + u"._activityList.chest.activity");
+        ASSERT_TRUE(settle([&] {
+            return count(server, "assistant/get_game_chests") == n && chest->isShow() && rt::Http::activeTransfers() == 0;
+        }));
+    };
+    offer(2);
+    EXPECT_EQ(chest->timesText->htmlText(), u"1 / 3");
+    input.clickOn(namePath(*chest->okBtn));
+    ASSERT_TRUE(settle([&] {
+        const auto& record = main->coolDown->chest_game();
+        return count(server, "assistant/take_game_chests") == 2 && record && record->tokens == 0 &&
+               rt::Http::activeTransfers() == 0;
+    }));
+    EXPECT_EQ(main->main->role()->gold, 400);
+    offer(3);
+    EXPECT_EQ(chest->timesText->htmlText(), u"0 / 3");
+    EXPECT_FALSE(chest->okBtn->enabled());
+    input.clickOn(namePath(*chest->okBtn));
+    advance(1000);
+    ASSERT_TRUE(settle([] { return rt::Http::activeTransfers() == 0; }));
+    EXPECT_EQ(count(server, "assistant/take_game_chests"), 2u) << "no purchase without one left";
+    EXPECT_TRUE(chest->isShow());
+    input.clickOn(namePath(*chest->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !chest->isShow(); }));
 
     // The uncharted waters: the entry record's panel; its button closes it and enters.
     ASSERT_TRUE(settle([&] { return !chest->stage(); }));
