@@ -185,6 +185,41 @@ TEST_F(UnchartedCommandsTest, EachRequestSendsItsParametersOnItsChannel) {
     EXPECT_EQ(scene->clears, 1) << "leaving gives the scene the mouse again";
 }
 
+// The world activity's entry record: a reply without "cd" or a failed one opens nothing; a "cd"
+// without "uncharted_game" opens the panel with nothing left and the button disabled.
+TEST_F(UnchartedCommandsTest, TheEntryRecordsReplyOpensThePanelOnlyWithItsCoolDownBlock) {
+    using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
+    struct Case {
+        const char* name;
+        GameReply reply;
+        bool opens;
+        const char* count;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"a failure", GameReply().raw("cd", R"({"uncharted_game":{"tokens":2,"token_total":3}})").error("ERROR_TEST", "x"),
+         false, nullptr, false},
+        {"no cool-down block", GameReply(), false, nullptr, false},
+        {"a block without the record", GameReply().raw("cd", R"({"chest_game":{"tokens":2,"token_total":3}})"), true,
+         "0 / 0", false},
+        {"the record", GameReply().raw("cd", R"({"uncharted_game":{"tokens":1,"token_total":3}})"), true, "1 / 3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (const auto panel = UnchartedActivityPanel::existing(); panel && panel->isShow()) panel->closePanel();
+        settle();
+        exchange("assistant/get_game_uncharted", c.reply, Constants::MAIN, rt::make<ev::GetGameUnchartedEvent>());
+        settle();
+        const auto panel = UnchartedActivityPanel::existing();
+        EXPECT_EQ(panel && panel->isShow(), c.opens);
+        if (!c.opens) continue;
+        ASSERT_TRUE(panel->timesText && panel->okBtn);
+        EXPECT_NE(panel->timesText->htmlText().indexOf(rt::String::fromUtf8(c.count)), -1)
+            << panel->timesText->htmlText().toUtf8();
+        EXPECT_EQ(panel->okBtn->enabled(), c.ok);
+    }
+}
+
 // The step lock: a second step waits for the first reply; a failed reply, a reply without a step
 // or with a cell outside the grid reopens it; a new event keeps it closed for the panel.
 TEST_F(UnchartedCommandsTest, TheStepLockHoldsUntilTheReply) {
