@@ -24,6 +24,8 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "game/module/information/ServerPanelConfig.h"
+#include "rt/XML.h"
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
@@ -246,6 +248,10 @@ TEST_F(WorldGameRequestsTest, ABossGameBecomesTheBossAndIsAnnouncedAfter) {
 
 TEST_F(WorldGameRequestsTest, FailuresAndRepliesWithoutAGameChangeNothing) {
     using game::module::gameUI::worldActivity::chest::ChestActivityPanel;
+    // The offer's panel: the panel bases' styles and its layout node.
+    testsupport::installServerPanelConfig(language);
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(
+        R"(<GameUI><chestActivity><chestActivityPanel><text name="infoText"/></chestActivityPanel></chestActivity></GameUI>)");
     main->worldGameHashMap(nullptr);
     exchange("assistant/game", GameReply().raw("game", game(2, "GAME_CATEGORY_SHOP")).error("ERROR_TEST", "assistant/game"),
              rt::make<ev::AssistentGetGameByIdEvent>(2));
@@ -253,11 +259,14 @@ TEST_F(WorldGameRequestsTest, FailuresAndRepliesWithoutAGameChangeNothing) {
     EXPECT_FALSE(main->worldGameHashMap());
     exchange("assistant/get_game_chests", GameReply().raw("require_golds", "50").error("ERROR_TEST", "x"),
              rt::make<ev::AssistentGetGameChestsEvent>());
-    EXPECT_TRUE(ChestActivityPanel::shown().empty());
+    EXPECT_FALSE(ChestActivityPanel::exists()) << "a failed offer opens nothing";
     exchange("assistant/get_game_chests", GameReply().raw("require_golds", "50").raw("require_vip", "3"),
              rt::make<ev::AssistentGetGameChestsEvent>());
-    ASSERT_EQ(ChestActivityPanel::shown().size(), 1u);
-    EXPECT_EQ(rt::toNumber(rt::getProperty(ChestActivityPanel::shown()[0], u"require_golds")), 50);
+    const auto panel = ChestActivityPanel::existing();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isShow());
+    EXPECT_EQ(panel->require_golds, 50u);
+    EXPECT_EQ(panel->require_vip, 3u);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/common/UIManager.h"
+#include "game/components/Button.h"
 #include "game/controls/UnchartedController.h"
+#include "game/display/GameTextField.h"
 #include "game/events/uncharted/EnterUnchartedEvent.h"
 #include "game/events/uncharted/GetGameUnchartedEvent.h"
 #include "game/events/uncharted/GetUnchartedEnterEvent.h"
@@ -21,6 +23,7 @@
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/module/information/ServerPanelConfig.h"
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -32,6 +35,7 @@
 #include "game/vo/uncharted/UnchartedStepVO.h"
 #include "game/vo/uncharted/UnchartedVO.h"
 #include "rt/Array.h"
+#include "rt/XML.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
@@ -81,6 +85,12 @@ protected:
         main = MainModelLocator::getInstance()->main;
         game::mvc::control::FrontController::install<game::controls::UnchartedController>();
         UnchartedInfoPanel::canMove() = true;
+        // The activity's panel, opened by the entry record: the panel bases' styles and its layout node.
+        language["201431"] = "Entries left:{0}";
+        testsupport::installServerPanelConfig(language);
+        game::common::Constants::UIC_GAME_UI() = rt::XML::parseUtf8(
+            R"(<GameUI><unchartedActivity><text name="titleText"/><text name="timesText"/>
+               <button name="okBtn"/></unchartedActivity></GameUI>)");
     }
 
     void exchange(const std::string& action, const GameReply& r, const rt::String& channel,
@@ -143,8 +153,11 @@ TEST_F(UnchartedCommandsTest, EachRequestSendsItsParametersOnItsChannel) {
          "assistant/get_game_uncharted", GameReply().raw("cd", R"({"uncharted_game":{"tokens":2,"token_total":3}})"), "{}",
          [](UnchartedCommandsTest&) {
              using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
-             ASSERT_EQ(UnchartedActivityPanel::shown().size(), 1u);
-             EXPECT_EQ(rt::toNumber(rt::getProperty(UnchartedActivityPanel::shown()[0], u"tokens")), 2);
+             const auto panel = UnchartedActivityPanel::existing();
+             ASSERT_TRUE(panel && panel->timesText && panel->okBtn);
+             EXPECT_TRUE(panel->isShow());
+             EXPECT_NE(panel->timesText->htmlText().indexOf(u"2 / 3"), -1) << panel->timesText->htmlText().toUtf8();
+             EXPECT_TRUE(panel->okBtn->enabled());
          }},
         {"a step", Constants::MN_UNCHARTED, [] { return rt::make<ev::GetUnchartedMoveEvent>(2, 3, true); }, "uncharted/move",
          GameReply().raw("step", step(2, 3, "EVENT_NONE")), R"({"row":2,"col":3,"auto_token":true})",
@@ -170,6 +183,41 @@ TEST_F(UnchartedCommandsTest, EachRequestSendsItsParametersOnItsChannel) {
         c.check(*this);
     }
     EXPECT_EQ(scene->clears, 1) << "leaving gives the scene the mouse again";
+}
+
+// The world activity's entry record: a reply without "cd" or a failed one opens nothing; a "cd"
+// without "uncharted_game" opens the panel with nothing left and the button disabled.
+TEST_F(UnchartedCommandsTest, TheEntryRecordsReplyOpensThePanelOnlyWithItsCoolDownBlock) {
+    using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
+    struct Case {
+        const char* name;
+        GameReply reply;
+        bool opens;
+        const char* count;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {"a failure", GameReply().raw("cd", R"({"uncharted_game":{"tokens":2,"token_total":3}})").error("ERROR_TEST", "x"),
+         false, nullptr, false},
+        {"no cool-down block", GameReply(), false, nullptr, false},
+        {"a block without the record", GameReply().raw("cd", R"({"chest_game":{"tokens":2,"token_total":3}})"), true,
+         "0 / 0", false},
+        {"the record", GameReply().raw("cd", R"({"uncharted_game":{"tokens":1,"token_total":3}})"), true, "1 / 3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (const auto panel = UnchartedActivityPanel::existing(); panel && panel->isShow()) panel->closePanel();
+        settle();
+        exchange("assistant/get_game_uncharted", c.reply, Constants::MAIN, rt::make<ev::GetGameUnchartedEvent>());
+        settle();
+        const auto panel = UnchartedActivityPanel::existing();
+        EXPECT_EQ(panel && panel->isShow(), c.opens);
+        if (!c.opens) continue;
+        ASSERT_TRUE(panel->timesText && panel->okBtn);
+        EXPECT_NE(panel->timesText->htmlText().indexOf(rt::String::fromUtf8(c.count)), -1)
+            << panel->timesText->htmlText().toUtf8();
+        EXPECT_EQ(panel->okBtn->enabled(), c.ok);
+    }
 }
 
 // The step lock: a second step waits for the first reply; a failed reply, a reply without a step

@@ -12,6 +12,8 @@
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
 #include "game/module/gameUI/worldActivity/activity/KuafuActivity.h"
 #include "game/module/gameUI/worldActivity/carrier/CarrierActivity.h"
+#include "game/module/gameUI/worldActivity/chest/ChestActivity.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivity.h"
 #include "game/module/gameUI/worldActivity/consumeReward/ConsumeRewardActivity.h"
 #include "game/module/gameUI/worldActivity/shop/ShopActivity.h"
 #include "game/module/gameUI/worldActivity/story/StoryActivity.h"
@@ -109,6 +111,8 @@ const Kind kKinds[] = {
     icon<operate::InvestActivity>(Icon::invest, u"invest"),
     icon<operate::ArenaActivity>(Icon::arena, u"arena"),
     icon<tryout::TryoutPartner>(Icon::tryoutPartner, u"tryoutPartner"),
+    icon<chest::UnchartedActivity>(Icon::uncharted, u"uncharted"),
+    icon<chest::ChestActivity>(Icon::chest, u"chest"),
     icon<operate::FactorActivity>(Icon::factor, u"factor"),
     icon<war::WarDeclareActivity>(Icon::warDeclareActivity, u"warDeclareActivity"),
     icon<war::WarActivity>(Icon::warActivity, u"warActivity"),
