@@ -214,12 +214,12 @@ TEST_F(ActivityIconsTest, TheContestActsByItsStep) {
             icon->show();
             EXPECT_EQ(html(icon->titleText), std::string("Title\n<font color='#5ce44e '>") + c.name + "</font>");
             sent.clear();
-            const auto panels = Panel::getInstance()->shown().size();
+            const auto panels = Panel::shown().size();
             const auto notices = feedback.lines.size();
             fire(icon->activity, rt::MouseEvent::CLICK);
             advance(5000);
             const std::string expected = open ? c.open : c.closed;
-            std::string got = !sent.empty() ? sent[0] : Panel::getInstance()->shown().size() > panels ? "panel"
+            std::string got = !sent.empty() ? sent[0] : Panel::shown().size() > panels ? "panel"
                               : feedback.lines.size() > notices && feedback.lines.back().find("[3400030]") != std::string::npos ? "notice"
                                                                                                                       : "";
             EXPECT_EQ(got, expected);
