@@ -30,7 +30,8 @@ using common::lang;
 
 namespace {
 
-// The equipment of that id, or null (logged once per id) while the static table lacks it.
+// The equipment of that id, or null (logged) while the static table lacks it. The cells are
+// filled once, when the panel is made, so each missing item is logged once.
 rt::Ref<rt::Object> saleItem(std::uint32_t id) {
     rt::Ref<rt::Object> found;
     try {
@@ -38,14 +39,7 @@ rt::Ref<rt::Object> saleItem(std::uint32_t id) {
     } catch (const std::exception&) {
         found = nullptr;
     }
-    static bool logged[SellEquipPanel::ITEM_IDS.size()] = {};
-    if (!found) {
-        for (std::size_t i = 0; i < SellEquipPanel::ITEM_IDS.size(); ++i)
-            if (SellEquipPanel::ITEM_IDS[i] == id && !logged[i]) {
-                logged[i] = true;
-                utils::Log::print(u"SellEquipPanel", u"the equipment on sale is not in the static table", rt::Value(id));
-            }
-    }
+    if (!found) utils::Log::print(u"SellEquipPanel", u"the equipment on sale is not in the static table", rt::Value(id));
     return found;
 }
 
