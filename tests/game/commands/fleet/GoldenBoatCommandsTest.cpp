@@ -246,8 +246,25 @@ TEST_F(GoldenBoatCommandsTest, ASecondPressWhileThePurchaseIsPendingSendsNothing
     press(panel->okBtn);
     panel->confirmFunction();
     EXPECT_FALSE(panel->okBtn->enabled());
+    // Closed while the purchase is pending: the reply still reaches the kept panel.
+    panel->cancelHandler(nullptr);
     server.releaseGate("buy");
     ASSERT_TRUE(waitForCalls("reply", callsNamed("reply").size() + 1));
+    settle();
+    EXPECT_EQ(requestsTo("fleet/take_golden_boat"), 1);
+    EXPECT_FALSE(panel->purchasePending());
+    EXPECT_TRUE(game::model::MainModelLocator::getInstance()->is_goldship_exists);
+
+    // Reopened by a new offer: OK works.
+    offer();
+    EXPECT_TRUE(panel->okBtn->enabled());
+
+    // Under the request lock nothing goes out, so nothing holds OK.
+    setLocked(true);
+    press(panel->okBtn);
+    EXPECT_TRUE(panel->okBtn->enabled());
+    EXPECT_FALSE(panel->purchasePending());
+    setLocked(false);
     settle();
     EXPECT_EQ(requestsTo("fleet/take_golden_boat"), 1);
 }

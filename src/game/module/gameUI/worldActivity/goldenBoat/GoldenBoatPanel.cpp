@@ -4,6 +4,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
+#include "game/common/ServiceList.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
@@ -19,6 +20,7 @@
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/Service.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -204,6 +206,8 @@ void GoldenBoatPanel::confirmFunction() {
     if (okBtn) okBtn->setEnabled(false);
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MAIN, rt::make<events::fleet::FleetTakeGoldenBoatEvent>(rt::toString(rt::Value(boat->game_id))));
+    // No request went out (the request lock): nothing will answer, so OK works again.
+    if (!net::Service::getInstance(common::ServiceList::FLEET_TAKE_GOLDEN_BOAT.channelText())->pending()) purchaseEnded();
 }
 
 void GoldenBoatPanel::purchaseEnded() {

@@ -3,6 +3,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
+#include "game/common/ServiceList.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
@@ -11,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/item/ItemList.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/net/Service.h"
 #include "game/ui/Layout.h"
 #include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
@@ -98,6 +100,8 @@ void SellEquipPanel::confirmFunction() {
     if (okBtn) okBtn->setEnabled(false);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::fleet::FleetTakeGoldenEquipEvent>(rt::String::empty()));
+    // No request went out (the request lock): nothing will answer, so OK works again.
+    if (!net::Service::getInstance(common::ServiceList::FLEET_TAKE_GOLDEN_EQUIP.channelText())->pending()) purchaseEnded();
 }
 
 void SellEquipPanel::purchaseEnded() {
