@@ -1,5 +1,6 @@
 #include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/common/Common.h"
