@@ -1667,3 +1667,64 @@ TEST_F(ToolkitContentTest, UnchartedViewsFromTheBundledLayout) {
 }
 
 }  // namespace
+
+// ---- The golden boat offer and the golden equipment sale of the bundled layout ----
+
+#include "game/module/gameUI/worldActivity/activity/SellEquipActivity.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoat.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoatPanel.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/SellEquipPanel.h"
+#include "game/module/item/ItemList.h"
+#include "game/vo/main/WorldGameVO.h"
+
+namespace {
+
+// The two icons and the two purchase panels from the bundled GameUI.xml with the English texts:
+// every part they name is made from a symbol the start-up libraries hold, the texts are there,
+// and nothing is logged but the sale's items (the item tables are not read here).
+TEST_F(ToolkitContentTest, GoldenBoatIconsAndPanelsFromTheBundledLayout) {
+    using namespace game::module::gameUI::worldActivity;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    // The item cells' own layout.
+    game::common::Constants::UIC_ITEM() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml"));
+    setStageSize(1000, 600);
+    const std::size_t setUpLogs = logs().size();
+    auto record = rt::make<game::vo::main::WorldGameVO>();
+    record->category = u"GAME_CATEGORY_GOLDEN_BOAT";
+    record->buy_gold = 300;
+    record->require_vip = 0;
+    record->partner_id = u"94";
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    main->goldenBoatWorldGameSimpleVO(record);
+    main->goldequipWorldGameSimpleVO(record);
+
+    auto boat = activity::ActivityIcon::make<goldenBoat::GoldenBoat>();
+    EXPECT_TRUE(boat->goldenBoatMc && boat->titleText);
+    auto sale = rt::make<activity::SellEquipActivity>();
+    EXPECT_TRUE(sale->sellEquip && sale->titleText && sale->timeText);
+    EXPECT_EQ(sale->titleText->htmlText(), u"Golden equipment");
+
+    goldenBoat::GoldenBoatPanel::show(rt::null);
+    auto offer = goldenBoat::GoldenBoatPanel::existing();
+    ASSERT_TRUE(offer && offer->isShow());
+    EXPECT_TRUE(offer->shipImg && offer->girlMc && offer->girlName && offer->shipName && offer->_list && offer->_shipPage);
+    EXPECT_EQ(offer->okBtn->label(), u"Buy");
+    EXPECT_EQ(offer->goldText1->text(), u"300");
+    offer->cancelHandler(nullptr);
+
+    goldenBoat::SellEquipPanel::show(rt::null);
+    auto panel = goldenBoat::SellEquipPanel::existing();
+    ASSERT_TRUE(panel && panel->isShow());
+    EXPECT_TRUE(panel->_item1 && panel->_item2 && panel->_item3 && panel->_item4);
+    EXPECT_EQ(panel->title(), u"Golden equipment");
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) {
+        const std::string& line = logs()[i];
+        const bool itemTables = line.find("SellEquipPanel") != std::string::npos ||
+                                line.find("equipmentsStaticData") != std::string::npos;
+        if (!itemTables) ADD_FAILURE() << line;
+    }
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+}  // namespace

@@ -56,7 +56,11 @@
 #include "game/commands/role/PurchaseTokenCommand.h"
 #include "game/commands/role/RoleChangeNameEventCommand.h"
 #include "game/commands/role/RoleGetFormationEventCommand.h"
+#include "game/commands/fleet/FleetGetGoldenBoatCommand.h"
 #include "game/commands/fleet/FleetGetShipInfoCommand.h"
+#include "game/commands/fleet/FleetTakeGoldenBoatCommand.h"
+#include "game/commands/fleet/FleetTakeGoldenEquipCommand.h"
+#include "game/commands/fleet/SellEquipActivityCommand.h"
 #include "game/commands/fleet/enhance/EnhanceExpCommand.h"
 #include "game/commands/fleet/equipment/GetShipCommand.h"
 #include "game/commands/role/RoleGetInfoCommand.h"
@@ -142,6 +146,11 @@ MainController::MainController() {
         events::assistent::AssistentGetGameChestsEvent::EVENT_ID);
     addCommand<commands::assistent::AssistentTakeGameChestsCommand>(
         events::assistent::AssistentTakeGameChestsEvent::EVENT_ID);
+    // The golden boat offer and the golden equipment sale (the column's icons ask before any panel exists).
+    addCommand<commands::fleet::FleetGetGoldenBoatCommand>(events::fleet::FleetGetGoldenBoatEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetTakeGoldenBoatCommand>(events::fleet::FleetTakeGoldenBoatEvent::EVENT_ID);
+    addCommand<commands::fleet::SellEquipActivityCommand>(events::fleet::FleetGetGoldenEquipEvent::EVENT_ID);
+    addCommand<commands::fleet::FleetTakeGoldenEquipCommand>(events::fleet::FleetTakeGoldenEquipEvent::EVENT_ID);
     addCommand<commands::assistent::AssistentGetGiftCardCommand>(events::assistent::AssistentGetGiftCardEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossKillerRankCommand>(events::boss::HarborBossKillerRankEvent::EVENT_ID);
     addCommand<commands::boss::HarborBossUpgradeBuffCommand>(events::boss::HarborBossUpgradeBuffEvent::EVENT_ID);

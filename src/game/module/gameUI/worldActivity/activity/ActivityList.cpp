@@ -10,6 +10,7 @@
 #include "game/module/gameUI/worldActivity/activity/AssistentGift.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
+#include "game/module/gameUI/worldActivity/activity/SellEquipActivity.h"
 #include "game/module/gameUI/worldActivity/activity/KuafuActivity.h"
 #include "game/module/gameUI/worldActivity/carrier/CarrierActivity.h"
 #include "game/module/gameUI/worldActivity/chest/ChestActivity.h"
@@ -21,6 +22,7 @@
 #include "game/module/gameUI/worldActivity/activity/WorldActivity.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/module/gameUI/worldActivity/dailyGift/DailyGift.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoat.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
 #include "game/module/gameUI/worldActivity/operate/ArenaActivity.h"
@@ -100,6 +102,9 @@ const Kind kKinds[] = {
     icon<boss::BossActivity>(Icon::bossActivity, u"bossActivity", &makeBoss),
     icon<KuafuActivity>(Icon::kuafuActivity, u"kuafuActivity"),
     icon<WorldActivity>(Icon::activity, u"activity"),
+    icon<goldenBoat::GoldenBoat>(Icon::goldenBoat, u"_goldenBoat"),
+    // Never asked to show: visible from its making until the purchase hides it.
+    {Icon::sellEquip, u"sellEquip", &makePlain<SellEquipActivity>, nullptr, &hideAs<SellEquipActivity>},
     icon<guildBattle::GuildBattle>(Icon::guildBattle, u"guildBattle", &makeGuildBattle),
     icon<guildBattle::GuildBattleBid>(Icon::guildBattleBid, u"guildBattleBid", &makeGuildBattleBid),
     icon<qq::QQNewGift>(Icon::qqNewGift, u"qqNewGift", &makePlain<qq::QQNewGift>),
@@ -148,6 +153,12 @@ bool assistantDue(const MainVO&) {
     return vo && vo->roleActivityVO();
 }
 
+// The golden equipment once the golden ship is bought or owned, until the equipment is bought.
+bool goldEquipDue(const MainVO& m) {
+    const auto& locator = model::MainModelLocator::getInstance();
+    return m.role()->level < 50 && !locator->is_goldequip_exists && locator->is_goldship_exists;
+}
+
 bool qqDue(const MainVO&) { return common::CommonNew::is_QQ() && model::MainModelLocator::getInstance()->qq; }
 
 // The creation steps: the field and its gate, in step order.
@@ -162,6 +173,8 @@ const Step kSteps[] = {
     {Icon::activity, [](const MainVO& m) { return bool(m.currentWorldGameSimpleVO()); }},
     {Icon::onLineGift, &giftDue},
     {Icon::onLineGift2, &giftDue},
+    {Icon::goldenBoat, [](const MainVO& m) { return m.role()->level < 50 && bool(m.goldenBoatWorldGameSimpleVO()); }},
+    {Icon::sellEquip, &goldEquipDue},
     {Icon::guildBattle, [](const MainVO& m) { return bool(m.guildWorldGameSimpleVO()); }},
     {Icon::guildBattleBid, [](const MainVO& m) { return bool(m.guildBidWorldGameSimpleVO()); }},
     {Icon::qqNewGift, &qqDue},
