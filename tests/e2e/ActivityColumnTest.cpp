@@ -40,15 +40,10 @@ class ActivityColumnRoadTest : public BundledClientFixture {};
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
 TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsCount) {
-    // The replies' times from the client's manual clock at the start, so the scripted games run
-    // for about an hour on the client's clock.
-    auto options = bundledServer();
-    const double startedAt = clock().wallNow();
-    options.wallClockMs = [startedAt] { return startedAt; };
-    LocalServer server(options);
+    LocalServer server(bundledServerOnTestClock());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto form = game::module::gameUI::FCMView::existing();
     EXPECT_FALSE(form && form->stage()) << "no anti-addiction form on a bare HUD";

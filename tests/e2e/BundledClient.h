@@ -93,6 +93,19 @@ protected:
         o.loginSignKey = testsupport::kBundledSignKey;
         return o;
     }
+    // The bundled servers' settings with the replies' times ("${now}", "${nowSeconds+N}") taken
+    // from the test's manual clock as it stands now, so the scripted world games run for their
+    // hour on the client's clock.
+    testsupport::LocalServer::Options bundledServerOnTestClock() {
+        auto o = bundledServer();
+        const double startedAt = clock().wallNow();
+        o.wallClockMs = [startedAt] { return startedAt; };
+        return o;
+    }
+    // The HUD of the started client, or null.
+    static rt::Ref<game::module::gameUI::GameUI> hudView() {
+        return rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    }
     // Starts the client on the bundled content against the server and runs the start-up to its
     // last step; adjust changes the settings before the start.
     std::unique_ptr<client::Launch> start(const testsupport::LocalServer& server,

@@ -44,13 +44,10 @@ bool ownsShip(std::uint32_t id) {
 }
 
 TEST_F(GoldenBoatRoadTest, TheOfferIsBoughtFromTheColumnAndTheEquipmentSaleFollows) {
-    auto options = bundledServer();
-    const double startedAt = clock().wallNow();
-    options.wallClockMs = [startedAt] { return startedAt; };
-    LocalServer server(options);
+    LocalServer server(bundledServerOnTestClock());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto form = game::module::gameUI::FCMView::existing();
     EXPECT_FALSE(form && form->stage()) << "no anti-addiction form on a bare HUD";

@@ -47,14 +47,10 @@ class HarbourWarSceneTest : public BundledClientFixture {};
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
 TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEnlistsOnTheChosenHarbour) {
-    // The replies' times from the client's manual clock at the start.
-    auto options = bundledServer();
-    const double startedAt = clock().wallNow();
-    options.wallClockMs = [startedAt] { return startedAt; };
-    LocalServer server(options);
+    LocalServer server(bundledServerOnTestClock());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto& model = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(model->warParticipateWorldGameSimpleVO()) << "the login carries the participation phase";
