@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "KuafuBracketFixture.h"
+#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/effects/ASStyle.h"
@@ -189,6 +190,18 @@ TEST_F(KuafuBillboardPanelTest, AReplyWithoutAChampionLeavesTheChampionAsItWas) 
     EXPECT_FALSE(p->championitem->visible());
     EXPECT_EQ(frames(p, 3), (std::vector<int>{3, 3}));
     EXPECT_EQ(shownButtons(p), (Lines{"3_1", "3_2"}));
+}
+
+TEST_F(KuafuBillboardPanelTest, TheHelpButtonShowsTheRules) {
+    step(3);
+    const auto p = open(reply(sixteen()));
+    input().clickOn(*p->helptip);
+    rt::Ref<game::components::Alert> alert;
+    for (int i = 0; i < ui->topLayer->numChildren(); ++i)
+        if (auto a = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i))) alert = a;
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message().toUtf8(), "[3400034]");
+    EXPECT_EQ(alert->styleName().toUtf8(), "alert1");
 }
 
 TEST_F(KuafuBillboardPanelTest, TheCountDownText) {

@@ -28,6 +28,8 @@ protected:
         WindowFixture::SetUp();
         setStyle("singlePanel3", R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
             "topTitle": {"view": "font.panel.Title"}, "closeBtn": {"view": "win.Close", "property": {}, "paddingRight": 10, "paddingTop": 6}})");
+        setStyle("alert1", R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
+            "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 180})");
         defineSymbols(R"([{"name": "ui_kuafu_teamitem", "kind": "MovieClip", "frames": 4, "scripts": {"1": "stop"}, "bounds": [0, 0, 120, 28]},
             {"name": "ui_kuafu_vs", "kind": "BitmapData", "size": [43, 31]},
             {"name": "ui.kuafu.guess", "kind": "MovieClip", "bounds": [0, 0, 24, 24],
