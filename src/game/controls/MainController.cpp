@@ -28,6 +28,7 @@
 #include "game/commands/exchange/ExchangeShopRefreshCommand.h"
 #include "game/commands/fight/GetFightReportCommand.h"
 #include "game/commands/guild/GuildBidCommand.h"
+#include "game/commands/kuafu/KuafuCommands.h"
 #include "game/commands/guild/GuildGetBidInfoCommand.h"
 #include "game/commands/guild/GuildGetGamesCommand.h"
 #include "game/commands/harbor/HarborGetCelebrateCommand.h"
@@ -185,6 +186,16 @@ MainController::MainController() {
     addCommand<commands::war::WarWatchCommand>(events::war::WarWatchEvent::EVENT_ID);
     // The participation icon's request, which opens the war scene.
     addCommand<commands::war::WarParticipateDataCommand>(events::war::WarParticipateDataEvent::EVENT_ID);
+    // The cross-server contest: sign-up, line-up, bracket, results, guesses, reports and a past
+    // bracket (the champion window's requests are on its own channel, KuafuShopController).
+    addCommand<commands::kuafu::KuafuSignUpInfoCommand>(events::kuafu::KuafuSignUpInfoEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuSignUpCommand>(events::kuafu::KuafuSignUpSendEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuResignCommand>(events::kuafu::KuafuResignEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuBillboardCommand>(events::kuafu::KuafuBillboardEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuResultCommand>(events::kuafu::KuafuResultEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuVoteCommand>(events::kuafu::KuafuVoteEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuGetReportCommand>(events::kuafu::KuafuGetReportEvent::EVENT_ID);
+    addCommand<commands::kuafu::KuafuGetHistoryCommand>(events::kuafu::KuafuGetHistoryEvent::EVENT_ID);
 }
 MainController::~MainController() = default;
 

@@ -2,7 +2,7 @@
 
 namespace game::events::kuafu {
 
-RT_DEFINE_CLASS(KuafuBillboardEvent, "game.events.kuafu.KuafuBillboardEvent") {  }
+RT_DEFINE_CLASS(KuafuBillboardEvent, "game.events.kuafu.KuafuBillboardEvent") { }
 
 KuafuBillboardEvent::KuafuBillboardEvent() : MvcEvent(EVENT_ID) {}
 KuafuBillboardEvent::~KuafuBillboardEvent() = default;

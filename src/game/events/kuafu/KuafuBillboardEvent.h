@@ -1,5 +1,5 @@
 #pragma once
-// Asks for the cross-server contest's guessing board ("kuafu/billboard"). So far only dispatched on "main" (the command comes with the cross-server contest).
+// Asks for the cross-server contest's bracket ("kuafu/billboard"). Dispatched on "main".
 #include "game/mvc/control/MvcEvent.h"
 
 namespace game::events::kuafu {
@@ -7,7 +7,7 @@ namespace game::events::kuafu {
 class KuafuBillboardEvent : public mvc::control::MvcEvent {
     RT_CLASS(KuafuBillboardEvent, mvc::control::MvcEvent)
 public:
-    static constexpr const char16_t* EVENT_ID = u"KuafuBillboardEvent";
+    static constexpr const char16_t* EVENT_ID = u"kuafuBillboardEvent";
 
     KuafuBillboardEvent();
     ~KuafuBillboardEvent() override;

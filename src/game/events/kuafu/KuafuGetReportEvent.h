@@ -1,7 +1,6 @@
 #pragma once
-// Asks for a cross-server battle's report by its battle id; its command calls
-// Common::ui()->showFight with the report when the reply arrives. Dispatched on "main" (the
-// command comes with the cross-server contest).
+// Asks for a cross-server contest battle's report by its battle id ("kuafu/get_report"); its
+// command plays the report. Dispatched on "main" (the fight scene's replay of a "_kuafu" id too).
 #include "game/mvc/control/MvcEvent.h"
 
 namespace game::events::kuafu {
@@ -9,7 +8,7 @@ namespace game::events::kuafu {
 class KuafuGetReportEvent : public mvc::control::MvcEvent {
     RT_CLASS(KuafuGetReportEvent, mvc::control::MvcEvent)
 public:
-    static constexpr const char16_t* EVENT_ID = u"KuafuGetReportEvent";
+    static constexpr const char16_t* EVENT_ID = u"kuafuGetReportEvent";
 
     rt::String battle_id = u"";
 

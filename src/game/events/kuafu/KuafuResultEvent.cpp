@@ -2,7 +2,7 @@
 
 namespace game::events::kuafu {
 
-RT_DEFINE_CLASS(KuafuResultEvent, "game.events.kuafu.KuafuResultEvent") {  }
+RT_DEFINE_CLASS(KuafuResultEvent, "game.events.kuafu.KuafuResultEvent") { }
 
 KuafuResultEvent::KuafuResultEvent() : MvcEvent(EVENT_ID) {}
 KuafuResultEvent::~KuafuResultEvent() = default;

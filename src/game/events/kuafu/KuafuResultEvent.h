@@ -1,5 +1,5 @@
 #pragma once
-// Asks for the cross-server contest's results board ("kuafu/result"). So far only dispatched on "main" (the command comes with the cross-server contest).
+// Asks for the cross-server contest's final bracket ("kuafu/result"). Dispatched on "main".
 #include "game/mvc/control/MvcEvent.h"
 
 namespace game::events::kuafu {
@@ -7,7 +7,7 @@ namespace game::events::kuafu {
 class KuafuResultEvent : public mvc::control::MvcEvent {
     RT_CLASS(KuafuResultEvent, mvc::control::MvcEvent)
 public:
-    static constexpr const char16_t* EVENT_ID = u"KuafuResultEvent";
+    static constexpr const char16_t* EVENT_ID = u"kuafuResultEvent";
 
     KuafuResultEvent();
     ~KuafuResultEvent() override;

@@ -2,7 +2,7 @@
 
 namespace game::events::kuafu {
 
-RT_DEFINE_CLASS(KuafuSignUpInfoEvent, "game.events.kuafu.KuafuSignUpInfoEvent") { c.var(u"game_id", &KuafuSignUpInfoEvent::game_id); }
+RT_DEFINE_CLASS(KuafuSignUpInfoEvent, "game.events.kuafu.KuafuSignUpInfoEvent") { c.hiddenVar(u"game_id", &KuafuSignUpInfoEvent::game_id); }
 
 KuafuSignUpInfoEvent::KuafuSignUpInfoEvent(const rt::String& game_id) : MvcEvent(EVENT_ID), game_id(game_id) {}
 KuafuSignUpInfoEvent::~KuafuSignUpInfoEvent() = default;

@@ -1,5 +1,8 @@
 #pragma once
-// The bracket's guesses, [{round, sid}], for "kuafu/vote". Dispatched on "main".
+// Submits the player's guesses on the cross-server contest's bracket ("kuafu/vote"): votes holds
+// {round, sid} records, sent unchanged. Dispatched on "main".
+#include <cstdint>
+
 #include "game/mvc/control/MvcEvent.h"
 #include "rt/Array.h"
 
@@ -10,7 +13,7 @@ class KuafuVoteEvent : public mvc::control::MvcEvent {
 public:
     static constexpr const char16_t* EVENT_ID = u"kuafuVoteEvent";
 
-    rt::Ref<rt::Array> votes;
+    rt::Ref<rt::Array> votes = rt::make<rt::Array>();
 
     explicit KuafuVoteEvent(const rt::Ref<rt::Array>& votes = nullptr);
     ~KuafuVoteEvent() override;

@@ -16,6 +16,10 @@ public:
     explicit KuafuShop(Token);
     ~KuafuShop() override;
     static rt::Ref<KuafuShop> instance() { return getInstance(); }
+
+    void setChampionPoint(std::int32_t value) override { championPoint = value; }
+    // The points last handed to the window.
+    std::int32_t championPoint = 0;
 };
 
 }  // namespace game::module::kuafushop

@@ -5,7 +5,8 @@
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
-#include "game/vo/arena/KuafuRankVo.h"
+#include "game/vo/kuafu/KuaFuGetSignupVo.h"
+#include "game/vo/kuafu/KuafuRankVo.h"
 #include "game/vo/church/ChurchVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
@@ -168,8 +169,8 @@ rt::Ref<utils::HashMap> MainVO::getShipSimpledHashMap(const rt::Value& value) co
 rt::Ref<utils::HashMap> MainVO::getEquipmentsHashMap(const rt::Value& value) const {
     return mapOf<fleet::EquipmentRoleSimpleVO>(value);
 }
-rt::Ref<utils::HashMap> MainVO::getkuafuRankHashMap(const rt::Value& value) const { return mapOf<arena::KuafuRankVo>(value); }
-rt::Ref<utils::HashMap> MainVO::getkuafuVoteHashMap(const rt::Value& value) const { return mapOf<arena::KuafuRankVo>(value); }
+rt::Ref<utils::HashMap> MainVO::getkuafuRankHashMap(const rt::Value& value) const { return mapOf<kuafu::KuafuRankVo>(value); }
+rt::Ref<utils::HashMap> MainVO::getkuafuVoteHashMap(const rt::Value& value) const { return mapOf<kuafu::KuafuRankVo>(value); }
 
 rt::Ref<rt::Array> MainVO::getSelectSkillsList(const rt::Value& value, const rt::String&) const {
     auto out = rt::make<rt::Array>();

@@ -54,6 +54,9 @@ class ResultVO;
 namespace game::vo::church {
 class ChurchVO;
 }
+namespace game::vo::kuafu {
+class KuaFuGetSignupVo;
+}
 
 namespace game::vo::main {
 
@@ -136,7 +139,9 @@ public:
     rt::Ref<uncharted::UnchartedSimpleVO> uncharted;
     rt::Ref<common::ResultVO> unchartedResult;
     rt::Ref<common::ResultVO> unchartedBonusMin;
-    rt::Value interServerSignUpSimpleVO = rt::null;
+    // The contest: the sign-up state ("kuafu/get"), the bracket's match list ("kuafu/billboard")
+    // and the champion points ("kuafu/get_shops", "kuafu/exchange").
+    rt::Ref<kuafu::KuaFuGetSignupVo> interServerSignUpSimpleVO;
     rt::String historyTitle;
     rt::Value kuafuGuessVo = rt::null;
     std::int32_t championPoint = 0;

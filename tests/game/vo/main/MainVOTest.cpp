@@ -5,7 +5,7 @@
 
 #include "game/model/ModelStaticSource.h"
 #include "game/utils/HashMap.h"
-#include "game/vo/arena/KuafuRankVo.h"
+#include "game/vo/kuafu/KuafuRankVo.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "game/vo/main/CartsSimpleVO.h"
@@ -123,7 +123,7 @@ TEST(MainVOTest, ContestHistoriesBecomeOrderedMaps) {
     }
     auto ranks = main.getkuafuRankHashMap(json("[{\"rank\":1},{\"rank\":2}]"));
     ASSERT_EQ(ranks->length(), 2);
-    EXPECT_TRUE(ranks->getValueByIndex(1).as<game::vo::arena::KuafuRankVo>());
+    EXPECT_TRUE(ranks->getValueByIndex(1).as<game::vo::kuafu::KuafuRankVo>());
 }
 
 class PeerageChestTest : public ManualClockFixture {};

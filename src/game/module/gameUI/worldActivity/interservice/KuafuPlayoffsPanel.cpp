@@ -1,11 +1,53 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuPlayoffsPanel.h"
 
+#include "game/common/Common.h"
+#include "game/common/Constants.h"
+#include "game/common/Lang.h"
+#include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/display/GameTextField.h"
+#include "game/model/MainModelLocator.h"
+#include "game/ui/Layout.h"
+#include "game/utils/OpenedRecord.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/Timing.h"
+
 namespace game::module::gameUI::worldActivity::interservice {
 
-RT_DEFINE_CLASS(KuafuPlayoffsPanel, "game.module.gameUI.worldActivity.interservice.KuafuPlayoffsPanel") {}
+RT_DEFINE_CLASS(KuafuPlayoffsPanel, "game.module.gameUI.worldActivity.interservice.KuafuPlayoffsPanel") {
+    c.var(u"introText", &KuafuPlayoffsPanel::introText).var(u"cooldownText", &KuafuPlayoffsPanel::cooldownText);
+}
 
-KuafuPlayoffsPanel::KuafuPlayoffsPanel(Token) {}
+void KuafuPlayoffsPanel::showPanel(const rt::Value& value) {
+    utils::openedRecord<KuafuPlayoffsPanel>().push_back(value);
+    open<KuafuPlayoffsPanel>(value);
+}
 
-void KuafuPlayoffsPanel::showPanel(const rt::Value& value) { getInstance()->_shown.push_back(value); }
+const std::vector<rt::Value>& KuafuPlayoffsPanel::shown() { return utils::openedRecord<KuafuPlayoffsPanel>(); }
+
+KuafuPlayoffsPanel::KuafuPlayoffsPanel(Token)
+    : SinglePanel1(common::lang(u"3400015"), common::WindowName::KUAFU_PLAYOFF_VIEW, 500, 350, u"singlePanel2") {}
+
+void KuafuPlayoffsPanel::onCreated(Token) {
+    using ui::Layout;
+    _main = model::MainModelLocator::getInstance()->main;
+    Layout::of(common::Constants::UIC_KUAFU(), u"playoffs").build(*this, *this, {Layout::Kind::Text, Layout::Kind::StaticText});
+    for (auto* f : {&introText, &cooldownText})
+        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
+}
+
+KuafuPlayoffsPanel::~KuafuPlayoffsPanel() = default;
+
+void KuafuPlayoffsPanel::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
+}
+
+void KuafuPlayoffsPanel::startup() {
+    SinglePanel1::startup();
+    startdata = rt::getTimer();
+    introText->setHtmlText(common::lang(u"3400033"));
+}
+
+void KuafuPlayoffsPanel::reset() { SinglePanel1::reset(); }
 
 }  // namespace game::module::gameUI::worldActivity::interservice

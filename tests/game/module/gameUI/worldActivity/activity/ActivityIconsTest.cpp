@@ -194,12 +194,12 @@ TEST_F(ActivityIconsTest, TheContestActsByItsStep) {
         const char* closed;  // and while not open
     };
     const Case cases[] = {
-        {1, "SignUp", "KuafuSignUpInfoEvent", "notice"}, {2, "Playoffs", "panel", "notice"},
-        {3, "Prep16", "KuafuBillboardEvent", "notice"},   {4, "M16", "notice", "notice"},
-        {5, "Prep8", "KuafuBillboardEvent", "notice"},    {6, "M8", "notice", "notice"},
-        {7, "Prep4", "KuafuBillboardEvent", "notice"},    {8, "M4", "notice", "notice"},
-        {9, "PrepF", "KuafuBillboardEvent", "notice"},    {10, "MF", "notice", "notice"},
-        {11, "Board", "KuafuResultEvent", "KuafuResultEvent"}, {0, "", "", ""},
+        {1, "SignUp", "kuafuSignUpInfoEvent", "notice"}, {2, "Playoffs", "panel", "notice"},
+        {3, "Prep16", "kuafuBillboardEvent", "notice"},   {4, "M16", "notice", "notice"},
+        {5, "Prep8", "kuafuBillboardEvent", "notice"},    {6, "M8", "notice", "notice"},
+        {7, "Prep4", "kuafuBillboardEvent", "notice"},    {8, "M4", "notice", "notice"},
+        {9, "PrepF", "kuafuBillboardEvent", "notice"},    {10, "MF", "notice", "notice"},
+        {11, "Board", "kuafuResultEvent", "kuafuResultEvent"}, {0, "", "", ""},
     };
     testsupport::FeedbackLog feedback;
     for (const auto& c : cases) {
@@ -214,12 +214,12 @@ TEST_F(ActivityIconsTest, TheContestActsByItsStep) {
             icon->show();
             EXPECT_EQ(html(icon->titleText), std::string("Title\n<font color='#5ce44e '>") + c.name + "</font>");
             sent.clear();
-            const auto panels = Panel::getInstance()->shown().size();
+            const auto panels = Panel::shown().size();
             const auto notices = feedback.lines.size();
             fire(icon->activity, rt::MouseEvent::CLICK);
             advance(5000);
             const std::string expected = open ? c.open : c.closed;
-            std::string got = !sent.empty() ? sent[0] : Panel::getInstance()->shown().size() > panels ? "panel"
+            std::string got = !sent.empty() ? sent[0] : Panel::shown().size() > panels ? "panel"
                               : feedback.lines.size() > notices && feedback.lines.back().find("[3400030]") != std::string::npos ? "notice"
                                                                                                                       : "";
             EXPECT_EQ(got, expected);

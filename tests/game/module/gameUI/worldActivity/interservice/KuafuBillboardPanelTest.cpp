@@ -254,18 +254,16 @@ TEST_F(KuafuBillboardPanelTest, TheOwnPairingIsFoundInTheRoundBeingGuessed) {
     auto p = open(reply(teams));
     EXPECT_TRUE(p->myteamBtn->enabled()) << "the player's team is slot 6 of round 1";
     input().clickOn(*p->myteamBtn);
-    ASSERT_EQ(KuafuMyTeamPanel::shown().size(), 1u);
-    const auto pairing = KuafuMyTeamPanel::shown()[0];
-    EXPECT_EQ(rt::toInt32(rt::getProperty(rt::getProperty(pairing, u"myteam"), u"sid")), 11);
-    EXPECT_EQ(rt::toInt32(rt::getProperty(rt::getProperty(pairing, u"otherteam"), u"sid")), 9) << "the team of slot 5";
+    EXPECT_EQ(pairingNames(), "N11#S11:x vs N9#S9:x") << "the opponent is the team of slot 5";
+    game::module::gameUI::worldActivity::interservice::KuafuMyTeamPanel::existing()->closePanel();
+    advance(400);
 
     // A reply without the player's team keeps the button and the pairing.
     for (auto& t : teams) t.uid = "";
     p = open(reply(teams));
     EXPECT_TRUE(p->myteamBtn->enabled());
     input().clickOn(*p->myteamBtn);
-    ASSERT_EQ(KuafuMyTeamPanel::shown().size(), 2u);
-    EXPECT_EQ(rt::toInt32(rt::getProperty(rt::getProperty(KuafuMyTeamPanel::shown()[1], u"otherteam"), u"sid")), 9);
+    EXPECT_EQ(pairingNames(), "N11#S11:x vs N9#S9:x");
 }
 
 TEST_F(KuafuBillboardPanelTest, ANameIsTheNicknameAndTheServerTitleBeforeItsFirstColon) {

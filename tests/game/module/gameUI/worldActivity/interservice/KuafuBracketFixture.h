@@ -3,12 +3,19 @@
 // frames, the versus image, the guess button with a body "bg" under its mark "g", the help
 // button), the panel style, a billboard layout, the texts by id in brackets ("[3400019]", the
 // step names of "3400028" as S0 to S6), the player "me" and the contest's record at a step;
-// replies are made from a compact list of teams.
+// replies are made from a compact list of teams. The panels the bracket opens (the contestant's
+// profile, the own pairing) show the names they were given.
 #include <string>
 #include <vector>
 
 #include "../../../WindowFixture.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/OpenerFakes.h"
+#include "support/Json.h"
+#include "game/display/GameTextField.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuMyTeamPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuUserInfoPanel.h"
 #include "game/events/kuafu/KuafuGetReportEvent.h"
 #include "game/events/kuafu/KuafuVoteEvent.h"
 #include "game/model/MainModelLocator.h"
@@ -48,7 +55,13 @@ protected:
             <text style="gameTextField" name="lefttimetxt" property='{"x":560,"y":548,"width":100,"height":20}'/>
             <button name="submitbtn" labelID="3400021" property='{"x":740,"y":542}'/>
             <button name="myteamBtn" labelID="3400022" property='{"x":840,"y":542}'/>
-            <roleHead property='{"x":440,"y":380}'/></billboard></Kuafu>)");
+            <roleHead property='{"x":440,"y":380}'/></billboard>
+            <uesrinfopanel><text name="nickNameText"/><text name="levelText"/><text name="designationText"/><text name="forceText"/><text name="guildtitleText"/><text name="tagText"/><text name="serverText"/><displayObject view="ui_kuafu_help" name="copyBtn"/></uesrinfopanel><myteamitem><text name="pname"/></myteamitem></Kuafu>)");
+        // The profile's tables: none of the achievements or peerages.
+        auto res = rt::make<testsupport::QueueRecorder>();
+        res->json[u"TaskStaticData"] = testsupport::json("[]");
+        res->json[u"PeeragesStaticData"] = testsupport::json("[]");
+        game::common::CommonNew::res() = res;
         auto me = rt::make<game::vo::main::RoleVO>();
         me->uid = u"me";
         main()->role(me);
@@ -102,6 +115,24 @@ protected:
         for (const auto& t : teams) match += (match.empty() ? "" : ",") + entry(t);
         return rt::JSON::parse(rt::String::fromUtf8("{\"match\":[" + match + "]," + (votes.empty() ? "" : "\"votes\":" + votes + ",") +
                                                     "\"left_seconds\":" + std::to_string(left) + ",\"score\":" + std::to_string(score) + "}"));
+    }
+
+    // The nickname the contestant's profile shows ("" while it is not shown).
+    static std::string profileName() {
+        using game::module::gameUI::worldActivity::interservice::KuafuUserInfoPanel;
+        const auto p = KuafuUserInfoPanel::exists() ? KuafuUserInfoPanel::existing() : nullptr;
+        return p && p->isShow() && p->nickNameText ? p->nickNameText->text().toUtf8() : "";
+    }
+    // The names on the own pairing's two cards ("" while it is not shown).
+    static std::string pairingNames() {
+        using game::module::gameUI::worldActivity::interservice::KuafuMyTeamPanel;
+        const auto p = KuafuMyTeamPanel::exists() ? KuafuMyTeamPanel::existing() : nullptr;
+        if (!p || !p->isShow()) return "";
+        const auto name = [](const rt::Ref<rt::Sprite>& card) {
+            const auto t = card ? rt::as<game::display::GameTextField>(card->getChildByName(u"pname")) : nullptr;
+            return t ? t->text().toUtf8() : std::string("?");
+        };
+        return name(p->leftteam) + " vs " + name(p->rightteam);
     }
 
     std::vector<std::string> sent;

@@ -24,7 +24,7 @@ TEST_F(KuafuMarkersTest, ATeamMarkerShowsItsStateAndOpensTheContestantOfItsSlot)
     EXPECT_EQ(marker->teamBg()->currentFrame(), 4) << "a new marker is an empty slot";
     EXPECT_EQ(marker->nameTxt()->htmlText().toUtf8(), "");
     input().clickOn(*marker->nameTxt());
-    EXPECT_TRUE(KuafuUserInfoPanel::shown().empty()) << "no name, nothing to click";
+    EXPECT_EQ(profileName(), "") << "no name, nothing to click";
 
     marker->setColor();
     EXPECT_EQ(marker->teamBg()->currentFrame(), 1);
@@ -35,17 +35,17 @@ TEST_F(KuafuMarkersTest, ATeamMarkerShowsItsStateAndOpensTheContestantOfItsSlot)
     EXPECT_EQ(marker->nameTxt()->htmlText().toUtf8(), "<a href='event:#'>&lt;b&gt;Ann&lt;/b&gt;#S&amp;1</a>")
         << "the name is shown as written, inside the link";
     input().clickOn(*marker->nameTxt());
-    EXPECT_TRUE(KuafuUserInfoPanel::shown().empty()) << "a slot without its entry's role";
+    EXPECT_EQ(profileName(), "") << "a slot without its entry's role";
 
     marker->data(rt::JSON::parse(R"({"round": 0, "role": {"sid": 5, "nickname": "Ann"}})"));
     input().clickOn(*marker->nameTxt());
-    ASSERT_EQ(KuafuUserInfoPanel::shown().size(), 1u);
-    EXPECT_EQ(rt::toString(rt::getProperty(KuafuUserInfoPanel::shown()[0], u"nickname")).toUtf8(), "Ann");
-    EXPECT_EQ(rt::toInt32(rt::getProperty(KuafuUserInfoPanel::shown()[0], u"sid")), 5) << "the role itself";
+    EXPECT_EQ(profileName(), "Ann") << "the slot's role";
+    KuafuUserInfoPanel::existing()->closePanel();
+    advance(400);
 
     marker->data(rt::JSON::parse(R"({"round": 0, "role": null})"));
     input().clickOn(*marker->nameTxt());
-    EXPECT_EQ(KuafuUserInfoPanel::shown().size(), 1u) << "a null role opens nothing";
+    EXPECT_EQ(profileName(), "") << "a null role opens nothing";
 }
 
 TEST_F(KuafuMarkersTest, AReportMarkerLinksItsReportOnceItHasOne) {
