@@ -487,7 +487,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         // Windows, panels and animations.
         {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
         {"@@kufu@@", {"ui:showKuafuShop:kuafuChampionShopTab", "res:load"}},
-        {"@@kuaf@@", {"slot:feedback:error id_3400030|", "KuafuBillboardPanel:shown", "topLayer:game.module.gameUI.worldActivity.interservice::KuafuBillboardPanel"}},
+        {"@@kuaf@@", {"slot:feedback:error id_3400030|", "KuafuBillboardPanel:shown"}},
         {"@@qdly@@", {"QQDailyGiftPanel:shown"}},
         {"@@qnew@@", {"QQNewGiftPanel:shown"}},
         {"@@shop@@", {"ShopPanel:shown"}},

@@ -175,6 +175,12 @@ void KuafuBillboardPanel::setGuessBtn() {
 }
 
 void KuafuBillboardPanel::setValue(const rt::Value& value) {
+    _endedFilling = false;
+    _filling = true;
+    struct Done {
+        bool& filling;
+        ~Done() { filling = false; }
+    } done{_filling};
     SinglePanel1::setValue(value);
     myVotes.clear();
     if (value.isNullish()) return notice(u"3400030");
@@ -321,6 +327,7 @@ rt::String KuafuBillboardPanel::convertStringToDate(std::int32_t s) {
     if (s < 1) {
         _timers.cancel(_out);
         _out = 0;
+        if (_filling) _endedFilling = true;
         closePanel();
         return u"00:00:00";
     }
@@ -330,6 +337,11 @@ rt::String KuafuBillboardPanel::convertStringToDate(std::int32_t s) {
 }
 
 void KuafuBillboardPanel::startup() { SinglePanel1::startup(); }
+
+void KuafuBillboardPanel::addToLayer() {
+    if (_endedFilling) return;
+    KuafuBracketPanel::addToLayer();
+}
 
 void KuafuBillboardPanel::reset() {
     SinglePanel1::reset();

@@ -11,7 +11,8 @@
 // clicked since the panel was opened.
 //
 // The count-down recomputes the seconds left from the runtime clock every 500 ms, so late ticks
-// do not drift; at zero it shows "00:00:00" and closes the panel. At most one runs: a second
+// do not drift; at zero it shows "00:00:00" and closes the panel (a reply whose step has no
+// second left leaves the panel closed). At most one runs: a second
 // reply, a close and the panel's end stop it.
 //
 // Without a value, or without the contest's record, the panel shows "3400030" and keeps what it
@@ -60,6 +61,8 @@ protected:
     void startup() override;
     void reset() override;
     void onGuess(const rt::Ref<rt::MovieClip>& button) override;
+    // Not when the step ended while the reply was drawn: the panel stays closed.
+    void addToLayer() override;
 
 private:
     void showInfoPanel();
@@ -77,6 +80,8 @@ private:
     // The partner of button (its pair's other button); null when there is none.
     rt::Ref<rt::MovieClip> partnerOf(const rt::Ref<rt::MovieClip>& button) const;
 
+    bool _filling = false;      // in setValue
+    bool _endedFilling = false;  // the count-down closed the panel in setValue
     rt::Timers _timers;
     rt::Connections _listeners;  // the last member: it goes first
 };

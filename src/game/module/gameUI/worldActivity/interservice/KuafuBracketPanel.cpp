@@ -1,6 +1,8 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuBracketPanel.h"
 
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
@@ -57,6 +59,10 @@ KuafuBracketPanel::KuafuBracketPanel()
 }
 
 KuafuBracketPanel::~KuafuBracketPanel() { _guessListeners.clear(); }
+
+void KuafuBracketPanel::addToLayer() {
+    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
+}
 
 rt::String KuafuBracketPanel::teamName(const rt::Value& role) {
     auto server = textOf(role, u"server_title");

@@ -18,7 +18,8 @@
 // report id, read from the pair's first entry), role (sid, uid, nickname, server_title; null
 // leaves the slot unnamed). Entries fill their round's slots in reply order; more than a
 // round's slots are ignored. A name is the nickname, "#" and the server title before its first
-// ":".
+// ":". Both panels open on the panel layer (view 3), where the contestant's profile and the own
+// pairing they open come above them.
 #include <map>
 #include <vector>
 
@@ -115,6 +116,8 @@ protected:
     void showChampion(const std::vector<rt::Value>* votes);
     // Called by a click on a guess button.
     virtual void onGuess(const rt::Ref<rt::MovieClip>&) {}
+    // On the panel layer, under the profile and pairing panels it opens.
+    void addToLayer() override;
 
     ui::Layout config;
 

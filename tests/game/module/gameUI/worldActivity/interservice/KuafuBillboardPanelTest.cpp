@@ -192,6 +192,18 @@ TEST_F(KuafuBillboardPanelTest, AReplyWithoutAChampionLeavesTheChampionAsItWas) 
     EXPECT_EQ(shownButtons(p), (Lines{"3_1", "3_2"}));
 }
 
+TEST_F(KuafuBillboardPanelTest, AContestantsNameOpensTheProfileAboveTheBracket) {
+    step(3);
+    const auto p = open(reply(sixteen()));
+    input().clickOn(*p->teamTxt(0)[4]->nameTxt());
+    advance(400);
+    EXPECT_EQ(profileName(), "N5");
+    const auto profile = game::module::gameUI::worldActivity::interservice::KuafuUserInfoPanel::existing();
+    ASSERT_TRUE(p->parent() && profile->parent());
+    EXPECT_EQ(p->parent().get(), profile->parent().get()) << "both on the panel layer";
+    EXPECT_GT(p->parent()->getChildIndex(profile), p->parent()->getChildIndex(p)) << "the profile above the bracket";
+}
+
 TEST_F(KuafuBillboardPanelTest, TheHelpButtonShowsTheRules) {
     step(3);
     const auto p = open(reply(sixteen()));
