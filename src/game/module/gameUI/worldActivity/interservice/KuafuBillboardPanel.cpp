@@ -187,6 +187,9 @@ void KuafuBillboardPanel::setValue(const rt::Value& value) {
     const auto record = _main ? _main->interServerGameSimpleVO() : nullptr;
     // Without the contest's record no step can be read: the bracket stays as it was.
     if (!record) return notice(u"3400030");
+    // A new reply ends the count-down of the last one, whatever its step.
+    _timers.cancel(_out);
+    _out = 0;
     showInfoPanel();
     if (scoreTxt) scoreTxt->setHtmlText(intText(rt::getProperty(value, u"score")));
     myVotes = valuesOf(rt::getProperty(value, u"votes"));
@@ -199,8 +202,6 @@ void KuafuBillboardPanel::setValue(const rt::Value& value) {
     if (gs > 0) {
         kuafuGetMyTeam(teamData(gs - 1));
         if (lefttimetxt) lefttimetxt->setVisible(true);
-        _timers.cancel(_out);
-        _out = 0;
         totalsec = rt::toInt32(rt::getProperty(value, u"left_seconds"));
         startdata = rt::getTimer();
         const auto first = convertStringToDate(totalsec);

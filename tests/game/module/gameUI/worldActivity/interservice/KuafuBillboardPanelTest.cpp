@@ -240,6 +240,12 @@ TEST_F(KuafuBillboardPanelTest, TheCountDownClosesThePanelAtZeroAndRunsOnceAtATi
     EXPECT_EQ(p->lefttimetxt->text().toUtf8(), "00:01:40") << "the first count-down stopped with the second reply";
     advance(2000);
     EXPECT_EQ(p->lefttimetxt->text().toUtf8(), "00:01:38");
+    step(11);
+    open(reply(sixteen(), "[]", 100));
+    EXPECT_EQ(p->_out, 0u) << "the results step's reply ends the count-down";
+    advance(1000);
+    EXPECT_EQ(p->lefttimetxt->text().toUtf8(), "00:01:38") << "its last text stays";
+    step(3);
     open(reply(sixteen(), "[]", 2));
     advance(1600);
     EXPECT_EQ(p->lefttimetxt->text().toUtf8(), "00:00:00");
