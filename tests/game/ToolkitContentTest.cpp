@@ -252,6 +252,12 @@
 #include "game/module/gameUI/worldActivity/qq/QQNewGift.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
 #include "support/QQFixture.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "rt/MovieClip.h"
 
 namespace {
 
@@ -1724,6 +1730,40 @@ TEST_F(ToolkitContentTest, GoldenBoatIconsAndPanelsFromTheBundledLayout) {
                                 line.find("equipmentsStaticData") != std::string::npos;
         if (!itemTables) ADD_FAILURE() << line;
     }
+    EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
+}
+
+}  // namespace
+
+// ---- The contest bracket of the bundled layout ----
+
+namespace {
+
+TEST_F(ToolkitContentTest, ContestBracketPanelsFromTheBundledLayout) {
+    using namespace game::module::gameUI::worldActivity::interservice;
+    ASSERT_NO_FATAL_FAILURE(startUpWithEnglishTexts());
+    game::common::Constants::UIC_KUAFU() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Kuafu.xml"));
+    setStageSize(1000, 600);
+    auto record = rt::make<game::vo::main::WorldGameVO>();
+    record->level = 3;
+    record->info = rt::make<game::vo::assistent::AssistentGameSimpleVO>();
+    game::model::MainModelLocator::getInstance()->main->interServerGameSimpleVO(record);
+    const std::size_t setUpLogs = logs().size();
+    KuafuBillboardPanel::showPanel(rt::JSON::parse(R"({"match": [{"round": 0, "role": {"sid": 1, "nickname": "Ann", "server_title": "S1"}}],
+        "votes": [], "left_seconds": 60, "score": 0})"));
+    const auto board = KuafuBillboardPanel::existing();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->submitbtn && board->myteamBtn && board->activityTimeTxt && board->activityInfoTxt && board->lefttimetxt &&
+                board->guesstip && board->scoreTxt && board->helptip && board->championbg);
+    EXPECT_EQ(board->submitbtn->label(), u"Submit");
+    ASSERT_TRUE(board->guessBtn(u"0_1"));
+    EXPECT_TRUE(board->guessBtn(u"0_1")->getChildByName(u"g")) << "the guess skin's mark";
+    EXPECT_EQ(board->teamTxt(0)[0]->teamBg()->totalFrames(), 4);
+    EXPECT_EQ(board->lefttimetxt->text(), u"00:01:00");
+    KuafuViewMatchPanel::showPanel(rt::JSON::parse(R"({"match": []})"));
+    EXPECT_TRUE(KuafuViewMatchPanel::existing());
+    for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
 }
 

@@ -226,6 +226,8 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         defineSymbols(R"([{"name": "gameUI.view.TaskOver", "kind": "MovieClip", "frames": 30}])");
+        // The contest bracket's frame.
+        setStyle("singlePanel3", rt::JSON::stringifyUtf8(config->getStyle(u"singlePanel2")));
         auto giftDay = rt::make<GiftDayConfig>();
         giftDay->styles = config->styles;
         giftDay->texts = config->texts;
@@ -317,7 +319,7 @@ protected:
             if (movies->data().isObject() && rt::strictEquals(rt::getProperty(movies->data(), u"is_victory"), rt::Value(true))) out += "|victory";
             return out;
         });
-        effects.log("KuafuBillboardPanel", openings<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
+        effects.log("KuafuBillboardPanel", showing<gameUI::worldActivity::interservice::KuafuBillboardPanel>());
         effects.log("QQDailyGiftPanel", showing<gameUI::QQDailyGiftPanel>());
         effects.log("QQNewGiftPanel", showing<gameUI::QQNewGiftPanel>());
         effects.log("ShopPanel", showing<exchange::ShopPanel>());
@@ -485,7 +487,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         // Windows, panels and animations.
         {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
         {"@@kufu@@", {"ui:showKuafuShop:kuafuChampionShopTab", "res:load"}},
-        {"@@kuaf@@", {"KuafuBillboardPanel:null"}},
+        {"@@kuaf@@", {"slot:feedback:error id_3400030|", "KuafuBillboardPanel:shown"}},
         {"@@qdly@@", {"QQDailyGiftPanel:shown"}},
         {"@@qnew@@", {"QQNewGiftPanel:shown"}},
         {"@@shop@@", {"ShopPanel:shown"}},

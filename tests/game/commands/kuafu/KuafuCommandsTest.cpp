@@ -37,6 +37,7 @@
 #include "game/vo/kuafu/KuaFuGetSignupVo.h"
 #include "game/vo/kuafu/KuafuRankVo.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/WorldGameVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
@@ -78,6 +79,7 @@ protected:
         auto config = rt::make<testsupport::FixtureConfig>();
         game::common::CommonNew::config() = config;
         testsupport::defineWindowSkins(*config);
+        config->styles[u"singlePanel3"] = config->styles[u"singlePanel2"];
         testsupport::defineSymbols(R"([{"name": "t.Btn${up,over,down}", "kind": "MovieClip", "bounds": [0, 0, 60, 24]},
             {"name": "t.Box${up,icon}", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
         config->styles[u"tBtn"] = rt::JSON::parse(u"{\"upSkin\": \"t.Btn$up\", \"overSkin\": \"t.Btn$over\"}");
@@ -231,15 +233,31 @@ TEST_F(KuafuCommandsTest, SeeingTheLineUpShowsTheShipsAndLeavesTheWindowsAndTheS
 
 TEST_F(KuafuCommandsTest, TheBracketOpensOnlyWithMatchesAndTheResultWithAnyMatchKey) {
     using interservice::KuafuBillboardPanel;
-    const auto shown = [] { return KuafuBillboardPanel::getInstance()->shown().size(); };
+    using interservice::KuafuViewMatchPanel;
+    // The bracket reads the contest's step (the results step counts nothing down).
+    auto record = rt::make<game::vo::main::WorldGameVO>();
+    record->level = 11;
+    main()->interServerGameSimpleVO(record);
+    // Whether the panel shows since the last look; it is closed again.
+    const auto opened = [this](auto* panel) {
+        const bool shown = panel && panel->isShow();
+        if (shown) {
+            panel->closePanel();
+            advance(400);
+        }
+        return shown;
+    };
+    const auto board = [] { return KuafuBillboardPanel::exists() ? KuafuBillboardPanel::existing().get() : nullptr; };
+    const auto view = [] { return KuafuViewMatchPanel::exists() ? KuafuViewMatchPanel::existing().get() : nullptr; };
     const std::string two = R"([{"round": 0, "role": {"sid": 1}}, {"round": 0, "role": {"sid": 2}}])";
     onMain(rt::make<KuafuBillboardEvent>(), "kuafu/billboard", reply(R"({"match": )" + two + "}"));
-    ASSERT_EQ(shown(), 1u);
+    ASSERT_TRUE(board());
     auto guess = main()->kuafuGuessVo.as<rt::Array>();
     ASSERT_TRUE(guess);
     EXPECT_EQ(guess->length(), 2u);
-    EXPECT_EQ(rt::JSON::stringifyUtf8(rt::getProperty(KuafuBillboardPanel::getInstance()->shown().back(), u"match")),
-              rt::JSON::stringifyUtf8(main()->kuafuGuessVo));
+    ASSERT_EQ(board()->teamData(0).size(), 2u);
+    EXPECT_TRUE(rt::strictEquals(board()->teamData(0)[1], guess->get(1))) << "the panel draws the model's matches";
+    ASSERT_TRUE(opened(board()));
 
     struct Case {
         std::string reply;
@@ -251,7 +269,7 @@ TEST_F(KuafuCommandsTest, TheBracketOpensOnlyWithMatchesAndTheResultWithAnyMatch
         SCOPED_TRACE(c.reply);
         const auto told = texts().size();
         onMain(rt::make<KuafuBillboardEvent>(), "kuafu/billboard", reply(c.reply));
-        EXPECT_EQ(shown(), 1u);
+        EXPECT_FALSE(opened(board()));
         EXPECT_EQ(main()->kuafuGuessVo.as<rt::Array>().get(), guess.get()) << "the model is unchanged";
         ASSERT_EQ(texts().size(), told + (c.tells ? 1 : 0));
         if (c.tells) {
@@ -259,23 +277,23 @@ TEST_F(KuafuCommandsTest, TheBracketOpensOnlyWithMatchesAndTheResultWithAnyMatch
         }
     }
     onMain(rt::make<KuafuBillboardEvent>(), "kuafu/billboard", failed().raw("match", two));
-    EXPECT_EQ(shown(), 1u);
+    EXPECT_FALSE(opened(board()));
 
     // The result opens with an empty match too, and never touches the model.
     onMain(rt::make<KuafuResultEvent>(), "kuafu/result", reply(R"({"match": []})"));
-    EXPECT_EQ(shown(), 2u);
+    EXPECT_TRUE(opened(board()));
     onMain(rt::make<KuafuResultEvent>(), "kuafu/result", reply(R"({"match": )" + two + "}"));
-    EXPECT_EQ(shown(), 3u);
+    EXPECT_TRUE(opened(board()));
     onMain(rt::make<KuafuResultEvent>(), "kuafu/result", reply(R"({"score": 1})"));
-    EXPECT_EQ(shown(), 3u);
+    EXPECT_FALSE(opened(board()));
     EXPECT_EQ(main()->kuafuGuessVo.as<rt::Array>().get(), guess.get());
 
     // A past contest's bracket goes to the match view.
-    const auto views = interservice::KuafuViewMatchPanel::getInstance()->shown().size();
     onMain(rt::make<KuafuGetHistoryEvent>(2), "kuafu/get_history", reply(R"({"match": []})"));
+    EXPECT_TRUE(opened(view()));
     onMain(rt::make<KuafuGetHistoryEvent>(2), "kuafu/get_history", reply(R"({"score": 1})"));
-    EXPECT_EQ(interservice::KuafuViewMatchPanel::getInstance()->shown().size(), views + 1);
-    EXPECT_EQ(shown(), 3u);
+    EXPECT_FALSE(opened(view()));
+    EXPECT_FALSE(opened(board()));
 }
 
 TEST_F(KuafuCommandsTest, TheHistoriesReplaceTheirListOfContestsOnlyWhenAsked) {

@@ -1,25 +1,31 @@
 #pragma once
-// The match view of a past cross-server contest. So far it records its openings (shown(), the
-// values in order); the view itself comes with the contest's bracket.
-#include <vector>
-
-#include "rt/Reflection.h"
+// The finished bracket of a past contest, read-only, opened with the reply of
+// "kuafu/get_history" (only its `match` is read): the bracket of KuafuBracketPanel with every
+// round's win and loss frames, names, report links and the champion (frame 3), under the title
+// the champion window's glory tab left in MainVO::historyTitle (an empty title keeps the
+// earlier text). No guess buttons, count-down, score, my-team or help: those parts of the
+// layout are hidden. It never reads the running contest's record. Without a value it shows
+// "3400030" and keeps what it showed.
+//
+//   KuafuViewMatchPanel::showPanel(reply);
+#include "game/module/gameUI/worldActivity/interservice/KuafuBracketPanel.h"
 #include "rt/Singleton.h"
-#include "rt/Value.h"
 
 namespace game::module::gameUI::worldActivity::interservice {
 
-class KuafuViewMatchPanel : public rt::Object, public rt::Singleton<KuafuViewMatchPanel> {
-    RT_CLASS(KuafuViewMatchPanel, rt::Object)
+class KuafuViewMatchPanel : public KuafuBracketPanel, public rt::Singleton<KuafuViewMatchPanel> {
+    RT_CLASS(KuafuViewMatchPanel, KuafuBracketPanel)
 public:
-    explicit KuafuViewMatchPanel(Token);
-
-    // Opens the view with a past contest's bracket reply.
     static void showPanel(const rt::Value& value = rt::null);
-    const std::vector<rt::Value>& shown() const { return _shown; }
+    explicit KuafuViewMatchPanel(Token);
+    void onCreated(Token);
+    ~KuafuViewMatchPanel() override;
+
+    void setValue(const rt::Value& value = rt::null) override;
 
 private:
-    std::vector<rt::Value> _shown;
+    void showInfoPanel();
+    void initTeam();
 };
 
 }  // namespace game::module::gameUI::worldActivity::interservice
