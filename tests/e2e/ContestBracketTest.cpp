@@ -41,13 +41,10 @@ class ContestBracketRoadTest : public BundledClientFixture {};
 
 TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted) {
     // The scripted contest step runs for its hour on the client's clock.
-    auto options = bundledServer();
-    const double startedAt = clock().wallNow();
-    options.wallClockMs = [startedAt] { return startedAt; };
-    LocalServer server(options);
+    LocalServer server(bundledServerOnTestClock());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto column = hud->getActivityList();
     ASSERT_TRUE(column);
