@@ -74,8 +74,8 @@ ChampionHistoryTab::ChampionHistoryTab(const char16_t* rankKey, const char16_t* 
 
 ChampionHistoryTab::~ChampionHistoryTab() {
     _shownListeners.clear();
-    if (_bindRanking) _bindRanking->unbind();
-    if (_bindHistory) _bindHistory->unbind();
+    if (_bindRanking) _bindRanking->clear();
+    if (_bindHistory) _bindHistory->clear();
 }
 
 void ChampionHistoryTab::startup() {
