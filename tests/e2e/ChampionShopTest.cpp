@@ -24,6 +24,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
 #include "game/module/kuafushop/ChampionListTab.h"
 #include "game/module/kuafushop/ChampionShopTab.h"
 #include "game/module/kuafushop/KuafuShop.h"
@@ -114,6 +116,17 @@ TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBala
     ASSERT_TRUE(settle([&] { return count(server, "kuafu/get_history") == 1; }));
     EXPECT_EQ(asked, 103);
     mainChannel->removeEventListener(game::events::kuafu::KuafuGetHistoryEvent::EVENT_ID, this, u"e2e");
+
+    // The reply's finished bracket shows in the match view under the chosen contest's title.
+    using game::module::gameUI::worldActivity::interservice::KuafuViewMatchPanel;
+    ASSERT_TRUE(settle([&] {
+        const auto view = KuafuViewMatchPanel::existing();
+        return view && view->stage() && view->championitem && !view->championitem->nameTxt()->text().isEmpty();
+    })) << "the match view opens with its champion";
+    const auto view = KuafuViewMatchPanel::existing();
+    EXPECT_EQ(view->activityTimeTxt->text(), glory->historyBox()->selectedLabel());
+    ASSERT_EQ(view->teamTxt(0).size(), 16u);
+    for (const auto& team : view->teamTxt(0)) EXPECT_FALSE(team->nameTxt()->text().isEmpty());
 }
 
 }  // namespace
