@@ -2,14 +2,13 @@
 // The cross-server champion shop window as the UI manager keeps it (its opener fills the field on first opening).
 #include <cstdint>
 
-#include "rt/Reflection.h"
+#include "game/module/IWindow.h"
 
 namespace game::module::kuafushop {
 
-class IKuafuShop {
-    RT_INTERFACE(IKuafuShop)
+class IKuafuShop : public virtual IWindow {
+    RT_INTERFACE(IKuafuShop, IWindow)
 public:
-    virtual ~IKuafuShop() = default;
     // The player's champion points, as the shop's requests answer them.
     virtual void setChampionPoint(std::int32_t value) = 0;
 };

@@ -26,6 +26,7 @@
 #include "game/events/kuafu/KuafuVoteEvent.h"
 #include "game/events/kuafu/KuafuVoteHistoryEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/Module.h"
 #include "game/module/gameUI/worldActivity/interservice/KuaFuSignUpPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
@@ -41,6 +42,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "rt/Point.h"
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "../../module/WindowSkins.h"
@@ -60,11 +62,16 @@ using testsupport::GameReply;
 namespace interservice = game::module::gameUI::worldActivity::interservice;
 
 // The champion window as the UI manager holds it: the points it was handed.
-class RecordingShop : public rt::Object, public game::module::kuafushop::IKuafuShop {
-    RT_CLASS(RecordingShop, rt::Object)
+class RecordingShop : public game::module::Module, public virtual game::module::kuafushop::IKuafuShop {
+    RT_CLASS(RecordingShop, game::module::Module)
 public:
     std::vector<std::int32_t> points;
     void setChampionPoint(std::int32_t value) override { points.push_back(value); }
+    void panelName(const rt::String&) override {}
+    rt::String panelName() const override { return {}; }
+    rt::Ref<rt::Point> closeBtnPoint() const override { return nullptr; }
+    rt::Ref<rt::Point> getTabBtnPointByName(const rt::String&) const override { return nullptr; }
+    rt::String getIndexZeroTabName() const override { return {}; }
 };
 RT_DEFINE_CLASS(RecordingShop, "test.kuafu.RecordingShop") { c.implements<game::module::kuafushop::IKuafuShop>(); }
 

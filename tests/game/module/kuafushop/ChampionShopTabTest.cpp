@@ -279,6 +279,10 @@ TEST_F(ChampionShopTabTest, TheWindowHandsTheBalanceToTheShopTab) {
     }();
     EXPECT_EQ(names.size(), 3u);
     EXPECT_TRUE(rt::as<game::module::kuafushop::IKuafuShop>(w));
+    // As a window, the guide and the UI manager find its first tab through the interface.
+    const rt::Ref<game::module::IWindow> window = rt::as<game::module::IWindow>(w);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->getIndexZeroTabName(), WindowName::KUAFU_CHAMPIONSHOP_TAB);
     w->setChampionPoint(120);
     EXPECT_EQ(tab->curPointsText->text(), u"120");
     EXPECT_EQ(game::utils::ToolTipUtil::getInstance(tab->curPointsText)->toolTip(), u"Points: 120");
