@@ -191,6 +191,21 @@ void BuyBasicSinglePanel::setPay(std::int32_t gold, std::uint32_t payType) {
     layoutBoxes();
 }
 
+rt::Ref<rt::DynObject> BuyBasicSinglePanel::purchaseRequest(const rt::Value& gold, const rt::Ref<rt::Function>& confirm,
+                                                            const Purchase& fields) {
+    auto request = rt::make<rt::DynObject>();
+    if (fields.noAutoBuy) request->set(u"info", rt::String::empty());
+    request->set(u"gold", gold);
+    request->set(u"confirmFun", rt::Value(confirm));
+    if (fields.noAutoBuy) {
+        request->set(u"key", rt::String::empty());
+        request->set(u"type", rt::String::empty());
+    }
+    if (fields.payType) request->set(u"payType", *fields.payType);
+    if (fields.keepOpen) request->set(u"isCloseNow", false);
+    return request;
+}
+
 void BuyBasicSinglePanel::setValue(const rt::Value& value) {
     auto keep = self<BuyBasicSinglePanel>();
     const auto v = value.as<rt::DynObject>();

@@ -17,14 +17,23 @@
 // dims that panel too. The shared panel of showPanel is the class's rt::Singleton; a purchase
 // panel class of its own (PayPanel) comes from it with the title constructor and is the
 // singleton of its own class.
+//
+// A panel class of its own builds its request with purchaseRequest: the price, the member to call
+// on confirm (called only while the panel lives) and the fields it names (Purchase); what the
+// request leaves out keeps the panel's current value:
+//
+//   BuyBasicSinglePanel::setValue(rt::Value(
+//       purchaseRequest(this, &RenamePanel::request, price, {.payType = QD_TYPE, .noAutoBuy = true, .keepOpen = true})));
 #include <cstdint>
 #include <optional>
 
 #include "game/module/SinglePanel1.h"
 #include "rt/Function.h"
 #include "rt/Point.h"
+#include "rt/Weakly.h"
 
 namespace rt {
+class DynObject;
 class MouseEvent;
 namespace kit {
 class GView;
@@ -78,6 +87,23 @@ public:
     rt::Ref<display::GameTextField> tipTextField;
 
 protected:
+    // The fields a request of purchaseRequest names besides gold and confirmFun.
+    struct Purchase {
+        std::optional<std::uint32_t> payType;  // payType; none leaves the panel's
+        bool noAutoBuy = false;                // info, key and type empty: no do-not-ask-again box
+        bool keepOpen = false;                 // isCloseNow false: the panel closes itself once it sends
+    };
+    template <class Panel>
+    static rt::Ref<rt::DynObject> purchaseRequest(Panel* panel, void (Panel::*confirm)(), const rt::Value& gold,
+                                                  const Purchase& fields) {
+        return purchaseRequest(
+            gold,
+            rt::makeFunction(rt::weakly(panel, [panel, confirm](const std::vector<rt::Value>&) { (panel->*confirm)(); })),
+            fields);
+    }
+    static rt::Ref<rt::DynObject> purchaseRequest(const rt::Value& gold, const rt::Ref<rt::Function>& confirm,
+                                                  const Purchase& fields);
+
     void setSize(double w, double h);
     void reset() override;
 

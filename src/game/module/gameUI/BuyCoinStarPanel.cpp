@@ -46,12 +46,8 @@ void BuyCoinStarPanel::onCreated(Token) {
 BuyCoinStarPanel::~BuyCoinStarPanel() = default;
 
 void BuyCoinStarPanel::setValue(const rt::Value&) {
-    if (_StarsItemSimpleVO) {
-        _obj = rt::make<rt::DynObject>();
-        _obj->set(u"gold", _StarsItemSimpleVO->need_gold);
-        _obj->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { request(); }));
-        _obj->set(u"isCloseNow", false);
-    }
+    if (_StarsItemSimpleVO)
+        _obj = purchaseRequest(this, &BuyCoinStarPanel::request, _StarsItemSimpleVO->need_gold, {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
 }
 

@@ -41,11 +41,8 @@ void ChangeNamePanel::onCreated(Token) {
 ChangeNamePanel::~ChangeNamePanel() = default;
 
 void ChangeNamePanel::setValue(const rt::Value&) {
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"gold", common::Config::getInstance()->change_nickname_price);
-    request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { this->request(); }));
-    request->set(u"isCloseNow", false);
-    BuyBasicSinglePanel::setValue(rt::Value(request));
+    BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(
+        this, &ChangeNamePanel::request, common::Config::getInstance()->change_nickname_price, {.keepOpen = true})));
 }
 
 void ChangeNamePanel::onFocusOut(rt::FocusEvent&) { checkName(); }

@@ -135,10 +135,7 @@ SupplementCoinsPanel::~SupplementCoinsPanel() {
 }
 
 void SupplementCoinsPanel::setValue(const rt::Value&) {
-    _obj = rt::make<rt::DynObject>();
-    _obj->set(u"gold", -1);
-    _obj->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { request(); }));
-    _obj->set(u"isCloseNow", false);
+    _obj = purchaseRequest(this, &SupplementCoinsPanel::request, -1, {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
     // The base shows its OK button again; a sold-out counter keeps it hidden.
     const bool soldOut = coinsCoolDownSimpleVO && coinsCoolDownSimpleVO->tokens == 0 && CommonNew::is_pay();

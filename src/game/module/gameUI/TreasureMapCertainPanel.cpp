@@ -74,10 +74,8 @@ TreasureMapCertainPanel::~TreasureMapCertainPanel() { _shownListeners.clear(); }
 void TreasureMapCertainPanel::setValue(const rt::Value& value) {
     _initData = value.as<vo::item::ItemMapVO>();
     if (ratioText) ratioText->setText(percent(_initData ? _initData->probability : 0));
-    _obj = rt::make<rt::DynObject>();
-    _obj->set(u"gold", _initData ? _initData->certain_price : 0u);
-    _obj->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { request(); }));
-    _obj->set(u"isCloseNow", false);
+    _obj = purchaseRequest(this, &TreasureMapCertainPanel::request, _initData ? _initData->certain_price : 0u,
+                           {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
 }
 

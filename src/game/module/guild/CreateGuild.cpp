@@ -86,16 +86,9 @@ void CreateGuild::setValue(const rt::Value&) {
         guildDeclarationText->setText(lang(u"200082"));
     }
     if (createVipText) createVipText->setHtmlText(utils::StringUtil::substitute(lang(u"200088"), rt::Value(freeVip)));
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"info", rt::String(u""));
-    request->set(u"gold", static_cast<double>(golds));
-    request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { confirmFunction(); }));
-    request->set(u"key", rt::String(u""));
-    request->set(u"type", rt::String(u""));
-    request->set(u"payType", static_cast<double>(COINS_TYPE));
     // A refused check keeps the panel and what was typed: the panel closes itself once it sends.
-    request->set(u"isCloseNow", false);
-    BuyBasicSinglePanel::setValue(rt::Value(request));
+    BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(
+        this, &CreateGuild::confirmFunction, golds, {.payType = COINS_TYPE, .noAutoBuy = true, .keepOpen = true})));
     review();
     setSize(500, height());
 }

@@ -61,13 +61,8 @@ void GuildChangeNamePanel::addToLayer() {
 
 void GuildChangeNamePanel::setValue(const rt::Value&) {
     const auto info = model::GuildModelLocator::getInstance()->guildVO->selectGuildInfo();
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"info", rt::String(u""));
-    request->set(u"gold", static_cast<double>(info ? info->title_golds : 0));
-    request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { confirmFunction(); }));
-    request->set(u"key", rt::String(u""));
-    request->set(u"type", rt::String(u""));
-    BuyBasicSinglePanel::setValue(rt::Value(request));
+    BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(
+        this, &GuildChangeNamePanel::confirmFunction, info ? info->title_golds : 0, {.noAutoBuy = true})));
     review();
 }
 

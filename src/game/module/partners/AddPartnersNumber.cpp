@@ -34,17 +34,8 @@ AddPartnersNumber::~AddPartnersNumber() = default;
 
 void AddPartnersNumber::setValue(const rt::Value& value) {
     auto in = value.as<rt::DynObject>();
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"info", u"");
-    request->set(u"gold", in ? in->get(u"gold") : rt::Value(0));
-    rt::Weak<AddPartnersNumber> weak(this);
-    request->set(u"confirmFun", rt::Value(rt::makeFunction([weak](const std::vector<rt::Value>&) {
-                     if (auto panel = weak.lock()) panel->confirmFunction();
-                     return rt::Value();
-                 })));
-    request->set(u"key", u"");
-    request->set(u"type", u"");
-    request->set(u"payType", QD_TYPE);
+    const auto request = purchaseRequest(this, &AddPartnersNumber::confirmFunction, in ? in->get(u"gold") : rt::Value(0),
+                                         {.payType = QD_TYPE, .noAutoBuy = true});
     if (addPartnersTip)
         addPartnersTip->setHtmlText(utils::StringUtil::substitute(
             common::lang(u"610116"),

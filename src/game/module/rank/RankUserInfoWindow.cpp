@@ -236,20 +236,23 @@ void RankUserInfoWindow::otherRoleUpdate(const rt::Ref<RoleVO>& value) {
         guildtitleText->setUnderline(false);
         guildtitleText->setText(value->guild_title);
     }
-    const auto table = common::StaticData::getInstance()->achievementStaticData();
-    const auto achievement =
-        table ? table->getValueByKey(rt::Value(value->tag_id)).as<vo::achievement::AchievementVO>() : nullptr;
-    if (achievement) {
-        tagText->setText(achievement->title);
-        if (achievement->achieve_rare > 1)
-            tagText->setColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(achievement->achieve_rare)));
-        if (!common::AppConfig::isApp()) tagText->setToolTip(achievement->detail);
-    } else {
-        tagText->setText(lang(u"201329"));
-        tagText->setColor(0x383838);
-    }
+    writeTag(*tagText, rt::Value(value->tag_id));
     partnerText->setHtmlText(link(lang(u"610104")));
     formationText->setHtmlText(link(lang(u"610105")));
+}
+
+void RankUserInfoWindow::writeTag(display::GameTextField& field, const rt::Value& tagId) {
+    const auto table = common::StaticData::getInstance()->achievementStaticData();
+    const auto achievement = table ? table->getValueByKey(tagId).as<vo::achievement::AchievementVO>() : nullptr;
+    if (achievement) {
+        field.setText(achievement->title);
+        if (achievement->achieve_rare > 1)
+            field.setColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(achievement->achieve_rare)));
+        if (!common::AppConfig::isApp()) field.setToolTip(achievement->detail);
+    } else {
+        field.setText(lang(u"201329"));
+        field.setColor(0x383838);
+    }
 }
 
 void RankUserInfoWindow::formationUpdate(const rt::Ref<utils::HashMap>& value) {

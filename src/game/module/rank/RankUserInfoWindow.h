@@ -55,6 +55,9 @@ public:
     static void show(const rt::Value& value);
     // Every value handed to show since the last registry reset.
     static const std::vector<rt::Value>& opened();
+    // Writes the achievement title of tagId into field (in its rarity's colour above the first,
+    // its detail as the tip outside the app), or "no title" in grey when the table has none.
+    static void writeTag(display::GameTextField& field, const rt::Value& tagId);
 
     explicit RankUserInfoWindow(Token);
     void onCreated(Token);

@@ -82,12 +82,7 @@ void EnhanceExpBuyPanel::cartsChanged(const rt::Ref<vo::main::CartsVO>& carts) {
 }
 
 void EnhanceExpBuyPanel::setValue(const rt::Value&) {
-    if (buyCoins != 0) {
-        _obj = rt::make<rt::DynObject>();
-        _obj->set(u"gold", static_cast<double>(buyCoins));
-        _obj->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { request(); }));
-        _obj->set(u"isCloseNow", false);
-    }
+    if (buyCoins != 0) _obj = purchaseRequest(this, &EnhanceExpBuyPanel::request, buyCoins, {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
     if (okBtn) okBtn->setEnabled(tokens > 0);
 }

@@ -79,15 +79,10 @@ void AutoReformSpacesWindow::setValue(const rt::Value& value) {
     _spaceStyle = ship->auto_type;
     if (list) list->setData(rows(ship->spaces));
     if (reformList) reformList->setData(rows(ship->autoSpaces));
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"info", rt::String::empty());
     // A price of 0 or less (or none) shows 0, not a wrapped-around figure.
-    request->set(u"gold", ship->total_price > 0 ? rt::toUint32(ship->total_price) : 0u);
-    request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { confirmFunction(); }));
-    request->set(u"key", rt::String::empty());
-    request->set(u"type", rt::String::empty());
-    request->set(u"payType", BuyBasicSinglePanel::COINS_TYPE);
-    BuyBasicSinglePanel::setValue(rt::Value(request));
+    BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(this, &AutoReformSpacesWindow::confirmFunction,
+                                                            ship->total_price > 0 ? rt::toUint32(ship->total_price) : 0u,
+                                                            {.payType = COINS_TYPE, .noAutoBuy = true})));
     review();
 }
 

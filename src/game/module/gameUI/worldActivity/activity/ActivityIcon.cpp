@@ -151,11 +151,13 @@ void ActivityIcon::onTimer(rt::TimerEvent&) {
     if (timeLeftValue() > 0) {
         if (!r->info) return;
         writeCount(firstLine(*r), timeLeftValue());
-        setTip(r->info->introduction, true);
+        runningTip(*r);
         return;
     }
     endGame();
 }
+
+void ActivityIcon::runningTip(const vo::main::WorldGameVO& record) { setTip(record.info->introduction, true); }
 
 void ActivityIcon::registerTimer() {
     auto timer = utils::MyTimerManager::getInstance();

@@ -139,6 +139,8 @@ protected:
     virtual std::uint32_t feature() const { return 0; }
     virtual bool gateMaxTime() const { return false; }
     virtual rt::String firstLine(const vo::main::WorldGameVO& record) const;
+    // The tip each tick sets while the time runs (the record has its info): the introduction.
+    virtual void runningTip(const vo::main::WorldGameVO& record);
 
     // The click, hover and out handlers on the picture; the glow is the rule's.
     virtual void mouseClickHandler(rt::MouseEvent& e);

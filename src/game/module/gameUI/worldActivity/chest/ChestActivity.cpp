@@ -78,17 +78,9 @@ void ChestActivity::readPartners(const vo::main::WorldGameVO& r) {
     utils::Initialization::init(portrait, activity.get());
 }
 
-void ChestActivity::onTimer(rt::TimerEvent&) {
-    const auto r = record();
-    if (!r) return;
-    setLeftTime(timeLeft(*r));
-    if (TIME_LEFT > 0) {
-        if (!r->info) return;
-        writeCount(firstLine(*r), TIME_LEFT);
-        if (_partners.empty()) setTip(r->info->introduction, true);
-        return;
-    }
-    endGame();
+// While the rewards name partners, the tick leaves the tip alone.
+void ChestActivity::runningTip(const vo::main::WorldGameVO& record) {
+    if (_partners.empty()) ActivityIcon::runningTip(record);
 }
 
 void ChestActivity::show() {

@@ -33,7 +33,6 @@ public:
 
     void show() override;
     void onWorldGameChange(const rt::Value& value) override;
-    void onTimer(rt::TimerEvent& e) override;
 
     // The partners the activity's rewards name, in the rewards' order (kept until rewards that
     // name partners come again).
@@ -45,6 +44,7 @@ public:
 protected:
     void started() override;
     double& timeLeftStore() override { return TIME_LEFT; }
+    void runningTip(const vo::main::WorldGameVO& record) override;
     void mouseClickHandler(rt::MouseEvent& e) override;
 
 private:

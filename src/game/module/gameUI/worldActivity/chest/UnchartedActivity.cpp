@@ -21,17 +21,8 @@ UnchartedActivity::UnchartedActivity()
 }
 UnchartedActivity::~UnchartedActivity() = default;
 
-void UnchartedActivity::onTimer(rt::TimerEvent&) {
-    const auto r = record();
-    if (!r) return;
-    setLeftTime(timeLeft(*r));
-    if (TIME_LEFT > 0) {
-        if (!r->info) return;
-        writeCount(firstLine(*r), TIME_LEFT);
-        setTip(r->info->title + u":" + common::lang(u"2700045"), true);
-        return;
-    }
-    endGame();
+void UnchartedActivity::runningTip(const vo::main::WorldGameVO& record) {
+    setTip(record.info->title + u":" + common::lang(u"2700045"), true);
 }
 
 void UnchartedActivity::mouseClickHandler(rt::MouseEvent&) {

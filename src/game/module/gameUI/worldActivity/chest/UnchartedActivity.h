@@ -18,10 +18,9 @@ public:
     UnchartedActivity();
     ~UnchartedActivity() override;
 
-    void onTimer(rt::TimerEvent& e) override;
-
 protected:
     double& timeLeftStore() override { return TIME_LEFT; }
+    void runningTip(const vo::main::WorldGameVO& record) override;
     void mouseClickHandler(rt::MouseEvent& e) override;
 };
 

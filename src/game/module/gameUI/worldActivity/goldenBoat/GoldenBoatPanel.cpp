@@ -114,19 +114,8 @@ rt::Ref<vo::main::WorldGameVO> GoldenBoatPanel::record() const {
 void GoldenBoatPanel::setValue(const rt::Value& value) {
     const auto boat = record();
     if (!boat) return;  // the offer's record must exist: nothing shows without it
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"info", u"");
-    request->set(u"gold", rt::toInt32(rt::Value(boat->buy_gold)));
-    rt::Weak<GoldenBoatPanel> weak(this);
-    request->set(u"confirmFun", rt::Value(rt::makeFunction([weak](const std::vector<rt::Value>&) {
-                     if (auto panel = weak.lock()) panel->confirmFunction();
-                     return rt::Value();
-                 })));
-    request->set(u"key", u"");
-    request->set(u"type", u"");
-    request->set(u"payType", QD_TYPE);
-    request->set(u"isCloseNow", false);
-    BuyBasicSinglePanel::setValue(rt::Value(request));
+    BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(this, &GoldenBoatPanel::confirmFunction, rt::toInt32(rt::Value(boat->buy_gold)),
+                                                            {.payType = QD_TYPE, .noAutoBuy = true, .keepOpen = true})));
     reviewBySize(WIDTH, HEIGHT);
     if (_setListBind) _setListBind->bind();
     if (_selectChangeBind) _selectChangeBind->bind();

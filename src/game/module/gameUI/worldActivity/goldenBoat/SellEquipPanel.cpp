@@ -74,19 +74,8 @@ SellEquipPanel::~SellEquipPanel() = default;
 void SellEquipPanel::setValue(const rt::Value&) {
     const auto sale = _main ? _main->goldequipWorldGameSimpleVO() : nullptr;
     if (!sale) return;  // the sale's record must exist: nothing shows without it
-    auto request = rt::make<rt::DynObject>();
-    request->set(u"info", u"");
-    request->set(u"gold", rt::toInt32(rt::Value(sale->buy_gold)));
-    rt::Weak<SellEquipPanel> weak(this);
-    request->set(u"confirmFun", rt::Value(rt::makeFunction([weak](const std::vector<rt::Value>&) {
-                     if (auto panel = weak.lock()) panel->confirmFunction();
-                     return rt::Value();
-                 })));
-    request->set(u"key", u"");
-    request->set(u"type", u"");
-    request->set(u"payType", QD_TYPE);
-    request->set(u"isCloseNow", false);
-    BuyBasicSinglePanel::setValue(rt::Value(request));
+    BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(this, &SellEquipPanel::confirmFunction, rt::toInt32(rt::Value(sale->buy_gold)),
+                                                            {.payType = QD_TYPE, .noAutoBuy = true, .keepOpen = true})));
     if (!CommonNew::is_QQ() && tipTextField) {
         tipTextField->setHtmlText(utils::StringUtil::substitute(lang(u"010619"), {rt::Value(sale->require_vip)}));
         tipTextField->setVisible(true);

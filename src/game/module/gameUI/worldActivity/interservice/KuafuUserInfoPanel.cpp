@@ -2,22 +2,19 @@
 
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
+#include "game/module/rank/RankUserInfoWindow.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/vo/achievement/AchievementVO.h"
-#include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "rt/MouseEvent.h"
@@ -131,19 +128,7 @@ void KuafuUserInfoPanel::setValue(const rt::Value& value) {
     const rt::String guild = text(value, u"guild_title");
     guildtitleText->setHtmlText(guild.isEmpty() ? lang(u"110822") : escaped(guild));
 
-    const auto table = common::StaticData::getInstance()->achievementStaticData();
-    const auto achievement =
-        table ? table->getValueByKey(rt::Value(rt::toInt32(key(value, u"tag_id")))).as<vo::achievement::AchievementVO>()
-              : nullptr;
-    if (achievement) {
-        tagText->setText(achievement->title);
-        if (achievement->achieve_rare > 1)
-            tagText->setColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(achievement->achieve_rare)));
-        if (!common::AppConfig::isApp()) tagText->setToolTip(achievement->detail);
-    } else {
-        tagText->setText(lang(u"201329"));
-        tagText->setColor(0x383838);
-    }
+    module::rank::RankUserInfoWindow::writeTag(*tagText, rt::Value(rt::toInt32(key(value, u"tag_id"))));
 
     if (const rt::String server = text(value, u"server_title"); !server.isEmpty()) serverText->setText(server);
 }
