@@ -85,6 +85,7 @@ GameUI::GameUI(Token) {}
 void GameUI::onCreated(Token) { init(); }
 
 GameUI::~GameUI() {
+    if (auto popular = rt::as<worldActivity::popular::Popular>(_popular)) popular->releaseFeature();
     _listeners.clear();
     _stageListeners.clear();
 }

@@ -86,6 +86,8 @@ rt::Ref<Popular> Popular::create() {
     return widget;
 }
 
+void Popular::releaseFeature() { _feature = nullptr; }
+
 Popular::~Popular() {
     if (_onWorldGameChangeBind) _onWorldGameChangeBind->unbind();
     auto timer = utils::MyTimerManager::existing();

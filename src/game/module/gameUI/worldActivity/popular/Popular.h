@@ -47,6 +47,8 @@ public:
     static rt::Ref<Popular> create();
     Popular();
     ~Popular() override;
+    // Lets go of the feature gate, which holds the widget: its owner calls this when it goes.
+    void releaseFeature();
 
     rt::Ref<display::GameTextField> titleText, leftText, timeText;
 
