@@ -89,7 +89,7 @@ public:
 protected:
     // The fields a request of purchaseRequest names besides gold and confirmFun.
     struct Purchase {
-        std::optional<std::uint32_t> payType;  // payType; none leaves the panel's
+        std::optional<std::uint32_t> payType{};  // payType; none leaves the panel's
         bool noAutoBuy = false;                // info, key and type empty: no do-not-ask-again box
         bool keepOpen = false;                 // isCloseNow false: the panel closes itself once it sends
     };

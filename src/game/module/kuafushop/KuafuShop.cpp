@@ -19,11 +19,13 @@ using common::WindowName;
 
 namespace {
 
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_KUAFU(), u"npc").key(u"name"); }
+// The window's NPC figure from its layout (not named npcName: inside the constructor that name
+// would be the base's accessor of a member not yet made).
+rt::String layoutNpc() { return ui::Layout::of(common::Constants::UIC_KUAFU(), u"npc").key(u"name"); }
 
 }  // namespace
 
-KuafuShop::KuafuShop(Token) : TabWindow(lang(u"3400018"), npcName(), WindowName::KUAFUSHOP_WINDOW) {
+KuafuShop::KuafuShop(Token) : TabWindow(lang(u"3400018"), layoutNpc(), WindowName::KUAFUSHOP_WINDOW) {
     setName(u"kuafuShop");
 }
 

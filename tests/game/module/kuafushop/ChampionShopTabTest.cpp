@@ -283,6 +283,7 @@ TEST_F(ChampionShopTabTest, TheWindowHandsTheBalanceToTheShopTab) {
     const rt::Ref<game::module::IWindow> window = rt::as<game::module::IWindow>(w);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->getIndexZeroTabName(), WindowName::KUAFU_CHAMPIONSHOP_TAB);
+    EXPECT_EQ(w->npcName(), u"npc_arena") << "the figure the layout names";
     w->setChampionPoint(120);
     EXPECT_EQ(tab->curPointsText->text(), u"120");
     EXPECT_EQ(game::utils::ToolTipUtil::getInstance(tab->curPointsText)->toolTip(), u"Points: 120");

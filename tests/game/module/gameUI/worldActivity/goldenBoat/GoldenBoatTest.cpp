@@ -201,9 +201,12 @@ TEST_F(GoldenBoatTest, TheOfferIconShowsOnlyWhileItsGateHolds) {
         icon->show();  // the column's refresh
         EXPECT_EQ(icon->visible(), c.visible);
         EXPECT_EQ(timerHeld(), c.counts);
-        if (c.ownsShip) EXPECT_TRUE(locator().is_goldship_exists) << "the ownership test marks the ship";
-        if (c.counts)
+        if (c.ownsShip) {
+            EXPECT_TRUE(locator().is_goldship_exists) << "the ownership test marks the ship";
+        }
+        if (c.counts) {
             EXPECT_EQ(icon->titleText->htmlText(), u"Golden boat\n<font color='#5ce44e'>On offer</font>");
+        }
         EXPECT_EQ(game::utils::ToolTipUtil::getInstance(icon)->toolTip(), rt::String::fromUtf8(testsupport::bundledText("en", "2900002")));
     }
 }
