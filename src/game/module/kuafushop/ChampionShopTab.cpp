@@ -1,13 +1,10 @@
 #include "game/module/kuafushop/ChampionShopTab.h"
 
-#include <exception>
 #include <functional>
-#include <type_traits>
 
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/StaticData.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
@@ -16,9 +13,8 @@
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
 #include "game/events/kuafu/KuafuGetShopEvent.h"
-#include "game/model/FeatureModelLocator.h"
-#include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/item/ExchangeGoods.h"
 #include "game/module/kuafushop/KuafuShopItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
@@ -27,15 +23,8 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/church/BlessBasicVO.h"
-#include "game/vo/church/BlessVO.h"
 #include "game/vo/common/ResourceResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
-#include "game/vo/item/ItemBookVO.h"
-#include "game/vo/item/ItemChestVO.h"
-#include "game/vo/item/ItemExpsVo.h"
-#include "game/vo/item/ItemPotentialVO.h"
-#include "game/vo/item/ItemStuffVO.h"
+#include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 
@@ -91,38 +80,7 @@ void ChampionShopTab::setChampionPoint(std::int32_t value) {
 }
 
 rt::Ref<utils::HashMap> ChampionShopTab::dataFilter() {
-    auto out = rt::make<utils::HashMap>();
-    const auto& data = common::StaticData::getInstance();
-    const auto& features = model::FeatureModelLocator::getInstance();
-    using Kind = std::function<bool(const rt::Value&)>;
-    const auto take = [&](const std::function<rt::Ref<utils::HashMap>()>& table, const Kind& ofKind) {
-        rt::Ref<utils::HashMap> map;
-        try {
-            map = table();
-        } catch (const std::exception&) {
-            map = nullptr;  // a table that cannot be built (logged by StaticData) offers nothing
-        }
-        if (!map || !map->arr()) return;
-        for (const rt::Value& v : map->arr()->items()) {
-            const auto item = v.as<vo::item::ItemBasicVO>();
-            if (item && ofKind(v) && item->exchange_require_points != 0) out->add(v);
-        }
-    };
-    const auto of = [](auto* kind) {
-        using K = std::remove_pointer_t<decltype(kind)>;
-        return Kind([](const rt::Value& v) { return static_cast<bool>(v.as<K>()); });
-    };
-    namespace FN = feature;
-    take([&] { return data->equipmentsStaticData(); }, of(static_cast<vo::fleet::EquipmentRoleSimpleVO*>(nullptr)));
-    take([&] { return data->blessStaticData(); }, of(static_cast<vo::church::BlessBasicVO*>(nullptr)));
-    take([&] { return data->stuffsStaticData(); }, of(static_cast<vo::item::ItemStuffVO*>(nullptr)));
-    take([&] { return data->chestsStaticData(); }, of(static_cast<vo::item::ItemChestVO*>(nullptr)));
-    if (features->isShowFeature(FN::FeatureName::SHIPYARD_REFORM))
-        take([&] { return data->expsStaticData(); }, of(static_cast<vo::item::ItemExpsVo*>(nullptr)));
-    if (features->isShowFeature(FN::FeatureName::FLEET_CAPTAIN))
-        take([&] { return data->booksStaticData(); }, of(static_cast<vo::item::ItemBookVO*>(nullptr)));
-    if (features->isShowFeature(FN::FeatureName::PARTNER_POTENTIAL))
-        take([&] { return data->potentialStaticData(); }, of(static_cast<vo::item::ItemPotentialVO*>(nullptr)));
+    auto out = item::exchangeGoods([](const vo::item::ItemBasicVO& i) { return i.exchange_require_points; }, true);
     out->sortOn(rt::Value(u"item_id"), rt::Value(static_cast<double>(rt::Array::NUMERIC)));
     return out;
 }
@@ -148,19 +106,7 @@ void ChampionShopTab::fragmentPageChange(events::core::PageEvent& e) {
 }
 
 void ChampionShopTab::BlessListOverHandle(ListEvent& e) {
-    const auto cell = rt::as<KuafuShopItem>(e.data.as<rt::Object>());
-    const auto item = cell ? cell->obj() : nullptr;
-    if (!item) return;
-    const auto& tip = gameUI::ItemTipPanel::getInstance();
-    if (rt::as<vo::church::BlessBasicVO>(item)) {
-        auto bless = rt::make<vo::church::BlessVO>();
-        bless->item_id = item->item_id;
-        tip->initBlessData(bless);
-    } else if (const auto equipment = rt::as<vo::fleet::EquipmentRoleSimpleVO>(item)) {
-        tip->setData(equipment);
-    } else {
-        tip->setItemData(item, u"", false);
-    }
+    if (const auto cell = rt::as<KuafuShopItem>(e.data.as<rt::Object>())) item::showGoodsTip(cell->obj());
 }
 
 void ChampionShopTab::BlessListOutHandle(ListEvent&) {
