@@ -113,7 +113,7 @@ void GameTextField::showCurrentText() {
 }
 
 void GameTextField::assignShown(const rt::String& value) {
-    if (_textType == kHtmlText)
+    if (_markup)
         rt::TextField::setHtmlText(value);
     else
         rt::TextField::setText(value);
@@ -212,31 +212,22 @@ rt::String GameTextField::superText() {
 
 void GameTextField::setTextType(const rt::String& value) {
     _textType = value;
-    pipeline(currentText());
+    pipeline(currentText(), _textType == kHtmlText);
 }
 
-void GameTextField::setHtmlText(const rt::String& value) {
-    rt::String kept = _textType;
-    _textType = kHtmlText;
-    try {
-        pipeline(value);
-    } catch (...) {
-        _textType = kept;
-        throw;
-    }
-    _textType = kept;
-}
+void GameTextField::setHtmlText(const rt::String& value) { pipeline(value, true); }
 
-void GameTextField::setText(const rt::String& value) { pipeline(value); }
+void GameTextField::setText(const rt::String& value) { pipeline(value, _textType == kHtmlText); }
 
-void GameTextField::pipeline(const rt::String& value) {
-    if (value.isNull() || value == u"NaN") return pipeline(u"");
+void GameTextField::pipeline(const rt::String& value, bool markup) {
+    if (value.isNull() || value == u"NaN") return pipeline(u"", markup);
+    _markup = markup;
     _executeTest = true;
     _originalText = value;
     _showText = value;
     showCurrentText();
     // What a tip shows of a cut text: the whole text, in markup its visible characters.
-    const rt::String whole = _textType == kHtmlText ? rt::TextField::text() : _originalText;
+    const rt::String whole = _markup ? rt::TextField::text() : _originalText;
     fit();
     if (_width > 0) rt::TextField::setWidth(_width);
     if (_height > 0) rt::TextField::setHeight(_height);
@@ -277,7 +268,7 @@ void GameTextField::countFitStep(int& steps) {
 void GameTextField::fit() {
     if (_width == 0 || (multiline() && _height == 0) || !ellipsis) _executeTest = false;
     _ellipsis = false;
-    if (_executeTest && _textType == kHtmlText) return fitMarkup();
+    if (_executeTest && _markup) return fitMarkup();
     rt::String grown = u"";
     rt::String prefix = u"";
     std::size_t charIndex = 0;

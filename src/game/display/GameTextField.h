@@ -16,13 +16,16 @@
 // becomes the field's tool tip (unless defaultToolTip); a toolTipID gives the language text
 // instead. The pass is bounded: after 1000 steps it writes a trace and stops.
 //
-// Markup. textType "htmlText" makes every later text render markup; setHtmlText does it for
-// that one assignment. The markup given is rendered as given: a caller composing it from player
-// or server values escapes them (MyStringUtils::escapeHtml). The fitting pass measures markup
-// by its visible characters: a text that fits is shown as given; a cut keeps the tags before
-// it, puts moreText right after the last character kept (inside the innermost element open
-// there) and closes every element still open (utils::MixHtmlText::cut); the tip of a cut
-// markup text is its whole visible text.
+// Markup. The field renders its text the way it was last set: setHtmlText as markup, setText
+// as plain text unless textType is "htmlText" (which makes every later setText render markup
+// and re-sets the present text that way). Every later redraw (a format change, the fitting
+// pass, superText) keeps that way until the next setText or setHtmlText, so a link set as
+// markup and coloured afterwards is still a link. The markup given is rendered as given: a
+// caller composing it from player or server values escapes them (MyStringUtils::escapeHtml).
+// The fitting pass measures markup by its visible characters: a text that fits is shown as
+// given; a cut keeps the tags before it, puts moreText right after the last character kept
+// (inside the innermost element open there) and closes every element still open
+// (utils::MixHtmlText::cut); the tip of a cut markup text is its whole visible text.
 //
 // text() reads the whole text as last set (an input field: what is typed); showText() what is
 // shown; superText() the whole text with its markup resolved.
@@ -106,14 +109,15 @@ public:
 
 private:
     // The text pipeline of setText (also run by setHtmlText and setTextType, whatever a
-    // subclass makes of setText).
-    void pipeline(const rt::String& value);
+    // subclass makes of setText); markup: the text is rendered as markup until the next one.
+    void pipeline(const rt::String& value, bool markup);
     void fit();
     void fitMarkup();
     bool overflowsBox();
     bool fitsBox();
     void countFitStep(int& steps);
-    // Assigns to the runtime property textType names (not the overriding setters).
+    // Assigns to the runtime text, as markup or plain as the text was set (not the overriding
+    // setters).
     void assignShown(const rt::String& value);
 
     rt::String _moreText = u"...";
@@ -128,6 +132,7 @@ private:
     std::int32_t _size = 12;
     std::uint32_t _color = 0;
     rt::String _textType = u"text";
+    bool _markup = false;  // the text now kept renders markup (how it was last set)
     bool _executeTest = true;
     bool _bold = false;
     rt::String _originalText = u"";

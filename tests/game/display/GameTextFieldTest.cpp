@@ -3,9 +3,12 @@
 // markup modes and the tool-tip text a text leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
 #include "game/utils/Log.h"
 #include "rt/GlowFilter.h"
@@ -15,6 +18,7 @@
 #include "rt/TextFormat.h"
 #include "support/UiFixture.h"
 
+using game::components::TextLink;
 using game::display::GameTextField;
 
 namespace {
@@ -195,21 +199,78 @@ TEST_F(GameTextFieldTest, ANewFieldCarriesTheConfiguredStyleOrTheDefaults) {
     EXPECT_EQ(tf->defaultTextFormat()->font, u"Serif");
 }
 
-TEST_F(GameTextFieldTest, MarkupModes) {
-    auto once = field();
-    once->setHtmlText(u"<b>x</b>");
-    EXPECT_EQ(once->rt::TextField::text(), u"x");
-    EXPECT_EQ(once->textType(), u"text");
-    once->setColor(0xFF0000);  // the format change shows the text in the persistent mode
-    EXPECT_EQ(once->rt::TextField::text(), u"<b>x</b>");
+// Every redraw after the text keeps the way it was set: markup from setHtmlText stays rendered
+// (its visible text and its link, a cut one too), and a plain text stays literal.
+TEST_F(GameTextFieldTest, ARedrawKeepsTheWayTheTextWasSet) {
+    setStyle("restyle", R"({"color": 255, "size": 14, "bold": true})");
+    struct Case {
+        const char* name;
+        std::function<void(GameTextField&)> redraw;
+        bool textLink;  // the field is a text link (its pointer states restyle it)
+    };
+    const std::vector<Case> cases = {
+        {"colour", [](GameTextField& f) { f.setColor(0xFF0000); }, false},
+        {"font", [](GameTextField& f) { f.setFont(u"Serif"); }, false},
+        {"bold", [](GameTextField& f) { f.setBold(true); }, false},
+        {"size", [](GameTextField& f) { f.setSize(13); }, false},
+        {"leading", [](GameTextField& f) { f.setLeading(6); }, false},
+        {"alignment", [](GameTextField& f) { f.setAlign(u"center"); }, false},
+        {"underline", [](GameTextField& f) { f.setUnderline(true); }, false},
+        {"style", [this](GameTextField& f) { f.setStyle(config->getStyle(u"restyle")); }, false},
+        {"format re-applied", [](GameTextField& f) { f.showCurrentText(); }, false},
+        {"resize", [](GameTextField& f) {
+             f.setWidth(f.width() + 40);
+             f.setHeight(30);
+         }, false},
+        {"whole text read", [](GameTextField& f) { f.superText(); }, false},
+        {"a link's pointer over it", [](GameTextField& f) { static_cast<TextLink&>(f).mouseOver(); }, true},
+    };
+    const rt::String markup = u"<a href='event:go'>abcdefghijklmnop</a>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&c](double width) {
+            rt::Ref<GameTextField> f = c.textLink ? rt::Ref<GameTextField>(rt::make<TextLink>()) : rt::make<GameTextField>();
+            f->setWidth(width);
+            return f;
+        };
+        // Whole, and cut by the fitting pass: 11 units overflow 60 px, 7 and the marker stay.
+        for (const auto& [width, visible] : {std::pair{200.0, u"abcdefghijklmnop"}, std::pair{60.0, u"abcdefg..."}}) {
+            SCOPED_TRACE(width);
+            auto html = make(width);
+            html->setHtmlText(markup);
+            c.redraw(*html);
+            EXPECT_EQ(html->rt::TextField::text(), visible);
+            EXPECT_EQ(html->linkAt(0), u"event:go");
+            EXPECT_EQ(html->linkAt(6), u"event:go");
+            EXPECT_EQ(html->text(), markup);
+        }
+        auto plain = make(400);
+        plain->setText(markup);
+        c.redraw(*plain);
+        EXPECT_EQ(plain->rt::TextField::text(), markup);
+        EXPECT_EQ(plain->linkAt(0), u"");
+    }
+}
+
+// The next text decides again: setText after markup shows it literal, setHtmlText on a plain
+// field renders it; textType "htmlText" renders every later setText and re-sets the present one.
+TEST_F(GameTextFieldTest, TheNextTextDecidesTheWay) {
+    auto tf = field();
+    tf->setHtmlText(u"<b>x</b>");
+    tf->setText(u"<b>y</b>");
+    tf->setColor(0xFF0000);
+    EXPECT_EQ(tf->rt::TextField::text(), u"<b>y</b>");
+    EXPECT_EQ(tf->textType(), u"text");
 
     auto html = field();
-    html->setTextType(u"htmlText");
     html->setText(u"<b>y</b>");
-    html->setColor(0xFF0000);
+    html->setTextType(u"htmlText");
     EXPECT_EQ(html->rt::TextField::text(), u"y");
-    EXPECT_EQ(html->text(), u"<b>y</b>");
-    EXPECT_EQ(html->superText(), u"y");
+    html->setText(u"<b>z</b>");
+    html->setColor(0xFF0000);
+    EXPECT_EQ(html->rt::TextField::text(), u"z");
+    EXPECT_EQ(html->text(), u"<b>z</b>");
+    EXPECT_EQ(html->superText(), u"z");
     EXPECT_EQ(html->rt::TextField::textColor(), 0xFF0000u);
 }
 
