@@ -235,6 +235,9 @@ TEST_F(GuildMemberListTabTest, TheOfficeBoxFollowsTheAllowedOfficesTheRightAndTh
         EXPECT_EQ(offices(r), c.labels);
         EXPECT_EQ(r->guildOffice->selectedIndex(), c.selected);
         EXPECT_EQ(r->guildOfficeText->color(), c.linkColor);
+        // Coloured after it was set, the link still reads as a link.
+        EXPECT_EQ(r->guildOfficeText->rt::TextField::text(), u"Office");
+        EXPECT_EQ(r->guildOfficeText->linkAt(0), u"event:#");
         ui->closeAllWindow();
         advance(1000);
     }
@@ -302,6 +305,8 @@ TEST_F(GuildMemberListTabTest, TheExpelLinkGoesByTheRowsOfficeAndNeverForTheChai
         sent.clear();
         auto r = row(tab, 0);
         EXPECT_EQ(r->guildDeleteText->color(), c.offered ? 0x0000FFu : 0x606060u);
+        EXPECT_EQ(r->guildDeleteText->rt::TextField::text(), u"Expel");
+        EXPECT_EQ(r->guildDeleteText->linkAt(0), u"event:#");
         input().clickOn(*r->guildDeleteText);
         auto a = alert();
         EXPECT_EQ(static_cast<bool>(a), c.offered);
