@@ -72,8 +72,6 @@ BottomToolsBar::BottomToolsBar() {
     // 3. the links and the texts, in the layout's order
     auto link = [&](rt::Ref<components::TextLink>& field, const char16_t* entry, const char16_t* name) {
         field = layout.place(rt::make<components::TextLink>(), entry, *this, name);
-        // Event anchors: the markup renders at every write, and the copy reads the plain text.
-        field->setTextType(u"htmlText");
     };
     link(toHomeBtn, u"toHomeBtn", u"toHomeBtn");
     link(gmBtn, u"gmBtn", u"gmBtn");
