@@ -23,7 +23,6 @@ TitleBg::~TitleBg() = default;
 
 void TitleBg::setTitle(const rt::String& title) {
     if (!titleText) return;
-    titleText->setTextType(u"htmlText");
     titleText->setHtmlText(title);
     setTitleBgSize(rt::toUint32(std::trunc(titleText->width() + 30)), 0);
 }

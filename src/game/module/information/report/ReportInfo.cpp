@@ -141,7 +141,6 @@ void ReportInfo::initSpriteLine(std::int32_t count) {
 void ReportInfo::setValue(const rt::Value& value) {
     _reVo = value.as<ReportSimpleVO>();
     if (!_reVo) return;
-    for (const auto& field : {fromName, titl, content}) field->setTextType(u"htmlText");
     fromName->setHtmlText(reportHtml(_reVo->from_nickname));
     titl->setHtmlText(reportHtml(_reVo->subject));
     content->setHtmlText(reportHtml(_reVo->body));
