@@ -1,6 +1,8 @@
 #include "game/common/StaticData.h"
 
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
@@ -206,6 +208,22 @@ Ref<HashMap> reindexed(const Ref<HashMap>& cached, const rt::ClassInfo& voClass)
 
 LocalSharedStaticDate& cache() { return *LocalSharedStaticDate::getInstance(); }
 
+// Marks tables as being made from their rows for the life of the scope, however it ends.
+class BuildingScope {
+public:
+    BuildingScope(std::vector<const HashMap*>& building, std::initializer_list<const HashMap*> tables)
+        : _building(building), _count(tables.size()) {
+        _building.insert(_building.end(), tables);
+    }
+    ~BuildingScope() { _building.resize(_building.size() - _count); }
+    BuildingScope(const BuildingScope&) = delete;
+    BuildingScope& operator=(const BuildingScope&) = delete;
+
+private:
+    std::vector<const HashMap*>& _building;
+    std::size_t _count;
+};
+
 }  // namespace
 
 struct StaticData::TablePair {
@@ -280,7 +298,8 @@ void StaticData::reportFailure(const char16_t* what, const std::exception& e) {
 Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey, const rt::ClassInfo& voClass,
                                   const std::function<Value()>& rows, const RecordFactory& factory) {
     if (field) return field;
-    // Set before any row is read: a factory reading this table gets the partly built map.
+    // Set before any row is read: a factory reading this table gets the partly built map, in
+    // which entryOf finds nothing until the last row is in.
     field = rt::make<HashMap>();
     Ref<HashMap> map = field;
     try {
@@ -292,14 +311,8 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
         }
         Ref<rt::Array> list = asList(rows());
         map->reserve(list->length());
-        _building.push_back(map.get());
-        try {
-            for (const Value& row : list->items()) map->add(factory(row));
-        } catch (...) {
-            _building.pop_back();
-            throw;
-        }
-        _building.pop_back();
+        BuildingScope scope(_building, {map.get()});
+        for (const Value& row : list->items()) map->add(factory(row));
     } catch (const std::exception& e) {
         reportFailure(cacheKey, e);
         field.reset();
@@ -406,7 +419,9 @@ void StaticData::buildPair(const TablePair& pair) {
                 dropCache(pair.secondKey);
             }
         }
-        pair.fill(source(pair.resourceName, pair.zipEntry), *a, *b);
+        const Value src = source(pair.resourceName, pair.zipEntry);
+        BuildingScope scope(_building, {a.get(), b.get()});
+        pair.fill(src, *a, *b);
     } catch (const std::exception& e) {
         reportFailure(pair.resourceName, e);
         first.reset();
@@ -535,6 +550,7 @@ void StaticData::initStroyStaticData() {
     try {
         if (CommonNew::useShared() && storiesFromCache()) return;
         Ref<rt::Array> rows = asList(source(u"StoryStaticData", u"story.gz"));
+        BuildingScope scope(_building, {stories.get(), forts.get(), targets.get()});
         for (const Value& row : rows->items()) {
             auto story = vo::story::StorySimpleVO::getInstanceByObject(row);
             stories->add(Value(story));
@@ -559,7 +575,7 @@ Ref<HashMap> StaticData::storyFortStaticData() { initStroyStaticData(); return _
 Ref<HashMap> StaticData::storyTargetStaticData() { initStroyStaticData(); return _storyTargetStaticData; }
 
 Ref<vo::story::FortsVO> StaticData::getFortsVo(std::uint32_t storyID, std::uint32_t fortsID) {
-    auto story = storyStaticData()->getValueByKey(storyID).as<vo::story::StorySimpleVO>();
+    auto story = entryOf(storyStaticData(), Value(storyID)).as<vo::story::StorySimpleVO>();
     if (!story || !story->forts) return Ref<vo::story::FortsVO>();
     return story->forts->getValueByKey(fortsID).as<vo::story::FortsVO>();
 }
@@ -679,9 +695,7 @@ bool StaticData::building(const Ref<HashMap>& table) const {
 }
 
 Value StaticData::entryOf(const Ref<HashMap>& table, const Value& key) const {
-    if (!table) return Value();
-    for (const HashMap* b : _building)
-        if (b == table.get()) return Value();
+    if (!table || building(table)) return Value();
     return table->getValueByKey(key);
 }
 

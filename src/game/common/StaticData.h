@@ -99,15 +99,16 @@ public:
     rt::Ref<game::utils::HashMap> potentialStaticData();
     rt::Ref<game::utils::HashMap> expsStaticData();
     rt::Ref<game::utils::HashMap> corpsPropsStaticData();
-    // The item of a kind (ItemBasicVO::CHESTS … ResourceResultVO::POTENTIAL) under key, as the
-    // kind's class; null for another kind, a missing key or a value of another class. Only the
-    // matching kind's table is read.
     // The entry of key in table, for a value object overlaying its static entry: undefined
-    // while that table is still being built from its rows (a row never takes an earlier row's
-    // fields), and for a key the table does not hold.
+    // while that table is still being built from its rows (a row is made from its own fields,
+    // never from an earlier row of the same key), and for a key the table does not hold. Every
+    // row factory that reads its own table reads it through this.
     rt::Value entryOf(const rt::Ref<game::utils::HashMap>& table, const rt::Value& key) const;
     // Whether table's rows are being made now.
     bool building(const rt::Ref<game::utils::HashMap>& table) const;
+    // The item of a kind (ItemBasicVO::CHESTS … ResourceResultVO::POTENTIAL) under key, as the
+    // kind's class; null for another kind, a missing key or a value of another class. Only the
+    // matching kind's table is read.
     rt::Ref<rt::Object> getItemData(const rt::String& type, const rt::Value& key);
     rt::Ref<game::utils::HashMap> miraclesStaticData();
     rt::Ref<game::utils::HashMap> formationsStaticData();

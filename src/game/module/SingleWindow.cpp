@@ -13,6 +13,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/WindowParts.h"
+#include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "rt/DynObject.h"
@@ -32,6 +33,8 @@ RT_DEFINE_CLASS(SingleWindow, "game.module.SingleWindow") {
 
 using common::AppConfig;
 using common::CommonNew;
+
+rt::String SingleWindow::npcOf(const rt::Ref<rt::XML>& layout) { return ui::Layout::of(layout, u"npc").key(u"name"); }
 
 SingleWindow::SingleWindow(const rt::String& title, const rt::String& npcName, const rt::String&) {
     const char16_t* styleName = AppConfig::isApp() ? u"appSingleWindow" : u"singleWindow";

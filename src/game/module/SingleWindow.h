@@ -25,6 +25,7 @@ namespace rt {
 class MovieClip;
 class InteractiveObject;
 class MouseEvent;
+class XML;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
@@ -44,6 +45,11 @@ public:
     // windowName is accepted and not used.
     explicit SingleWindow(const rt::String& title = u"", const rt::String& npcName = u"", const rt::String& windowName = u"");
     ~SingleWindow() override;
+
+    // The figure a window's layout document names: the `name` of its `npc` element ("" without
+    // one). A window passes it to the base in its constructor: TabWindow(title,
+    // npcOf(Constants::UIC_FLEET()), name).
+    static rt::String npcOf(const rt::Ref<rt::XML>& layout);
 
     bool isWindowOrPanel() const override { return true; }
 

@@ -39,6 +39,7 @@
 #include "rt/EventLoop.h"
 #include "rt/JSON.h"
 #include "rt/MovieClip.h"
+#include "rt/Reflection.h"
 #include "rt/SharedObject.h"
 #include "rt/Singletons.h"
 #include "rt/TextField.h"
@@ -366,11 +367,94 @@ TEST_F(StaticDataTest, MapTablesKeepSourceOrderAndIndexTheLastRowOfAKey) {
     EXPECT_SAME(ships->getValueByKey(Value(u"r2")), ships->getValueByIndex(1));
     auto later = ships->getValueByKey(1).as<game::vo::shipyard::ShipSimpleVO>();
     EXPECT_SAME(later, ships->getValueByIndex(2));
-    // The later row completed itself from the entry already filed under its key.
-    EXPECT_EQ(later->name.toUtf8(), "Sloop");
+    // The later row is as written: it takes nothing from the earlier row of its key.
+    EXPECT_EQ(later->name.toUtf8(), "");
     // Built once: the same object, and the source taken from the loader once.
     EXPECT_EQ(data()->shipsStaticData(), ships);
     EXPECT_EQ(fake->taken[u"ShipsStaticData"], 1);
+}
+
+// A table given two rows of one key, in each table whose rows are completed from the static
+// entry of their key: both rows stay as written and the key answers the later one.
+TEST_F(StaticDataTest, TwoRowsOfOneKeyStayAsWrittenAndTheKeyAnswersTheLater) {
+    struct Case {
+        const char* table;
+        const char16_t* resource;
+        std::string rows;  // the source, or for an item table its list
+        Ref<HashMap> (StaticData::*getter)();
+        Value key;
+        const char16_t* field;
+        std::string first, second;  // the field of each row, in source order
+    };
+    // Two rows of key 1 that differ in field; more goes into both.
+    auto pair = [](const std::string& key, const std::string& field, const std::string& a, const std::string& b,
+                   const std::string& more = "") {
+        return "[{\"" + key + "\":1,\"" + field + "\":" + a + more + "},{\"" + key + "\":1,\"" + field + "\":" + b +
+               more + "}]";
+    };
+    const Case cases[] = {
+        {"ships", u"ShipsStaticData", pair("ship_id", "name", "\"a\"", "\"b\"", ",\"role_ship_id\":\"\""),
+         &StaticData::shipsStaticData, Value(1), u"name", "a", "b"},
+        {"priests", u"PriestStaticData", pair("id", "name", "\"a\"", "\"b\""), &StaticData::priestStaticData,
+         Value(u"id1"), u"name", "a", "b"},
+        {"guild forts", u"CorpsStaticData", pair("fort_id", "name", "\"a\"", "\"b\""), &StaticData::corpsStaticData,
+         Value(1), u"name", "a", "b"},
+        {"notoriety", u"NotorietyStaticData", pair("rank", "title", "\"a\"", "\"b\""),
+         &StaticData::corsairsStaticData, Value(1), u"title", "a", "b"},
+        {"guild honours", u"GuildHornorStaticData", pair("honor", "title", "\"a\"", "\"b\""),
+         &StaticData::guildHornorStaticData, Value(1), u"title", "a", "b"},
+        // A boss row takes from its entry only what it does not hold itself.
+        {"bosses", u"BossStaticData", R"([{"boss_id":1,"title":"a"},{"boss_id":1}])", &StaticData::bossStaticData,
+         Value(1), u"title", "a", ""},
+        {"harbours", u"HarborsStaticData", pair("harbor_id", "name", "\"a\"", "\"b\""),
+         &StaticData::harborsStaticData, Value(1), u"name", "a", "b"},
+        {"formations", u"FormationsStaticData", pair("formation_id", "skill_id", "5", "6"),
+         &StaticData::formationsStaticData, Value(1), u"skill_id", "5", "6"},
+        {"miracles", u"MiraclesStaticData", pair("id", "name", "\"a\"", "\"b\""), &StaticData::miraclesStaticData,
+         Value(1), u"name", "a", "b"},
+        {"guild skills", u"GuildSkillsStaticData", pair("guild_skill_id", "name", "\"a\"", "\"b\""),
+         &StaticData::guildSkillsStaticData, Value(1), u"name", "a", "b"},
+        {"skills", u"SkillsStaticData", pair("skill_id", "name", "\"a\"", "\"b\""), &StaticData::skillsStaticData,
+         Value(1), u"name", "a", "b"},
+        {"commodities", u"CommoditiesStaticData", pair("id", "name", "\"a\"", "\"b\""),
+         &StaticData::commoditiesStaticData, Value(1), u"name", "a", "b"},
+        {"corsair routes", u"CorsairRouteStaticData", "{\"routes\":" + pair("id", "start_x", "5", "6") + "}",
+         &StaticData::corsairRouteStaticData, Value(1), u"start_x", "5", "6"},
+        {"spirit cards", u"SpiritsStaticData",
+         "{\"cards\":" + pair("card_id", "name", "\"a\"", "\"b\"", ",\"id\":\"\"") + ",\"groups\":[]}",
+         &StaticData::spiritCardsStaticData, Value(1), u"name", "a", "b"},
+        {"spirit groups", u"SpiritsStaticData", "{\"cards\":[],\"groups\":" + pair("id", "spirit", "5", "6") + "}",
+         &StaticData::spiritGroupsStaticData, Value(1), u"spirit", "5", "6"},
+        {"story forts", u"StoryStaticData",
+         R"([{"story_id":1,"forts":[{"fort_id":1,"name":"a"}]},{"story_id":1,"forts":[{"fort_id":1,"name":"b"}]}])",
+         &StaticData::storyFortStaticData, Value(1), u"name", "a", "b"},
+        {"equipments", u"equipments", pair("item_id", "name", "\"a\"", "\"b\"", ",\"role_item_id\":\"\""),
+         &StaticData::equipmentsStaticData, Value(1), u"name", "a", "b"},
+        {"guild props", u"corps", pair("item_id", "name", "\"a\"", "\"b\"", ",\"role_item_id\":\"\""),
+         &StaticData::corpsPropsStaticData, Value(1), u"name", "a", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        freshRun();
+        fake->serveAll();
+        const Value rows = rt::JSON::parse(std::string_view(c.rows));
+        if (c.getter == &StaticData::equipmentsStaticData || c.getter == &StaticData::corpsPropsStaticData) {
+            fake->json[u"ItemStaticData"].as<rt::DynObject>()->set(c.resource, rows);
+            data()->initStaticData();
+            advance(0);
+        } else {
+            fake->json[c.resource] = rows;
+        }
+        const Ref<HashMap> table = (data().get()->*c.getter)();
+        ASSERT_EQ(table->length(), 2);
+        auto field = [&](const Value& row) {
+            const Value v = rt::getProperty(row, c.field);
+            return v.isNullish() ? std::string() : rt::toString(v).toUtf8();
+        };
+        EXPECT_EQ(field(table->getValueByIndex(0)), c.first);
+        EXPECT_EQ(field(table->getValueByIndex(1)), c.second);
+        EXPECT_SAME(table->getValueByKey(c.key), table->getValueByIndex(1));
+    }
 }
 
 TEST_F(StaticDataTest, GroupsSplitOneSource) {

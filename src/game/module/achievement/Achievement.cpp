@@ -7,7 +7,6 @@
 #include "game/module/achievement/EquipAchievementTab.h"
 #include "game/module/achievement/finding/FindingTab.h"
 #include "game/mvc/control/FrontController.h"
-#include "game/ui/Layout.h"
 #include "rt/Point.h"
 
 namespace game::module::achievement {
@@ -17,11 +16,8 @@ RT_DEFINE_CLASS(Achievement, "game.module.achievement.Achievement") { c.implemen
 using common::WindowName;
 using common::lang;
 
-namespace {
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"npc").key(u"name"); }
-}  // namespace
-
-Achievement::Achievement(Token) : TabWindow(lang(u"201300"), npcName(), WindowName::ACHIEVEMENT_WINDOW) {
+Achievement::Achievement(Token)
+    : TabWindow(lang(u"201300"), npcOf(common::Constants::UIC_ACHIEVEMENT()), WindowName::ACHIEVEMENT_WINDOW) {
     setName(u"achievement");
 }
 

@@ -7,7 +7,6 @@
 #include "game/module/arena/ArenaTab.h"
 #include "game/module/rank/RoleRankTab.h"
 #include "game/mvc/control/FrontController.h"
-#include "game/ui/Layout.h"
 
 namespace game::module::arena {
 
@@ -16,13 +15,9 @@ RT_DEFINE_CLASS(Arena, "game.module.arena.Arena") { c.implements<IArena>().stati
 using common::lang;
 using common::WindowName;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_ARENA(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Arena::Arena(Token) : TabWindow(lang(u"200200"), npcName(), WindowName::ARENA_WINDOW) { setName(u"arena"); }
+Arena::Arena(Token) : TabWindow(lang(u"200200"), npcOf(common::Constants::UIC_ARENA()), WindowName::ARENA_WINDOW) {
+    setName(u"arena");
+}
 
 void Arena::onCreated(Token) { init(); }
 

@@ -11,7 +11,6 @@
 #include "game/module/assistent/AssistentTab.h"
 #include "game/module/assistent/GiftCardTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/ui/Layout.h"
 
 namespace game::module::assistent {
 
@@ -20,13 +19,8 @@ RT_DEFINE_CLASS(Assistent, "game.module.assistent.Assistent") { c.implements<IAs
 using common::WindowName;
 using common::lang;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Assistent::Assistent(Token) : TabWindow(lang(u"2700001"), npcName(), WindowName::ASSISTENT_WINDOW) {
+Assistent::Assistent(Token)
+    : TabWindow(lang(u"2700001"), npcOf(common::Constants::UIC_ASSISTENT()), WindowName::ASSISTENT_WINDOW) {
     setName(u"assistent");
 }
 

@@ -5,7 +5,6 @@
 #include "game/common/WindowName.h"
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/module/autotrade/AutoTradeTab.h"
-#include "game/ui/Layout.h"
 
 namespace game::module::autotrade {
 
@@ -14,7 +13,7 @@ RT_DEFINE_CLASS(AutoTradeWindow, "game.module.autotrade.AutoTradeWindow") { c.im
 using common::WindowName;
 
 AutoTradeWindow::AutoTradeWindow(Token)
-    : TabWindow(common::lang(u"9200001"), ui::Layout::of(common::Constants::UIC_AUTOTRADE(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"9200001"), npcOf(common::Constants::UIC_AUTOTRADE()),
                 WindowName::AUTO_TRADE_WINDOW) {}
 
 void AutoTradeWindow::onCreated(Token) {

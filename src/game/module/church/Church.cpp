@@ -6,7 +6,6 @@
 #include "game/module/church/AddtionTab.h"
 #include "game/module/church/BlessTab.h"
 #include "game/module/church/FragmentComposeTab.h"
-#include "game/ui/Layout.h"
 #include "rt/Point.h"
 
 namespace game::module::church {
@@ -16,13 +15,9 @@ RT_DEFINE_CLASS(Church, "game.module.church.Church") { c.implements<IChurch>().s
 using common::WindowName;
 using common::lang;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_CHURCH(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Church::Church(Token) : TabWindow(lang(u"200300"), npcName(), WindowName::CHURCH_WINDOW) { setName(u"church"); }
+Church::Church(Token) : TabWindow(lang(u"200300"), npcOf(common::Constants::UIC_CHURCH()), WindowName::CHURCH_WINDOW) {
+    setName(u"church");
+}
 
 void Church::onCreated(Token) { init(); }
 

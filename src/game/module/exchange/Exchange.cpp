@@ -40,13 +40,8 @@ RT_DEFINE_CLASS(Exchange, "game.module.exchange.Exchange") { c.implements<IExcha
 using common::lang;
 using common::WindowName;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Exchange::Exchange(Token) : TabWindow(lang(u"1500000"), npcName(), WindowName::EXCHANGE_WINDOW) {
+Exchange::Exchange(Token)
+    : TabWindow(lang(u"1500000"), npcOf(common::Constants::UIC_EXCHANGE()), WindowName::EXCHANGE_WINDOW) {
     setName(u"exchange");
 }
 

@@ -9,7 +9,6 @@
 #include "game/module/fleet/equipment/EquipmentTab.h"
 #include "game/module/fleet/formation/FormationTab.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
-#include "game/ui/Layout.h"
 #include "rt/Point.h"
 #include "rt/XML.h"
 
@@ -20,13 +19,9 @@ RT_DEFINE_CLASS(Fleet, "game.module.fleet.Fleet") { c.implements<IFleet>().stati
 using common::WindowName;
 using common::lang;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_FLEET(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Fleet::Fleet(Token) : TabWindow(lang(u"1400000"), npcName(), WindowName::FLEET_WINDOW), _config(common::Constants::UIC_FLEET()) {
+Fleet::Fleet(Token)
+    : TabWindow(lang(u"1400000"), npcOf(common::Constants::UIC_FLEET()), WindowName::FLEET_WINDOW),
+      _config(common::Constants::UIC_FLEET()) {
     setName(u"fleet");
 }
 

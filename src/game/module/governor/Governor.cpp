@@ -14,7 +14,6 @@
 #include "game/module/governor/PeeragesTab.h"
 #include "game/module/governor/PromotionPeerageTab.h"
 #include "game/mvc/control/FrontController.h"
-#include "game/ui/Layout.h"
 #include "rt/Point.h"
 
 namespace game::module::governor {
@@ -24,13 +23,8 @@ RT_DEFINE_CLASS(Governor, "game.module.governor.Governor") { c.implements<IGover
 using common::lang;
 using common::WindowName;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_GOVERNOR(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Governor::Governor(Token) : TabWindow(lang(u"200900"), npcName(), WindowName::GOVERNOR_WINDOW) {
+Governor::Governor(Token)
+    : TabWindow(lang(u"200900"), npcOf(common::Constants::UIC_GOVERNOR()), WindowName::GOVERNOR_WINDOW) {
     setName(u"governor");
 }
 

@@ -9,7 +9,6 @@
 #include "game/module/guild/GuildListTab.h"
 #include "game/module/guild/GuildMemberListTab.h"
 #include "game/module/guild/GuildSkillListTab.h"
-#include "game/ui/Layout.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
 
 namespace game::module::guild {
@@ -19,7 +18,7 @@ RT_DEFINE_CLASS(Guild, "game.module.guild.Guild") { c.implements<IGuild>().stati
 using common::WindowName;
 
 Guild::Guild(Token)
-    : TabWindow(common::lang(u"200065"), ui::Layout::of(common::Constants::UIC_GUILD(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"200065"), npcOf(common::Constants::UIC_GUILD()),
                 WindowName::GUILD_WINDOW) {}
 
 void Guild::onCreated(Token) {

@@ -8,7 +8,6 @@
 #include "game/module/information/mail/MailTab.h"
 #include "game/module/information/mail/ReplyMail.h"
 #include "game/module/information/report/ReportTab.h"
-#include "game/ui/Layout.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
 
@@ -19,7 +18,7 @@ RT_DEFINE_CLASS(Information, "game.module.information.Information") { c.implemen
 using common::WindowName;
 
 Information::Information(Token)
-    : TabWindow(common::lang(u"190000"), ui::Layout::of(common::Constants::UIC_ITEM(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"190000"), npcOf(common::Constants::UIC_ITEM()),
                 WindowName::INFORMATION_WINDOW) {}
 
 void Information::onCreated(Token) {

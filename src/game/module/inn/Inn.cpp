@@ -12,7 +12,6 @@
 #include "game/module/inn/PartnerTab.h"
 #include "game/module/inn/SailorsTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/ui/Layout.h"
 #include "rt/Point.h"
 
 namespace game::module::inn {
@@ -24,7 +23,7 @@ RT_DEFINE_CLASS(Inn, "game.module.inn.Inn") {
 using common::WindowName;
 
 Inn::Inn(Token)
-    : TabWindow(common::lang(u"810000"), ui::Layout::of(common::Constants::UIC_INN(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"810000"), npcOf(common::Constants::UIC_INN()),
                 WindowName::INN_WINDOW) {}
 
 void Inn::onCreated(Token) {

@@ -9,7 +9,6 @@
 #include "game/module/item/StrengthenTab.h"
 #include "game/module/item/SyntheticTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/ui/Layout.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "rt/Point.h"
 
@@ -20,7 +19,7 @@ RT_DEFINE_CLASS(Item, "game.module.item.Item") { c.implements<IItem>().staticIns
 using common::WindowName;
 
 Item::Item(Token)
-    : TabWindow(common::lang(u"710000"), ui::Layout::of(common::Constants::UIC_ITEM(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"710000"), npcOf(common::Constants::UIC_ITEM()),
                 WindowName::ITEM_WINDOW) {
     setName(u"item");
 }

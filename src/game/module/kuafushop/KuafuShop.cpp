@@ -8,7 +8,6 @@
 #include "game/module/kuafushop/ChampionListTab.h"
 #include "game/module/kuafushop/ChampionShopTab.h"
 #include "game/mvc/control/FrontController.h"
-#include "game/ui/Layout.h"
 
 namespace game::module::kuafushop {
 
@@ -17,15 +16,8 @@ RT_DEFINE_CLASS(KuafuShop, "game.module.kuafushop.KuafuShop") { c.implements<IKu
 using common::lang;
 using common::WindowName;
 
-namespace {
-
-// The window's NPC figure from its layout (not named npcName: inside the constructor that name
-// would be the base's accessor of a member not yet made).
-rt::String layoutNpc() { return ui::Layout::of(common::Constants::UIC_KUAFU(), u"npc").key(u"name"); }
-
-}  // namespace
-
-KuafuShop::KuafuShop(Token) : TabWindow(lang(u"3400018"), layoutNpc(), WindowName::KUAFUSHOP_WINDOW) {
+KuafuShop::KuafuShop(Token)
+    : TabWindow(lang(u"3400018"), npcOf(common::Constants::UIC_KUAFU()), WindowName::KUAFUSHOP_WINDOW) {
     setName(u"kuafuShop");
 }
 

@@ -6,7 +6,6 @@
 #include "game/controls/PartnersController.h"
 #include "game/module/partners/PostTab.h"
 #include "game/module/partners/TrainingTab.h"
-#include "game/ui/Layout.h"
 #include "rt/Point.h"
 
 namespace game::module::partners {
@@ -16,7 +15,7 @@ RT_DEFINE_CLASS(Partners, "game.module.partners.Partners") { c.implements<IPartn
 using common::WindowName;
 
 Partners::Partners(Token)
-    : TabWindow(common::lang(u"610000"), ui::Layout::of(common::Constants::UIC_PARTNERS(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"610000"), npcOf(common::Constants::UIC_PARTNERS()),
                 WindowName::PARTNERS_WINDOW) {}
 
 void Partners::onCreated(Token) {

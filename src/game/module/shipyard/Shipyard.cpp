@@ -14,7 +14,6 @@
 #include "game/module/shipyard/shipDetail/ShipDetailTab.h"
 #include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Point.h"
@@ -26,7 +25,7 @@ RT_DEFINE_CLASS(Shipyard, "game.module.shipyard.Shipyard") { c.implements<IShipy
 using common::WindowName;
 
 Shipyard::Shipyard(Token)
-    : TabWindow(common::lang(u"380000"), ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"380000"), npcOf(common::Constants::UIC_SHIPYARD()),
                 WindowName::SHIPYARD_WINDOW) {
     setName(u"shipyard");
 }

@@ -6,7 +6,6 @@
 #include "game/controls/SkillsController.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/skills/SkillsTab.h"
-#include "game/ui/Layout.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "rt/Point.h"
@@ -18,7 +17,7 @@ RT_DEFINE_CLASS(Skills, "game.module.skills.Skills") { c.implements<ISkills>().s
 using common::WindowName;
 
 Skills::Skills(Token)
-    : TabWindow(common::lang(u"520000"), ui::Layout::of(common::Constants::UIC_SKILLS(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"520000"), npcOf(common::Constants::UIC_SKILLS()),
                 WindowName::SKILLS_WINDOW) {}
 
 void Skills::onCreated(Token) {

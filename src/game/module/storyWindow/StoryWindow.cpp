@@ -5,7 +5,6 @@
 #include "game/common/WindowName.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/story/StoryTab.h"
-#include "game/ui/Layout.h"
 #include "game/utils/Log.h"
 #include "rt/Point.h"
 
@@ -16,7 +15,7 @@ RT_DEFINE_CLASS(StoryWindow, "game.module.storyWindow.StoryWindow") { c.implemen
 using common::WindowName;
 
 StoryWindow::StoryWindow(Token)
-    : TabWindow(common::lang(u"110600"), ui::Layout::of(common::Constants::UIC_STORY(), u"npc").key(u"name"),
+    : TabWindow(common::lang(u"110600"), npcOf(common::Constants::UIC_STORY()),
                 WindowName::STORY_WINDOW) {}
 
 void StoryWindow::onCreated(Token) {

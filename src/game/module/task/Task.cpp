@@ -6,7 +6,6 @@
 #include "game/module/task/DailyTaskTab.h"
 #include "game/module/task/MainTaskTab.h"
 #include "game/module/task/ProfessionTaskTab.h"
-#include "game/ui/Layout.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "rt/Point.h"
 
@@ -17,13 +16,9 @@ RT_DEFINE_CLASS(Task, "game.module.task.Task") { c.implements<ITask>().staticIns
 using common::WindowName;
 using common::lang;
 
-namespace {
-
-rt::String npcName() { return ui::Layout::of(common::Constants::UIC_TASK(), u"npc").key(u"name"); }
-
-}  // namespace
-
-Task::Task(Token) : TabWindow(lang(u"110000"), npcName(), WindowName::TASK_WINDOW) { setName(u"task"); }
+Task::Task(Token) : TabWindow(lang(u"110000"), npcOf(common::Constants::UIC_TASK()), WindowName::TASK_WINDOW) {
+    setName(u"task");
+}
 
 void Task::onCreated(Token) { init(); }
 

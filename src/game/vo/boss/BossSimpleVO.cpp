@@ -27,7 +27,8 @@ rt::Value BossSimpleVO::hashMapKey() const {
 rt::Ref<BossSimpleVO> BossSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BossSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    VOUtil::completeFrom(*vo, game::common::StaticData::getInstance()->bossStaticData()->getValueByKey(vo->hashMapKey()), object);
+    const auto& statics = game::common::StaticData::getInstance();
+    VOUtil::completeFrom(*vo, statics->entryOf(statics->bossStaticData(), vo->hashMapKey()), object);
     return vo;
 }
 

@@ -27,11 +27,11 @@ rt::Value PriestsVO::hashMapKey() const { return rt::Value(rt::String(u"id") + r
 rt::Ref<PriestsVO> PriestsVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<PriestsVO>& instance) {
     if (!instance) return instance;
     VOUtil::copyRow(*instance, object);
-    // While the static table itself is built, this finds the rows before this one only.
+    // While the static table itself is made a row finds no entry (never an earlier row).
     rt::Ref<PriestsVO> entry;
     try {
-        auto table = common::StaticData::getInstance()->priestStaticData();
-        entry = table ? table->getValueByKey(instance->hashMapKey()).as<PriestsVO>() : nullptr;
+        const auto& statics = common::StaticData::getInstance();
+        entry = statics->entryOf(statics->priestStaticData(), instance->hashMapKey()).as<PriestsVO>();
     } catch (const std::exception&) {
         // A static table that cannot be built (logged by StaticData) leaves the reply's texts.
     }

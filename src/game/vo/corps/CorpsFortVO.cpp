@@ -47,8 +47,8 @@ rt::Ref<CorpsFortVO> CorpsFortVO::getInstanceByObject(const rt::Value& object) {
     if (!vo->effects) vo->effects = rt::make<utils::HashMap>();
     rt::Ref<CorpsFortVO> row;
     try {
-        if (auto table = game::common::StaticData::getInstance()->corpsStaticData())
-            row = table->getValueByKey(vo->hashMapKey()).as<CorpsFortVO>();
+        const auto& statics = game::common::StaticData::getInstance();
+        row = statics->entryOf(statics->corpsStaticData(), vo->hashMapKey()).as<CorpsFortVO>();
     } catch (const std::exception& e) {
         // Without a readable fort table a fort keeps what its row says.
         utils::Log::print(u"CorpsFortVO", u"fort table not readable", e);

@@ -28,8 +28,8 @@ rt::Ref<ItemCorpsVO> ItemCorpsVO::getInstanceByObject(const rt::Value& object) {
     // The table is keyed by item id; an owned prop's own key is its owned-item id.
     rt::Ref<ItemCorpsVO> row;
     try {
-        if (auto table = game::common::StaticData::getInstance()->corpsPropsStaticData())
-            row = table->getValueByKey(rt::Value(vo->item_id)).as<ItemCorpsVO>();
+        const auto& statics = game::common::StaticData::getInstance();
+        row = statics->entryOf(statics->corpsPropsStaticData(), rt::Value(vo->item_id)).as<ItemCorpsVO>();
     } catch (const std::exception& e) {
         // Without a readable prop table a prop keeps what its row says.
         utils::Log::print(u"ItemCorpsVO", u"prop table not readable", e);

@@ -69,8 +69,9 @@ rt::Ref<CorsairSingleVO> CorsairSingleVO::upDataInstanceByObject(const rt::Value
     const auto row = object.as<rt::DynObject>();
     auto entry = vo ? vo : rt::make<CorsairSingleVO>();
     const rt::Value rankValue = VOUtil::member(object, u"rank");
-    const auto table = game::common::StaticData::getInstance()->corsairsStaticData();
-    const auto known = table ? table->getValueByKey(rt::Value(rt::toUint32(rankValue))).as<CorsairSingleVO>() : nullptr;
+    const auto& statics = game::common::StaticData::getInstance();
+    const auto known =
+        statics->entryOf(statics->corsairsStaticData(), rt::Value(rt::toUint32(rankValue))).as<CorsairSingleVO>();
     if (known && known != entry) {
         entry->rank = known->rank;
         entry->title = known->title;

@@ -23,8 +23,8 @@ rt::Value RouteStaticVO::hashMapKey() const {
 
 rt::Ref<RouteStaticVO> RouteStaticVO::getInstanceByObject(const rt::Value& object) {
     const rt::Value id(rt::toUint32(VOUtil::member(object, u"id")));
-    if (const auto table = game::common::StaticData::getInstance()->corsairRouteStaticData())
-        if (auto known = table->getValueByKey(id).as<RouteStaticVO>()) return known;
+    const auto& statics = game::common::StaticData::getInstance();
+    if (auto known = statics->entryOf(statics->corsairRouteStaticData(), id).as<RouteStaticVO>()) return known;
     auto vo = rt::make<RouteStaticVO>();
     VOUtil::copyRow(*vo, object);
     return vo;

@@ -46,12 +46,12 @@ rt::Ref<SpecialItemVO> SpecialItemVO::getInstanceByObject(const rt::Value& objec
 }
 
 rt::Ref<SpecialItemVO> SpecialItemVO::staticCommodity(const rt::Value& id) {
-    rt::Ref<game::utils::HashMap> table;
     try {
-        table = game::common::StaticData::getInstance()->commoditiesStaticData();
+        const auto& statics = game::common::StaticData::getInstance();
+        return statics->entryOf(statics->commoditiesStaticData(), id).as<SpecialItemVO>();
     } catch (const std::exception&) {
+        return nullptr;
     }
-    return table ? table->getValueByKey(id).as<SpecialItemVO>() : nullptr;
 }
 
 }  // namespace game::vo::exchange

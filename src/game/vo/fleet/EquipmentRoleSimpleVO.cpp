@@ -39,11 +39,9 @@ std::uint32_t EquipmentRoleSimpleVO::can_equip_sort() const {
 rt::Ref<EquipmentRoleSimpleVO> EquipmentRoleSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<EquipmentRoleSimpleVO>();
     VOUtil::copyRow(*vo, object, {u"effects", u"baseEffects"});
-    const rt::Value entry =
-        game::common::StaticData::getInstance()->equipmentsStaticData()->getValueByKey(rt::Value(vo->item_id));
-    auto def = entry.as<EquipmentRoleSimpleVO>();
-    if (def.get() == vo.get()) def = nullptr;
-    if (def) {
+    const auto& statics = game::common::StaticData::getInstance();
+    if (auto def =
+            statics->entryOf(statics->equipmentsStaticData(), rt::Value(vo->item_id)).as<EquipmentRoleSimpleVO>()) {
         vo->introduction = def->introduction;
         vo->name = def->name;
         vo->place = def->place;

@@ -41,9 +41,7 @@ rt::Ref<FormationSimpleVO> FormationSimpleVO::getInstanceByObject(const rt::Valu
     auto vo = rt::make<FormationSimpleVO>();
     VOUtil::copyRow(*vo, object, {u"slots", u"slotsHashMap"});
     auto& statics = game::common::StaticData::getInstance();
-    const auto formations = statics->formationsStaticData();
-    if (auto known = formations ? formations->getValueByKey(vo->hashMapKey()).as<FormationSimpleVO>() : nullptr;
-        known && known.get() != vo.get()) {
+    if (auto known = statics->entryOf(statics->formationsStaticData(), vo->hashMapKey()).as<FormationSimpleVO>()) {
         vo->skill_id = known->skill_id;
         const auto skillTable = statics->skillsStaticData();
         if (auto skill = skillTable ? skillTable->getValueByKey(rt::Value(vo->skill_id)).as<skills::SkillVO>() : nullptr) {

@@ -22,9 +22,9 @@ rt::Value GuildHonorSimpleVO::hashMapKey() const {
 rt::Ref<GuildHonorSimpleVO> GuildHonorSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildHonorSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    // While the table itself is being built it holds no rows yet: each row keeps its own data.
-    auto row = game::common::StaticData::getInstance()->guildHornorStaticData()->getValueByKey(vo->hashMapKey())
-                   .as<GuildHonorSimpleVO>();
+    // While the table itself is made a row finds no entry: each row keeps its own data.
+    const auto& statics = game::common::StaticData::getInstance();
+    auto row = statics->entryOf(statics->guildHornorStaticData(), vo->hashMapKey()).as<GuildHonorSimpleVO>();
     if (row && row != vo) {
         vo->honor = row->honor;
         vo->title = row->title;

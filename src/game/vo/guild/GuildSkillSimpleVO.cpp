@@ -28,9 +28,9 @@ rt::Value GuildSkillSimpleVO::hashMapKey() const {
 rt::Ref<GuildSkillSimpleVO> GuildSkillSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GuildSkillSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    // While the table itself is being built it holds no rows yet: each row keeps its own data.
-    auto row = game::common::StaticData::getInstance()->guildSkillsStaticData()->getValueByKey(vo->hashMapKey())
-                   .as<GuildSkillSimpleVO>();
+    // While the table itself is made a row finds no entry: each row keeps its own data.
+    const auto& statics = game::common::StaticData::getInstance();
+    auto row = statics->entryOf(statics->guildSkillsStaticData(), vo->hashMapKey()).as<GuildSkillSimpleVO>();
     if (row && row != vo) {
         vo->name = row->name;
         vo->title = row->title;

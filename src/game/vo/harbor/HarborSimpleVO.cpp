@@ -72,12 +72,12 @@ rt::Ref<HarborSimpleVO> HarborSimpleVO::getInstanceByObject(const rt::Value& obj
 namespace {
 
 // The static harbour of id; null when there is none or the table cannot be read (its failure
-// is reported by the table). While the table is being built it finds no row, so a static row
+// is reported by the table). While the table is being made it finds no row, so a static row
 // keeps its own values.
 rt::Ref<HarborSimpleVO> staticHarbor(std::uint32_t id) {
     try {
-        const auto table = common::StaticData::getInstance()->harborsStaticData();
-        return table ? table->getValueByKey(rt::Value(id)).as<HarborSimpleVO>() : nullptr;
+        const auto& statics = common::StaticData::getInstance();
+        return statics->entryOf(statics->harborsStaticData(), rt::Value(id)).as<HarborSimpleVO>();
     } catch (const std::exception&) {
         return nullptr;
     }

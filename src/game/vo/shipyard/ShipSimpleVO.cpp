@@ -234,8 +234,9 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
     auto has = [&](const char16_t* key) { return row && row->peek(key) != nullptr; };
     const auto data = game::common::StaticData::getInstance();
 
-    if (auto record = data->shipsStaticData()->getValueByKey(rt::Value(vo->ship_id)).as<ShipSimpleVO>();
-        record && record != vo) {
+    // The design of the ship (none while the ships table itself is made: a row of it is its own
+    // design, never an earlier row of the same ship_id).
+    if (auto record = data->entryOf(data->shipsStaticData(), rt::Value(vo->ship_id)).as<ShipSimpleVO>()) {
         vo->introduction = record->introduction;
         vo->magic = record->magic;
         vo->name = record->name;

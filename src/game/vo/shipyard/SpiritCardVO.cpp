@@ -29,9 +29,8 @@ rt::Ref<SpiritCardVO> SpiritCardVO::getInstanceByObject(const rt::Value& object)
     VOUtil::copyRow(*vo, object);
     // The static card of card_id has the last word on the texts and the spirit value; the
     // reply's id, amount and take_time stay.
-    auto known = game::common::StaticData::getInstance()->spiritCardsStaticData()->getValueByKey(rt::Value(vo->card_id))
-                     .as<SpiritCardVO>();
-    if (known && known != vo) {
+    const auto& statics = game::common::StaticData::getInstance();
+    if (auto known = statics->entryOf(statics->spiritCardsStaticData(), rt::Value(vo->card_id)).as<SpiritCardVO>()) {
         vo->name = known->name;
         vo->title = known->title;
         vo->introduction = known->introduction;

@@ -28,8 +28,7 @@ rt::Ref<SpiritGroupVO> SpiritGroupVO::getInstanceByObject(const rt::Value& objec
     auto vo = rt::make<SpiritGroupVO>();
     VOUtil::copyRow(*vo, object, {u"cards"});
     const auto& statics = game::common::StaticData::getInstance();
-    if (auto known = statics->spiritGroupsStaticData()->getValueByKey(rt::Value(vo->id)).as<SpiritGroupVO>();
-        known && known != vo) {
+    if (auto known = statics->entryOf(statics->spiritGroupsStaticData(), rt::Value(vo->id)).as<SpiritGroupVO>()) {
         vo->spirit = known->spirit;
         vo->cards = known->cards;
     }

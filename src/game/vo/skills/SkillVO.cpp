@@ -30,11 +30,12 @@ RT_DEFINE_CLASS(SkillVO, "game.vo.skills.SkillVO") {
 
 namespace {
 
-// The static table's entry of that id; null when the table has none or cannot be built.
+// The static table's entry of that id; null when the table has none, is being made now or
+// cannot be built.
 rt::Ref<SkillVO> staticEntry(std::uint32_t skillId) {
     try {
-        auto table = common::StaticData::getInstance()->skillsStaticData();
-        return table ? table->getValueByKey(rt::Value(static_cast<double>(skillId))).as<SkillVO>() : nullptr;
+        const auto& statics = common::StaticData::getInstance();
+        return statics->entryOf(statics->skillsStaticData(), rt::Value(static_cast<double>(skillId))).as<SkillVO>();
     } catch (const std::exception&) {
         return nullptr;  // logged by the table
     }

@@ -51,7 +51,7 @@ rt::Ref<FortsVO> FortsVO::getInstanceByObject(const rt::Value& object, std::uint
         if (!row.as<rt::DynObject>()) continue;
         auto target = TargetVO::getInstanceByObject(row, vo->story_id, vo->fort_id, i + 1 == n);
         vo->targets->add(rt::Value(target));
-        auto known = staticTargets ? staticTargets->getValueByKey(rt::Value(target->target_id)).as<TargetVO>() : nullptr;
+        auto known = staticData->entryOf(staticTargets, rt::Value(target->target_id)).as<TargetVO>();
         if (!known) continue;
         guide.newTargetId = known->story_id == guide.newStoryId ? target->target_id : 0;
     }

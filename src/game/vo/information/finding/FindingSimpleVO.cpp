@@ -27,10 +27,9 @@ rt::Value FindingSimpleVO::hashMapKey() const {
 rt::Ref<FindingSimpleVO> FindingSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<FindingSimpleVO>();
     VOUtil::copyRow(*vo, object);
-    const auto& table = game::common::StaticData::getInstance()->miraclesStaticData();
-    if (table)
-        VOUtil::overlay(*vo, table->getValueByKey(vo->hashMapKey()),
-                        {u"name", u"title", u"introduction", u"rare", u"index", u"tip"});
+    const auto& statics = game::common::StaticData::getInstance();
+    VOUtil::overlay(*vo, statics->entryOf(statics->miraclesStaticData(), vo->hashMapKey()),
+                    {u"name", u"title", u"introduction", u"rare", u"index", u"tip"});
     return vo;
 }
 
