@@ -267,7 +267,7 @@ void BossInfo::addLifeText(const rt::String& value) {
             const double damage = numberOf(parts[i]);
             if (!std::isfinite(damage)) break;
             auto hit = rt::make<BossVO>();
-            hit->bloods = static_cast<std::uint32_t>(std::max(0.0, damage));
+            hit->bloods = rt::toUint32(std::max(0.0, damage));
             hit->life = running - damage;
             running = hit->life;
             if (boss->life >= hit->life) _lifeArray.push_back(hit);
