@@ -233,7 +233,7 @@ void BossInfo::stopTimer() {
 void BossInfo::setLeftTime(double value) {
     auto event = rt::make<mvc::control::MvcEvent>(CD_UPDATE);
     event->data = rt::Value(value);
-    time_left = static_cast<std::int32_t>(value);
+    time_left = rt::toInt32(value);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, event);
 }
 
