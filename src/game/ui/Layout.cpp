@@ -81,7 +81,7 @@ std::int32_t Layout::integer(const rt::String& name, std::int32_t fallback) cons
     const rt::String text = key(name);
     if (text.isEmpty()) return fallback;
     const double d = rt::toNumber(rt::Value(text));
-    return std::isfinite(d) ? static_cast<std::int32_t>(d) : fallback;
+    return std::isfinite(d) ? rt::toInt32(d) : fallback;
 }
 
 rt::Value Layout::json(const rt::String& name) const {

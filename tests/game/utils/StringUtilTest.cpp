@@ -287,6 +287,7 @@ TEST(MyStringUtils, EscapeHtmlMakesAValueShowAsWritten) {
     auto field = rt::make<rt::TextField>();
     field->setHtmlText(u"<b>" + u.escapeHtml(name) + u"</b>");
     EXPECT_EQ(field->text(), name);
+    EXPECT_EQ(u.escapeHtml(rt::String()), String(u"")) << "a missing name shows nothing";
 }
 
 TEST(MyStringUtils, ForwardedTextOperations) {

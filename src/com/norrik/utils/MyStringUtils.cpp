@@ -212,7 +212,7 @@ String MyStringUtils::decodeXML(const String& text) const {
     return out;
 }
 
-String MyStringUtils::escapeHtml(const String& text) const { return rt::HtmlText::escape(need(text)); }
+String MyStringUtils::escapeHtml(const String& text) const { return text.isNull() ? String::empty() : rt::HtmlText::escape(text); }
 
 String MyStringUtils::newMyString(const String& value) const { return encodeXML(value); }
 

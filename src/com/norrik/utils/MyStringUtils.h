@@ -72,7 +72,8 @@ public:
     rt::String encodeXML(const rt::String& text) const;
     rt::String decodeXML(const rt::String& text) const;
     // & < > ' " to their entities: a player's or server's value made safe to put into the
-    // markup of a text field (the one escape every caller composing markup uses).
+    // markup of a text field (the one escape every caller composing markup uses). A null text (a
+    // reply's missing name) gives the empty text.
     rt::String escapeHtml(const rt::String& text) const;
     rt::String newMyString(const rt::String& value) const;
     // encodeURIComponent / decodeURIComponent (a malformed escape fails with rt::URIError).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "com/norrik/utils/MyDisplayObject.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/module/navigate/HarborToolTip.h"
@@ -142,6 +143,9 @@ void closeAllWindows() {
 void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
     if (field) field->setHtmlText(text);
 }
+
+// A server's name shown as written in a field that takes markup.
+rt::String escaped(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
 
 void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) {
     if (view) view->setVisible(on);
@@ -925,11 +929,11 @@ void AutoTradeTab::review() {
                 taken = taken || r->harbor_start_id == _currentStartHarbor->harbor_id ||
                         r->harbor_target_id == _currentStartHarbor->harbor_id;
     }
-    setText(port1Name, _currentStartHarbor && !taken ? _currentStartHarbor->title : rt::String(u""));
+    setText(port1Name, _currentStartHarbor && !taken ? escaped(_currentStartHarbor->title) : rt::String(u""));
     if (route && _autoTradeVO->selectRoute()->harbor_start_id != 0 && _currentStartHarbor)
-        setText(port1Name, _currentStartHarbor->title);
+        setText(port1Name, escaped(_currentStartHarbor->title));
     _port1Btn->setX(port1Name->x() + port1Name->textWidth() + 6);
-    setText(port2Name, _currentTargetHarbor ? _currentTargetHarbor->title : rt::String(u""));
+    setText(port2Name, _currentTargetHarbor ? escaped(_currentTargetHarbor->title) : rt::String(u""));
     _port2Btn->setX(port2Name->x() + port2Name->textWidth() + 6);
     initBtnHandler();
     setShipAndPartnerPosition();

@@ -929,8 +929,8 @@ void Corps::updateEffectRoleInfo(const rt::Ref<vo::main::RoleVO>& vo) {
         if (amount > 0) {
             const auto config = ui::Layout::of(common::Constants::UIC_CORPS(), u"corps/config");
             fight::AttackNumberText::getInstance()->show(
-                static_cast<std::int32_t>(amount), static_cast<std::int32_t>(_roleShipSprite->x() - config.integer(u"textFieldMcX")),
-                static_cast<std::int32_t>(_roleShipSprite->y() - config.integer(u"textFieldMcY")), {}, 0.5, 30);
+                rt::toInt32(amount), rt::toInt32(_roleShipSprite->x() - config.integer(u"textFieldMcX")),
+                rt::toInt32(_roleShipSprite->y() - config.integer(u"textFieldMcY")), {}, 0.5, 30);
         }
         return;
     }
@@ -954,10 +954,12 @@ void Corps::addTextFieldMc(const rt::Ref<vo::corps::CorpsAttackRoleVO>& vo, bool
     if (!vo) return;
     const auto ship = isSelf ? _roleShipSprite : getOtherShipById(vo->id);
     const auto main = mainVO();
-    if (!ship || !main || main->nowScene() != common::SceneName::CORPS || !_inner || vo->bloods == 0) return;
+    // The loss shown as a whole negative number; a notice whose loss is no number shows none.
+    const std::int32_t shown = rt::toInt32(-vo->bloods);
+    if (!ship || !main || main->nowScene() != common::SceneName::CORPS || !_inner || shown == 0) return;
     auto number = rt::make<fight::FightNumberText>();
     number->setName(u"fightNumberText");
-    number->show(-static_cast<std::int32_t>(vo->bloods));
+    number->show(shown);
     addChild(number);
     number->setVisible(false);
     toTop(number);

@@ -295,12 +295,12 @@ void CorpsInfo::clearCDClickHandler(rt::MouseEvent&) {
     using events::role::GetCDInfoEvent;
     if (TIME_LEFT > 0) {
         const auto& record = c->corps();
-        gameUI::BuyCDPanel::showPanel(rt::make<GetCDInfoEvent>(lang(u"3000006"), record, static_cast<std::int32_t>(std::trunc(TIME_LEFT)),
+        gameUI::BuyCDPanel::showPanel(rt::make<GetCDInfoEvent>(lang(u"3000006"), record, rt::toInt32(TIME_LEFT),
                                                                CoolDownSimpleVO::CORPS, record ? record->ordinal : 0u));
     } else if (ATTACK_TIME_LEFT > 0) {
         const auto& record = c->corpsAttack();
         gameUI::BuyCDPanel::showPanel(rt::make<GetCDInfoEvent>(lang(u"3000085"), record,
-                                                               static_cast<std::int32_t>(std::trunc(ATTACK_TIME_LEFT)),
+                                                               rt::toInt32(ATTACK_TIME_LEFT),
                                                                CoolDownSimpleVO::CORPS_ATTACK, record ? record->ordinal : 0u));
     }
 }

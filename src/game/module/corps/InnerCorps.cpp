@@ -28,6 +28,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/corps/CorpsAttackSimpleVO.h"
@@ -265,7 +266,7 @@ void InnerCorps::addAttackTweenMax(double delay) {
     const auto ships = common::StaticData::getInstance()->shipsStaticData();
     const auto ship = role && ships ? ships->getValueByKey(rt::Value(role->flagship_id)).as<vo::shipyard::ShipSimpleVO>() : nullptr;
     // A flagship missing from the static table fires one ball.
-    const std::uint32_t rare = std::max<std::uint32_t>(ship ? ship->rare : 0, 1);
+    const std::uint32_t rare = std::max<std::uint32_t>(utils::shownCount(ship ? ship->rare : 0, utils::MAX_STARS), 1);
     const double speed = fight->ballSpeed > 0 ? fight->ballSpeed : 600;
     double lastDelay = 0, time = 0;
     static constexpr const char16_t* kBall = u"fight.effect.Ball";

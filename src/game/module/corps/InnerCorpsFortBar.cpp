@@ -196,7 +196,7 @@ void InnerCorpsFortBar::lifeGoEvent() {
     if (head->bloods > 0) {
         const double p = percent(head->life, boss->total_life);
         html(lifeText, lifeString(p));
-        setLifeBar(static_cast<std::int32_t>(std::floor(p)));
+        setLifeBar(rt::toInt32(std::floor(p)));
     }
     const auto value = std::isfinite(head->bloods) ? static_cast<std::int32_t>(std::clamp(-head->bloods, -2147483647.0, 2147483647.0)) : 0;
     // A record without damage draws no number, so nothing would call back: it ends at once.

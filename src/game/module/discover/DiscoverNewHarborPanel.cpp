@@ -1,5 +1,6 @@
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -195,7 +196,7 @@ void DiscoverNewHarborPanel::setValue(const rt::Value& value) {
     _HarborSimpleVO = value.as<vo::harbor::HarborSimpleVO>();
     if (!_HarborSimpleVO) return;
     _harborId = _HarborSimpleVO->harbor_id;
-    harborTitleText->setHtmlText(u"<b>" + _HarborSimpleVO->title + u"</b>");
+    harborTitleText->setHtmlText(u"<b>" + com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_HarborSimpleVO->title) + u"</b>");
     harbortitleMc->setX(-harbortitleMc->width() / 2);
     harborinfor->setText(_HarborSimpleVO->introduction);
     harborinfor->setVisible(false);

@@ -1,5 +1,6 @@
 #include "game/module/exchange/HarborGoodsListItem.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
@@ -42,7 +43,7 @@ void HarborGoodsListItem::dataChanged() {
     const auto harbors = common::StaticData::getInstance()->harborsStaticData();
     const auto harbor = harbors ? harbors->getValueByKey(rt::Value(_harborID)).as<vo::harbor::HarborSimpleVO>() : nullptr;
     if (harborName)
-        harborName->setHtmlText(u"<a href='event:#'>" + (harbor ? harbor->title : rt::String::empty()) + u"</a>");
+        harborName->setHtmlText(u"<a href='event:#'>" + (harbor ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title) : rt::String::empty()) + u"</a>");
 
     const auto& main = model::MainModelLocator::getInstance()->main;
     const auto info = main ? main->exchangeInfoVO() : nullptr;

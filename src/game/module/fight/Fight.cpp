@@ -38,6 +38,7 @@
 #include "game/utils/GoogleManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/SimpleUIUtil.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/battle/BattleCaptainVO.h"
@@ -907,10 +908,11 @@ void Fight::addAttackTweenMax(const rt::Ref<BattleRoundAttackVO>& value, const r
         lastDelay = 0;
         auto target = v.as<BattleRoundTargetVO>();
         if (!target) continue;
-        const std::int32_t rare =
-            std::max(masterShip->battleShipVO ? masterShip->battleShipVO->rare() : 1, static_cast<std::int32_t>(1));
+        // One ball per star of the ship's rarity.
+        const std::uint32_t rare =
+            std::max<std::uint32_t>(utils::shownCount(masterShip->battleShipVO ? masterShip->battleShipVO->rare() : 1, utils::MAX_STARS), 1);
         if (target->from == 1) break;
-        for (std::int32_t j = 0; j < rare; ++j) {
+        for (std::uint32_t j = 0; j < rare; ++j) {
             auto ball = EffectManager::getEffect(u"fight.effect.Ball");
             if (auto mc = rt::as<rt::MovieClip>(ball)) mc->play();
             const rt::Point src = getSrcPoint(base, value->slot);
@@ -1120,7 +1122,7 @@ void Fight::doTargetDo(const rt::Ref<BattleRoundTargetVO>& target, const rt::Ref
         auto bossBattle = model::BossModelLocator::getInstance()->bossBattleVO;
         auto boss = bossBattle ? bossBattle->bossVO() : nullptr;
         auto frameOf = [](double part, double whole) {
-            return whole > 0 ? static_cast<std::int32_t>(std::floor(part / whole * 100)) : 0;
+            return whole > 0 ? rt::toInt32(std::floor(part / whole * 100)) : 0;
         };
         if (!vo)
             stopint = 0;

@@ -294,16 +294,16 @@ void FinishView::listLosses(const rt::Ref<vo::battle::BattlePlayerResultVO>& sid
         icon->setX(84.0 * i);
         loseBox->addChild(icon);
         utils::ToolTipUtil::getInstance(icon)->setToolTip(c->title);
-        const auto amount = static_cast<std::int64_t>(std::floor(c->amount * rate / 100 + 0.5));
+        const double amount = std::floor(c->amount * rate / 100 + 0.5);
         auto text = rt::make<display::GameTextField>();
         text->setTextColor(0);
         text->setMultiline(false);
         text->setAutoSize(u"left");
         text->setName(u"text" + rt::toString(rt::Value(i)));
-        text->setText(rt::toString(rt::Value(static_cast<double>(amount))));
+        text->setText(rt::toString(rt::Value(amount)));
         text->setX(84.0 * i + 22);
         loseBox->addChild(text);
-        utils::ToolTipUtil::getInstance(text)->setToolTip(rt::toString(rt::Value(static_cast<double>(amount))) + c->title);
+        utils::ToolTipUtil::getInstance(text)->setToolTip(rt::toString(rt::Value(amount)) + c->title);
         ++i;
     }
 }

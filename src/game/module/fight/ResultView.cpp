@@ -92,7 +92,7 @@ void ResultView::setData(const rt::Ref<vo::common::ResultVO>& value) {
             cell->setName(u"reward" + rt::toString(rt::Value(index)));
             cell->setImage(rt::toString(rt::getProperty(*item, u"name")), change->type == ResourceResultVO::FRAGMENT);
             const double n = rt::toNumber(rt::getProperty(*item, u"amount"));
-            if (std::isfinite(n)) cell->setNum(static_cast<std::int32_t>(n));
+            if (std::isfinite(n)) cell->setNum(rt::toInt32(n));
             cell->setX(x);
             cell->setY(0);
             _resultLayer->addChild(cell);

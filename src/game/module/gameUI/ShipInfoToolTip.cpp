@@ -20,6 +20,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -155,7 +156,8 @@ void ShipInfoToolTip::initData(const rt::Ref<ShipSimpleVO>& value, bool isBase) 
             value->spaces = spaces;
         }
     }
-    for (std::uint32_t i = 0; i < value->star; ++i) {
+    const std::uint32_t stars = utils::shownCount(value->star, utils::MAX_STARS);
+    for (std::uint32_t i = 0; i < stars; ++i) {
         auto view = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_starView));
         if (!view) break;
         starContainer->addChild(view);

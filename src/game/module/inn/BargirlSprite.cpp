@@ -36,6 +36,7 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyTimerManager.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
@@ -294,7 +295,8 @@ void BargirlSprite::setBargirl(const rt::Value& value) {
 
 void BargirlSprite::makeHeart(std::uint32_t count) {
     while (_heartContainer->numChildren() > 0) _heartContainer->removeChildAt(0);
-    for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t hearts = utils::shownCount(count, utils::MAX_STARS);
+    for (std::uint32_t i = 0; i < hearts; ++i) {
         const auto heart = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_starView));
         if (!heart) {
             utils::Log::print(this, u"no heart skin", _starView);

@@ -25,6 +25,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/inn/InnGambleRewardVO.h"
@@ -203,15 +204,18 @@ void ChangeGambleSprite::initGold() {
         _list->addChild(c);
         return c;
     };
-    for (std::uint32_t i = 0; i < g->quantity; ++i) {
+    // The stack has one coin per stage of the ladder, whatever the counts say.
+    const std::uint32_t stack = utils::shownCount(max, g->stages ? static_cast<std::uint32_t>(g->stages->length()) : 0);
+    const std::uint32_t won = utils::shownCount(g->quantity, stack);
+    for (std::uint32_t i = 0; i < won; ++i) {
         auto c = coin(config.key(u"view"));
         c->setName(u"won");
         c->setY(-static_cast<double>(i) * h);
         last = c->y();
     }
-    if (g->quantity < max) {
+    if (won < stack) {
         const double alpha = rt::toNumber(rt::Value(config.key(u"alpha")));
-        for (std::uint32_t j = 0; j < max - g->quantity; ++j) {
+        for (std::uint32_t j = 0; j < stack - won; ++j) {
             auto c = coin(config.key(u"view1"));
             c->setName(u"open");
             c->setY(last - h * (j + 1));

@@ -1,6 +1,7 @@
 #include "game/module/inn/HarborItem.h"
 
 #include "com/norrik/utils/MyString.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -54,7 +55,7 @@ void HarborItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto harbor = data().as<vo::harbor::HarborSimpleVO>();
     if (!harbor) return;
-    nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(harbor->name, u"#"));
+    nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->name), u"#"));
     _name = harbor->name;
 }
 
@@ -93,7 +94,7 @@ void InnHarborItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto harbor = data().as<vo::harbor::HarborSimpleVO>();
     if (!harbor) return;
-    nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(harbor->title, u"#"));
+    nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title), u"#"));
     _name = harbor->name;
     harbor_id = harbor->harbor_id;
     if (!introductionText) return;

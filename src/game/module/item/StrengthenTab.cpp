@@ -53,6 +53,7 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -482,9 +483,10 @@ void StrengthenTab::getEffectByStrengthen() {
     tab->autoStengthenHandler();
 }
 
-void StrengthenTab::getEffectByStrengthen2(std::uint32_t num) {
+void StrengthenTab::getEffectByStrengthen2(std::uint32_t gain) {
     auto tab = current;
     if (!tab) return;
+    const std::uint32_t num = utils::shownCount(gain, MAX_COUNT_UP);
     enabled(tab->strengthenBtn, false);
     for (std::uint32_t i = 0; i < num; ++i) {
         const std::uint32_t left = num - i - 1;
@@ -534,7 +536,7 @@ void StrengthenTab::enhanceReview() {
 void StrengthenTab::onEnhanceCDUpdate(rt::Event& e) {
     const auto* event = dynamic_cast<mvc::control::MvcEvent*>(&e);
     if (!event) return;
-    enhanceTime = static_cast<std::int32_t>(rt::toNumber(event->data));
+    enhanceTime = rt::toInt32(event->data);
     enhanceReview();
 }
 

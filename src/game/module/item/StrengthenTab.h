@@ -109,7 +109,9 @@ public:
 
     // The strengthen reply's effects: a gain of one level (the mark, then the next automatic
     // strengthening when the box is ticked), of num levels (the label counts up every 300 ms,
-    // the button enabled after the last), none (nothing).
+    // the button enabled after the last; a gain above MAX_COUNT_UP counts up its last
+    // MAX_COUNT_UP levels), none (nothing).
+    static constexpr std::uint32_t MAX_COUNT_UP = 100;
     static void getEffectByStrengthen();
     static void getEffectByStrengthen2(std::uint32_t num);
     static void getFailEffectByStrengthen() {}

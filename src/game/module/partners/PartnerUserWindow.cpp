@@ -1,5 +1,6 @@
 #include "game/module/partners/PartnerUserWindow.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -63,7 +64,7 @@ PartnerUserWindow::~PartnerUserWindow() {
 
 void PartnerUserWindow::setValue(const rt::Value& value) {
     _otherRoleVO = value.as<vo::main::RoleVO>();
-    if (nickNameText) nickNameText->setHtmlText(_otherRoleVO ? _otherRoleVO->nickname : rt::String(u""));
+    if (nickNameText) nickNameText->setHtmlText(_otherRoleVO ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_otherRoleVO->nickname) : rt::String(u""));
     SinglePanel1::setValue(value);
 }
 

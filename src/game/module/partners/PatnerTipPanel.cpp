@@ -22,6 +22,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
@@ -60,9 +61,6 @@ RT_DEFINE_CLASS(PatnerTipPanel, "game.module.partners.PatnerTipPanel") {
 }
 
 namespace {
-
-// No more stars than this, whatever a reply says the quality is.
-constexpr std::uint32_t kMaxStars = 10;
 
 bool blank(const rt::String& s) { return s.isNull() || s.isEmpty(); }
 
@@ -232,7 +230,7 @@ void PatnerTipPanel::fillIntroduction(const PartnerBasiceVO& b) {
 void PatnerTipPanel::fillStarsRadarPortrait(const PartnerBasiceVO& b, const rt::Ref<PartnerAttributesVO>& set) {
     if (_starContainer) {
         _starContainer->removeChildren();
-        const std::uint32_t stars = std::min(b.rare, kMaxStars);
+        const std::uint32_t stars = utils::shownCount(b.rare, utils::MAX_STARS);
         for (std::uint32_t k = 0; k < stars; ++k) {
             auto star = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_starView));
             if (!star) break;

@@ -1,5 +1,6 @@
 #include "game/module/partners/PostTab.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -554,7 +555,7 @@ void PostTab::fireHandler(rt::MouseEvent&) {
     const std::int32_t rare = static_cast<std::int32_t>(_selectPartner->rare);
     const rt::String colour = vo::item::ItemBasicVO::rareColorString(rare <= 1 ? 11 : rare);
     components::Alert::show(
-        utils::StringUtil::substitute(lang(u"610034"), vo::item::ItemBasicVO::getColor(_selectPartner->title, colour, true)),
+        utils::StringUtil::substitute(lang(u"610034"), vo::item::ItemBasicVO::getColor(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_selectPartner->title), colour, true)),
         components::Alert::Flags{{components::Alert::OK(), components::Alert::CANCEL()}},
         rt::weakly(this, &PostTab::fireClosed), true, 0, u"alert3", u"");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
@@ -114,7 +115,7 @@ void TrainPotentialPanel::setValue(const rt::Value& value) {
     html(numText, number(owned));
 
     html(_itemList->numText, number(require));
-    html(titleText, partner->title);
+    html(titleText, com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(partner->title));
     const double x = (limitText ? limitText->textWidth() + limitText->x() : 0) + 5;
     if (limitValueText) limitValueText->setX(x);
     _itemList->setX(x);

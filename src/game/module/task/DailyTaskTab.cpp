@@ -26,6 +26,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
@@ -103,7 +104,7 @@ DailyTaskTab::DailyTaskTab() {
     _showlistBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, taskVO()->taskList, u"showList");
     _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setSelectedShow(v); }, taskVO(), u"selectedTask");
     _completedBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { completedShow(static_cast<std::uint32_t>(rt::toNumber(v))); }, taskVO(), u"completed");
+        [this](const rt::Value& v) { completedShow(rt::toUint32(v)); }, taskVO(), u"completed");
     _rolebind = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); },
                                       model::MainModelLocator::getInstance()->main, u"role");
     listClear();
@@ -202,7 +203,8 @@ void DailyTaskTab::listClear() {
 
 void DailyTaskTab::makeStars(std::uint32_t rare) {
     while (_starContainer->numChildren() > 0) _starContainer->removeChildAt(0);
-    for (std::uint32_t i = 0; i < rare; ++i) {
+    const std::uint32_t stars = utils::shownCount(rare, utils::MAX_STARS);
+    for (std::uint32_t i = 0; i < stars; ++i) {
         auto star = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_starView));
         if (!star) return;
         star->setName(u"star" + rt::numberToString(i));

@@ -1,5 +1,6 @@
 #include "game/module/task/MainTaskTab.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -223,7 +224,8 @@ void MainTaskTab::setSelectedShow(const rt::Value& value) {
     rt::String target = rt::String::empty();
     if (task->targets)
         for (std::size_t i = 0; i < task->targets->length(); ++i)
-            if (const auto t = task->targets->get(i).as<vo::task::TaskTargetVO>()) target = target + t->title;
+            if (const auto t = task->targets->get(i).as<vo::task::TaskTargetVO>())
+                target = target + com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(t->title);
     auto guide = TaskGuideManager::getInstance();
     if (targetText) targetText->setHtmlText(guide->getTransferString(target, u"2f70b4"));
     if (nameText) nameText->setHtmlText(task->title);

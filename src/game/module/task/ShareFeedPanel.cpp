@@ -1,5 +1,6 @@
 #include "game/module/task/ShareFeedPanel.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -52,7 +53,8 @@ void ShareFeedPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     _taskFeedVO = value.as<vo::task::TaskFeedVO>();
     if (titleTxt)
-        titleTxt->setHtmlText(utils::StringUtil::substitute(lang(u"1102013"), _taskFeedVO ? _taskFeedVO->title : rt::String(u"")));
+        titleTxt->setHtmlText(utils::StringUtil::substitute(
+            lang(u"1102013"), _taskFeedVO ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_taskFeedVO->title) : rt::String(u"")));
     // The record behind the feed: an achievement, else a task.
     rt::Ref<vo::task::TaskBasicVO> record;
     if (_taskFeedVO) {

@@ -108,7 +108,7 @@ void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& r
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
         cell->setImage(textOf(record, u"name"), false);
-        if (rt::hasProperty(*record, u"amount")) cell->setNum(static_cast<std::int32_t>(rt::toNumber(rt::getProperty(*record, u"amount"))));
+        if (rt::hasProperty(*record, u"amount")) cell->setNum(rt::toInt32(rt::getProperty(*record, u"amount")));
         cell->setX(width);
         cell->setY(0);
         icons.addChild(cell);

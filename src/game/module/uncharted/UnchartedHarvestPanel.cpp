@@ -191,7 +191,7 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
         cell->setImage(rt::hasProperty(*item, u"name") ? rt::toString(rt::getProperty(*item, u"name")) : rt::String(u""),
                        change->type == ItemBasicVO::FRAGMENTS);
         cell->setPosition(0.5, 0.5);
-        if (rt::hasProperty(*item, u"amount")) cell->setNum(static_cast<std::int32_t>(rt::toNumber(rt::getProperty(*item, u"amount"))));
+        if (rt::hasProperty(*item, u"amount")) cell->setNum(rt::toInt32(rt::getProperty(*item, u"amount")));
         double next = x + STEP;
         cell->setX(x);
         cell->setY(y);

@@ -6,6 +6,7 @@
 #include "com/norrik/utils/SuperCopy.h"
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ShownCount.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/item/ItemStuffVO.h"
 #include "rt/DynObject.h"
@@ -50,7 +51,8 @@ rt::Ref<ItemDesignVO> ItemDesignVO::getInstanceByObject(const rt::Value& object)
         const std::int32_t amount = rt::toInt32(VOUtil::member(row, u"amount"));
         auto known = stuffs->getValueByKey(rt::Value(static_cast<std::uint32_t>(id))).as<ItemStuffVO>();
         if (!known) continue;
-        for (std::int32_t n = 0; n < amount; ++n) {
+        const std::uint32_t room = utils::shownCount(amount, MAX_SLOTS - static_cast<std::uint32_t>(built.size()));
+        for (std::uint32_t n = 0; n < room; ++n) {
             auto stuff = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(known)).as<ItemStuffVO>();
             if (stuff) built.push_back(stuff);
         }

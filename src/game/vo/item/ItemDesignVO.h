@@ -33,6 +33,10 @@ public:
     // 0 when the design can be built, 1 otherwise (the design list's order).
     std::int32_t sort_available() const { return available ? 0 : 1; }
 
+    // The most slots (and so built stuffs) a design has, eight boards of the shipyard's grid: the
+    // slot counts and stuff amounts of a row are cut to it (a -1 would otherwise read as 4294967295).
+    static constexpr std::uint32_t MAX_SLOTS = 64;
+
     // A new ItemDesignVO from one source row (members copied by name). The row's "stuffs" rows
     // become copies of their static stuffs completed by the row; a row that is no object or
     // names an unknown stuff is left out.

@@ -8,6 +8,7 @@
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/church/BlessVO.h"
@@ -15,6 +16,7 @@
 #include "game/vo/fleet/EquipmentEffectVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/item/ItemDesignVO.h"
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
@@ -289,7 +291,10 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
             const std::int32_t amount = rt::toInt32(VOUtil::member(s, u"amount"));
             const rt::Value stuff = catalogue->getValueByKey(rt::Value(itemId));
             if (!stuff.as<item::ItemStuffVO>()) return;
-            for (std::int32_t i = 0; i < amount; ++i) vo->stuffs->push(com::norrik::utils::SuperCopy::getInstance()->copy(stuff));
+            // A ship holds no more stuffs than a design has slots.
+            const std::uint32_t room =
+                utils::shownCount(amount, item::ItemDesignVO::MAX_SLOTS - static_cast<std::uint32_t>(vo->stuffs->length()));
+            for (std::uint32_t i = 0; i < room; ++i) vo->stuffs->push(com::norrik::utils::SuperCopy::getInstance()->copy(stuff));
         });
         auto& items = vo->stuffs->items();
         std::stable_sort(items.begin(), items.end(),

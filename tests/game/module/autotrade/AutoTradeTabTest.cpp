@@ -66,6 +66,7 @@
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/SourceDir.h"
+#include "support/MarkupTexts.h"
 
 
 namespace {
@@ -350,6 +351,24 @@ TEST_F(AutoTradeTabTest, TheGoldRouteBoxShowsFromVipSixOrWithAGoldRoute) {
         main()->role()->vip = row.vip;
         setRoutes({{1, row.gold}});
         EXPECT_EQ(tab->checkBox()->visible(), row.shown) << "vip " << row.vip << (row.gold ? " gold" : "");
+    }
+}
+
+TEST_F(AutoTradeTabTest, ThePortNamesShowAsWritten) {
+    main()->harbor(harbour(1, "Start"));
+    open(ships(1), captains(1));
+    for (const char* text : testsupport::kMarkupTexts) {
+        hideTab();
+        main()->harbor(harbour(1, text));
+        trade()->browswState(2);
+        game::model::AutoTradeModelLocator::getInstance()->selectHaboar = harbour(4, text);
+        tab->currentStartHarbor(nullptr);
+        showTab();
+        // A name too long for the field is cut, and shown whole in its tip.
+        for (const auto& name : {tab->port1Name, tab->port2Name}) {
+            const rt::String shown = name->rt::TextField::text();
+            EXPECT_EQ(name->toolTip().isEmpty() ? shown : name->toolTip(), rt::String::fromUtf8(text)) << shown.toUtf8();
+        }
     }
 }
 

@@ -308,6 +308,24 @@ TEST_F(CorpsShipsTest, ANoticeFloatsTheLossesAndTakesASunkShipAway) {
     EXPECT_EQ(others().size(), 2u);
 }
 
+TEST_F(CorpsShipsTest, ALossThatIsNoNumberFloatsNothing) {
+    nearby(3);
+    const auto p0 = others()[0]->role->uid.toUtf8(), p1 = others()[1]->role->uid.toUtf8();
+    const struct {
+        std::string notice;
+        int floating;
+    } cases[] = {
+        {"ROLE|me|||", 0},
+        {"ROLE|" + p0 + "|A|M||260|" + p1 + "|B|M|x|260|", 0},
+        {"ROLE|" + p0 + "|A|M|nan|260|" + p1 + "|B|M|40|260|", 1},
+    };
+    for (const auto& c : cases) {
+        scene->addCorpsText(rt::String::fromUtf8(c.notice));
+        EXPECT_EQ(floatingNumbers(), c.floating) << c.notice;
+        advance(2000);
+    }
+}
+
 TEST_F(CorpsShipsTest, TheSceneGoesWhileANumberRisesAndItsShipsBob) {
     nearby(3);
     vo()->effectRoleVO(role(others()[0]->role->uid.toUtf8(), 1, 10));

@@ -27,6 +27,7 @@
 #include "rt/MovieClip.h"
 #include "rt/XML.h"
 #include "support/OpenerRecorder.h"
+#include "support/MarkupTexts.h"
 
 using game::module::discover::DiscoverNewHarborPanel;
 
@@ -106,7 +107,7 @@ TEST_F(DiscoverNewHarborPanelTest, TheTimelineHandsOverToTheGoodsAtFrame37ThenTh
         EXPECT_NE(p->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
         EXPECT_EQ(p->harborinfor->text(), u"A quiet cove.");
         ASSERT_EQ(p->goodListArr().size(), c.row);
-        if (c.row == 2) EXPECT_EQ(p->goodListArr()[1]->x(), DiscoverNewHarborPanel::GOODS_STEP);
+        if (c.row == 2) { EXPECT_EQ(p->goodListArr()[1]->x(), DiscoverNewHarborPanel::GOODS_STEP); }
         EXPECT_FALSE(p->goodsListsp->visible());
         EXPECT_FALSE(p->harborinfor->visible());
         // The name part plays from frame 2: frame 37 is 35 frames on.
@@ -121,6 +122,17 @@ TEST_F(DiscoverNewHarborPanelTest, TheTimelineHandsOverToTheGoodsAtFrame37ThenTh
             EXPECT_EQ(p->goodListArr().back()->currentFrame(), 8);
         }
         EXPECT_TRUE(p->harborinfor->visible());
+        p->close();
+    }
+}
+
+TEST_F(DiscoverNewHarborPanelTest, TheHarboursTitleShowsAsWritten) {
+    for (const char* text : testsupport::kMarkupTexts) {
+        auto h = harbour({});
+        h->title = rt::String::fromUtf8(text);
+        DiscoverNewHarborPanel::showPanel(rt::Value(h));
+        const auto p = DiscoverNewHarborPanel::getInstance();
+        EXPECT_EQ(p->harborTitleText->rt::TextField::text(), h->title);
         p->close();
     }
 }

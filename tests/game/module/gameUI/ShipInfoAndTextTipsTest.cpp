@@ -145,6 +145,15 @@ TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBarsBonusTagsAndStars) {
     EXPECT_TRUE(shown(tip));
 }
 
+TEST_F(ShipInfoAndTextTipsTest, AShipsStarsFromTheReplyNeverOverrunTheRow) {
+    const auto& tip = ShipInfoToolTip::getInstance();
+    // -1 reads as 4294967295.
+    for (const auto& [star, shown] : std::vector<std::pair<std::int64_t, int>>{{-1, 10}, {0, 0}, {10, 10}, {2147483648, 10}}) {
+        tip->setData(ship(R"({"ship_id": 1, "title": "Brig", "star": )" + std::to_string(star) + "}"));
+        EXPECT_EQ(tip->starContainer->numChildren(), shown) << star;
+    }
+}
+
 TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBaseAndAttributeValuesCabinsAndSource) {
     const auto& tip = ShipInfoToolTip::getInstance();
     auto s = ship(R"({"ship_id": 1, "title": "Brig", "introduction": "", "source": "Shipyard",

@@ -208,6 +208,11 @@ TEST_F(BargirlSpriteTest, HeartsAndFavourTip) {
     // A level without its record draws the hearts and keeps the last tip.
     girl(R"({"name": "Rosa", "favor": 41, "favor_level": 4, "talk": "Hi"})");
     EXPECT_EQ(heartXs().size(), 4u);
+    // A level past the row's room, -1 (read as 4294967295) among them, fills the row.
+    for (const auto& [level, hearts] : std::vector<std::pair<std::int64_t, std::size_t>>{{-1, 10}, {0, 0}, {10, 10}, {2147483648, 10}}) {
+        girl(R"({"name": "Rosa", "favor": 41, "favor_level": )" + std::to_string(level) + R"(, "talk": "Hi"})");
+        EXPECT_EQ(heartXs().size(), hearts) << level;
+    }
     EXPECT_EQ(tip(view->heartContainer()), "Favour 40(Darling)\n Rare 3!");
 }
 

@@ -2,6 +2,7 @@
 // a winning tap with its 2 s wait and 1 s flight, a failed throw and its reversal (refused when
 // the reversal is no longer allowed), the coin's pending call cleared by a new spin, and a
 // panel dropped with its wait and flight pending.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,6 +133,25 @@ TEST_F(ThrowPanelTest, CoinStackAndTexts) {
         EXPECT_FALSE(panel->stage()) << c.name;
         EXPECT_FALSE(panel->middleLine()->stage()) << c.name;
     }
+}
+
+TEST_F(ThrowPanelTest, TheStackHoldsOneCoinPerStageWhateverTheCountsSay) {
+    // -1 reads as 4294967295; a ladder of five stages past the first.
+    for (const auto& [quantity, won] : std::vector<std::pair<std::int64_t, int>>{{-1, 5}, {0, 0}, {5, 5}, {2147483648, 5}}) {
+        game::model::InnModelLocator::getInstance()->innGambleVO = InnGambleVO::getInstance(testsupport::json(
+            R"({"quantity": )" + std::to_string(quantity) + R"(, "is_allow_change": false, "stages": [)" + ladder(5) + "]}"));
+        panel->startup();
+        const auto c = coins();
+        EXPECT_EQ(c.size(), 5u) << quantity;
+        EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const std::string& s) { return s.rfind("won@", 0) == 0; }), won) << quantity;
+        panel->hide();
+    }
+    // A last stage of -1 stacks no more coins than the ladder has stages.
+    game::model::InnModelLocator::getInstance()->innGambleVO = InnGambleVO::getInstance(testsupport::json(
+        R"({"quantity": 1, "is_allow_change": false, "stages": [{"quantity": 0}, {"quantity": 1}, {"quantity": -1}]})"));
+    panel->startup();
+    EXPECT_EQ(coins(), (std::vector<std::string>{"won@0", "open@-30", "open@-60"}));
+    panel->hide();
 }
 
 TEST_F(ThrowPanelTest, AWinningThrowFliesOntoTheStack) {

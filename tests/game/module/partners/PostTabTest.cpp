@@ -60,6 +60,7 @@
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/SourceDir.h"
+#include "support/MarkupTexts.h"
 
 namespace {
 
@@ -792,6 +793,19 @@ TEST_F(PartnerUserWindowTest, AnotherPlayersPostsLeaveTheOwnOnesAlone) {
     advance(1000);
     EXPECT_EQ(sent, std::vector<std::string>{"other u2"});
     EXPECT_EQ(w->nickNameText->text(), u"Nick u2");
+}
+
+TEST_F(PartnerUserWindowTest, AnotherPlayersNicknameShowsAsWritten) {
+    using game::module::partners::PartnerUserWindow;
+    for (const char* text : testsupport::kMarkupTexts) {
+        auto r = player("u1");
+        r->nickname = rt::String::fromUtf8(text);
+        PartnerUserWindow::show(rt::Value(r));
+        advance(1000);
+        auto w = PartnerUserWindow::existing();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->nickNameText->rt::TextField::text(), r->nickname);
+    }
 }
 
 }  // namespace

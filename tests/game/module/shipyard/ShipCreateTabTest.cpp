@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../BuyPanelFixture.h"
@@ -265,6 +266,22 @@ TEST_F(ShipCreateTabTest, ADesignGivesItsSlotsInKindOrderAndThePreviewOfItsBuilt
     tab->selectDesign(catalogue->shipDesignsHashMap()->getValueByIndex(0).as<ItemDesignVO>());
     EXPECT_TRUE(tab->confirmReCreateBtn->visible()) << "selected again, it is offered for re-construction again";
     EXPECT_EQ(html(tab->priceText), "7500");
+}
+
+TEST_F(ShipCreateTabTest, ASlotCountOrStuffAmountFromTheReplyIsCutToTheMostSlotsADesignHas) {
+    open();
+    // A slot count of -1 reads as 4294967295, an amount as -1 (2^31 as -2^31): the board shows
+    // its eight cells, the records and built stuffs stop at 64.
+    for (const auto& [count, cells, records, built] : std::vector<std::tuple<std::int64_t, std::size_t, int, int>>{
+             {-1, 8, 64, 0}, {0, 0, 0, 0}, {64, 8, 64, 64}, {2147483647, 8, 64, 64}, {2147483648, 8, 64, 0}}) {
+        const std::string n = std::to_string(count);
+        showDesign(R"("available": true, "current_weight": 9, "sails": )" + n + R"(, "deck": )" + n +
+                   R"(, "stuffs": [{"item_id": 11, "amount": )" + n + "}]");
+        ASSERT_TRUE(tab->selectDesignVO()) << count;
+        EXPECT_EQ(slotKinds().size(), cells) << count;
+        EXPECT_EQ(tab->stuffArray()->length(), records) << count;
+        EXPECT_EQ(tab->selectDesignVO()->stuffs->length(), built) << count;
+    }
 }
 
 TEST_F(ShipCreateTabTest, DropsKeepEveryStackEqualToTheReplyBetweenListAndSlots) {

@@ -112,7 +112,7 @@ protected:
     static void show(const std::string& tasks) {
         model()->taskList->showList(game::model::TaskModelLocator::getInstance()->getShowList(testsupport::json(tasks)));
     }
-    static std::string task(const std::string& id, const std::string& status, int rare, const std::string& extra = "") {
+    static std::string task(const std::string& id, const std::string& status, std::int64_t rare, const std::string& extra = "") {
         return R"({"role_task_id":")" + id + R"(","task_id":)" + std::to_string(rare + 100) + R"(,"title":"T)" + id +
                R"(","status":")" + status + R"(","rare":)" + std::to_string(rare) + R"(,"require_min_level":1)" +
                (extra.empty() ? "" : "," + extra) + "}";
@@ -202,6 +202,14 @@ TEST_F(DailyTaskTabTest, TheStarsAndTheRewardStripFollowTheSelectedTask) {
     show("[" + task("b", "AVAILABLE", 0) + "]");
     EXPECT_EQ(stars->numChildren(), 0);
     EXPECT_EQ(tab->rewardIcon->numChildren(), 0);
+}
+
+TEST_F(DailyTaskTabTest, ARarityFromTheReplyShowsNoMoreStarsThanTheRowHolds) {
+    // -1 reads as 4294967295.
+    for (const auto& [rare, stars] : std::vector<std::pair<std::int64_t, int>>{{-1, 10}, {0, 0}, {10, 10}, {2147483648, 10}}) {
+        show("[" + task("a", "AVAILABLE", rare) + "]");
+        EXPECT_EQ(tab->starContainer()->numChildren(), stars) << rare;
+    }
 }
 
 TEST_F(DailyTaskTabTest, TheButtonsAndWarningFollowTheStatusTheLevelAndTheGoldFlag) {

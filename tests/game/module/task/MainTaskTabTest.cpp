@@ -41,6 +41,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/MarkupTexts.h"
 
 namespace {
 
@@ -168,6 +169,13 @@ TEST_F(MainTaskTabTest, TheButtonsAndWarningFollowTheStatusAndTheLevel) {
 TEST_F(MainTaskTabTest, TheTargetsAreJoinedWithoutSeparatorForTheLinkConversion) {
     show("[" + task(1, "ACCEPT", 1, R"("targets":[{"text":"X"},{"text":"Y"},{"text":"Z"}])") + "]");
     EXPECT_EQ(tab->targetText->text(), u"XYZ");
+}
+
+TEST_F(MainTaskTabTest, ATargetFromTheReplyShowsAsWritten) {
+    for (const char* text : testsupport::kMarkupTexts) {
+        show("[" + task(1, "ACCEPT", 1, R"("targets":[{"text":")" + std::string(text) + R"("}])") + "]");
+        EXPECT_EQ(tab->targetText->rt::TextField::text(), rt::String::fromUtf8(text));
+    }
 }
 
 TEST_F(MainTaskTabTest, RowsColourTheTitleByRarityAndMarkTheirStatus) {

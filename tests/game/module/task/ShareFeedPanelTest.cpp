@@ -30,6 +30,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/MarkupTexts.h"
 
 namespace {
 
@@ -103,6 +104,16 @@ protected:
     std::vector<std::uint32_t> given;
     rt::ListenerId listener;
 };
+
+TEST_F(ShareFeedPanelTest, AFeedsTitleShowsAsWritten) {
+    for (const char* text : testsupport::kMarkupTexts) {
+        const auto title = rt::String::fromUtf8(text);
+        const std::u16string written(title.view());
+        auto panel = show(1, written.c_str());
+        ASSERT_TRUE(panel && panel->titleTxt);
+        EXPECT_EQ(panel->titleTxt->rt::TextField::text(), u"Share: " + title);
+    }
+}
 
 TEST_F(ShareFeedPanelTest, EachFeedShowsItsTitleAndOnlyItsOwnRewardsFromTheLeft) {
     auto panel = show(1);

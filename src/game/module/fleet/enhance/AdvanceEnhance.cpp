@@ -317,7 +317,7 @@ std::uint32_t AdvanceEnhance::upgradeOrdinal() const {
     if (auto q = first.as<vo::main::CoolDownQueuesVO>()) return q->ordinal;
     if (auto o = first.as<rt::DynObject>()) {
         const double n = rt::toNumber(o->get(u"ordinal"));
-        return std::isfinite(n) && n >= 0 ? static_cast<std::uint32_t>(n) : 0;
+        return std::isfinite(n) && n >= 0 ? rt::toUint32(n) : 0;
     }
     return 0;
 }

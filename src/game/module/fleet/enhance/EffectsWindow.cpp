@@ -53,7 +53,7 @@ std::uint32_t storedEfficiency() {
     try {
         const double n = rt::toNumber(utils::SharedObjectManager::read(common::Common::sharedObjectKey(),
                                                                       common::Common::uid(), STORE_MODULE, STORE_KEY));
-        return std::isfinite(n) && n >= 0 ? static_cast<std::uint32_t>(n) : 0;
+        return std::isfinite(n) && n >= 0 ? rt::toUint32(n) : 0;
     } catch (const std::exception&) {
         return 0;  // no usable store: nothing remembered
     }

@@ -293,7 +293,7 @@ void DivinationPanel::setToolTip(double num) {
 std::int32_t DivinationPanel::shownSpirit() const {
     if (!spiritValueText) return 0;
     const double v = rt::parseInt(spiritValueText->text());
-    return std::isfinite(v) ? static_cast<std::int32_t>(v) : 0;
+    return std::isfinite(v) ? rt::toInt32(v) : 0;
 }
 
 void DivinationPanel::roleDataChange(const rt::Value& value) {

@@ -1,4 +1,5 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/effects/ASStyle.h"
 #include "rt/Array.h"
 #include "rt/GlowFilter.h"
@@ -432,8 +433,10 @@ void ChatItem::specialEvent() {
                               Kind{u"ship_id", &ship_id, u"200878"}, Kind{u"bless_id", &bless_id, u"200875"}}) {
             if (!_obj->hasOwn(k.key)) continue;
             *k.field = _obj->getString(k.key);
+            // The title comes in the poster's share code as text.
             const rt::String title = vo::item::ItemBasicVO::getColor(
-                _obj->getString(u"title"), vo::item::ItemBasicVO::rareColorString(_obj->getInt(u"rare")));
+                com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_obj->getString(u"title")),
+                vo::item::ItemBasicVO::rareColorString(_obj->getInt(u"rare")));
             shared(utils::StringUtil::substitute(lang(k.text), title));
             break;
         }

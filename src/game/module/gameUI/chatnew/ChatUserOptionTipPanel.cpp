@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/Common.h"
@@ -520,7 +521,7 @@ void ChatUserOptionTipPanel::setDisplayBlessItem() {
 // ---- decomposing ---------------------------------------------------------------------------------
 
 rt::String ChatUserOptionTipPanel::colouredName(const rt::String& title, std::int32_t rare, bool bold) {
-    return ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(rare == 0 || rare == 1 ? 11 : rare), bold);
+    return ItemBasicVO::getColor(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(title), ItemBasicVO::rareColorString(rare == 0 || rare == 1 ? 11 : rare), bold);
 }
 
 void ChatUserOptionTipPanel::decompose(const rt::String& first, std::uint32_t spirit, Handler confirm) {
@@ -693,7 +694,8 @@ void ChatUserOptionTipPanel::dismissPartnerItem() {
     const auto& partners = model::PartnersModelLocator::getInstance()->partnersVO;
     const auto partner = partners ? partners->seletePartner() : nullptr;
     if (partner) {
-        const rt::String name = ItemBasicVO::getColor(partner->title, ItemBasicVO::rareColorString(static_cast<std::int32_t>(partner->rare)), false);
+        const rt::String name = ItemBasicVO::getColor(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(partner->title),
+                                                     ItemBasicVO::rareColorString(static_cast<std::int32_t>(partner->rare)), false);
         components::Alert::show(lang(u"610096") + u"\n" + name + u"\n" + lang(u"610098"),
                                 components::Alert::Flags{{components::Alert::OK(), components::Alert::CANCEL()}},
                                 rt::weakly(this, [this](events::core::CloseEvent& e) { dismissConfirmHandler(&e); }), true, 0,

@@ -43,6 +43,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
+#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -445,13 +446,15 @@ void ShipCreateTab::initImgListData() {
     } kinds[] = {{d.sails, ItemStuffVO::SAILS}, {d.deck, ItemStuffVO::DECK}, {d.cannon, ItemStuffVO::CANNON},
                  {d.space, ItemStuffVO::SPACE}};
     std::vector<rt::Ref<ItemStuffVO>> slots;
-    for (const auto& k : kinds)
-        for (std::uint32_t i = 0; i < k.count; ++i) {
+    for (const auto& k : kinds) {
+        const std::uint32_t n = utils::shownCount(k.count, ItemDesignVO::MAX_SLOTS - static_cast<std::uint32_t>(slots.size()));
+        for (std::uint32_t i = 0; i < n; ++i) {
             auto r = rt::make<ItemStuffVO>();
             r->design_set = k.kind;
             r->index = static_cast<std::uint32_t>(slots.size());
             slots.push_back(r);
         }
+    }
     // The board shows its first cells; every slot keeps its record.
     for (std::size_t i = 0; i < slots.size() && i < static_cast<std::size_t>(BOARD_CELLS); ++i)
         records->add(rt::Value(slots[i]));
@@ -494,7 +497,7 @@ void ShipCreateTab::initImgListData() {
         html(weightText, digits(weight) + u" / " + digits(d.current_weight));
         // A limit of 0 has no percentage: the bar keeps its frame.
         if (d.current_weight > 0)
-            setWeightFrame(static_cast<std::int32_t>(std::floor(double(weight) * 100 / d.current_weight)));
+            setWeightFrame(rt::toInt32(std::floor(double(weight) * 100 / d.current_weight)));
     }
     showPart(createBtn, d.available);
     _createAvailable = !d.available;
@@ -606,7 +609,7 @@ void ShipCreateTab::addItemByOne(const rt::String& id, const rt::String& item_id
     }
     std::uint32_t type = 0;
     if (!item_id.isEmpty()) {
-        type = static_cast<std::uint32_t>(rt::toNumber(rt::Value(item_id)));
+        type = rt::toUint32(rt::Value(item_id));
     } else if (auto target = _currentStuffDesition.lock()) {
         if (auto r = slot(target->slotIndex())) type = r->item_id;
     }
@@ -721,7 +724,7 @@ rt::String ShipCreateTab::getCurrentWeightByAllStuffs() {
         const rt::String text = digits(weight) + u" / " + digits(limit);
         html(weightText, text);
         // A limit of 0 has no percentage: the bar keeps its frame.
-        if (limit > 0) setWeightFrame(static_cast<std::int32_t>(std::floor(double(weight) * 100 / limit)));
+        if (limit > 0) setWeightFrame(rt::toInt32(std::floor(double(weight) * 100 / limit)));
         return text;
     }
     setWeightFrame(1);

@@ -346,6 +346,27 @@ TEST_F(ChatActionMenusTest, SellingAShip) {
     }
 }
 
+TEST_F(ChatActionMenusTest, ThePartnersNameInTheDismissQuestionIsShownAsWritten) {
+    auto partner = rt::make<game::vo::partners::PartnerSimpleVO>();
+    partner->role_partner_id = u"p7";
+    partner->rare = 1;
+    partners->seletePartner(partner);
+    const struct {
+        const char* title;
+        const char* escaped;
+    } cases[] = {{"<a href='event:x'>Bob</a>", "&lt;a href=&apos;event:x&apos;&gt;Bob&lt;/a&gt;"},
+                 {"<b>Bob</b>", "&lt;b&gt;Bob&lt;/b&gt;"},
+                 {"R&D &amp; Co", "R&amp;D &amp;amp; Co"}};
+    for (const auto& c : cases) {
+        partner->title = rt::String::fromUtf8(c.title);
+        panel->initDisplayPartnerOptionTipPanel(true);
+        click(u"setDisplayPartner_1");
+        EXPECT_EQ(lastAlert(), std::string("alert.show:Dismiss?\n<font color='#FFFFFF'>") + c.escaped +
+                                   "</font>\nGone.|OK,Cancel|true|alert3");
+        pressAlertButton("Cancel");
+    }
+}
+
 TEST_F(ChatActionMenusTest, PartnersAndBlessings) {
     auto partner = rt::make<game::vo::partners::PartnerSimpleVO>();
     partner->role_partner_id = u"p7";

@@ -38,6 +38,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/UiFixture.h"
+#include "support/MarkupTexts.h"
 
 using game::module::gameUI::ItemTipPanel;
 using game::module::gameUI::ShipInfoToolTip;
@@ -178,6 +179,17 @@ TEST_F(ChatNewTipsTest, ASharedThingIsAskedForUntilItsTipShowsIt) {
         c.hide();
         EXPECT_TRUE(chat->chatLinkClickItemHandler(c.link, field));
         EXPECT_EQ(asked.size(), 2u) << "asked again once the tip is hidden";
+    }
+}
+
+TEST_F(ChatNewTipsTest, ASharedThingsTitleShowsAsWritten) {
+    setText("200877", "shows {0}");
+    for (const char* text : testsupport::kMarkupTexts) {
+        const rt::String title = rt::String::fromUtf8(text);
+        const std::u16string body(u"0|DISPLAY0DISPLAY_PARTNER@p3|" + std::u16string(title.view()) + u"|4");
+        auto l = line(body.c_str());
+        const rt::String shown = l->mBody->textfield()->text();
+        EXPECT_GE(shown.indexOf(title), 0) << shown.toUtf8();
     }
 }
 

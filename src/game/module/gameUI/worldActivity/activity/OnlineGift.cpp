@@ -217,7 +217,7 @@ void OnlineGift::onLineGiftChange(const rt::Value& value) {
 
 bool OnlineGift::animates() const {
     const auto vo = pack();
-    return vo && timeLeft <= 0 && static_cast<std::uint32_t>(vo->online_seconds) == 0;
+    return vo && timeLeft <= 0 && rt::toUint32(vo->online_seconds) == 0;
 }
 
 void OnlineGift::show() {
@@ -282,7 +282,7 @@ void OnlineGift2::onLineGiftChange(const rt::Ref<GiftSimpleVO>& value) {
 }
 
 bool OnlineGift2::animates() const {
-    return selestGiftSimpleVO && timeLeft <= 0 && static_cast<std::uint32_t>(selestGiftSimpleVO->online_seconds) != 0;
+    return selestGiftSimpleVO && timeLeft <= 0 && rt::toUint32(selestGiftSimpleVO->online_seconds) != 0;
 }
 
 void OnlineGift2::show() {

@@ -68,7 +68,7 @@ void BossBattleArenaItem::dataChanged() {
     if (nameText) {
         if (vo->user_id == common::Common::uid()) {
             nameText->setUnderline(false);
-            nameText->setHtmlText(vo::item::ItemBasicVO::getColor(vo->nickname, u"f8c971", false));
+            nameText->setHtmlText(vo::item::ItemBasicVO::getColor(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(vo->nickname), u"f8c971", false));
         } else {
             nameText->setUnderline(true);
             // The nickname is the player's own text: escaped before it goes into the link.

@@ -233,7 +233,7 @@ void BossInfo::stopTimer() {
 void BossInfo::setLeftTime(double value) {
     auto event = rt::make<mvc::control::MvcEvent>(CD_UPDATE);
     event->data = rt::Value(value);
-    time_left = static_cast<std::int32_t>(value);
+    time_left = rt::toInt32(value);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, event);
 }
 
@@ -267,7 +267,7 @@ void BossInfo::addLifeText(const rt::String& value) {
             const double damage = numberOf(parts[i]);
             if (!std::isfinite(damage)) break;
             auto hit = rt::make<BossVO>();
-            hit->bloods = static_cast<std::uint32_t>(std::max(0.0, damage));
+            hit->bloods = rt::toUint32(std::max(0.0, damage));
             hit->life = running - damage;
             running = hit->life;
             if (boss->life >= hit->life) _lifeArray.push_back(hit);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "com/norrik/utils/MyString.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -187,7 +188,7 @@ void BossStageSprite::showStageReward(const rt::Ref<BossVO>& value) {
     for (int i = 0; i < value->stages->length(); ++i) {
         auto stage = value->stages->getValueByIndex(i).as<vo::boss::BossStageSimpleVO>();
         if (!stage || stage->stage != value->stage) continue;
-        if (stageValueText) stageValueText->setHtmlText(stage->buff_title);
+        if (stageValueText) stageValueText->setHtmlText(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(stage->buff_title));
         if (stageBtn) {
             utils::ToolTipUtil::bind(stageBtn, stage->buff_title);
             stageBtn->setVisible(true);

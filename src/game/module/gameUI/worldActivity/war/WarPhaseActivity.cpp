@@ -40,7 +40,7 @@ void WarPhaseActivity::writeTitle(bool withTime) {
     rt::String text = common::lang(u"3300007") + u"\n" + common::lang(_lineId);
     if (withTime) {
         const double seconds = timeLeftValue();
-        text += u"\n" + vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(seconds)),
+        text += u"\n" + vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringBySecond(rt::toInt32(seconds)),
                                                         countColor(seconds * 1000));
     }
     titleText->setHtmlText(text);

@@ -21,6 +21,7 @@
 #include "game/vo/boss/BossArenaSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/MouseEvent.h"
+#include "support/MarkupTexts.h"
 
 namespace {
 
@@ -107,6 +108,11 @@ TEST_F(BossRankingTest, NamesAreEscapedAndOnlyOthersOpenAProfile) {
     battle()->bossVO(boss(500));
     auto other = drawn(row("u9", "<b>Bold</b>", 10));
     EXPECT_EQ(other->nameText->htmlText().indexOf(u"<b>"), -1) << other->nameText->htmlText().toUtf8();
+    for (const char* text : testsupport::kMarkupTexts)
+        for (const char* id : {"u9", "me"}) {
+            auto item = drawn(row(id, text, 10));
+            EXPECT_EQ(item->nameText->rt::TextField::text(), rt::String::fromUtf8(text)) << id;
+        }
     struct Case {
         const char* id;
         const char* nick;

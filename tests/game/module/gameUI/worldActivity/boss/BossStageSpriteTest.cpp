@@ -27,6 +27,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/TextEvent.h"
 #include "support/FeedbackLog.h"
+#include "support/MarkupTexts.h"
 
 namespace {
 
@@ -182,6 +183,19 @@ TEST_F(BossStageSpriteTest, UpgradeClicksSendOrTell) {
         advance(1000);
         EXPECT_EQ(upgrades, c.sent);
         EXPECT_EQ(feedback.lines.size(), c.tips);
+    }
+}
+
+TEST_F(BossStageSpriteTest, TheStageTextShowsAsWritten) {
+    auto sprite = rt::make<BossStageSprite>();
+    for (const char* text : testsupport::kMarkupTexts) {
+        auto b = boss(500);
+        b->stage = 1;
+        auto stage = stageOf(1, false);
+        stage->buff_title = rt::String::fromUtf8(text);
+        b->stages->add(rt::Value(stage));
+        sprite->showStageReward(b);
+        EXPECT_EQ(sprite->stageValueText->rt::TextField::text(), rt::String::fromUtf8(text));
     }
 }
 
