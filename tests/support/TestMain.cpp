@@ -23,6 +23,8 @@ class FreshClient : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { fresh(); }
     static void fresh() {
         rt::Singletons::reset();
+        // A test that put in a recorder of its own leaves the next one the test main's.
+        testsupport::installOpenerRecorder();
         testsupport::openerCalls().clear();
     }
 };
