@@ -632,7 +632,7 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
     }
     ShowChannelMsg(showChannelId);
     ++chatItemCount;
-    if (common::AppConfig::isApp()) setAppShowBtn();
+    if (common::AppConfig::isApp()) appLineAdded(line);
 }
 
 bool ChatNew::hasTab(std::uint32_t id) const { return getChannelItemByChannelId(id) != nullptr; }
@@ -923,30 +923,51 @@ rt::String ChatNew::getChannelName(std::uint32_t id) {
 }
 
 void ChatNew::addAppChatCentent() {
-    _appChatCentent->removeChildren();
     auto view = showChannelId == ChatManager::CHANNEL_TIP ? _tipContainer : _msgContainer;
     const auto n = view->numChildren();
+    auto lineAt = [&](std::int32_t i) { return rt::as<ChatItem>(view->getChildAt(i)); };
+    if (n >= 2 && common::AppConfig::isApp() && _previewSources.size() == 2 &&
+        _appChatCentent->numChildren() == 2) {
+        // A preview of the same lines stays; after one new line the newer preview moves up and
+        // only the new line is built.
+        const auto older = lineAt(n - 2), newer = lineAt(n - 1);
+        if (_previewSources[0].lock() == older && _previewSources[1].lock() == newer) {
+            _appChatCentent->setVisible(true);
+            return;
+        }
+        if (older && _previewSources[1].lock() == older) {
+            _appChatCentent->removeChildAt(0);
+            _appChatCentent->getChildAt(0)->setY(-6);
+            auto item = rt::make<ChatItem>(newer ? newer->data : rt::Value(), true, false);
+            item->setX(20);
+            item->setY(16);
+            _appChatCentent->addChild(item);
+            _previewSources = {rt::Weak<ChatItem>(older), rt::Weak<ChatItem>(newer)};
+            _appChatCentent->setVisible(true);
+            return;
+        }
+    }
+    _appChatCentent->removeChildren();
+    _previewSources.clear();
     if (n == 0) {
         _appChatCentent->setVisible(false);
         return;
     }
     if (!common::AppConfig::isApp()) return;
     _appChatCentent->setVisible(true);
-    auto dataOf = [&](std::int32_t i) {
-        auto line = rt::as<ChatItem>(view->getChildAt(i));
-        return line ? line->data : rt::Value();
-    };
-    auto add = [&](const rt::Value& data, bool newLine, double y) {
-        auto item = rt::make<ChatItem>(data, true, newLine);
+    auto add = [&](std::int32_t i, bool newLine, double y) {
+        const auto line = lineAt(i);
+        auto item = rt::make<ChatItem>(line ? line->data : rt::Value(), true, newLine);
         item->setX(20);
         item->setY(y);
         _appChatCentent->addChild(item);
+        _previewSources.emplace_back(line);
     };
     if (n == 1) {
-        add(dataOf(0), true, 4);
+        add(0, true, 4);
     } else {
-        add(dataOf(n - 2), false, -6);
-        add(dataOf(n - 1), false, 16);
+        add(n - 2, false, -6);
+        add(n - 1, false, 16);
     }
 }
 

@@ -39,6 +39,7 @@
 #include "rt/Connections.h"
 #include "rt/Timers.h"
 #include "rt/Value.h"
+#include "rt/Weakly.h"
 
 namespace rt {
 class MovieClip;
@@ -197,6 +198,10 @@ public:
     void setAppShowClick(const rt::Ref<rt::DisplayObject>& tab);
     // The tab of the channel in view marked, the list rebuilt from the live container.
     void setAppShowBtn();
+    // The list after the message flow added a line: the copies of the lines the live container
+    // let go leave it (the rest move up), the new line's copy is added when it belongs, and the
+    // list scrolls to its end; the same list a rebuild gives, building one copy.
+    void appLineAdded(const rt::Ref<ChatItem>& line);
     void appClearClick();
     // The emoticon buttons (desktop "eipBtn", app "appFaceIcon"): the chooser of the option panel.
     void eipClickHandler();
@@ -329,6 +334,18 @@ private:
     void wireInput(const rt::Ref<rtf::RichTextField>& input, bool app);
     void share(const rt::String& optionName, bool report);
     void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
+    // A line of the full view's list: the live line it copies and the copy's text lines.
+    struct AppCopy {
+        rt::Weak<ChatItem> source;
+        rt::Ref<ChatItem> copy;
+        std::uint32_t lines = 0;
+    };
+    bool appListed() const;
+    void addAppCopy(const rt::Ref<ChatItem>& line);
+    void scrollAppListToEnd();
+    std::vector<AppCopy> _appCopies;
+    // The live lines the bar's preview shows, oldest first.
+    std::vector<rt::Weak<ChatItem>> _previewSources;
     rt::Ref<rt::Sprite> _appChatInfoLayer, _appChatShowBtn, _appChannelBtn, _appFaceIcon, _appChatSendBtn, _appClearBtn,
         _appChatBack;
     std::vector<std::pair<rt::Ref<rt::MovieClip>, std::uint32_t>> _appTabs;

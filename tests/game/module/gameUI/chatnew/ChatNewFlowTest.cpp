@@ -557,3 +557,66 @@ TEST_F(ChatNewFlowTest, TheInputIsPlacedSizedAndFormattedByTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the app's full list shows: each copy's text and place, in order.
+std::vector<std::string> appList(const rt::Ref<ChatNew>& chat) {
+    std::vector<std::string> rows;
+    const auto& list = chat->appChatInfoLayer();
+    for (std::int32_t i = 0; i < list->numChildren(); ++i) {
+        auto copy = rt::as<ChatItem>(list->getChildAt(i));
+        rows.push_back(std::to_string(static_cast<int>(copy->y())) + " " + copy->mBody->text().toUtf8());
+    }
+    return rows;
+}
+
+std::vector<rt::DisplayObject*> childrenOf(const rt::Ref<rt::Sprite>& s) {
+    std::vector<rt::DisplayObject*> out;
+    for (std::int32_t i = 0; i < s->numChildren(); ++i) out.push_back(s->getChildAt(i).get());
+    return out;
+}
+
+// A new line in a full container: the app's list and the bar's preview keep the copies of the
+// lines that stay (the list moves them up) and build only the new line's, and the list reads as a
+// rebuild from the live container does.
+TEST_F(ChatNewFlowTest, ANewLineBuildsOnlyItsOwnCopies) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    app();
+    chat = ChatNew::getInstance();
+    chat->ShowMsg(record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")));
+    for (int i = 0; i < 99; ++i)
+        chat->ShowMsg(record(i % 3 == 0 ? 2 : 1, rt::String::fromUtf8("line " + std::to_string(i) + (i % 7 ? "" : " and a longer tail that wraps onto a second line of the app list"))));
+    const auto list = chat->appChatInfoLayer();
+    ASSERT_EQ(list->numChildren(), 99);
+    const auto before = childrenOf(list);
+    const auto preview = childrenOf(chat->appChatCentent());
+    ASSERT_EQ(preview.size(), 2u);
+
+    chat->ShowMsg(record(1, u"newest"));
+    const auto after = childrenOf(list);
+    ASSERT_EQ(after.size(), 99u) << "the oldest line's copy went with it";
+    EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin())) << "the other copies stay";
+    EXPECT_TRUE(bodyOf(rt::as<ChatItem>(list->getChildAt(98))).starts_with("newest"));
+    ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(0).get(), preview[1]) << "the newer preview moved up";
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(0)->y(), -6);
+    EXPECT_TRUE(bodyOf(rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1))).starts_with("newest"));
+
+    const auto shown = appList(chat);
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"worldchatBtn"));  // a rebuild of the same tab
+    EXPECT_EQ(appList(chat), shown);
+
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"guildchatBtn"));
+    const auto guild = appList(chat);
+    ASSERT_EQ(guild.size(), 32u);
+    chat->ShowMsg(record(1, u"world only"));
+    chat->ShowMsg(record(2, u"guild too"));
+    const auto guildAfter = appList(chat);
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"guildchatBtn"));
+    EXPECT_EQ(appList(chat), guildAfter) << "another channel's line adds nothing";
+    EXPECT_TRUE(guildAfter.back().find("guild too") != std::string::npos);
+}
+
+}  // namespace
