@@ -7,7 +7,9 @@
 // route stamp redraws the routes: they are ordered by where their lines cross the map's
 // diagonal from (0, 0) to (1000, 600) (numerically by that x; routes that cross nowhere or have
 // no geometry after them, in map order), those with a geometry and a ship_route_id other than 0
-// are drawn with their tips, the flagship libraries of their owners and of the player are
+// are drawn with their tips (at most MAX_ROUTE_ITEMS, the first in that order: the map shows no
+// more ships than that, and the routes after them are not built), the flagship libraries of their
+// owners and of the player are
 // queued, and once loaded every ship takes its pictures, a heading and sails. An enemy's ship
 // shows its owner's name in red.
 //
@@ -56,6 +58,9 @@ class CorsairShip;
 class Corsair : public Module, public ICorsair, public rt::Singleton<Corsair> {
     RT_CLASS(Corsair, Module)
 public:
+    // The most route items the map holds at once.
+    static constexpr std::size_t MAX_ROUTE_ITEMS = 100;
+
     explicit Corsair(Token);
     ~Corsair() override;
     // Made with the module: the corsair controller, the layers, the side panel, the bindings and
