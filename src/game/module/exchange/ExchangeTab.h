@@ -74,6 +74,9 @@ class ExchangeTab : public display::GameSprite {
     RT_CLASS(ExchangeTab, display::GameSprite)
 public:
     static constexpr std::int32_t PAGE_SIZE = 6;
+    // The most harbour goods boxes drawn (20 rows of 60: below them no stage shows the column,
+    // which does not scroll); the goods after them in scale order are not drawn.
+    static constexpr std::size_t MAX_GOODS_BOXES = 40;
     // The notice posted on the exchange channel when the tab is hidden.
     static constexpr const char16_t* CLOSE_NOTICE = u"关闭交易界面";
 
