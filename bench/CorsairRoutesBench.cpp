@@ -157,15 +157,11 @@ std::string mapReply(int n) {
     return text + "]}";
 }
 
-// The HUD fixture with the bundled component styles (the side panel's close button).
-struct CorsairClient : benchsupport::HudClient {
-    CorsairClient() { loadContentStyles(); }
-};
-
 void MapReply(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     rt::Singletons::reset();
-    CorsairClient client;
+    benchsupport::HudClient client;
+    client.withContentStyles();  // the side panel's close button
     game::common::Constants::UIC_CORSAIR() = rt::XML::parseUtf8(
         testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Corsair.xml"));
     auto res = testsupport::JsonResource::install();

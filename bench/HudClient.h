@@ -49,6 +49,8 @@ public:
     }
     // The timers and tweens of one frame.
     void frame() { advance(17); }
+    // The bundled component styles too (windows' close buttons, pagers), for a window's benchmark.
+    void withContentStyles() { loadContentStyles(); }
 
 protected:
     rt::Ref<game::module::gameUI::GameUI> hud;
