@@ -337,7 +337,7 @@ void ChatNew::setAppShowBtn() {
     scrollAppListToEnd();
 }
 
-void ChatNew::appLineAdded(const rt::Ref<ChatItem>& line) {
+void ChatNew::appLineAdded() {
     if (!_appChatInfoLayer) return;
     auto view = getChatContainer();
     std::vector<AppCopy> kept;
@@ -355,7 +355,11 @@ void ChatNew::appLineAdded(const rt::Ref<ChatItem>& line) {
         }
     }
     _appCopies = std::move(kept);
-    if (line && line->parentPtr() == view.get() && appListed()) addAppCopy(line);
+    // The lines after the newest one copied are the new ones.
+    std::int32_t i = 0;
+    if (!_appCopies.empty()) i = view->getChildIndex(_appCopies.back().source.lock()) + 1;
+    for (; appListed() && i < view->numChildren(); ++i)
+        if (auto line = rt::as<ChatItem>(view->getChildAt(i))) addAppCopy(line);
     scrollAppListToEnd();
 }
 

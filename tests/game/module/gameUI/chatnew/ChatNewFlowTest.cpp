@@ -21,6 +21,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "game/net/HandlerRegister.h"
+#include "game/net/SocketResponseData.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/common/Common.h"
@@ -617,6 +618,44 @@ TEST_F(ChatNewFlowTest, ANewLineBuildsOnlyItsOwnCopies) {
     chat->setAppShowClick(chat->appChatBody()->getChildByName(u"guildchatBtn"));
     EXPECT_EQ(appList(chat), guildAfter) << "another channel's line adds nothing";
     EXPECT_TRUE(guildAfter.back().find("guild too") != std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// One read of the chat connection with more messages than the container keeps: on the loop's
+// next turn the window shows the newest 99, builds only those (the older ones never become
+// lines), and an older guild line from another player still marks the guild tab; a blocked
+// sender's line is neither shown nor marks anything.
+TEST_F(ChatNewFlowTest, MessagesReceivedTogetherBuildOnlyTheLinesKept) {
+    chat->blackArray().push_back(u"bad");
+    const auto handler = game::net::HandlerRegister::chatWindowHandler();
+    ASSERT_TRUE(static_cast<bool>(handler));
+    auto message = [](std::int32_t type, const std::string& body, const char* sender, const char* sid) {
+        auto data = rt::make<game::net::SocketResponseData>();
+        data->type = type;
+        data->body = rt::String::fromUtf8(body);
+        data->sender = rt::String::fromUtf8(sender);
+        data->sid = rt::String::fromUtf8(sid);
+        return data;
+    };
+    handler(message(4, "0|from a blocked sender", "mallory", "bad"));
+    handler(message(2, "0|an early guild line", "ann", "s2"));
+    for (int i = 0; i < 300; ++i) handler(message(1, "0|line " + std::to_string(i), "bob", "s1"));
+    handler(message(1, "0|blocked again", "mallory", "bad"));
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 0) << "taken on the next turn";
+    advance(0);
+    ASSERT_EQ(chat->msgContainer()->numChildren(), 99);
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 201"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("line 299"));
+    EXPECT_EQ(chat->shown().size(), 99u) << "only the lines kept were built";
+    EXPECT_EQ(chat->blinkChannel(), 2u) << "the guild line left unseen, its tab marked";
+
+    handler(message(1, "0|one more", "bob", "s1"));
+    advance(0);
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("one more"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 202"));
 }
 
 }  // namespace
