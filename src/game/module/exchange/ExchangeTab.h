@@ -1,6 +1,7 @@
 #pragma once
 // The exchange window's trading tab. Left, the goods of the harbour where the fleet lies (two
-// columns of GoodsBoxes 145 apart, rows 60 apart, in ascending harbour scale); right, the fleet's
+// columns of GoodsBoxes 145 apart, rows 60 apart, in ascending harbour scale, at most
+// GoodsBox::MAX_IN_COLUMN); right, the fleet's
 // cargo six boxes a page (ShipGoodsBoxes, the staged purchases first). The player stages one
 // deal on a working copy of the exchange information: touching a goods box loads what the free
 // cargo space allows (a staged line, CargolItemVO::staged, merged by goods name); touching a
@@ -74,9 +75,6 @@ class ExchangeTab : public display::GameSprite {
     RT_CLASS(ExchangeTab, display::GameSprite)
 public:
     static constexpr std::int32_t PAGE_SIZE = 6;
-    // The most harbour goods boxes drawn (20 rows of 60: below them no stage shows the column,
-    // which does not scroll); the goods after them in scale order are not drawn.
-    static constexpr std::size_t MAX_GOODS_BOXES = 40;
     // The notice posted on the exchange channel when the tab is hidden.
     static constexpr const char16_t* CLOSE_NOTICE = u"关闭交易界面";
 

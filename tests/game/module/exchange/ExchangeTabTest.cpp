@@ -277,10 +277,10 @@ TEST_F(ExchangeTabTest, TheGoodsColumnDrawsNoMoreThanItCanShow) {
     for (int i = 0; i < 500; ++i) lines += (i ? "," : "") + cargo(3000 + i, 1);
     shown(exchange(4000, many, lines));
     const auto& g = tab->goodsBoxes();
-    ASSERT_EQ(g.size(), ExchangeTab::MAX_GOODS_BOXES);
+    ASSERT_EQ(g.size(), game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN);
     EXPECT_EQ(g.front()->getData()->id, 1499u) << "the smallest scale first";
-    EXPECT_EQ(g.back()->getData()->id, 1499u - ExchangeTab::MAX_GOODS_BOXES + 1);
-    EXPECT_EQ(g.back()->y(), 60.0 * (ExchangeTab::MAX_GOODS_BOXES / 2 - 1));
+    EXPECT_EQ(g.back()->getData()->id, 1499u - game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN + 1);
+    EXPECT_EQ(g.back()->y(), 60.0 * (game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN / 2 - 1));
     EXPECT_EQ(tab->shipBoxes().size(), 6u);
     EXPECT_EQ(tab->_page->pageNum(), 84);
 }
