@@ -576,7 +576,7 @@ void ChatNew::showReceived() {
     while (first > 0 && kept < maxChatItem - 1) {
         --first;
         built[first] = rt::make<ChatItem>(records[first], false, true);
-        if (built[first]->checkItem() && !blocked(*built[first])) ++kept;
+        if (built[first]->checkItem() && !blocked(built[first]->user_id)) ++kept;
     }
     _batch = true;
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -584,13 +584,11 @@ void ChatNew::showReceived() {
             ShowMsg(records[i], built[i]);
             continue;
         }
-        const rt::Value sid = rt::getProperty(records[i], u"sid");
-        if (std::any_of(_blackArray.begin(), _blackArray.end(), [&](const rt::String& id) { return sid.isString() && sid.asString() == id; }))
-            continue;
-        std::uint32_t channel = rt::toUint32(rt::getProperty(records[i], u"channel"));
+        const auto record = records[i].as<rt::DynObject>();
+        if (blocked(record->getString(u"sid"))) continue;
+        std::uint32_t channel = rt::toUint32(record->get(u"channel"));
         if (channel == 0) channel = sendChannelId;
-        const rt::Value name = rt::getProperty(records[i], u"name");
-        markUnread(channel, name.isString() ? name.asString() : rt::String());
+        markUnread(channel, record->getString(u"name"));
         ++chatItemCount;
     }
     _batch = false;
@@ -612,9 +610,9 @@ rt::String lang(const char16_t* id) {
 }
 }  // namespace
 
-bool ChatNew::blocked(const ChatItem& line) const {
+bool ChatNew::blocked(const rt::String& userId) const {
     for (const auto& id : _blackArray)
-        if (!line.user_id.isNull() && line.user_id == id) return true;
+        if (!userId.isNull() && userId == id) return true;
     return false;
 }
 
@@ -631,7 +629,7 @@ void ChatNew::markUnread(std::uint32_t channel, const rt::String& nickname) {
 
 void ChatNew::ShowMsg(const rt::Value& msg, rt::Ref<ChatItem> line) {
     if (!line) line = rt::make<ChatItem>(msg, false, true);
-    if (!line->checkItem() || blocked(*line)) return;
+    if (!line->checkItem() || blocked(line->user_id)) return;
     _shown.push_back(msg);
     if (_shown.size() > 2 * maxChatItem) _shown.erase(_shown.begin());
     if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)

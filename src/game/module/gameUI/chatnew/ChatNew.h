@@ -352,7 +352,8 @@ private:
     // The line record of a chat message (null: nothing to show), and its log line.
     rt::Value lineRecordOf(const rt::Value& msg);
     void showReceived();
-    bool blocked(const ChatItem& line) const;
+    // A line's sender id is on the block list.
+    bool blocked(const rt::String& userId) const;
     // The guild or private tab blinks for another's line while another tab is in view.
     void markUnread(std::uint32_t channel, const rt::String& nickname);
     std::vector<rt::Value> _incoming;
