@@ -88,24 +88,19 @@ void RouteReply(benchmark::State& state) {
     rt::Singletons::reset();
     AutoTradeClient client;
     auto map = game::module::autotrade::AutoTrade::instance();
-    rt::Stage::getInstance()->addChild(map);
-    map->show();
-    for (int i = 0; i < 120; ++i) client.frame();
+    client.showView(map);
     const auto& trade = game::model::AutoTradeModelLocator::getInstance()->autoTrade;
     trade->routes(trade->getRoutesHashMap(rt::JSON::parse(std::string_view("[]"))));  // the first redraw
     const std::string text = routeReply(n);
     double peakMiB = 0;
     for (auto _ : state) {
-        const std::uint64_t before = benchsupport::statusKb("VmRSS");
-        benchsupport::resetPeak();
-        trade->routes(trade->getRoutesHashMap(rt::JSON::parse(std::string_view(text))));
-        client.frame();
-        peakMiB = std::max(peakMiB, benchsupport::peakAboveMiB(before));
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               trade->routes(trade->getRoutesHashMap(rt::JSON::parse(std::string_view(text))));
+                               client.frame();
+                           }));
     }
     state.counters["peak_MiB"] = peakMiB;
-    map->hide();
-    for (int i = 0; i < 60; ++i) client.frame();
-    if (const auto parent = map->parent()) parent->removeChild(map);
+    client.hideView(map);
 }
 BENCHMARK(RouteReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -177,12 +177,12 @@ void MapReply(benchmark::State& state) {
     double peakMiB = 0;
     std::size_t items = 0;
     for (auto _ : state) {
-        const std::uint64_t before = benchsupport::statusKb("VmRSS");
-        benchsupport::resetPeak();
-        const rt::Value reply = rt::JSON::parse(std::string_view(text));
-        vo->setRoutes(game::model::ModelLists::build<game::vo::corsair::CorsairRouteVO>(rt::getProperty(reply, u"routes")));
-        client.frame();
-        peakMiB = std::max(peakMiB, benchsupport::peakAboveMiB(before));
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               const rt::Value reply = rt::JSON::parse(std::string_view(text));
+                               vo->setRoutes(game::model::ModelLists::build<game::vo::corsair::CorsairRouteVO>(
+                                   rt::getProperty(reply, u"routes")));
+                               client.frame();
+                           }));
         items = 0;
         for (const auto& item : scene->routeItems()) items += item->_shipBitmap_L->bitmapData() ? 1 : 0;
     }

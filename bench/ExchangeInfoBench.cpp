@@ -75,12 +75,11 @@ void TabReply(benchmark::State& state) {
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     double peakMiB = 0;
     for (auto _ : state) {
-        const std::uint64_t before = benchsupport::statusKb("VmRSS");
-        benchsupport::resetPeak();
-        const rt::Value reply = rt::JSON::parse(std::string_view(text));
-        main->exchangeInfoVO(game::vo::exchange::ExchangeInfoVO::getInstanceByObject(reply));
-        client.frame();
-        peakMiB = std::max(peakMiB, benchsupport::peakAboveMiB(before));
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               const rt::Value reply = rt::JSON::parse(std::string_view(text));
+                               main->exchangeInfoVO(game::vo::exchange::ExchangeInfoVO::getInstanceByObject(reply));
+                               client.frame();
+                           }));
     }
     state.counters["peak_MiB"] = peakMiB;
     tab->reset();

@@ -44,26 +44,21 @@ void MailPage(benchmark::State& state) {
     game::common::Constants::UIC_INFORMATION() = rt::XML::parseUtf8(
         testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Information.xml"));
     auto tab = rt::make<game::module::information::mail::MailTab>();
-    rt::Stage::getInstance()->addChild(tab);
-    tab->show();
-    for (int i = 0; i < 60; ++i) client.frame();  // the show effect ends in the tab's start-up
+    client.showView(tab);
     const std::string text = mailPage(n);
     auto& mails = *game::model::InformationModelLocator::getInstance()->mailsVO;
     double peakMiB = 0;
     for (auto _ : state) {
-        const std::uint64_t before = benchsupport::statusKb("VmRSS");
-        benchsupport::resetPeak();
-        const rt::Value reply = rt::JSON::parse(std::string_view(text));
-        game::commands::information::steps::reload(reply.as<rt::DynObject>(), mails,
-                                                   game::commands::information::steps::PageFix::Raise);
-        client.frame();
-        peakMiB = std::max(peakMiB, benchsupport::peakAboveMiB(before));
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               const rt::Value reply = rt::JSON::parse(std::string_view(text));
+                               game::commands::information::steps::reload(reply.as<rt::DynObject>(), mails,
+                                                                          game::commands::information::steps::PageFix::Raise);
+                               client.frame();
+                           }));
     }
     state.counters["peak_MiB"] = peakMiB;
     state.counters["rows_drawn"] = tab->list()->numChildren();
-    tab->hide();
-    for (int i = 0; i < 60; ++i) client.frame();
-    if (const auto parent = tab->parent()) parent->removeChild(tab);
+    client.hideView(tab);
 }
 BENCHMARK(MailPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

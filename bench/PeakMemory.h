@@ -2,10 +2,7 @@
 // The process's resident size and its peak, from /proc/self/status, and the peak's reset
 // (/proc/self/clear_refs), for the benchmarks that print the memory a step takes:
 //
-//   const std::uint64_t before = benchsupport::statusKb("VmRSS");
-//   benchsupport::resetPeak();
-//   ... the step ...
-//   const double peakMiB = benchsupport::peakAboveMiB(before);
+//   const double peakMiB = benchsupport::peakOf([&] { ... the step ... });
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -28,6 +25,15 @@ inline void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 inline double peakAboveMiB(std::uint64_t beforeKb) {
     const std::uint64_t peak = statusKb("VmHWM");
     return peak > beforeKb ? static_cast<double>(peak - beforeKb) / 1024 : 0;
+}
+
+// The peak resident size while step runs above the size before it, in MiB.
+template <class F>
+double peakOf(F&& step) {
+    const std::uint64_t before = statusKb("VmRSS");
+    resetPeak();
+    step();
+    return peakAboveMiB(before);
 }
 
 }  // namespace benchsupport
