@@ -25,6 +25,7 @@
 #include "rt/XML.h"
 #include "game/module/WindowSkins.h"
 #include "support/Json.h"
+#include "support/JsonResource.h"
 
 namespace {
 
@@ -53,7 +54,11 @@ struct AutoTradeClient : benchsupport::HudClient {
             <harbor id="1" x="300" y="300"/><harbor id="2" x="500" y="400"/><harbor id="3" x="500" y="200"/>
             <harbor id="4" x="300" y="400"/><harbor id="5" x="700" y="300"/>
             </worldMapNew><anchors/><lines/><builds/></MainCity>)");
-        game::common::CommonNew::res() = nullptr;
+        auto res = testsupport::JsonResource::install();
+        res->json[u"HarborsStaticData"] = testsupport::json(R"([{"harbor_id": 1, "title": "Lisbon"}, {"harbor_id": 2,
+            "title": "Seville"}, {"harbor_id": 3, "title": "London"}, {"harbor_id": 4, "title": "Porto"},
+            {"harbor_id": 5, "title": "Tunis"}])");
+        res->json[u"PeeragesStaticData"] = testsupport::json(R"([{"level": 0, "max_traderoute": 2}])");
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         auto home = rt::make<game::vo::harbor::HarborSimpleVO>();
         home->harbor_id = 1;
