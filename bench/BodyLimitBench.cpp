@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -20,22 +19,12 @@
 #include "rt/IOErrorEvent.h"
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
+#include "PeakMemory.h"
 #include "support/HttpTestServer.h"
 
 namespace {
 
 std::string baseUrl;  // of the server process
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when not there.
-std::uint64_t statusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stoull(line.substr(field.size() + 1));
-    return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void loadUntilRefused(benchmark::State& state, const std::string& path) {
     rt::EventLoop& loop = rt::EventLoop::current();
@@ -51,14 +40,13 @@ void loadUntilRefused(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         state.PauseTiming();
         done = refused = false;
-        const std::uint64_t before = statusKb("VmRSS");
-        resetPeak();
+        const std::uint64_t before = benchsupport::statusKb("VmRSS");
+        benchsupport::resetPeak();
         state.ResumeTiming();
         loader->load(request);
         loop.runUntil([&] { return done; }, 60000);
         state.PauseTiming();
-        const std::uint64_t peak = statusKb("VmHWM");
-        if (peak > before) peakMiB = std::max(peakMiB, double(peak - before) / 1024);
+        peakMiB = std::max(peakMiB, benchsupport::peakAboveMiB(before));
         state.ResumeTiming();
         if (!refused) {
             state.SkipWithError("the endless body was not refused");

@@ -1,8 +1,19 @@
 // 1,000 lines added to a full chat container (99 lines) with the layout pass after each, beside
 // building the same 1,000 lines alone; both figures and their ratio are printed (budget 2x).
+//
+// A chat flood in the app build (the bundled HUD layout, the chat window shown with its full
+// view's list and its bar's preview): the chat connection's received bytes are cut into messages
+// as the socket cuts them, and each goes through its decoding to the window. One write of 1,000 messages is handled in one
+// tick: the worst such tick is printed (budget 100 ms). A flood of 10,000 messages a second for
+// 10 s arrives frame by frame; each frame's messages are handled in that frame's tick, a tick
+// that overruns delays the next, and the time until the last message is handled is printed
+// (budget 15 s; 10 s when every tick keeps up).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +26,12 @@
 #include "rt/XML.h"
 #include "support/SymbolFixture.h"
 #include "FigureReporter.h"
+#include "HudClient.h"
+#include "game/net/GameSocket.h"
+#include "game/net/HandlerRegister.h"
+#include "game/net/JsonMessageSplitter.h"
+#include "game/net/OpCode.h"
+#include "rt/EventLoop.h"
 
 namespace {
 
@@ -71,6 +88,79 @@ void AddLinesToAFullContainer(benchmark::State& state) {
 }
 BENCHMARK(AddLinesToAFullContainer)->Unit(benchmark::kMillisecond);
 
+// The text of count chat messages as the server writes them, numbered from first.
+std::string chatText(int first, int count) {
+    std::string text;
+    for (int i = first; i < first + count; ++i)
+        text += R"({"type":)" + std::to_string(1 + i % 2) + R"(,"sender":"sailor)" + std::to_string(i % 17) +
+                R"(","sid":")" + std::to_string(i % 17) + R"(","body":"0|line )" + std::to_string(i) +
+                R"( with a few words /:0)" + std::to_string(1 + i % 9) + R"("})";
+    return text;
+}
+
+// The app chat on the HUD fixture, fed through a chat socket's received text.
+struct FloodClient {
+    FloodClient() {
+        rt::Singletons::reset();
+        client = std::make_unique<benchsupport::HudClient>();
+        chat = ChatNew::getInstance();
+        chat->show();
+        game::net::HandlerRegister::Init();
+        socket = rt::make<game::net::GameSocket>(u"127.0.0.1", 1, u"", game::net::HandlerRegister::GetHandler(game::net::OpCode::Chat_Message));
+        receive(chatText(0, 99));  // a full container
+    }
+    ~FloodClient() {
+        socket->dispose();
+        chat->hide();
+        chat.reset();
+        client.reset();
+    }
+    // The time to handle one received text and the frame after it, in ms.
+    double receive(const std::string& text) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (const std::string& message : splitter.push(text)) socket->pushReceive(rt::String::fromUtf8(message));
+        rt::EventLoop::current().advance(1000.0 / rt::EventLoop::current().frameRate());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    std::unique_ptr<benchsupport::HudClient> client;
+    rt::Ref<ChatNew> chat;
+    rt::Ref<game::net::GameSocket> socket;
+    game::net::JsonMessageSplitter splitter;  // the socket's own cutting of the received bytes
+};
+
+double worstWriteMs = 0, floodDrainS = 0, floodWorstTickMs = 0;
+
+void OneWriteOfAThousand(benchmark::State& state) {
+    FloodClient flood;
+    const std::string text = chatText(100, kLines);
+    for (auto _ : state) worstWriteMs = std::max(worstWriteMs, flood.receive(text));
+    if (flood.chat->appChatInfoLayer()->numChildren() > 99) state.SkipWithError("the app list keeps more than 99 lines");
+    state.counters["worst_tick_ms"] = worstWriteMs;
+}
+BENCHMARK(OneWriteOfAThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void TenSecondFlood(benchmark::State& state) {
+    constexpr int kPerSecond = 10000, kSeconds = 10;
+    for (auto _ : state) {
+        FloodClient flood;
+        const double frameMs = 1000.0 / rt::EventLoop::current().frameRate();
+        const int frames = static_cast<int>(kSeconds * 1000 / frameMs);
+        double finishMs = 0;
+        int sent = 0;
+        for (int f = 1; f <= frames; ++f) {
+            const int due = static_cast<int>(static_cast<long long>(kPerSecond) * kSeconds * f / frames);
+            const double tick = flood.receive(chatText(1000 + sent, due - sent));
+            sent = due;
+            floodWorstTickMs = std::max(floodWorstTickMs, tick);
+            finishMs = std::max(finishMs, f * frameMs) + tick;
+        }
+        floodDrainS = finishMs / 1000;
+    }
+    state.counters["drain_s"] = floodDrainS;
+    state.counters["worst_tick_ms"] = floodWorstTickMs;
+}
+BENCHMARK(TenSecondFlood)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +173,11 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("%d lines: into a full container with the layout %.2f ms, built alone %.2f ms: %.2fx (budget 2x)\n",
                     kLines, figures->first, figures->second, figures->first / figures->second);
+    if (reporter.perRunUs.count("OneWriteOfAThousand/iterations:5"))
+        std::printf("app chat, one write of %d messages: worst tick %.1f ms (budget 100 ms)\n", kLines, worstWriteMs);
+    if (reporter.perRunUs.count("TenSecondFlood/iterations:1"))
+        std::printf("app chat, 10 s of 10,000 messages a second: drained after %.2f s (budget 15 s), worst tick %.1f ms\n",
+                    floodDrainS, floodWorstTickMs);
     benchmark::Shutdown();
     return 0;
 }

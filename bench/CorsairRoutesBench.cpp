@@ -3,6 +3,11 @@
 // linear tween and turning at the ends, beside 60 bare bitmaps of the same size moved by the
 // same tweens (the same legs, durations and turns) in the same run. Both figures (one frame
 // each) and their ratio are printed (bar 2).
+//
+// A data reply of 1,000, 10,000 and 100,000 routes on the corsair scene (the bundled layout and
+// route lines, owners all different, so no two ships look alike): the reply's text decoded, its
+// routes built into the model and set, which redraws the map, and one frame. Printed per size:
+// the time and the peak resident size above the size before it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -25,6 +30,13 @@
 #include "rt/tween/TweenMax.h"
 #include "rt/XML.h"
 #include "FigureReporter.h"
+#include "HudClient.h"
+#include "PeakMemory.h"
+#include "game/model/ModelLists.h"
+#include "game/module/corsair/Corsair.h"
+#include "game/module/corsair/CorsairModelLocator.h"
+#include "game/vo/corsair/CorsairVO.h"
+#include "rt/JSON.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
@@ -133,6 +145,52 @@ void SailingBitmaps(benchmark::State& state) {
     stage->removeChild(layer);
 }
 BENCHMARK(SailingBitmaps)->Unit(benchmark::kMicrosecond);
+
+// The reply's text of n routes over the four bundled route lines, each of its own owner.
+std::string mapReply(int n) {
+    std::string text = R"({"routes":[)";
+    for (int i = 1; i <= n; ++i)
+        text += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"ship_route_id":)" +
+                std::to_string(1 + i % 4) + R"(,"loot":)" + std::to_string(i % 900) + R"(,"is_allow_plunder":true,"role":{"uid":"r)" +
+                std::to_string(i) + R"(","nickname":"Owner )" + std::to_string(i) + R"(","level":)" + std::to_string(1 + i % 60) +
+                R"(,"flagship_id":1,"guild_title":"Guild )" + std::to_string(i % 50) + R"("}})";
+    return text + "]}";
+}
+
+void MapReply(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    rt::Singletons::reset();
+    benchsupport::HudClient client;
+    client.withContentStyles();  // the side panel's close button
+    game::common::Constants::UIC_CORSAIR() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Corsair.xml"));
+    auto res = testsupport::JsonResource::install();
+    res->json[u"CorsairRouteStaticData"] =
+        rt::JSON::parse(testsupport::readFileBytes(testsupport::bundledContent() / "static/corsair.json"));
+    res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id":1,"name":"M_0001","title":"Sloop"}])");
+    game::common::StaticData::getInstance()->corsairRouteStaticData();
+    game::common::StaticData::getInstance()->shipsStaticData();
+    game::common::CommonNew::res() = nullptr;  // no queue: the ships are drawn at once, as with the libraries in
+    auto scene = game::module::corsair::Corsair::instance();
+    const std::string text = mapReply(n);
+    const auto& vo = game::module::corsair::CorsairModelLocator::getInstance()->corsairVO;
+    double peakMiB = 0;
+    std::size_t items = 0;
+    for (auto _ : state) {
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               const rt::Value reply = rt::JSON::parse(std::string_view(text));
+                               vo->setRoutes(game::model::ModelLists::build<game::vo::corsair::CorsairRouteVO>(
+                                   rt::getProperty(reply, u"routes")));
+                               client.frame();
+                           }));
+        items = 0;
+        for (const auto& item : scene->routeItems()) items += item->_shipBitmap_L->bitmapData() ? 1 : 0;
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["ships_drawn"] = static_cast<double>(items);
+    vo->setRoutes(nullptr);
+}
+BENCHMARK(MapReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -2,12 +2,23 @@
 // lines, against decoding the same JSON text, in turns within one run. Both figures are printed
 // (microseconds per round) with their ratio "build/decode"; the build should stay within 4 times
 // the decode (the static commodity lookups and the by-name copies are the cost).
+//
+// A reply of 1,000, 10,000 and 100,000 specialties and cargo lines on the shown trading tab (the
+// bundled exchange layout): the text decoded, the exchange state built and set, which redraws the
+// tab, and one frame. Printed per size: the time and the peak resident size above the size before.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
 #include "ExchangeReply.h"
+#include "HudClient.h"
+#include "PeakMemory.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/exchange/ExchangeTab.h"
+#include "game/vo/main/MainVO.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 #include "game/common/CommonNew.h"
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
@@ -49,7 +60,34 @@ void BM_BuildVsDecodeRatio(benchmark::State& state) {
     rt::Singletons::reset();
 }
 
+void TabReply(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    rt::Singletons::reset();
+    benchsupport::HudClient client;
+    game::common::Constants::UIC_EXCHANGE() = rt::XML::parseUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Exchange.xml"));
+    benchsupport::installExchangeCommodities(n);
+    game::common::StaticData::getInstance()->commoditiesStaticData();
+    auto tab = rt::make<game::module::exchange::ExchangeTab>();
+    rt::Stage::getInstance()->addChild(tab);
+    tab->startup();
+    const std::string text = benchsupport::exchangeReplyText(n);
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    double peakMiB = 0;
+    for (auto _ : state) {
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               const rt::Value reply = rt::JSON::parse(std::string_view(text));
+                               main->exchangeInfoVO(game::vo::exchange::ExchangeInfoVO::getInstanceByObject(reply));
+                               client.frame();
+                           }));
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    tab->reset();
+    if (const auto parent = tab->parent()) parent->removeChild(tab);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildVsDecodeRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TabReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -49,6 +49,22 @@ public:
     }
     // The timers and tweens of one frame.
     void frame() { advance(17); }
+    // The bundled component styles too (windows' close buttons, pagers), for a window's benchmark.
+    void withContentStyles() { loadContentStyles(); }
+    // A view put on the stage and shown (its show effect ends in its start-up), and hidden and
+    // taken off again.
+    template <class View>
+    void showView(const rt::Ref<View>& view) {
+        stage()->addChild(view);
+        view->show();
+        for (int i = 0; i < 120; ++i) frame();
+    }
+    template <class View>
+    void hideView(const rt::Ref<View>& view) {
+        view->hide();
+        for (int i = 0; i < 60; ++i) frame();
+        if (const auto parent = view->parent()) parent->removeChild(view);
+    }
 
 protected:
     rt::Ref<game::module::gameUI::GameUI> hud;

@@ -47,10 +47,16 @@ inline void defineWindowSkins(FixtureConfig& config) {
     config.setStyle("page1", R"({"prevBtn": {"view": "pager.Prev", "property": {"x": 0}},
         "nextBtn": {"view": "pager.Next", "property": {"x": 88}}, "numText": {"x": 30, "y": 2}})");
     const char* close = R"("closeBtn": {"view": "win.Close", "property": {}, "paddingRight": 10, "paddingTop": 6})";
-    config.setStyle("singlePanel2", std::string(R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
-        "topTitle": {"view": "font.panel.Title"}, )") + close + "}");
-    config.setStyle("singlePanel", std::string(R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
-        "backimg": {"view": "panel.Body"}, )") + close + "}");
+    // Appended piece by piece: a temporary's concatenation draws a false bounds warning from an
+    // optimising compiler.
+    std::string panel2 = R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
+        "topTitle": {"view": "font.panel.Title"}, )";
+    panel2.append(close).append("}");
+    config.setStyle("singlePanel2", panel2);
+    std::string panel = R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
+        "backimg": {"view": "panel.Body"}, )";
+    panel.append(close).append("}");
+    config.setStyle("singlePanel", panel);
 }
 
 }  // namespace testsupport

@@ -211,6 +211,8 @@ TEST_F(SystemManagerDispatchTest, TheChatControlsMessagesReachTheIntake) {
     auto handler = game::net::HandlerRegister::chatWindowHandler();
     ASSERT_TRUE(static_cast<bool>(handler));
     handler(data);
+    EXPECT_TRUE(marquee->texts.empty()) << "what the connection delivers is taken on the loop's next turn";
+    advance(0);
     EXPECT_EQ(marquee->texts, std::vector<std::string>{"Hello"});
 }
 

@@ -443,7 +443,9 @@ void AutoTrade::addLine(const rt::Ref<RouteVO>& route) {
     if (!line) return;
     const auto* s = mapPoint(route->harbor_start_id);
     const auto* t = mapPoint(route->harbor_target_id);
-    Drawn drawn{drawing(*route), line};
+    Drawn drawn;
+    drawn.drawing = drawing(*route);
+    drawn.line = line;
     if (route->is_allow_take) {
         auto icon = symbol<rt::MovieClip>(u"ui.icon.$Icon");
         drawn.icon = icon;
@@ -577,6 +579,28 @@ void AutoTrade::clearRoutes() {
         com::norrik::utils::MyDisplayObject::removeAllChildren(layer);
 }
 
+std::unordered_set<const RouteVO*> AutoTrade::topOfTheirWays(const rt::Value& value) {
+    // Per way (start and target harbour): the last route, the last with a take icon and the last
+    // with a change button, with the gold flag as the redraw meets it.
+    struct Top {
+        const RouteVO *line = nullptr, *take = nullptr, *change = nullptr;
+    };
+    std::unordered_map<std::uint64_t, Top> ways;
+    eachRoute(value, [&](const rt::Ref<RouteVO>& route) {
+        if (route->is_gold_route) _isHaveGold = true;
+        Top& top = ways[(std::uint64_t(route->harbor_start_id) << 32) | route->harbor_target_id];
+        top.line = route.get();
+        if (route->is_allow_take) top.take = route.get();
+        if (mayChange(*route)) top.change = route.get();
+    });
+    _isHaveGold = false;
+    std::unordered_set<const RouteVO*> shown;
+    for (const auto& [way, top] : ways)
+        for (const RouteVO* r : {top.line, top.take, top.change})
+            if (r) shown.insert(r);
+    return shown;
+}
+
 void AutoTrade::onRoutesUpdate(const rt::Value& value) {
     _isHaveGold = false;
     const auto role = _main ? _main->role() : nullptr;
@@ -594,15 +618,15 @@ void AutoTrade::onRoutesUpdate(const rt::Value& value) {
     std::uint32_t n = 0, g = 0;
     const bool first = !_dict;
     if (first) _dict.emplace();
+    const auto shown = topOfTheirWays(value);
     eachRoute(value, [&](const rt::Ref<RouteVO>& route) {
         if (route->is_gold_route) {
             _isHaveGold = true;
             ++g;
         }
-        if (first || _dict->contains(route->id)) {
-            drawStatic(route, drawnBefore);
-        } else {
-            addLineMC(route);
+        if (shown.count(route.get())) {
+            if (first || _dict->contains(route->id)) drawStatic(route, drawnBefore);
+            else addLineMC(route);
         }
         _dict->insert(route->id);
         ++n;

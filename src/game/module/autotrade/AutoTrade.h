@@ -4,7 +4,8 @@
 // line for each of the player's routes ("routeLayer", "route_" + id, gold routes tinted) with a
 // spark running to and fro on it ("spark_" + id), a take icon on each route whose profit can be
 // taken ("iconLayer", "take_" + id) and a change button on each route that may become a gold
-// route ("changeIconLayer", "change_" + id). A route id never drawn before reveals itself from
+// route ("changeIconLayer", "change_" + id); of the routes of one way only those on top are built
+// (topOfTheirWays). A route id never drawn before reveals itself from
 // its start to its target harbour (in "line_" + start + "_" + target) before its spark starts.
 //
 //   auto map = AutoTrade::instance();   // made on first access, kept for the run
@@ -94,6 +95,11 @@ public:
     static rt::String routeTip(const vo::autotrade::RouteVO& value);
     void onHarborsUpdate(const rt::Value& value);
     void onRoutesUpdate(const rt::Value& value);
+    // The routes a redraw draws: of the routes of one way (the same start and target harbour),
+    // whose lines, sparks, take icons and change buttons lie exactly on each other, the last one
+    // and the last ones with a take icon and with a change button (those on top); the others
+    // could never be seen and are not built.
+    std::unordered_set<const vo::autotrade::RouteVO*> topOfTheirWays(const rt::Value& value);
     void addLine(const rt::Ref<vo::autotrade::RouteVO>& route);
     void addLineMC(const rt::Ref<vo::autotrade::RouteVO>& route);
     void addSparkLine(const rt::Ref<vo::autotrade::RouteVO>& value);

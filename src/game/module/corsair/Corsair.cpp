@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "com/norrik/utils/MyStringUtils.h"
@@ -242,7 +244,9 @@ void Corsair::onRoutesUpdate(const rt::Value&) {
     const auto& routes = corsairVO()->corsairRoute;
     orderRoutes(routes);
     if (routes && routes->arr()) {
+        std::size_t drawn = 0;
         for (const rt::Value& v : routes->arr()->items()) {
+            if (drawn == MAX_ROUTE_ITEMS) break;
             const auto route = v.as<CorsairRouteVO>();
             if (!route || route->ship_route_id == 0 || !vo::corsair::RouteStaticVO::of(route->ship_route_id)) continue;
             auto item = rt::make<CorsairRouteItem>();
@@ -252,6 +256,7 @@ void Corsair::onRoutesUpdate(const rt::Value&) {
             _routeListeners.on(*item, rt::MouseEvent::MOUSE_OUT, this, &Corsair::onRouteLineOut);
             utils::ToolTipUtil::bind(item, routeTip(*route));
             _routeLayer->addChild(item);
+            ++drawn;
             queueFlagship(route->role);
         }
     }
@@ -275,14 +280,12 @@ void Corsair::ShipImageLoadComplate() {
 void Corsair::onEnemiesUpdate(const rt::Value&) {
     const auto& roles = corsairVO()->roles;
     if (!roles || !roles->arr()) return;
-    const auto items = routeItems();
-    for (const rt::Value& v : roles->arr()->items()) {
-        const auto enemy = v.as<vo::main::RoleVO>();
-        if (!enemy) continue;
-        for (const auto& item : items) {
-            const auto& route = item->corsairRouteVO();
-            if (route && route->role && route->role->uid == enemy->uid) item->corsairShip()->setEnemiesColor();
-        }
+    std::unordered_set<std::u16string> enemies;
+    for (const rt::Value& v : roles->arr()->items())
+        if (const auto enemy = v.as<vo::main::RoleVO>()) enemies.insert(std::u16string(enemy->uid.view()));
+    for (const auto& item : routeItems()) {
+        const auto& route = item->corsairRouteVO();
+        if (route && route->role && enemies.count(std::u16string(route->role->uid.view()))) item->corsairShip()->setEnemiesColor();
     }
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // The corsair scene: a sea map on which other players' automatic trade routes sail as ships.
 //
-// The map layer (bgLayer, the part the player drags) holds the background, the route layer
-// (one CorsairRouteItem per drawn route) and the battle layer (the plunder scene); over it the
-// layout's parts and the side panel (cisInfo). Each show asks for the corsair data; every new
-// route stamp redraws the routes: they are ordered by where their lines cross the map's
-// diagonal from (0, 0) to (1000, 600) (numerically by that x; routes that cross nowhere or have
-// no geometry after them, in map order), those with a geometry and a ship_route_id other than 0
-// are drawn with their tips, the flagship libraries of their owners and of the player are
-// queued, and once loaded every ship takes its pictures, a heading and sails. An enemy's ship
-// shows its owner's name in red.
+// The map layer (bgLayer, the part the player drags) holds the background, the route layer (one
+// CorsairRouteItem per drawn route) and the battle layer (the plunder scene); over it the layout's
+// parts and the side panel (cisInfo). Each show asks for the corsair data; every new route stamp
+// redraws the routes: they are ordered by where their lines cross the map's diagonal from (0, 0) to
+// (1000, 600) (numerically by that x; routes that cross nowhere or have no geometry after them, in
+// map order), those with a geometry and a ship_route_id other than 0 are drawn with their tips (at
+// most MAX_ROUTE_ITEMS, the first in that order: the map shows no more ships than that, and the
+// routes after them are not built), the flagship libraries of their owners and of the player are
+// queued, and once loaded every ship takes its pictures, a heading and sails. An enemy's ship shows
+// its owner's name in red.
 //
 // A tap on a route runs the corsair cool-down check ("2300025"; the first queue's ordinal, 0
 // when the cool-down has none), which sends the plunder with its auto_cd answer. The reply's
@@ -56,6 +57,9 @@ class CorsairShip;
 class Corsair : public Module, public ICorsair, public rt::Singleton<Corsair> {
     RT_CLASS(Corsair, Module)
 public:
+    // The most route items the map holds at once.
+    static constexpr std::size_t MAX_ROUTE_ITEMS = 100;
+
     explicit Corsair(Token);
     ~Corsair() override;
     // Made with the module: the corsair controller, the layers, the side panel, the bindings and

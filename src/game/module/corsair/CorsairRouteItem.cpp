@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "com/norrik/utils/MyRandom.h"
 #include "game/common/CommonNew.h"
+#include "game/display/GameTextField.h"
 #include "game/module/corsair/CorsairShip.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/corsair/CorsairRouteVO.h"
 #include "game/vo/corsair/RouteStaticVO.h"
 #include "rt/Bitmap.h"
@@ -24,6 +29,21 @@ namespace {
 using rt::tween::TweenMax;
 constexpr double kPush = 50;
 constexpr double kShipOffset = 150;
+
+// The pictures drawn so far by what they show; a picture lives while an item holds it.
+std::unordered_map<std::string, rt::Weak<rt::BitmapData>>& pictures() {
+    static std::unordered_map<std::string, rt::Weak<rt::BitmapData>> drawn;
+    return drawn;
+}
+
+// What a ship's picture shows: the hull of the heading and the two lines as they are set.
+std::string pictureKey(const CorsairShip& ship, const rt::String& direct) {
+    const auto flagship = CorsairShip::flagshipOf(ship.roleVO());
+    std::string key = (flagship ? flagship->name : rt::String()).toUtf8() + '\n' + direct.toUtf8();
+    for (const auto& text : {ship.nameText, ship.professionText})
+        key += '\n' + std::to_string(text->textColor()) + ' ' + text->htmlText().toUtf8();
+    return key;
+}
 
 }  // namespace
 
@@ -109,11 +129,26 @@ void CorsairRouteItem::RandomDirect() {
 }
 
 void CorsairRouteItem::turnSpriteToBitmapData(const rt::String& direct) {
+    const auto& bitmap = direct == CorsairShip::LEFT ? _shipBitmap_L : _shipBitmap_R;
+    // Ships that look alike (the same hull, name and title line) share one picture; a ship with
+    // a filter on it is drawn on its own.
+    const bool plain = !_corsairShip->filters() || _corsairShip->filters()->length() == 0;
+    const std::string key = plain ? pictureKey(*_corsairShip, direct) : std::string();
+    auto& cache = pictures();
+    if (plain)
+        if (const auto it = cache.find(key); it != cache.end())
+            if (auto shared = it->second.lock()) {
+                bitmap->setBitmapData(shared);
+                return;
+            }
     const auto side = [](double v) { return static_cast<std::int32_t>(std::clamp(std::ceil(v), 1.0, 8191.0)); };
     const double w = _corsairShip->width(), h = _corsairShip->height();
     auto picture = rt::make<rt::BitmapData>(side(std::isfinite(w) ? w : 1), side(std::isfinite(h) ? h : 1), true, 0x00FFFFFF);
     picture->draw(*_corsairShip);
-    (direct == CorsairShip::LEFT ? _shipBitmap_L : _shipBitmap_R)->setBitmapData(picture);
+    bitmap->setBitmapData(picture);
+    if (!plain) return;
+    if (cache.size() >= 256) std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+    cache[key] = picture;
 }
 
 void CorsairRouteItem::showShipBitmap() {

@@ -2,7 +2,8 @@
 // One plunderable route on the corsair sea map (named "route" + the route's id): an invisible
 // line along which one ship sails back and forth at its own speed. Only a 50 x 50 square that
 // moves with the ship answers the pointer. The ship shows as one of two cached bitmaps (heading
-// left, heading right) drawn once from its CorsairShip, which is never on the display list.
+// left, heading right) drawn once from its CorsairShip, which is never on the display list;
+// items whose ships look alike (the same hull, name and title line) share their pictures.
 //
 // The ends are the route's static ends pushed 50 map units in x away from each other along the
 // line (an upright route, whose ends share x, pushes them 50 units in y instead). Bound, the ship

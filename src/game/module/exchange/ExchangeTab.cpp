@@ -217,7 +217,7 @@ void ExchangeTab::review() {
     std::stable_sort(_specialties.begin(), _specialties.end(),
                      [](const auto& a, const auto& b) { return a->scale < b->scale; });
     const bool hover = !common::AppConfig::isApp();
-    for (std::size_t i = 0; i < _specialties.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(_specialties.size(), exchange::GoodsBox::MAX_IN_COLUMN); ++i) {
         const auto goods = _specialties[i];
         auto box = rt::make<exchange::GoodsBox>();
         box->setName(rt::String::fromUtf8("goodsBox" + std::to_string(i)));

@@ -1,16 +1,16 @@
 #pragma once
 // The exchange window's trading tab. Left, the goods of the harbour where the fleet lies (two
-// columns of GoodsBoxes 145 apart, rows 60 apart, in ascending harbour scale); right, the fleet's
-// cargo six boxes a page (ShipGoodsBoxes, the staged purchases first). The player stages one
-// deal on a working copy of the exchange information: touching a goods box loads what the free
-// cargo space allows (a staged line, CargolItemVO::staged, merged by goods name); touching a
-// staged line gives it back whole; touching real cargo puts all of it on sale and frees its
-// space. The figures (TradeMath::dealTotals, exact in 64 bits, written as plain decimals):
-// income, cost, coins after the deal, profit with its bonus in green when it is at least 1, and
-// cargo used against capacity. The deal button (enabled while something is staged) sends one
-// "exchange/trade"; purchases go through the trade cool-down and token test first (a record
-// without queues tests ordinal 0) unless the harbour celebrates. Every new exchange information
-// drops the staging.
+// columns of GoodsBoxes 145 apart, rows 60 apart, in ascending harbour scale, at most
+// GoodsBox::MAX_IN_COLUMN); right, the fleet's cargo six boxes a page (ShipGoodsBoxes, the staged
+// purchases first). The player stages one deal on a working copy of the exchange information:
+// touching a goods box loads what the free cargo space allows (a staged line, CargolItemVO::staged,
+// merged by goods name); touching a staged line gives it back whole; touching real cargo puts all
+// of it on sale and frees its space. The figures (TradeMath::dealTotals, exact in 64 bits, written
+// as plain decimals): income, cost, coins after the deal, profit with its bonus in green when it is
+// at least 1, and cargo used against capacity. The deal button (enabled while something is staged)
+// sends one "exchange/trade"; purchases go through the trade cool-down and token test first (a
+// record without queues tests ordinal 0) unless the harbour celebrates. Every new exchange
+// information drops the staging.
 //
 // One-click sell, purchase (the token test, or straight to the server in a celebrating harbour)
 // and trade; the trade tokens "tokens/total" with the tip of their return and the buy-token

@@ -347,7 +347,7 @@ void PopularsTab::review() {
     _shipBoxes.clear();
     tempGoodsBox = nullptr;
     tempData = nullptr;
-    for (std::size_t i = 0; i < _specialties.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(_specialties.size(), exchange::GoodsBox::MAX_IN_COLUMN); ++i) {
         const auto goods = _specialties[i];
         auto box = rt::make<exchange::GoodsBox>();
         box->setName(rt::String::fromUtf8("goodsBox" + std::to_string(i)));

@@ -2,14 +2,14 @@
 // The exchange window's popular goods tab ("popularsTab"), the screen of the popular-goods world
 // activity. One of four views, chosen when shown: purchase (the activity runs in the harbour the
 // fleet lies in: asks "exchange/get_populars", shows the goods two columns 145 apart and rows 60
-// apart, the cargo, the tokens, the purchase cool-down and the ranking), elsewhere (a link that
-// sails to the activity's harbour), no activity (a link to the activity calendar) and carrier
-// (the carrier activity's daily count-down to 21:00 local time and its ranking). The purchase
-// goes through the token and cool-down test; the goods box offers no more than the activity has
-// left. The count-downs run on the shared one-second timer under getPopularKey() and
-// "liaoningTimeManager"; both go with the tab. While the purchase cool-down runs, clearCDBtn
-// (right of the count-down) opens the clear-cool-down dialog; the cargo list pages six boxes at a
-// time; hovering a goods box shows the item tip, a cargo box the exchange tip.
+// apart (at most GoodsBox::MAX_IN_COLUMN), the cargo, the tokens, the purchase cool-down and the
+// ranking), elsewhere (a link that sails to the activity's harbour), no activity (a link to the
+// activity calendar) and carrier (the carrier activity's daily count-down to 21:00 local time and
+// its ranking). The purchase goes through the token and cool-down test; the goods box offers no
+// more than the activity has left. The count-downs run on the shared one-second timer under
+// getPopularKey() and "liaoningTimeManager"; both go with the tab. While the purchase cool-down
+// runs, clearCDBtn (right of the count-down) opens the clear-cool-down dialog; the cargo list pages
+// six boxes at a time; hovering a goods box shows the item tip, a cargo box the exchange tip.
 //
 // Layout: the element "popularsTab" of Constants::UIC_EXCHANGE: its texts and buttons by field
 // name, harborGoods, shipsGoods, shipsGoodsPage, list (places; list's lineHeight), scrollBar

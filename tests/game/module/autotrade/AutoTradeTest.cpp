@@ -315,6 +315,24 @@ TEST_F(AutoTradeTest, TheFirstRedrawIsStaticWithSparksAndTakeIconsOnlyOnTakeable
     EXPECT_EQ(m->obj(icon.get())->id, 1u);
 }
 
+// Many routes on one way (the same start and target): only those on top are built, the last
+// route's line and spark and the last take icon, so the map shows what it showed with all of
+// them drawn; every route still counts, and another way keeps its own.
+TEST_F(AutoTradeTest, OfTheRoutesOfOneWayOnlyThoseOnTopAreBuilt) {
+    const auto& m = open();
+    harbours(kFive);
+    role->vip = 6;
+    std::string list = R"([{"id":900,"harbor_start_id":2,"harbor_target_id":1}])";
+    for (int i = 1; i <= 300; ++i)
+        list.insert(list.size() - 1, R"(,{"id":)" + std::to_string(i) + R"(,"harbor_start_id":1,"harbor_target_id":2)" +
+                                         (i == 120 ? R"(,"is_allow_take":true)" : "") + "}");
+    routes(list.c_str());
+    EXPECT_EQ(names(m->_routeLayer), (Strings{"route_900", "spark_900", "route_120", "spark_120", "route_300", "spark_300"}));
+    EXPECT_EQ(names(m->_iconLayer), (Strings{"take_120"}));
+    EXPECT_EQ(names(m->_changeIconLayer), (Strings{"change_900", "change_300"})) << "the take route cannot change";
+    EXPECT_EQ(m->_routeNumTxt->text().toUtf8(), "301/2");
+}
+
 TEST_F(AutoTradeTest, ChangeButtonsFollowTheVipLevelAndTheGoldRoutesMetBefore) {
     const auto& m = open();
     harbours(kFive);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,36 @@ TEST_F(CorsairTest, EnemiesSailUnderRedNames) {
     vo()->setRoles(game::model::ModelLists::build<game::vo::main::RoleVO>(testsupport::json(R"([{"uid":"r2"}])")));
     for (const auto& item : scene->routeItems())
         EXPECT_EQ(item->corsairShip()->nameText->textColor() == 0xFF0000u, item->name() == u"route2") << item->name().toUtf8();
+}
+
+// A reply of many routes: the map holds at most its items (the first in drawing order) and
+// ships that look alike share their two pictures; an enemy's red name is a look of its own.
+TEST_F(CorsairTest, TheMapHoldsAtMostItsItemsAndShipsThatLookAlikeSharePictures) {
+    std::string list = "[";
+    for (int i = 1; i <= 250; ++i)
+        list += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"ship_route_id":)" + (i % 2 ? "1" : "2") +
+                R"(,"role":{"uid":"r)" + std::to_string(i % 3) + R"(","nickname":"Owner )" + std::to_string(i % 3) + R"(","level":7,"flagship_id":1}})";
+    routes(list + "]");
+    vo()->setRoles(game::model::ModelLists::build<game::vo::main::RoleVO>(testsupport::json(R"([{"uid":"r2"}])")));
+    res->finish();
+    const auto items = scene->routeItems();
+    ASSERT_EQ(items.size(), Corsair::MAX_ROUTE_ITEMS);
+    EXPECT_EQ(items.front()->name(), u"route1") << "route 1 crosses the diagonal first";
+    std::map<std::string, std::pair<const rt::BitmapData*, const rt::BitmapData*>> looks;
+    for (const auto& item : items) {
+        const rt::BitmapData* l = item->_shipBitmap_L->bitmapData().get();
+        const rt::BitmapData* r = item->_shipBitmap_R->bitmapData().get();
+        ASSERT_TRUE(l && r);
+        EXPECT_NE(l, r) << "each heading has its picture";
+        const auto [seen, fresh] = looks.try_emplace(item->corsairRouteVO()->role->uid.toUtf8(), l, r);
+        if (!fresh) {
+            EXPECT_EQ(seen->second, std::make_pair(l, r)) << item->name().toUtf8() << " shares its owner's pictures";
+        }
+    }
+    ASSERT_EQ(looks.size(), 3u);
+    std::set<const rt::BitmapData*> distinct;
+    for (const auto& [uid, pair] : looks) distinct.insert({pair.first, pair.second});
+    EXPECT_EQ(distinct.size(), 6u) << "other owners (and the red-named enemy) have pictures of their own";
 }
 
 // A tap always runs the cool-down check first: with tokens and no time left it plunders at once;

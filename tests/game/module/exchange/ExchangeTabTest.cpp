@@ -269,6 +269,22 @@ TEST_F(ExchangeTabTest, GoodsAreShownInAscendingScale) {
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{302, 303, 301}));
 }
 
+// A harbour of more goods than the column can show: the first in scale order are drawn, the
+// rest are not built; the cargo stays paged.
+TEST_F(ExchangeTabTest, TheGoodsColumnDrawsNoMoreThanItCanShow) {
+    std::string many, lines;
+    for (int i = 0; i < 500; ++i) many += (i ? "," : "") + goods(1000 + i, 10, 100, 500 - i);
+    for (int i = 0; i < 500; ++i) lines += (i ? "," : "") + cargo(3000 + i, 1);
+    shown(exchange(4000, many, lines));
+    const auto& g = tab->goodsBoxes();
+    ASSERT_EQ(g.size(), game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN);
+    EXPECT_EQ(g.front()->getData()->id, 1499u) << "the smallest scale first";
+    EXPECT_EQ(g.back()->getData()->id, 1499u - game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN + 1);
+    EXPECT_EQ(g.back()->y(), 60.0 * (game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN / 2 - 1));
+    EXPECT_EQ(tab->shipBoxes().size(), 6u);
+    EXPECT_EQ(tab->_page->pageNum(), 84);
+}
+
 TEST_F(ExchangeTabTest, HidingAndShowingDropsTheStagingAndAsksAgain) {
     shown(exchange(100, goods(301, 30), cargo(201, 10)));
     touch("G0 C1");

@@ -200,6 +200,22 @@ TEST_F(PopularsTabTest, GoodsBoxesAndTheActivitysCap) {
     EXPECT_EQ(game::module::exchange::TradeMath::offered(*boxes[2]->getData()), 40);
 }
 
+// More goods than the column can show: the first are drawn, the last drawn box takes the
+// activity's cap.
+TEST_F(PopularsTabTest, TheGoodsColumnDrawsNoMoreThanItCanShow) {
+    games({popular(1, 40)});
+    tab->startup();
+    std::string goods;
+    for (int i = 0; i < 300; ++i)
+        goods += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(1000 + i) +
+                 R"(, "name": "g", "price": 10, "quantity": 0, "max_quantity": 500})";
+    info(R"({"cargo_spaces": 100, "profit_multiply": 0, "cargoes": [], "specialties": [)" + goods + "]}");
+    const auto& boxes = tab->goodsBoxes();
+    ASSERT_EQ(boxes.size(), game::module::exchange::exchange::GoodsBox::MAX_IN_COLUMN);
+    EXPECT_EQ(boxes.back()->getData()->id, 1000u + boxes.size() - 1);
+    EXPECT_EQ(game::module::exchange::TradeMath::offered(*boxes.back()->getData()), 40);
+}
+
 TEST_F(PopularsTabTest, TokensAndThePurchaseCoolDown) {
     struct Case {
         const char* name;

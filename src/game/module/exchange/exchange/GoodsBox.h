@@ -28,6 +28,9 @@ public:
     ~GoodsBox() override;
 
     static constexpr const char16_t* LOCKED = u"SCALE";
+    // The most boxes a harbour goods column draws (two columns, 20 rows of 60: no stage shows the
+    // column, which does not scroll, below them); the goods after them are not drawn.
+    static constexpr std::size_t MAX_IN_COLUMN = 40;
 
     // The display object that takes the tabs' click listener.
     const rt::Ref<rt::MovieClip>& skin() const { return _skin; }

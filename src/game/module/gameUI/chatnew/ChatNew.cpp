@@ -32,6 +32,8 @@
 #include "game/net/HandlerRegister.h"
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/net/SocketResponseData.h"
@@ -243,7 +245,7 @@ void ChatNew::onCreated(Token) {
         initServerInfo();
     }
     net::HandlerRegister::chatWindowHandler() = [](const rt::Ref<net::SocketResponseData>& data) {
-        if (ChatNew::exists() && data) ChatNew::getInstance()->addMsg(messageOf(data));
+        if (ChatNew::exists() && data) ChatNew::getInstance()->receiveMsg(messageOf(data));
     };
     if (const auto& main = model::MainModelLocator::getInstance()->main) {
         _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value& v) { setChatKey(v); }),
@@ -518,12 +520,12 @@ rt::Value ChatNew::messageOf(const rt::Ref<net::SocketResponseData>& data) {
     return rt::Value(msg);
 }
 
-void ChatNew::addMsg(const rt::Value& msg) {
+rt::Value ChatNew::lineRecordOf(const rt::Value& msg) {
     auto system = utils::SystemManager::getInstance();
-    if (system->parseTextClickToDo(msg)) return;
-    if (!msg.isObject()) return;
+    if (system->parseTextClickToDo(msg)) return {};
+    if (!msg.isObject()) return {};
     const rt::Value bodyValue = rt::getProperty(msg, u"body");
-    if (bodyValue.isNullish()) return;
+    if (bodyValue.isNullish()) return {};
     const rt::String body = rt::toString(bodyValue);
     const bool server = utils::SystemManager::isServerMessage(msg);
     rt::Value name = rt::getProperty(msg, u"sender");
@@ -535,7 +537,10 @@ void ChatNew::addMsg(const rt::Value& msg) {
         if (name.isString()) name = rt::HtmlText::escape(name.asString());
         text = rt::HtmlText::escape(body);
     }
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return {};
+    // What the line said stays out of the log: its kind and length only.
+    utils::Log::print(this, rt::String(u"chat message type ") + rt::toString(rt::getProperty(msg, u"type")) +
+                                u", body length " + rt::toString(rt::Value(static_cast<double>(body.length()))));
     auto line = rt::make<rt::DynObject>();
     line->set(u"channel", rt::getProperty(msg, u"type"));
     line->set(u"body", text);
@@ -545,10 +550,52 @@ void ChatNew::addMsg(const rt::Value& msg) {
     line->set(u"to", to);
     line->set(u"mine", rt::getProperty(msg, u"mine"));
     line->set(u"sid", rt::getProperty(msg, u"sid"));
-    ShowMsg(rt::Value(line));
-    // What the line said stays out of the log: its kind and length only.
-    utils::Log::print(this, rt::String(u"chat message type ") + rt::toString(rt::getProperty(msg, u"type")) +
-                                u", body length " + rt::toString(rt::Value(static_cast<double>(body.length()))));
+    return rt::Value(line);
+}
+
+void ChatNew::addMsg(const rt::Value& msg) {
+    if (const rt::Value line = lineRecordOf(msg); !line.isUndefined()) ShowMsg(line);
+}
+
+void ChatNew::receiveMsg(const rt::Value& msg) {
+    _incoming.push_back(msg);
+    if (!_incomingFlush) _incomingFlush = _timers.after(0, this, &ChatNew::showReceived);
+}
+
+void ChatNew::showReceived() {
+    _incomingFlush = 0;
+    std::vector<rt::Value> records;
+    for (const rt::Value& msg : std::exchange(_incoming, {}))
+        if (rt::Value line = lineRecordOf(msg); !line.isUndefined()) records.push_back(std::move(line));
+    // Newest first, the lines are built until the message container's share is found; the older
+    // ones would leave the container within this same turn, so they only count (their unread
+    // marks, the line count) and are never built. (A received line never goes to the tip
+    // container: it carries no "tip".)
+    std::vector<rt::Ref<ChatItem>> built(records.size());
+    std::size_t first = records.size(), kept = 0;
+    while (first > 0 && kept < maxChatItem - 1) {
+        --first;
+        built[first] = rt::make<ChatItem>(records[first], false, true);
+        if (built[first]->checkItem() && !blocked(built[first]->user_id)) ++kept;
+    }
+    _batch = true;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i >= first) {
+            ShowMsg(records[i], built[i]);
+            continue;
+        }
+        const auto record = records[i].as<rt::DynObject>();
+        if (blocked(record->getString(u"sid"))) continue;
+        std::uint32_t channel = rt::toUint32(record->get(u"channel"));
+        if (channel == 0) channel = sendChannelId;
+        markUnread(channel, record->getString(u"name"));
+        ++chatItemCount;
+    }
+    _batch = false;
+    if (first == records.size()) return;
+    addAppChatCentent();
+    ShowChannelMsg(showChannelId);
+    if (common::AppConfig::isApp()) appLineAdded();
 }
 
 namespace {
@@ -563,11 +610,26 @@ rt::String lang(const char16_t* id) {
 }
 }  // namespace
 
-void ChatNew::ShowMsg(const rt::Value& msg) {
-    auto line = rt::make<ChatItem>(msg, false, true);
-    if (!line->checkItem()) return;
+bool ChatNew::blocked(const rt::String& userId) const {
     for (const auto& id : _blackArray)
-        if (!line->user_id.isNull() && line->user_id == id) return;
+        if (!userId.isNull() && userId == id) return true;
+    return false;
+}
+
+void ChatNew::markUnread(std::uint32_t channel, const rt::String& nickname) {
+    const rt::String own = ownNickname();
+    const bool fromOther = nickname != own && nickname != lang(u"200837");
+    for (std::uint32_t c : {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_PRIVATE}) {
+        if (channel == c && showChannelId != c && fromOther) {
+            setChatChannelItemById(c);
+            break;
+        }
+    }
+}
+
+void ChatNew::ShowMsg(const rt::Value& msg, rt::Ref<ChatItem> line) {
+    if (!line) line = rt::make<ChatItem>(msg, false, true);
+    if (!line->checkItem() || blocked(line->user_id)) return;
     _shown.push_back(msg);
     if (_shown.size() > 2 * maxChatItem) _shown.erase(_shown.begin());
     if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)
@@ -621,18 +683,12 @@ void ChatNew::ShowMsg(const rt::Value& msg) {
     }
     cmcHeight += line->itemHeight;
     target->addChild(line);
-    addAppChatCentent();
-    const rt::String own = ownNickname();
-    const bool fromOther = line->nickname != own && line->nickname != lang(u"200837");
-    for (std::uint32_t c : {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_PRIVATE}) {
-        if (line->channel == c && showChannelId != c && fromOther) {
-            setChatChannelItemById(c);
-            break;
-        }
-    }
-    ShowChannelMsg(showChannelId);
+    // Lines received together refresh the views once, after the last of them.
+    if (!_batch) addAppChatCentent();
+    markUnread(line->channel, line->nickname);
+    if (!_batch) ShowChannelMsg(showChannelId);
     ++chatItemCount;
-    if (common::AppConfig::isApp()) setAppShowBtn();
+    if (common::AppConfig::isApp() && !_batch) appLineAdded();
 }
 
 bool ChatNew::hasTab(std::uint32_t id) const { return getChannelItemByChannelId(id) != nullptr; }
@@ -923,30 +979,51 @@ rt::String ChatNew::getChannelName(std::uint32_t id) {
 }
 
 void ChatNew::addAppChatCentent() {
-    _appChatCentent->removeChildren();
     auto view = showChannelId == ChatManager::CHANNEL_TIP ? _tipContainer : _msgContainer;
     const auto n = view->numChildren();
+    auto lineAt = [&](std::int32_t i) { return rt::as<ChatItem>(view->getChildAt(i)); };
+    if (n >= 2 && common::AppConfig::isApp() && _previewSources.size() == 2 &&
+        _appChatCentent->numChildren() == 2) {
+        // A preview of the same lines stays; after one new line the newer preview moves up and
+        // only the new line is built.
+        const auto older = lineAt(n - 2), newer = lineAt(n - 1);
+        if (_previewSources[0].lock() == older && _previewSources[1].lock() == newer) {
+            _appChatCentent->setVisible(true);
+            return;
+        }
+        if (older && _previewSources[1].lock() == older) {
+            _appChatCentent->removeChildAt(0);
+            _appChatCentent->getChildAt(0)->setY(-6);
+            auto item = rt::make<ChatItem>(newer ? newer->data : rt::Value(), true, false);
+            item->setX(20);
+            item->setY(16);
+            _appChatCentent->addChild(item);
+            _previewSources = {rt::Weak<ChatItem>(older), rt::Weak<ChatItem>(newer)};
+            _appChatCentent->setVisible(true);
+            return;
+        }
+    }
+    _appChatCentent->removeChildren();
+    _previewSources.clear();
     if (n == 0) {
         _appChatCentent->setVisible(false);
         return;
     }
     if (!common::AppConfig::isApp()) return;
     _appChatCentent->setVisible(true);
-    auto dataOf = [&](std::int32_t i) {
-        auto line = rt::as<ChatItem>(view->getChildAt(i));
-        return line ? line->data : rt::Value();
-    };
-    auto add = [&](const rt::Value& data, bool newLine, double y) {
-        auto item = rt::make<ChatItem>(data, true, newLine);
+    auto add = [&](std::int32_t i, bool newLine, double y) {
+        const auto line = lineAt(i);
+        auto item = rt::make<ChatItem>(line ? line->data : rt::Value(), true, newLine);
         item->setX(20);
         item->setY(y);
         _appChatCentent->addChild(item);
+        _previewSources.emplace_back(line);
     };
     if (n == 1) {
-        add(dataOf(0), true, 4);
+        add(0, true, 4);
     } else {
-        add(dataOf(n - 2), false, -6);
-        add(dataOf(n - 1), false, 16);
+        add(n - 2, false, -6);
+        add(n - 1, false, 16);
     }
 }
 

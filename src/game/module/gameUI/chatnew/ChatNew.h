@@ -39,6 +39,7 @@
 #include "rt/Connections.h"
 #include "rt/Timers.h"
 #include "rt/Value.h"
+#include "rt/Weakly.h"
 
 namespace rt {
 class MovieClip;
@@ -103,11 +104,16 @@ public:
     // text is shown escaped, as it was written; a message without a body or with an empty
     // text shows nothing.
     void addMsg(const rt::Value& msg) override;
+    // The chat connection's messages: taken as addMsg takes them, together on the next turn of
+    // the loop. Of the lines received in one turn only those the message container keeps are
+    // built; the older ones still mark their tab unread.
+    void receiveMsg(const rt::Value& msg);
     // The message object of a received chat message (sender, body, type, to, sid, mine).
     static rt::Value messageOf(const rt::Ref<net::SocketResponseData>& data);
 
-    // One line from a chat line record (channel, body, name, to, mine, sid, tip, …).
-    void ShowMsg(const rt::Value& msg);
+    // One line from a chat line record (channel, body, name, to, mine, sid, tip, …), or the line
+    // already built from it.
+    void ShowMsg(const rt::Value& msg, rt::Ref<ChatItem> line = nullptr);
     // Lays out the lines of the container in view for channel m (0: all).
     void ShowChannelMsg(std::uint32_t m);
     // Removes every line of the container in view.
@@ -197,6 +203,10 @@ public:
     void setAppShowClick(const rt::Ref<rt::DisplayObject>& tab);
     // The tab of the channel in view marked, the list rebuilt from the live container.
     void setAppShowBtn();
+    // The list after the message flow added lines: the copies of the lines the live container
+    // let go leave it (the rest move up), the new lines' copies are added when they belong, and
+    // the list scrolls to its end; the same list a rebuild gives, building only the new copies.
+    void appLineAdded();
     void appClearClick();
     // The emoticon buttons (desktop "eipBtn", app "appFaceIcon"): the chooser of the option panel.
     void eipClickHandler();
@@ -329,6 +339,28 @@ private:
     void wireInput(const rt::Ref<rtf::RichTextField>& input, bool app);
     void share(const rt::String& optionName, bool report);
     void sendFrom(const rt::Ref<rtf::RichTextField>& input, bool filter);
+    // A line of the full view's list: the live line it copies and the copy's text lines.
+    struct AppCopy {
+        rt::Weak<ChatItem> source;
+        rt::Ref<ChatItem> copy;
+        std::uint32_t lines = 0;
+    };
+    bool appListed() const;
+    void addAppCopy(const rt::Ref<ChatItem>& line);
+    void scrollAppListToEnd();
+    std::vector<AppCopy> _appCopies;
+    // The line record of a chat message (null: nothing to show), and its log line.
+    rt::Value lineRecordOf(const rt::Value& msg);
+    void showReceived();
+    // A line's sender id is on the block list.
+    bool blocked(const rt::String& userId) const;
+    // The guild or private tab blinks for another's line while another tab is in view.
+    void markUnread(std::uint32_t channel, const rt::String& nickname);
+    std::vector<rt::Value> _incoming;
+    rt::Timers::Id _incomingFlush = 0;
+    bool _batch = false;
+    // The live lines the bar's preview shows, oldest first.
+    std::vector<rt::Weak<ChatItem>> _previewSources;
     rt::Ref<rt::Sprite> _appChatInfoLayer, _appChatShowBtn, _appChannelBtn, _appFaceIcon, _appChatSendBtn, _appClearBtn,
         _appChatBack;
     std::vector<std::pair<rt::Ref<rt::MovieClip>, std::uint32_t>> _appTabs;

@@ -299,38 +299,76 @@ void ChatNew::setAppShowClick(const rt::Ref<rt::DisplayObject>& target) {
     if (common::AppConfig::isApp()) setAppShowBtn();
 }
 
+bool ChatNew::appListed() const {
+    for (const auto& [clip, channel] : _appTabs)
+        if (channel == showChannelId) return true;
+    return false;
+}
+
+void ChatNew::addAppCopy(const rt::Ref<ChatItem>& line) {
+    const bool belongs = showChannelId == ChatManager::CHANNEL_ALL
+                             ? line->channel != ChatManager::CHANNEL_TIP && line->checkItem()
+                             : line->channel == showChannelId;
+    if (!belongs) return;
+    std::uint32_t above = 0;
+    for (const auto& c : _appCopies) above += c.lines;
+    auto copy = rt::make<ChatItem>(line->data, true, true);
+    copy->setY(30.0 * above);
+    _appChatInfoLayer->addChild(copy);
+    _appCopies.push_back({rt::Weak<ChatItem>(line), copy, copy->appChatItemLine()});
+}
+
+void ChatNew::scrollAppListToEnd() {
+    if (!_appscrollBar) return;
+    _appscrollBar->source(_appChatInfoLayer);
+    _appscrollBar->setMaxY();
+}
+
 void ChatNew::setAppShowBtn() {
     if (!_appChatInfoLayer) return;
     for (const auto& [clip, channel] : _appTabs) clip->gotoAndStop(channel == showChannelId ? 2 : 1);
     _appChatInfoLayer->removeChildren();
-    bool listed = false;
-    for (const auto& [clip, channel] : _appTabs) listed = listed || channel == showChannelId;
+    _appCopies.clear();
     auto view = getChatContainer();
-    std::uint32_t lines = 0;
-    for (std::int32_t i = 0; listed && i < view->numChildren(); ++i) {
-        auto line = rt::as<ChatItem>(view->getChildAt(i));
-        if (!line) continue;
-        const bool belongs = showChannelId == ChatManager::CHANNEL_ALL
-                                 ? line->channel != ChatManager::CHANNEL_TIP && line->checkItem()
-                                 : line->channel == showChannelId;
-        if (!belongs) continue;
-        auto copy = rt::make<ChatItem>(line->data, true, true);
-        copy->setY(30.0 * lines);
-        lines += copy->appChatItemLine();
-        _appChatInfoLayer->addChild(copy);
-    }
+    for (std::int32_t i = 0; appListed() && i < view->numChildren(); ++i)
+        if (auto line = rt::as<ChatItem>(view->getChildAt(i))) addAppCopy(line);
     ShowChannelMsg(showChannelId);
     ShowScrollBar();
-    if (_appscrollBar) {
-        _appscrollBar->source(_appChatInfoLayer);
-        _appscrollBar->setMaxY();
+    scrollAppListToEnd();
+}
+
+void ChatNew::appLineAdded() {
+    if (!_appChatInfoLayer) return;
+    auto view = getChatContainer();
+    std::vector<AppCopy> kept;
+    kept.reserve(_appCopies.size());
+    for (auto& c : _appCopies) {
+        const auto source = c.source.lock();
+        if (source && source->parentPtr() == view.get()) kept.push_back(std::move(c));
+        else _appChatInfoLayer->removeChild(c.copy);
     }
+    if (kept.size() != _appCopies.size()) {
+        std::uint32_t above = 0;
+        for (const auto& c : kept) {
+            c.copy->setY(30.0 * above);
+            above += c.lines;
+        }
+    }
+    _appCopies = std::move(kept);
+    // The lines after the newest one copied are the new ones.
+    std::int32_t i = 0;
+    if (!_appCopies.empty()) i = view->getChildIndex(_appCopies.back().source.lock()) + 1;
+    for (; appListed() && i < view->numChildren(); ++i)
+        if (auto line = rt::as<ChatItem>(view->getChildAt(i))) addAppCopy(line);
+    scrollAppListToEnd();
 }
 
 void ChatNew::appClearClick() {
     _appChatInputText->clear();
     _appChatInfoLayer->removeChildren();
+    _appCopies.clear();
     _appChatCentent->removeChildren();
+    _previewSources.clear();
     auto view = getChatContainer();
     while (view->numChildren() > 0) view->removeChildAt(0);
 }

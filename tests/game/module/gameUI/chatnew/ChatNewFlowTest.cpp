@@ -21,6 +21,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "game/net/HandlerRegister.h"
+#include "game/net/SocketResponseData.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/common/Common.h"
@@ -120,7 +121,9 @@ TEST_F(ChatNewFlowTest, WhereALineGoes) {
         EXPECT_EQ(chat->msgContainer()->numChildren(), c.msgLines);
         EXPECT_EQ(chat->tipContainer()->numChildren(), c.tipLines);
         const auto& container = c.tipLines ? chat->tipContainer() : chat->msgContainer();
-        if (container->numChildren()) EXPECT_EQ(line(container, -1)->channel, c.lineChannel);
+        if (container->numChildren()) {
+            EXPECT_EQ(line(container, -1)->channel, c.lineChannel);
+        }
         EXPECT_EQ(chat->blinkChannel(), c.blink);
         if (c.blink) {  // opening the blinking tab ends the blink
             chat->setChannelView(c.blink);
@@ -554,6 +557,107 @@ TEST_F(ChatNewFlowTest, TheInputIsPlacedSizedAndFormattedByTheLayout) {
     EXPECT_EQ(format->color, 0x00ff00u);
     EXPECT_FALSE(in->textfield()->multiline());
     EXPECT_FALSE(in->html);
+}
+
+}  // namespace
+
+namespace {
+
+// What the app's full list shows: each copy's text and place, in order.
+std::vector<std::string> appList(const rt::Ref<ChatNew>& chat) {
+    std::vector<std::string> rows;
+    const auto& list = chat->appChatInfoLayer();
+    for (std::int32_t i = 0; i < list->numChildren(); ++i) {
+        auto copy = rt::as<ChatItem>(list->getChildAt(i));
+        rows.push_back(std::to_string(static_cast<int>(copy->y())) + " " + copy->mBody->text().toUtf8());
+    }
+    return rows;
+}
+
+std::vector<rt::DisplayObject*> childrenOf(const rt::Ref<rt::Sprite>& s) {
+    std::vector<rt::DisplayObject*> out;
+    for (std::int32_t i = 0; i < s->numChildren(); ++i) out.push_back(s->getChildAt(i).get());
+    return out;
+}
+
+// A new line in a full container: the app's list and the bar's preview keep the copies of the
+// lines that stay (the list moves them up) and build only the new line's, and the list reads as a
+// rebuild from the live container does.
+TEST_F(ChatNewFlowTest, ANewLineBuildsOnlyItsOwnCopies) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    app();
+    chat = ChatNew::getInstance();
+    chat->ShowMsg(record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")));
+    for (int i = 0; i < 99; ++i)
+        chat->ShowMsg(record(i % 3 == 0 ? 2 : 1, rt::String::fromUtf8("line " + std::to_string(i) + (i % 7 ? "" : " and a longer tail that wraps onto a second line of the app list"))));
+    const auto list = chat->appChatInfoLayer();
+    ASSERT_EQ(list->numChildren(), 99);
+    const auto before = childrenOf(list);
+    const auto preview = childrenOf(chat->appChatCentent());
+    ASSERT_EQ(preview.size(), 2u);
+
+    chat->ShowMsg(record(1, u"newest"));
+    const auto after = childrenOf(list);
+    ASSERT_EQ(after.size(), 99u) << "the oldest line's copy went with it";
+    EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin())) << "the other copies stay";
+    EXPECT_TRUE(bodyOf(rt::as<ChatItem>(list->getChildAt(98))).starts_with("newest"));
+    ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(0).get(), preview[1]) << "the newer preview moved up";
+    EXPECT_EQ(chat->appChatCentent()->getChildAt(0)->y(), -6);
+    EXPECT_TRUE(bodyOf(rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1))).starts_with("newest"));
+
+    const auto shown = appList(chat);
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"worldchatBtn"));  // a rebuild of the same tab
+    EXPECT_EQ(appList(chat), shown);
+
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"guildchatBtn"));
+    const auto guild = appList(chat);
+    ASSERT_EQ(guild.size(), 32u);
+    chat->ShowMsg(record(1, u"world only"));
+    chat->ShowMsg(record(2, u"guild too"));
+    const auto guildAfter = appList(chat);
+    chat->setAppShowClick(chat->appChatBody()->getChildByName(u"guildchatBtn"));
+    EXPECT_EQ(appList(chat), guildAfter) << "another channel's line adds nothing";
+    EXPECT_TRUE(guildAfter.back().find("guild too") != std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// One read of the chat connection with more messages than the container keeps: on the loop's
+// next turn the window shows the newest 99, builds only those (the older ones never become
+// lines), and an older guild line from another player still marks the guild tab; a blocked
+// sender's line is neither shown nor marks anything.
+TEST_F(ChatNewFlowTest, MessagesReceivedTogetherBuildOnlyTheLinesKept) {
+    chat->blackArray().push_back(u"bad");
+    const auto handler = game::net::HandlerRegister::chatWindowHandler();
+    ASSERT_TRUE(static_cast<bool>(handler));
+    auto message = [](std::int32_t type, const std::string& body, const char* sender, const char* sid) {
+        auto data = rt::make<game::net::SocketResponseData>();
+        data->type = type;
+        data->body = rt::String::fromUtf8(body);
+        data->sender = rt::String::fromUtf8(sender);
+        data->sid = rt::String::fromUtf8(sid);
+        return data;
+    };
+    handler(message(4, "0|from a blocked sender", "mallory", "bad"));
+    handler(message(2, "0|an early guild line", "ann", "s2"));
+    for (int i = 0; i < 300; ++i) handler(message(1, "0|line " + std::to_string(i), "bob", "s1"));
+    handler(message(1, "0|blocked again", "mallory", "bad"));
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 0) << "taken on the next turn";
+    advance(0);
+    ASSERT_EQ(chat->msgContainer()->numChildren(), 99);
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 201"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("line 299"));
+    EXPECT_EQ(chat->shown().size(), 99u) << "only the lines kept were built";
+    EXPECT_EQ(chat->blinkChannel(), 2u) << "the guild line left unseen, its tab marked";
+
+    handler(message(1, "0|one more", "bob", "s1"));
+    advance(0);
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("one more"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 202"));
 }
 
 }  // namespace
