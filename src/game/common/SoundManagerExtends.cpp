@@ -139,11 +139,13 @@ void SoundManagerExtends::mp3LoaderErrorHandler(rt::Event& ev) {
     utils::Log::print(this, u"the stored music file does not play:", static_cast<rt::IOErrorEvent&>(ev).text);
     AppConfig::forgetLocalFile(_soundName);
     const rt::String again = AppConfig::refetchUrl(_soundName);
-    if (again.isEmpty() || errorTimes > 2) {
-        trackFailed();
+    if (!again.isEmpty()) {
+        loadUrl(again);
         return;
     }
-    loadUrl(again);
+    // As for URL loads: after three failures in a row the player asks for no further track.
+    if (errorTimes > 2) return;
+    trackFailed();
 }
 
 void SoundManagerExtends::soundLoadCommplete(rt::Event* e) {

@@ -14,7 +14,7 @@
 // (AppConfig::forgetLocalFile: out of the stored list, deleted, so the next file check fetches
 // it again) with a log line naming it; for the rest of the run that name loads the content
 // server's copy (AppConfig::refetchUrl) by URL, and with no content server it counts as a
-// failed load (below).
+// failed load (below; after three in a row no further track is asked for either).
 //
 // One request is current at a time: a new play replaces it, and whatever of the replaced
 // request is still loading is dropped (it starts no channel). The end of a current sound played

@@ -43,16 +43,19 @@ class StoredFilesTest : public SoundFixture {
 protected:
     // The stored copy: as many bytes as the file holds, each of them '<' (the content server's
     // corrupt download of the end-to-end tests).
-    void storeCorrupt(const std::string& url) {
+    void storeCorrupt(const std::vector<std::string>& urls) {
         local();  // the storage folder, with the music files whole
         app::WriteFileManager::getInstance();
-        const std::string whole = testsupport::readFileBytes(testsupport::bundledContent() / url);
-        testsupport::writeFileBytes(stored(url), std::string(whole.size(), '<'));
-        const String list = u"<update><item url=\"" + String::fromUtf8(url) +
-                            u"\" rev=\"1\"/><item url=\"assets/xml/Other.xml\" rev=\"2\"/></update>";
+        String list = u"<update>";
+        for (const std::string& url : urls) {
+            const std::string whole = testsupport::readFileBytes(testsupport::bundledContent() / url);
+            testsupport::writeFileBytes(stored(url), std::string(whole.size(), '<'));
+            list += u"<item url=\"" + String::fromUtf8(url) + u"\" rev=\"1\"/>";
+            server.setDefault("/" + url, testsupport::HttpReply::bytes(whole));
+        }
+        list += u"<item url=\"assets/xml/Other.xml\" rev=\"2\"/></update>";
         AppConfig::localVersion() = rt::XML::parse(list);
         testsupport::writeFileBytes(stored("Version.xml"), list.toUtf8());
-        server.setDefault("/" + url, testsupport::HttpReply::bytes(whole));
         AppConfig::cdn() = String::fromUtf8(server.url(""));
         game::common::CommonNew::resServer() = u"";  // the installed client's own files
         assets::SymbolRegistry::install();
@@ -132,7 +135,7 @@ TEST_F(StoredFilesTest, AStoredFileThatDoesNotDecodeIsForgottenAndFetchedFromThe
         SCOPED_TRACE(row.url);
         fresh();
         log.clear();
-        storeCorrupt(row.url);
+        storeCorrupt({row.url});
         const String url = String::fromUtf8(row.url);
         EXPECT_TRUE(settle(row.use(url))) << "the content server's copy is used";
         EXPECT_EQ(hits(row.url), 1u);
@@ -148,20 +151,37 @@ TEST_F(StoredFilesTest, AStoredFileThatDoesNotDecodeIsForgottenAndFetchedFromThe
     }
 }
 
-// Without a content server the stored file is still forgotten, so the next file check fetches
-// it again, and the track counts as one that did not load: the music manager's next one plays.
-TEST_F(StoredFilesTest, WithoutAContentServerTheFileIsStillForgotten) {
-    const String file = u"assets/sound/sound11_high.mp3";
-    storeCorrupt(file.toUtf8());
-    storeSetting(1);  // music on
-    AppConfig::cdn() = u"";
-    const auto& player = game::common::SoundManagerExtends::instance();
-    player->play(file, 1);
-    ASSERT_TRUE(runUntil([&] { return player->soundName() != file && player->currentSound() && player->currentSound()->playing(); }));
-    EXPECT_FALSE(AppConfig::canReadLoaclFile(file));
-    EXPECT_FALSE(fs::exists(stored(file.toUtf8())));
-    EXPECT_TRUE(server.requests().empty());
-    EXPECT_TRUE(loopErrors().empty());
+// Without a content server a stored music file that does not play is still forgotten, so the
+// next file check fetches it again, and counts as a track that did not load: the music
+// manager's next one plays, and after three in a row none is asked for any more.
+TEST_F(StoredFilesTest, WithoutAContentServerTheMusicFileIsStillForgotten) {
+    const std::string general[] = {"assets/sound/sound10_high.mp3", "assets/sound/sound11_high.mp3",
+                                   "assets/sound/sound12_high.mp3"};
+    for (const int corrupt : {1, 3}) {
+        SCOPED_TRACE(corrupt);
+        fresh();
+        storeCorrupt(std::vector<std::string>(general + 3 - corrupt, general + 3));
+        storeSetting(1);  // music on
+        AppConfig::cdn() = u"";
+        const String file = String::fromUtf8(general[2]);
+        const auto& player = game::common::SoundManagerExtends::instance();
+        player->play(file, 1);
+        if (corrupt == 1) {
+            ASSERT_TRUE(runUntil([&] {
+                return player->soundName() != file && player->currentSound() && player->currentSound()->playing();
+            }));
+            EXPECT_EQ(player->errorTimes, 0u) << "the next track loaded";
+        } else {
+            ASSERT_TRUE(runUntil([&] { return player->errorTimes == 3; }));
+            advance(10000);
+            EXPECT_EQ(player->errorTimes, 3u) << "no further track";
+            EXPECT_FALSE(player->currentSound());
+        }
+        EXPECT_FALSE(AppConfig::canReadLoaclFile(file));
+        EXPECT_FALSE(fs::exists(stored(general[2])));
+        EXPECT_TRUE(server.requests().empty());
+        EXPECT_TRUE(loopErrors().empty());
+    }
 }
 
 }  // namespace
