@@ -21,8 +21,8 @@
 // While the run sets a step time-out (CommonNew::stepTimeoutMs, the run's --timeout), a
 // request without progress for that long is closed and fails the same way ("no progress for
 // N s" in its debug line), so a silent platform holds the start-up no longer than the run
-// allows. Every step posts its "AppDebug" lines on "AppMain". The manager holds the container weakly:
-// a movie that ends after the container has gone asks for nothing.
+// allows. Every step posts its "AppDebug" lines on "AppMain". The manager holds the container
+// weakly: a movie that ends after the container has gone asks for nothing.
 #include <memory>
 
 #include "rt/Connections.h"
