@@ -51,6 +51,11 @@ struct Reader {
         rest.remove_prefix(1);
         return b;
     }
+    // Two bytes, the first the low one: a choice among more than 256.
+    std::uint16_t word() {
+        const std::uint16_t low = byte();
+        return static_cast<std::uint16_t>(low | byte() << 8);
+    }
 };
 
 }  // namespace fuzzsupport

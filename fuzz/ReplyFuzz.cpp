@@ -1,7 +1,8 @@
 // Reply handling through the request layer, in-process: the input is the body of a game
-// server reply to an action the first byte chooses; it is decoded as the requester decodes it
-// and handed to the reply handling with the whole client wired (common update, errors,
-// rewards, the command's result function).
+// server reply to an action the first two bytes choose (little-endian, modulo the number of
+// actions, so every action is reachable); it is decoded as the requester decodes it and handed
+// to the reply handling with the whole client wired (common update, errors, rewards, the
+// command's result function).
 #include "fuzz/FuzzSupport.h"
 #include "game/GameWiring.h"
 #include "game/common/ServiceList.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::wireClient();
     fuzzsupport::Reader r{fuzzsupport::bytes(data, size)};
     const auto& records = game::common::ServiceList::all();
-    const auto& record = *records[r.byte() % records.size()];
+    const auto& record = *records[r.word() % records.size()];
     fuzzsupport::refusalsAllowed([&] {
         rt::Ref<rt::DynObject> reply = rt::JSON::parse(r.rest).as<rt::DynObject>();
         if (!reply) return;

@@ -634,7 +634,9 @@ TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
             EXPECT_EQ(out.summary.service, k.gameFlag ? other.gameUrl() : server.gameUrl());
             EXPECT_EQ(out.summary.resServer, "");  // read from the application folder
         }
-        if (out.summary.reached("layouts")) EXPECT_EQ(out.summary.documents, 37u);
+        if (out.summary.reached("layouts")) {
+            EXPECT_EQ(out.summary.documents, 37u);
+        }
     }
     // The language override reached the texts: the last boot read the Chinese table.
     pugi::xml_document zh;
@@ -913,15 +915,75 @@ TEST_F(BootTest, AStoredFileOfWrongBytesIsForgottenAndFetchedAgain) {
     EXPECT_EQ(server.content().hits(file), 4 + 4);
 }
 
+// A music file downloaded as wrong bytes decodes only when the main city's music starts: the
+// player forgets it (out of the stored list, its file deleted), the log names it, and it plays
+// the content server's copy, so the start-up reaches its music; the next start's file check
+// fetches it again. (Each general track is downloaded wrong: the first one is picked at random.)
+TEST_F(BootTest, AStoredMusicFileOfWrongBytesIsForgottenAndFetchedAgain) {
+    const std::vector<std::string> tracks = {"assets/sound/sound10_high.mp3", "assets/sound/sound11_high.mp3",
+                                             "assets/sound/sound12_high.mp3"};
+    LocalServer server(bundledOptions());
+    for (const auto& t : tracks) server.content().corruptNext(t, 1);
+    Settings s = settingsFor(bundledContent(), server);
+    const std::string state = s.storageDir;
+    const Outcome out = boot(s);
+    ASSERT_TRUE(out.summary.ok) << out.summary.error;
+    const std::string music = out.summary.music;
+    ASSERT_NE(std::find(tracks.begin(), tracks.end(), music), tracks.end()) << music;
+    EXPECT_EQ(server.content().hits(music), 2) << "the download, then the content server's copy for the music";
+    EXPECT_FALSE(storedListHas(state, music)) << "the revision is forgotten";
+    EXPECT_TRUE(storedFile(state, music).empty()) << "the stored file is deleted";
+    EXPECT_TRUE(std::any_of(gameLog.begin(), gameLog.end(), [&](const std::string& l) {
+        return l.rfind(music + ": Error: Could not locate first header", 0) == 0;
+    })) << "the log names the file";
+    EXPECT_TRUE(loopErrors().empty()) << loopErrors().front();
+
+    freshClient();
+    Settings again = settingsFor(bundledContent(), server);
+    again.until = "fileCheck";
+    again.storageDir = state;
+    const Outcome next = boot(again);
+    ASSERT_TRUE(next.summary.ok) << next.summary.error;
+    EXPECT_EQ(server.content().hits(music), 3);
+    EXPECT_TRUE(storedListHas(state, music));
+    EXPECT_FALSE(storedFile(state, music).empty());
+}
+
+// A platform that never answers the region list holds the start-up no longer than --timeout:
+// the request fails to the launcher's alert ("The server list cannot be reached").
+TEST_F(BootTest, ASilentRegionListEndsWithinTheTimeout) {
+    LocalServer server(bundledOptions());
+    HttpTestServer platform;
+    platform.setDefault("/site/regionals", HttpReply::json("{}").gated("never"));
+    Settings s = settingsFor(bundledContent(), server);
+    s.platformUrl = platform.baseUrl();
+    s.timeoutSeconds = 5;
+    const Outcome out = boot(s, 120);
+    expectFailure(out, "regions", {"The server list cannot be reached"});
+    ASSERT_TRUE(out.virtualAt.count("enterMovie"));
+    EXPECT_LE(out.virtualEnd - out.virtualAt.at("enterMovie"), 5000 + 1000);
+    platform.releaseGate("never");
+}
+
 // A home-scene library cut in half: the queue gives it up and the start-up ends with the
 // launcher alert naming the file (not a watchdog's "no progress"); with the file whole again
 // the next start reaches the main city.
 TEST_F(BootTest, ACutHomeSceneLibraryEndsWithTheAlertNamingIt) {
-    const char* files[] = {"assets/swf/MainCityView.swf", "assets/swf/FeatureView.swf", "assets/swf/GuideView.swf",
-                           "assets/img/bg/Sea1.swf", "assets/img/city/city1.swf"};
+    struct Row {
+        const char* file;
+        const char* named;  // the library as the message names it: its own, its path once
+    };
+    const Row rows[] = {
+        // Their modules' ids ("mainCity", "guide") begin the same way.
+        {"assets/swf/MainCityView.swf", R"(library mainCityView "assets/swf/MainCityView.swf" of)"},
+        {"assets/swf/GuideView.swf", R"(library guideView "assets/swf/GuideView.swf" of)"},
+        {"assets/swf/FeatureView.swf", R"(library featureView "assets/swf/FeatureView.swf" of)"},
+        {"assets/img/bg/Sea1.swf", R"(library Sea1 "assets/img/bg/Sea1.swf" of)"},
+        {"assets/img/city/city1.swf", R"(library "assets/img/city/city1.swf" of)"},
+    };
     ContentCopy content;
     LocalServer server(content.options(kSignKey));
-    for (const char* file : files) {
+    for (const auto& [file, named] : rows) {
         SCOPED_TRACE(file);
         const std::string whole = testsupport::readFileBytes(content.dir() / file);
         content.write(file, whole.substr(0, whole.size() / 2));
@@ -930,7 +992,7 @@ TEST_F(BootTest, ACutHomeSceneLibraryEndsWithTheAlertNamingIt) {
         s.until = "homeScene";
         s.timeoutSeconds = 20;
         const Outcome out = boot(s);
-        expectFailure(out, "homeScene", {"could not load the library", file});
+        expectFailure(out, "homeScene", {"could not load the library", named});
         EXPECT_EQ(out.summary.error.find("no progress"), std::string::npos) << out.summary.error;
         EXPECT_EQ(out.summary.alerts, 1);
 

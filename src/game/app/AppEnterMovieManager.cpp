@@ -23,10 +23,12 @@
 #include "rt/IOErrorEvent.h"
 #include "rt/JSON.h"
 #include "rt/MovieClip.h"
+#include "rt/ProgressEvent.h"
 #include "rt/Rectangle.h"
 #include "rt/SecurityErrorEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
+#include "rt/Timing.h"
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
 #include "rt/URLVariables.h"
@@ -61,6 +63,7 @@ rt::String& AppEnterMovieManager::platformURL() {
 AppEnterMovieManager::AppEnterMovieManager(Token) {}
 
 AppEnterMovieManager::~AppEnterMovieManager() {
+    stopStall();
     loaderListeners_.clear();
     if (loader_ && loader_->loading()) loader_->close();
 }
@@ -145,13 +148,39 @@ void AppEnterMovieManager::requestRegionals() {
     loaderListeners_.on(*loader_, rt::SecurityErrorEvent::SECURITY_ERROR, this, &AppEnterMovieManager::errorHandler);
     loaderListeners_.on(*loader_, rt::IOErrorEvent::IO_ERROR, this, &AppEnterMovieManager::errorHandler);
     loaderListeners_.on(*loader_, rt::Event::COMPLETE, this, &AppEnterMovieManager::completeHandler);
+    loaderListeners_.on(*loader_, rt::ProgressEvent::PROGRESS, this, &AppEnterMovieManager::progressHandler);
     const rt::String url = regionalsURL();
     debug(url + u"\n");
     ++requests_;
+    armStall();
     loader_->load(rt::make<rt::URLRequest>(url));
 }
 
+void AppEnterMovieManager::progressHandler(rt::Event&) { armStall(); }
+
+void AppEnterMovieManager::armStall() {
+    stopStall();
+    const double limit = CommonNew::stepTimeoutMs();
+    if (!(limit > 0)) return;
+    stallId_ = rt::setTimeout(rt::weakly(this, [this, limit] { onStall(limit); }), limit);
+}
+
+void AppEnterMovieManager::stopStall() {
+    if (stallId_) rt::clearTimeout(stallId_);
+    stallId_ = 0;
+}
+
+void AppEnterMovieManager::onStall(double limit) {
+    stallId_ = 0;
+    loaderListeners_.clear();
+    if (loader_ && loader_->loading()) loader_->close();
+    debug(u"errorHandler:no progress for " + rt::numberToString(limit / 1000) + u" s: " + platformURL() + REGIONALS_PATH +
+          u"\n");
+    failed();
+}
+
 void AppEnterMovieManager::completeHandler(rt::Event&) {
+    stopStall();
     loaderListeners_.clear();
     const rt::String text = rt::toString(loader_->data);
     debug(text.substring(0, 100) + u"\n");
@@ -183,6 +212,7 @@ void AppEnterMovieManager::completeHandler(rt::Event&) {
 void AppEnterMovieManager::errorHandler(rt::Event& e) {
     const rt::String text = e.toString();
     debug(u"errorHandler:" + text + u"\n" + text);
+    stopStall();
     loaderListeners_.clear();
     failed();
 }

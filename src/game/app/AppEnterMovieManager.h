@@ -18,8 +18,11 @@
 // A transport failure, a reply that is not JSON or lacks either array: the loading clip hides
 // and the native alert ("send_alert" through AppManager) offers a retry (the launcher texts
 // "checkServerList" and "btn1"), which sends a fresh request; the lists keep what they had.
-// Every step posts its "AppDebug" lines on "AppMain". The manager holds the container weakly:
-// a movie that ends after the container has gone asks for nothing.
+// While the run sets a step time-out (CommonNew::stepTimeoutMs, the run's --timeout), a
+// request without progress for that long is closed and fails the same way ("no progress for
+// N s" in its debug line), so a silent platform holds the start-up no longer than the run
+// allows. Every step posts its "AppDebug" lines on "AppMain". The manager holds the container
+// weakly: a movie that ends after the container has gone asks for nothing.
 #include <memory>
 
 #include "rt/Connections.h"
@@ -65,6 +68,11 @@ private:
     void requestRegionals();
     void completeHandler(rt::Event& e);
     void errorHandler(rt::Event& e);
+    void progressHandler(rt::Event& e);
+    // (Re)starts the wait for the request's next progress; nothing without a step time-out.
+    void armStall();
+    void stopStall();
+    void onStall(double limit);
     void failed();
     void dispatchComplete();
     void debug(const rt::String& line);
@@ -75,6 +83,7 @@ private:
     rt::Ref<rt::Sprite> _text;
     rt::Ref<rt::URLLoader> loader_;
     int requests_ = 0;
+    unsigned stallId_ = 0;
     bool complete_ = false;
     rt::Connections loaderListeners_;
     rt::Connections listeners_;  // the last member: it goes first

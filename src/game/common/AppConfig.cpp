@@ -228,6 +228,12 @@ void AppConfig::forgetLocalFile(const rt::String& url) {
 
 bool AppConfig::forgotten(const rt::String& url) { return state().forgotten.contains(url); }
 
+rt::String AppConfig::refetchUrl(const rt::String& url) {
+    const rt::String& base = state().cdn;
+    if (!forgotten(url) || !(base.startsWith(u"http://") || base.startsWith(u"https://"))) return u"";
+    return base + url;
+}
+
 rt::String AppConfig::system() {
     AppConfigState& s = state();
     if (s._system.isEmpty()) s._system = rt::Capabilities::version().substring(0, 3);

@@ -127,6 +127,9 @@ public:
     // url) instead of being read from storage (forgotten).
     static void forgetLocalFile(const rt::String& url);
     static bool forgotten(const rt::String& url);
+    // Where a forgotten file is fetched again: cdn() + url when cdn() is an http or https
+    // address; "" for a file that is not forgotten, or without such a content server.
+    static rt::String refetchUrl(const rt::String& url);
     // Operating system family: the first three characters of Capabilities::version().
     static rt::String system();
     static bool isWindows();

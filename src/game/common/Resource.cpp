@@ -186,7 +186,7 @@ bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::S
             }
         }
     }
-    _loadList.push_back(Item{name, url, type, varsion, rt::String(), 0, caption});
+    _loadList.push_back(Item{name, url, type, varsion, rt::String(), 0, caption, rt::String(u"")});
     return false;
 }
 
@@ -362,9 +362,9 @@ void Resource::fetch(const rt::String& type, const rt::String& url) {
     }
     if (isHttp(url)) {
         fetchNetwork(type, url);
-    } else if (AppConfig::forgotten(url) && isHttp(AppConfig::cdn())) {
+    } else if (const rt::String again = AppConfig::refetchUrl(url); !again.isEmpty()) {
         // A stored copy that did not read: the content server's, as the file check fetches it.
-        fetchNetwork(type, AppConfig::cdn() + url);
+        fetchNetwork(type, again);
     } else {
         readAppFile(url);
     }

@@ -8,6 +8,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/GameSoundManager.h"
 #include "game/model/MainModelLocator.h"
+#include "game/utils/Log.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/ApplicationDomain.h"
 #include "rt/DynObject.h"
@@ -61,10 +62,14 @@ void SoundManagerExtends::dropPending() {
         detachLoad(_sound);
         _sound->close();
     }
-    if (_mp3Loader) {
-        _mp3Loader->off(com::norrik::mp3::MP3SoundEvent::COMPLETE, this, &SoundManagerExtends::mp3LoaderCompleteHandler);
-        _mp3Loader = nullptr;
-    }
+    dropMp3Loader();
+}
+
+void SoundManagerExtends::dropMp3Loader() {
+    if (!_mp3Loader) return;
+    _mp3Loader->off(com::norrik::mp3::MP3SoundEvent::COMPLETE, this, &SoundManagerExtends::mp3LoaderCompleteHandler);
+    _mp3Loader->off(rt::IOErrorEvent::IO_ERROR, this, &SoundManagerExtends::mp3LoaderErrorHandler);
+    _mp3Loader = nullptr;
 }
 
 void SoundManagerExtends::play(const rt::String& name, std::int32_t loop_, double volume_, double len_) {
@@ -92,18 +97,25 @@ void SoundManagerExtends::play(const rt::String& name, std::int32_t loop_, doubl
         soundLoadCommplete(nullptr);
         return;
     }
-    if (local) {
+    // A stored file forgotten this run comes from the content server.
+    const rt::String again = local ? AppConfig::refetchUrl(name) : rt::String(u"");
+    if (local && again.isEmpty()) {
         _sound = nullptr;
         _mp3Loader = rt::make<com::norrik::mp3::MP3FileReferenceLoader>();
         _mp3Loader->on(com::norrik::mp3::MP3SoundEvent::COMPLETE, this, &SoundManagerExtends::mp3LoaderCompleteHandler);
+        _mp3Loader->on(rt::IOErrorEvent::IO_ERROR, this, &SoundManagerExtends::mp3LoaderErrorHandler);
         _mp3Loader->getLocalSound(name);
         return;
     }
+    loadUrl(local ? again : name);
+}
+
+void SoundManagerExtends::loadUrl(const rt::String& url) {
     if (errorTimes > 2) return;
     _sound = rt::make<rt::Sound>();
     _sound->on(rt::IOErrorEvent::IO_ERROR, this, &SoundManagerExtends::soundCompleteListener);
     _sound->on(rt::Event::COMPLETE, this, &SoundManagerExtends::onSoundLoaded);
-    _sound->load(rt::make<rt::URLRequest>(name), rt::make<rt::SoundLoaderContext>(1000, true));
+    _sound->load(rt::make<rt::URLRequest>(url), rt::make<rt::SoundLoaderContext>(1000, true));
 }
 
 void SoundManagerExtends::onSoundLoaded(rt::Event& e) {
@@ -114,10 +126,26 @@ void SoundManagerExtends::onSoundLoaded(rt::Event& e) {
 void SoundManagerExtends::mp3LoaderCompleteHandler(rt::Event& ev) {
     auto* event = dynamic_cast<com::norrik::mp3::MP3SoundEvent*>(&ev);
     if (!event || !_mp3Loader || ev.target() != _mp3Loader.get()) return;
-    _mp3Loader->off(com::norrik::mp3::MP3SoundEvent::COMPLETE, this, &SoundManagerExtends::mp3LoaderCompleteHandler);
-    _mp3Loader = nullptr;
+    dropMp3Loader();
     _sound = event->sound;
     soundLoadCommplete(&ev);
+}
+
+void SoundManagerExtends::mp3LoaderErrorHandler(rt::Event& ev) {
+    if (!_mp3Loader || ev.target() != _mp3Loader.get()) return;
+    dropMp3Loader();
+    // The stored copy does not play: the list has no checksum, so it is not current. The next
+    // file check fetches it again, and this run plays the content server's copy.
+    utils::Log::print(this, u"the stored music file does not play:", static_cast<rt::IOErrorEvent&>(ev).text);
+    AppConfig::forgetLocalFile(_soundName);
+    const rt::String again = AppConfig::refetchUrl(_soundName);
+    if (!again.isEmpty()) {
+        loadUrl(again);
+        return;
+    }
+    // As for URL loads: after three failures in a row the player asks for no further track.
+    if (errorTimes > 2) return;
+    trackFailed();
 }
 
 void SoundManagerExtends::soundLoadCommplete(rt::Event* e) {
@@ -150,6 +178,10 @@ void SoundManagerExtends::soundLoadCommplete(rt::Event* e) {
 void SoundManagerExtends::soundCompleteListener(rt::Event& evt) {
     const rt::Object* from = evt.target();
     if (from != _channel.get() && from != _sound.get()) return;  // a replaced request
+    trackFailed();
+}
+
+void SoundManagerExtends::trackFailed() {
     DeleteActiveSound(_soundName);
     ++errorTimes;
     const auto& main = model::MainModelLocator::getInstance()->main;

@@ -10,6 +10,12 @@
 //
 //   SoundManagerExtends::instance()->play(u"http://cdn/assets/sound/sound10.mp3?version=1", 1, -1, 1500);
 //
+// A stored file that does not play (unreadable, or not MP3 frames) is forgotten at once
+// (AppConfig::forgetLocalFile: out of the stored list, deleted, so the next file check fetches
+// it again) with a log line naming it; for the rest of the run that name loads the content
+// server's copy (AppConfig::refetchUrl) by URL, and with no content server it counts as a
+// failed load (below; after three in a row no further track is asked for either).
+//
 // One request is current at a time: a new play replaces it, and whatever of the replaced
 // request is still loading is dropped (it starts no channel). The end of a current sound played
 // a counted number of times, and a failed URL load, ask the music manager for the next track
@@ -81,7 +87,12 @@ private:
     void soundLoadCommplete(rt::Event* e);
     void onSoundLoaded(rt::Event& e);
     void mp3LoaderCompleteHandler(rt::Event& ev);
+    void mp3LoaderErrorHandler(rt::Event& ev);
     void soundCompleteListener(rt::Event& evt);
+    // The current request's track ended or did not load: the music manager's next one.
+    void trackFailed();
+    void loadUrl(const rt::String& url);
+    void dropMp3Loader();
     // Drops what the current request still waits for (a load, an MP3 read).
     void dropPending();
     void detachLoad(const rt::Ref<rt::Sound>& sound);

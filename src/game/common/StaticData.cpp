@@ -764,6 +764,9 @@ void StaticData::initStaticData() {
     }
     auto list = std::make_shared<const std::vector<String>>(std::move(keys));
     setProgress(0, list->size());
+    // Each step's log line gives the milliseconds since the step before it; the first, since here.
+    _oldTimeKey = u"initStaticData";
+    game::utils::MyDebug::addTime(_oldTimeKey);
     schedule(list, isZip);
 }
 

@@ -10,6 +10,7 @@
 //   data->addEventListener(StaticData::INIT_STATIC_DATA_COMPLETE, ...);
 //   data->addEventListener(StaticData::INIT_STATIC_DATA_ERROR, ...);   // shows retry-or-quit
 //   data->initStaticData();          // pre-parses the start-up tables, one per event-loop turn
+//                                    // (each logged with its label and milliseconds)
 //
 // Sources. ZIP mode (CommonNew::configType() "zip", or the installed app): one archive
 // "AllStaticData" = service + "static/data.gz", one JSON entry per source ("ships.gz", …).

@@ -498,9 +498,10 @@ UIManager::OpenerLibrary UIManager::libraryOf(const OpenerRow::Library& lib) {
     if (!config) return out;
     // A library without a caption text shows its own name.
     out.caption = lib.captionId ? config->getLanguage(lib.captionId) : rt::String(lib.resId);
-    if (auto entry = config->getResConfig(lib.resId)) {
-        out.url = entry->attribute(u"url");
-        out.version = entry->attribute(u"version");
+    // A resource id listed twice: its first row (the list's attribute would join both texts).
+    if (auto entry = config->getResConfig(lib.resId); entry && entry->length() > 0) {
+        out.url = entry->at(0)->attribute(u"url");
+        out.version = entry->at(0)->attribute(u"version");
     }
     return out;
 }
@@ -625,8 +626,10 @@ void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynOb
         hideLoadBar();
         const rt::String name = static_cast<events::core::LoadResEvent&>(e).name;
         rt::String what = u"\"" + name + u"\"";
+        // The item's name, with the suffix of a security error: "guideView" is not "guide".
         for (const auto& lib : libraries)
-            if (name.startsWith(lib.key)) what = (lib.key == lib.url ? u"" : lib.key + u" ") + u"\"" + lib.url + u"\"";
+            if (name == lib.key || name == lib.key + u"_SecurityErrorHandler!")
+                what = (lib.key == lib.url ? u"" : lib.key + u" ") + u"\"" + lib.url + u"\"";
         rt::String message = u"The game could not load the library " + what + u" of its home scene";
         if (auto q = rt::as<Resource>(CommonNew::res()); q && !q->lastError().isNull()) message += u": " + q->lastError();
         Log::print(u"UIManager", message);

@@ -352,9 +352,9 @@ public:
     static const OpenerRow* openerRow(const rt::String& key);
     static const std::deque<OpenerRow>& openerRows();
     // For the rows: a library of the resource table (queued under its resource id with its
-    // caption's text, the row's url and version); a resource row's version ("" without one);
-    // whether that scene is shown; a feature window's row (its view and module libraries, its
-    // class and field).
+    // caption's text, the url and version of the id's first row); a resource row's version (""
+    // without one); whether that scene is shown; a feature window's row (its view and module
+    // libraries, its class and field).
     static OpenerLibrary libraryOf(const OpenerRow::Library& lib);
     static rt::String resVersion(const char16_t* resId);
     static bool inScene(std::uint32_t scene);

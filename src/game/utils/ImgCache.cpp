@@ -100,6 +100,7 @@ void ImgCache::loadImg(const rt::String& url) {
     img->addEventListener(rt::Event::COMPLETE, done);
     img->loader()->addEventListener(rt::IOErrorEvent::IO_ERROR, done);  // bytes that are no picture
     if (common::AppConfig::canReadLoaclFile(url) && !url.contains(u"http://") && !url.contains(u"https://")) {
+        entry->second.local = true;
         common::AppFileManager::getInstance()->dispatchReadFileEvent(
             url, u"", rt::weakly(this, [this, url, serial](const rt::Ref<vo::AppReadFileVO>& reply) {
                 onLocalRead(url, serial, reply);
@@ -108,7 +109,8 @@ void ImgCache::loadImg(const rt::String& url) {
     }
     img->addEventListener(rt::IOErrorEvent::IO_ERROR, done);
     img->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, done);
-    img->load(url);
+    const rt::String again = common::AppConfig::refetchUrl(url);
+    img->load(again.isEmpty() ? url : again);
 }
 
 void ImgCache::onLocalRead(const rt::String& url, std::uint64_t serial, const rt::Ref<vo::AppReadFileVO>& reply) {
@@ -127,6 +129,18 @@ void ImgCache::onLocalRead(const rt::String& url, std::uint64_t serial, const rt
 void ImgCache::onLoaded(const rt::String& url, std::uint64_t serial, rt::Event& e) {
     auto entry = requestList_.find(url);
     if (entry == requestList_.end() || entry->second.serial != serial) return;
+    if (e.type() != rt::Event::COMPLETE && entry->second.local) {
+        // The stored copy does not read or decode: it is forgotten, and with a content server
+        // the same request fetches it from there (its slot stays taken).
+        Log::print(this, u"the stored picture does not load:", url, e.toString());
+        common::AppConfig::forgetLocalFile(url);
+        if (!common::AppConfig::refetchUrl(url).isEmpty()) {
+            entry->second.local = false;
+            entry->second.serial = ++serial_;  // the stored copy's loader is done with
+            loadImg(url);
+            return;
+        }
+    }
     // The request leaves the list before anyone is answered: a callback asking again for a
     // URL that failed starts a new load. (The loader, whose event this may be, stays alive
     // until the dispatch is over: the dispatcher holds itself meanwhile.)

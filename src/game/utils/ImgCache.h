@@ -18,7 +18,10 @@
 // At most MAX_LINE loads run at once; further URLs wait in request order, and a URL loading
 // or waiting is never queued twice. A URL listed in the local version list
 // (AppConfig::canReadLoaclFile) and without "http://" or "https://" is read from local storage
-// through AppFileManager; any other is downloaded. Nothing is evicted: the content bounds the
+// through AppFileManager; any other is downloaded. A stored copy that does not read or decode is
+// forgotten (AppConfig::forgetLocalFile, logged with its URL) and, when there is a content
+// server, the same request downloads it from there (AppConfig::refetchUrl), as does any later
+// one; without one the request gets the error answer. Nothing is evicted: the content bounds the
 // number of distinct pictures, and a view still showing one shares its bitmap.
 #include <cstdint>
 #include <deque>
@@ -80,6 +83,7 @@ private:
         std::vector<Waiter> waiters;
         rt::Ref<com::norrik::utils::MyImageLoader> loader;
         std::uint64_t serial = 0;
+        bool local = false;  // read from local storage
     };
 
     void doLoading();

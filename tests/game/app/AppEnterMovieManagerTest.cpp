@@ -2,6 +2,7 @@
 // fresh manager), the retry through the launcher alert, and the query's encoding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -169,10 +170,11 @@ TEST_F(AppEnterMovieManagerTest, RepliesAndWhatTheListsBecome) {
         // The movie and the text leave the layer only on success.
         EXPECT_EQ(manager->layer()->numChildren(), row.completes ? 0 : 2);
         row.check();
-        if (!row.completes)
+        if (!row.completes) {
             EXPECT_NE(std::find_if(debugLines.begin(), debugLines.end(),
                                    [](const std::string& l) { return l.rfind("解析服务器数据出错:", 0) == 0; }),
                       debugLines.end());
+        }
     }
 }
 
@@ -192,6 +194,39 @@ TEST_F(AppEnterMovieManagerTest, ATransportFailureIsRetriedFromTheAlertsButton) 
     EXPECT_EQ(AppConfig::regionalList()->length(), 1);
     EXPECT_FALSE(manager->enterMc()->parent());
     EXPECT_EQ(loading, (std::vector<bool>{true, false, true, false}));
+}
+
+// A platform that never answers holds the request no longer than the run's step time-out
+// (--timeout) without progress: it is closed and fails as a transport failure does, and the
+// alert's retry asks again.
+TEST_F(AppEnterMovieManagerTest, ASilentPlatformFailsAfterTheRunsStepTimeOut) {
+    ::app::LauncherAlertBridge::getInstance();
+    CommonNew::stepTimeoutMs() = 5000;
+    platform.enqueue("/site/regionals", HttpReply::json("{}").gated("never"));
+    platform.enqueue("/site/regionals", HttpReply::json(R"({"recommendList":[],"areas":[{"regionalID":1}]})"));
+    double askedAt = -1;
+    listeners.add(*MvcEventDispatcher::getInstance(u"AppMain"), u"AppDebug", [&](rt::Event& e) {
+        if (askedAt < 0 && rt::toString(static_cast<MvcEvent&>(e).data).contains(u"site/regionals?")) askedAt = now();
+    });
+    manager = AppEnterMovieManager::getInstance();
+    listeners.add(*manager, AppEnterMovieManager::PLAY_COMPLETE, [this](rt::Event&) { ++completes; });
+    manager->addEnterMovie(root);
+    pulses(61);
+    ASSERT_TRUE(runUntil([&] { return platform.waitingAt("never") == 1; }));
+    ASSERT_GE(askedAt, 0);
+    advance(askedAt + 4999 - now());
+    EXPECT_EQ(alerts, 0);
+    advance(1);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_NE(std::find_if(debugLines.begin(), debugLines.end(),
+                           [](const std::string& l) { return l.find("no progress for 5 s") != std::string::npos; }),
+              debugLines.end());
+    EXPECT_EQ(completes, 0);
+    rt::Stage::getInstance()->input().clickOn(u"launcherAlert.button1");
+    ASSERT_TRUE(runUntil([&] { return completes > 0; }));
+    EXPECT_EQ(manager->requests(), 2);
+    EXPECT_EQ(AppConfig::regionalList()->length(), 1);
+    platform.releaseGate("never");
 }
 
 TEST_F(AppEnterMovieManagerTest, EveryQueryValueDecodesBackToTheDevicesValue) {

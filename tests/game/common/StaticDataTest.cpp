@@ -2,7 +2,9 @@
 // server, the start-up parse, the table getters on small fixture tables, and the cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,7 +115,11 @@ public:
             json[kResourceOf.at(entry)] = rt::JSON::parse(std::string_view(text));
     }
 
+    // Runs at every read (a test moves the clock to stand for a slow parse).
+    std::function<void()> onRead;
+
     Value getJson(const String& name, bool isDelete) override {
+        if (onRead) onRead();
         std::u16string k(name.view());
         ++taken[k];
         auto it = json.find(k);
@@ -290,6 +296,18 @@ TEST_F(StaticDataTest, BrowserParseDecodesTheItemSourceThenCompletes) {
     data()->initStaticData();
     advance(0);
     EXPECT_EQ(completes, 2);
+}
+
+// Each step's log line gives its milliseconds, the first one's counted from the start of the
+// parse (not from the clock's origin).
+TEST_F(StaticDataTest, TheLogGivesTheFirstStepsOwnTime) {
+    fake->serveAll();
+    fake->onRead = [this] { clock().set(now() + 120); };
+    advance(5000);
+    data()->initStaticData();
+    advance(0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "[StaticData] itemData物品数据 120"), log.end())
+        << ::testing::PrintToString(log);
 }
 
 TEST_F(StaticDataTest, AppParseBuildsTheStartUpTablesFromTheArchive) {

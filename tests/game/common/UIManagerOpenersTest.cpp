@@ -173,6 +173,8 @@ const char* kResConfig = R"(<resConfig>
   <featureView url="assets/swf/FeatureView.swf" version="1"/>
   <mainHarborView url="assets/swf/MainHarborView.swf" version="1"/>
   <mainHarbor url="game/module/MainHarbor.swf" version="1"/>
+  <!-- A second row of an id, as the bundled table has: the first one counts. -->
+  <guide url="game/module/Guide.swf" version="2"/>
 </resConfig>)";
 
 class UIManagerOpenersTest : public UiFixture {

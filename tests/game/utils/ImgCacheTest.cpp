@@ -310,28 +310,41 @@ TEST_F(ImgCacheTest, AListedUrlWithHttpIsDownloaded) {
     EXPECT_EQ(hits(path), 1u);
 }
 
-TEST_F(ImgCacheTest, AnUnusableLocalCopyIsAnErrorAnswerAndFreesItsSlot) {
+// A stored copy that does not read or decode is forgotten (it leaves the local list and the
+// next file check fetches it again): with a content server the same requests get its copy from
+// there, without one the error answer, and the slot is freed either way.
+TEST_F(ImgCacheTest, AnUnusableLocalCopyIsForgottenAndFetchedFromTheContentServer) {
     const std::string junk = "not a picture", empty;
     struct Row {
         const char* name;
         const std::string* bytes;
     };
-    for (const Row& row : {Row{"undecodable", &junk}, Row{"empty", &empty}, Row{"missing", nullptr}}) {
-        SCOPED_TRACE(row.name);
-        answers.clear();
-        const String u = u"assets/img/items/" + String::fromUtf8(row.name) + u".png";
-        localCopy(u, row.bytes);
-        ask(u, false, "a");
-        ask(u, false, "b");
-        ASSERT_TRUE(answered(2));
-        for (const auto& a : answers) {
-            EXPECT_EQ(a.type, "ioError");
-            EXPECT_FALSE(a.bitmap);
+    for (const bool contentServer : {false, true}) {
+        AppConfig::cdn() = contentServer ? url("") : String(u"");
+        for (const Row& row : {Row{"undecodable", &junk}, Row{"empty", &empty}, Row{"missing", nullptr}}) {
+            SCOPED_TRACE(std::string(row.name) + (contentServer ? ", content server" : ""));
+            answers.clear();
+            const std::string path = "assets/img/story/" + std::string(row.name) + (contentServer ? "2" : "1") + ".png";
+            const String u = String::fromUtf8(path);
+            localCopy(u, row.bytes);
+            if (contentServer) serve(path, picture(kBlue));
+            ask(u, false, "a");
+            ask(u, false, "b");
+            ASSERT_TRUE(answered(2));
+            for (const auto& a : answers) {
+                EXPECT_EQ(a.type, contentServer ? "complete" : "ioError");
+                EXPECT_EQ(static_cast<bool>(a.bitmap), contentServer);
+                if (a.bitmap) {
+                    EXPECT_EQ(a.bitmap->getPixel32(5, 5), kBlue);
+                }
+            }
+            EXPECT_EQ(cache()->nowLoadingNum(), 0);
+            EXPECT_EQ(cache()->hasCache(u), contentServer);
+            EXPECT_FALSE(AppConfig::canReadLoaclFile(u));
+            EXPECT_TRUE(AppConfig::forgotten(u));
+            EXPECT_EQ(hits(path), contentServer ? 1u : 0u);
         }
-        EXPECT_EQ(cache()->nowLoadingNum(), 0);
-        EXPECT_FALSE(cache()->hasCache(u));
     }
-    EXPECT_EQ(server.requestCount(), 0u);
 }
 
 TEST_F(ImgCacheTest, ACacheDestroyedWithLoadsRunningIsHarmless) {

@@ -10,9 +10,10 @@
 // The frame parser reads the file and cuts it into frames; every whole frame of the stream, in
 // file order, becomes the data of a new runtime Sound, announced (on a later turn of the loop)
 // by MP3SoundEvent::COMPLETE with the sound and the path of the last getLocalSound. getSound
-// does the same for a file reference (rt::FileReference). A file that
-// cannot be read, has no first frame or no frame of the stream gives no event. Nothing in the
-// file is ever run: only MP3 frames are taken from it.
+// does the same for a file reference (rt::FileReference). A file that cannot be read, has no
+// first frame or no frame of the stream ends, on a later turn too, in IOErrorEvent::IO_ERROR,
+// its text naming the file and why. Nothing in the file is ever run: only MP3 frames are taken
+// from it.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 
@@ -37,6 +38,9 @@ public:
 
 private:
     void parserCompleteHandler(rt::Event& e);
+    void parserErrorHandler(rt::Event& e);
+    // Sends the failure on a later turn, as the sound is sent.
+    void fail(const rt::String& text);
     // Builds the sound from the parser's frames; false when there is none.
     bool generateSound(MP3Parser& mp3Source);
 

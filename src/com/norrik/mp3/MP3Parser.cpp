@@ -6,6 +6,7 @@
 #include "game/utils/debug/DebugManager.h"
 #include "game/vo/AppReadFileVO.h"
 #include "rt/ByteArray.h"
+#include "rt/Error.h"
 #include "rt/FileReference.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/Reflection.h"
@@ -132,32 +133,49 @@ void MP3Parser::writeSwfFormatByte(rt::ByteArray& byteArray) const {
     byteArray.writeByte(rateCode * 4 + 32 + 2 + (static_cast<int>(channels_) - 1));
 }
 
-void MP3Parser::takeData(const rt::Ref<rt::ByteArray>& data) {
+bool MP3Parser::takeData(const rt::Ref<rt::ByteArray>& data) {
     mp3Data = data;
     currentPosition = 0;
-    if (!mp3Data) rt::throwNullReference();
-    currentPosition = getFirstHeaderPosition();
+    try {
+        if (!mp3Data) throw rt::Error(u"no data");
+        currentPosition = getFirstHeaderPosition();
+    } catch (const std::exception& e) {
+        mp3Data = nullptr;
+        fail(game::utils::Log::text(e));
+        return false;
+    }
+    return true;
+}
+
+void MP3Parser::fail(const rt::String& why) {
+    const rt::String text = _source + u": " + why;
+    log(text);
+    dispatchEvent(rt::make<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, false, false, text));
 }
 
 void MP3Parser::loadAndroidFileRef(const rt::String& url) {
+    _source = url;
     game::common::AppFileManager::getInstance()->dispatchReadFileEvent(url, u"",
                                                                        rt::weakly(this, &MP3Parser::comFunFile));
 }
 
 void MP3Parser::comFunFile(const rt::Ref<game::vo::AppReadFileVO>& result) {
     if (result->succeed) {
-        takeData(result->data);
-        dispatchEvent(rt::make<rt::Event>(rt::Event::COMPLETE));
+        if (takeData(result->data)) dispatchEvent(rt::make<rt::Event>(rt::Event::COMPLETE));
     } else {
         game::utils::debug::DebugManager::getInstance()->addDebug(result->error);
-        log(result->error);
+        fail(result->error);
     }
 }
 
-void MP3Parser::load(const rt::String& url) { loader->load(rt::make<rt::URLRequest>(url)); }
+void MP3Parser::load(const rt::String& url) {
+    _source = url;
+    loader->load(rt::make<rt::URLRequest>(url));
+}
 
 void MP3Parser::loadFileRef(const rt::Ref<rt::FileReference>& fileRef) {
     if (!fileRef) rt::throwNullReference();
+    _source = fileRef->name();
     fileRef->on(rt::Event::COMPLETE, this, &MP3Parser::loaderCompleteHandler);
     fileRef->on(rt::IOErrorEvent::IO_ERROR, this, &MP3Parser::errorHandler);
     fileRef->load();
@@ -165,13 +183,10 @@ void MP3Parser::loadFileRef(const rt::Ref<rt::FileReference>& fileRef) {
 
 void MP3Parser::loaderCompleteHandler(rt::Event& e) {
     // The data of whichever loaded: a file reference, or the URL loader.
-    if (auto* fileRef = e.currentTargetAs<rt::FileReference>())
-        takeData(fileRef->data());
-    else
-        takeData(loader->data.as<rt::ByteArray>());
-    dispatchEvent(e.clone());
+    auto* fileRef = e.currentTargetAs<rt::FileReference>();
+    if (takeData(fileRef ? fileRef->data() : loader->data.as<rt::ByteArray>())) dispatchEvent(e.clone());
 }
 
-void MP3Parser::errorHandler(rt::Event& e) { log(u"error\n" + e.toString()); }
+void MP3Parser::errorHandler(rt::Event& e) { fail(e.toString()); }
 
 }  // namespace com::norrik::mp3

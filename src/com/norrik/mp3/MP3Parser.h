@@ -9,9 +9,10 @@
 //   parser->loadAndroidFileRef(u"assets/sound/sound10_high.mp3");
 //
 // Loading from local storage goes through the local file bridge (AppFileManager) and ends, when the file is read and its first frame found, in a complete event.
-// A file without a first frame fails with the error "Could not locate first header. This
-// isn't an MP3 file" (or the runtime's EOFError when a read runs past the end) out of the
-// completion; a failed read is recorded in DebugManager and logged; neither sends an event.
+// A file that cannot be read (recorded in DebugManager) or has no first frame ("Could not
+// locate first header. This isn't an MP3 file", or the runtime's EOFError text when a read runs
+// past the end) ends in an IOErrorEvent::IO_ERROR instead, its text the file's name, ": " and
+// why; the line is logged. Nothing is thrown out of a completion.
 #include <cstdint>
 
 #include "rt/Connections.h"
@@ -39,8 +40,8 @@ public:
 
     // Reads the file at url from the application's local storage.
     void loadAndroidFileRef(const rt::String& url);
-    // Loads the file a file reference names (its completion ends as the other loads do; an
-    // input/output error is only logged).
+    // Loads the file a file reference names (its completion and its failures end as the other
+    // loads do).
     void loadFileRef(const rt::Ref<rt::FileReference>& fileRef);
     // Loads the file from a URL as raw bytes.
     void load(const rt::String& url);
@@ -50,6 +51,8 @@ public:
     // Appends the sound-format byte: MP3, the rate code, 16-bit samples, mono or stereo.
     void writeSwfFormatByte(rt::ByteArray& byteArray) const;
 
+    // The file of the last load: its path, URL or file name.
+    const rt::String& source() const { return _source; }
     std::uint32_t sampleRate() const { return sampleRate_; }
     std::uint32_t channels() const { return channels_; }
     std::uint32_t version() const { return version_; }
@@ -75,10 +78,14 @@ private:
     void loaderCompleteHandler(rt::Event& e);
     void errorHandler(rt::Event& e);
     void comFunFile(const rt::Ref<game::vo::AppReadFileVO>& result);
-    void takeData(const rt::Ref<rt::ByteArray>& data);
+    // Takes the loaded bytes and finds the first frame; false (after the error event) when
+    // there is none.
+    bool takeData(const rt::Ref<rt::ByteArray>& data);
+    void fail(const rt::String& why);
 
     rt::Ref<rt::ByteArray> mp3Data;
     rt::Ref<rt::URLLoader> loader;
+    rt::String _source = u"";  // the file of the last load, for the error text
     std::uint32_t currentPosition = 0;
     std::uint32_t sampleRate_ = 0;
     std::uint32_t channels_ = 0;

@@ -21,6 +21,7 @@
 #include "rt/Error.h"
 #include "rt/File.h"
 #include "rt/FileReference.h"
+#include "rt/IOErrorEvent.h"
 #include "rt/Function.h"
 #include "rt/Sound.h"
 #include "support/ManualClockFixture.h"
@@ -147,37 +148,45 @@ TEST_F(MP3Test, SearchStepsInWordsAndSkipsForeignFrames) {
     EXPECT_EQ(frames(silentFrame()), (Frames{{0, 418}}));
 }
 
-TEST_F(MP3Test, NotAnMp3File) {
-    auto parser = rt::make<MP3Parser>();
-    int completes = 0;
-    parser->addEventListener(rt::Event::COMPLETE, this, u"t", [&](rt::Event&) { ++completes; });
-    files["text.mp3"] = std::string(400, 'x');
-    try {
-        parser->loadAndroidFileRef(u"text.mp3");
-        ADD_FAILURE() << "no first header";
-    } catch (const rt::Error& e) {
-        EXPECT_EQ(e.message(), String(u"Could not locate first header. This isn't an MP3 file"));
+// A file that is no MP3 stream, or cannot be read, ends in an error event naming it; nothing
+// is thrown out of the bridge's answer (it comes on a later turn in the client).
+TEST_F(MP3Test, AFileThatDoesNotParseEndsInAnErrorNamingIt) {
+    struct Case {
+        const char* name;
+        const char* url;
+        std::string bytes;  // none: the bridge cannot read it
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no first header", "text.mp3", std::string(400, 'x'),
+         "text.mp3: Error: Could not locate first header. This isn't an MP3 file"},
+        {"a read past the end", "odd.mp3", std::string(401, 'x'), "odd.mp3: EOFError"},
+        {"a cut first frame", "cut.mp3", silentFrame().substr(0, 200), "cut.mp3: EOFError"},
+        {"empty", "empty.mp3", "", "empty.mp3: Error: Could not locate first header"},
+        {"flipped bytes", "flipped.mp3", std::string(2912, '<'), "flipped.mp3: "},
+        {"unreadable", "missing.mp3", "", "missing.mp3: cannot read missing.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) != "unreadable") files[c.url] = c.bytes;
+        auto parser = rt::make<MP3Parser>();
+        int completes = 0;
+        std::vector<std::string> errors;
+        parser->addEventListener(rt::Event::COMPLETE, this, u"t", [&](rt::Event&) { ++completes; });
+        parser->addEventListener(rt::IOErrorEvent::IO_ERROR, this, u"t", [&](rt::Event& e) {
+            errors.push_back(static_cast<rt::IOErrorEvent&>(e).text.toUtf8());
+        });
+        EXPECT_NO_THROW(parser->loadAndroidFileRef(String::fromUtf8(c.url)));
+        EXPECT_EQ(completes, 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+        EXPECT_EQ(trace.back(), errors[0]);
+        EXPECT_FALSE(parser->getNextFrame());
     }
-    files["odd.mp3"] = std::string(401, 'x');
-    EXPECT_THROW(parser->loadAndroidFileRef(u"odd.mp3"), rt::EOFError);
-    files["cut.mp3"] = silentFrame().substr(0, 200);
-    EXPECT_THROW(parser->loadAndroidFileRef(u"cut.mp3"), rt::EOFError);
-    files["empty.mp3"] = "";
-    EXPECT_THROW(parser->loadAndroidFileRef(u"empty.mp3"), rt::Error);
-    EXPECT_EQ(completes, 0);
-}
-
-TEST_F(MP3Test, FailedReadIsRecorded) {
-    auto parser = rt::make<MP3Parser>();
-    int completes = 0;
-    parser->addEventListener(rt::Event::COMPLETE, this, u"t", [&](rt::Event&) { ++completes; });
-    parser->loadAndroidFileRef(u"missing.mp3");
-    EXPECT_EQ(completes, 0);
+    // A failed read is also recorded for the debug console.
     auto lines = game::utils::debug::DebugManager::getInstance()->debugData();
     ASSERT_EQ(lines->length(), 1u);
     EXPECT_EQ(rt::toString(lines->get(0)), String(u"cannot read missing.mp3"));
-    EXPECT_EQ(trace.back(), "cannot read missing.mp3");
-    EXPECT_FALSE(parser->getNextFrame());
 }
 
 TEST_F(MP3Test, FormatBytes) {
@@ -220,11 +229,19 @@ TEST_F(MP3Test, PlayableSoundFromLocalFile) {
     EXPECT_NEAR(events[0]->sound->length(), 3 * 1152 * 1000.0 / 44100, 0.5);
     EXPECT_TRUE(events[0]->sound->play());
 
+    // The failures come as error events on a later turn, each naming its file.
+    std::vector<std::string> errors;
+    loader->addEventListener(rt::IOErrorEvent::IO_ERROR, this, u"t", [&](rt::Event& e) {
+        errors.push_back(static_cast<rt::IOErrorEvent&>(e).text.toUtf8());
+    });
     files["bad.mp3"] = std::string(64, 'z');
-    EXPECT_THROW(loader->getLocalSound(u"bad.mp3"), rt::Error);
-    loader->getLocalSound(u"gone.mp3");
+    for (const char16_t* url : {u"bad.mp3", u"gone.mp3"}) EXPECT_NO_THROW(loader->getLocalSound(url));
+    EXPECT_TRUE(errors.empty());
     advance(100);
     EXPECT_EQ(events.size(), 1u);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("bad.mp3: Error: Could not locate first header", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1], "gone.mp3: cannot read gone.mp3");
 }
 
 TEST_F(MP3Test, PlayableSoundFromAFileReference) {
@@ -255,13 +272,16 @@ TEST_F(MP3Test, PlayableSoundFromAFileReference) {
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[2]->url, String(u"music/a.mp3"));  // the path of the last getLocalSound
 
-    trace.clear();
-    loader->getSound(picked("missing.mp3"));  // an input/output error is only logged
+    std::vector<std::string> errors;
+    loader->addEventListener(rt::IOErrorEvent::IO_ERROR, this, u"t", [&](rt::Event& e) {
+        errors.push_back(static_cast<rt::IOErrorEvent&>(e).text.toUtf8());
+    });
+    loader->getSound(picked("missing.mp3"));
     advance(0);
     advance(0);
     EXPECT_EQ(events.size(), 3u);
-    ASSERT_FALSE(trace.empty());
-    EXPECT_EQ(trace.back().rfind("error\\n[IOErrorEvent", 0), 0u) << trace.back();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("missing.mp3: [IOErrorEvent", 0), 0u) << errors[0];
     EXPECT_THROW(loader->getSound(nullptr), rt::TypeError);
 }
 
