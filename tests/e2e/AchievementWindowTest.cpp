@@ -68,6 +68,7 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     ASSERT_TRUE(rows[0]->selectTitleRadio->visible()) << "the completed title";
     EXPECT_FALSE(rows[1]->selectTitleRadio->visible());
     EXPECT_FALSE(rows[0]->selectTitleRadio->radio()->selected()) << "no title yet";
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*rows[0]->selectTitleRadio));
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(settle([&] {

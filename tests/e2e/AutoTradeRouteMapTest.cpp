@@ -69,6 +69,7 @@ TEST_F(AutoTradeRouteMapTest, TheManagedTradeButtonShowsTheRoutesAndATakeLands) 
     EXPECT_TRUE(map->goldRoute(map->_routeLayer->getChildByName(u"route_31").get()));
     EXPECT_TRUE(map->_routeLayer->getChildByName(u"route_32"));
     EXPECT_FALSE(map->_iconLayer->getChildByName(u"take_31")) << "only the takeable route has a take icon";
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const double coins = main->role()->coins;
 
     input.clickOn(namePath(*map->_iconLayer->getChildByName(u"take_32")));

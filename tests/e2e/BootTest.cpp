@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "assets/SymbolCatalogue.h"
+#include "e2e/BundledClient.h"
 #include "support/ContentCopy.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/AppConfig.h"
@@ -1161,6 +1162,11 @@ protected:
         if (!done()) runUntil(done, 30000);
         return done();
     }
+    // settle until the role refresh the chat's role notice asks for is answered
+    // (testsupport::roleRefreshAnswered).
+    bool settleRoleRefresh(const LocalServer& server) {
+        return settle([&] { return testsupport::roleRefreshAnswered(server); });
+    }
 };
 
 // A feature opens its window through the interface: the fleet window's libraries load, it
@@ -1337,6 +1343,7 @@ TEST_F(RunningClientTest, TheCoolDownListCountsDownAndBuysADiscoveryTokenUnderTh
 
     const auto& discover = list->_discoverCD;
     ASSERT_TRUE(discover && discover->clearToken);
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const auto gold = game::model::MainModelLocator::getInstance()->main->role()->gold;
     ASSERT_TRUE(discover->clearToken->visible()) << discover->cdText->text().toUtf8();
     std::string path;
@@ -1688,6 +1695,7 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
         input.clickOn(path + u".okBtn");
     };
 
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*bar->inSideBtn()));
     sailTo(u"harbor2", true);
     ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && main->harbor()->harbor_id == 2; }))
@@ -1867,6 +1875,7 @@ TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
     const auto& story = hud->getCDList()->_storyCD;
     ASSERT_TRUE(story && story->clearCDBtn && story->clearCDBtn->visible()) << story->cdText->text().toUtf8();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const auto gold = main->role()->gold;
     auto& input = rt::Stage::getInstance()->input();
 
@@ -2038,6 +2047,7 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
         if (auto* item = dynamic_cast<ResultItem*>(e.target())) started.push_back(item->self<ResultItem>());
     });
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
     ASSERT_TRUE(settle([&] { return main->role()->coins == 13500; })) << "the purchase's reply";

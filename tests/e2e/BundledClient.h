@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "game/common/ServiceList.h"
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
@@ -29,6 +30,7 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/shipyard/Shipyard.h"
+#include "game/net/Service.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
@@ -80,6 +82,17 @@ inline rt::Ref<game::components::Button> alertButton(const game::components::Ale
     for (std::int32_t i = 0; i < alert.flagCont()->numChildren(); ++i)
         if (auto b = rt::as<game::components::Button>(alert.flagCont()->getChildAt(i)); b && b->label() == label) return b;
     return nullptr;
+}
+
+// True once the client has asked the server for its role ("role/get") and that request is
+// answered. The bundled chat server pushes a role notice when the client joins the main city, at
+// a moment of its own: the client asks for its role then, and the bundled reply brings the
+// scripted role again. A test that checks a figure of the role its own request changed waits for
+// this first, so that the refresh never lands after that request's reply.
+inline bool roleRefreshAnswered(const LocalServer& server) {
+    const auto actions = server.gameActions();
+    return std::find(actions.begin(), actions.end(), "role/get") != actions.end() &&
+           !game::net::Service::getInstance(game::common::ServiceList::ROLE_GET.channelText())->pending();
 }
 
 }  // namespace testsupport
@@ -136,6 +149,11 @@ protected:
         }
         if (!done()) runUntil(done, 30000);
         return done();
+    }
+    // The clock and the network until the role refresh the chat's role notice asks for is
+    // answered (roleRefreshAnswered).
+    bool settleRoleRefresh(const testsupport::LocalServer& server) {
+        return settle([&] { return testsupport::roleRefreshAnswered(server); });
     }
     // Clicks a button of the HUD's right-hand menu by name ("fleet", "partner", "ability") after
     // the toggle that shows the menu in place of the bottom bar; false without the HUD or when

@@ -69,6 +69,7 @@ TEST_F(ChestActivitiesRoadTest, TheChestIconSellsAChestAndTheUnchartedIconEnters
     EXPECT_EQ(chest->require_golds, 50u);
     EXPECT_EQ(chest->goldText1->text(), u"50");
     ASSERT_TRUE(chest->okBtn && chest->okBtn->enabled());
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*chest->okBtn));
     ASSERT_TRUE(settle([&] {
         const auto& record = main->coolDown->chest_game();

@@ -72,6 +72,7 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     const std::uint32_t spiritBefore = main->role()->spirit;
 
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*board->divinationBtn));
     ASSERT_TRUE(settle([&] { return count(server, "spirit/start_divine") == 1u && rt::Http::activeTransfers() == 0; }));
     ASSERT_TRUE(settle([&] { return board->card3 && board->card3->visible(); })) << "dealt after the shuffle";

@@ -157,6 +157,7 @@ TEST_F(ExchangeTest, TheOneClickTradesComeBackAsTheServersCargoAndCoins) {
         {tab->_allPurchaseBtn, "exchange/auto_purchase"},
         {tab->_autoExchangeBtn, "exchange/auto_trade"},
     };
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     for (const auto& [button, action] : cases) {
         SCOPED_TRACE(action);
         ASSERT_TRUE(button && button->visible());

@@ -88,6 +88,7 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     input.key(rt::Keyboard::BACKSPACE);
     input.type(u"50");
     ASSERT_EQ(tab->addValueText->text(), u"50");
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*tab->addBtn));
     ASSERT_TRUE(settle([&] { return count(server, "spirit/feed_ship") == 1u && rt::Http::activeTransfers() == 0; }));
     ASSERT_TRUE(settle([&] { return main->role()->spirit == roleSpirit - 50; }));

@@ -96,6 +96,7 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     const auto panel = DockSupplyPanel::existing();
     ASSERT_TRUE(panel->supplyBtn);
     ASSERT_TRUE(settle([&] { return panel->supplyBtn->enabled(); })) << "supplies below the maximum";
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*panel->supplyBtn));
     ASSERT_TRUE(settle([&] { return count(server, "dock/supplies") == 1u; }));
     ASSERT_TRUE(settle([&] { return main->role() && main->role()->supplies == 300; })) << main->role()->supplies;

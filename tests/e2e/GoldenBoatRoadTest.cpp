@@ -76,6 +76,7 @@ TEST_F(GoldenBoatRoadTest, TheOfferIsBoughtFromTheColumnAndTheEquipmentSaleFollo
     EXPECT_EQ(panel->selectShip->ship_id, 3u);
     EXPECT_EQ(panel->goldText1->text(), u"300");
 
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the role refresh of the chat's role notice is answered before the purchase";
     const std::size_t buys = count(server, "fleet/take_golden_boat");
     rt::Stage::getInstance()->input().clickOn(*panel->okBtn);
     ASSERT_TRUE(settle([&] { return count(server, "fleet/take_golden_boat") > buys; })) << "OK buys";

@@ -146,6 +146,7 @@ TEST_F(PartnersRequestsTest, EachRequestsReplyLandsInThePartnersModel) {
     ASSERT_TRUE(settle([&] { return selected() == "p101" && m->seletePartner()->max_attributes_add == 35u; }));
 
     ASSERT_TRUE(main->role());
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const std::int32_t before = main->role()->max_partners;
     send(rt::make<ev::PartnersCapacityIncreaseEvent>());
     ASSERT_TRUE(settle([&] { return m->addPantners()->token_price == 80u; }));

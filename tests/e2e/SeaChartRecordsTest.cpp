@@ -153,6 +153,7 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     EXPECT_EQ(invest[0]->challengeEquityText->text(), u"100%");
 
     // The first record's automatic trade: both cool-downs let it go at once.
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const auto coins = hud->getRoleInfo()->coins;
     ASSERT_TRUE(coins);
     EXPECT_EQ(coins->text(), game::utils::GameFormat::getMyriadNumber2(12000));

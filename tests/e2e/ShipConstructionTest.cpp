@@ -101,6 +101,7 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
     ASSERT_TRUE(settle([] { return game::module::PayPanel::exists() && game::module::PayPanel::existing()->isShow(); }));
     const auto pay = game::module::PayPanel::existing();
     EXPECT_TRUE(pay->line13HBox->visible()) << "paid in coins";
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*pay->okBtn));
     ASSERT_TRUE(settle([&] { return count(server, "shipyard/construct") == 1 && !tab->getChildByName(u"tempStuff0"); }));
     const auto& main = game::model::MainModelLocator::getInstance()->main;

@@ -96,6 +96,7 @@ TEST_F(ShipRefitTest, AnEmptyCabinFittedOnTheRefitTabLandsInTheShipsAndTheGold) 
     ASSERT_TRUE(gunDeck);
     input.clickOn(namePath(*gunDeck));
     ASSERT_TRUE(settle([&] { return window->selectSpace() && window->selectSpace()->category == u"ARTILLERY"; }));
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*window->okBtn));
 
     auto shipOf = [&](const char16_t* id) -> rt::Ref<ShipSimpleVO> {

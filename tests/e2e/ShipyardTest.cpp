@@ -120,6 +120,7 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     ASSERT_TRUE(settle([] { return game::module::PayPanel::exists() && game::module::PayPanel::existing()->isShow(); }));
     const auto pay = game::module::PayPanel::existing();
     EXPECT_TRUE(pay->line13HBox->visible()) << "5000 of the role's 12000 coins: the coins line";
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*pay->okBtn));
 
     const auto& main = game::model::MainModelLocator::getInstance()->main;
