@@ -634,7 +634,7 @@ TEST_F(BootTest, StopsWithSuccessAtTheNamedMilestone) {
             EXPECT_EQ(out.summary.service, k.gameFlag ? other.gameUrl() : server.gameUrl());
             EXPECT_EQ(out.summary.resServer, "");  // read from the application folder
         }
-        if (out.summary.reached("layouts")) EXPECT_EQ(out.summary.documents, 37u);
+        if (out.summary.reached("layouts")) { EXPECT_EQ(out.summary.documents, 37u); }
     }
     // The language override reached the texts: the last boot read the Chinese table.
     pugi::xml_document zh;

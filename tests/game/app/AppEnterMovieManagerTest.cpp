@@ -169,10 +169,11 @@ TEST_F(AppEnterMovieManagerTest, RepliesAndWhatTheListsBecome) {
         // The movie and the text leave the layer only on success.
         EXPECT_EQ(manager->layer()->numChildren(), row.completes ? 0 : 2);
         row.check();
-        if (!row.completes)
+        if (!row.completes) {
             EXPECT_NE(std::find_if(debugLines.begin(), debugLines.end(),
                                    [](const std::string& l) { return l.rfind("解析服务器数据出错:", 0) == 0; }),
                       debugLines.end());
+        }
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(DiscoverNewHarborPanelTest, TheTimelineHandsOverToTheGoodsAtFrame37ThenTh
         EXPECT_NE(p->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
         EXPECT_EQ(p->harborinfor->text(), u"A quiet cove.");
         ASSERT_EQ(p->goodListArr().size(), c.row);
-        if (c.row == 2) EXPECT_EQ(p->goodListArr()[1]->x(), DiscoverNewHarborPanel::GOODS_STEP);
+        if (c.row == 2) { EXPECT_EQ(p->goodListArr()[1]->x(), DiscoverNewHarborPanel::GOODS_STEP); }
         EXPECT_FALSE(p->goodsListsp->visible());
         EXPECT_FALSE(p->harborinfor->visible());
         // The name part plays from frame 2: frame 37 is 35 frames on.

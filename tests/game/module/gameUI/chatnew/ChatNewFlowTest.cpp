@@ -120,7 +120,7 @@ TEST_F(ChatNewFlowTest, WhereALineGoes) {
         EXPECT_EQ(chat->msgContainer()->numChildren(), c.msgLines);
         EXPECT_EQ(chat->tipContainer()->numChildren(), c.tipLines);
         const auto& container = c.tipLines ? chat->tipContainer() : chat->msgContainer();
-        if (container->numChildren()) EXPECT_EQ(line(container, -1)->channel, c.lineChannel);
+        if (container->numChildren()) { EXPECT_EQ(line(container, -1)->channel, c.lineChannel); }
         EXPECT_EQ(chat->blinkChannel(), c.blink);
         if (c.blink) {  // opening the blinking tab ends the blink
             chat->setChannelView(c.blink);
